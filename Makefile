@@ -1,0 +1,31 @@
+# The two commands: `make run` and `make test`. Everything else is set-up they do themselves.
+JOBS ?= $(shell nproc)
+RUN_ARGS ?= --frames 300
+BUILD_TEST := build/test
+BUILD_RUN := build/release
+
+.PHONY: run test deps build-test build-run clean bench
+
+deps:
+	@scripts/install-deps
+
+$(BUILD_TEST)/build.ninja: | deps
+	cmake -S . -B $(BUILD_TEST) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVIK_SANITIZE=ON -DORVIK_TESTS=ON
+
+$(BUILD_RUN)/build.ninja: | deps
+	cmake -S . -B $(BUILD_RUN) -G Ninja -DCMAKE_BUILD_TYPE=Release -DORVIK_TESTS=OFF
+
+build-test: deps $(BUILD_TEST)/build.ninja
+	cmake --build $(BUILD_TEST) -j $(JOBS)
+
+build-run: deps $(BUILD_RUN)/build.ninja
+	cmake --build $(BUILD_RUN) -j $(JOBS) --target orvik orvik-services
+
+test: build-test
+	cd $(BUILD_TEST) && ctest --output-on-failure -j $(JOBS) --timeout 300
+
+run: build-run
+	$(BUILD_RUN)/apps/orvik $(RUN_ARGS)
+
+clean:
+	rm -rf build
