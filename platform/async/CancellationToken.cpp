@@ -1,0 +1,87 @@
+#include "platform/async/CancellationToken.h"
+
+#include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Time.h"
+
+namespace Platform::Async {
+
+void CancellationTokenRegistration::Dispose() {
+    if (auto state = state_.lock()) state->callbacks.erase(id_);
+    state_.reset();
+}
+
+CancellationToken CancellationToken::Canceled() {
+    auto state = std::make_shared<Detail::CancellationState>();
+    state->canceled = true;
+    return CancellationToken(state);
+}
+
+CancellationTokenRegistration CancellationToken::Register(std::function<void()> callback) const {
+    if (!state_) return {};
+    if (state_->canceled) {
+        callback();
+        return {};
+    }
+    int id = state_->nextId++;
+    state_->callbacks.emplace(id, std::move(callback));
+    return CancellationTokenRegistration(state_, id);
+}
+
+CancellationTokenSource::CancellationTokenSource()
+    : state_(std::make_shared<Detail::CancellationState>()),
+      links_(std::make_shared<std::vector<CancellationTokenRegistration>>()) {}
+
+CancellationTokenSource CancellationTokenSource::CreateLinkedTokenSource(const std::vector<CancellationToken>& tokens) {
+    CancellationTokenSource linked;
+    std::weak_ptr<Detail::CancellationState> weak = linked.state_;
+    for (const auto& token : tokens) {
+        // Weak: a parent that outlives the linked source must not keep it alive.
+        auto cancelLinked = [weak] {
+            if (auto state = weak.lock()) {
+                CancellationTokenSource proxy;
+                proxy.state_ = state;
+                proxy.Cancel();
+            }
+        };
+        linked.links_->push_back(token.Register(cancelLinked));
+        if (linked.IsCancellationRequested()) break;
+    }
+    return linked;
+}
+
+void CancellationTokenSource::Cancel() {
+    if (state_->canceled) return;
+    state_->canceled = true;
+    auto callbacks = std::move(state_->callbacks);
+    state_->callbacks.clear();
+    for (auto it = callbacks.rbegin(); it != callbacks.rend(); ++it) {
+        try {
+            it->second();
+        } catch (const std::exception& e) {
+            Platform::Core::Debug::LogException(e);
+        }
+    }
+}
+
+void CancellationTokenSource::CancelAfter(double seconds) {
+    auto& engine = Platform::Core::Engine::Require();
+    double due = Platform::Core::Time::unscaledTimeAsDouble() + seconds;
+    std::weak_ptr<Detail::CancellationState> weak = state_;
+    engine.AddAction(Platform::Core::PlayerLoopTiming::Update, [weak, due] {
+        auto state = weak.lock();
+        if (!state || state->canceled) return false;
+        if (Platform::Core::Time::unscaledTimeAsDouble() + 1e-9 < due) return true;
+        CancellationTokenSource proxy;
+        proxy.state_ = state;
+        proxy.Cancel();
+        return false;
+    });
+}
+
+void CancellationTokenSource::Dispose() {
+    for (auto& r : *links_) r.Dispose();
+    links_->clear();
+}
+
+}  // namespace Platform::Async

@@ -1,0 +1,146 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "platform/async/TaskCompletionSource.h"
+
+namespace Platform::Async {
+
+// Continuations capture the raw state of the task they watch: the state runs them, so it is alive,
+// and a task must not own itself through its own continuation.
+
+namespace Detail {
+template <class T>
+std::exception_ptr TakeFailure(TaskState<T>* s) {
+    s->observed = true;
+    return s->exception;
+}
+}  // namespace Detail
+
+// Completes when every task has; fails with the first failure as soon as it happens.
+inline Task<> WhenAll(const std::vector<Task<>>& tasks) {
+    if (tasks.empty()) return CompletedTask();
+    TaskCompletionSource<> source;
+    auto left = std::make_shared<size_t>(tasks.size());
+    for (const auto& task : tasks) {
+        if (!task.IsValid()) {
+            if (--*left == 0) source.TrySetResult();
+            continue;
+        }
+        auto* s = task.State().get();
+        task.OnCompleted([source, left, s] {
+            if (s->status != TaskStatus::Succeeded)
+                source.TrySetException(Detail::TakeFailure(s));
+            else if (--*left == 0)
+                source.TrySetResult();
+        });
+    }
+    return source.GetTask();
+}
+
+template <class T>
+Task<std::vector<T>> WhenAll(const std::vector<Task<T>>& tasks) {
+    if (tasks.empty()) return FromResult(std::vector<T>{});
+    struct Shared {
+        std::vector<std::optional<T>> results;
+        size_t left;
+    };
+    TaskCompletionSource<std::vector<T>> source;
+    auto shared = std::make_shared<Shared>(Shared{std::vector<std::optional<T>>(tasks.size()), tasks.size()});
+    for (size_t i = 0; i < tasks.size(); ++i) {
+        auto* s = tasks[i].State().get();
+        tasks[i].OnCompleted([source, shared, s, i] {
+            if (s->status != TaskStatus::Succeeded) {
+                source.TrySetException(Detail::TakeFailure(s));
+                return;
+            }
+            shared->results[i] = *s->result;
+            if (--shared->left == 0) {
+                std::vector<T> out;
+                out.reserve(shared->results.size());
+                for (auto& r : shared->results) out.push_back(std::move(*r));
+                source.TrySetResult(std::move(out));
+            }
+        });
+    }
+    return source.GetTask();
+}
+
+template <class... Tasks>
+Task<> WhenAll(const Task<>& first, const Tasks&... rest) {
+    return WhenAll(std::vector<Task<>>{first, rest...});
+}
+
+// Completes with the index of the first task to finish; a failure of that first one is rethrown.
+inline Task<int> WhenAny(const std::vector<Task<>>& tasks) {
+    if (tasks.empty()) throw std::invalid_argument("WhenAny needs at least one task");
+    TaskCompletionSource<int> source;
+    for (size_t i = 0; i < tasks.size(); ++i) {
+        if (!tasks[i].IsValid()) {
+            source.TrySetResult(static_cast<int>(i));
+            continue;
+        }
+        auto* s = tasks[i].State().get();
+        tasks[i].OnCompleted([source, s, i] {
+            if (source.IsCompleted()) {
+                s->observed = true;
+                return;
+            }
+            if (s->status != TaskStatus::Succeeded)
+                source.TrySetException(Detail::TakeFailure(s));
+            else
+                source.TrySetResult(static_cast<int>(i));
+        });
+    }
+    return source.GetTask();
+}
+
+template <class T>
+Task<std::pair<int, T>> WhenAny(const std::vector<Task<T>>& tasks) {
+    if (tasks.empty()) throw std::invalid_argument("WhenAny needs at least one task");
+    TaskCompletionSource<std::pair<int, T>> source;
+    for (size_t i = 0; i < tasks.size(); ++i) {
+        auto* s = tasks[i].State().get();
+        tasks[i].OnCompleted([source, s, i] {
+            if (source.IsCompleted()) {
+                s->observed = true;
+                return;
+            }
+            if (s->status != TaskStatus::Succeeded)
+                source.TrySetException(Detail::TakeFailure(s));
+            else
+                source.TrySetResult(std::pair<int, T>(static_cast<int>(i), *s->result));
+        });
+    }
+    return source.GetTask();
+}
+
+template <class... Tasks>
+Task<int> WhenAny(const Task<>& first, const Tasks&... rest) {
+    return WhenAny(std::vector<Task<>>{first, rest...});
+}
+
+// The task, or a cancellation as soon as `token` is cancelled (the task itself keeps running).
+template <class T>
+Task<T> AttachExternalCancellation(const Task<T>& task, CancellationToken token) {
+    if (!token.CanBeCanceled()) return task;
+    if (token.IsCancellationRequested()) return Task<T>::FromCanceled();
+    TaskCompletionSource<T> source;
+    auto registration = std::make_shared<CancellationTokenRegistration>(token.Register([source] { source.TrySetCanceled(); }));
+    auto* s = task.State().get();
+    task.OnCompleted([source, s, registration] {
+        registration->Dispose();
+        if (s->status != TaskStatus::Succeeded) {
+            source.TrySetException(Detail::TakeFailure(s));
+        } else if constexpr (std::is_void_v<T>) {
+            source.TrySetResult();
+        } else {
+            source.TrySetResult(*s->result);
+        }
+    });
+    return source.GetTask();
+}
+
+}  // namespace Platform::Async

@@ -1,0 +1,64 @@
+#include "platform/core/Component.h"
+
+#include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+
+namespace Platform::Core {
+
+Component::~Component() = default;
+
+Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
+
+const std::string& Component::tag() const {
+    static const std::string untagged = "Untagged";
+    return gameObject_ ? gameObject_->tag() : untagged;
+}
+
+bool Component::CompareTag(const std::string& t) const { return tag() == t; }
+
+int Component::AddDestroyCallback(std::function<void()> callback) {
+    int id = nextCallbackId_++;
+    destroyCallbacks_.emplace(id, std::move(callback));
+    return id;
+}
+
+void Component::RemoveDestroyCallback(int id) { destroyCallbacks_.erase(id); }
+
+void Component::RunDestroyCallbacks() {
+    // Callbacks may add or remove others; run until none is left.
+    while (!destroyCallbacks_.empty()) {
+        auto node = destroyCallbacks_.extract(destroyCallbacks_.begin());
+        try {
+            node.mapped()();
+        } catch (const std::exception& e) {
+            Debug::LogException(e, this);
+        }
+    }
+}
+
+void Behaviour::SetEnabled(bool value) {
+    if (enabled_ == value) return;
+    enabled_ = value;
+    auto* go = gameObject();
+    if (!go || go->IsTemplate() || IsDestroyRequested() || !go->activeInHierarchy()) return;
+    auto* engine = Engine::Current();
+    if (!engine || engine->InCreationBatch()) return;
+    if (value) {
+        engine->Activate(go);
+    } else if (onEnableCalled_) {
+        onEnableCalled_ = false;
+        try {
+            OnDisable();
+        } catch (const std::exception& e) {
+            Debug::LogException(e, this);
+        }
+    }
+}
+
+bool Behaviour::isActiveAndEnabled() const {
+    auto* go = gameObject();
+    return enabled_ && go && !go->IsTemplate() && go->activeInHierarchy();
+}
+
+}  // namespace Platform::Core

@@ -1,0 +1,142 @@
+#pragma once
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/FrameClock.h"
+#include "platform/core/PlayerLoopTiming.h"
+#include "platform/core/Time.h"
+
+namespace Platform::Core {
+
+class Behaviour;
+class Component;
+class GameObject;
+class Object;
+class Scene;
+
+struct EngineOptions {
+    std::shared_ptr<IFrameClock> clock;  // a ManualClock at 1/60 s when empty
+    std::string dataDir;                 // the user's data folder; the platform default when empty
+    int screenWidth = 2400;
+    int screenHeight = 1080;
+};
+
+// The running engine: object registry, scenes, the player loop and its clock. One exists at a time;
+// tests create one per test (see tests/testing/EngineFixture.h) and step frames explicitly.
+class Engine {
+public:
+    explicit Engine(EngineOptions options = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine* Current();
+    static Engine& Require();  // throws std::logic_error when no engine runs
+
+    void RunFrame();
+    void RunFrames(int count);
+    // Runs frames until `predicate` holds (checked before each frame); false when maxFrames ran out.
+    bool RunUntil(const std::function<bool()>& predicate, int maxFrames);
+    // Runs frames until Application::Quit or `maxFrames` (< 0: no limit).
+    int RunMainLoop(int maxFrames = -1);
+
+    // Destroys every object and drops every pending action; the engine cannot run frames afterwards.
+    void Shutdown();
+    bool IsShutDown() const { return shutDown_; }
+
+    // An action runs at its timing every frame until it returns false (or is removed).
+    int AddAction(PlayerLoopTiming timing, std::function<bool()> action);
+    void RemoveAction(int id);
+    // A continuation runs once, at the next occurrence of its timing (this frame if not yet passed).
+    void AddContinuation(PlayerLoopTiming timing, std::function<void()> continuation);
+    // Runs at Shutdown after objects and queues are gone (the task library frees leftover flows here).
+    void AddShutdownHook(std::function<void()> hook);
+    // Runs at the end of every engine's Shutdown (for libraries that keep process-wide state).
+    static void AddGlobalShutdownListener(std::function<void()> listener);
+
+    TimeState& time() { return time_; }
+    IFrameClock& clock() { return *clock_; }
+    PlayerLoopTiming currentTiming() const { return currentTiming_; }
+    bool InFrame() const { return inFrame_; }
+
+    // Scenes
+    Scene* ActiveScene() const { return activeScene_; }
+    void SetActiveScene(Scene* scene);
+    Scene* CreateScene(const std::string& name);
+    Scene* DontDestroyOnLoadScene();
+    std::vector<Scene*> Scenes() const;  // loaded scenes in load order (the keep-alive scene excluded)
+    void UnloadScene(Scene* scene);      // destroys its objects at once (OnDisable, OnDestroy)
+
+    // Objects
+    std::vector<GameObject*> AllGameObjects() const;  // every live scene object in creation order
+    void ApplicationPause(bool paused);
+    void ApplicationFocus(bool focused);
+
+    // --- used by the object model ---
+    void Register(std::shared_ptr<GameObject> go);
+    void RegisterBehaviour(Behaviour* behaviour);
+    void QueueStart(Behaviour* behaviour);
+    void RequestDestroy(Object* obj, float delay);
+    void DestroyNow(Object* obj);
+    void BeginCreationBatch();
+    void EndCreationBatch();
+    bool InCreationBatch() const { return creationBatchDepth_ > 0; }
+    void QueueAwake(GameObject* go);
+    // Awake and OnEnable for every component of `go` and its children that became active in hierarchy.
+    void Activate(GameObject* go);
+    void ActivateBehaviour(Behaviour* behaviour);
+    void Deactivate(GameObject* go);
+    void MoveToScene(GameObject* go, Scene* scene);
+
+private:
+    struct Action {
+        int id;
+        std::function<bool()> run;
+        bool removed = false;
+    };
+
+    void RunTiming(PlayerLoopTiming timing);
+    void FlushStarts();
+    template <class F>
+    void ForEachBehaviour(F&& f);
+    void ProcessDestroyQueue();
+    void DestroyGameObject(GameObject* go, bool runCallbacks);
+    void DestroyComponent(Component* c, bool runCallbacks);
+    void DisableSubtree(GameObject* go);
+    void Unregister(GameObject* go);
+
+    EngineOptions options_;
+    std::shared_ptr<IFrameClock> clock_;
+    TimeState time_;
+    PlayerLoopTiming currentTiming_ = PlayerLoopTiming::TimeUpdate;
+    bool inFrame_ = false;
+    bool shutDown_ = false;
+
+    std::vector<std::shared_ptr<GameObject>> objects_;
+    std::vector<Behaviour*> behaviours_;  // sorted by execution order, then creation
+    bool behavioursDirty_ = false;
+    std::vector<Behaviour*> pendingStarts_;
+    std::vector<Object*> destroyQueue_;
+    std::vector<std::shared_ptr<Object>> graveyard_;  // destroyed, freed at end of frame
+    long long behaviourSequence_ = 0;
+    int creationBatchDepth_ = 0;
+    std::vector<GameObject*> pendingAwake_;
+
+    std::vector<std::unique_ptr<Scene>> scenes_;
+    std::unique_ptr<Scene> dontDestroyScene_;
+    Scene* activeScene_ = nullptr;
+
+    std::vector<std::vector<Action>> actions_;
+    std::vector<std::vector<Action>> newActions_;
+    std::vector<std::deque<std::function<void()>>> continuations_;
+    int nextActionId_ = 1;
+    std::vector<std::function<void()>> shutdownHooks_;
+
+    Engine* previous_ = nullptr;
+};
+
+}  // namespace Platform::Core

@@ -1,0 +1,78 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/math/Quaternion.h"
+#include "platform/math/Vector3.h"
+
+namespace Platform::Core {
+
+using Platform::Math::Quaternion;
+using Platform::Math::Vector3;
+
+// Position, rotation, scale and the parent/child hierarchy of a scene object.
+class Transform : public Component {
+public:
+    Transform() = default;
+    Transform(const Transform& other);
+
+    Transform* parent() const { return parent_; }
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    Transform* root();
+
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* GetChild(int index) const;  // throws std::out_of_range
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    // Finds a descendant by a "child/grandchild" path of names (direct children for one name).
+    Transform* Find(const std::string& path) const;
+    bool IsChildOf(const Transform* other) const;
+    void DetachChildren();
+
+    Vector3 localPosition() const { return localPosition_; }
+    void SetLocalPosition(const Vector3& v) { localPosition_ = v; }
+    Quaternion localRotation() const { return localRotation_; }
+    void SetLocalRotation(const Quaternion& q) { localRotation_ = q; }
+    Vector3 localScale() const { return localScale_; }
+    void SetLocalScale(const Vector3& v) { localScale_ = v; }
+    Vector3 localEulerAngles() const;
+    void SetLocalEulerAngles(const Vector3& euler);
+
+    Vector3 position() const;
+    void SetPosition(const Vector3& world);
+    Quaternion rotation() const;
+    void SetRotation(const Quaternion& world);
+    Vector3 eulerAngles() const;
+    void SetEulerAngles(const Vector3& euler);
+    Vector3 lossyScale() const;
+    void SetPositionAndRotation(const Vector3& position, const Quaternion& rotation);
+
+    Vector3 forward() const;
+    Vector3 right() const;
+    Vector3 up() const;
+
+    Vector3 TransformPoint(const Vector3& local) const;
+    Vector3 InverseTransformPoint(const Vector3& world) const;
+    Vector3 TransformDirection(const Vector3& local) const;
+    Vector3 InverseTransformDirection(const Vector3& world) const;
+    void Translate(const Vector3& delta, bool relativeToSelf = true);
+    void Rotate(const Vector3& eulerDegrees, bool relativeToSelf = true);
+    void LookAt(const Vector3& worldPosition, const Vector3& worldUp);
+    void LookAt(const Vector3& worldPosition);
+
+private:
+    friend class Engine;
+    friend class GameObject;
+    void RemoveChild(Transform* child);
+
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    Vector3 localPosition_{0, 0, 0};
+    Quaternion localRotation_ = Quaternion::identity();
+    Vector3 localScale_{1, 1, 1};
+};
+
+}  // namespace Platform::Core
