@@ -96,7 +96,7 @@ void Engine::RunFrame() {
     // Fixed steps catch game time up; bounded so a stall cannot spiral.
     int steps = 0;
     const int maxSteps = std::max(1, static_cast<int>(time_.maximumDeltaTime / time_.fixedDeltaTime) + 1);
-    while (time_.fixedDeltaTime > 0 && time_.fixedTime + time_.fixedDeltaTime <= time_.time + 1e-9 && steps < maxSteps) {
+    while (time_.fixedDeltaTime > 0 && time_.fixedTime + time_.fixedDeltaTime <= time_.time + 1e-6 && steps < maxSteps) {
         time_.fixedTime += time_.fixedDeltaTime;
         time_.fixedUnscaledTime += time_.fixedDeltaTime;
         time_.inFixedStep = true;
@@ -206,6 +206,9 @@ void Engine::FlushStarts() {
     while (!pendingStarts_.empty()) {
         auto batch = std::move(pendingStarts_);
         pendingStarts_.clear();
+        std::stable_sort(batch.begin(), batch.end(), [](const Behaviour* x, const Behaviour* y) {
+            return x->order_ < y->order_ || (x->order_ == y->order_ && x->sequence_ < y->sequence_);
+        });
         for (Behaviour* b : batch) {
             b->startQueued_ = false;
             if (b->IsDestroyed() || b->started_ || !b->isActiveAndEnabled()) continue;
