@@ -1,0 +1,80 @@
+#include "src/utils/TaskQueue.h"
+
+#include "platform/async/PlayerLoopAwaits.h"
+#include "platform/core/Debug.h"
+
+namespace Orvik {
+
+using Platform::Async::CancellationTokenSource;
+using Platform::Async::OperationCanceledException;
+using Platform::Async::Task;
+
+TaskQueue::TaskQueue(int maxQueueSize, int throughput)
+    : state_(std::make_shared<State>(State{maxQueueSize, throughput, {}, false, std::nullopt, false})) {}
+
+TaskQueue::~TaskQueue() = default;
+
+int TaskQueue::Count() const { return static_cast<int>(state_->queue.size()); }
+bool TaskQueue::IsBusy() const { return state_->hasCurrent; }
+
+void TaskQueue::Enqueue(QueuedTask task) {
+    auto& s = *state_;
+    if (s.disposed) return;
+    while (static_cast<int>(s.queue.size()) >= s.maxQueueSize && !s.queue.empty()) s.queue.pop_front();
+    s.queue.push_back(std::move(task));
+}
+
+void TaskQueue::Update() {
+    if (state_->disposed) return;
+    RunBatch(state_).Forget();
+}
+
+Task<> TaskQueue::RunBatch(std::shared_ptr<State> state) {
+    if (state->hasCurrent || state->queue.empty()) co_return;
+    if (!state->cancellationTokenSource) state->cancellationTokenSource.emplace();
+    state->hasCurrent = true;
+    int counter = 0;
+    while (!state->queue.empty() && counter < state->throughput) {
+        QueuedTask job = std::move(state->queue.front());
+        state->queue.pop_front();
+        // Cancel may have dropped the source while an earlier job ran.
+        if (!state->cancellationTokenSource) state->cancellationTokenSource.emplace();
+        auto token = state->cancellationTokenSource->Token();
+        try {
+            co_await job(token);
+        } catch (const OperationCanceledException&) {
+        } catch (const std::exception& e) {
+            Platform::Core::Debug::LogError(std::string("[TaskQueue] Error: ") + e.what());
+        }
+        ++counter;
+    }
+    co_await Platform::Async::NextFrame();
+    state->hasCurrent = false;
+}
+
+Task<> TaskQueue::Wait() {
+    auto state = state_;
+    while (!state->queue.empty() || state->hasCurrent) co_await Platform::Async::NextFrame();
+}
+
+Task<> TaskQueue::Cancel() { return CancelState(state_); }
+
+Task<> TaskQueue::CancelState(std::shared_ptr<State> state) {
+    if (state->cancellationTokenSource) {
+        auto source = *state->cancellationTokenSource;
+        state->cancellationTokenSource.reset();
+        source.Cancel();
+        source.Dispose();
+    }
+    state->queue.clear();
+    while (state->hasCurrent) co_await Platform::Async::NextFrame();
+}
+
+void TaskQueue::Dispose() {
+    auto& s = *state_;
+    if (s.disposed) return;
+    s.disposed = true;
+    CancelState(state_).Forget();
+}
+
+}  // namespace Orvik
