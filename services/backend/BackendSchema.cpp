@@ -1,0 +1,117 @@
+#include "services/backend/BackendSchema.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "services/backend/SqliteDatabase.h"
+#include "services/backend/SqliteTransaction.h"
+
+namespace Orvik::Services::Backend {
+namespace {
+
+// One entry per schema version; entry i brings version i to i + 1. Never edit a shipped entry.
+constexpr const char* kSteps[] = {
+    R"sql(
+CREATE TABLE accounts (
+    player_id TEXT PRIMARY KEY,
+    entity_id TEXT NOT NULL UNIQUE,
+    display_name TEXT UNIQUE,
+    created_at INTEGER NOT NULL,
+    last_login_at INTEGER,
+    last_login_tags TEXT
+);
+CREATE TABLE linked_ids (
+    kind TEXT NOT NULL,
+    key TEXT NOT NULL,
+    player_id TEXT NOT NULL REFERENCES accounts(player_id),
+    PRIMARY KEY (kind, key),
+    UNIQUE (player_id, kind)
+);
+CREATE TABLE auth_tokens (
+    digest TEXT PRIMARY KEY,
+    kind TEXT NOT NULL,
+    player_id TEXT NOT NULL REFERENCES accounts(player_id),
+    expires_at INTEGER NOT NULL
+);
+CREATE INDEX auth_tokens_expiry ON auth_tokens(expires_at);
+CREATE TABLE title_settings (key TEXT PRIMARY KEY, value TEXT NOT NULL);
+CREATE TABLE title_data (key TEXT PRIMARY KEY, value TEXT NOT NULL);
+CREATE TABLE currencies (
+    code TEXT PRIMARY KEY,
+    ordinal INTEGER NOT NULL,
+    initial_balance INTEGER NOT NULL,
+    sum_of TEXT,
+    price_only INTEGER NOT NULL
+);
+CREATE TABLE catalog_items (
+    catalog_version TEXT NOT NULL,
+    item_id TEXT NOT NULL,
+    item_class TEXT NOT NULL,
+    ordinal INTEGER NOT NULL,
+    body TEXT NOT NULL,
+    PRIMARY KEY (catalog_version, item_id)
+);
+CREATE TABLE stores (store_id TEXT PRIMARY KEY, catalog_version TEXT NOT NULL, body TEXT NOT NULL);
+CREATE TABLE drop_tables (table_id TEXT PRIMARY KEY, catalog_version TEXT NOT NULL, body TEXT NOT NULL);
+CREATE TABLE user_data (
+    player_id TEXT NOT NULL REFERENCES accounts(player_id),
+    key TEXT NOT NULL,
+    value TEXT NOT NULL,
+    permission TEXT NOT NULL,
+    updated_at INTEGER NOT NULL,
+    PRIMARY KEY (player_id, key)
+);
+CREATE TABLE user_read_only_data (
+    player_id TEXT NOT NULL REFERENCES accounts(player_id),
+    key TEXT NOT NULL,
+    value TEXT NOT NULL,
+    permission TEXT NOT NULL,
+    updated_at INTEGER NOT NULL,
+    PRIMARY KEY (player_id, key)
+);
+CREATE TABLE statistics (
+    player_id TEXT NOT NULL REFERENCES accounts(player_id),
+    name TEXT NOT NULL,
+    value INTEGER NOT NULL,
+    version INTEGER NOT NULL DEFAULT 0,
+    PRIMARY KEY (player_id, name)
+);
+CREATE TABLE currency_balances (
+    player_id TEXT NOT NULL REFERENCES accounts(player_id),
+    code TEXT NOT NULL,
+    balance INTEGER NOT NULL CHECK (balance >= 0 AND balance <= 2147483647),
+    PRIMARY KEY (player_id, code)
+);
+CREATE TABLE item_instances (
+    instance_id TEXT PRIMARY KEY,
+    player_id TEXT NOT NULL REFERENCES accounts(player_id),
+    item_id TEXT NOT NULL,
+    item_class TEXT NOT NULL,
+    catalog_version TEXT NOT NULL,
+    display_name TEXT,
+    granted_at INTEGER NOT NULL,
+    remaining_uses INTEGER CHECK (remaining_uses IS NULL OR remaining_uses >= 0),
+    custom_data TEXT
+);
+CREATE INDEX item_instances_player ON item_instances(player_id);
+)sql",
+};
+
+static_assert(std::size(kSteps) == BackendSchema::kVersion);
+
+}  // namespace
+
+void BackendSchema::Migrate(SqliteDatabase& db) {
+    int version = db.UserVersion();
+    if (version > kVersion) {
+        throw std::runtime_error("the data folder was written by a newer service (schema " + std::to_string(version) +
+                                 ", this service knows " + std::to_string(kVersion) + ")");
+    }
+    if (version == kVersion) return;
+    SqliteTransaction transaction(db);
+    for (int step = version; step < kVersion; ++step) db.Execute(kSteps[step]);
+    db.SetUserVersion(kVersion);
+    transaction.Commit();
+}
+
+}  // namespace Orvik::Services::Backend

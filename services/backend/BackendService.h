@@ -1,0 +1,40 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "services/backend/BackendServiceOptions.h"
+
+namespace Orvik::Services::Backend {
+
+class CloudFunctionRegistry;
+class ServerApi;
+
+// The local backend-as-a-service: JSON over HTTP on loopback, state in SQLite under the data
+// folder. Construction opens the database and applies the seed (and throws when either fails);
+// Start serves.
+class BackendService {
+public:
+    explicit BackendService(BackendServiceOptions options);
+    ~BackendService();
+    BackendService(const BackendService&) = delete;
+    BackendService& operator=(const BackendService&) = delete;
+
+    void Start();
+    void Stop();
+    std::uint16_t Port() const;
+
+    // Register before Start; "Heartbeat" is already there.
+    CloudFunctionRegistry& Functions();
+
+    // Runs `work` with the service's own functions in one transaction, one at a time with the
+    // requests; throwing rolls everything back.
+    void RunServer(const std::function<void(ServerApi&)>& work);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace Orvik::Services::Backend

@@ -1,0 +1,25 @@
+#pragma once
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace Orvik::Services::Backend {
+
+struct BackendServiceOptions {
+    std::string address = "127.0.0.1";
+    std::uint16_t port = 0;  // 0: any free port
+    // Where the database lives ("backend.sqlite3"); created when missing.
+    std::string dataDir;
+    // The seed folder (assets/services). When set, the title's configuration is replaced from it at
+    // every start; player state is kept. Empty: use what the database holds.
+    std::string seedDir;
+    std::chrono::milliseconds sessionTicketLifetime = std::chrono::hours(24);
+    std::chrono::milliseconds entityTokenLifetime = std::chrono::hours(24);
+    std::size_t bodyLimit = 1024 * 1024;
+    // The service's clock; empty: the system clock. Tests step it to expire tokens.
+    std::function<std::chrono::system_clock::time_point()> clock;
+};
+
+}  // namespace Orvik::Services::Backend

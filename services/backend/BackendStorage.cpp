@@ -1,0 +1,9 @@
+#include "services/backend/BackendStorage.h"
+
+#include "services/backend/BackendSchema.h"
+
+namespace Orvik::Services::Backend {
+
+BackendStorage::BackendStorage(const std::string& path) : db_(path) { BackendSchema::Migrate(db_); }
+
+}  // namespace Orvik::Services::Backend

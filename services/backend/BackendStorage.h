@@ -1,0 +1,40 @@
+#pragma once
+#include <string>
+
+#include "services/backend/AccountStore.h"
+#include "services/backend/AuthTokenStore.h"
+#include "services/backend/InventoryStore.h"
+#include "services/backend/PlayerDataStore.h"
+#include "services/backend/SqliteDatabase.h"
+#include "services/backend/StatisticStore.h"
+#include "services/backend/TitleStore.h"
+
+namespace Orvik::Services::Backend {
+
+// The service's database and the stores over it. The owner serialises all use.
+class BackendStorage {
+public:
+    // Opens (or creates) the file and brings its schema up to date.
+    explicit BackendStorage(const std::string& path);
+
+    SqliteDatabase& Database() { return db_; }
+    AccountStore& Accounts() { return accounts_; }
+    AuthTokenStore& Tokens() { return tokens_; }
+    TitleStore& Title() { return title_; }
+    PlayerDataStore& UserData() { return userData_; }
+    PlayerDataStore& ReadOnlyData() { return readOnlyData_; }
+    StatisticStore& Statistics() { return statistics_; }
+    InventoryStore& Inventory() { return inventory_; }
+
+private:
+    SqliteDatabase db_;
+    AccountStore accounts_{db_};
+    AuthTokenStore tokens_{db_};
+    TitleStore title_{db_};
+    PlayerDataStore userData_{db_, PlayerDataStore::Kind::UserData};
+    PlayerDataStore readOnlyData_{db_, PlayerDataStore::Kind::ReadOnlyData};
+    StatisticStore statistics_{db_};
+    InventoryStore inventory_{db_};
+};
+
+}  // namespace Orvik::Services::Backend

@@ -1,0 +1,103 @@
+#include "services/backend/FunctionOperations.h"
+
+#include <chrono>
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Debug.h"
+#include "services/backend/BackendError.h"
+#include "services/backend/BackendStorage.h"
+#include "services/backend/CloudFunctionRegistry.h"
+#include "services/backend/RequestFields.h"
+#include "services/backend/ServerApi.h"
+#include "services/backend/SqliteTransaction.h"
+
+namespace Orvik::Services::Backend {
+namespace {
+
+using nlohmann::json;
+
+json ExecutionError(const std::string& name, const std::string& message) {
+    return {{"Error", name}, {"Message", message}, {"StackTrace", ""}};
+}
+
+json AnswerJson(const CloudFunctionAnswer& answer) {
+    return {{"Status", answer.status}, {"Result", answer.result}, {"ErrorDetail", answer.errorDetail}};
+}
+
+// Runs one function body; a failure undoes what it wrote and becomes the execution error.
+template <class Body>
+json RunGuarded(OperationContext& ctx, const std::string& name, json& data, Body body) {
+    SqliteSavepoint savepoint(ctx.storage.Database(), "cloud_function");
+    try {
+        json result = body();
+        savepoint.Release();
+        return result;
+    } catch (const CloudFunctionError& e) {
+        data["Error"] = ExecutionError(e.Name(), e.what());
+    } catch (const BackendError& e) {
+        data["Error"] = ExecutionError(std::string(BackendErrorCodeName(e.Code())), e.what());
+    } catch (const json::exception& e) {
+        data["Error"] = ExecutionError("ArgumentError", e.what());
+    } catch (const std::exception& e) {
+        Platform::Core::Debug::LogError("[BackendService] cloud function " + name + " failed: " + e.what());
+        data["Error"] = ExecutionError("FunctionException", "The function failed");
+    }
+    savepoint.RollBack();
+    return nullptr;
+}
+
+struct Call {
+    std::string name;
+    json argument;
+};
+
+Call ReadCall(OperationContext& ctx) {
+    Call call{RequestFields::Text(ctx.body, "FunctionName", 128), nullptr};
+    if (auto it = ctx.body.find("FunctionParameter"); it != ctx.body.end()) call.argument = *it;
+    RequestFields::Bool(ctx.body, "GeneratePlayStreamEvent", false);  // accepted; the service keeps no event stream
+    return call;
+}
+
+json ExecuteFunction(OperationContext& ctx) {
+    auto started = std::chrono::steady_clock::now();
+    auto call = ReadCall(ctx);
+    const auto* function = ctx.functions.FindFunction(call.name);
+    if (!function) {
+        throw BackendError(BackendErrorCode::CloudFunctionNotFound, "No such cloud function", {{"FunctionName", {call.name}}});
+    }
+    json data = {{"FunctionName", call.name}};
+    if (ctx.server.UnderMaintenance()) {
+        data["FunctionResult"] = AnswerJson({"maintenance", "", ""});
+    } else {
+        data["FunctionResult"] = RunGuarded(ctx, call.name, data, [&] {
+            CloudFunctionContext fc{call.name, ctx.playerId, call.argument, ctx.server};
+            return AnswerJson((*function)(fc));
+        });
+    }
+    data["ExecutionTimeMilliseconds"] =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count();
+    return data;
+}
+
+json ExecuteCloudScript(OperationContext& ctx) {
+    auto call = ReadCall(ctx);
+    const auto* script = ctx.functions.FindScript(call.name);
+    if (!script) {
+        throw BackendError(BackendErrorCode::CloudFunctionNotFound, "No such cloud script", {{"FunctionName", {call.name}}});
+    }
+    json data = {{"FunctionName", call.name}};
+    data["FunctionResult"] = RunGuarded(ctx, call.name, data, [&] {
+        CloudFunctionContext fc{call.name, ctx.playerId, call.argument, ctx.server};
+        return (*script)(fc);
+    });
+    return data;
+}
+
+}  // namespace
+
+void FunctionOperations::Register(BackendOperationTable& table) {
+    table["ExecuteFunction"] = {OperationAuth::EntityToken, ExecuteFunction};
+    table["ExecuteCloudScript"] = {OperationAuth::SessionTicket, ExecuteCloudScript};
+}
+
+}  // namespace Orvik::Services::Backend

@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "services/backend/TitleStore.h"
+
+namespace Orvik::Services::Backend {
+
+// The title's configuration as read from the seed files, already checked for consistency.
+struct SeedData {
+    std::string titleId;
+    std::string defaultCatalogVersion;
+    std::vector<std::pair<std::string, std::string>> titleData;
+    std::vector<CurrencyDefinition> currencies;
+    std::vector<CatalogItemRecord> catalogItems;
+    std::vector<StoreRecord> stores;
+    std::vector<DropTableRecord> dropTables;
+};
+
+}  // namespace Orvik::Services::Backend

@@ -1,0 +1,206 @@
+#include "services/backend/ServerApi.h"
+
+#include <algorithm>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+#include "services/backend/BackendError.h"
+#include "services/backend/BackendStorage.h"
+#include "services/backend/IsoTime.h"
+#include "services/backend/MaintenanceSwitch.h"
+#include "services/backend/SecureTokens.h"
+
+namespace Orvik::Services::Backend {
+namespace {
+
+constexpr std::int64_t kMaxBalance = std::numeric_limits<std::int32_t>::max();
+
+void CheckAmount(std::int64_t amount) {
+    if (amount < 0 || amount > kMaxBalance) throw BackendError::InvalidParam("Amount", "must be between 0 and 2147483647");
+}
+
+}  // namespace
+
+Account ServerApi::RequirePlayer(const std::string& playerId) {
+    auto account = storage_.Accounts().Find(playerId);
+    if (!account) throw BackendError(BackendErrorCode::PlayerNotFound, "Player not found", {{"PlayFabId", {playerId}}});
+    return *account;
+}
+
+Account ServerApi::CreateAccount() {
+    Account account = storage_.Accounts().Create(now_);
+    for (const auto& currency : storage_.Title().Currencies()) {
+        if (currency.priceOnly || !currency.sumOf.empty()) continue;
+        storage_.Inventory().SetBalance(account.playerId, currency.code, currency.initialBalance);
+    }
+    return account;
+}
+
+void ServerApi::SetDisplayName(const std::string& playerId, const std::string& displayName) {
+    if (displayName.empty() || displayName.size() > 100) {
+        throw BackendError::InvalidParam("DisplayName", "must be 1 to 100 bytes");
+    }
+    RequirePlayer(playerId);
+    storage_.Accounts().SetDisplayName(playerId, displayName);
+}
+
+std::map<std::string, std::string> ServerApi::GetTitleData() { return storage_.Title().TitleData(); }
+
+std::optional<std::string> ServerApi::GetTitleDataValue(const std::string& key) {
+    return storage_.Title().TitleDataValue(key);
+}
+
+void ServerApi::SetTitleData(const std::string& key, const std::optional<std::string>& value) {
+    if (key.empty()) throw BackendError::InvalidParam("Key", "must not be empty");
+    if (key == "MaintenanceInfo" && value) MaintenanceSwitch::Validate(*value);
+    storage_.Title().SetTitleData(key, value);
+}
+
+bool ServerApi::UnderMaintenance() {
+    return MaintenanceSwitch::Active(storage_.Title().TitleDataValue("MaintenanceInfo"), IsoTime::FromMillis(now_));
+}
+
+std::map<std::string, UserDataRecord> ServerApi::GetUserData(const std::string& playerId,
+                                                             const std::optional<std::vector<std::string>>& keys) {
+    RequirePlayer(playerId);
+    return storage_.UserData().Get(playerId, keys, false);
+}
+
+std::map<std::string, UserDataRecord> ServerApi::GetUserReadOnlyData(const std::string& playerId,
+                                                                     const std::optional<std::vector<std::string>>& keys) {
+    RequirePlayer(playerId);
+    return storage_.ReadOnlyData().Get(playerId, keys, false);
+}
+
+void ServerApi::UpdateUserReadOnlyData(const std::string& playerId, const std::map<std::string, std::string>& values,
+                                       UserDataPermission permission) {
+    RequirePlayer(playerId);
+    for (const auto& [key, value] : values) {
+        if (key.empty()) throw BackendError::InvalidParam("Data", "keys must not be empty");
+    }
+    storage_.ReadOnlyData().Update(playerId, values, permission, now_);
+}
+
+CurrencyDefinition ServerApi::RequireCurrency(const std::string& code) {
+    auto currency = storage_.Title().Currency(code);
+    if (!currency || currency->priceOnly) {
+        throw BackendError(BackendErrorCode::InvalidVirtualCurrency, "Unknown virtual currency", {{"VirtualCurrency", {code}}});
+    }
+    return *currency;
+}
+
+std::map<std::string, std::int64_t> ServerApi::GetVirtualCurrency(const std::string& playerId) {
+    RequirePlayer(playerId);
+    auto stored = storage_.Inventory().Balances(playerId);
+    std::map<std::string, std::int64_t> balances;
+    for (const auto& currency : storage_.Title().Currencies()) {
+        if (currency.priceOnly) continue;
+        if (currency.sumOf.empty()) {
+            balances[currency.code] = stored.count(currency.code) ? stored[currency.code] : 0;
+            continue;
+        }
+        std::int64_t sum = 0;
+        for (const auto& part : currency.sumOf) sum += stored.count(part) ? stored[part] : 0;
+        balances[currency.code] = std::min(sum, kMaxBalance);
+    }
+    return balances;
+}
+
+std::int64_t ServerApi::AddVirtualCurrency(const std::string& playerId, const std::string& code, std::int64_t amount) {
+    CheckAmount(amount);
+    RequirePlayer(playerId);
+    auto currency = RequireCurrency(code);
+    if (!currency.sumOf.empty()) {
+        throw BackendError(BackendErrorCode::InvalidVirtualCurrency, code + " is a sum; add to one of its parts",
+                           {{"VirtualCurrency", {code}}});
+    }
+    auto balance = storage_.Inventory().Balance(playerId, code);
+    if (balance + amount > kMaxBalance) {
+        throw BackendError::InvalidParam("Amount", "would take the balance past 2147483647");
+    }
+    storage_.Inventory().SetBalance(playerId, code, balance + amount);
+    return balance + amount;
+}
+
+std::int64_t ServerApi::SubtractVirtualCurrency(const std::string& playerId, const std::string& code, std::int64_t amount) {
+    CheckAmount(amount);
+    RequirePlayer(playerId);
+    auto currency = RequireCurrency(code);
+    auto parts = currency.sumOf.empty() ? std::vector<std::string>{code} : currency.sumOf;
+    std::vector<std::int64_t> balances;
+    std::int64_t total = 0;
+    for (const auto& part : parts) {
+        balances.push_back(storage_.Inventory().Balance(playerId, part));
+        total += balances.back();
+    }
+    if (total < amount) {
+        throw BackendError(BackendErrorCode::InsufficientFunds, "Insufficient " + code,
+                           {{"VirtualCurrency", {code}}, {"Balance", {std::to_string(total)}}});
+    }
+    std::int64_t left = amount;
+    for (std::size_t i = 0; i < parts.size() && left > 0; ++i) {
+        std::int64_t taken = std::min(left, balances[i]);
+        storage_.Inventory().SetBalance(playerId, parts[i], balances[i] - taken);
+        left -= taken;
+    }
+    return total - amount;
+}
+
+std::vector<ItemInstanceRecord> ServerApi::GetInventory(const std::string& playerId) {
+    RequirePlayer(playerId);
+    return storage_.Inventory().Items(playerId);
+}
+
+CatalogItemRecord ServerApi::RequireCatalogItem(const std::string& catalogVersion, const std::string& itemId) {
+    auto item = storage_.Title().CatalogItem(catalogVersion, itemId);
+    if (!item) {
+        throw BackendError(BackendErrorCode::ItemNotFound, "Item not found in catalog",
+                           {{"ItemId", {itemId}}, {"CatalogVersion", {catalogVersion}}});
+    }
+    return *item;
+}
+
+DropTableRecord ServerApi::RequireDropTable(const std::string& tableId) {
+    auto table = storage_.Title().DropTable(tableId);
+    if (!table) throw BackendError(BackendErrorCode::DropTableNotFound, "Drop table not found", {{"TableId", {tableId}}});
+    return *table;
+}
+
+std::vector<ItemInstanceRecord> ServerApi::GrantItems(const std::string& playerId, const std::string& catalogVersion,
+                                                      const std::vector<std::string>& itemIds) {
+    RequirePlayer(playerId);
+    std::vector<ItemInstanceRecord> granted;
+    for (const auto& itemId : itemIds) {
+        auto item = RequireCatalogItem(catalogVersion, itemId);
+        auto body = nlohmann::json::parse(item.body);
+        ItemInstanceRecord instance;
+        instance.instanceId = SecureTokens::NewId();
+        instance.itemId = item.itemId;
+        instance.itemClass = item.itemClass;
+        instance.catalogVersion = item.catalogVersion;
+        if (body.contains("DisplayName") && body["DisplayName"].is_string()) instance.displayName = body["DisplayName"];
+        instance.grantedAt = now_;
+        auto consumable = body.find("Consumable");
+        if (consumable != body.end() && consumable->is_object() && consumable->contains("UsageCount")) {
+            instance.remainingUses = (*consumable)["UsageCount"].get<std::int64_t>();
+        }
+        storage_.Inventory().AddItem(playerId, instance);
+        granted.push_back(std::move(instance));
+    }
+    return granted;
+}
+
+std::vector<StatisticValue> ServerApi::GetStatistics(const std::string& playerId, const std::vector<std::string>& names) {
+    RequirePlayer(playerId);
+    return storage_.Statistics().Get(playerId, names);
+}
+
+void ServerApi::UpdateStatistics(const std::string& playerId, const std::map<std::string, std::int32_t>& values) {
+    RequirePlayer(playerId);
+    for (const auto& [name, value] : values) {
+        if (name.empty()) throw BackendError::InvalidParam("StatisticName", "must not be empty");
+        storage_.Statistics().Set(playerId, name, value);
+    }
+}
+
+}  // namespace Orvik::Services::Backend

@@ -1,0 +1,76 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "services/backend/AccountStore.h"
+#include "services/backend/InventoryStore.h"
+#include "services/backend/PlayerDataStore.h"
+#include "services/backend/StatisticStore.h"
+#include "services/backend/TitleStore.h"
+
+namespace Orvik::Services::Backend {
+
+class BackendStorage;
+
+// The service's own functions: what cloud functions (and the client operations) use to read and
+// change state under the title's rules. Every call runs inside the caller's transaction, so a
+// function's payment and grant commit together or not at all. Ids from outside are checked here.
+class ServerApi {
+public:
+    ServerApi(BackendStorage& storage, std::int64_t nowMillis) : storage_(storage), now_(nowMillis) {}
+
+    std::int64_t NowMillis() const { return now_; }
+
+    // Accounts
+    Account RequirePlayer(const std::string& playerId);
+    // A new account with the title's initial balances.
+    Account CreateAccount();
+    void SetDisplayName(const std::string& playerId, const std::string& displayName);
+
+    // Title data
+    std::map<std::string, std::string> GetTitleData();
+    std::optional<std::string> GetTitleDataValue(const std::string& key);
+    // No value removes the key. "MaintenanceInfo" must be a readable record.
+    void SetTitleData(const std::string& key, const std::optional<std::string>& value);
+    bool UnderMaintenance();
+
+    // Player data; keys absent: all keys
+    std::map<std::string, UserDataRecord> GetUserData(const std::string& playerId,
+                                                      const std::optional<std::vector<std::string>>& keys = std::nullopt);
+    std::map<std::string, UserDataRecord> GetUserReadOnlyData(
+        const std::string& playerId, const std::optional<std::vector<std::string>>& keys = std::nullopt);
+    void UpdateUserReadOnlyData(const std::string& playerId, const std::map<std::string, std::string>& values,
+                                UserDataPermission permission);
+
+    // Virtual currencies: every held code with its balance; sum currencies as the sum of their parts.
+    std::map<std::string, std::int64_t> GetVirtualCurrency(const std::string& playerId);
+    // Both answer the new balance. Amounts are not negative; a balance never goes below zero
+    // (InsufficientFunds) nor past 32 bits. Taking from a sum currency takes from its parts in order.
+    std::int64_t AddVirtualCurrency(const std::string& playerId, const std::string& code, std::int64_t amount);
+    std::int64_t SubtractVirtualCurrency(const std::string& playerId, const std::string& code, std::int64_t amount);
+
+    // Items
+    std::vector<ItemInstanceRecord> GetInventory(const std::string& playerId);
+    // One new instance per id, each id checked against that catalog.
+    std::vector<ItemInstanceRecord> GrantItems(const std::string& playerId, const std::string& catalogVersion,
+                                               const std::vector<std::string>& itemIds);
+
+    // Catalog
+    CatalogItemRecord RequireCatalogItem(const std::string& catalogVersion, const std::string& itemId);
+    DropTableRecord RequireDropTable(const std::string& tableId);
+
+    // Statistics
+    std::vector<StatisticValue> GetStatistics(const std::string& playerId, const std::vector<std::string>& names);
+    void UpdateStatistics(const std::string& playerId, const std::map<std::string, std::int32_t>& values);
+
+private:
+    CurrencyDefinition RequireCurrency(const std::string& code);
+
+    BackendStorage& storage_;
+    std::int64_t now_;
+};
+
+}  // namespace Orvik::Services::Backend

@@ -1,0 +1,38 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "services/http/HttpRequest.h"
+#include "services/http/HttpResponse.h"
+#include "services/http/HttpServerOptions.h"
+
+namespace Orvik::Services::Http {
+
+// An HTTP/1.1 server on a thread of its own: keep-alive, a body size limit, idle time-out.
+// The handler runs on that thread, one request at a time; a handler that throws answers 500.
+class HttpServer {
+public:
+    using Handler = std::function<HttpResponse(const HttpRequest&)>;
+
+    HttpServer(HttpServerOptions options, Handler handler);
+    ~HttpServer();  // stops
+    HttpServer(const HttpServer&) = delete;
+    HttpServer& operator=(const HttpServer&) = delete;
+
+    // Binds and starts serving; throws std::runtime_error when the address cannot be bound.
+    // A server starts once.
+    void Start();
+    // Closes the listener and every connection, then joins the thread. Safe to call twice.
+    void Stop();
+
+    bool Running() const;
+    // The bound port; valid after Start.
+    std::uint16_t Port() const;
+
+private:
+    struct Impl;
+    std::shared_ptr<Impl> impl_;
+};
+
+}  // namespace Orvik::Services::Http

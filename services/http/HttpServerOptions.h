@@ -1,0 +1,27 @@
+#pragma once
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "services/http/HttpResponse.h"
+
+namespace Orvik::Services::Http {
+
+struct HttpServerOptions {
+    std::string address = "127.0.0.1";
+    std::uint16_t port = 0;  // 0: the system picks a free port; read it with HttpServer::Port()
+    std::size_t bodyLimit = 1024 * 1024;
+    std::size_t headerLimit = 16 * 1024;
+    // A connection that sends nothing for this long is closed.
+    std::chrono::milliseconds idleTimeout = std::chrono::seconds(30);
+    // Answers for requests the server refuses before the handler sees them (413, 431, 400, 500).
+    // Empty: a short plain-text answer.
+    std::function<HttpResponse(int status, std::string_view reason)> errorResponder;
+    // Name for log lines.
+    std::string name = "HttpServer";
+};
+
+}  // namespace Orvik::Services::Http
