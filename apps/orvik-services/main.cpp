@@ -1,0 +1,91 @@
+// Runs the local backend service alone, for several clients.
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include "services/backend/BackendService.h"
+
+namespace {
+
+void Usage(std::ostream& out) {
+    out << "usage: orvik-services [--address ADDRESS] [--port PORT] [--data-dir FOLDER] [--assets FOLDER]\n"
+           "  --address   address to listen on (default 127.0.0.1)\n"
+           "  --port      port to listen on, 0 for any free one (default 8080)\n"
+           "  --data-dir  folder of the service's database (default $XDG_DATA_HOME/orvik/services)\n"
+           "  --assets    the assets folder whose services/ holds the seed (default $ORVIK_ASSETS or ./assets)\n";
+}
+
+std::string DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/orvik/services";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/orvik/services";
+    return "orvik-services-data";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Orvik::Services::Backend::BackendServiceOptions options;
+    options.port = 8080;
+    options.dataDir = DefaultDataDir();
+    const char* assetsEnv = std::getenv("ORVIK_ASSETS");
+    std::string assets = assetsEnv && *assetsEnv ? assetsEnv : "assets";
+
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        auto value = [&]() -> std::string {
+            if (i + 1 >= argc) {
+                std::cerr << "orvik-services: " << arg << " needs a value\n";
+                std::exit(2);
+            }
+            return argv[++i];
+        };
+        if (arg == "--address") {
+            options.address = value();
+        } else if (arg == "--port") {
+            std::string text = value();
+            char* end = nullptr;
+            long port = std::strtol(text.c_str(), &end, 10);
+            if (text.empty() || *end != '\0' || port < 0 || port > 65535) {
+                std::cerr << "orvik-services: bad port " << text << "\n";
+                return 2;
+            }
+            options.port = static_cast<std::uint16_t>(port);
+        } else if (arg == "--data-dir") {
+            options.dataDir = value();
+        } else if (arg == "--assets") {
+            assets = value();
+        } else if (arg == "--help" || arg == "-h") {
+            Usage(std::cout);
+            return 0;
+        } else {
+            std::cerr << "orvik-services: unknown option " << arg << "\n";
+            Usage(std::cerr);
+            return 2;
+        }
+    }
+    options.seedDir = (std::filesystem::path(assets) / "services").string();
+
+    // Block the stop signals before any thread starts, so only sigwait below receives them.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    try {
+        Orvik::Services::Backend::BackendService service(options);
+        service.Start();
+        std::cout << "orvik-services: backend on http://" << options.address << ":" << service.Port()
+                  << "/ (data in " << options.dataDir << ")" << std::endl;
+        int signal = 0;
+        sigwait(&stopSignals, &signal);
+        std::cout << "orvik-services: stopping" << std::endl;
+        service.Stop();
+    } catch (const std::exception& e) {
+        std::cerr << "orvik-services: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
