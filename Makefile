@@ -25,7 +25,7 @@ test: build-test
 	cd $(BUILD_TEST) && ctest --output-on-failure -j $(JOBS) --timeout 300
 
 run: build-run
-	$(BUILD_RUN)/apps/orvik $(RUN_ARGS)
+	$(BUILD_RUN)/apps/orvik/orvik $(RUN_ARGS)
 
 clean:
 	rm -rf build
