@@ -1,0 +1,7 @@
+#include "src/data/PortableItemId.h"
+
+namespace Orvik {
+
+std::string PortableItemId::ToString() const { return "PortableItemId { Guid = " + guid_ + " }"; }
+
+}  // namespace Orvik
