@@ -150,8 +150,11 @@ struct Loader {
                 seed.catalogItems.push_back({version, id, itemClass, item.dump()});
             }
         }
+    }
+
+    void CheckDefaultCatalog() {
         if (!itemsByVersion.count(seed.defaultCatalogVersion)) {
-            throw Problem("title: DefaultCatalogVersion " + seed.defaultCatalogVersion + " is not a catalog");
+            throw Problem("DefaultCatalogVersion " + seed.defaultCatalogVersion + " is not a catalog");
         }
     }
 
@@ -261,6 +264,7 @@ SeedData SeedLoader::Load(const std::string& folder) {
     Read(dir, "drop-tables.json", [&](const json& f) { loader.DropTableIds(f); tables = f; });
     Guard(dir / "catalogs.json", [&] { loader.Catalogs(catalogs); });
     Guard(dir / "drop-tables.json", [&] { loader.DropTables(tables); });
+    Guard(dir / "title.json", [&] { loader.CheckDefaultCatalog(); });
     Read(dir, "stores.json", [&](const json& f) { loader.Stores(f); });
     return loader.seed;
 }

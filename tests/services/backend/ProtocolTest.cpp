@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include "tests/services/backend/BackendFixture.h"
+
+namespace Orvik::Services::Backend {
+namespace {
+
+using nlohmann::json;
+
+struct BadRequest {
+    const char* name;
+    const char* method;
+    const char* target;
+    const char* body;
+    int status;
+    const char* error;
+};
+
+std::ostream& operator<<(std::ostream& out, const BadRequest& c) { return out << c.name; }
+
+// A bad request answers the error shape and changes nothing: the player's user data is checked
+// before and after.
+class BadRequestTest : public BackendFixture, public ::testing::WithParamInterface<BadRequest> {};
+
+TEST_P(BadRequestTest, IsAnsweredWithAnErrorAndChangesNothing) {
+    auto c = GetParam();
+    auto login = LoginWithCustomId("p");
+    auto before = CallAs(login, "GetUserData").Data();
+    Testing::TestHttpClient client("127.0.0.1", Service().Port());
+
+    auto response = client.Send(c.method, c.target, c.body, {{"X-SessionTicket", login.sessionTicket}});
+    auto body = json::parse(response.body);
+
+    EXPECT_EQ(response.status, c.status) << response.body;
+    EXPECT_EQ(body["Error"]["Name"], c.error);
+    EXPECT_EQ(body["Error"]["HttpStatus"], c.status);
+    EXPECT_TRUE(body["Error"]["Message"].is_string());
+    EXPECT_TRUE(body["Error"]["Details"].is_object());
+    EXPECT_EQ(CallAs(login, "GetUserData").Data(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, BadRequestTest,
+    ::testing::Values(
+        BadRequest{"MalformedJson", "POST", "/api/UpdateUserData", R"({"Data": {"ReviewStatus": "x")", 400, "InvalidRequest"},
+        BadRequest{"ArrayBody", "POST", "/api/UpdateUserData", R"([{"Data":{"ReviewStatus":"x"}}])", 400, "InvalidRequest"},
+        BadRequest{"WrongMethod", "GET", "/api/UpdateUserData", "", 405, "MethodNotAllowed"},
+        BadRequest{"UnknownOperation", "POST", "/api/DeleteEverything", "{}", 404, "UnknownOperation"},
+        BadRequest{"OutsideTheApi", "POST", "/UpdateUserData", R"({"Data":{"ReviewStatus":"x"}})", 404, "UnknownOperation"},
+        BadRequest{"WrongMemberType", "POST", "/api/GetUserData", R"({"Keys":"ReviewStatus"})", 400, "InvalidParams"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+using ProtocolTest = BackendFixture;
+
+TEST_F(ProtocolTest, AnOversizedBodyIsRefusedWithTheErrorShape) {
+    options_.bodyLimit = 4096;
+    auto login = LoginWithCustomId("p");
+    json big = {{"Data", {{"ReviewStatus", std::string(8192, 'x')}}}};
+
+    auto answer = CallAs(login, "UpdateUserData", big);
+    auto read = CallAs(login, "GetUserData");
+
+    EXPECT_EQ(answer.status, 413);
+    EXPECT_EQ(answer.ErrorName(), "RequestTooLarge");
+    EXPECT_EQ(answer.ErrorCode(), 1004);
+    EXPECT_TRUE(read.Data()["Data"].empty());
+}
+
+TEST_F(ProtocolTest, RequestsOfOneClientShareOneConnection) {
+    auto login = LoginWithCustomId("p");
+    Testing::TestHttpClient client("127.0.0.1", Service().Port());
+    for (int i = 0; i < 3; ++i) {
+        auto response = client.Send("POST", "/api/GetTitleData", "{}", {{"X-SessionTicket", login.sessionTicket}});
+        EXPECT_EQ(response.status, 200);
+        EXPECT_EQ(response.headers["content-type"], "application/json");
+    }
+    EXPECT_EQ(client.Connections(), 1);
+}
+
+}  // namespace
+}  // namespace Orvik::Services::Backend
