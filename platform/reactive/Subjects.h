@@ -1,0 +1,280 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <exception>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "platform/reactive/Observable.h"
+
+// Subjects are handles: copies share one subject, as references to one object would. Each is also the
+// stream of what it publishes (it derives from Observable<T>). Subscribers are notified in the order they
+// subscribed, from a snapshot, so subscribing or disposing inside a notification is safe: a newcomer
+// misses the element being published, a disposed subscriber gets nothing more.
+
+namespace Platform::Reactive {
+namespace Detail {
+
+template <class T>
+class ObserverList {
+public:
+    uint64_t Add(ObserverPtr<T> observer) {
+        entries_.emplace_back(++lastId_, std::move(observer));
+        return lastId_;
+    }
+    void Remove(uint64_t id) {
+        for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+            if (it->first == id) {
+                entries_.erase(it);
+                return;
+            }
+        }
+    }
+    std::vector<ObserverPtr<T>> Snapshot() const {
+        std::vector<ObserverPtr<T>> out;
+        out.reserve(entries_.size());
+        for (const auto& entry : entries_) out.push_back(entry.second);
+        return out;
+    }
+    std::vector<ObserverPtr<T>> TakeAll() {
+        auto out = Snapshot();
+        entries_.clear();
+        return out;
+    }
+    bool Empty() const { return entries_.empty(); }
+
+private:
+    std::vector<std::pair<uint64_t, ObserverPtr<T>>> entries_;
+    uint64_t lastId_ = 0;
+};
+
+// What a subject's subscription returns: it removes the observer, without keeping the subject alive.
+template <class Core>
+DisposablePtr Unsubscriber(const std::shared_ptr<Core>& core, uint64_t id) {
+    return Disposable::Create([weak = std::weak_ptr<Core>(core), id] {
+        if (auto c = weak.lock()) c->observers.Remove(id);
+    });
+}
+
+// Shared by the subjects: the subscriber list and the terminal state.
+template <class T>
+class SubjectCoreBase : public IObserver<T> {
+public:
+    void OnError(std::exception_ptr failure) override {
+        if (stopped) return;
+        stopped = true;
+        error = failure;
+        for (auto& observer : observers.TakeAll()) observer->OnError(failure);
+    }
+    void OnCompleted() override {
+        if (stopped) return;
+        stopped = true;
+        for (auto& observer : observers.TakeAll()) observer->OnCompleted();
+    }
+    // Gives a late subscriber the terminal notice; false while the subject is live.
+    bool NotifyTerminal(const ObserverPtr<T>& observer) const {
+        if (!stopped) return false;
+        if (error)
+            observer->OnError(error);
+        else
+            observer->OnCompleted();
+        return true;
+    }
+    void Publish(const T& value) {
+        for (auto& observer : observers.Snapshot()) observer->OnNext(value);
+    }
+
+    ObserverList<T> observers;
+    bool stopped = false;
+    std::exception_ptr error;
+};
+
+template <class T>
+class SubjectCore final : public SubjectCoreBase<T>, public std::enable_shared_from_this<SubjectCore<T>> {
+public:
+    void OnNext(const T& value) override {
+        if (!this->stopped) this->Publish(value);
+    }
+    DisposablePtr Subscribe(const ObserverPtr<T>& observer) {
+        if (this->NotifyTerminal(observer)) return nullptr;
+        return Unsubscriber(this->shared_from_this(), this->observers.Add(observer));
+    }
+};
+
+template <class T>
+class BehaviorSubjectCore final : public SubjectCoreBase<T>,
+                                  public std::enable_shared_from_this<BehaviorSubjectCore<T>> {
+public:
+    explicit BehaviorSubjectCore(T initial) : value(std::move(initial)) {}
+    void OnNext(const T& next) override {
+        if (this->stopped) return;
+        value = next;
+        this->Publish(next);
+    }
+    DisposablePtr Subscribe(const ObserverPtr<T>& observer) {
+        if (this->NotifyTerminal(observer)) return nullptr;
+        // Listed first, so a change made while the current value is handed over reaches it as well.
+        auto unsubscribe = Unsubscriber(this->shared_from_this(), this->observers.Add(observer));
+        T current = value;
+        observer->OnNext(current);
+        return unsubscribe;
+    }
+    T value;
+};
+
+template <class T>
+class ReplaySubjectCore final : public SubjectCoreBase<T>, public std::enable_shared_from_this<ReplaySubjectCore<T>> {
+public:
+    explicit ReplaySubjectCore(size_t capacity) : capacity(capacity) {}
+    void OnNext(const T& value) override {
+        if (this->stopped) return;
+        if (capacity > 0) {
+            buffer.emplace_back(++lastSequence, value);
+            while (buffer.size() > capacity) buffer.pop_front();
+        }
+        this->Publish(value);
+    }
+    DisposablePtr Subscribe(const ObserverPtr<T>& observer) {
+        // Replays by sequence number until caught up, so elements published by the subscriber's own
+        // handler during the replay arrive in order; only then does it join the list.
+        uint64_t sent = 0;
+        for (;;) {
+            std::optional<T> next;
+            for (const auto& [sequence, value] : buffer) {
+                if (sequence > sent) {
+                    sent = sequence;
+                    next = value;
+                    break;
+                }
+            }
+            if (!next) break;
+            observer->OnNext(*next);
+        }
+        if (this->NotifyTerminal(observer)) return nullptr;
+        return Unsubscriber(this->shared_from_this(), this->observers.Add(observer));
+    }
+
+    size_t capacity;
+    std::deque<std::pair<uint64_t, T>> buffer;
+    uint64_t lastSequence = 0;
+};
+
+template <class T>
+class AsyncSubjectCore final : public SubjectCoreBase<T>, public std::enable_shared_from_this<AsyncSubjectCore<T>> {
+public:
+    void OnNext(const T& value) override {
+        if (!this->stopped) last = value;
+    }
+    void OnCompleted() override {
+        if (this->stopped) return;
+        this->stopped = true;
+        auto value = last;
+        for (auto& observer : this->observers.TakeAll()) Deliver(observer, value);
+    }
+    DisposablePtr Subscribe(const ObserverPtr<T>& observer) {
+        if (this->stopped) {
+            if (this->error)
+                observer->OnError(this->error);
+            else
+                Deliver(observer, last);
+            return nullptr;
+        }
+        return Unsubscriber(this->shared_from_this(), this->observers.Add(observer));
+    }
+    std::optional<T> last;
+
+private:
+    static void Deliver(const ObserverPtr<T>& observer, const std::optional<T>& value) {
+        if (value) observer->OnNext(*value);
+        observer->OnCompleted();
+    }
+};
+
+template <class Core>
+auto SubscribeTo(const std::shared_ptr<Core>& core) {
+    return [core](const auto& observer) { return core->Subscribe(observer); };
+}
+
+}  // namespace Detail
+
+// Publishes to its current subscribers only.
+template <class T>
+class Subject : public Observable<T> {
+public:
+    Subject() : Subject(std::make_shared<Detail::SubjectCore<T>>()) {}
+
+    void OnNext(const T& value) const { core_->OnNext(value); }
+    void OnError(std::exception_ptr error) const { core_->OnError(error); }
+    void OnCompleted() const { core_->OnCompleted(); }
+    bool HasObservers() const { return !core_->observers.Empty(); }
+    // For subscribing this subject to another stream.
+    ObserverPtr<T> AsObserver() const { return core_; }
+
+private:
+    explicit Subject(std::shared_ptr<Detail::SubjectCore<T>> core)
+        : Observable<T>(Detail::SubscribeTo(core)), core_(std::move(core)) {}
+    std::shared_ptr<Detail::SubjectCore<T>> core_;
+};
+
+// Holds a current value and hands it to every new subscriber first.
+template <class T>
+class BehaviorSubject : public Observable<T> {
+public:
+    explicit BehaviorSubject(T initial) : BehaviorSubject(std::make_shared<Detail::BehaviorSubjectCore<T>>(std::move(initial))) {}
+
+    const T& Value() const { return core_->value; }
+    void OnNext(const T& value) const { core_->OnNext(value); }
+    void OnError(std::exception_ptr error) const { core_->OnError(error); }
+    void OnCompleted() const { core_->OnCompleted(); }
+    bool HasObservers() const { return !core_->observers.Empty(); }
+    ObserverPtr<T> AsObserver() const { return core_; }
+
+private:
+    explicit BehaviorSubject(std::shared_ptr<Detail::BehaviorSubjectCore<T>> core)
+        : Observable<T>(Detail::SubscribeTo(core)), core_(std::move(core)) {}
+    std::shared_ptr<Detail::BehaviorSubjectCore<T>> core_;
+};
+
+// Keeps what it published (all of it, or the last `bufferSize` elements) and replays it to every new
+// subscriber, followed by the terminal notice once there is one.
+template <class T>
+class ReplaySubject : public Observable<T> {
+public:
+    ReplaySubject() : ReplaySubject(std::numeric_limits<size_t>::max()) {}
+    explicit ReplaySubject(size_t bufferSize) : ReplaySubject(std::make_shared<Detail::ReplaySubjectCore<T>>(bufferSize)) {}
+
+    void OnNext(const T& value) const { core_->OnNext(value); }
+    void OnError(std::exception_ptr error) const { core_->OnError(error); }
+    void OnCompleted() const { core_->OnCompleted(); }
+    bool HasObservers() const { return !core_->observers.Empty(); }
+    ObserverPtr<T> AsObserver() const { return core_; }
+
+private:
+    explicit ReplaySubject(std::shared_ptr<Detail::ReplaySubjectCore<T>> core)
+        : Observable<T>(Detail::SubscribeTo(core)), core_(std::move(core)) {}
+    std::shared_ptr<Detail::ReplaySubjectCore<T>> core_;
+};
+
+// Publishes only its last element, when it completes; later subscribers get the same.
+template <class T>
+class AsyncSubject : public Observable<T> {
+public:
+    AsyncSubject() : AsyncSubject(std::make_shared<Detail::AsyncSubjectCore<T>>()) {}
+
+    void OnNext(const T& value) const { core_->OnNext(value); }
+    void OnError(std::exception_ptr error) const { core_->OnError(error); }
+    void OnCompleted() const { core_->OnCompleted(); }
+    bool HasObservers() const { return !core_->observers.Empty(); }
+    ObserverPtr<T> AsObserver() const { return core_; }
+
+private:
+    explicit AsyncSubject(std::shared_ptr<Detail::AsyncSubjectCore<T>> core)
+        : Observable<T>(Detail::SubscribeTo(core)), core_(std::move(core)) {}
+    std::shared_ptr<Detail::AsyncSubjectCore<T>> core_;
+};
+
+}  // namespace Platform::Reactive
