@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <mutex>
+#include <stdexcept>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Debug.h"
@@ -29,6 +30,13 @@ using Http::HttpResponse;
 constexpr std::string_view kPathPrefix = "/api/";
 constexpr const char* kSessionTicketHeader = "X-SessionTicket";
 constexpr const char* kEntityTokenHeader = "X-EntityToken";
+// Deeper bodies are refused at parse time: nothing the protocol carries nests this far, and
+// recursive walks over such values (dumping an argument) would exhaust the stack.
+constexpr int kMaxNesting = 64;
+
+struct TooDeep : std::runtime_error {
+    TooDeep() : std::runtime_error("too deep") {}
+};
 
 std::string Dump(const json& value) { return value.dump(-1, ' ', false, json::error_handler_t::replace); }
 
@@ -82,7 +90,17 @@ HttpResponse BackendService::Impl::Handle(const HttpRequest& request) {
     if (it == operations.end()) return ErrorAnswer(BackendErrorCode::UnknownOperation, "Unknown operation", {{"Operation", {name}}});
     if (request.method != "POST") return ErrorAnswer(BackendErrorCode::MethodNotAllowed, "Operations take POST");
 
-    json body = request.body.empty() ? json::object() : json::parse(request.body, nullptr, false);
+    json body = json::object();
+    if (!request.body.empty()) {
+        try {
+            body = json::parse(request.body, [](int depth, json::parse_event_t, json&) {
+                if (depth > kMaxNesting) throw TooDeep();
+                return true;
+            }, false);
+        } catch (const TooDeep&) {
+            return ErrorAnswer(BackendErrorCode::InvalidRequest, "The body is nested too deeply");
+        }
+    }
     if (body.is_discarded()) return ErrorAnswer(BackendErrorCode::InvalidRequest, "The body is not valid JSON");
     if (!body.is_object()) return ErrorAnswer(BackendErrorCode::InvalidRequest, "The body must be a JSON object");
     return Run(name, it->second, request, body);

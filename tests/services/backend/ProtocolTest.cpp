@@ -20,6 +20,10 @@ struct BadRequest {
 
 std::ostream& operator<<(std::ostream& out, const BadRequest& c) { return out << c.name; }
 
+// A function argument nested far deeper than any record; walking it recursively would overflow.
+const std::string kDeep = R"({"FunctionName":"Echo","FunctionParameter":)" + std::string(100000, '[') +
+                          std::string(100000, ']') + "}";
+
 // A bad request answers the error shape and changes nothing: the player's user data is checked
 // before and after.
 class BadRequestTest : public BackendFixture, public ::testing::WithParamInterface<BadRequest> {};
@@ -49,6 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadRequest{"WrongMethod", "GET", "/api/UpdateUserData", "", 405, "MethodNotAllowed"},
         BadRequest{"UnknownOperation", "POST", "/api/DeleteEverything", "{}", 404, "UnknownOperation"},
         BadRequest{"OutsideTheApi", "POST", "/UpdateUserData", R"({"Data":{"ReviewStatus":"x"}})", 404, "UnknownOperation"},
+        BadRequest{"DeeplyNested", "POST", "/api/ExecuteCloudScript", kDeep.c_str(), 400, "InvalidRequest"},
         BadRequest{"WrongMemberType", "POST", "/api/GetUserData", R"({"Keys":"ReviewStatus"})", 400, "InvalidParams"}),
     [](const auto& info) { return std::string(info.param.name); });
 
