@@ -27,13 +27,13 @@ public:
     DiContainer(const DiContainer&) = delete;
     DiContainer& operator=(const DiContainer&) = delete;
 
-    // The child is disposed with this container at the latest; it must not outlive it.
+    // The child is disposed with this container at the latest, and then detached from it.
     std::unique_ptr<DiContainer> CreateSubContainer();
     DiContainer* parent() const { return parent_; }
 
-    template <class Installer>
-        requires requires(Installer& i, DiContainer& c) { i.InstallBindings(c); }
-    void Install(Installer& installer) {
+    template <class TInstaller>
+        requires requires(TInstaller& i, DiContainer& c) { i.InstallBindings(c); }
+    void Install(TInstaller& installer) {
         installer.InstallBindings(*this);
     }
     // Builds every NonLazy binding of this container not built yet, in binding order. Call it once the

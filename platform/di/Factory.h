@@ -13,7 +13,8 @@ namespace Platform::DI {
 template <class Arg, class T>
 class Factory {
     static_assert(std::constructible_from<T, DiContainer&, Arg> ||
-                      (std::default_initializable<T> && requires(T& t, DiContainer& c, Arg a) { t.Inject(c, a); }),
+                      (std::default_initializable<T> &&
+                       requires(T& t, DiContainer& c) { t.Inject(c, std::declval<Arg>()); }),
                   "Factory<Arg, T> needs T(DiContainer&, Arg) or a default T with Inject(DiContainer&, Arg)");
 
 public:
