@@ -22,11 +22,13 @@ std::function<double()> ClockOf(bool ignoreTimeScale) {
 }
 
 // Runs `step` at `timing` every frame while the subscription lives and `step` returns true. The action
-// only checks a flag when disposed, so disposing never needs to reach the engine.
+// only checks a flag when disposed, so disposing never needs to reach the engine. The step is shared
+// because the engine runs a copy of the action each time, which would lose state kept in the action.
 template <class Step>
 DisposablePtr RunEachFrame(PlayerLoopTiming timing, Step step) {
     auto alive = std::make_shared<bool>(true);
-    Engine::Require().AddAction(timing, [alive, step]() mutable { return *alive && step() && *alive; });
+    auto shared = std::make_shared<Step>(std::move(step));
+    Engine::Require().AddAction(timing, [alive, shared] { return *alive && (*shared)() && *alive; });
     return Disposable::Create([alive] { *alive = false; });
 }
 
