@@ -11,9 +11,9 @@ namespace {
 
 using nlohmann::json;
 
-using AccountTest = BackendFixture;
+using BackendAccountTest = BackendFixture;
 
-TEST_F(AccountTest, LoggingInAgainWithTheSameCustomIdGivesTheSamePlayer) {
+TEST_F(BackendAccountTest, LoggingInAgainWithTheSameCustomIdGivesTheSamePlayer) {
     auto first = Call("LoginWithCustomId", {{"TitleId", "ORVIK"},
                                             {"CustomId", "cid-1"},
                                             {"CreateAccount", true},
@@ -48,9 +48,9 @@ struct LoginKind {
 
 std::ostream& operator<<(std::ostream& out, const LoginKind& c) { return out << c.operation; }
 
-class LoginKindTest : public BackendFixture, public ::testing::WithParamInterface<LoginKind> {};
+class BackendLoginKindTest : public BackendFixture, public ::testing::WithParamInterface<LoginKind> {};
 
-TEST_P(LoginKindTest, CreatesOnceAndShowsTheLinkedId) {
+TEST_P(BackendLoginKindTest, CreatesOnceAndShowsTheLinkedId) {
     auto kind = GetParam();
     json body = {{"TitleId", "ORVIK"},
                  {kind.keyField, "device-42"},
@@ -65,14 +65,14 @@ TEST_P(LoginKindTest, CreatesOnceAndShowsTheLinkedId) {
     EXPECT_EQ(first.Data()["InfoResultPayload"]["AccountInfo"][kind.infoMember][kind.infoKey], "device-42");
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, LoginKindTest,
+INSTANTIATE_TEST_SUITE_P(BackendKinds, BackendLoginKindTest,
                          ::testing::Values(LoginKind{"LoginWithCustomId", "CustomId", "CustomIdInfo", "CustomId"},
                                            LoginKind{"LoginWithAndroidDeviceId", "AndroidDeviceId", "AndroidDeviceInfo",
                                                      "AndroidDeviceId"},
                                            LoginKind{"LoginWithIOSDeviceId", "DeviceId", "IosDeviceInfo", "IosDeviceId"}),
                          [](const auto& info) { return std::string(info.param.operation); });
 
-TEST_F(AccountTest, AnUnknownIdWithoutCreateIsRefusedAndCreatesNothing) {
+TEST_F(BackendAccountTest, AnUnknownIdWithoutCreateIsRefusedAndCreatesNothing) {
     auto refused = Call("LoginWithCustomId", {{"TitleId", "ORVIK"}, {"CustomId", "nobody"}, {"CreateAccount", false}});
     auto again = Call("LoginWithCustomId", {{"TitleId", "ORVIK"}, {"CustomId", "nobody"}});
 
@@ -82,14 +82,14 @@ TEST_F(AccountTest, AnUnknownIdWithoutCreateIsRefusedAndCreatesNothing) {
     EXPECT_EQ(again.ErrorName(), "AccountNotFound");
 }
 
-TEST_F(AccountTest, AnotherTitleIdIsRefused) {
+TEST_F(BackendAccountTest, AnotherTitleIdIsRefused) {
     auto answer = Call("LoginWithCustomId", {{"TitleId", "OTHER"}, {"CustomId", "x"}, {"CreateAccount", true}});
     EXPECT_EQ(answer.status, 400);
     EXPECT_EQ(answer.ErrorName(), "InvalidTitleId");
     EXPECT_EQ(Call("LoginWithCustomId", {{"TitleId", "ORVIK"}, {"CustomId", "x"}}).ErrorName(), "AccountNotFound");
 }
 
-TEST_F(AccountTest, ADeviceIdLinkedToAnAccountLogsIntoItUntilUnlinked) {
+TEST_F(BackendAccountTest, ADeviceIdLinkedToAnAccountLogsIntoItUntilUnlinked) {
     auto login = LoginWithCustomId("owner");
     auto link = CallAs(login, "LinkAndroidDeviceId", {{"AndroidDeviceId", "phone-1"}, {"ForceLink", true}});
     auto viaDevice = Call("LoginWithAndroidDeviceId", {{"TitleId", "ORVIK"}, {"AndroidDeviceId", "phone-1"}});
@@ -104,7 +104,7 @@ TEST_F(AccountTest, ADeviceIdLinkedToAnAccountLogsIntoItUntilUnlinked) {
     EXPECT_EQ(unlinkAgain.ErrorName(), "AccountNotLinked");
 }
 
-TEST_F(AccountTest, AnIdHeldByAnotherAccountMovesOnlyWithForceLink) {
+TEST_F(BackendAccountTest, AnIdHeldByAnotherAccountMovesOnlyWithForceLink) {
     auto holder = LoginWithCustomId("holder");
     CallAs(holder, "LinkIOSDeviceId", {{"DeviceId", "ipad"}});
     auto other = LoginWithCustomId("other");
@@ -121,7 +121,7 @@ TEST_F(AccountTest, AnIdHeldByAnotherAccountMovesOnlyWithForceLink) {
     EXPECT_EQ(nowOther.Data()["PlayFabId"], other.playerId);
 }
 
-TEST_F(AccountTest, AccountInfoOfAnotherPlayerHidesTheirLoginIds) {
+TEST_F(BackendAccountTest, AccountInfoOfAnotherPlayerHidesTheirLoginIds) {
     auto me = LoginWithCustomId("me");
     auto them = LoginWithCustomId("them-secret-id");
     Service().RunServer([&](ServerApi& server) { server.SetDisplayName(them.playerId, "Shadow"); });
@@ -141,7 +141,7 @@ TEST_F(AccountTest, AccountInfoOfAnotherPlayerHidesTheirLoginIds) {
     EXPECT_EQ(unknownId.ErrorCode(), 1033);
 }
 
-TEST_F(AccountTest, DisplayNamesAreUniqueInTheTitle) {
+TEST_F(BackendAccountTest, DisplayNamesAreUniqueInTheTitle) {
     auto a = LoginWithCustomId("a");
     auto b = LoginWithCustomId("b");
     Service().RunServer([&](ServerApi& server) { server.SetDisplayName(a.playerId, "Taken"); });
@@ -153,7 +153,7 @@ TEST_F(AccountTest, DisplayNamesAreUniqueInTheTitle) {
     }
 }
 
-TEST_F(AccountTest, PlayerProfileShowsTheDisplayNameOnlyWhenAsked) {
+TEST_F(BackendAccountTest, PlayerProfileShowsTheDisplayNameOnlyWhenAsked) {
     auto me = LoginWithCustomId("me");
     Service().RunServer([&](ServerApi& server) { server.SetDisplayName(me.playerId, "Aoi"); });
 

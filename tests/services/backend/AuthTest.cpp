@@ -21,9 +21,9 @@ struct AuthCase {
 
 std::ostream& operator<<(std::ostream& out, const AuthCase& c) { return out << c.name; }
 
-class AuthTest : public BackendFixture, public ::testing::WithParamInterface<AuthCase> {};
+class BackendAuthTest : public BackendFixture, public ::testing::WithParamInterface<AuthCase> {};
 
-TEST_P(AuthTest, EveryRequestChecksItsToken) {
+TEST_P(BackendAuthTest, EveryRequestChecksItsToken) {
     auto c = GetParam();
     options_.sessionTicketLifetime = std::chrono::minutes(10);
     options_.entityTokenLifetime = std::chrono::minutes(10);
@@ -52,7 +52,7 @@ TEST_P(AuthTest, EveryRequestChecksItsToken) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Tokens, AuthTest,
+    Tokens, BackendAuthTest,
     ::testing::Values(AuthCase{"TicketMissing", false, Presented::Nothing, 401, "NotAuthenticated"},
                       AuthCase{"TicketForged", false, Presented::Forged, 401, "SessionTicketInvalid"},
                       AuthCase{"EntityTokenAsTicket", false, Presented::OtherKind, 401, "SessionTicketInvalid"},

@@ -10,9 +10,9 @@ namespace {
 
 using nlohmann::json;
 
-using DataTest = BackendFixture;
+using BackendDataTest = BackendFixture;
 
-TEST_F(DataTest, TitleDataComesFromTheSeed) {
+TEST_F(BackendDataTest, TitleDataComesFromTheSeed) {
     auto login = LoginWithCustomId("p");
     auto all = CallAs(login, "GetTitleData");
     auto some = CallAs(login, "GetTitleData", {{"Keys", {"CDNBaseURL", "NoSuchKey"}}});
@@ -24,7 +24,7 @@ TEST_F(DataTest, TitleDataComesFromTheSeed) {
     EXPECT_EQ(some.Data()["Data"], json({{"CDNBaseURL", "http://127.0.0.1:8081/"}}));
 }
 
-TEST_F(DataTest, UserDataIsWrittenAndReadBackWithItsPermission) {
+TEST_F(BackendDataTest, UserDataIsWrittenAndReadBackWithItsPermission) {
     auto login = LoginWithCustomId("p");
     auto write = CallAs(login, "UpdateUserData", {{"Data", {{"TutorialProgression", R"({"Step":3})"}}}, {"Permission", "Public"}});
     auto privateWrite = CallAs(login, "UpdateUserData", {{"Data", {{"UserAgreement", "{}"}}}});
@@ -40,7 +40,7 @@ TEST_F(DataTest, UserDataIsWrittenAndReadBackWithItsPermission) {
     EXPECT_FALSE(data.contains("ReviewStatus"));
 }
 
-TEST_F(DataTest, AnotherPlayerSeesOnlyPublicData) {
+TEST_F(BackendDataTest, AnotherPlayerSeesOnlyPublicData) {
     auto owner = LoginWithCustomId("owner");
     auto reader = LoginWithCustomId("reader");
     CallAs(owner, "UpdateUserData", {{"Data", {{"LobbyCharacterSetting", "lobby"}}}, {"Permission", "Public"}});
@@ -63,7 +63,7 @@ TEST_F(DataTest, AnotherPlayerSeesOnlyPublicData) {
     EXPECT_EQ(unknown.ErrorCode(), 1033);
 }
 
-TEST_F(DataTest, TheClientCannotWriteReadOnlyData) {
+TEST_F(BackendDataTest, TheClientCannotWriteReadOnlyData) {
     auto login = LoginWithCustomId("p");
     Service().RunServer([&](ServerApi& server) {
         server.UpdateUserReadOnlyData(login.playerId, {{"PlayerStatus", "server"}}, UserDataPermission::Public);
@@ -86,9 +86,9 @@ struct BadUpdate {
 
 std::ostream& operator<<(std::ostream& out, const BadUpdate& c) { return out << c.name; }
 
-class BadUpdateTest : public BackendFixture, public ::testing::WithParamInterface<BadUpdate> {};
+class BackendBadUpdateTest : public BackendFixture, public ::testing::WithParamInterface<BadUpdate> {};
 
-TEST_P(BadUpdateTest, IsRefusedAndWritesNothing) {
+TEST_P(BackendBadUpdateTest, IsRefusedAndWritesNothing) {
     auto login = LoginWithCustomId("p");
     CallAs(login, "UpdateUserData", {{"Data", {{"ReviewStatus", "before"}}}});
 
@@ -103,7 +103,7 @@ TEST_P(BadUpdateTest, IsRefusedAndWritesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Updates, BadUpdateTest,
+    Updates, BackendBadUpdateTest,
     ::testing::Values(BadUpdate{"NoData", json::object()},
                       BadUpdate{"EmptyData", {{"Data", json::object()}}},
                       BadUpdate{"NumberValue", {{"Data", {{"ReviewStatus", 1}}}}},
@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadUpdate{"OverlongKey", {{"Data", {{std::string(129, 'k'), "v"}}}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(DataTest, StatisticsAnswerTheNamesThePlayerHas) {
+TEST_F(BackendDataTest, StatisticsAnswerTheNamesThePlayerHas) {
     auto login = LoginWithCustomId("p");
     Service().RunServer([&](ServerApi& server) { server.UpdateStatistics(login.playerId, {{"KillerWinCount", 7}}); });
 

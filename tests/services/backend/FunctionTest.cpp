@@ -15,7 +15,7 @@ using nlohmann::json;
 constexpr const char* kSmokeCharm = "cf12ef1b-43d1-4618-9a06-61e7687cdd7b";
 
 // Registers "BuyCharm" (pays Price gold, then grants the charm) and "Echo" before the service starts.
-class FunctionTest : public BackendFixture {
+class BackendFunctionTest : public BackendFixture {
 protected:
     void SetUp() override {
         BackendFixture::SetUp();
@@ -41,7 +41,7 @@ protected:
     Login login_;
 };
 
-TEST_F(FunctionTest, HeartbeatAnswersOk) {
+TEST_F(BackendFunctionTest, HeartbeatAnswersOk) {
     auto answer = Function(login_, "Heartbeat");
     ASSERT_EQ(answer.status, 200) << answer.body.dump();
     EXPECT_EQ(answer.Data()["FunctionName"], "Heartbeat");
@@ -49,7 +49,7 @@ TEST_F(FunctionTest, HeartbeatAnswersOk) {
     EXPECT_FALSE(answer.Data().contains("Error"));
 }
 
-TEST_F(FunctionTest, TheArgumentReachesTheFunctionAndNoArgumentIsNull) {
+TEST_F(BackendFunctionTest, TheArgumentReachesTheFunctionAndNoArgumentIsNull) {
     json argument = {{"Killer", "Onibi"}, {"Count", 2}};
     auto with = Function(login_, "Echo", &argument);
     auto without = Function(login_, "Echo");
@@ -58,7 +58,7 @@ TEST_F(FunctionTest, TheArgumentReachesTheFunctionAndNoArgumentIsNull) {
     EXPECT_EQ(without.Data()["FunctionResult"]["Result"], "null");
 }
 
-TEST_F(FunctionTest, APaymentAndItsGrantCommitTogether) {
+TEST_F(BackendFunctionTest, APaymentAndItsGrantCommitTogether) {
     json argument = {{"Price", 200}};
     auto answer = Function(login_, "BuyCharm", &argument);
     EXPECT_EQ(answer.Data()["FunctionResult"]["Result"], R"({"Granted":1})");
@@ -74,9 +74,9 @@ struct FailingCall {
 
 std::ostream& operator<<(std::ostream& out, const FailingCall& c) { return out << c.name; }
 
-class FailingFunctionTest : public FunctionTest, public ::testing::WithParamInterface<FailingCall> {};
+class BackendFailingFunctionTest : public BackendFunctionTest, public ::testing::WithParamInterface<FailingCall> {};
 
-TEST_P(FailingFunctionTest, AnswersAnExecutionErrorAndKeepsNothing) {
+TEST_P(BackendFailingFunctionTest, AnswersAnExecutionErrorAndKeepsNothing) {
     auto answer = Function(login_, "BuyCharm", &GetParam().argument);
 
     ASSERT_EQ(answer.status, 200) << answer.body.dump();
@@ -87,14 +87,14 @@ TEST_P(FailingFunctionTest, AnswersAnExecutionErrorAndKeepsNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Calls, FailingFunctionTest,
+    Calls, BackendFailingFunctionTest,
     ::testing::Values(FailingCall{"TooExpensive", {{"Price", 5000}}, "InsufficientFunds"},
                       FailingCall{"UnknownItem", {{"Price", 100}, {"ItemId", "forged-item"}}, "ItemNotFound"},
                       FailingCall{"ThrowsAfterGrant", {{"Price", 100}, {"FailAfterGrant", true}}, "Refused"},
                       FailingCall{"BadArgument", {{"Price", "a lot"}}, "ArgumentError"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(FunctionTest, AnUnknownFunctionIsRefused) {
+TEST_F(BackendFunctionTest, AnUnknownFunctionIsRefused) {
     auto answer = Function(login_, "NoSuchFunction");
     EXPECT_EQ(answer.status, 404);
     EXPECT_EQ(answer.ErrorName(), "CloudFunctionNotFound");
@@ -108,10 +108,10 @@ struct MaintenanceCase {
 
 std::ostream& operator<<(std::ostream& out, const MaintenanceCase& c) { return out << c.name; }
 
-class MaintenanceTest : public FunctionTest, public ::testing::WithParamInterface<MaintenanceCase> {};
+class BackendMaintenanceTest : public BackendFunctionTest, public ::testing::WithParamInterface<MaintenanceCase> {};
 
 // The fixture's clock stands at 2026-01-01T00:00:00Z.
-TEST_P(MaintenanceTest, DecidesWhatFunctionsAnswer) {
+TEST_P(BackendMaintenanceTest, DecidesWhatFunctionsAnswer) {
     auto c = GetParam();
     SetMaintenance(c.info ? std::optional<std::string>(c.info) : std::nullopt);
     json argument = {{"Price", 100}};
@@ -126,7 +126,7 @@ TEST_P(MaintenanceTest, DecidesWhatFunctionsAnswer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Windows, MaintenanceTest,
+    Windows, BackendMaintenanceTest,
     ::testing::Values(
         MaintenanceCase{"NoInfo", nullptr, "ok"},
         MaintenanceCase{"Open", R"({"Description":"Back soon"})", "maintenance"},
@@ -138,21 +138,21 @@ INSTANTIATE_TEST_SUITE_P(
         MaintenanceCase{"Over", R"({"StartAt":"2025-12-31T00:00:00Z","EndAt":"2026-01-01T00:00:00Z"})", "ok"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(FunctionTest, MaintenanceLeavesLoginsAndTitleDataReadable) {
+TEST_F(BackendFunctionTest, MaintenanceLeavesLoginsAndTitleDataReadable) {
     SetMaintenance(R"({"Description":"Back soon"})");
     auto login = LoginWithCustomId("late");
     auto data = CallAs(login, "GetTitleData", {{"Keys", {"MaintenanceInfo"}}});
     EXPECT_EQ(json::parse(data.Data()["Data"]["MaintenanceInfo"].get<std::string>())["Description"], "Back soon");
 }
 
-TEST_F(FunctionTest, AMaintenanceRecordTheClientCannotReadIsRefused) {
+TEST_F(BackendFunctionTest, AMaintenanceRecordTheClientCannotReadIsRefused) {
     for (const char* bad : {"not json", "[]", R"({"StartAt":"tomorrow"})", R"({"Description":3})"}) {
         EXPECT_THROW(SetMaintenance(std::string(bad)), BackendError) << bad;
     }
     EXPECT_EQ(Function(login_, "Heartbeat").Data()["FunctionResult"]["Status"], "ok");
 }
 
-TEST_F(FunctionTest, TheOlderCloudScriptRunsWithTheSessionTicket) {
+TEST_F(BackendFunctionTest, TheOlderCloudScriptRunsWithTheSessionTicket) {
     Service().Functions().RegisterScript("SetUserSetting", [](CloudFunctionContext& c) { return c.argument; });
     json body = {{"FunctionName", "SetUserSetting"},
                  {"FunctionParameter", json::array({{{"CharacterId", "c"}, {"IsSelected", true}}})},

@@ -11,7 +11,7 @@ using nlohmann::json;
 
 constexpr const char* kSmokeCharm = "cf12ef1b-43d1-4618-9a06-61e7687cdd7b";
 
-class InventoryTest : public BackendFixture {
+class BackendInventoryTest : public BackendFixture {
 protected:
     json Balances(const Login& login) { return CallAs(login, "GetUserInventory").Data()["VirtualCurrency"]; }
 
@@ -27,7 +27,7 @@ protected:
     }
 };
 
-TEST_F(InventoryTest, ANewAccountHoldsTheSeedsInitialCurrencies) {
+TEST_F(BackendInventoryTest, ANewAccountHoldsTheSeedsInitialCurrencies) {
     auto login = LoginWithCustomId("p");
     auto answer = CallAs(login, "GetUserInventory");
 
@@ -37,7 +37,7 @@ TEST_F(InventoryTest, ANewAccountHoldsTheSeedsInitialCurrencies) {
               json({{"FS", 300}, {"PS", 0}, {"TS", 300}, {"GD", 1000}, {"PT", 0}, {"RC", 0}}));
 }
 
-TEST_F(InventoryTest, TheSumCurrencyFollowsItsPartsAndIsSpentFreeFirst) {
+TEST_F(BackendInventoryTest, TheSumCurrencyFollowsItsPartsAndIsSpentFreeFirst) {
     auto login = LoginWithCustomId("p");
     Service().RunServer([&](ServerApi& server) {
         server.AddVirtualCurrency(login.playerId, "PS", 100);
@@ -49,7 +49,7 @@ TEST_F(InventoryTest, TheSumCurrencyFollowsItsPartsAndIsSpentFreeFirst) {
     EXPECT_EQ(balances["TS"], 50);
 }
 
-TEST_F(InventoryTest, RefusedCurrencyChangesLeaveBalancesAsTheyWere) {
+TEST_F(BackendInventoryTest, RefusedCurrencyChangesLeaveBalancesAsTheyWere) {
     auto login = LoginWithCustomId("p");
     auto before = Balances(login);
     const std::string& id = login.playerId;
@@ -74,7 +74,7 @@ TEST_F(InventoryTest, RefusedCurrencyChangesLeaveBalancesAsTheyWere) {
     EXPECT_EQ(CallAs(login, "GetUserInventory").Data()["Inventory"], json::array());
 }
 
-TEST_F(InventoryTest, GrantedItemsShowInTheInventoryWithTheirUses) {
+TEST_F(BackendInventoryTest, GrantedItemsShowInTheInventoryWithTheirUses) {
     auto login = LoginWithCustomId("p");
     Service().RunServer([&](ServerApi& server) { server.GrantItems(login.playerId, "0.0.1", {kSmokeCharm}); });
 
@@ -87,7 +87,7 @@ TEST_F(InventoryTest, GrantedItemsShowInTheInventoryWithTheirUses) {
     EXPECT_FALSE(items[0]["ItemInstanceId"].get<std::string>().empty());
 }
 
-TEST_F(InventoryTest, CatalogItemsAreReadByVersion) {
+TEST_F(BackendInventoryTest, CatalogItemsAreReadByVersion) {
     auto login = LoginWithCustomId("p");
     auto byVersion = CallAs(login, "GetCatalogItems", {{"CatalogVersion", "0.0.1"}});
     auto byDefault = CallAs(login, "GetCatalogItems");
@@ -104,7 +104,7 @@ TEST_F(InventoryTest, CatalogItemsAreReadByVersion) {
     EXPECT_EQ(unknown.ErrorName(), "CatalogNotFound");
 }
 
-TEST_F(InventoryTest, StoresAnswerTheirItemsOrStoreNotFound) {
+TEST_F(BackendInventoryTest, StoresAnswerTheirItemsOrStoreNotFound) {
     auto login = LoginWithCustomId("p");
     auto store = CallAs(login, "GetStoreItems", {{"CatalogVersion", "0.0.1"}, {"StoreId", "StoneStore"}});
     auto missing = CallAs(login, "GetStoreItems", {{"CatalogVersion", "0.0.1"}, {"StoreId", "NoStore"}});

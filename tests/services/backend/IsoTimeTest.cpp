@@ -14,9 +14,9 @@ struct TimeText {
 
 std::ostream& operator<<(std::ostream& out, const TimeText& t) { return out << t.text; }
 
-class IsoTimeTest : public ::testing::TestWithParam<TimeText> {};
+class BackendIsoTimeTest : public ::testing::TestWithParam<TimeText> {};
 
-TEST_P(IsoTimeTest, ReadsTheWireForms) {
+TEST_P(BackendIsoTimeTest, ReadsTheWireForms) {
     auto parsed = IsoTime::Parse(GetParam().text);
     if (!GetParam().utc) {
         EXPECT_FALSE(parsed.has_value());
@@ -27,7 +27,7 @@ TEST_P(IsoTimeTest, ReadsTheWireForms) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Texts, IsoTimeTest,
+    Texts, BackendIsoTimeTest,
     ::testing::Values(TimeText{"2024-03-01T00:00:00+09:00", "2024-02-29T15:00:00.000Z"},
                       TimeText{"2024-02-29T15:00:00Z", "2024-02-29T15:00:00.000Z"},
                       TimeText{"2024-02-29T15:00:00", "2024-02-29T15:00:00.000Z"},

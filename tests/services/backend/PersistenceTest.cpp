@@ -8,9 +8,9 @@ namespace {
 
 using nlohmann::json;
 
-using PersistenceTest = BackendFixture;
+using BackendPersistenceTest = BackendFixture;
 
-TEST_F(PersistenceTest, StateSurvivesARestartOnTheSameDataFolder) {
+TEST_F(BackendPersistenceTest, StateSurvivesARestartOnTheSameDataFolder) {
     auto login = LoginWithCustomId("keeper");
     CallAs(login, "UpdateUserData", {{"Data", {{"TutorialProgression", "done"}}}});
     Service().RunServer([&](ServerApi& server) {
@@ -32,14 +32,14 @@ TEST_F(PersistenceTest, StateSurvivesARestartOnTheSameDataFolder) {
     EXPECT_EQ(inventory["Inventory"].size(), 1u);
 }
 
-TEST_F(PersistenceTest, WithoutASeedFolderTheStoredTitleConfigurationServes) {
+TEST_F(BackendPersistenceTest, WithoutASeedFolderTheStoredTitleConfigurationServes) {
     auto login = LoginWithCustomId("p");
     options_.seedDir.clear();
     RestartService();
     EXPECT_EQ(CallAs(login, "GetTitleData", {{"Keys", {"CDNBaseURL"}}}).Data()["Data"]["CDNBaseURL"], "http://127.0.0.1:8081/");
 }
 
-TEST_F(PersistenceTest, AFreshDataFolderNeedsASeed) {
+TEST_F(BackendPersistenceTest, AFreshDataFolderNeedsASeed) {
     options_.seedDir.clear();
     EXPECT_THROW(StartService(), std::runtime_error);
 }

@@ -26,9 +26,9 @@ const std::string kDeep = R"({"FunctionName":"Echo","FunctionParameter":)" + std
 
 // A bad request answers the error shape and changes nothing: the player's user data is checked
 // before and after.
-class BadRequestTest : public BackendFixture, public ::testing::WithParamInterface<BadRequest> {};
+class BackendBadRequestTest : public BackendFixture, public ::testing::WithParamInterface<BadRequest> {};
 
-TEST_P(BadRequestTest, IsAnsweredWithAnErrorAndChangesNothing) {
+TEST_P(BackendBadRequestTest, IsAnsweredWithAnErrorAndChangesNothing) {
     auto c = GetParam();
     auto login = LoginWithCustomId("p");
     auto before = CallAs(login, "GetUserData").Data();
@@ -46,7 +46,7 @@ TEST_P(BadRequestTest, IsAnsweredWithAnErrorAndChangesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Requests, BadRequestTest,
+    Requests, BackendBadRequestTest,
     ::testing::Values(
         BadRequest{"MalformedJson", "POST", "/api/UpdateUserData", R"({"Data": {"ReviewStatus": "x")", 400, "InvalidRequest"},
         BadRequest{"ArrayBody", "POST", "/api/UpdateUserData", R"([{"Data":{"ReviewStatus":"x"}}])", 400, "InvalidRequest"},
@@ -57,9 +57,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadRequest{"WrongMemberType", "POST", "/api/GetUserData", R"({"Keys":"ReviewStatus"})", 400, "InvalidParams"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-using ProtocolTest = BackendFixture;
+using BackendProtocolTest = BackendFixture;
 
-TEST_F(ProtocolTest, AnOversizedBodyIsRefusedWithTheErrorShape) {
+TEST_F(BackendProtocolTest, AnOversizedBodyIsRefusedWithTheErrorShape) {
     options_.bodyLimit = 4096;
     auto login = LoginWithCustomId("p");
     json big = {{"Data", {{"ReviewStatus", std::string(8192, 'x')}}}};
@@ -73,7 +73,7 @@ TEST_F(ProtocolTest, AnOversizedBodyIsRefusedWithTheErrorShape) {
     EXPECT_TRUE(read.Data()["Data"].empty());
 }
 
-TEST_F(ProtocolTest, RequestsOfOneClientShareOneConnection) {
+TEST_F(BackendProtocolTest, RequestsOfOneClientShareOneConnection) {
     auto login = LoginWithCustomId("p");
     Testing::TestHttpClient client("127.0.0.1", Service().Port());
     for (int i = 0; i < 3; ++i) {

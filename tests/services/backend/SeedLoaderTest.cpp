@@ -20,7 +20,7 @@ fs::path ShippedSeed() {
 }
 
 // The shipped seed copied aside, so one case can break one thing in it.
-class SeedLoaderTest : public ::testing::Test {
+class BackendSeedLoaderTest : public ::testing::Test {
 protected:
     void SetUp() override {
         char pattern[] = "/tmp/orvik-seed-test-XXXXXX";
@@ -41,7 +41,7 @@ protected:
     fs::path dir_;
 };
 
-TEST_F(SeedLoaderTest, TheShippedSeedLoads) {
+TEST_F(BackendSeedLoaderTest, TheShippedSeedLoads) {
     auto seed = SeedLoader::Load(dir_.string());
     EXPECT_EQ(seed.titleId, "ORVIK");
     EXPECT_EQ(seed.defaultCatalogVersion, "0.0.1");
@@ -61,9 +61,9 @@ struct Breakage {
 
 std::ostream& operator<<(std::ostream& out, const Breakage& b) { return out << b.name; }
 
-class SeedBreakageTest : public SeedLoaderTest, public ::testing::WithParamInterface<Breakage> {};
+class BackendSeedBreakageTest : public BackendSeedLoaderTest, public ::testing::WithParamInterface<Breakage> {};
 
-TEST_P(SeedBreakageTest, IsRefusedNamingTheProblem) {
+TEST_P(BackendSeedBreakageTest, IsRefusedNamingTheProblem) {
     const auto& b = GetParam();
     json value = Read(b.file);
     b.change(value);
@@ -78,7 +78,7 @@ TEST_P(SeedBreakageTest, IsRefusedNamingTheProblem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Seeds, SeedBreakageTest,
+    Seeds, BackendSeedBreakageTest,
     ::testing::Values(
         Breakage{"DuplicateItem", "catalogs.json", [](json& v) { v[0]["Items"].push_back(v[0]["Items"][0]); }, "duplicate item"},
         Breakage{"BundleOfUnknownItem", "catalogs.json",
