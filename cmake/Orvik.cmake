@@ -27,6 +27,7 @@ function(orvik_test name)
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} orvik_testing GTest::gtest GTest::gmock)
   target_compile_definitions(${name} PRIVATE ORVIK_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   gtest_discover_tests(${name}
+    TEST_PREFIX "${name}."
     WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
     PROPERTIES ENVIRONMENT "ORVIK_ASSETS=${PROJECT_SOURCE_DIR}/assets"
     DISCOVERY_TIMEOUT 60)
