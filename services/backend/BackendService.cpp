@@ -81,6 +81,8 @@ struct BackendService::Impl {
 };
 
 HttpResponse BackendService::Impl::Handle(const HttpRequest& request) {
+    // The HTTP server refuses these before they get here; an in-process caller meets the same limit.
+    if (request.body.size() > options.bodyLimit) return ErrorAnswer(BackendErrorCode::RequestTooLarge, "Payload Too Large");
     auto path = request.Path();
     if (path.substr(0, kPathPrefix.size()) != kPathPrefix) {
         return ErrorAnswer(BackendErrorCode::UnknownOperation, "Unknown operation");
@@ -182,6 +184,8 @@ void BackendService::Stop() {
 }
 
 std::uint16_t BackendService::Port() const { return impl_->http ? impl_->http->Port() : 0; }
+
+HttpResponse BackendService::Handle(const HttpRequest& request) { return impl_->Handle(request); }
 
 CloudFunctionRegistry& BackendService::Functions() { return impl_->functions; }
 

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "services/backend/BackendServiceOptions.h"
+#include "services/http/HttpRequest.h"
+#include "services/http/HttpResponse.h"
 
 namespace Orvik::Services::Backend {
 
@@ -24,6 +26,10 @@ public:
     void Start();
     void Stop();
     std::uint16_t Port() const;
+
+    // One request without the network, answered exactly as over HTTP; for in-process transports.
+    // Works without Start.
+    Http::HttpResponse Handle(const Http::HttpRequest& request);
 
     // Register before Start; "Heartbeat" is already there.
     CloudFunctionRegistry& Functions();

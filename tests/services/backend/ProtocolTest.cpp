@@ -84,5 +84,25 @@ TEST_F(BackendProtocolTest, RequestsOfOneClientShareOneConnection) {
     EXPECT_EQ(client.Connections(), 1);
 }
 
+TEST_F(BackendProtocolTest, InProcessRequestsAreAnsweredAsOverHttp) {
+    auto login = LoginWithCustomId("p");
+    auto request = [&](const std::string& body) {
+        Http::HttpRequest r;
+        r.method = "POST";
+        r.target = "/api/UpdateUserData";
+        r.headers = {{"x-sessionticket", login.sessionTicket}};
+        r.body = body;
+        return Service().Handle(r);
+    };
+
+    auto written = request(R"({"Data":{"ReviewStatus":"in-process"}})");
+    auto big = request(std::string(options_.bodyLimit + 1, ' '));
+
+    EXPECT_EQ(written.status, 200);
+    EXPECT_EQ(CallAs(login, "GetUserData").Data()["Data"]["ReviewStatus"]["Value"], "in-process");
+    EXPECT_EQ(big.status, 413);
+    EXPECT_EQ(json::parse(big.body)["Error"]["Name"], "RequestTooLarge");
+}
+
 }  // namespace
 }  // namespace Orvik::Services::Backend
