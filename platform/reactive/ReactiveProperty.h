@@ -45,13 +45,13 @@ public:
     const T& Value() const { return core_->value; }
     void SetValue(const T& value) const {
         if (core_->value == value) return;
-        core_->value = value;
-        core_->Publish();
+        SetValueAndForceNotify(value);
     }
     // Publishes even when the value did not change.
     void SetValueAndForceNotify(const T& value) const {
-        core_->value = value;
-        core_->Publish();
+        std::shared_ptr core = core_;  // a handler may drop the last handle to this property
+        core->value = value;
+        core->Publish();
     }
 
 private:

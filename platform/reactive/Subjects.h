@@ -14,7 +14,8 @@
 // Subjects are handles: copies share one subject, as references to one object would. Each is also the
 // stream of what it publishes (it derives from Observable<T>). Subscribers are notified in the order they
 // subscribed, from a snapshot, so subscribing or disposing inside a notification is safe: a newcomer
-// misses the element being published, a disposed subscriber gets nothing more.
+// misses the element being published, a disposed subscriber gets nothing more. A publishing call keeps
+// the subject alive even if a handler drops the last handle to it.
 
 namespace Platform::Reactive {
 namespace Detail {
@@ -141,18 +142,14 @@ public:
     DisposablePtr Subscribe(const ObserverPtr<T>& observer) {
         // Replays by sequence number until caught up, so elements published by the subscriber's own
         // handler during the replay arrive in order; only then does it join the list.
+        // Sequence numbers are contiguous, so an element's place in the buffer follows from its number.
         uint64_t sent = 0;
-        for (;;) {
-            std::optional<T> next;
-            for (const auto& [sequence, value] : buffer) {
-                if (sequence > sent) {
-                    sent = sequence;
-                    next = value;
-                    break;
-                }
-            }
-            if (!next) break;
-            observer->OnNext(*next);
+        while (!buffer.empty() && sent < lastSequence) {
+            uint64_t first = buffer.front().first;
+            uint64_t next = sent + 1 > first ? sent + 1 : first;
+            T value = buffer[static_cast<size_t>(next - first)].second;
+            sent = next;
+            observer->OnNext(value);
         }
         if (this->NotifyTerminal(observer)) return nullptr;
         return Unsubscriber(this->shared_from_this(), this->observers.Add(observer));
@@ -207,9 +204,9 @@ class Subject : public Observable<T> {
 public:
     Subject() : Subject(std::make_shared<Detail::SubjectCore<T>>()) {}
 
-    void OnNext(const T& value) const { core_->OnNext(value); }
-    void OnError(std::exception_ptr error) const { core_->OnError(error); }
-    void OnCompleted() const { core_->OnCompleted(); }
+    void OnNext(const T& value) const { std::shared_ptr core = core_; core->OnNext(value); }
+    void OnError(std::exception_ptr error) const { std::shared_ptr core = core_; core->OnError(error); }
+    void OnCompleted() const { std::shared_ptr core = core_; core->OnCompleted(); }
     bool HasObservers() const { return !core_->observers.Empty(); }
     // For subscribing this subject to another stream.
     ObserverPtr<T> AsObserver() const { return core_; }
@@ -227,9 +224,9 @@ public:
     explicit BehaviorSubject(T initial) : BehaviorSubject(std::make_shared<Detail::BehaviorSubjectCore<T>>(std::move(initial))) {}
 
     const T& Value() const { return core_->value; }
-    void OnNext(const T& value) const { core_->OnNext(value); }
-    void OnError(std::exception_ptr error) const { core_->OnError(error); }
-    void OnCompleted() const { core_->OnCompleted(); }
+    void OnNext(const T& value) const { std::shared_ptr core = core_; core->OnNext(value); }
+    void OnError(std::exception_ptr error) const { std::shared_ptr core = core_; core->OnError(error); }
+    void OnCompleted() const { std::shared_ptr core = core_; core->OnCompleted(); }
     bool HasObservers() const { return !core_->observers.Empty(); }
     ObserverPtr<T> AsObserver() const { return core_; }
 
@@ -247,9 +244,9 @@ public:
     ReplaySubject() : ReplaySubject(std::numeric_limits<size_t>::max()) {}
     explicit ReplaySubject(size_t bufferSize) : ReplaySubject(std::make_shared<Detail::ReplaySubjectCore<T>>(bufferSize)) {}
 
-    void OnNext(const T& value) const { core_->OnNext(value); }
-    void OnError(std::exception_ptr error) const { core_->OnError(error); }
-    void OnCompleted() const { core_->OnCompleted(); }
+    void OnNext(const T& value) const { std::shared_ptr core = core_; core->OnNext(value); }
+    void OnError(std::exception_ptr error) const { std::shared_ptr core = core_; core->OnError(error); }
+    void OnCompleted() const { std::shared_ptr core = core_; core->OnCompleted(); }
     bool HasObservers() const { return !core_->observers.Empty(); }
     ObserverPtr<T> AsObserver() const { return core_; }
 
@@ -265,9 +262,9 @@ class AsyncSubject : public Observable<T> {
 public:
     AsyncSubject() : AsyncSubject(std::make_shared<Detail::AsyncSubjectCore<T>>()) {}
 
-    void OnNext(const T& value) const { core_->OnNext(value); }
-    void OnError(std::exception_ptr error) const { core_->OnError(error); }
-    void OnCompleted() const { core_->OnCompleted(); }
+    void OnNext(const T& value) const { std::shared_ptr core = core_; core->OnNext(value); }
+    void OnError(std::exception_ptr error) const { std::shared_ptr core = core_; core->OnError(error); }
+    void OnCompleted() const { std::shared_ptr core = core_; core->OnCompleted(); }
     bool HasObservers() const { return !core_->observers.Empty(); }
     ObserverPtr<T> AsObserver() const { return core_; }
 

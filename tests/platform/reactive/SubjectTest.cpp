@@ -85,6 +85,15 @@ TEST(SubjectTest, ANestedPublicationReachesEveryoneInsideTheOuterOne) {
     EXPECT_EQ(r.log, (Log{"a:1", "a:2", "b:2", "b:1"}));
 }
 
+TEST(SubjectTest, AHandlerMayDropTheLastHandleWhileItPublishes) {
+    Recorder r;
+    auto subject = std::make_unique<Subject<int>>();
+    subject->Subscribe([&](int) { subject.reset(); });
+    r.Record<int>(*subject, "b:");
+    subject->OnNext(1);
+    EXPECT_EQ(r.log, (Log{"b:1"}));
+}
+
 TEST(SubjectTest, DisposingRemovesTheObserver) {
     Subject<int> subject;
     auto subscription = subject.Subscribe([](int) {});
@@ -209,8 +218,9 @@ TEST(ReplaySubjectTest, ReplaysTheLastNThenGoesLive) {
 }
 
 TEST(ReplaySubjectTest, ElementsPublishedDuringTheReplayArriveInOrder) {
+    // The publication also pushes the oldest element out of the buffer while it is being replayed.
     Recorder r;
-    ReplaySubject<int> subject;
+    ReplaySubject<int> subject(2);
     subject.OnNext(1);
     subject.OnNext(2);
     subject.Subscribe([&](int v) {
