@@ -139,4 +139,17 @@ private:
     Engine* previous_ = nullptr;
 };
 
+// Holds Awake/OnEnable of everything created while it lives until it ends, so a hierarchy built in
+// steps (a copy, a scene, an injected template) wakes as one batch.
+class CreationBatch {
+public:
+    CreationBatch() : engine_(Engine::Require()) { engine_.BeginCreationBatch(); }
+    ~CreationBatch() { engine_.EndCreationBatch(); }
+    CreationBatch(const CreationBatch&) = delete;
+    CreationBatch& operator=(const CreationBatch&) = delete;
+
+private:
+    Engine& engine_;
+};
+
 }  // namespace Platform::Core

@@ -144,7 +144,7 @@ Component* GameObject::CopyComponentFrom(const GameObject& src, size_t index) {
 GameObject* Instantiate(const GameObject* original, Transform* parent, bool worldPositionStays) {
     if (!original) throw std::invalid_argument("Instantiate: the original is null");
     Engine& engine = Engine::Require();
-    engine.BeginCreationBatch();
+    CreationBatch batch;
     GameObject* copy = nullptr;
     try {
         CloneMap map;
@@ -153,11 +153,10 @@ GameObject* Instantiate(const GameObject* original, Transform* parent, bool worl
         if (parent) copy->transform()->SetParent(parent, worldPositionStays);
         for (auto* c : created) c->RemapReferences(map);
     } catch (...) {
+        // A half-made copy must not wake up when the batch ends.
         if (copy) engine.DestroyNow(copy);
-        engine.EndCreationBatch();
         throw;
     }
-    engine.EndCreationBatch();
     return copy;
 }
 

@@ -20,17 +20,15 @@ Core::GameObject* InstantiatePrefab(DiContainer& container, const Core::GameObje
                                     Core::Transform* parent) {
     auto& engine = Core::Engine::Require();
     // The outer batch holds Awake back until the copy is injected.
-    engine.BeginCreationBatch();
+    Core::CreationBatch batch;
     Core::GameObject* copy = nullptr;
     try {
         copy = Core::Instantiate(original, parent);
         InjectGameObject(container, copy);
     } catch (...) {
         if (copy) engine.DestroyNow(copy);
-        engine.EndCreationBatch();
         throw;
     }
-    engine.EndCreationBatch();
     return copy;
 }
 
