@@ -96,14 +96,12 @@ public:
         if (auto d = downstream_) d->OnNext(value);
     }
     void OnError(std::exception_ptr error) override {
-        auto d = std::move(downstream_);
-        downstream_ = nullptr;
+        auto d = std::exchange(downstream_, nullptr);
         if (!d || !End()) return;
         d->OnError(error);
     }
     void OnCompleted() override {
-        auto d = std::move(downstream_);
-        downstream_ = nullptr;
+        auto d = std::exchange(downstream_, nullptr);
         if (!d || !End()) return;
         d->OnCompleted();
     }
