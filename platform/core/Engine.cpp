@@ -146,9 +146,9 @@ void Engine::RunTiming(PlayerLoopTiming timing) {
         if (list[i].removed) continue;
         bool keep = false;
         try {
-            // Copy: the action may add actions of this timing, which land in newActions_.
-            auto run = list[i].run;
-            keep = run();
+            // In place, so an action's own state persists; actions it adds land in newActions_, so
+            // the list does not move while it runs.
+            keep = list[i].run();
         } catch (const std::exception& e) {
             Debug::LogException(e);
         }
