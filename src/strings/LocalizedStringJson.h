@@ -1,0 +1,12 @@
+#pragma once
+// How settings assets hold a reference to a localised entry: {"table": "Messages", "entry": "Error"}.
+// Declared in the localisation namespace so that the JSON layer finds it for member fields.
+#include "platform/localization/LocalizedString.h"
+#include "src/data/JsonFwd.h"
+
+namespace Platform::Localization {
+
+// null or an absent member gives an empty reference, which safe lookups show as "【ERROR】".
+void ReadJson(const Orvik::Json::Reader& in, LocalizedString& value);
+
+}  // namespace Platform::Localization
