@@ -1,29 +1,29 @@
-#include "src/utils/OrvikLogger.h"
+#include "src/settings/OrvikLogger.h"
 
 #include <cstdint>
+#include <exception>
 
 #include "platform/core/Debug.h"
 #include "platform/core/Object.h"
+#include "src/settings/AppSetting.h"
 
 namespace Orvik {
 namespace {
 const char* const kPalette[] = {"#FF8", "#F8F", "#8FF", "#88F", "#8F8", "#F88"};
-
-std::function<OrvikLogger::Level()>& LevelSource() {
-    static std::function<OrvikLogger::Level()> source;
-    return source;
-}
 }  // namespace
+
+OrvikLogger::Level OrvikLogger::CurrentLevel() {
+    // Read on every call, so a change of the settings applies at once. Logging never fails: without
+    // readable settings nothing is written.
+    try {
+        return AppSetting::NetworkLogLevel();
+    } catch (const std::exception&) {
+        return Level::None;
+    }
+}
 
 void OrvikLogger::SetIdentifiedColor(int id) {
     TypeColor = kPalette[static_cast<std::uint32_t>(id) % 6u];
-}
-
-void OrvikLogger::SetLevelSource(std::function<Level()> source) { LevelSource() = std::move(source); }
-
-OrvikLogger::Level OrvikLogger::CurrentLevel() {
-    auto& source = LevelSource();
-    return source ? source() : Level::None;
 }
 
 void OrvikLogger::Log(const std::string& text) const { Log(text, TargetObject); }

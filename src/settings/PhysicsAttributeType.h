@@ -1,0 +1,33 @@
+#pragma once
+#include <array>
+#include <cstdint>
+
+#include "src/data/Enum.h"
+
+namespace Orvik {
+
+// The surface a hit or a footstep lands on.
+enum class PhysicsAttributeType : std::int32_t {
+    Animal = 0,
+    Iron = 1,
+    Sand = 2,
+    Stone = 3,
+    Water = 4,
+    Dirt = 5,
+    Grass = 6,
+    Wood = 7,
+};
+
+constexpr auto EnumEntries(PhysicsAttributeType) {
+    using enum PhysicsAttributeType;
+    return std::to_array<EnumEntry<PhysicsAttributeType>>({{Animal, "Animal"},
+                                                           {Iron, "Iron"},
+                                                           {Sand, "Sand"},
+                                                           {Stone, "Stone"},
+                                                           {Water, "Water"},
+                                                           {Dirt, "Dirt"},
+                                                           {Grass, "Grass"},
+                                                           {Wood, "Wood"}});
+}
+
+}  // namespace Orvik
