@@ -1,0 +1,15 @@
+#include "src/behaviour/ApplicationPauseObserver.h"
+
+#include "platform/core/Debug.h"
+#include "platform/reactive/Disposables.h"
+
+namespace Orvik {
+
+void ApplicationPauseObserver::Start() {
+    Platform::Reactive::AddTo(OnPauseStateAsObservable().Subscribe([](bool paused) {
+        Platform::Core::Debug::Log(std::string("Paused? ") + (paused ? "True" : "False"));
+    }),
+                              this);
+}
+
+}  // namespace Orvik

@@ -1,0 +1,24 @@
+#pragma once
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+#include "src/behaviour/SceneObjectUtils.h"
+
+namespace Orvik {
+
+// Base of a component type T created on first use: Instance() makes a new object named after T
+// with a T on it whenever no instance is live.
+template <class T>
+class SingletonBehaviour : public Platform::Core::Behaviour {
+public:
+    static T* Instance() {
+        if (T* live = instance_.get()) return live;
+        T* created = SceneObjectUtils::Instantiate<T>();
+        instance_ = created;
+        return created;
+    }
+
+private:
+    static inline Platform::Core::Ref<T> instance_;
+};
+
+}  // namespace Orvik
