@@ -6,10 +6,10 @@
 namespace Orvik {
 
 void ApplicationPauseObserver::Start() {
-    Platform::Reactive::AddTo(OnPauseStateAsObservable().Subscribe([](bool paused) {
+    auto logging = OnPauseStateAsObservable().Subscribe([](bool paused) {
         Platform::Core::Debug::Log(std::string("Paused? ") + (paused ? "True" : "False"));
-    }),
-                              this);
+    });
+    Platform::Reactive::AddTo(logging, this);
 }
 
 }  // namespace Orvik

@@ -10,9 +10,12 @@ std::string SceneObjectUtils::TypeName(const std::type_info& type) {
     size_t start = 0;
     int depth = 0;
     for (size_t i = 0; i + 1 < full.size(); ++i) {
-        if (full[i] == '<') ++depth;
-        else if (full[i] == '>') --depth;
-        else if (depth == 0 && full[i] == ':' && full[i + 1] == ':') start = i + 2;
+        if (full[i] == '<')
+            ++depth;
+        else if (full[i] == '>')
+            --depth;
+        else if (depth == 0 && full[i] == ':' && full[i + 1] == ':')
+            start = i + 2;
     }
     return full.substr(start);
 }

@@ -15,7 +15,8 @@ void TransformExtensions::DestroyAllChildren(Transform* transform, bool onlyActi
     DestroyChildrenWhere(transform, [onlyActive](GameObject* child) { return !onlyActive || child->activeSelf(); });
 }
 
-void TransformExtensions::DestroyChildrenWhere(Transform* transform, const std::function<bool(GameObject*)>& predicate) {
+void TransformExtensions::DestroyChildrenWhere(Transform* transform,
+                                               const std::function<bool(GameObject*)>& predicate) {
     for (int i = 0; i < transform->childCount(); ++i) {
         GameObject* child = transform->GetChild(i)->gameObject();
         if (predicate(child)) Platform::Core::Object::Destroy(child);

@@ -16,7 +16,7 @@ public:
     static void DestroyAllChildren(Platform::Core::Transform* transform, bool onlyActive);
     // Destroys the object of every direct child the predicate accepts.
     template <class Predicate>
-        requires std::is_invocable_r_v<bool, Predicate&, Platform::Core::GameObject*>
+    requires std::is_invocable_r_v<bool, Predicate&, Platform::Core::GameObject*>
     static void DestroyAllChildren(Platform::Core::Transform* transform, Predicate predicate) {
         DestroyChildrenWhere(transform, std::function<bool(Platform::Core::GameObject*)>(std::move(predicate)));
     }

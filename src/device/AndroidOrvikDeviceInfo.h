@@ -9,7 +9,8 @@ namespace Orvik {
 // The device's memory and the model name the platform reports, as the Android quality table lists it.
 class AndroidOrvikDeviceInfo : public IOrvikDeviceInfo {
 public:
-    explicit AndroidOrvikDeviceInfo(DeviceSystemInfo systemInfo = DeviceSystemInfo()) : systemInfo_(std::move(systemInfo)) {}
+    explicit AndroidOrvikDeviceInfo(DeviceSystemInfo systemInfo = DeviceSystemInfo())
+        : systemInfo_(std::move(systemInfo)) {}
 
     int GetMemorySizeInMb() override;
     std::string GetDeviceName() override;

@@ -11,12 +11,12 @@ namespace Orvik {
 namespace {
 
 std::vector<std::string> Split(const std::string& text, char separator) {
-    std::vector<std::string> pieces;
+    std::vector<std::string> out;
     size_t start = 0;
     for (;;) {
         size_t end = text.find(separator, start);
-        pieces.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-        if (end == std::string::npos) return pieces;
+        out.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos) return out;
         start = end + 1;
     }
 }

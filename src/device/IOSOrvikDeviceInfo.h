@@ -9,7 +9,8 @@ namespace Orvik {
 // The device's memory; this application is not built for iOS, so no iOS model name.
 class IOSOrvikDeviceInfo : public IOrvikDeviceInfo {
 public:
-    explicit IOSOrvikDeviceInfo(DeviceSystemInfo systemInfo = DeviceSystemInfo()) : systemInfo_(std::move(systemInfo)) {}
+    explicit IOSOrvikDeviceInfo(DeviceSystemInfo systemInfo = DeviceSystemInfo())
+        : systemInfo_(std::move(systemInfo)) {}
 
     int GetMemorySizeInMb() override;
     std::string GetDeviceName() override;

@@ -62,8 +62,12 @@ std::shared_ptr<const MatchMakingQueue> AppSetting::SingleQueueForDebug() {
 }
 std::shared_ptr<const MatchMakingQueue> AppSetting::RoomQueueForDebug() { return RequireProfile().RoomQueueForDebug(); }
 AttributionEnvironment AppSetting::AttributionEnvironment() { return RequireProfile().AttributionEnvironment(); }
-std::string AppSetting::AndroidSettingJsonPath() { return RequireProfile().GoogleSignInProfile().AndroidSettingJsonPath(); }
-std::string AppSetting::AndroidSettingXmlPath() { return RequireProfile().GoogleSignInProfile().AndroidSettingXmlPath(); }
+std::string AppSetting::AndroidSettingJsonPath() {
+    return RequireProfile().GoogleSignInProfile().AndroidSettingJsonPath();
+}
+std::string AppSetting::AndroidSettingXmlPath() {
+    return RequireProfile().GoogleSignInProfile().AndroidSettingXmlPath();
+}
 std::string AppSetting::IOSSettingPListPath() { return RequireProfile().GoogleSignInProfile().IosSettingPListPath(); }
 std::string AppSetting::GoogleAuthWebClientId() { return RequireProfile().GoogleSignInProfile().OAuthWebClientId(); }
 

@@ -11,8 +11,9 @@ enum class ImmortalPowerTriggerType : std::int32_t { TowerUnlocked = 0, Possessi
 
 constexpr auto EnumEntries(ImmortalPowerTriggerType) {
     using enum ImmortalPowerTriggerType;
-    return std::to_array<EnumEntry<ImmortalPowerTriggerType>>(
-        {{TowerUnlocked, "TowerUnlocked"}, {PossessionCanceled, "PossessionCanceled"}, {SurvivorDying, "SurvivorDying"}});
+    return std::to_array<EnumEntry<ImmortalPowerTriggerType>>({{TowerUnlocked, "TowerUnlocked"},
+                                                               {PossessionCanceled, "PossessionCanceled"},
+                                                               {SurvivorDying, "SurvivorDying"}});
 }
 
 }  // namespace Orvik

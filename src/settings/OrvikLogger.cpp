@@ -22,9 +22,7 @@ OrvikLogger::Level OrvikLogger::CurrentLevel() {
     }
 }
 
-void OrvikLogger::SetIdentifiedColor(int id) {
-    TypeColor = kPalette[static_cast<std::uint32_t>(id) % 6u];
-}
+void OrvikLogger::SetIdentifiedColor(int id) { TypeColor = kPalette[static_cast<std::uint32_t>(id) % 6u]; }
 
 void OrvikLogger::Log(const std::string& text) const { Log(text, TargetObject); }
 

@@ -10,7 +10,10 @@ class SoundMasterData {
 public:
     SoundMasterData() = default;
     SoundMasterData(std::string id, std::string acbAssetReference, std::int32_t cueId, std::string cueName)
-        : Id(std::move(id)), acbAssetReference_(std::move(acbAssetReference)), cueId_(cueId), cueName_(std::move(cueName)) {}
+        : Id(std::move(id)),
+          acbAssetReference_(std::move(acbAssetReference)),
+          cueId_(cueId),
+          cueName_(std::move(cueName)) {}
 
     std::string Id;
 

@@ -51,6 +51,8 @@ std::string StringTable::Lookup(StringTableKey key, Platform::Localization::Form
     return LocalizedObjectExtensions::GetSafeLocalizedString(*entry);
 }
 
-void StringTable::AddKey(StringTableKey key) { map_.insert_or_assign(NameOf(key), Platform::Localization::LocalizedString()); }
+void StringTable::AddKey(StringTableKey key) {
+    map_.insert_or_assign(NameOf(key), Platform::Localization::LocalizedString());
+}
 
 }  // namespace Orvik

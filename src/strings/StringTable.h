@@ -18,8 +18,7 @@ public:
     static constexpr std::string_view UndefinedText = "【UNDEFINED】";
 
     StringTable() = default;
-    explicit StringTable(std::map<std::string, Platform::Localization::LocalizedString> map)
-        : map_(std::move(map)) {}
+    explicit StringTable(std::map<std::string, Platform::Localization::LocalizedString> map) : map_(std::move(map)) {}
 
     // Reads an asset {"map": {"Error": {"table": "Messages", "entry": "Error"}, ...}}; throws
     // std::runtime_error when it is missing and Json::ReadError when it is malformed.

@@ -84,8 +84,9 @@ TEST_F(SceneComponentsTest, SpawnerPlacesACopyAtItsTargetWhenItStarts) {
         spawner->autoSpawnOnStart = true;
     });
     RunFrames(1);
-    auto* probe = GameObject::Find("Crate(Clone)") ? GameObject::Find("Crate(Clone)")->GetComponent<Orvik::BehaviourTest::PositionProbe>()
-                                                   : nullptr;
+    auto* probe = GameObject::Find("Crate(Clone)")
+                      ? GameObject::Find("Crate(Clone)")->GetComponent<Orvik::BehaviourTest::PositionProbe>()
+                      : nullptr;
     ASSERT_NE(probe, nullptr);
     EXPECT_EQ(probe->transform()->parent(), nullptr);
     EXPECT_EQ(probe->transform()->position(), (Vector3{3, 0, 4}));

@@ -64,7 +64,8 @@ TEST_F(DeviceQualityTest, UnlistedAndroidDevicesGetLevelsByMemoryTier) {
                           Case{6144, ResolutionLevel::Middle, FrameRateLevel::High, LodBiasLevel::High},
                           Case{16384, ResolutionLevel::Middle, FrameRateLevel::High, LodBiasLevel::High}}) {
         device->memoryMb = c.memoryMb;
-        EXPECT_EQ(detector.Detect(), (DeviceQualityInfo{"Unknown", c.resolution, c.frameRate, c.lodBias})) << c.memoryMb;
+        EXPECT_EQ(detector.Detect(), (DeviceQualityInfo{"Unknown", c.resolution, c.frameRate, c.lodBias}))
+            << c.memoryMb;
     }
 }
 
@@ -86,11 +87,14 @@ TEST_F(DeviceQualityTest, AListedDeviceGetsItsRowWhateverItsMemory) {
 TEST_F(DeviceQualityTest, IOSAndDesktopUseFixedLevelsForUnlistedDevices) {
     IOSDeviceQualityDetector ios(device);
     PCDeviceQualityDetector pc(device);
-    EXPECT_EQ(ios.Detect(), (DeviceQualityInfo{"Unknown", ResolutionLevel::Middle, FrameRateLevel::High, LodBiasLevel::Middle}));
-    EXPECT_EQ(pc.Detect(), (DeviceQualityInfo{"Unknown", ResolutionLevel::Middle, FrameRateLevel::Middle, LodBiasLevel::Middle}));
+    EXPECT_EQ(ios.Detect(),
+              (DeviceQualityInfo{"Unknown", ResolutionLevel::Middle, FrameRateLevel::High, LodBiasLevel::Middle}));
+    EXPECT_EQ(pc.Detect(),
+              (DeviceQualityInfo{"Unknown", ResolutionLevel::Middle, FrameRateLevel::Middle, LodBiasLevel::Middle}));
     EXPECT_TRUE(pc.Table().empty());
     device->name = "iPhone X";
-    EXPECT_EQ(ios.Detect(), (DeviceQualityInfo{"iPhone X", ResolutionLevel::Low, FrameRateLevel::Middle, LodBiasLevel::Low}));
+    EXPECT_EQ(ios.Detect(),
+              (DeviceQualityInfo{"iPhone X", ResolutionLevel::Low, FrameRateLevel::Middle, LodBiasLevel::Low}));
     EXPECT_EQ(pc.Detect().Name, "Unknown");
 }
 
@@ -99,13 +103,10 @@ TEST_F(DeviceQualityTest, TablesLoadWhatTheFormatAllows) {
         const char* text;
         size_t devices;
     };
-    for (const Case& c : {Case{"header\nA,1,2,0", 1},
-                          Case{"header\nA,1,2,0\n", 1},  // a final line break must not stop the start
-                          Case{"header\r\nA,1,2,0\r\nB,4,4,2\r\n", 2},
-                          Case{"header\nA,1,2,0\n\n  \nB,0,0,0\n\n", 2},
-                          Case{"header\nA,1,2,0,ignored,too\n", 1},
-                          Case{"only a header", 0},
-                          Case{"", 0}}) {
+    for (const Case& c :
+         {Case{"header\nA,1,2,0", 1}, Case{"header\nA,1,2,0\n", 1},  // a final line break must not stop the start
+          Case{"header\r\nA,1,2,0\r\nB,4,4,2\r\n", 2}, Case{"header\nA,1,2,0\n\n  \nB,0,0,0\n\n", 2},
+          Case{"header\nA,1,2,0,ignored,too\n", 1}, Case{"only a header", 0}, Case{"", 0}}) {
         EXPECT_EQ(DeviceQualityDefinitionLoader::Parse(c.text, "fixture").size(), c.devices) << c.text;
     }
     auto table = DeviceQualityDefinitionLoader::Parse("h\n Spaced Name ,3,1,2,x\n", "fixture");
@@ -126,12 +127,11 @@ TEST_F(DeviceQualityTest, MalformedTablesFailNamingTheLine) {
         const char* text;
         const char* error;
     };
-    for (const Case& c : {Case{"h\nA, 1,2,0\n", "line 2: resolution level \" 1\""},
-                          Case{"h\nA,5,2,0\n", "resolution level \"5\""},
-                          Case{"h\nA,1,01,0\n", "frame-rate level \"01\""},
-                          Case{"h\nA,1,2,3\n", "LOD bias level \"3\""},
-                          Case{"h\nA,1,2\n", "line 2: expected name and three levels"},
-                          Case{"h\nA,1,2,0\nB,1,1,1\nA,0,0,0\n", "line 4: device \"A\" is listed twice"}}) {
+    for (const Case& c :
+         {Case{"h\nA, 1,2,0\n", "line 2: resolution level \" 1\""}, Case{"h\nA,5,2,0\n", "resolution level \"5\""},
+          Case{"h\nA,1,01,0\n", "frame-rate level \"01\""}, Case{"h\nA,1,2,3\n", "LOD bias level \"3\""},
+          Case{"h\nA,1,2\n", "line 2: expected name and three levels"},
+          Case{"h\nA,1,2,0\nB,1,1,1\nA,0,0,0\n", "line 4: device \"A\" is listed twice"}}) {
         EXPECT_NE(message([&] { DeviceQualityDefinitionLoader::Parse(c.text, "fixture"); }).find(c.error),
                   std::string::npos)
             << c.text;

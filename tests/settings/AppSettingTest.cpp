@@ -17,8 +17,9 @@ using Orvik::AppProfile;
 using Orvik::AppSetting;
 using Orvik::SettingsAssetException;
 
-constexpr const char* kSlots[] = {"matchMakingQueue",         "rankMatchMakingQueue", "matchMakingQueueForDebug",
-                                  "matchMakingQueueFor1VS2Debug", "singleQueueForDebug",  "roomQueueForDebug"};
+constexpr const char* kSlots[] = {"matchMakingQueue",         "rankMatchMakingQueue",
+                                  "matchMakingQueueForDebug", "matchMakingQueueFor1VS2Debug",
+                                  "singleQueueForDebug",      "roomQueueForDebug"};
 
 class AppSettingTest : public Orvik::Testing::ResourceRootFixture {
 protected:
@@ -39,10 +40,10 @@ protected:
     }
 
     void WriteProfile(const std::string& path, const std::string& titleId, const std::vector<std::string>& queues) {
-        nlohmann::json profile{{"profileName", titleId},
-                               {"backendTitleId", titleId},
-                               {"externalUrls", {{"googlePlayStoreUrl", "https://play/orvik"},
-                                                 {"appStoreUrl", "https://apps/orvik"}}}};
+        nlohmann::json profile{
+            {"profileName", titleId},
+            {"backendTitleId", titleId},
+            {"externalUrls", {{"googlePlayStoreUrl", "https://play/orvik"}, {"appStoreUrl", "https://apps/orvik"}}}};
         for (size_t i = 0; i < queues.size(); ++i) profile[kSlots[i]] = "Queues/" + queues[i];
         Write(path, profile.dump());
     }
@@ -53,10 +54,11 @@ TEST_F(AppSettingTest, EachProfileQueueIsFoundByItsOwnNameOnly) {
         const char* name;
         std::shared_ptr<const Orvik::MatchMakingQueue> (*slot)();
     };
-    for (const Case& c : {Case{"Normal", &AppSetting::MatchMakingQueue}, Case{"Rank", &AppSetting::RankMatchMakingQueue},
-                          Case{"Debug", &AppSetting::MatchMakingQueueForDebug},
-                          Case{"OneVsTwo", &AppSetting::MatchMakingQueueFor1VS2Debug},
-                          Case{"Single", &AppSetting::SingleQueueForDebug}, Case{"Room", &AppSetting::RoomQueueForDebug}}) {
+    for (const Case& c :
+         {Case{"Normal", &AppSetting::MatchMakingQueue}, Case{"Rank", &AppSetting::RankMatchMakingQueue},
+          Case{"Debug", &AppSetting::MatchMakingQueueForDebug},
+          Case{"OneVsTwo", &AppSetting::MatchMakingQueueFor1VS2Debug}, Case{"Single", &AppSetting::SingleQueueForDebug},
+          Case{"Room", &AppSetting::RoomQueueForDebug}}) {
         EXPECT_EQ(AppSetting::GetMatchMakingQueueFromName(c.name), c.slot()) << c.name;
         EXPECT_EQ(c.slot()->QueueName(), c.name);
     }
@@ -132,11 +134,11 @@ TEST_F(AppSettingTest, BrokenAssetsFailToLoadNamingTheAsset) {
     Write("Profiles/NoRoomQueue", R"({"backendTitleId": "X", "matchMakingQueue": "Queues/Normal",
         "rankMatchMakingQueue": "Queues/Rank", "matchMakingQueueForDebug": "Queues/Debug",
         "matchMakingQueueFor1VS2Debug": "Queues/OneVsTwo", "singleQueueForDebug": "Queues/Single"})");
-    for (const Case& c : {Case{R"({"profile": "Profiles/Absent"})", "Profiles/Absent"},
-                          Case{R"({"profile": "Profiles/NoRoomQueue"})", "roomQueueForDebug is not set"},
-                          Case{R"({"networkLogLevel": 7})", "networkLogLevel"},
-                          Case{R"({"joinRoomTimeout": "soon"})", "joinRoomTimeout"},
-                          Case{R"({"profile": )", "AppSetting"}}) {
+    for (const Case& c :
+         {Case{R"({"profile": "Profiles/Absent"})", "Profiles/Absent"},
+          Case{R"({"profile": "Profiles/NoRoomQueue"})", "roomQueueForDebug is not set"},
+          Case{R"({"networkLogLevel": 7})", "networkLogLevel"},
+          Case{R"({"joinRoomTimeout": "soon"})", "joinRoomTimeout"}, Case{R"({"profile": )", "AppSetting"}}) {
         Write("AppSetting", c.setting);
         AppSetting::SetInstance(nullptr);
         try {

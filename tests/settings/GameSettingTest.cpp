@@ -95,7 +95,8 @@ TEST_F(GameSettingTest, MalformedValuesFailNamingTheField) {
         const char* names;
     };
     for (const Case& c : {
-             Case{R"({"onHitEffectTypeMap": [{"key": "Iron", "value": 1}, {"key": 1, "value": 2}]})", "onHitEffectTypeMap[1].key"},
+             Case{R"({"onHitEffectTypeMap": [{"key": "Iron", "value": 1}, {"key": 1, "value": 2}]})",
+                  "onHitEffectTypeMap[1].key"},
              Case{R"({"onHitEffectTypeMap": [{"key": 8, "value": 1}]})", "onHitEffectTypeMap[0].key"},
              Case{R"({"onHitEffectTypeMap": [{"value": 1}]})", "onHitEffectTypeMap[0]"},
              Case{R"({"mobMoodTrackableColor": [{"key": 0, "value": "green"}]})", "mobMoodTrackableColor[0].value"},

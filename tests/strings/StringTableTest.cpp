@@ -30,8 +30,9 @@ protected:
     void SetUp() override {
         Resources::SetRoot(root.path());
         LocalizationSettings::Reset();
-        Write("Localization/Messages_ja",
-              R"({"entries": {"Error": "エラー", "Gacha": "{Price}ジェムを使用しますか？", "Broken": "残り{Remained"}})");
+        Write(
+            "Localization/Messages_ja",
+            R"({"entries": {"Error": "エラー", "Gacha": "{Price}ジェムを使用しますか？", "Broken": "残り{Remained"}})");
         Write("Localization/StringTable", R"({"map": {
             "Error": {"table": "Messages", "entry": "Error"},
             "PurchaseConfirmAtGacha": {"table": "Messages", "entry": "Gacha"},
@@ -60,8 +61,7 @@ TEST_F(StringTableTest, KeysWithoutEntryAreUndefinedAndBrokenReferencesShowTheEr
         StringTableKey key;
         const char* text;
     };
-    for (const Case& c : {Case{StringTableKey::Error, "エラー"},
-                          Case{StringTableKey::SendTextFailed, "【UNDEFINED】"},
+    for (const Case& c : {Case{StringTableKey::Error, "エラー"}, Case{StringTableKey::SendTextFailed, "【UNDEFINED】"},
                           Case{StringTableKey::ChatBanned, "【ERROR】"},        // unclosed placeholder
                           Case{StringTableKey::NetworkError, "【ERROR】"},      // no such entry
                           Case{StringTableKey::UnderMaintenance, "【ERROR】"},  // no such table
@@ -129,8 +129,8 @@ TEST(ShippedStringTable, EveryKeyHasAJapaneseTextThatFillsWithItsArguments) {
     auto table = StringTable::Load();
     for (const auto& entry : Orvik::EnumEntries(StringTableKey{})) {
         auto it = arguments.find(entry.value);
-        std::string text = it == arguments.end() ? table->GetLocalized(entry.value)
-                                                 : table->GetLocalized(entry.value, it->second);
+        std::string text =
+            it == arguments.end() ? table->GetLocalized(entry.value) : table->GetLocalized(entry.value, it->second);
         EXPECT_FALSE(text.empty()) << entry.name;
         EXPECT_EQ(text.find("【"), std::string::npos) << entry.name << ": " << text;
         EXPECT_EQ(text.find('{'), std::string::npos) << entry.name << ": " << text;
