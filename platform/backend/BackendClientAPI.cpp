@@ -1,0 +1,291 @@
+#include <nlohmann/json.hpp>
+
+#include "platform/backend/BackendClientAPI.h"
+
+#include <algorithm>
+#include <exception>
+#include <set>
+#include <stdexcept>
+
+#include "platform/backend/BackendCall.h"
+#include "platform/backend/BackendJson.h"
+#include "platform/backend/BackendSettings.h"
+
+namespace Platform::Backend {
+namespace {
+
+using nlohmann::json;
+using Platform::Async::Task;
+
+constexpr std::size_t kStatisticsPerRequest = 25;
+
+std::optional<AuthenticationContext>& ProcessLoginSlot() {
+    static std::optional<AuthenticationContext> login;
+    return login;
+}
+
+AuthenticationContext Resolve(const std::optional<AuthenticationContext>& given) {
+    if (given) return *given;
+    return ProcessLoginSlot().value_or(AuthenticationContext{});
+}
+
+void SetText(json& body, const char* name, const std::string& value) {
+    if (!value.empty()) body[name] = value;
+}
+
+const char* PermissionName(UserDataPermission permission) {
+    return permission == UserDataPermission::Public ? "Public" : "Private";
+}
+
+// JSON text handed in by a caller becomes a JSON value of the body.
+json ParseArgument(const std::string& text, const char* name) {
+    json value = json::parse(text, nullptr, false);
+    if (value.is_discarded()) throw std::invalid_argument(std::string(name) + " is not JSON text");
+    return value;
+}
+
+template <class T>
+BackendResult<T> Decode(const std::string& operation, BackendResult<json> raw) {
+    if (raw.Error) return BackendResult<T>::Failure(std::move(*raw.Error));
+    try {
+        return BackendResult<T>::Success(raw.Result.template get<T>());
+    } catch (const std::exception& e) {
+        return BackendResult<T>::Failure(BackendError::Unreadable(operation, 200, e.what()));
+    }
+}
+
+template <class T>
+Task<BackendResult<T>> Run(std::string operation, std::function<json()> body, CallAuth auth,
+                           AuthenticationContext context, BackendCall::Headers extraHeaders = {}) {
+    // Started outside the co_await: g++ 12 mishandles temporaries passed to a coroutine within one.
+    auto pending = BackendCall::Send(operation, std::move(body), auth, std::move(context), std::move(extraHeaders));
+    auto raw = co_await pending;
+    co_return Decode<T>(operation, std::move(raw));
+}
+
+template <class T, class Request>
+Task<BackendResult<T>> RunAs(const char* operation, const Request& request, std::function<json()> body,
+                             CallAuth auth = CallAuth::SessionTicket) {
+    return Run<T>(operation, std::move(body), auth, Resolve(request.AuthenticationContext));
+}
+
+json LoginBody(const LoginRequestBase& request) {
+    json body = json::object();
+    SetText(body, "TitleId", request.TitleId.empty() ? BackendSettings::TitleId() : request.TitleId);
+    if (request.CreateAccount) body["CreateAccount"] = *request.CreateAccount;
+    if (request.InfoRequestParameters) {
+        body["InfoRequestParameters"] = {{"GetUserAccountInfo", request.InfoRequestParameters->GetUserAccountInfo}};
+    }
+    if (!request.CustomTags.empty()) body["CustomTags"] = request.CustomTags;
+    return body;
+}
+
+Task<BackendResult<LoginResult>> Login(const char* operation, json body) {
+    auto pending = Run<LoginResult>(operation, [body = std::move(body)] { return body; }, CallAuth::None, {});
+    auto result = co_await pending;
+    if (result.Succeeded()) ProcessLoginSlot() = result.Result.AuthenticationContext;
+    co_return result;
+}
+
+json LinkBody(const std::optional<bool>& forceLink) {
+    json body = json::object();
+    if (forceLink) body["ForceLink"] = *forceLink;
+    return body;
+}
+
+json ReadDataBody(const GetUserDataRequest& request) {
+    json body = json::object();
+    SetText(body, "PlayFabId", request.PlayFabId);
+    if (request.Keys) body["Keys"] = *request.Keys;
+    return body;
+}
+
+json FunctionBody(const std::string& name, const std::optional<std::string>& parameter,
+                  const std::optional<bool>& generateEvent) {
+    json body = {{"FunctionName", name}};
+    if (parameter) body["FunctionParameter"] = ParseArgument(*parameter, "FunctionParameter");
+    if (generateEvent) body["GeneratePlayStreamEvent"] = *generateEvent;
+    return body;
+}
+
+// Distinct names, in the order first asked.
+std::vector<std::string> Distinct(const std::vector<std::string>& names) {
+    std::vector<std::string> distinct;
+    std::set<std::string> seen;
+    for (const auto& name : names) {
+        if (seen.insert(name).second) distinct.push_back(name);
+    }
+    return distinct;
+}
+
+Task<BackendResult<GetPlayerStatisticsResult>> StatisticsInGroups(std::vector<std::string> names,
+                                                                  AuthenticationContext context) {
+    GetPlayerStatisticsResult all;
+    std::size_t start = 0;
+    do {  // at least one request, so that even no names answer at a later frame
+        std::size_t end = std::min(names.size(), start + kStatisticsPerRequest);
+        std::vector<std::string> group(names.begin() + static_cast<std::ptrdiff_t>(start),
+                                       names.begin() + static_cast<std::ptrdiff_t>(end));
+        start = end;
+        auto pending = Run<GetPlayerStatisticsResult>(
+            "GetPlayerStatistics", [group] { return json{{"StatisticNames", group}}; }, CallAuth::SessionTicket, context);
+        auto part = co_await pending;
+        if (!part.Succeeded()) co_return part;
+        for (auto& value : part.Result.Statistics) all.Statistics.push_back(std::move(value));
+    } while (start < names.size());
+    co_return BackendResult<GetPlayerStatisticsResult>::Success(std::move(all));
+}
+
+}  // namespace
+
+BackendClientAPI::Call<LoginResult> BackendClientAPI::LoginWithCustomId(LoginWithCustomIdRequest request) {
+    json body = LoginBody(request);
+    body["CustomId"] = request.CustomId;
+    return Login("LoginWithCustomId", std::move(body));
+}
+
+BackendClientAPI::Call<LoginResult> BackendClientAPI::LoginWithAndroidDeviceId(LoginWithAndroidDeviceIdRequest request) {
+    json body = LoginBody(request);
+    body["AndroidDeviceId"] = request.AndroidDeviceId;
+    SetText(body, "AndroidDevice", request.AndroidDevice);
+    SetText(body, "OS", request.OS);
+    return Login("LoginWithAndroidDeviceId", std::move(body));
+}
+
+BackendClientAPI::Call<LoginResult> BackendClientAPI::LoginWithIOSDeviceId(LoginWithIOSDeviceIdRequest request) {
+    json body = LoginBody(request);
+    body["DeviceId"] = request.DeviceId;
+    SetText(body, "DeviceModel", request.DeviceModel);
+    SetText(body, "OS", request.OS);
+    return Login("LoginWithIOSDeviceId", std::move(body));
+}
+
+BackendClientAPI::Call<EmptyResponse> BackendClientAPI::LinkCustomId(LinkCustomIdRequest request) {
+    return RunAs<EmptyResponse>("LinkCustomId", request, [request] {
+        json body = LinkBody(request.ForceLink);
+        body["CustomId"] = request.CustomId;
+        return body;
+    });
+}
+
+BackendClientAPI::Call<EmptyResponse> BackendClientAPI::LinkAndroidDeviceId(LinkAndroidDeviceIdRequest request) {
+    return RunAs<EmptyResponse>("LinkAndroidDeviceId", request, [request] {
+        json body = LinkBody(request.ForceLink);
+        body["AndroidDeviceId"] = request.AndroidDeviceId;
+        SetText(body, "AndroidDevice", request.AndroidDevice);
+        SetText(body, "OS", request.OS);
+        return body;
+    });
+}
+
+BackendClientAPI::Call<EmptyResponse> BackendClientAPI::LinkIOSDeviceId(LinkIOSDeviceIdRequest request) {
+    return RunAs<EmptyResponse>("LinkIOSDeviceId", request, [request] {
+        json body = LinkBody(request.ForceLink);
+        body["DeviceId"] = request.DeviceId;
+        SetText(body, "DeviceModel", request.DeviceModel);
+        SetText(body, "OS", request.OS);
+        return body;
+    });
+}
+
+BackendClientAPI::Call<EmptyResponse> BackendClientAPI::UnlinkCustomId(UnlinkCustomIdRequest request) {
+    return RunAs<EmptyResponse>("UnlinkCustomId", request, [] { return json::object(); });
+}
+
+BackendClientAPI::Call<EmptyResponse> BackendClientAPI::UnlinkAndroidDeviceId(UnlinkAndroidDeviceIdRequest request) {
+    return RunAs<EmptyResponse>("UnlinkAndroidDeviceId", request, [] { return json::object(); });
+}
+
+BackendClientAPI::Call<EmptyResponse> BackendClientAPI::UnlinkIOSDeviceId(UnlinkIOSDeviceIdRequest request) {
+    return RunAs<EmptyResponse>("UnlinkIOSDeviceId", request, [] { return json::object(); });
+}
+
+BackendClientAPI::Call<GetAccountInfoResult> BackendClientAPI::GetAccountInfo(GetAccountInfoRequest request) {
+    return RunAs<GetAccountInfoResult>("GetAccountInfo", request, [request] {
+        json body = json::object();
+        SetText(body, "PlayFabId", request.PlayFabId);
+        SetText(body, "TitleDisplayName", request.TitleDisplayName);
+        return body;
+    });
+}
+
+BackendClientAPI::Call<GetPlayerProfileResult> BackendClientAPI::GetPlayerProfile(GetPlayerProfileRequest request) {
+    return RunAs<GetPlayerProfileResult>("GetPlayerProfile", request, [request] {
+        json body = json::object();
+        SetText(body, "PlayFabId", request.PlayFabId);
+        if (request.ProfileConstraints) {
+            body["ProfileConstraints"] = {{"ShowDisplayName", request.ProfileConstraints->ShowDisplayName}};
+        }
+        return body;
+    });
+}
+
+BackendClientAPI::Call<GetTitleDataResult> BackendClientAPI::GetTitleData(GetTitleDataRequest request) {
+    return RunAs<GetTitleDataResult>("GetTitleData", request, [request] {
+        json body = json::object();
+        if (request.Keys) body["Keys"] = *request.Keys;
+        return body;
+    });
+}
+
+BackendClientAPI::Call<GetUserDataResult> BackendClientAPI::GetUserData(GetUserDataRequest request) {
+    return RunAs<GetUserDataResult>("GetUserData", request, [request] { return ReadDataBody(request); });
+}
+
+BackendClientAPI::Call<GetUserDataResult> BackendClientAPI::GetUserReadOnlyData(GetUserDataRequest request) {
+    return RunAs<GetUserDataResult>("GetUserReadOnlyData", request, [request] { return ReadDataBody(request); });
+}
+
+BackendClientAPI::Call<EmptyResponse> BackendClientAPI::UpdateUserData(UpdateUserDataRequest request) {
+    return RunAs<EmptyResponse>("UpdateUserData", request, [request] {
+        json body = {{"Data", request.Data}};
+        if (request.Permission) body["Permission"] = PermissionName(*request.Permission);
+        return body;
+    });
+}
+
+BackendClientAPI::Call<GetPlayerStatisticsResult> BackendClientAPI::GetPlayerStatistics(GetPlayerStatisticsRequest request) {
+    return StatisticsInGroups(Distinct(request.StatisticNames), Resolve(request.AuthenticationContext));
+}
+
+BackendClientAPI::Call<GetUserInventoryResult> BackendClientAPI::GetUserInventory(GetUserInventoryRequest request) {
+    return RunAs<GetUserInventoryResult>("GetUserInventory", request, [] { return json::object(); });
+}
+
+BackendClientAPI::Call<GetCatalogItemsResult> BackendClientAPI::GetCatalogItems(GetCatalogItemsRequest request) {
+    return RunAs<GetCatalogItemsResult>("GetCatalogItems", request, [request] {
+        json body = json::object();
+        SetText(body, "CatalogVersion", request.CatalogVersion);
+        return body;
+    });
+}
+
+BackendClientAPI::Call<GetStoreItemsResult> BackendClientAPI::GetStoreItems(GetStoreItemsRequest request) {
+    return RunAs<GetStoreItemsResult>("GetStoreItems", request, [request] {
+        json body = {{"StoreId", request.StoreId}};
+        SetText(body, "CatalogVersion", request.CatalogVersion);
+        return body;
+    });
+}
+
+BackendClientAPI::Call<ExecuteFunctionResult> BackendClientAPI::ExecuteFunction(ExecuteFunctionRequest request,
+                                                                               Headers extraHeaders) {
+    return Run<ExecuteFunctionResult>(
+        "ExecuteFunction",
+        [request] { return FunctionBody(request.FunctionName, request.FunctionParameter, request.GeneratePlayStreamEvent); },
+        CallAuth::EntityToken, Resolve(request.AuthenticationContext), std::move(extraHeaders));
+}
+
+BackendClientAPI::Call<ExecuteCloudScriptResult> BackendClientAPI::ExecuteCloudScript(ExecuteCloudScriptRequest request) {
+    return RunAs<ExecuteCloudScriptResult>("ExecuteCloudScript", request, [request] {
+        return FunctionBody(request.FunctionName, request.FunctionParameter, request.GeneratePlayStreamEvent);
+    });
+}
+
+bool BackendClientAPI::IsClientLoggedIn() {
+    return ProcessLoginSlot().has_value() && ProcessLoginSlot()->IsClientLoggedIn();
+}
+
+void BackendClientAPI::ForgetAllCredentials() { ProcessLoginSlot().reset(); }
+
+}  // namespace Platform::Backend

@@ -1,0 +1,42 @@
+#include "platform/backend/BackendErrorCode.h"
+
+namespace Platform::Backend {
+
+std::string_view BackendErrorCodeName(BackendErrorCode code) {
+    switch (code) {
+        using enum BackendErrorCode;
+        case UnknownError: return "UnknownError";
+        case ConnectionError: return "ConnectionError";
+        case InvalidRequest: return "InvalidRequest";
+        case InvalidParams: return "InvalidParams";
+        case UnknownOperation: return "UnknownOperation";
+        case MethodNotAllowed: return "MethodNotAllowed";
+        case RequestTooLarge: return "RequestTooLarge";
+        case NotAuthenticated: return "NotAuthenticated";
+        case SessionTicketInvalid: return "SessionTicketInvalid";
+        case SessionTicketExpired: return "SessionTicketExpired";
+        case EntityTokenMissing: return "EntityTokenMissing";
+        case EntityTokenInvalid: return "EntityTokenInvalid";
+        case EntityTokenExpired: return "EntityTokenExpired";
+        case InvalidReceipt: return "InvalidReceipt";
+        case ReceiptAlreadyUsed: return "ReceiptAlreadyUsed";
+        case ReceiptCancelled: return "ReceiptCancelled";
+        case AccountNotFound: return "AccountNotFound";
+        case LinkedIdAlreadyClaimed: return "LinkedIdAlreadyClaimed";
+        case AccountNotLinked: return "AccountNotLinked";
+        case PlayerNotFound: return "PlayerNotFound";
+        case NameNotAvailable: return "NameNotAvailable";
+        case AccountAlreadyLinked: return "AccountAlreadyLinked";
+        case InvalidTitleId: return "InvalidTitleId";
+        case InsufficientFunds: return "InsufficientFunds";
+        case InvalidVirtualCurrency: return "InvalidVirtualCurrency";
+        case ItemNotFound: return "ItemNotFound";
+        case CloudFunctionNotFound: return "CloudFunctionNotFound";
+        case CatalogNotFound: return "CatalogNotFound";
+        case StoreNotFound: return "StoreNotFound";
+        case DropTableNotFound: return "DropTableNotFound";
+    }
+    return {};
+}
+
+}  // namespace Platform::Backend

@@ -1,0 +1,44 @@
+#pragma once
+#include <string_view>
+
+namespace Platform::Backend {
+
+// The backend's error codes, as the wire carries them. The numbers never change.
+enum class BackendErrorCode : int {
+    UnknownError = 1,
+    ConnectionError = 2,  // no answer: the SDK's own code for a transport failure
+    InvalidRequest = 1000,
+    InvalidParams = 1001,
+    UnknownOperation = 1002,
+    MethodNotAllowed = 1003,
+    RequestTooLarge = 1004,
+    NotAuthenticated = 1010,
+    SessionTicketInvalid = 1011,
+    SessionTicketExpired = 1012,
+    EntityTokenMissing = 1013,
+    EntityTokenInvalid = 1014,
+    EntityTokenExpired = 1015,
+    InvalidReceipt = 1021,
+    ReceiptAlreadyUsed = 1022,
+    ReceiptCancelled = 1023,
+    AccountNotFound = 1030,
+    LinkedIdAlreadyClaimed = 1031,
+    AccountNotLinked = 1032,
+    PlayerNotFound = 1033,
+    NameNotAvailable = 1034,
+    AccountAlreadyLinked = 1035,
+    InvalidTitleId = 1040,
+    InsufficientFunds = 1050,
+    InvalidVirtualCurrency = 1051,
+    ItemNotFound = 1052,
+    CloudFunctionNotFound = 1070,
+    CatalogNotFound = 1220,
+    StoreNotFound = 1221,
+    DropTableNotFound = 1222,
+};
+
+// The member's name ("StoreNotFound"); empty for a number this enumeration does not hold, which a
+// newer service may send.
+std::string_view BackendErrorCodeName(BackendErrorCode code);
+
+}  // namespace Platform::Backend
