@@ -1,0 +1,22 @@
+#pragma once
+#include "platform/reactive/Observable.h"
+#include "platform/reactive/Unit.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/UIEvent.h"
+
+namespace Platform::UI {
+
+// A selectable that reports clicks: a press and release on it, while it is active and interactable.
+class Button : public Selectable, public IPointerClickHandler {
+public:
+    UIEvent<> onClick;
+
+    // A click as a tap would make it: nothing while the button is inactive or not interactable.
+    void Press();
+    void OnPointerClick(PointerEventData& eventData) override;
+
+    // One element per onClick; the subscription's listener is removed when it is disposed.
+    Platform::Reactive::Observable<Platform::Reactive::Unit> OnClickAsObservable();
+};
+
+}  // namespace Platform::UI

@@ -1,0 +1,49 @@
+#pragma once
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/math/Color.h"
+#include "platform/math/Vector2.h"
+#include "platform/ui/VertexHelper.h"
+
+namespace Platform::UI {
+
+class Canvas;
+class RectTransform;
+
+// Something drawn on a canvas over its object's rectangle. Enabled graphics on active objects take
+// part in pointer hit tests when they are raycast targets (alpha does not matter, canvas groups that
+// do not block raycasts do).
+class Graphic : public Platform::Core::Behaviour {
+public:
+    Platform::Math::Color color = Platform::Math::Color::white();
+    bool raycastTarget = true;
+
+    // The colour selectables tint the graphic with (on top of `color`).
+    Platform::Math::Color tintColor() const { return tint_; }
+    void CrossFadeColor(const Platform::Math::Color& target) { tint_ = target; }
+
+    // The nearest enabled canvas at or above this object.
+    Canvas* canvas() const;
+    RectTransform* rectTransform() const;
+
+    // Whether the canvas groups between this graphic and its sorting canvas let a pointer hit it
+    // (the rectangle test is the caller's).
+    virtual bool Raycast(const Platform::Math::Vector2& screenPoint) const;
+
+    // Builds the graphic's mesh (a quad over its rectangle unless a subclass builds another).
+    void BuildMesh(VertexHelper& mesh) const;
+
+    // Enabled graphics on active objects, in the order they were enabled.
+    static const std::vector<Graphic*>& ActiveGraphics();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    virtual void OnPopulateMesh(VertexHelper& mesh) const;
+
+private:
+    Platform::Math::Color tint_ = Platform::Math::Color::white();
+};
+
+}  // namespace Platform::UI

@@ -1,0 +1,38 @@
+#include "platform/ui/Texture2D.h"
+
+#include <stdexcept>
+
+#include "platform/core/Application.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Time.h"
+
+namespace Platform::UI {
+
+Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipChain)
+    : width_(width), height_(height), format_(format) {
+    if (width <= 0 || height <= 0) throw std::invalid_argument("Texture2D: width and height must be positive");
+    mipmapCount_ = 1;
+    if (mipChain)
+        for (int size = width > height ? width : height; size > 1; size /= 2) ++mipmapCount_;
+}
+
+void Texture2D::ReadPixels(const Platform::Math::Rect& source, int destX, int destY) {
+    if (destroyed_) throw std::logic_error("ReadPixels on a destroyed texture");
+    auto* engine = Platform::Core::Engine::Current();
+    if (!engine || !engine->InFrame() || engine->currentTiming() < Platform::Core::PlayerLoopTiming::PostLateUpdate)
+        throw std::logic_error("ReadPixels needs a drawn frame: call it at the end of the frame");
+    float screenWidth = static_cast<float>(Platform::Core::Screen::width());
+    float screenHeight = static_cast<float>(Platform::Core::Screen::height());
+    if (source.x < 0 || source.y < 0 || source.xMax() > screenWidth || source.yMax() > screenHeight)
+        throw std::out_of_range("ReadPixels: the rectangle leaves the screen");
+    if (destX < 0 || destY < 0 || destX + source.width > width_ || destY + source.height > height_)
+        throw std::out_of_range("ReadPixels: the rectangle does not fit the texture");
+    pendingFrame_ = Platform::Core::Time::frameCount();
+}
+
+void Texture2D::Apply() {
+    if (destroyed_) throw std::logic_error("Apply on a destroyed texture");
+    contentFrame_ = pendingFrame_;
+}
+
+}  // namespace Platform::UI

@@ -1,0 +1,76 @@
+#include "platform/ui/Toggle.h"
+
+#include "platform/math/Color.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/ToggleGroup.h"
+
+namespace Platform::UI {
+
+void Toggle::SetGroup(ToggleGroup* group) {
+    group_ = group;
+    JoinGroup(group);
+}
+
+void Toggle::SetGraphic(Graphic* graphic) {
+    graphic_ = graphic;
+    PlayEffect();
+}
+
+void Toggle::JoinGroup(ToggleGroup* group) {
+    if (auto* old = registeredIn_.get()) old->UnregisterToggle(this);
+    registeredIn_ = nullptr;
+    if (!group || !IsActive()) return;
+    group->RegisterToggle(this);
+    registeredIn_ = group;
+    if (isOn_) group->NotifyToggleOn(this);
+}
+
+void Toggle::Set(bool value, bool sendCallback) {
+    if (isOn_ == value) return;
+    bool before = isOn_;
+    isOn_ = value;
+    auto* g = group_.get();
+    if (g && g->isActiveAndEnabled() && IsActive()) {
+        // The last toggle on stays on unless the group lets it go.
+        if (isOn_ || (!g->AnyTogglesOn() && !g->allowSwitchOff())) {
+            isOn_ = true;
+            g->NotifyToggleOn(this, sendCallback);
+        }
+    }
+    PlayEffect();
+    // A group that kept the toggle on changed nothing to report.
+    if (sendCallback && isOn_ != before) onValueChanged.Invoke(isOn_);
+}
+
+void Toggle::OnPointerClick(PointerEventData&) {
+    if (!IsActive() || !IsInteractable()) return;
+    SetIsOn(!isOn_);
+}
+
+void Toggle::PlayEffect() {
+    if (auto* g = graphic_.get()) {
+        auto tint = g->tintColor();
+        tint.a = isOn_ ? 1.0f : 0.0f;
+        g->CrossFadeColor(tint);
+    }
+}
+
+void Toggle::OnEnable() {
+    Selectable::OnEnable();
+    JoinGroup(group_.get());
+    PlayEffect();
+}
+
+void Toggle::OnDisable() {
+    JoinGroup(nullptr);
+    Selectable::OnDisable();
+}
+
+void Toggle::RemapReferences(const Platform::Core::CloneMap& map) {
+    Selectable::RemapReferences(map);
+    group_ = map.Map(group_.get());
+    graphic_ = map.Map(graphic_.get());
+    registeredIn_ = nullptr;
+}
+
+}  // namespace Platform::UI
