@@ -377,6 +377,7 @@ struct HttpClient::Impl : std::enable_shared_from_this<HttpClient::Impl> {
         auto message = ex->parser->release();
         HttpResponse response;
         response.status = static_cast<int>(message.result_int());
+        response.reason = std::string(message.reason());
         for (const auto& field : message) response.headers.emplace_back(std::string(field.name_string()), std::string(field.value()));
         response.body = std::move(message.body());
         bool keepAlive = message.keep_alive();

@@ -10,6 +10,7 @@ namespace Platform::Net {
 // described by `error` (status 0 then).
 struct HttpResponse {
     int status = 0;
+    std::string reason;  // the status line's reason phrase
     std::vector<std::pair<std::string, std::string>> headers;
     std::string body;
     std::string error;

@@ -1,0 +1,29 @@
+#pragma once
+#include <string>
+
+#include "platform/assets/RuntimeKey.h"
+
+namespace Platform::Assets {
+
+// A serialized reference to an addressable asset: its GUID (32 hexadecimal digits), optionally a
+// sub-object of it by name.
+class AssetReference {
+public:
+    AssetReference() = default;
+    explicit AssetReference(std::string guid, std::string subObjectName = {});
+
+    const std::string& AssetGUID() const { return guid_; }
+    const std::string& SubObjectName() const { return subObjectName_; }
+    // The GUID, or "GUID[sub-object]".
+    RuntimeKey GetRuntimeKey() const;
+    // The GUID has the form of one.
+    bool RuntimeKeyIsValid() const;
+
+    bool operator==(const AssetReference& other) const = default;
+
+private:
+    std::string guid_;
+    std::string subObjectName_;
+};
+
+}  // namespace Platform::Assets
