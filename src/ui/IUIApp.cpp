@@ -1,0 +1,25 @@
+#include "src/ui/IUIApp.h"
+
+#include "platform/core/Engine.h"
+
+namespace Orvik::UI {
+namespace {
+
+IUIApp*& Registered() {
+    static IUIApp* app = nullptr;
+    // The application object lives in an engine's scene; none outlives its engine.
+    static bool listening = [] {
+        Platform::Core::Engine::AddGlobalShutdownListener([] { app = nullptr; });
+        return true;
+    }();
+    (void)listening;
+    return app;
+}
+
+}  // namespace
+
+IUIApp* IUIApp::Instance() { return Registered(); }
+
+void IUIApp::SetInstance(IUIApp* app) { Registered() = app; }
+
+}  // namespace Orvik::UI
