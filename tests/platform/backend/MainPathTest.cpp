@@ -133,6 +133,25 @@ TEST_P(MainPathTest, AnswersArriveAtALaterFrameInSendOrder) {
     EXPECT_EQ(order[1].substr(0, 10), "inventory@");
 }
 
+TEST_P(MainPathTest, ARequestSentBeforeThePollOfItsFrameWaitsForTheNextFrame) {
+    CreateAccount();
+    Platform::Async::Task<BackendResult<GetTitleDataResult>> call;
+    int sentAt = -1;
+    engine->AddContinuation(Platform::Core::PlayerLoopTiming::Initialization, [&] {
+        sentAt = Platform::Core::Time::frameCount();
+        call = BackendClientAPI::GetTitleData({});
+    });
+    int answeredAt = -1;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (call.IsValid() && call.IsCompleted() && answeredAt < 0) answeredAt = Platform::Core::Time::frameCount();
+            return answeredAt >= 0;
+        },
+        kMaxFrames));
+    EXPECT_TRUE(call.GetResult().Succeeded());
+    EXPECT_GT(answeredAt, sentAt);
+}
+
 INSTANTIATE_TEST_SUITE_P(Transports, MainPathTest, ::testing::Values(TransportKind::Http, TransportKind::InProcess),
                          [](const auto& info) { return info.param == TransportKind::Http ? "Http" : "InProcess"; });
 
