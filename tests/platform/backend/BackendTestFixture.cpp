@@ -5,7 +5,7 @@
 
 #include "platform/backend/BackendSettings.h"
 #include "platform/backend/HttpBackendTransport.h"
-#include "platform/backend/InProcessBackendTransport.h"
+#include "platform/backend/inprocess/ServiceBackendTransport.h"
 #include "platform/core/Debug.h"
 #include "services/backend/CloudFunctionRegistry.h"
 
@@ -33,16 +33,6 @@ void RegisterTestFunctions(Service::CloudFunctionRegistry& functions) {
 }
 
 }  // namespace
-
-BackendWireAnswer HandleInProcess(Service::BackendService& service, const BackendWireRequest& request) {
-    Orvik::Services::Http::HttpRequest http;
-    http.method = "POST";
-    http.target = request.Path();
-    http.headers = request.headers;
-    http.body = request.body;
-    auto response = service.Handle(http);
-    return {response.status, response.body, {}};
-}
 
 void BackendTest::SetUp() {
     EngineFixture::SetUp();
@@ -82,9 +72,7 @@ void BackendTest::UseTransport(TransportKind kind) {
     if (kind == TransportKind::Http) {
         BackendSettings::SetTransport(std::make_shared<HttpBackendTransport>(BaseUrl()));
     } else {
-        auto* service = service_.get();
-        BackendSettings::SetTransport(std::make_shared<InProcessBackendTransport>(
-            [service](const BackendWireRequest& request) { return HandleInProcess(*service, request); }));
+        BackendSettings::SetTransport(std::make_shared<ServiceBackendTransport>(*service_));
     }
 }
 

@@ -64,7 +64,4 @@ private:
     int customIds_ = 0;
 };
 
-// The service's own request handler behind the in-process transport.
-BackendWireAnswer HandleInProcess(Orvik::Services::Backend::BackendService& service, const BackendWireRequest& request);
-
 }  // namespace Platform::Backend::Testing

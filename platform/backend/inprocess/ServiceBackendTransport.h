@@ -1,0 +1,17 @@
+#pragma once
+#include "platform/backend/InProcessBackendTransport.h"
+
+namespace Orvik::Services::Backend {
+class BackendService;
+}
+
+namespace Platform::Backend {
+
+// The in-process transport answered by a backend service of this process, exactly as it answers
+// over HTTP. The service must outlive the transport.
+class ServiceBackendTransport : public InProcessBackendTransport {
+public:
+    explicit ServiceBackendTransport(Orvik::Services::Backend::BackendService& service);
+};
+
+}  // namespace Platform::Backend
