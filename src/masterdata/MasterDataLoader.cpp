@@ -126,6 +126,7 @@ void MasterDataLoader::ReadAsset(const std::string& address, const std::optional
         loaded_.emplace(address, Loaded{asset, type});
         MasterDataReader reader(*this, json);
         asset->Read(reader);
+        reader.RejectUnknownMembers("$type");
     } catch (const Json::ReadError& e) {
         Fail(address, e.what());
     }

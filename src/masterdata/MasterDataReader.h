@@ -1,6 +1,9 @@
 #pragma once
 #include <cstddef>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -48,16 +51,25 @@ concept InlineRecord = !std::is_base_of_v<MasterDataAsset, T> && requires(T& rec
 // (enumerations by number or by name), texts and sprite references of the localisation system as
 // {"table", "entry"}, asset references as their key, record references as the address of the
 // referenced asset, lists as arrays and inline records as objects. An absent member keeps the
-// field's default; null leaves a reference unset and a list empty.
+// field's default; null leaves a reference unset and a list empty; a member the kind does not read
+// is an error.
 class MasterDataReader {
 public:
     MasterDataReader(MasterDataLoader& loader, Json::Reader json) : loader_(&loader), json_(std::move(json)) {}
 
     const Json::Reader& Value() const { return json_; }
-    std::optional<MasterDataReader> Member(std::string_view name) const {
+    // Also counts `name` as a member the asset may hold.
+    std::optional<MasterDataReader> Member(std::string_view name) {
+        known_.emplace(name);
         auto member = json_.Member(name);
         if (!member) return std::nullopt;
         return MasterDataReader(*loader_, *member);
+    }
+    // Authored assets hold only the members their kind reads: a misspelt one would silently keep
+    // the field's default. Fails naming the first other member of this object but `allowed`.
+    void RejectUnknownMembers(std::string_view allowed = {}) const {
+        for (const auto& [name, member] : json_.ObjectMembers())
+            if (name != allowed && !known_.contains(name)) member.Fail("no such member");
     }
 
     std::vector<MasterDataReader> Elements() const {
@@ -93,6 +105,7 @@ public:
             if (json_.IsNull()) return;
             json_.RequireObject();
             field.Read(*this);
+            RejectUnknownMembers();
         } else {
             using Json::ReadJson;
             ReadJson(json_, field);
@@ -135,6 +148,7 @@ private:
 
     MasterDataLoader* loader_;
     Json::Reader json_;
+    std::set<std::string, std::less<>> known_;
 };
 
 }  // namespace Orvik::MasterData

@@ -53,6 +53,7 @@ public:
         if (!map || map->Value().IsNull()) return;
         auto keys = map->Member("keys");
         auto values = map->Member("values");
+        map->RejectUnknownMembers();
         if (!keys || !values || keys->Value().IsNull() || values->Value().IsNull()) return;
         std::vector<std::string> ids;
         keys->Read(ids);

@@ -196,6 +196,12 @@ TEST_F(RepositoryTest, AMalformedIndexOrRecordFailsNamingTheAssetAtFault) {
         {"record without type", listing.dump(), {{"id", "onibi"}}, onibi, "names no \"$type\""},
         {"record of no known kind", listing.dump(), with(character, {{"$type", "Oni"}}), onibi, "no master-data kind"},
         {"bad field", listing.dump(), with(character, {{"maxHp", "ten"}}), onibi, "maxHp"},
+        {"misspelt member", listing.dump(), with(character, {{"maxHP", 12}}), onibi, "\"maxHP\": no such member"},
+        {"misspelt member of an inline record", listing.dump(),
+         with(character, {{"uniqueSkills", {"MasterData/Test/skill.asset"}}}), "MasterData/Test/skill.asset",
+         "skillLevels[0].levelUpcost"},
+        {"misspelt member of the map", with(listing, {{"map", {{"key", {"onibi"}}}}}).dump(), character, index,
+         "map.key"},
         {"bad enumeration", listing.dump(), with(character, {{"role", 7}}), onibi, "role"},
         {"reference of another kind", listing.dump(), with(character, {{"defaultWeapon", onibi}}), onibi,
          "\"defaultWeapon\" refers to \"" + onibi + "\", a CharacterMasterData: expected a WeaponMasterData"},
@@ -208,6 +214,8 @@ TEST_F(RepositoryTest, AMalformedIndexOrRecordFailsNamingTheAssetAtFault) {
         RemoveAll();
         WriteText(index, c.indexText);
         if (!c.record.is_null()) Write(onibi, c.record);
+        Write("MasterData/Test/skill.asset",
+              {{"$type", "SkillMasterData"}, {"id", "skill"}, {"skillLevels", {{{"levelUpcost", 1}}}}});
         CharacterMasterDataRepository repository;
         try {
             Await(repository.Get("onibi"));
