@@ -162,7 +162,10 @@ int AddressablesRuntime::Frame() const { return Engine::Require().time().frameCo
 
 Task<> AddressablesRuntime::LaterFrame(int createdFrame) {
     auto* engine = Engine::Current();
-    if (engine && engine->time().frameCount <= createdFrame) co_await Platform::Async::NextFrame(Platform::Core::PlayerLoopTiming::PreUpdate);
+    if (engine && engine->time().frameCount <= createdFrame) {
+        auto nextFrame = Platform::Async::NextFrame(Platform::Core::PlayerLoopTiming::PreUpdate);
+        co_await nextFrame;
+    }
 }
 
 // --- downloads ---
@@ -188,7 +191,8 @@ Task<> AddressablesRuntime::Fetch(Self self, CatalogBundle bundle, std::shared_p
         request.onProgress = [weak = std::weak_ptr<BundleTransfer>(transfer)](std::uint64_t received, std::optional<std::uint64_t>) {
             if (auto t = weak.lock()) t->received = static_cast<std::int64_t>(received);
         };
-        auto response = co_await self->http_->Send(std::move(request));
+        auto sent = self->http_->Send(std::move(request));
+        auto response = co_await sent;
         if (!response.HasAnswer()) throw RemoteFetchException(response.error, url);
         if (!response.IsSuccessStatus())
             throw RemoteFetchException("HTTP/1.1 " + std::to_string(response.status) + " " + response.reason, url, response.status);
@@ -216,7 +220,10 @@ Task<> AddressablesRuntime::EnsureBundles(Self self, CatalogPtr catalog, std::ve
         op->AddTransfer(transfer);
         transfers.push_back(std::move(transfer));
     }
-    for (auto& transfer : transfers) co_await transfer->done.GetTask();
+    for (auto& transfer : transfers) {
+        auto done = transfer->done.GetTask();
+        co_await done;
+    }
     for (auto& transfer : transfers)
         if (transfer->failure) std::rethrow_exception(transfer->failure);
 }
@@ -226,7 +233,8 @@ Task<std::string> AddressablesRuntime::FetchText(Self self, ResourceLocation loc
     Platform::Net::HttpRequest request;
     request.url = url;
     request.maxResponseBytes = maxBytes;
-    auto response = co_await self->http_->Send(std::move(request));
+    auto sent = self->http_->Send(std::move(request));
+    auto response = co_await sent;
     if (!response.HasAnswer()) throw RemoteFetchException(response.error, url);
     if (!response.IsSuccessStatus())
         throw RemoteFetchException("HTTP/1.1 " + std::to_string(response.status) + " " + response.reason, url, response.status);
@@ -318,7 +326,8 @@ Task<> AddressablesRuntime::RunLoad(Self self, std::shared_ptr<AsyncOperation> o
         auto assets = catalog->Find(key.Text());
         if (assets.empty()) throw InvalidKeyException(key.Text());
         std::vector<const CatalogAsset*> first{assets.front()};
-        co_await EnsureBundles(self, catalog, first, op);
+        auto bundles = EnsureBundles(self, catalog, first, op);
+        co_await bundles;
         co_await LaterFrame(createdFrame);
         std::set<const CatalogAsset*> visiting;
         auto object = self->LoadNow(*catalog, *assets.front(), visiting);
@@ -354,7 +363,8 @@ Task<> AddressablesRuntime::RunInstantiate(Self self, std::shared_ptr<AsyncOpera
         auto assets = catalog->Find(key.Text());
         if (assets.empty()) throw InvalidKeyException(key.Text());
         std::vector<const CatalogAsset*> first{assets.front()};
-        co_await EnsureBundles(self, catalog, first, op);
+        auto bundles = EnsureBundles(self, catalog, first, op);
+        co_await bundles;
         co_await LaterFrame(createdFrame);
         // Nobody can receive an object any more: make none.
         if (op->Released()) throw OperationException("The operation was released before it completed");
@@ -451,7 +461,8 @@ Task<> AddressablesRuntime::RunDownload(Self self, std::shared_ptr<AsyncOperatio
     try {
         auto assets = catalog->Find(key.Text());
         if (assets.empty()) throw InvalidKeyException(key.Text());
-        co_await EnsureBundles(self, catalog, assets, op);
+        auto bundles = EnsureBundles(self, catalog, assets, op);
+        co_await bundles;
     } catch (...) {
         failure = std::current_exception();
     }
@@ -477,9 +488,11 @@ Task<> AddressablesRuntime::RunCheck(Self self, std::shared_ptr<AsyncOperation> 
     try {
         auto catalog = self->Catalog();
         if (!catalog->RemoteHashLocation().empty()) {
-            // Named, not braced into the call: GCC 12 frees a braced coroutine argument twice.
+            // Named, and the task awaited by name: GCC 12 destroys temporaries made inside a
+            // co_await expression twice.
             ResourceLocation location{catalog->RemoteHashLocation(), "catalog.hash", "CatalogHash"};
-            auto text = co_await FetchText(self, location, kHashLimit);
+            auto fetch = FetchText(self, location, kHashLimit);
+            auto text = co_await fetch;
             auto published = text.substr(0, text.find_last_not_of(" \t\r\n") + 1);
             if (!IsContentHash(published))
                 throw RemoteFetchException("The published catalog hash is not a SHA-256", self->Transform(location));
@@ -518,11 +531,13 @@ Task<> AddressablesRuntime::RunUpdate(Self self, std::shared_ptr<AsyncOperation>
         if (wanted && !catalog->RemoteCatalogLocation().empty()) {
             // The hash is fetched again, so that what is applied is exactly what is published now.
             ResourceLocation hashLocation{catalog->RemoteHashLocation(), "catalog.hash", "CatalogHash"};
-            auto hashText = co_await FetchText(self, hashLocation, kHashLimit);
+            auto fetchHash = FetchText(self, hashLocation, kHashLimit);
+            auto hashText = co_await fetchHash;
             auto published = hashText.substr(0, hashText.find_last_not_of(" \t\r\n") + 1);
             if (published != catalog->Hash()) {
                 ResourceLocation location{catalog->RemoteCatalogLocation(), "catalog.json", "ContentCatalog"};
-                auto text = co_await FetchText(self, location, kCatalogLimit);
+                auto fetchCatalog = FetchText(self, location, kCatalogLimit);
+                auto text = co_await fetchCatalog;
                 if (ContentHash(text) != published)
                     throw RemoteFetchException("The downloaded catalog does not match its published hash", self->Transform(location));
                 auto updated = ContentCatalog::Parse(text, self->Transform(location));

@@ -113,7 +113,8 @@ TEST_F(HttpClientTest, ResumesOnTheMainThreadOnALaterFrame) {
     std::thread::id resumedOn;
     auto flow = [&]() -> Task<> {
         sentAt = Platform::Core::Time::frameCount();
-        co_await client.Get(Url("/echo"));
+        auto get = client.Get(Url("/echo"));
+        co_await get;
         resumedAt = Platform::Core::Time::frameCount();
         resumedOn = std::this_thread::get_id();
     };
