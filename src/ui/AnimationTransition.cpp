@@ -39,12 +39,13 @@ void AnimationTransition::Rebuild() {
 
 namespace {
 
-Task<> PlayState(Ref<SimpleAnimation> animation, std::string state) {
+Task<> PlayState(Ref<SimpleAnimation> animation, const std::string& state) {
     if (auto* a = animation.get()) a->Play(state);
-    co_await Platform::Async::WaitWhile([animation] {
+    std::function<bool()> playing = [animation] {
         auto* a = animation.get();
         return a && a->IsPlaying();
-    });
+    };
+    return Platform::Async::WaitWhile(std::move(playing));
 }
 
 }  // namespace

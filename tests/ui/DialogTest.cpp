@@ -36,7 +36,8 @@ protected:
 
     // The caller's flow around a confirmation: stack, show, first answer, hide, destroy.
     Task<bool> Confirm(std::string title, std::string message) {
-        GameObject* go = co_await stacker->Create(loader, "Confirmation", true);
+        std::string reference = "Confirmation";
+        GameObject* go = co_await stacker->Create(loader, reference, true);
         auto* dialog = go->GetComponent<ConfirmationDialog>();
         confirmation = dialog;
         TaskCompletionSource<bool> answer;
