@@ -5,8 +5,8 @@
 
 namespace Platform::Assets {
 
-// A serialized reference to an addressable asset: its GUID (32 hexadecimal digits), optionally a
-// sub-object of it by name.
+// A serialized reference to an addressable asset: its key (the GUID a catalog lists, or its
+// address), optionally a sub-object of it by name.
 class AssetReference {
 public:
     AssetReference() = default;
@@ -14,10 +14,10 @@ public:
 
     const std::string& AssetGUID() const { return guid_; }
     const std::string& SubObjectName() const { return subObjectName_; }
-    // The GUID, or "GUID[sub-object]".
+    // The key, or "key[sub-object]".
     RuntimeKey GetRuntimeKey() const;
-    // The GUID has the form of one.
-    bool RuntimeKeyIsValid() const;
+    // The reference is set.
+    bool RuntimeKeyIsValid() const { return !guid_.empty(); }
 
     bool operator==(const AssetReference& other) const = default;
 
