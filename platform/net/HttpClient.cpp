@@ -45,6 +45,9 @@ struct Url {
 
 std::optional<Url> ParseUrl(std::string_view text) {
     constexpr std::string_view scheme = "http://";
+    // Spaces and control characters would let an address rewrite the request line or headers.
+    if (std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) <= 0x20 || c == 0x7f; }))
+        return std::nullopt;
     if (text.size() < scheme.size()) return std::nullopt;
     for (size_t i = 0; i < scheme.size(); ++i)
         if (std::tolower(static_cast<unsigned char>(text[i])) != scheme[i]) return std::nullopt;
@@ -103,7 +106,7 @@ struct HttpClient::Impl : std::enable_shared_from_this<HttpClient::Impl> {
         }
     };
 
-    enum class Abort { None, Timeout, Cancel };
+    enum class Abort { Timeout, Cancel };
     using Outcome = std::variant<HttpResponse, std::exception_ptr>;
 
     struct Exchange {

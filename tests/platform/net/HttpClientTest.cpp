@@ -181,6 +181,7 @@ TEST_F(HttpClientTest, TransportFailuresAreAnswersWithAnError) {
         {"not http", "https://127.0.0.1/x", 1 << 20, "Unsupported URL: https://127.0.0.1/x"},
         {"no host", "http:///x", 1 << 20, "Unsupported URL: http:///x"},
         {"bad port", "http://127.0.0.1:99999/", 1 << 20, "Unsupported URL: http://127.0.0.1:99999/"},
+        {"line break", "http://127.0.0.1/a\r\nX-Injected: 1", 1 << 20, "Unsupported URL: http://127.0.0.1/a\r\nX-Injected: 1"},
         {"body over the limit", Url("/big"), 1024, "Response body too large"},
     };
     HttpClient client;
