@@ -83,7 +83,7 @@ TEST_F(AssetDownloadModuleTest, ProgressionFollowsTheRunningDownloads) {
 
 TEST_F(AssetDownloadModuleTest, TheLastDownloadToFinishSweepsForAll) {
     AddSilentBundle("slow.bundle", "Slow/Asset", 4000);
-    InstallCatalog(std::nullopt, std::chrono::milliseconds(300));
+    InstallCatalog(std::nullopt, std::chrono::milliseconds(1000));
 
     auto slow = Module().Download("Slow/Asset", {});
     auto quick = Module().Download("Remote/Intro", {});
