@@ -6,13 +6,15 @@
 #include <string>
 
 #include "services/backend/BackendService.h"
+#include "services/content/ContentService.h"
 
 namespace {
 
 void Usage(std::ostream& out) {
-    out << "usage: orvik-services [--address ADDRESS] [--port PORT] [--data-dir FOLDER] [--assets FOLDER]\n"
-           "  --address   address to listen on (default 127.0.0.1)\n"
-           "  --port      port to listen on, 0 for any free one (default 8080)\n"
+    out << "usage: orvik-services [--address ADDRESS] [--port PORT] [--content-port PORT] [--data-dir FOLDER] [--assets FOLDER]\n"
+           "  --address       address to listen on (default 127.0.0.1)\n"
+           "  --port          backend port, 0 for any free one (default 8080)\n"
+           "  --content-port  remote content port (default 8081, the seed's CDNBaseURL)\n"
            "  --data-dir  folder of the service's database (default $XDG_DATA_HOME/orvik/services)\n"
            "  --assets    the assets folder whose services/ holds the seed (default $ORVIK_ASSETS or ./assets)\n";
 }
@@ -32,6 +34,17 @@ int main(int argc, char** argv) {
     const char* assetsEnv = std::getenv("ORVIK_ASSETS");
     std::string assets = assetsEnv && *assetsEnv ? assetsEnv : "assets";
 
+    Orvik::Services::Content::ContentServiceOptions content;
+    content.port = 8081;
+
+    auto parsePort = [](const std::string& text, std::uint16_t& out) {
+        char* end = nullptr;
+        long port = std::strtol(text.c_str(), &end, 10);
+        if (text.empty() || *end != '\0' || port < 0 || port > 65535) return false;
+        out = static_cast<std::uint16_t>(port);
+        return true;
+    };
+
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         auto value = [&]() -> std::string {
@@ -43,15 +56,12 @@ int main(int argc, char** argv) {
         };
         if (arg == "--address") {
             options.address = value();
-        } else if (arg == "--port") {
+        } else if (arg == "--port" || arg == "--content-port") {
             std::string text = value();
-            char* end = nullptr;
-            long port = std::strtol(text.c_str(), &end, 10);
-            if (text.empty() || *end != '\0' || port < 0 || port > 65535) {
+            if (!parsePort(text, arg == "--port" ? options.port : content.port)) {
                 std::cerr << "orvik-services: bad port " << text << "\n";
                 return 2;
             }
-            options.port = static_cast<std::uint16_t>(port);
         } else if (arg == "--data-dir") {
             options.dataDir = value();
         } else if (arg == "--assets") {
@@ -66,6 +76,8 @@ int main(int argc, char** argv) {
         }
     }
     options.seedDir = (std::filesystem::path(assets) / "services").string();
+    content.address = options.address;
+    content.root = (std::filesystem::path(assets) / "remote").string();
 
     // Block the stop signals before any thread starts, so only sigwait below receives them.
     sigset_t stopSignals;
@@ -77,11 +89,15 @@ int main(int argc, char** argv) {
     try {
         Orvik::Services::Backend::BackendService service(options);
         service.Start();
+        Orvik::Services::Content::ContentService contentService(content);
+        contentService.Start();
         std::cout << "orvik-services: backend on http://" << options.address << ":" << service.Port()
-                  << "/ (data in " << options.dataDir << ")" << std::endl;
+                  << "/ (data in " << options.dataDir << "), remote content on " << contentService.BaseUrl()
+                  << std::endl;
         int signal = 0;
         sigwait(&stopSignals, &signal);
         std::cout << "orvik-services: stopping" << std::endl;
+        contentService.Stop();
         service.Stop();
     } catch (const std::exception& e) {
         std::cerr << "orvik-services: " << e.what() << "\n";
