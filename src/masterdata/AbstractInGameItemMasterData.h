@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-#include "src/masterdata/AssetReference.h"
+#include "src/masterdata/AssetReferenceJson.h"
 #include "src/masterdata/IdentifiedMasterData.h"
 
 namespace Orvik::MasterData {

@@ -4,7 +4,7 @@
 
 #include "platform/localization/LocalizedString.h"
 #include "src/data/PlayerRole.h"
-#include "src/masterdata/AssetReference.h"
+#include "src/masterdata/AssetReferenceJson.h"
 #include "src/masterdata/IdentifiedMasterData.h"
 
 namespace Orvik::MasterData {

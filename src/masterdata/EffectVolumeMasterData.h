@@ -1,7 +1,7 @@
 #pragma once
 #include <string_view>
 
-#include "src/masterdata/AssetReference.h"
+#include "src/masterdata/AssetReferenceJson.h"
 #include "src/masterdata/IdentifiedMasterData.h"
 
 namespace Orvik::MasterData {

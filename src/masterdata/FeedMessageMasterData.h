@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "src/data/Enum.h"
-#include "src/masterdata/AssetReference.h"
+#include "src/masterdata/AssetReferenceJson.h"
 #include "src/masterdata/IdentifiedMasterData.h"
 
 namespace Orvik::MasterData {

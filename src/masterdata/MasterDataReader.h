@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "src/data/Json.h"
-#include "src/masterdata/AssetReference.h"
+#include "src/masterdata/AssetReferenceJson.h"
 #include "src/masterdata/LocalizedSprite.h"
 #include "src/masterdata/MasterDataAsset.h"
 #include "src/masterdata/MasterDataLoader.h"

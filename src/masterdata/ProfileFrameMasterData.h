@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "platform/localization/LocalizedString.h"
-#include "src/masterdata/AssetReference.h"
+#include "src/masterdata/AssetReferenceJson.h"
 #include "src/masterdata/IdentifiedMasterData.h"
 
 namespace Orvik::MasterData {

@@ -6,7 +6,7 @@
 
 #include "platform/localization/LocalizedString.h"
 #include "src/data/Enum.h"
-#include "src/masterdata/AssetReference.h"
+#include "src/masterdata/AssetReferenceJson.h"
 #include "src/masterdata/IdentifiedMasterData.h"
 #include "src/masterdata/Rarity.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "src/data/Enum.h"
-#include "src/masterdata/AssetReference.h"
+#include "src/masterdata/AssetReferenceJson.h"
 #include "src/masterdata/IdentifiedMasterData.h"
 
 namespace Orvik::Sound {

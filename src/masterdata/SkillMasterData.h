@@ -9,7 +9,7 @@
 #include "platform/localization/LocalizedString.h"
 #include "src/data/Enum.h"
 #include "src/data/PlayerRole.h"
-#include "src/masterdata/AssetReference.h"
+#include "src/masterdata/AssetReferenceJson.h"
 #include "src/masterdata/IdentifiedMasterData.h"
 
 namespace Orvik::MasterData {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "src/masterdata/AssetReference.h"
+#include "src/masterdata/AssetReferenceJson.h"
 #include "src/masterdata/IdentifiedMasterData.h"
 
 namespace Orvik::MasterData {

@@ -182,7 +182,7 @@ TEST_F(FieldNamesTest, EveryStoredMemberOfEveryKindIsRead) {
     const auto character = skin->CharacterMasterData();
     EXPECT_EQ(character->Type(), SurvivorType::Medic);
     EXPECT_EQ(character->ListOrder(), 7);
-    EXPECT_EQ(character->KengenIconSpriteAsset().RuntimeKey(), asset + "[Kengen]");
+    EXPECT_EQ(character->KengenIconSpriteAsset().GetRuntimeKey().Text(), asset + "[Kengen]");
     EXPECT_EQ(character->ImmortalKillerMasterData()->StunTime(), 4.5f);
     EXPECT_TRUE(character->DivineMasterData()->MaxPossessionTimeInfinite());
     const auto effect = character->DyingSkill()->SkillLevels().at(0).SkillEffects().at(0);

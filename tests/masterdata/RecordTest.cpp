@@ -206,7 +206,7 @@ TEST_F(RecordTest, ItemLookupsAnswerTheConcreteKinds) {
     const auto weapon = std::dynamic_pointer_cast<const PortableWeaponMasterData>(Await(portables.Get("pgun")));
     ASSERT_NE(weapon, nullptr);
     EXPECT_EQ(weapon->DisplayName(), "呪符銃");
-    EXPECT_EQ(weapon->InGameIcon().RuntimeKey(), "Assets/Orvik/Items/GunIcon");
+    EXPECT_EQ(weapon->InGameIcon().GetRuntimeKey().Text(), "Assets/Orvik/Items/GunIcon");
     EXPECT_EQ(weapon->WeaponUseCount(), 3);
     EXPECT_EQ(weapon->PlayerRole(), PlayerRole::Survivor);
     const auto bare = Await(portables.Get("bare"));
