@@ -112,8 +112,11 @@ TEST_F(RepositoryTest, SkinsAreFoundByTheirCharacterInIndexOrder) {
     auto skin = [&](const std::string& id, const std::string& character) {
         return Record(id, {{"$type", "CharacterSkinMasterData"}, {"id", id}, {"characterMasterData", character}});
     };
-    Index("CharacterSkinMasterDataRepositoryIndex",
-          {{"aoi-2", skin("aoi-2", aoi)}, {"ren-1", skin("ren-1", ren)}, {"aoi-1", skin("aoi-1", aoi)}});
+    const auto orphan = Record("orphan", {{"$type", "CharacterSkinMasterData"}, {"id", "orphan"}});
+    Index("CharacterSkinMasterDataRepositoryIndex", {{"aoi-2", skin("aoi-2", aoi)},
+                                                     {"orphan", orphan},  // names no character: never found
+                                                     {"ren-1", skin("ren-1", ren)},
+                                                     {"aoi-1", skin("aoi-1", aoi)}});
     CharacterSkinMasterDataRepository repository;
 
     const auto skins = Await(repository.GetByCharacterId("aoi"));
