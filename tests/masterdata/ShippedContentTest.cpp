@@ -55,11 +55,6 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         assets = Platform::Resources::Resources::Root();
-        const auto tables = fs::path(texts.path()) / "Resources" / "Localization";
-        fs::create_directories(tables);
-        for (const auto& table : fs::directory_iterator(MasterData() / "Localization"))
-            fs::copy_file(table.path(), tables / table.path().filename());
-        Platform::Resources::Resources::SetRoot(texts.path());
         Platform::Localization::LocalizationSettings::Reset();
     }
     void TearDown() override {
@@ -96,7 +91,6 @@ protected:
     }
 
     std::string assets;
-    Orvik::Testing::TempDir texts;
     std::vector<std::shared_ptr<void>> repositories;
 };
 
@@ -167,8 +161,9 @@ TEST_F(ShippedContentTest, EveryRecordFileIsReachedFromAnIndex) {
 
 TEST_F(ShippedContentTest, EveryTextReferenceHasAnEntry) {
     std::map<std::string, json> tables;
-    for (const auto& table : fs::directory_iterator(MasterData() / "Localization")) {
+    for (const auto& table : fs::directory_iterator(fs::path(assets) / "Resources" / "Localization")) {
         const auto name = table.path().stem().string();
+        if (name.rfind("Master", 0) != 0) continue;
         tables[name.substr(0, name.rfind("_ja"))] = ReadJsonFile(table.path()).at("entries");
     }
     std::function<void(const std::string&, const std::string&, const json&)> check =
