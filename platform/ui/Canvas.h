@@ -34,6 +34,8 @@ public:
     // nearest such canvas above.
     const Canvas* sortingCanvas() const;
 
+    void RemapReferences(const Platform::Core::CloneMap& map) override { worldCamera_ = map.Map(worldCamera_.get()); }
+
 private:
     RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
     int sortingOrder_ = 0;

@@ -23,6 +23,9 @@ class EventSystem : public Platform::Core::Behaviour {
 public:
     static constexpr int MousePointerId = -1;
 
+    EventSystem() = default;
+    EventSystem(const EventSystem& other) : Behaviour(other) {}
+
     // The first enabled event system, or null.
     static EventSystem* current();
 

@@ -10,6 +10,10 @@ class Toggle;
 // Keeps at most one of its toggles on (exactly one unless switching off is allowed).
 class ToggleGroup : public Platform::Core::Behaviour {
 public:
+    ToggleGroup() = default;
+    // A copy starts without members: its toggles register as they are enabled.
+    ToggleGroup(const ToggleGroup& other) : Behaviour(other), allowSwitchOff_(other.allowSwitchOff_) {}
+
     bool allowSwitchOff() const { return allowSwitchOff_; }
     void SetAllowSwitchOff(bool value) { allowSwitchOff_ = value; }
 

@@ -20,6 +20,11 @@ public:
 
     std::vector<Platform::Tween::TweenAnimation*> Tweens() const;
 
+    void RemapReferences(const Platform::Core::CloneMap& map) override {
+        for (auto& t : tweens) t = map.Map(t.get());
+        for (auto& a : animations) a = map.Map(a.get());
+    }
+
     Platform::Async::Task<> Show() override;
     Platform::Async::Task<> Hide() override;
     // Fills both lists from this object and its active descendants.

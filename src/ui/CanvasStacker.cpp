@@ -5,8 +5,8 @@
 
 #include "platform/async/CancellationToken.h"
 #include "platform/reactive/Operators.h"
+#include "src/addressable/AssetLoader.h"
 #include "src/ui/IBack.h"
-#include "src/ui/IUIAssetLoader.h"
 #include "src/ui/UIManager.h"
 
 namespace Orvik::UI {
@@ -15,17 +15,20 @@ using Platform::Async::Task;
 using Platform::Core::GameObject;
 using Platform::Core::Ref;
 
-Task<GameObject*> CanvasStacker::Create(IUIAssetLoader& assetLoader, std::string reference, bool destroyOnSceneChange) {
+Task<GameObject*> CanvasStacker::Create(Orvik::AssetLoader& assetLoader, Platform::Assets::AssetReference reference,
+                                        bool destroyOnSceneChange) {
     Ref<CanvasStacker> self(this);
     alwaysMaskEnabled = true;
     EnableMask();
     GameObject* instance = nullptr;
     try {
-        instance = co_await assetLoader.InstantiateAsync(reference);
+        auto instantiation = assetLoader.InstantiateAsync(reference, nullptr, false);
+        instance = co_await instantiation;
         if (!self) throw Platform::Async::OperationCanceledException("The canvas stack was destroyed during Create");
-        if (!instance) throw std::runtime_error("Could not instantiate " + reference);
+        std::string name = reference.GetRuntimeKey().Text();
+        if (!instance) throw std::runtime_error("Could not instantiate " + name);
         auto* root = instance->GetComponent<Orvik::UI::UIRoot>();
-        if (!root) throw std::runtime_error(reference + " has no UIRoot");
+        if (!root) throw std::runtime_error(name + " has no UIRoot");
         root->SetOverlay(true);
         Push(root, destroyOnSceneChange);
     } catch (...) {

@@ -11,13 +11,17 @@
 #include "platform/reactive/ReactiveProperty.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/assets/AssetReference.h"
 #include "src/ui/UILayer.h"
 #include "src/ui/UIRoot.h"
+
+namespace Orvik {
+class AssetLoader;
+}
 
 namespace Orvik::UI {
 
 class IBack;
-class IUIAssetLoader;
 
 // A stack of modal screens and dialogs over the main scene. It hands each stacked root its canvas
 // sorting order from the stack layer's base, keeps the mask canvas directly under the topmost root,
@@ -39,9 +43,16 @@ public:
     Platform::Core::Ref<Platform::UI::Canvas> Mask;
     std::shared_ptr<UILayer> layer;
 
-    // Instantiates a template through the loader and stacks it. The loader is used only before the
-    // first suspension. A failed instantiation fails the task and stacks nothing.
-    Platform::Async::Task<Platform::Core::GameObject*> Create(IUIAssetLoader& assetLoader, std::string reference,
+    CanvasStacker() = default;
+    // A copy starts empty.
+    CanvasStacker(const CanvasStacker& other) : Behaviour(other), Mask(other.Mask), layer(other.layer) {}
+    void RemapReferences(const Platform::Core::CloneMap& map) override { Mask = map.Map(Mask.get()); }
+
+    // Instantiates a template through the loader (at the top level of the active scene) and stacks
+    // it. The loader is used only before the first suspension. A failed instantiation (the loader
+    // answers nothing) fails the task and stacks nothing.
+    Platform::Async::Task<Platform::Core::GameObject*> Create(Orvik::AssetLoader& assetLoader,
+                                                              Platform::Assets::AssetReference reference,
                                                               bool destroyOnSceneChange);
     // Stacks a root that already exists (its owner has placed it already).
     void SetModal(Orvik::UI::UIRoot* uiRoot, bool destroyOnSceneChange);

@@ -24,6 +24,14 @@ public:
     Platform::Core::Ref<Platform::UI::Text> titleText;
     Platform::Core::Ref<Platform::UI::Text> messageText;
 
+    void RemapReferences(const Platform::Core::CloneMap& map) override {
+        fader = map.Map(fader.get());
+        confirmButton = map.Map(confirmButton.get());
+        cancelButton = map.Map(cancelButton.get());
+        titleText = map.Map(titleText.get());
+        messageText = map.Map(messageText.get());
+    }
+
     // One element per click.
     Platform::Reactive::Observable<Platform::Reactive::Unit> OnConfirm() const;
     Platform::Reactive::Observable<Platform::Reactive::Unit> OnCancel() const;

@@ -19,6 +19,15 @@ public:
     Platform::Core::Ref<Platform::UI::RawImage> rawImage;
     Platform::Core::Ref<Platform::UI::CanvasGroup> canvasGroup;
 
+    DissolveTransition() = default;
+    // A copy takes the authored fields; its stream of captures is its own.
+    DissolveTransition(const DissolveTransition& other)
+        : Transition(other), rawImage(other.rawImage), canvasGroup(other.canvasGroup) {}
+    void RemapReferences(const Platform::Core::CloneMap& map) override {
+        rawImage = map.Map(rawImage.get());
+        canvasGroup = map.Map(canvasGroup.get());
+    }
+
     static constexpr double DissolveSeconds = 0.4;
 
     Platform::Async::Task<> Show() override;

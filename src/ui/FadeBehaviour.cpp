@@ -24,6 +24,12 @@ std::vector<TweenAnimation*> FadeBehaviour::Tweens() const {
     return out;
 }
 
+void FadeBehaviour::RemapReferences(const Platform::Core::CloneMap& map) {
+    for (auto& t : tweens) t = map.Map(t.get());
+    for (auto& a : animations) a = map.Map(a.get());
+    for (auto& g : canvasGroups) g = map.Map(g.get());
+}
+
 void FadeBehaviour::Start() {
     if (!initialized) Initialize();
 }

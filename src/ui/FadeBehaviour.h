@@ -30,6 +30,16 @@ public:
     std::vector<Platform::Core::Ref<Platform::UI::SimpleAnimation>> animations;
     std::vector<Platform::Core::Ref<Platform::UI::CanvasGroup>> canvasGroups;
 
+    FadeBehaviour() = default;
+    // A copy takes the authored fields and starts Out with an empty queue.
+    FadeBehaviour(const FadeBehaviour& other)
+        : Behaviour(other),
+          setTargetManually(other.setTargetManually),
+          tweens(other.tweens),
+          animations(other.animations),
+          canvasGroups(other.canvasGroups) {}
+    void RemapReferences(const Platform::Core::CloneMap& map) override;
+
     std::vector<Platform::Tween::TweenAnimation*> Tweens() const;
     FadeState CurrentFadeState() const { return currentFadeState; }
     bool Visible() const { return currentFadeState == FadeState::In; }

@@ -25,6 +25,17 @@ public:
     Platform::Core::Ref<Platform::Core::GameObject> textRoot;
     Platform::Core::Ref<Platform::UI::Text> loadingText;
 
+    LoadingBarrier() = default;
+    // A copy takes the authored fields and starts hidden.
+    LoadingBarrier(const LoadingBarrier& other)
+        : FadeBehaviour(other), mask(other.mask), textRoot(other.textRoot), loadingText(other.loadingText) {}
+    void RemapReferences(const Platform::Core::CloneMap& map) override {
+        FadeBehaviour::RemapReferences(map);
+        mask = map.Map(mask.get());
+        textRoot = map.Map(textRoot.get());
+        loadingText = map.Map(loadingText.get());
+    }
+
     BarrierState CurrentBarrierState() const { return currentBarrierState; }
     // An empty text blocks input only; a text shows the panel with it.
     void Enable(const std::string& text);

@@ -14,6 +14,13 @@ public:
     // Authored.
     Platform::Core::Ref<Platform::Core::GameObject> mask;
 
+    LoadingBarrier3D() = default;
+    LoadingBarrier3D(const LoadingBarrier3D& other) : FadeBehaviour(other), mask(other.mask) {}
+    void RemapReferences(const Platform::Core::CloneMap& map) override {
+        FadeBehaviour::RemapReferences(map);
+        mask = map.Map(mask.get());
+    }
+
     // Ends once the overlay is fully shown (the queue is idle).
     Platform::Async::Task<> Enable();
     // Queues the hiding and returns at once.

@@ -22,6 +22,13 @@ public:
     Platform::Core::Ref<Platform::UI::Text> titleText;
     Platform::Core::Ref<Platform::UI::Text> messageText;
 
+    void RemapReferences(const Platform::Core::CloneMap& map) override {
+        fader = map.Map(fader.get());
+        okButton = map.Map(okButton.get());
+        titleText = map.Map(titleText.get());
+        messageText = map.Map(messageText.get());
+    }
+
     // One element per click.
     Platform::Reactive::Observable<Platform::Reactive::Unit> OnOk() const;
 

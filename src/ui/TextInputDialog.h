@@ -24,6 +24,15 @@ public:
     Platform::Core::Ref<Platform::UI::Text> messageText;
     Platform::Core::Ref<Platform::UI::InputField> inputField;
 
+    void RemapReferences(const Platform::Core::CloneMap& map) override {
+        FadeBehaviour::RemapReferences(map);
+        confirmButton = map.Map(confirmButton.get());
+        cancelButton = map.Map(cancelButton.get());
+        titleText = map.Map(titleText.get());
+        messageText = map.Map(messageText.get());
+        inputField = map.Map(inputField.get());
+    }
+
     // On each confirm click, the input's text at that moment.
     Platform::Reactive::Observable<std::string> OnConfirm() const;
     Platform::Reactive::Observable<Platform::Reactive::Unit> OnCancel() const;

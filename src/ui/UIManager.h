@@ -15,6 +15,9 @@ class UIRoot;
 // hides the base UI: the roots not stacked over anything and not permanent.
 class UIManager : public UniqueBehaviour<UIManager> {
 public:
+    UIManager() = default;
+    UIManager(const UIManager& other) : UniqueBehaviour(other) {}
+
     void Register(UIRoot* root);
     void Unregister(UIRoot* root);
     // Registration order.

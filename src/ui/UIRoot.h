@@ -20,6 +20,11 @@ class IPresenter;
 // is set, collects its presenters and applies its layer and match rule.
 class UIRoot : public Platform::Core::Behaviour {
 public:
+    UIRoot() = default;
+    // A copy takes the authored fields; it collects its presenters when it awakes.
+    UIRoot(const UIRoot& other)
+        : Behaviour(other), layer(other.layer), mode(other.mode), canvas(other.canvas), matchRule(other.matchRule) {}
+
     // Authored.
     std::shared_ptr<UILayer> layer;
     UIRootMode mode = UIRootMode::None;
@@ -46,6 +51,8 @@ public:
     void Show();
     void Hide();
     void OnScreenSizeChange() { ApplyMatch(); }
+
+    void RemapReferences(const Platform::Core::CloneMap& map) override { canvas = map.Map(canvas.get()); }
 
 protected:
     void Awake() override;

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "platform/core/Engine.h"
 #include "platform/tween/TweenAnimation.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -14,6 +13,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "src/ui/AnimationTransition.h"
+#include "src/ui/CanvasGroupAlphaTween.h"
 #include "src/ui/CanvasStacker.h"
 #include "src/ui/ConfirmationDialog.h"
 #include "src/ui/DissolveTransition.h"
@@ -36,20 +36,16 @@ using namespace Platform::UI;
 
 namespace {
 
-// Components awake once the whole hierarchy exists, as when a template is instantiated.
-class Batch {
-public:
-    Batch() : engine_(Platform::Core::Engine::Require()) { engine_.BeginCreationBatch(); }
-    ~Batch() { engine_.EndCreationBatch(); }
-    Batch(const Batch&) = delete;
-    Batch& operator=(const Batch&) = delete;
-
-private:
-    Platform::Core::Engine& engine_;
-};
-
-GameObject* Node(const std::string& name, Transform* parent, Vector2 size = {100.0f, 100.0f}, Vector2 position = {}) {
-    auto* go = GameObject::Create(name, parent);
+// A template root when `parent` is null, else a child of the template.
+GameObject* Node(const std::string& name, Transform* parent, Vector2 size = {100.0f, 100.0f}, Vector2 position = {},
+                 UITemplates::Template* root = nullptr) {
+    GameObject* go;
+    if (parent) {
+        go = GameObject::Create(name, parent);
+    } else {
+        *root = GameObject::CreateTemplate(name);
+        go = root->get();
+    }
     auto* rect = go->AddComponent<RectTransform>();
     rect->SetSizeDelta(size);
     rect->SetAnchoredPosition(position);
@@ -62,8 +58,8 @@ GameObject* StretchedNode(const std::string& name, Transform* parent) {
     return go;
 }
 
-GameObject* ScreenCanvas(const std::string& name, Transform* parent, int sortingOrder) {
-    auto* go = Node(name, parent);
+GameObject* ScreenCanvas(const std::string& name, UITemplates::Template& root, int sortingOrder) {
+    auto* go = Node(name, nullptr, {100.0f, 100.0f}, {}, &root);
     auto* canvas = go->AddComponent<Canvas>();
     canvas->SetSortingOrder(sortingOrder);
     auto* scaler = go->AddComponent<CanvasScaler>();
@@ -99,10 +95,9 @@ Platform::Tween::TweenAnimation* AlphaFade(GameObject* go, float seconds) {
     auto* tween = go->AddComponent<Platform::Tween::TweenAnimation>();
     tween->duration = seconds;
     tween->ease = Platform::Tween::Ease::OutQuad;
-    Ref<CanvasGroup> target(group);
-    tween->onUpdate = [target](float eased) {
-        if (auto* g = target.get()) g->SetAlpha(eased);
-    };
+    auto* binding = go->AddComponent<CanvasGroupAlphaTween>();
+    binding->tween = tween;
+    binding->group = group;
     return tween;
 }
 
@@ -111,15 +106,16 @@ constexpr float TransitionFadeSeconds = 0.5f;
 
 // Root, fade and panel of a dialog with a title and a message.
 struct DialogFrame {
+    UITemplates::Template templateRoot;
     GameObject* root;
     GameObject* panel;
     Text* title;
     Text* message;
 };
 
-DialogFrame BuildFrame(const std::string& name, Transform* parent) {
+DialogFrame BuildFrame(const std::string& name) {
     DialogFrame frame{};
-    frame.root = ScreenCanvas(name, parent, 0);
+    frame.root = ScreenCanvas(name, frame.templateRoot, 0);
     frame.root->AddComponent<UIRoot>();
     AlphaFade(frame.root, DialogFadeSeconds);
     // A full-screen backdrop keeps taps from reaching what lies under the dialog.
@@ -133,44 +129,40 @@ DialogFrame BuildFrame(const std::string& name, Transform* parent) {
 
 }  // namespace
 
-GameObject* UITemplates::BuildCanvasStacker(std::shared_ptr<UILayer> layer, Transform* parent) {
-    Batch batch;
-    auto* go = GameObject::Create("OverlayUIStack", parent);
-    auto* stacker = go->AddComponent<CanvasStacker>();
+UITemplates::Template UITemplates::OverlayStackTemplate(std::shared_ptr<UILayer> layer) {
+    auto root = GameObject::CreateTemplate("OverlayUIStack");
+    auto* stacker = root->AddComponent<CanvasStacker>();
     stacker->layer = std::move(layer);
-    auto* mask = Node("Mask", go->transform());
+    auto* mask = Node("Mask", root->transform());
     stacker->Mask = mask->AddComponent<Canvas>();
     mask->AddComponent<Image>()->color = Color(0.0f, 0.0f, 0.0f, 0.6f);
     mask->SetActive(false);
-    return go;
+    return root;
 }
 
-GameObject* UITemplates::BuildConfirmationDialog(Transform* parent) {
-    Batch batch;
-    auto frame = BuildFrame("ConfirmationDialog", parent);
+UITemplates::Template UITemplates::ConfirmationDialogTemplate() {
+    auto frame = BuildFrame("ConfirmationDialog");
     auto* dialog = frame.root->AddComponent<ConfirmationDialog>();
     dialog->fader = frame.root->AddComponent<FadeBehaviour>();
     dialog->titleText = frame.title;
     dialog->messageText = frame.message;
     dialog->confirmButton = MakeButton("ConfirmButton", frame.panel->transform(), "OK", {200.0f, -180.0f});
     dialog->cancelButton = MakeButton("CancelButton", frame.panel->transform(), "キャンセル", {-200.0f, -180.0f});
-    return frame.root;
+    return frame.templateRoot;
 }
 
-GameObject* UITemplates::BuildNotificationDialog(Transform* parent) {
-    Batch batch;
-    auto frame = BuildFrame("NotificationDialog", parent);
+UITemplates::Template UITemplates::NotificationDialogTemplate() {
+    auto frame = BuildFrame("NotificationDialog");
     auto* dialog = frame.root->AddComponent<NotificationDialog>();
     dialog->fader = frame.root->AddComponent<FadeBehaviour>();
     dialog->titleText = frame.title;
     dialog->messageText = frame.message;
     dialog->okButton = MakeButton("OkButton", frame.panel->transform(), "OK", {0.0f, -180.0f});
-    return frame.root;
+    return frame.templateRoot;
 }
 
-GameObject* UITemplates::BuildTextInputDialog(Transform* parent) {
-    Batch batch;
-    auto frame = BuildFrame("TextInputDialog", parent);
+UITemplates::Template UITemplates::TextInputDialogTemplate() {
+    auto frame = BuildFrame("TextInputDialog");
     auto* dialog = frame.root->AddComponent<TextInputDialog>();
     dialog->titleText = frame.title;
     dialog->messageText = frame.message;
@@ -181,12 +173,12 @@ GameObject* UITemplates::BuildTextInputDialog(Transform* parent) {
     dialog->inputField = field;
     dialog->confirmButton = MakeButton("ConfirmButton", frame.panel->transform(), "OK", {200.0f, -180.0f});
     dialog->cancelButton = MakeButton("CancelButton", frame.panel->transform(), "キャンセル", {-200.0f, -180.0f});
-    return frame.root;
+    return frame.templateRoot;
 }
 
-GameObject* UITemplates::BuildLoadingBarrier(int sortingOrder, Transform* parent) {
-    Batch batch;
-    auto* root = ScreenCanvas("LoadingBarrier", parent, sortingOrder);
+UITemplates::Template UITemplates::LoadingBarrierTemplate(int sortingOrder) {
+    Template templateRoot;
+    auto* root = ScreenCanvas("LoadingBarrier", templateRoot, sortingOrder);
     auto* barrier = root->AddComponent<LoadingBarrier>();
     auto* mask = StretchedNode("Mask", root->transform());
     mask->AddComponent<Image>()->color = Color::clear();
@@ -199,33 +191,33 @@ GameObject* UITemplates::BuildLoadingBarrier(int sortingOrder, Transform* parent
     textRoot->SetActive(false);
     barrier->mask = mask;
     barrier->textRoot = textRoot;
-    return root;
+    return templateRoot;
 }
 
-GameObject* UITemplates::BuildLoadingBarrier3D(int sortingOrder, Transform* parent) {
-    Batch batch;
-    auto* root = ScreenCanvas("LoadingBarrier3D", parent, sortingOrder);
+UITemplates::Template UITemplates::LoadingBarrier3DTemplate(int sortingOrder) {
+    Template templateRoot;
+    auto* root = ScreenCanvas("LoadingBarrier3D", templateRoot, sortingOrder);
     auto* barrier = root->AddComponent<LoadingBarrier3D>();
     auto* mask = StretchedNode("Mask", root->transform());
     mask->AddComponent<Image>()->color = Color::black();
     AlphaFade(mask, DialogFadeSeconds);
     mask->SetActive(false);
     barrier->mask = mask;
-    return root;
+    return templateRoot;
 }
 
-GameObject* UITemplates::BuildDissolveTransition(Transform* parent) {
-    Batch batch;
-    auto* root = ScreenCanvas("DissolveTransition", parent, TransitionSortingOrder);
+UITemplates::Template UITemplates::DissolveTransitionTemplate() {
+    Template templateRoot;
+    auto* root = ScreenCanvas("DissolveTransition", templateRoot, TransitionSortingOrder);
     auto* transition = root->AddComponent<DissolveTransition>();
     transition->canvasGroup = root->AddComponent<CanvasGroup>();
     transition->rawImage = root->AddComponent<RawImage>();
-    return root;
+    return templateRoot;
 }
 
-GameObject* UITemplates::BuildBloodTransition(Transform* parent) {
-    Batch batch;
-    auto* root = ScreenCanvas("BloodTransition", parent, TransitionSortingOrder);
+UITemplates::Template UITemplates::BloodTransitionTemplate() {
+    Template templateRoot;
+    auto* root = ScreenCanvas("BloodTransition", templateRoot, TransitionSortingOrder);
     auto* transition = root->AddComponent<AnimationTransition>();
     auto* cover = StretchedNode("Cover", root->transform());
     cover->AddComponent<Image>()->color = Color(0.55f, 0.0f, 0.0f, 1.0f);
@@ -233,7 +225,7 @@ GameObject* UITemplates::BuildBloodTransition(Transform* parent) {
     // A cover lets nothing through while it is up.
     cover->GetComponent<CanvasGroup>()->blocksRaycasts = true;
     transition->tweens.emplace_back(tween);
-    return root;
+    return templateRoot;
 }
 
 }  // namespace Orvik::UI

@@ -2,29 +2,29 @@
 #include <memory>
 
 #include "platform/core/GameObject.h"
-#include "platform/core/Transform.h"
 #include "src/ui/UILayer.h"
 
 namespace Orvik::UI {
 
-// Builders of the framework's authored objects: each creates its whole hierarchy in one creation
-// batch, with every field set as the authored template holds it, so the components awake complete.
-// Dialogs and transitions are built hidden and start inactive to input; their fades are alpha tweens
-// of 0.2 seconds (transitions 0.5 seconds).
+// Templates of the framework's authored objects, built as a serialized template would be read:
+// every field set, nothing awake. Instantiate a copy to use one, or register a builder by address
+// for the asset loader. Dialogs and transitions come hidden and closed to input; their fades are
+// alpha tweens of 0.2 seconds (transitions 0.5 seconds).
 class UITemplates {
 public:
+    using Template = std::shared_ptr<Platform::Core::GameObject>;
+
     // The overlay stack with its full-screen mask canvas (inactive until something is stacked).
-    static Platform::Core::GameObject* BuildCanvasStacker(std::shared_ptr<UILayer> layer,
-                                                          Platform::Core::Transform* parent = nullptr);
-    static Platform::Core::GameObject* BuildConfirmationDialog(Platform::Core::Transform* parent = nullptr);
-    static Platform::Core::GameObject* BuildNotificationDialog(Platform::Core::Transform* parent = nullptr);
-    static Platform::Core::GameObject* BuildTextInputDialog(Platform::Core::Transform* parent = nullptr);
+    static Template OverlayStackTemplate(std::shared_ptr<UILayer> layer);
+    static Template ConfirmationDialogTemplate();
+    static Template NotificationDialogTemplate();
+    static Template TextInputDialogTemplate();
     // The loading overlay: an input mask and a text panel, both inactive while hidden.
-    static Platform::Core::GameObject* BuildLoadingBarrier(int sortingOrder, Platform::Core::Transform* parent = nullptr);
-    static Platform::Core::GameObject* BuildLoadingBarrier3D(int sortingOrder, Platform::Core::Transform* parent = nullptr);
-    static Platform::Core::GameObject* BuildDissolveTransition(Platform::Core::Transform* parent = nullptr);
+    static Template LoadingBarrierTemplate(int sortingOrder);
+    static Template LoadingBarrier3DTemplate(int sortingOrder);
+    static Template DissolveTransitionTemplate();
     // The covering animation of the Blood transition: a red screen faded in and out.
-    static Platform::Core::GameObject* BuildBloodTransition(Platform::Core::Transform* parent = nullptr);
+    static Template BloodTransitionTemplate();
 
     // The reference resolution of every screen canvas.
     static constexpr float ReferenceWidth = 1920.0f;

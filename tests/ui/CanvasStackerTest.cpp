@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "platform/async/TaskCompletionSource.h"
+#include "platform/core/Debug.h"
+#include "src/addressable/AssetLoader.h"
 #include "platform/reactive/Operators.h"
 #include "src/ui/CanvasStacker.h"
 #include "src/ui/IBack.h"
@@ -37,7 +39,7 @@ class CanvasStackerTest : public Orvik::Testing::UiTestFixture {
 protected:
     void SetUp() override {
         UiTestFixture::SetUp();
-        stacker = UITemplates::BuildCanvasStacker(std::make_shared<UILayer>(RenderMode::ScreenSpaceOverlay, Base))
+        stacker = Spawn(UITemplates::OverlayStackTemplate(std::make_shared<UILayer>(RenderMode::ScreenSpaceOverlay, Base)))
                       ->GetComponent<CanvasStacker>();
         focus = stacker->OnFocusedUIChanged().Subscribe([this](UIRoot* root) { focused.push_back(root); });
         baseUI = MakeView("Base");
@@ -67,7 +69,7 @@ TEST_F(CanvasStackerTest, AnEmptyStackHasNoMaskNoFocusAndNoBack) {
     EXPECT_EQ(focused, std::vector<UIRoot*>{nullptr});
     auto back = stacker->Back();
     EXPECT_TRUE(back.IsFaulted());
-    back.Exception();  // observed
+    EXPECT_ANY_THROW(back.GetResult());
 }
 
 TEST_F(CanvasStackerTest, StackedViewsGetOrdersFromTheBaseWithTheMaskUnderTheTopmost) {
@@ -182,7 +184,7 @@ TEST_F(CanvasStackerTest, BackGoesOnlyToTheTopmostView) {
     EXPECT_FALSE(stacker->CanBack());
     auto failed = stacker->Back();
     EXPECT_TRUE(failed.IsFaulted());
-    failed.Exception();
+    EXPECT_ANY_THROW(failed.GetResult());
 
     // An IBack on an active descendant of the topmost view counts; the flag starts false.
     auto* child = GameObject::Create("Child", upper->transform());
@@ -201,11 +203,18 @@ TEST_F(CanvasStackerTest, CreateStacksWhatTheLoaderMakesAfterTheViewsStackedMean
     auto* exclusive = MakeView("Exclusive", UIRootMode::Exclusive);
     stacker->SetModal(exclusive, true);
     EXPECT_FALSE(MaskOn());
-    Orvik::Testing::TemplateLoader loader;
-    loader.templates["Dialog"] = [] { return MakeView("Dialog")->gameObject(); };
-    loader.delayFrames = 3;
-    auto created = stacker->Create(loader, "Dialog", true);
-    RunFrames(1);
+    auto reference = AddTemplate("UI/Dialog.prefab", [] {
+        auto view = GameObject::CreateTemplate("Dialog");
+        view->AddComponent<Platform::UI::RectTransform>();
+        view->AddComponent<Platform::UI::Canvas>();
+        view->AddComponent<RecordingPresenter>();
+        view->AddComponent<UIRoot>();
+        return view;
+    });
+    Orvik::AssetLoader loader;
+    auto created = stacker->Create(loader, reference, true);
+    EXPECT_FALSE(created.IsCompleted());
+    EXPECT_TRUE(MaskOn());
     EXPECT_TRUE(MaskOn());  // forced on while the template loads
     auto* other = MakeView("Other");
     stacker->SetModal(other, true);
@@ -223,22 +232,24 @@ TEST_F(CanvasStackerTest, CreateStacksWhatTheLoaderMakesAfterTheViewsStackedMean
 TEST_F(CanvasStackerTest, AFailedCreateReleasesTheForcedMask) {
     auto* exclusive = MakeView("Exclusive", UIRootMode::Exclusive);
     stacker->SetModal(exclusive, true);
-    Orvik::Testing::TemplateLoader loader;
-    loader.templates["NoRoot"] = [] { return GameObject::Create("Plain"); };
+    auto noRoot = AddTemplate("UI/Plain.prefab", [] { return GameObject::CreateTemplate("Plain"); });
+    auto dialog = AddTemplate("UI/Confirmation.prefab", UITemplates::ConfirmationDialogTemplate);
+    Orvik::AssetLoader loader;
+    Orvik::AssetLoader disposed;
+    disposed.Dispose();
+    Platform::Core::LogCapture log;
     struct Case {
-        std::string reference;
-        bool disposed;
-        int delay;
+        const char* what;
+        Orvik::AssetLoader* loader;
+        Platform::Assets::AssetReference reference;
     };
-    for (const auto& c : {Case{"Missing", false, 0}, Case{"Missing", false, 2}, Case{"NoRoot", false, 0},
-                          Case{"Dialog", true, 1}}) {
-        SCOPED_TRACE(c.reference);
-        loader.disposed = c.disposed;
-        loader.delayFrames = c.delay;
-        auto created = stacker->Create(loader, c.reference, true);
-        ASSERT_TRUE(RunUntilDone(created, 5));
+    for (const auto& c : {Case{"unknown", &loader, UnknownReference()}, Case{"no root", &loader, noRoot},
+                          Case{"disposed loader", &disposed, dialog}}) {
+        SCOPED_TRACE(c.what);
+        auto created = stacker->Create(*c.loader, c.reference, true);
+        ASSERT_TRUE(RunUntilDone(created, 60));
         EXPECT_TRUE(created.IsFaulted());
-        created.Exception();
+        EXPECT_ANY_THROW(created.GetResult());
         EXPECT_FALSE(MaskOn());
         RunFrames(1);
         EXPECT_FALSE(MaskOn());

@@ -6,6 +6,8 @@
 
 #include "platform/async/TaskCompletionSource.h"
 #include "platform/reactive/Operators.h"
+#include "platform/ui/CanvasGroup.h"
+#include "src/addressable/AssetLoader.h"
 #include "src/ui/CanvasStacker.h"
 #include "src/ui/ConfirmationDialog.h"
 #include "src/ui/NotificationDialog.h"
@@ -27,17 +29,17 @@ class DialogTest : public Orvik::Testing::UiTestFixture {
 protected:
     void SetUp() override {
         UiTestFixture::SetUp();
-        stacker = UITemplates::BuildCanvasStacker(std::make_shared<UILayer>(RenderMode::ScreenSpaceOverlay, 100))
+        stacker = Spawn(UITemplates::OverlayStackTemplate(std::make_shared<UILayer>(RenderMode::ScreenSpaceOverlay, 100)))
                       ->GetComponent<CanvasStacker>();
-        loader.templates["Confirmation"] = [] { return UITemplates::BuildConfirmationDialog(); };
-        loader.templates["Notification"] = [] { return UITemplates::BuildNotificationDialog(); };
-        loader.templates["TextInput"] = [] { return UITemplates::BuildTextInputDialog(); };
+        confirmationTemplate = AddTemplate("UI/ConfirmationDialog.prefab", UITemplates::ConfirmationDialogTemplate);
+        notificationTemplate = AddTemplate("UI/NotificationDialog.prefab", UITemplates::NotificationDialogTemplate);
+        textInputTemplate = AddTemplate("UI/TextInputDialog.prefab", UITemplates::TextInputDialogTemplate);
     }
 
     // The caller's flow around a confirmation: stack, show, first answer, hide, destroy.
     Task<bool> Confirm(std::string title, std::string message) {
-        std::string reference = "Confirmation";
-        GameObject* go = co_await stacker->Create(loader, reference, true);
+        auto creation = stacker->Create(loader, confirmationTemplate, true);
+        GameObject* go = co_await creation;
         auto* dialog = go->GetComponent<ConfirmationDialog>();
         confirmation = dialog;
         TaskCompletionSource<bool> answer;
@@ -49,22 +51,30 @@ protected:
         yes->Dispose();
         no->Dispose();
         co_await dialog->Hide();
-        Object::Destroy(go);
+        loader.Destroy(go);
         co_return result;
     }
 
+    // The created dialog, once it exists.
+    template <class T>
+    T* Created(const Task<GameObject*>& creation) {
+        EXPECT_TRUE(RunUntilDone(creation, 60));
+        return creation.GetResult()->GetComponent<T>();
+    }
+
     CanvasStacker* stacker = nullptr;
-    Orvik::Testing::TemplateLoader loader;
+    Orvik::AssetLoader loader;
+    Platform::Assets::AssetReference confirmationTemplate, notificationTemplate, textInputTemplate;
     ConfirmationDialog* confirmation = nullptr;
     bool shownFully = false;
 };
 
 TEST_F(DialogTest, ATapOnConfirmAnswersOnceTheDialogHasFadedIn) {
     auto answer = Confirm("確認", "よろしいですか？");
-    ASSERT_NE(confirmation, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return confirmation != nullptr; }, 60));
     EXPECT_EQ(confirmation->titleText->text(), "確認");
     EXPECT_EQ(confirmation->messageText->text(), "よろしいですか？");
-    EXPECT_FALSE(confirmation->fader->Visible());
+    EXPECT_FALSE(confirmation->GetComponent<Platform::UI::CanvasGroup>()->interactable);
 
     // While it fades in its buttons take nothing: the tap lands on the stack's mask.
     RunFrames(2);
@@ -94,8 +104,7 @@ TEST_F(DialogTest, BackOnTheTopDialogClosesItAsCancel) {
 }
 
 TEST_F(DialogTest, TheBackKeyRaisesTheClickEvenWhileTheButtonsTakeNoInput) {
-    auto created = stacker->Create(loader, "Notification", true);
-    auto* notification = created.GetResult()->GetComponent<NotificationDialog>();
+    auto* notification = Created<NotificationDialog>(stacker->Create(loader, notificationTemplate, true));
     int oks = 0;
     auto subscription = notification->OnOk().Subscribe([&](const Unit&) { ++oks; });
     auto shown = notification->Show("お知らせ", "メンテナンスのお知らせ");
@@ -111,8 +120,7 @@ TEST_F(DialogTest, TheBackKeyRaisesTheClickEvenWhileTheButtonsTakeNoInput) {
 }
 
 TEST_F(DialogTest, TheTextInputDialogAnswersWithWhatTheFieldHolds) {
-    auto created = stacker->Create(loader, "TextInput", true);
-    auto* dialog = created.GetResult()->GetComponent<TextInputDialog>();
+    auto* dialog = Created<TextInputDialog>(stacker->Create(loader, textInputTemplate, true));
     std::vector<std::string> confirmed;
     int cancels = 0;
     auto c = dialog->OnConfirm().Subscribe([&](const std::string& text) { confirmed.push_back(text); });

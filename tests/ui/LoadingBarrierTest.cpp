@@ -21,7 +21,7 @@ class LoadingBarrierTest : public Orvik::Testing::UiTestFixture {
 protected:
     void SetUp() override {
         UiTestFixture::SetUp();
-        barrier = UITemplates::BuildLoadingBarrier(1000)->GetComponent<LoadingBarrier>();
+        barrier = Spawn(UITemplates::LoadingBarrierTemplate(1000))->GetComponent<LoadingBarrier>();
         app = std::make_unique<Orvik::Testing::TestUIApp>(barrier);
         IUIApp::SetInstance(app.get());
     }
@@ -157,7 +157,7 @@ TEST_F(LoadingBarrierTest, AScopeNeedsTheApplicationObject) {
 }
 
 TEST_F(LoadingBarrierTest, TheThreeDimensionalBarrierResumesEveryCallerOnceShown) {
-    auto* barrier3D = UITemplates::BuildLoadingBarrier3D(900)->GetComponent<LoadingBarrier3D>();
+    auto* barrier3D = Spawn(UITemplates::LoadingBarrier3DTemplate(900))->GetComponent<LoadingBarrier3D>();
     auto first = barrier3D->Enable();
     auto second = barrier3D->Enable();
     EXPECT_FALSE(first.IsCompleted());

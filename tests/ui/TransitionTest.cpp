@@ -26,7 +26,7 @@ namespace {
 using TransitionTest = Orvik::Testing::UiTestFixture;
 
 TEST_F(TransitionTest, ADissolveFreezesTheFrameOfShowAndFadesItOutInFourTenthsOfASecond) {
-    auto* transition = UITemplates::BuildDissolveTransition()->GetComponent<DissolveTransition>();
+    auto* transition = Spawn(UITemplates::DissolveTransitionTemplate())->GetComponent<DissolveTransition>();
     auto* group = transition->canvasGroup.get();
     EXPECT_FLOAT_EQ(group->alpha(), 0.0f);
 
@@ -107,7 +107,7 @@ TEST_F(TransitionTest, AnAnimationTransitionWaitsForItsClipsAndTweens) {
 }
 
 TEST_F(TransitionTest, TheBloodTransitionCoversTheScreenAndBlocksTapsUntilHidden) {
-    auto* transition = UITemplates::BuildBloodTransition()->GetComponent<Transition>();
+    auto* transition = Spawn(UITemplates::BloodTransitionTemplate())->GetComponent<Transition>();
     auto* cover = transition->transform()->Find("Cover")->gameObject();
     auto show = transition->Show();
     ASSERT_TRUE(RunUntilDone(show, 60));

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/async/PlayerLoopAwaits.h"
+#include "platform/assets/AssetReference.h"
 #include "platform/async/Task.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
@@ -16,10 +16,10 @@
 #include "src/ui/ActiveLoadingBarriers.h"
 #include "src/ui/IPresenter.h"
 #include "src/ui/IUIApp.h"
-#include "src/ui/IUIAssetLoader.h"
 #include "src/ui/LoadingBarrierHandle.h"
 #include "src/ui/UIManager.h"
 #include "src/ui/UIRoot.h"
+#include "src/ui/UITemplates.h"
 #include "tests/testing/EngineFixture.h"
 
 namespace Orvik::Testing {
@@ -48,25 +48,6 @@ protected:
     }
 };
 
-// Instantiates templates by reference with builder functions, at once or some frames later; an
-// unknown reference fails, a disposed loader answers null.
-class TemplateLoader : public UI::IUIAssetLoader {
-public:
-    using Builder = std::function<Platform::Core::GameObject*()>;
-
-    std::map<std::string, Builder> templates;
-    int delayFrames = 0;
-    bool disposed = false;
-
-    Platform::Async::Task<Platform::Core::GameObject*> InstantiateAsync(const std::string& reference) override {
-        if (delayFrames > 0) co_await Platform::Async::DelayFrame(delayFrames);
-        if (disposed) co_return nullptr;
-        auto it = templates.find(reference);
-        if (it == templates.end()) throw std::runtime_error("Unknown template " + reference);
-        co_return it->second();
-    }
-};
-
 // The application object's part in the loading overlay.
 class TestUIApp : public UI::IUIApp {
 public:
@@ -80,14 +61,22 @@ public:
     UI::ActiveLoadingBarriers barriers;
 };
 
-// An engine (2400 x 1080 screen) with the UI manager and an event system.
+// An engine (2400 x 1080 screen) with the UI manager and an event system, and a catalog of the
+// test's own templates for asset loaders.
 class UiTestFixture : public EngineFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        manager = Platform::Core::GameObject::Create("UIManager")->AddComponent<UI::UIManager>();
-        events = Platform::Core::GameObject::Create("EventSystem")->AddComponent<Platform::UI::EventSystem>();
-    }
+    void SetUp() override;
+    void TearDown() override;
+
+    // Registers a template builder under `address` and lists it in the catalog; the reference
+    // names it for an asset loader.
+    Platform::Assets::AssetReference AddTemplate(const std::string& address,
+                                                 std::function<UI::UITemplates::Template()> builder);
+    // A reference to nothing the catalog lists.
+    static Platform::Assets::AssetReference UnknownReference();
+
+    // A live copy of a template.
+    static Platform::Core::GameObject* Spawn(const UI::UITemplates::Template& original);
 
     // A root with a canvas and a recording presenter.
     static UI::UIRoot* MakeView(const std::string& name, UI::UIRootMode mode = UI::UIRootMode::None,
@@ -117,6 +106,11 @@ protected:
 
     UI::UIManager* manager = nullptr;
     Platform::UI::EventSystem* events = nullptr;
+
+private:
+    void WriteCatalog();
+    std::unique_ptr<TempDir> assetsDir_;
+    std::vector<std::pair<std::string, std::string>> templates_;  // address, GUID
 };
 
 }  // namespace Orvik::Testing
