@@ -5,7 +5,9 @@
 #include <sstream>
 
 #include "platform/async/PlayerLoopAwaits.h"
+#include "platform/assets/TextAsset.h"
 #include "platform/resources/Resources.h"
+#include "src/addressable/AssetLoader.h"
 
 namespace Orvik::MasterData {
 namespace {
@@ -34,11 +36,27 @@ std::optional<std::string> ReadFile(const fs::path& file) {
 
 }  // namespace
 
-MasterDataAssetSource::MasterDataAssetSource() : state_(std::make_shared<State>()) {}
+namespace {
+std::string& FixtureRoot() {
+    static std::string root;
+    return root;
+}
+}  // namespace
+
+void MasterDataAssetSource::UseFilesUnder(std::string root) { FixtureRoot() = std::move(root); }
+
+MasterDataAssetSource::MasterDataAssetSource() : state_(std::make_shared<State>()) {
+    if (FixtureRoot().empty())
+        state_->loader = std::make_unique<AssetLoader>();
+    else
+        state_->root = FixtureRoot();
+}
 
 MasterDataAssetSource::MasterDataAssetSource(std::string root) : state_(std::make_shared<State>()) {
     state_->root = std::move(root);
 }
+
+MasterDataAssetSource::~MasterDataAssetSource() { Dispose(); }
 
 Platform::Async::Task<std::optional<std::string>> MasterDataAssetSource::LoadText(std::string address) {
     return Load(state_, std::move(address));
@@ -46,6 +64,13 @@ Platform::Async::Task<std::optional<std::string>> MasterDataAssetSource::LoadTex
 
 Platform::Async::Task<std::optional<std::string>> MasterDataAssetSource::Load(std::shared_ptr<State> state,
                                                                             std::string address) {
+    if (state->loader) {
+        if (state->disposed) co_return std::nullopt;
+        auto load = state->loader->LoadAsync<Platform::Assets::TextAsset>(address);
+        auto asset = co_await load;
+        if (state->disposed || !asset) co_return std::nullopt;
+        co_return asset->text();
+    }
     // Asset loads complete in a later step of the loop, never inside the call that starts them.
     co_await Platform::Async::Yield();
     if (state->disposed || !InsideRoot(address)) co_return std::nullopt;
@@ -53,6 +78,10 @@ Platform::Async::Task<std::optional<std::string>> MasterDataAssetSource::Load(st
     co_return ReadFile(fs::path(root) / address);
 }
 
-void MasterDataAssetSource::Dispose() { state_->disposed = true; }
+void MasterDataAssetSource::Dispose() {
+    if (state_->disposed) return;
+    state_->disposed = true;
+    if (state_->loader) state_->loader->Dispose();
+}
 
 }  // namespace Orvik::MasterData

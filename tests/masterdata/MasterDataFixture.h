@@ -11,6 +11,7 @@
 #include "platform/async/Task.h"
 #include "platform/localization/LocalizationSettings.h"
 #include "platform/resources/Resources.h"
+#include "src/masterdata/MasterDataAssetSource.h"
 #include "tests/testing/EngineFixture.h"
 
 namespace Orvik::Testing {
@@ -24,10 +25,12 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         Platform::Resources::Resources::SetRoot(root.path());
+        Orvik::MasterData::MasterDataAssetSource::UseFilesUnder(root.path());
         Platform::Localization::LocalizationSettings::Reset();
     }
     void TearDown() override {
         Platform::Localization::LocalizationSettings::Reset();
+        Orvik::MasterData::MasterDataAssetSource::UseFilesUnder("");
         Platform::Resources::Resources::SetRoot("");
         EngineFixture::TearDown();
     }

@@ -67,7 +67,7 @@ protected:
 
     template <class Repository>
     Repository& Open() {
-        auto repository = std::make_shared<Repository>(std::make_unique<MasterDataAssetSource>(assets));
+        auto repository = std::make_shared<Repository>(std::make_unique<MasterDataAssetSource>());
         repositories.push_back(repository);
         return *repository;
     }
