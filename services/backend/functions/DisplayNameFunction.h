@@ -1,0 +1,21 @@
+#pragma once
+#include <cstddef>
+
+#include "services/backend/CloudFunctionRegistry.h"
+
+namespace Orvik::Services::Backend::Functions {
+
+class FunctionArguments;
+class FunctionSession;
+
+// "UpdateUserTitleDisplayName" {"DisplayName"}: the caller's display name, 3 to 20 characters,
+// unique in the title. Refusals: "INVALID_DISPLAY_NAME", "NAME_NOT_AVAILABLE".
+class DisplayNameFunction {
+public:
+    static constexpr const char* Name = "UpdateUserTitleDisplayName";
+    static constexpr std::size_t kMinLength = 3;
+    static constexpr std::size_t kMaxLength = 20;
+    static CloudFunctionAnswer Run(FunctionSession& session, const FunctionArguments& args);
+};
+
+}  // namespace Orvik::Services::Backend::Functions

@@ -1,0 +1,29 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+#include "services/backend/CloudFunctionRegistry.h"
+
+namespace Orvik::Services::Backend::Functions {
+
+class FunctionArguments;
+class FunctionSession;
+
+// "FinishBattle" {"QueueName", "MatchId", "StageId", "BattleResult", "PlayerRecords"} (enumerations
+// by name): the host settles the battle that "StartBattle" opened, once. Every player whose
+// participation still names the match gets the battle record, experience (player and character,
+// with the character table's skill points and rewards), the rate change of the queue's kind, win
+// counts, statistics, newly reached achievements and the last battle result. Refusals:
+// "BATTLE_NOT_STARTED", "PLAYER_RECORD_MISMATCH", "INVALID_SCORE".
+class FinishBattleFunction {
+public:
+    static constexpr const char* Name = "FinishBattle";
+    static constexpr std::int32_t kBattleExp = 100;
+    static constexpr std::int32_t kWinBonusExp = 50;
+    static constexpr std::int32_t kRateStep = 20;
+    static constexpr std::int32_t kMaxScoreValue = 1'000'000;
+    static constexpr std::size_t kBattleRecordsMax = 100;
+    static CloudFunctionAnswer Run(FunctionSession& session, const FunctionArguments& args);
+};
+
+}  // namespace Orvik::Services::Backend::Functions

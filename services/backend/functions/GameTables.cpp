@@ -1,0 +1,137 @@
+#include "services/backend/functions/GameTables.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "services/backend/BackendError.h"
+#include "services/backend/ServerApi.h"
+#include "src/data/CharacterRoleTable.h"
+#include "src/data/Guid.h"
+#include "src/data/Json.h"
+#include "src/data/SkillSharingRangeTable.h"
+#include "src/data/TitleDataKey.h"
+
+namespace Orvik::Services::Backend::Functions {
+
+template <class T>
+std::optional<T> GameTables::Parsed(const char* key, bool lenient) {
+    auto text = server_.GetTitleDataValue(key);
+    if (!text) return std::nullopt;
+    return Json::Parse<T>(*text, {.lenient = lenient});
+}
+
+template <class T>
+std::vector<T> GameTables::List(const char* key, bool lenient) {
+    return Parsed<std::vector<T>>(key, lenient).value_or(std::vector<T>{});
+}
+
+std::optional<std::string> GameTables::CanonicalId(const std::string& text) {
+    auto guid = Guid::TryParse(text);
+    if (!guid) return std::nullopt;
+    return guid->ToString();
+}
+
+std::optional<CatalogItemRecord> GameTables::CatalogItem(const std::string& itemId) {
+    try {
+        return server_.RequireCatalogItem(kCatalogVersion, itemId);
+    } catch (const BackendError& e) {
+        if (e.Code() != BackendErrorCode::ItemNotFound) throw;
+        return std::nullopt;
+    }
+}
+
+bool GameTables::IsCatalogItemOfClass(const std::string& itemId, const std::string& itemClass) {
+    auto item = CatalogItem(itemId);
+    return item && item->itemClass == itemClass;
+}
+
+std::optional<SharedModels::PlayerRole> GameTables::CharacterRole(const std::string& characterId) {
+    if (!roles_) {
+        roles_.emplace();
+        for (const auto& row : List<SharedModel::CharacterRoleTable>(kCharacterRoleTableKey)) {
+            if (auto id = CanonicalId(row.CharacterId)) (*roles_)[*id] = row.Role;
+        }
+    }
+    auto it = roles_->find(characterId);
+    if (it == roles_->end()) return std::nullopt;
+    return it->second;
+}
+
+const SharedModel::SkillStairsTable* GameTables::SkillStairs(const std::string& characterId) {
+    if (!stairs_) {
+        stairs_.emplace();
+        for (auto& table : List<SharedModel::SkillStairsTable>(kSkillStairsTableKey)) {
+            if (auto id = CanonicalId(table.CharacterId)) (*stairs_)[*id] = std::move(table);
+        }
+    }
+    auto it = stairs_->find(characterId);
+    return it == stairs_->end() ? nullptr : &it->second;
+}
+
+std::optional<SharedModels::PlayerRole> GameTables::SkillSharingRange(const std::string& skillId) {
+    if (!sharing_) {
+        sharing_.emplace();
+        for (const auto& row : List<SharedModel::SkillSharingRangeTable>(kSkillSharingRangeTableKey)) {
+            (*sharing_)[row.SkillId] = row.Role;
+        }
+    }
+    auto it = sharing_->find(skillId);
+    if (it == sharing_->end()) return std::nullopt;
+    return it->second;
+}
+
+const SharedModel::ScenarioRewardTable* GameTables::ScenarioReward(const std::string& scenarioId) {
+    if (!scenarios_) {
+        scenarios_.emplace();
+        for (auto& row : List<SharedModel::ScenarioRewardTable>(kScenarioRewardTableKey)) {
+            (*scenarios_)[row.Id] = std::move(row);
+        }
+    }
+    auto it = scenarios_->find(scenarioId);
+    return it == scenarios_->end() ? nullptr : &it->second;
+}
+
+bool GameTables::IsRankMatchQueue(const std::string& queueName) {
+    auto queues = List<std::string>(kRankMatchQueuesKey);
+    return std::find(queues.begin(), queues.end(), queueName) != queues.end();
+}
+
+std::optional<SharedModels::PlayerExpTable> GameTables::PlayerExpTable() {
+    auto rows = Parsed<std::vector<SharedModels::PlayerExpTableRow>>("PlayerExpTable");
+    if (!rows || rows->empty()) return std::nullopt;
+    return SharedModels::PlayerExpTable{std::move(*rows)};
+}
+
+std::optional<SharedModels::CharacterExpTable> GameTables::CharacterExpTable() {
+    auto rows = Parsed<std::vector<SharedModels::CharacterExpTableRow>>("CharacterExpTable");
+    if (!rows || rows->empty()) return std::nullopt;
+    return SharedModels::CharacterExpTable{std::move(*rows)};
+}
+
+std::optional<SharedModel::SkillStairsResetPrice> GameTables::SkillStairsResetPrice() {
+    return Parsed<SharedModel::SkillStairsResetPrice>(SharedModels::TitleDataKey::SkillStairsResetPrice.data());
+}
+
+SharedModels::ResetTime GameTables::ResetTime() {
+    return Parsed<SharedModels::ResetTime>(SharedModels::TitleDataKey::ResetTime.data())
+        .value_or(SharedModels::ResetTime{});
+}
+
+std::vector<SharedModels::LoginBonusRaw> GameTables::LoginBonuses() {
+    return List<SharedModels::LoginBonusRaw>(SharedModels::TitleDataKey::LoginBonus.data());
+}
+
+std::vector<SharedModels::LoginBonusReward> GameTables::LoginBonusRewards() {
+    return List<SharedModels::LoginBonusReward>(SharedModels::TitleDataKey::LoginBonusRewardTable.data());
+}
+
+std::vector<SharedModels::EventSchedule> GameTables::EventSchedules() {
+    return List<SharedModels::EventSchedule>(SharedModels::TitleDataKey::EventSchedule.data());
+}
+
+std::vector<SharedModels::MasterAchievement> GameTables::Achievements() {
+    // Read as the client reads it: reset types by name or number.
+    return List<SharedModels::MasterAchievement>("Achievements", true);
+}
+
+}  // namespace Orvik::Services::Backend::Functions

@@ -1,0 +1,85 @@
+#include "services/backend/functions/ItemGranter.h"
+
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+#include "services/backend/functions/FunctionSession.h"
+#include "src/data/GrantedHistory.h"
+
+namespace Orvik::Services::Backend::Functions {
+namespace {
+
+constexpr int kMaxBundleDepth = 4;
+
+void Count(SharedModels::Granted& granted, const std::string& itemId) {
+    for (auto& item : granted.Items) {
+        if (item.ItemId == itemId) {
+            ++item.Amount;
+            return;
+        }
+    }
+    granted.Items.push_back({itemId, 1});
+}
+
+}  // namespace
+
+SharedModels::GrantedItemsResponse ItemGranter::Grant(const std::string& playerId,
+                                                      const std::vector<std::string>& itemIds, std::string_view source,
+                                                      const std::map<std::string, std::string>& info) {
+    SharedModels::GrantedItemsResponse response;
+    response.GrantedItemInstances.emplace();
+    for (std::size_t i = 0; i < itemIds.size(); ++i) {
+        SharedModels::GrantedDetail detail;
+        detail.Index = static_cast<std::int32_t>(i);
+        detail.ItemIds.push_back(itemIds[i]);
+        GrantOne(playerId, itemIds[i], 0, response, detail);
+        response.Results.push_back(std::move(detail));
+    }
+    if (!itemIds.empty()) {
+        SharedModels::GrantedHistory entry;
+        entry.Granted = response.Granted;
+        entry.GrantedSource = std::string(source);
+        entry.AdditionalInfo = info;
+        entry.DateTime = session_.Now();
+        session_.Player(playerId).AddGrantedHistory(entry);
+    }
+    return response;
+}
+
+void ItemGranter::GrantOne(const std::string& playerId, const std::string& itemId, int depth,
+                           SharedModels::GrantedItemsResponse& response, SharedModels::GrantedDetail& detail) {
+    auto item = session_.Tables().CatalogItem(itemId);
+    if (!item) throw std::logic_error("reward item " + itemId + " is not in the catalog");
+    auto body = nlohmann::json::parse(item->body);
+    auto bundle = body.find("Bundle");
+    if (bundle == body.end() || !bundle->is_object()) {
+        for (const auto& instance : session_.GrantItem(playerId, itemId)) {
+            detail.ExpandedItemIds.push_back(instance.itemId);
+            detail.GrantedItemIds.push_back(instance.itemId);
+            Count(response.Granted, instance.itemId);
+            response.ItemGrants.push_back({instance.itemId});
+            SharedModels::CustomGrantedItemInstance granted;
+            granted.ItemId = instance.itemId;
+            granted.ItemInstanceId = instance.instanceId;
+            granted.ItemClass = instance.itemClass;
+            granted.CatalogVersion = instance.catalogVersion;
+            response.GrantedItemInstances->push_back(std::move(granted));
+        }
+        return;
+    }
+    if (depth >= kMaxBundleDepth) throw std::logic_error("bundle " + itemId + " nests too deeply");
+    if (bundle->contains("BundledResultTables") && !(*bundle)["BundledResultTables"].empty()) {
+        throw std::logic_error("bundle " + itemId + " holds random tables, which rewards do not draw");
+    }
+    if (auto currencies = bundle->find("BundledVirtualCurrencies"); currencies != bundle->end()) {
+        for (const auto& [code, amount] : currencies->items()) {
+            session_.AddVirtualCurrency(playerId, code, amount.get<std::int64_t>());
+            response.Granted.VirtualCurrencies[code] += amount.get<std::uint32_t>();
+        }
+    }
+    if (auto items = bundle->find("BundledItems"); items != bundle->end()) {
+        for (const auto& bundled : *items) GrantOne(playerId, bundled.get<std::string>(), depth + 1, response, detail);
+    }
+}
+
+}  // namespace Orvik::Services::Backend::Functions

@@ -1,0 +1,257 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include "src/data/BattleParticipation.h"
+#include "src/data/BattleRecord.h"
+#include "src/data/CharacterStatus.h"
+#include "src/data/GrantedHistory.h"
+#include "src/data/LastBattleResult.h"
+#include "src/data/PlayerPublicProfile.h"
+#include "src/data/PlayerStatus.h"
+#include "src/data/StartBattlePlayerData.h"
+#include "tests/services/backend/functions/FunctionFixture.h"
+
+namespace Orvik::Services::Backend::Functions {
+namespace {
+
+using nlohmann::json;
+using SharedModels::BattleResult;
+using SharedModels::PlayerRecord;
+using SharedModels::PlayerRole;
+using SharedModels::StartBattlePlayerData;
+
+StartBattlePlayerData Entrant(const TestPlayer& player, const char* character, const char* skin, bool killer) {
+    StartBattlePlayerData data;
+    data.PlayFabId = player.id;
+    data.CharacterId = character;
+    data.SkinId = skin;
+    data.IsKiller = killer;
+    return data;
+}
+
+PlayerRecord Line(const StartBattlePlayerData& entrant,
+                  SharedModels::PlayerResult result = SharedModels::PlayerResult::None) {
+    PlayerRecord record;
+    record.PlayerId = entrant.PlayFabId;
+    record.PlayerRole = entrant.IsKiller ? PlayerRole::Killer : PlayerRole::Survivor;
+    record.CharacterId = entrant.CharacterId;
+    record.SkinId = entrant.SkinId;
+    record.Result = result;
+    record.PlayerScore.AttackCount = 3;
+    record.PlayerScore.UnlockAmount = 1.5f;
+    record.PlayerScore.State = SharedModels::PlayerConnectionState::Finished;
+    return record;
+}
+
+// The arguments as the client writes them: records by property name, enumerations by value name.
+json StartArgs(const std::string& queue, const std::string& match, const std::vector<StartBattlePlayerData>& players) {
+    json args = {{"QueueName", queue}, {"MatchId", match}, {"StageId", "stage-1"}};
+    Json::Write(args["Players"], players, Json::EnumStyle::Name);
+    return args;
+}
+
+json FinishArgs(const std::string& queue, const std::string& match, BattleResult result,
+                const std::vector<PlayerRecord>& records) {
+    json args = {{"QueueName", queue}, {"MatchId", match}, {"StageId", "stage-1"}};
+    Json::Write(args["BattleResult"], result, Json::EnumStyle::Name);
+    Json::Write(args["PlayerRecords"], records, Json::EnumStyle::Name);
+    return args;
+}
+
+class BattleFunctionTest : public FunctionFixture {
+protected:
+    void SetUp() override {
+        FunctionFixture::SetUp();
+        host = NewPlayer("host");
+        guest = NewPlayer("guest");
+        killer = Entrant(host, Seed::Onibi, Seed::OnibiSkin, true);
+        survivor = Entrant(guest, Seed::Aoi, Seed::AoiSkin, false);
+    }
+
+    FunctionAnswer Start(const std::string& match, const std::vector<StartBattlePlayerData>& players,
+                         const std::string& queue = "NormalMatch") {
+        return Run(host, "StartBattle", StartArgs(queue, match, players));
+    }
+    FunctionAnswer Finish(const std::string& match, BattleResult result, const std::vector<PlayerRecord>& records,
+                          const std::string& queue = "NormalMatch") {
+        return Run(host, "FinishBattle", FinishArgs(queue, match, result, records));
+    }
+
+    TestPlayer host, guest;
+    StartBattlePlayerData killer, survivor;
+};
+
+TEST_F(BattleFunctionTest, AStartedBattleIsSettledOnceForEveryPlayer) {
+    ASSERT_EQ(Start("match-1", {killer, survivor}).status, "ok");
+    EXPECT_EQ(ReadOnlyRecord<SharedModels::BattleParticipation>(guest, "BattleParticipation").MatchId, "match-1");
+
+    auto answer =
+        Finish("match-1", BattleResult::KillerWin, {Line(killer), Line(survivor, SharedModels::PlayerResult::Dying)});
+    ASSERT_EQ(answer.status, "ok") << answer.errorDetail << answer.executionError.dump();
+
+    auto last = ReadOnlyRecord<SharedModels::LastBattleResult>(host, "LastBattleResult");
+    EXPECT_EQ(last.RoomId, "match-1");
+    EXPECT_EQ(last.Role, PlayerRole::Killer);
+    EXPECT_EQ(last.BattleRecord.Result, BattleResult::KillerWin);
+    ASSERT_EQ(last.BattleRecord.PlayerRecords.size(), 2u);
+    EXPECT_EQ(last.BattleRecord.PlayerRecords[1].Result, SharedModels::PlayerResult::Dying);
+    EXPECT_FLOAT_EQ(last.BattleRecord.PlayerRecords[0].PlayerScore.UnlockAmount, 1.5f);
+    EXPECT_EQ(last.PlayerGrowth.PlayerExpChange.From, 0);
+    EXPECT_EQ(last.PlayerGrowth.PlayerExpChange.To, 150);  // a win's experience
+    EXPECT_EQ(last.PlayerGrowth.PlayerLevelChange.To, 2);
+    EXPECT_EQ(last.RateChange.From, 200);
+    EXPECT_EQ(last.RateChange.To, 220);
+    EXPECT_EQ(last.TotalBattleCount, 1);
+
+    auto guestStatus = ReadOnlyRecord<SharedModels::PlayerStatus>(guest, "PlayerStatus");
+    EXPECT_EQ(guestStatus.Exp, 100);
+    EXPECT_EQ(guestStatus.SurvivorBattleRate, 180);
+    EXPECT_EQ(guestStatus.KillerBattleRate, 200);
+    auto profile = ReadOnlyRecord<SharedModels::PlayerPublicProfile>(host, "PublicProfile");
+    EXPECT_EQ(profile.KillerWinCount, 1);
+    EXPECT_EQ(profile.TotalBattleCount, 1);
+    EXPECT_EQ(profile.KillerBattleRate, 220);
+    auto characters = ReadOnlyRecord<std::map<std::string, SharedModels::CharacterStatus>>(host, "CharacterStatus");
+    EXPECT_EQ(characters.at(Seed::Onibi).Exp, 150);
+    EXPECT_EQ(characters.at(Seed::Onibi).SkillPoint, 3);  // level 2 reached
+    EXPECT_EQ(ReadOnlyRecord<std::vector<SharedModels::BattleRecord>>(guest, "BattleRecords").size(), 1u);
+    EXPECT_EQ(Statistic(host, "KillerWinCount"), 1);
+    EXPECT_EQ(Statistic(guest, "GamePlayCount"), 1);
+    EXPECT_EQ(Statistic(guest, "AttackCount"), 3);
+    EXPECT_EQ(ReadOnlyRecord<SharedModels::BattleParticipation>(guest, "BattleParticipation").MatchId, "");
+
+    // Neither settling nor starting the same match again counts it twice.
+    EXPECT_EQ(Finish("match-1", BattleResult::KillerWin, {Line(killer)}).errorDetail, "BATTLE_NOT_STARTED");
+    EXPECT_EQ(Start("match-1", {killer, survivor}).errorDetail, "MATCH_ALREADY_STARTED");
+    EXPECT_EQ(ReadOnlyRecord<SharedModels::PlayerStatus>(host, "PlayerStatus").Exp, 150);
+}
+
+TEST_F(BattleFunctionTest, ARankMatchMovesTheRankRateOnly) {
+    ASSERT_EQ(Start("rank-1", {killer, survivor}, "RankMatch").status, "ok");
+    ASSERT_EQ(Finish("rank-1", BattleResult::SurvivorPerfectWin, {Line(killer), Line(survivor)}, "RankMatch").status,
+              "ok");
+    auto status = ReadOnlyRecord<SharedModels::PlayerStatus>(guest, "PlayerStatus");
+    EXPECT_EQ(status.SurvivorRankRate, 220);
+    EXPECT_EQ(status.SurvivorBattleRate, 200);
+    EXPECT_EQ(Statistic(guest, "SurvivorRankMatchRate"), 220);
+    EXPECT_EQ(Statistic(guest, "SurvivorPerfectWinCount"), 1);
+    EXPECT_EQ(ReadOnlyRecord<SharedModels::PlayerStatus>(host, "PlayerStatus").KillerRankRate, 180);
+}
+
+TEST_F(BattleFunctionTest, CharacterLevelsGiveSkillPointsAndTheirRewards) {
+    // Five wins take a character from 0 to 750 experience: level 5, whose reward is a smoke charm.
+    for (int i = 0; i < 5; ++i) {
+        auto match = "win-" + std::to_string(i);
+        ASSERT_EQ(Start(match, {killer}).status, "ok");
+        ASSERT_EQ(Finish(match, BattleResult::KillerPerfectWin, {Line(killer)}).status, "ok");
+    }
+    auto status =
+        ReadOnlyRecord<std::map<std::string, SharedModels::CharacterStatus>>(host, "CharacterStatus").at(Seed::Onibi);
+    EXPECT_EQ(status.Level, 5);
+    EXPECT_EQ(status.SkillPoint, 12);
+    EXPECT_EQ(ItemCount(host, Seed::SmokeCharm), 1u);
+    auto history = ReadOnlyRecord<std::vector<SharedModels::GrantedHistory>>(host, "GrantedHistories");
+    ASSERT_EQ(history.size(), 1u);
+    EXPECT_EQ(history[0].GrantedSource, "FinishBattle");
+    EXPECT_EQ(history[0].AdditionalInfo.at("MatchId"), "win-4");
+}
+
+struct StartCase {
+    const char* name;
+    std::function<void(std::vector<StartBattlePlayerData>&)> change;
+    const char* detail;
+};
+
+std::ostream& operator<<(std::ostream& out, const StartCase& c) { return out << c.name; }
+
+class StartBattleRefusalTest : public BattleFunctionTest, public ::testing::WithParamInterface<StartCase> {};
+
+TEST_P(StartBattleRefusalTest, RefusesAndOpensNoBattle) {
+    std::vector<StartBattlePlayerData> players{killer, survivor};
+    GetParam().change(players);
+    auto answer = Start("match-x", players);
+    EXPECT_EQ(answer.status, "error");
+    EXPECT_EQ(answer.errorDetail, GetParam().detail);
+    EXPECT_EQ(ReadOnly(host, "BattleParticipation"), "{}");
+    EXPECT_EQ(ReadOnly(guest, "BattleParticipation"), "{}");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StartBattleRefusalTest,
+    ::testing::Values(
+        StartCase{"HostNotPlaying", [](auto& p) { p.erase(p.begin()); }, "NOT_A_PARTICIPANT"},
+        StartCase{"UnknownPlayer", [](auto& p) { p[1].PlayFabId = "0000000000000000"; }, "PLAYER_NOT_FOUND"},
+        StartCase{"PlayerTwice", [](auto& p) { p[1].PlayFabId = p[0].PlayFabId; }, "INVALID_PLAYERS"},
+        StartCase{"TwoKillers",
+                  [](auto& p) {
+                      p[1].CharacterId = Seed::Kagekiri;
+                      p[1].IsKiller = true;
+                  },
+                  "INVALID_PLAYERS"},
+        StartCase{"SkinAsCharacter", [](auto& p) { p[1].CharacterId = Seed::AoiSkin; }, "CHARACTER_NOT_FOUND"},
+        StartCase{"SurvivorAsKiller", [](auto& p) { p[0].CharacterId = Seed::Ren; }, "ROLE_MISMATCH"},
+        StartCase{"UnknownSkin", [](auto& p) { p[1].SkinId = "not-a-guid"; }, "SKIN_NOT_FOUND"},
+        StartCase{"PortableItemNotHeld", [](auto& p) { p[1].PortableItems = {Seed::SmokeCharm}; },
+                  "PORTABLE_ITEM_NOT_OWNED"},
+        StartCase{"UnknownSkill",
+                  [](auto& p) {
+                      p[0].LearnedSkills = {{"no-such-skill", 1}};
+                  },
+                  "INVALID_SKILL"}));
+
+TEST_F(BattleFunctionTest, PortableItemsMustBeHeldWithUsesLeft) {
+    Grant(guest, Seed::SmokeCharm);  // three uses
+    auto withOne = survivor;
+    withOne.PortableItems = {Seed::SmokeCharm};
+    EXPECT_EQ(Start("items-1", {killer, withOne}).status, "ok");
+    auto withFour = survivor;
+    withFour.PortableItems = {Seed::SmokeCharm, Seed::SmokeCharm, Seed::SmokeCharm, Seed::SmokeCharm};
+    EXPECT_EQ(Start("items-2", {killer, withFour}).errorDetail, "PORTABLE_ITEM_NOT_OWNED");
+}
+
+struct FinishCase {
+    const char* name;
+    std::function<void(std::vector<PlayerRecord>&)> change;
+    const char* detail;
+};
+
+std::ostream& operator<<(std::ostream& out, const FinishCase& c) { return out << c.name; }
+
+class FinishBattleRefusalTest : public BattleFunctionTest, public ::testing::WithParamInterface<FinishCase> {};
+
+TEST_P(FinishBattleRefusalTest, RefusesAndKeepsTheBattleOpen) {
+    ASSERT_EQ(Start("match-y", {killer, survivor}).status, "ok");
+    std::vector<PlayerRecord> records{Line(killer), Line(survivor)};
+    GetParam().change(records);
+    EXPECT_EQ(Finish("match-y", BattleResult::Draw, records).errorDetail, GetParam().detail);
+    EXPECT_EQ(ReadOnly(host, "LastBattleResult"), "{}");
+    EXPECT_EQ(ReadOnlyRecord<SharedModels::BattleParticipation>(host, "BattleParticipation").MatchId, "match-y");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FinishBattleRefusalTest,
+    ::testing::Values(
+        FinishCase{"Stranger", [](auto& r) { r[1].PlayerId = "0123456789ABCDEF"; }, "PLAYER_RECORD_MISMATCH"},
+        FinishCase{"RecordTwice", [](auto& r) { r[1] = r[0]; }, "PLAYER_RECORD_MISMATCH"},
+        FinishCase{"OtherCharacter", [](auto& r) { r[0].CharacterId = Seed::Kagekiri; }, "PLAYER_RECORD_MISMATCH"},
+        FinishCase{"OtherSide", [](auto& r) { r[1].PlayerRole = PlayerRole::Killer; }, "PLAYER_RECORD_MISMATCH"},
+        FinishCase{"NegativeScore", [](auto& r) { r[0].PlayerScore.HealCount = -1; }, "INVALID_SCORE"}));
+
+TEST_F(BattleFunctionTest, OnlyAParticipantSettlesItsOwnOpenBattle) {
+    ASSERT_EQ(Start("match-z", {killer, survivor}).status, "ok");
+    auto other = NewPlayer("other");
+    EXPECT_EQ(Run(other, "FinishBattle", FinishArgs("NormalMatch", "match-z", BattleResult::Draw, {})).errorDetail,
+              "BATTLE_NOT_STARTED");
+    EXPECT_EQ(Finish("match-z", BattleResult::Draw, {Line(killer)}, "RankMatch").errorDetail, "BATTLE_NOT_STARTED");
+}
+
+TEST_F(BattleFunctionTest, AMalformedArgumentIsAnExecutionError) {
+    auto args = FinishArgs("NormalMatch", "m", BattleResult::Draw, {});
+    args["BattleResult"] = "Victory";
+    auto answer = Run(host, "FinishBattle", args);
+    EXPECT_EQ(answer.executionError["Error"], "InvalidArgument");
+}
+
+}  // namespace
+}  // namespace Orvik::Services::Backend::Functions

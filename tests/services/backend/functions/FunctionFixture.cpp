@@ -1,0 +1,116 @@
+#include "tests/services/backend/functions/FunctionFixture.h"
+
+#include <cstdlib>
+
+#include "services/backend/ServerApi.h"
+#include "services/backend/functions/GameFunctions.h"
+
+namespace Orvik::Services::Backend::Functions {
+namespace {
+
+std::string SeedFolder() {
+    const char* assets = std::getenv("ORVIK_ASSETS");
+    return std::string(assets && *assets ? assets : ORVIK_SOURCE_DIR "/assets") + "/services";
+}
+
+}  // namespace
+
+void FunctionFixture::SetUp() {
+    BackendServiceOptions options;
+    options.dataDir = dataDir_.path();
+    options.seedDir = SeedFolder();
+    options.clock = [this] { return std::chrono::system_clock::time_point(std::chrono::milliseconds(nowMillis_)); };
+    service_ = std::make_unique<BackendService>(options);
+    GameFunctions::Register(service_->Functions());
+}
+
+void FunctionFixture::TearDown() { service_.reset(); }
+
+nlohmann::json FunctionFixture::Call(const std::string& operation, const nlohmann::json& body,
+                                     const std::string& header, const std::string& token) {
+    Http::HttpRequest request;
+    request.method = "POST";
+    request.target = "/api/" + operation;
+    request.body = body.dump();
+    if (!header.empty()) request.headers.emplace_back(header, token);
+    return nlohmann::json::parse(service_->Handle(request).body);
+}
+
+TestPlayer FunctionFixture::NewPlayer(const std::string& customId) {
+    auto answer = Call("LoginWithCustomId", {{"TitleId", "ORVIK"}, {"CustomId", customId}, {"CreateAccount", true}});
+    const auto& data = answer.at("Data");
+    return {data["PlayFabId"], data["SessionTicket"], data["EntityToken"]["EntityToken"]};
+}
+
+FunctionAnswer FunctionFixture::Run(const TestPlayer& player, const std::string& name,
+                                    const std::optional<nlohmann::json>& argument) {
+    nlohmann::json body = {{"FunctionName", name}, {"GeneratePlayStreamEvent", true}};
+    if (argument) body["FunctionParameter"] = *argument;
+    auto answer = Call("ExecuteFunction", body, "X-EntityToken", player.entityToken);
+    EXPECT_TRUE(answer.contains("Data")) << answer.dump();
+    const auto& data = answer.at("Data");
+    if (data.contains("Error")) return {"", "", "", data["Error"]};
+    const auto& result = data.at("FunctionResult");
+    return {result["Status"], result["Result"], result["ErrorDetail"], nullptr};
+}
+
+nlohmann::json FunctionFixture::Script(const TestPlayer& player, const std::string& name,
+                                       const nlohmann::json& argument) {
+    auto answer = Call("ExecuteCloudScript", {{"FunctionName", name}, {"FunctionParameter", argument}},
+                       "X-SessionTicket", player.sessionTicket);
+    return answer.at("Data");
+}
+
+std::string FunctionFixture::ReadOnly(const TestPlayer& player, const std::string& key) {
+    std::string value = "{}";
+    service_->RunServer([&](ServerApi& server) {
+        auto data = server.GetUserReadOnlyData(player.id, std::vector<std::string>{key});
+        if (auto it = data.find(key); it != data.end()) value = it->second.value;
+    });
+    return value;
+}
+
+void FunctionFixture::SetReadOnly(const TestPlayer& player, const std::string& key, const std::string& value) {
+    service_->RunServer([&](ServerApi& server) {
+        server.UpdateUserReadOnlyData(player.id, {{key, value}}, UserDataPermission::Private);
+    });
+}
+
+void FunctionFixture::Grant(const TestPlayer& player, const std::string& itemId) {
+    service_->RunServer([&](ServerApi& server) { server.GrantItems(player.id, "0.0.1", {itemId}); });
+}
+
+std::map<std::string, std::int64_t> FunctionFixture::Balances(const TestPlayer& player) {
+    std::map<std::string, std::int64_t> balances;
+    service_->RunServer([&](ServerApi& server) { balances = server.GetVirtualCurrency(player.id); });
+    return balances;
+}
+
+std::int32_t FunctionFixture::Statistic(const TestPlayer& player, const std::string& name) {
+    std::int32_t value = 0;
+    service_->RunServer([&](ServerApi& server) {
+        auto values = server.GetStatistics(player.id, {name});
+        if (!values.empty()) value = values.front().value;
+    });
+    return value;
+}
+
+std::size_t FunctionFixture::ItemCount(const TestPlayer& player, const std::string& itemId) {
+    std::size_t count = 0;
+    service_->RunServer([&](ServerApi& server) {
+        for (const auto& item : server.GetInventory(player.id)) count += item.itemId == itemId;
+    });
+    return count;
+}
+
+void FunctionFixture::SetTitleData(const std::string& key, const std::optional<std::string>& value) {
+    service_->RunServer([&](ServerApi& server) { server.SetTitleData(key, value); });
+}
+
+std::string FunctionFixture::TitleData(const std::string& key) {
+    std::string value;
+    service_->RunServer([&](ServerApi& server) { value = server.GetTitleDataValue(key).value_or(""); });
+    return value;
+}
+
+}  // namespace Orvik::Services::Backend::Functions
