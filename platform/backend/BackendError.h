@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/backend/BackendErrorCode.h"
+#include "platform/backend/protocol/BackendErrorCode.h"
 
 namespace Platform::Backend {
 

@@ -1,4 +1,4 @@
-#include "platform/backend/BackendErrorCode.h"
+#include "platform/backend/protocol/BackendErrorCode.h"
 
 namespace Platform::Backend {
 

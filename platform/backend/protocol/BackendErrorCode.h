@@ -3,7 +3,8 @@
 
 namespace Platform::Backend {
 
-// The backend's error codes, as the wire carries them. The numbers never change.
+// The backend's error codes, as the wire carries them; the service and the SDK share this table.
+// The numbers never change.
 enum class BackendErrorCode : int {
     UnknownError = 1,
     ConnectionError = 2,  // no answer: the SDK's own code for a transport failure
