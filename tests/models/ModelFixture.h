@@ -29,7 +29,7 @@ protected:
     using json = nlohmann::json;
 
     static constexpr const char* Survivor = "22222222-2222-4222-8222-222222222222";
-    static constexpr const char* Killer = "11111111-1111-4111-8111-111111111111";
+    static constexpr const char* Killer = "1111111a-1111-4111-8111-11111111111b";
     static constexpr const char* ImmortalKiller = "33333333-3333-4333-8333-333333333333";
     static constexpr const char* MimicSurvivor = "44444444-4444-4444-8444-444444444444";
     static constexpr const char* KillerSkin = "aaaaaaaa-0000-4000-8000-000000000001";
