@@ -114,23 +114,23 @@ TEST_P(MainPathTest, ARefusalComesBackAsTheServicesError) {
               "StoreId: NoStore");
 }
 
-TEST_P(MainPathTest, AnswersArriveAtALaterFrameInSendOrder) {
+TEST_P(MainPathTest, AnswersArriveAtALaterFrame) {
     CreateAccount();
     int sentAt = Platform::Core::Time::frameCount();
-    std::vector<std::string> order;
-    auto record = [&order](auto task, std::string name) -> Platform::Async::Task<> {
+    std::map<std::string, int> answeredAt;
+    auto record = [&answeredAt](auto task, std::string name) -> Platform::Async::Task<> {
         co_await task;
-        order.push_back(std::move(name) + "@" + std::to_string(Platform::Core::Time::frameCount()));
+        answeredAt[name] = Platform::Core::Time::frameCount();
     };
     auto first = record(BackendClientAPI::GetTitleData({}), "title");
     auto second = record(BackendClientAPI::GetUserInventory(), "inventory");
     EXPECT_FALSE(first.IsCompleted());
     EXPECT_FALSE(second.IsCompleted());
-    ASSERT_TRUE(RunUntil([&] { return second.IsCompleted(); }, kMaxFrames));
-    ASSERT_EQ(order.size(), 2u);
-    EXPECT_EQ(order[0].substr(0, 6), "title@");
-    EXPECT_GT(std::stoi(order[0].substr(6)), sentAt);
-    EXPECT_EQ(order[1].substr(0, 10), "inventory@");
+    // Two requests may travel on two connections, so only the frame is promised, not the order.
+    ASSERT_TRUE(RunUntil([&] { return first.IsCompleted() && second.IsCompleted(); }, kMaxFrames));
+    ASSERT_EQ(answeredAt.size(), 2u);
+    EXPECT_GT(answeredAt["title"], sentAt);
+    EXPECT_GT(answeredAt["inventory"], sentAt);
 }
 
 TEST_P(MainPathTest, ARequestSentBeforeThePollOfItsFrameWaitsForTheNextFrame) {
