@@ -35,6 +35,11 @@ protected:
     static constexpr const char* KillerSkin = "aaaaaaaa-0000-4000-8000-000000000001";
     static constexpr const char* KillerAshSkin = "aaaaaaaa-0000-4000-8000-000000000002";
     static constexpr const char* SurvivorSkin = "aaaaaaaa-0000-4000-8000-000000000003";
+    static constexpr const char* Weapon = "cccccccc-0000-4000-8000-000000000001";
+    static constexpr const char* Support = "cccccccc-0000-4000-8000-000000000002";
+    static constexpr const char* Frame = "dddddddd-0000-4000-8000-000000000001";
+    static constexpr const char* Icon = "dddddddd-0000-4000-8000-000000000002";
+    static constexpr const char* Title = "dddddddd-0000-4000-8000-000000000003";
 
     void SetUp() override {
         EngineFixture::SetUp();
@@ -42,6 +47,7 @@ protected:
         MasterData::MasterDataAssetSource::UseFilesUnder(root.path());
         Platform::Localization::LocalizationSettings::Reset();
         WriteContent();
+        WriteItems();
         // Made after the file root is set, which sources read when they are made.
         characters = std::make_shared<MasterData::CharacterMasterDataRepository>();
         skins = std::make_shared<MasterData::CharacterSkinMasterDataRepository>();
@@ -100,7 +106,9 @@ protected:
         Write("Resources/Localization/TestMaster_ja.json",
               {{"entries",
                 {{"Killer", "鬼火"}, {"Survivor", "葵"}, {"KillerSkin", "鬼火 通常"}, {"KillerAshSkin", "鬼火 灰"},
-                 {"SurvivorSkin", "葵 通常"}, {"SkinText", "skin text"}}}});
+                 {"SurvivorSkin", "葵 通常"}, {"SkinText", "skin text"}, {"SupportText", "support text"},
+                 {"Frame", "frame"}, {"FrameText", "frame text"}, {"Icon", "icon"}, {"IconText", "icon text"},
+                 {"Title", "title"}, {"TitleText", "title text"}}}});
         effect = Record("SecondLevelEffect", {{"$type", "SkillEffectMasterData"}, {"id", "second-level-effect"}});
 
         // dash: 3 levels; stealth: shareable, 2 levels; guard: 1 level; roar: 2 levels.
@@ -150,6 +158,38 @@ protected:
                                                           {"survivor-1", scenario("survivor-1", survivor)},
                                                           {"nobody-1", scenario("nobody-1", "")},
                                                           {"killer-2", scenario("killer-2", killer)}});
+    }
+
+    // Portable items and profile decorations, by the repositories that serve them.
+    void WriteItems() {
+        Index("PortableItemMasterDataRepositoryIndex",
+              {{Weapon, Record("Weapon", {{"$type", "PortableWeaponMasterData"}, {"id", Weapon}, {"weaponUseCount", 3}})},
+               {Support, Record("Support", {{"$type", "PortableSupportItemMasterData"},
+                                            {"id", Support},
+                                            {"displayName", "霊薬"},
+                                            {"description", Text("SupportText")}})}});
+        Index("ProfileFrameMasterDataRepositoryIndex",
+              {{Frame, Record("Frame", {{"$type", "ProfileFrameMasterData"},
+                                        {"id", Frame},
+                                        {"displayName", Text("Frame")},
+                                        {"description", Text("FrameText")}})}});
+        Index("ProfileIconMasterDataRepositoryIndex",
+              {{Icon, Record("Icon", {{"$type", "ProfileIconMasterData"},
+                                      {"id", Icon},
+                                      {"displayName", Text("Icon")},
+                                      {"description", Text("IconText")}})}});
+        Index("ProfileTitleMasterDataRepositoryIndex",
+              {{Title, Record("Title", {{"$type", "ProfileTitleMasterData"},
+                                        {"id", Title},
+                                        {"title", Text("Title")},
+                                        {"description", Text("TitleText")}})}});
+    }
+
+    // One record through a repository of its own, which the record outlives.
+    template <class Repository>
+    auto Lookup(const std::string& id) {
+        Repository repository;
+        return Await(repository.Get(id));
     }
 
     // Runs frames until the task finishes and answers its outcome (rethrowing its failure).
