@@ -1,0 +1,94 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/async/Task.h"
+#include "platform/backend/BackendTransport.h"
+#include "services/backend/BackendService.h"
+#include "services/backend/CloudFunctionRegistry.h"
+#include "src/remoteapi/APIContext.h"
+#include "src/remoteapi/IAPIError.h"
+#include "tests/testing/EngineFixture.h"
+
+namespace Orvik::RemoteAPI::Testing {
+
+// Every request the SDK sends, before the service answers it.
+class RecordingTransport : public Platform::Backend::IBackendTransport {
+public:
+    explicit RecordingTransport(std::shared_ptr<Platform::Backend::IBackendTransport> inner)
+        : inner_(std::move(inner)) {}
+    Platform::Async::Task<Platform::Backend::BackendWireAnswer> Send(
+        Platform::Backend::BackendWireRequest request) override {
+        sent.push_back(request);
+        return inner_->Send(std::move(request));
+    }
+    // The bodies of the requests of one operation, in order.
+    std::vector<nlohmann::ordered_json> Bodies(const std::string& operation) const;
+
+    std::vector<Platform::Backend::BackendWireRequest> sent;
+
+private:
+    std::shared_ptr<Platform::Backend::IBackendTransport> inner_;
+};
+
+// Remembers every error it is told of; throws when asked to.
+class RecordingHandler : public IAPIErrorHandler {
+public:
+    struct Heard {
+        std::string type;
+        std::string message;
+        std::string code;
+    };
+    void HandleApiError(const IAPIError& error) override {
+        heard.push_back({error.TypeName(), error.Message(), error.Code()});
+        if (onError) onError(error);
+    }
+    std::vector<Heard> heard;
+    std::function<void(const IAPIError&)> onError;
+};
+
+// A fresh engine and the backend service with the title's functions, reached in process through a
+// recording transport, with one logged-in player (`context`). The service's clock starts at
+// 2026-01-01T00:00Z. Stubs stand in for functions the service does not run yet.
+class RemoteApiFixture : public Orvik::Testing::EngineFixture {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    template <class T>
+    T Await(Platform::Async::Task<T> task) {
+        EXPECT_TRUE(RunUntil([&] { return task.IsCompleted(); }, 100'000)) << "no answer in time";
+        if (!task.IsCompleted()) throw std::runtime_error("no answer in time");
+        return task.GetResult();
+    }
+    // Runs the task to its end and answers its failure.
+    template <class T>
+    std::exception_ptr Failure(Platform::Async::Task<T> task) {
+        EXPECT_TRUE(RunUntil([&] { return task.IsCompleted(); }, 100'000));
+        return task.Exception();
+    }
+
+    APIContext Login(const std::string& customId);
+    void SetMaintenance(bool on);
+    // Registers a function answering this record.
+    void Stub(const std::string& name, const nlohmann::json& answer);
+    Orvik::Services::Backend::BackendService& Service() { return *service_; }
+    std::size_t Sent(const std::string& operation) const;
+
+    std::shared_ptr<RecordingTransport> transport;
+    APIContext context;
+
+private:
+    Orvik::Testing::TempDir serviceDir_;
+    std::int64_t nowMillis_ = 1767225600000;
+    std::unique_ptr<Orvik::Services::Backend::BackendService> service_;
+};
+
+}  // namespace Orvik::RemoteAPI::Testing
