@@ -4,6 +4,7 @@
 #include <ostream>
 #include <set>
 
+#include "platform/di/DiContainer.h"
 #include "services/backend/ServerApi.h"
 #include "src/remoteapi/ApiCacheController.h"
 #include "src/remoteapi/BackendAPI.h"
@@ -207,6 +208,16 @@ TEST(ApiCacheControllerTest, EveryClassDropsBeforeTheClearTypeIsPublished) {
     log.clear();
     controller.ClearOtherPublicProfile("A218798A19349F3E");
     EXPECT_EQ(log, (std::vector<std::string>{"first forgets A218798A19349F3E", "last forgets A218798A19349F3E"}));
+}
+
+TEST(ApiCacheControllerTest, TheContainerListsEveryCachingClassInBindingOrder) {
+    std::vector<std::string> log;
+    Platform::DI::DiContainer container;
+    container.Bind<IApiCacheControllable>().FromInstance(std::make_shared<FakeCache>(log, "inventory"));
+    container.Bind<IApiCacheControllable>().FromInstance(std::make_shared<FakeCache>(log, "profiles"));
+    ApiCacheController controller(container);
+    controller.Clear(ApiCacheClearType::PlayerRenamed);
+    EXPECT_EQ(log, (std::vector<std::string>{"inventory:2", "profiles:2"}));
 }
 
 }  // namespace
