@@ -6,6 +6,7 @@
 #include <string>
 
 #include "services/backend/BackendService.h"
+#include "services/backend/functions/GameFunctions.h"
 #include "services/content/ContentService.h"
 
 namespace {
@@ -88,6 +89,7 @@ int main(int argc, char** argv) {
 
     try {
         Orvik::Services::Backend::BackendService service(options);
+        Orvik::Services::Backend::Functions::GameFunctions::Register(service.Functions());
         service.Start();
         Orvik::Services::Content::ContentService contentService(content);
         contentService.Start();
