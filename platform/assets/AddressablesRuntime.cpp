@@ -304,17 +304,22 @@ std::shared_ptr<Object> AddressablesRuntime::LoadNow(const ContentCatalog& catal
     return object;
 }
 
+AddressablesRuntime::CatalogPtr AddressablesRuntime::CatalogFor(AsyncOperation& op) {
+    try {
+        return Catalog();
+    } catch (...) {
+        // No catalog: the operation fails at once, as the engine's does.
+        op.Fail(std::current_exception());
+        return nullptr;
+    }
+}
+
 std::shared_ptr<AsyncOperation> AddressablesRuntime::LoadAsset(const RuntimeKey& key,
                                                                std::function<bool(const Object&)> accepts,
                                                                std::string typeName) {
     auto op = std::make_shared<AsyncOperation>("LoadAsset(" + key.Text() + ")");
-    CatalogPtr catalog;
-    try {
-        catalog = Catalog();
-    } catch (...) {
-        op->Fail(std::current_exception());
-        return op;
-    }
+    CatalogPtr catalog = CatalogFor(*op);
+    if (!catalog) return op;
     RunLoad(shared_from_this(), op, catalog, key, std::move(accepts), std::move(typeName), Frame()).Forget();
     return op;
 }
@@ -345,13 +350,8 @@ Task<> AddressablesRuntime::RunLoad(Self self, std::shared_ptr<AsyncOperation> o
 
 std::shared_ptr<AsyncOperation> AddressablesRuntime::Instantiate(const RuntimeKey& key, InstantiationParameters parameters) {
     auto op = std::make_shared<AsyncOperation>("Instantiate(" + key.Text() + ")");
-    CatalogPtr catalog;
-    try {
-        catalog = Catalog();
-    } catch (...) {
-        op->Fail(std::current_exception());
-        return op;
-    }
+    CatalogPtr catalog = CatalogFor(*op);
+    if (!catalog) return op;
     RunInstantiate(shared_from_this(), op, catalog, key, std::move(parameters), Frame()).Forget();
     return op;
 }
@@ -416,13 +416,8 @@ bool AddressablesRuntime::ReleaseInstance(GameObject* instance) {
 
 std::shared_ptr<AsyncOperation> AddressablesRuntime::GetDownloadSize(const RuntimeKey& key) {
     auto op = std::make_shared<AsyncOperation>("GetDownloadSize(" + key.Text() + ")");
-    CatalogPtr catalog;
-    try {
-        catalog = Catalog();
-    } catch (...) {
-        op->Fail(std::current_exception());
-        return op;
-    }
+    CatalogPtr catalog = CatalogFor(*op);
+    if (!catalog) return op;
     RunDownloadSize(shared_from_this(), op, catalog, key, Frame()).Forget();
     return op;
 }
@@ -444,13 +439,8 @@ Task<> AddressablesRuntime::RunDownloadSize(Self self, std::shared_ptr<AsyncOper
 std::shared_ptr<AsyncOperation> AddressablesRuntime::DownloadDependencies(const RuntimeKey& key, bool autoRelease) {
     auto op = std::make_shared<AsyncOperation>("DownloadDependencies(" + key.Text() + ")");
     op->SetAutoRelease(autoRelease);
-    CatalogPtr catalog;
-    try {
-        catalog = Catalog();
-    } catch (...) {
-        op->Fail(std::current_exception());
-        return op;
-    }
+    CatalogPtr catalog = CatalogFor(*op);
+    if (!catalog) return op;
     RunDownload(shared_from_this(), op, catalog, key, Frame()).Forget();
     return op;
 }

@@ -65,6 +65,8 @@ private:
     using CatalogPtr = std::shared_ptr<const ContentCatalog>;
 
     void LoadShippedCatalog();
+    // The catalog, or null after failing `op` with the reason there is none.
+    CatalogPtr CatalogFor(AsyncOperation& op);
     std::string CatalogCacheFile(const char* name) const;
     std::string Transform(const ResourceLocation& location) const;
     int Frame() const;
