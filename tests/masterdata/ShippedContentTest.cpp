@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/localization/LocalizationSettings.h"
@@ -274,6 +275,75 @@ TEST_F(ShippedContentTest, TheBackendCatalogAndTheMasterDataNameTheSameThings) {
     for (const auto& [itemClass, ids] : catalog) everything.insert(ids.begin(), ids.end());
     for (const auto& scenario : Await(Open<RepairMemoriesMasterDataRepository>().GetAll()))
         EXPECT_TRUE(everything.contains(scenario->RewardItemId())) << scenario->Id() << " rewards " << scenario->RewardItemId();
+}
+
+// The backend's seed title data names the same stairs, shareable skills and scenarios as the master
+// data, by the master records' ids.
+TEST_F(ShippedContentTest, TheSeedTitleDataTablesNameTheMasterRecords) {
+    const auto titleData = ReadJsonFile(fs::path(assets) / "services" / "title-data.json");
+    auto table = [&](const char* key) {
+        const auto& value = titleData.at(key);
+        return value.is_string() ? json::parse(value.get<std::string>()) : value;
+    };
+    auto roleNumber = [](auto role) { return static_cast<int>(role); };
+
+    // Each character's stairs: every candidate once, with its step and one cost for each of its levels.
+    using StairsRow = std::tuple<std::string, int, std::size_t>;  // skill id, step, number of levels
+    std::map<std::string, std::vector<StairsRow>> masterStairs, seedStairs;
+    std::map<std::string, int> masterRoles, seedRoles;
+    for (const auto& character : Await(Open<CharacterMasterDataRepository>().GetAll())) {
+        masterRoles[character->Id()] = roleNumber(character->Role());
+        auto& rows = masterStairs[character->Id()];
+        std::set<std::string> named;
+        const auto stairs = character->SkillStairs();
+        ASSERT_NE(stairs, nullptr) << character->Id();
+        for (std::size_t step = 0; step < stairs->Steps().size(); ++step) {
+            for (const auto& skill : stairs->Steps()[step].Candidates()) {
+                EXPECT_TRUE(named.insert(skill->Id()).second)
+                    << character->Id() << " names " << skill->Id() << " on more than one step";
+                rows.emplace_back(skill->Id(), static_cast<int>(step), skill->SkillLevels().size());
+            }
+        }
+    }
+    for (const auto& row : table("CharacterRoleTable"))
+        seedRoles[row.at("CharacterId").get<std::string>()] = row.at("Role").get<int>();
+    EXPECT_EQ(seedRoles, masterRoles);
+    for (const auto& row : table("SkillStairsTable")) {
+        const std::string character = row.at("CharacterId");
+        EXPECT_FALSE(seedStairs.contains(character)) << character << " has two stairs rows";
+        auto& rows = seedStairs[character];
+        for (const auto& skill : row.at("Skills")) {
+            const auto& costs = skill.at("LevelUpCost");
+            for (const auto& cost : costs) EXPECT_GE(cost.get<int>(), 0) << skill.at("Id");
+            rows.emplace_back(skill.at("Id").get<std::string>(), skill.at("StepIndex").get<int>(), costs.size());
+        }
+    }
+    EXPECT_EQ(seedStairs, masterStairs);
+
+    // The shareable skills with the side that may carry them, and no other skill.
+    std::map<std::string, int> masterSharing, seedSharing;
+    for (const auto& skill : Await(Open<SkillMasterDataRepository>().GetAll()))
+        if (skill->SkillType() == SkillType::ShareablePassiveSkill)
+            masterSharing[skill->Id()] = roleNumber(skill->SharingRange().PlayerRole());
+    for (const auto& row : table("SkillSharingRangeTable")) {
+        const std::string skill = row.at("SkillId");
+        EXPECT_TRUE(seedSharing.emplace(skill, row.at("Role").get<int>()).second) << skill << " is listed twice";
+    }
+    EXPECT_EQ(seedSharing, masterSharing);
+
+    // The scenarios with their character, required level and reward.
+    using ScenarioRow = std::tuple<std::string, int, std::string>;
+    std::map<std::string, ScenarioRow> masterScenarios, seedScenarios;
+    for (const auto& scenario : Await(Open<RepairMemoriesMasterDataRepository>().GetAll()))
+        masterScenarios[scenario->Id()] = {scenario->Character()->Id(), scenario->RequiredLevel(),
+                                           scenario->RewardItemId()};
+    for (const auto& row : table("ScenarioRewardTable")) {
+        const std::string id = row.at("Id");
+        const ScenarioRow scenario{row.at("CharacterId").get<std::string>(), row.at("RequiredLevel").get<int>(),
+                                   row.at("RewardItemId").get<std::string>()};
+        EXPECT_TRUE(seedScenarios.emplace(id, scenario).second) << id << " is listed twice";
+    }
+    EXPECT_EQ(seedScenarios, masterScenarios);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 
 #include "services/backend/ServerApi.h"
@@ -125,8 +126,16 @@ TEST_F(PlayerFunctionTest, ABrokenSettingsListFailsTheScriptAndStoresNothing) {
 
 TEST_F(PlayerFunctionTest, AScenarioGrantsItsRewardOnceAtItsLevel) {
     auto table = Json::Parse<std::vector<SharedModel::ScenarioRewardTable>>(TitleData("ScenarioRewardTable"));
-    const auto& first = table[0];   // required level 1
-    const auto& second = table[1];  // required level 5, a gold pack
+    auto pick = [&](auto&& wanted) -> const SharedModel::ScenarioRewardTable& {
+        auto it = std::find_if(table.begin(), table.end(), wanted);
+        EXPECT_NE(it, table.end());
+        return it == table.end() ? table.front() : *it;
+    };
+    const auto& first = pick([](const auto& s) { return s.RequiredLevel == 1 && s.RewardItemId != "gold_pack_1000"; });
+    // Above level 1 but reached at level 5, a gold pack.
+    const auto& second = pick([](const auto& s) {
+        return s.RequiredLevel > 1 && s.RequiredLevel <= 5 && s.RewardItemId == "gold_pack_1000";
+    });
     auto read = [&](const std::string& id, const char* status = "Read") {
         return Run(player, "ReadScenario", json{{"ScenarioId", id}, {"Status", status}});
     };
