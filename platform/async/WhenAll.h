@@ -73,48 +73,43 @@ Task<> WhenAll(const Task<>& first, const Tasks&... rest) {
     return WhenAll(std::vector<Task<>>{first, rest...});
 }
 
-// Completes with the index of the first task to finish; a failure of that first one is rethrown.
-inline Task<int> WhenAny(const std::vector<Task<>>& tasks) {
+namespace Detail {
+// The first task to finish decides: `make(i, state)` gives the result for task i.
+template <class R, class T, class Make>
+Task<R> FirstToFinish(const std::vector<Task<T>>& tasks, Make make) {
     if (tasks.empty()) throw std::invalid_argument("WhenAny needs at least one task");
-    TaskCompletionSource<int> source;
+    TaskCompletionSource<R> source;
     for (size_t i = 0; i < tasks.size(); ++i) {
         if (!tasks[i].IsValid()) {
-            source.TrySetResult(static_cast<int>(i));
+            if constexpr (std::is_void_v<T>) source.TrySetResult(make(static_cast<int>(i), nullptr));
             continue;
         }
         auto* s = tasks[i].State().get();
-        tasks[i].OnCompleted([source, s, i] {
+        tasks[i].OnCompleted([source, s, i, make] {
             if (source.IsCompleted()) {
                 s->observed = true;
                 return;
             }
             if (s->status != TaskStatus::Succeeded)
-                source.TrySetException(Detail::TakeFailure(s));
+                source.TrySetException(TakeFailure(s));
             else
-                source.TrySetResult(static_cast<int>(i));
+                source.TrySetResult(make(static_cast<int>(i), s));
         });
     }
     return source.GetTask();
 }
+}  // namespace Detail
+
+// Completes with the index of the first task to finish; a failure of that first one is rethrown.
+inline Task<int> WhenAny(const std::vector<Task<>>& tasks) {
+    return Detail::FirstToFinish<int>(tasks, [](int i, TaskState<void>*) { return i; });
+}
 
 template <class T>
 Task<std::pair<int, T>> WhenAny(const std::vector<Task<T>>& tasks) {
-    if (tasks.empty()) throw std::invalid_argument("WhenAny needs at least one task");
-    TaskCompletionSource<std::pair<int, T>> source;
-    for (size_t i = 0; i < tasks.size(); ++i) {
-        auto* s = tasks[i].State().get();
-        tasks[i].OnCompleted([source, s, i] {
-            if (source.IsCompleted()) {
-                s->observed = true;
-                return;
-            }
-            if (s->status != TaskStatus::Succeeded)
-                source.TrySetException(Detail::TakeFailure(s));
-            else
-                source.TrySetResult(std::pair<int, T>(static_cast<int>(i), *s->result));
-        });
-    }
-    return source.GetTask();
+    return Detail::FirstToFinish<std::pair<int, T>>(tasks, [](int i, TaskState<T>* s) {
+        return std::pair<int, T>(i, *s->result);
+    });
 }
 
 template <class... Tasks>

@@ -235,6 +235,11 @@ TEST_F(TaskTest, WhenAllAndWhenAny) {
     EXPECT_EQ(all.GetResult(), (std::vector<int>{1, 2, 3}));
 
     TaskCompletionSource<> never;
+    TaskCompletionSource<> soon;
+    auto firstVoid = WhenAny(never.GetTask(), soon.GetTask());
+    soon.TrySetResult();
+    ASSERT_TRUE(firstVoid.IsCompleted());
+    EXPECT_EQ(firstVoid.GetResult(), 1);
     auto failing = WhenAll(never.GetTask(), Task<>::FromException(std::make_exception_ptr(std::runtime_error("x"))));
     EXPECT_TRUE(failing.IsFaulted()) << "WhenAll fails as soon as one task fails";
 }
