@@ -198,12 +198,13 @@ auto SubscribeTo(const std::shared_ptr<Core>& core) {
 
 }  // namespace Detail
 
-// Publishes to its current subscribers only.
-template <class T>
-class Subject : public Observable<T> {
-public:
-    Subject() : Subject(std::make_shared<Detail::SubjectCore<T>>()) {}
+namespace Detail {
 
+// What every subject handle offers over its shared core. Each call holds the core for its
+// duration, since an observer may drop the last handle while being notified.
+template <class T, class Core>
+class SubjectHandle : public Observable<T> {
+public:
     void OnNext(const T& value) const { std::shared_ptr core = core_; core->OnNext(value); }
     void OnError(std::exception_ptr error) const { std::shared_ptr core = core_; core->OnError(error); }
     void OnCompleted() const { std::shared_ptr core = core_; core->OnCompleted(); }
@@ -211,67 +212,46 @@ public:
     // For subscribing this subject to another stream.
     ObserverPtr<T> AsObserver() const { return core_; }
 
-private:
-    explicit Subject(std::shared_ptr<Detail::SubjectCore<T>> core)
-        : Observable<T>(Detail::SubscribeTo(core)), core_(std::move(core)) {}
-    std::shared_ptr<Detail::SubjectCore<T>> core_;
+protected:
+    explicit SubjectHandle(std::shared_ptr<Core> core) : Observable<T>(SubscribeTo(core)), core_(std::move(core)) {}
+    std::shared_ptr<Core> core_;
+};
+
+}  // namespace Detail
+
+// Publishes to its current subscribers only.
+template <class T>
+class Subject : public Detail::SubjectHandle<T, Detail::SubjectCore<T>> {
+public:
+    Subject() : Detail::SubjectHandle<T, Detail::SubjectCore<T>>(std::make_shared<Detail::SubjectCore<T>>()) {}
 };
 
 // Holds a current value and hands it to every new subscriber first.
 template <class T>
-class BehaviorSubject : public Observable<T> {
+class BehaviorSubject : public Detail::SubjectHandle<T, Detail::BehaviorSubjectCore<T>> {
 public:
-    explicit BehaviorSubject(T initial) : BehaviorSubject(std::make_shared<Detail::BehaviorSubjectCore<T>>(std::move(initial))) {}
+    explicit BehaviorSubject(T initial)
+        : Detail::SubjectHandle<T, Detail::BehaviorSubjectCore<T>>(
+              std::make_shared<Detail::BehaviorSubjectCore<T>>(std::move(initial))) {}
 
-    const T& Value() const { return core_->value; }
-    void OnNext(const T& value) const { std::shared_ptr core = core_; core->OnNext(value); }
-    void OnError(std::exception_ptr error) const { std::shared_ptr core = core_; core->OnError(error); }
-    void OnCompleted() const { std::shared_ptr core = core_; core->OnCompleted(); }
-    bool HasObservers() const { return !core_->observers.Empty(); }
-    ObserverPtr<T> AsObserver() const { return core_; }
-
-private:
-    explicit BehaviorSubject(std::shared_ptr<Detail::BehaviorSubjectCore<T>> core)
-        : Observable<T>(Detail::SubscribeTo(core)), core_(std::move(core)) {}
-    std::shared_ptr<Detail::BehaviorSubjectCore<T>> core_;
+    const T& Value() const { return this->core_->value; }
 };
 
 // Keeps what it published (all of it, or the last `bufferSize` elements) and replays it to every new
 // subscriber, followed by the terminal notice once there is one.
 template <class T>
-class ReplaySubject : public Observable<T> {
+class ReplaySubject : public Detail::SubjectHandle<T, Detail::ReplaySubjectCore<T>> {
 public:
     ReplaySubject() : ReplaySubject(std::numeric_limits<size_t>::max()) {}
-    explicit ReplaySubject(size_t bufferSize) : ReplaySubject(std::make_shared<Detail::ReplaySubjectCore<T>>(bufferSize)) {}
-
-    void OnNext(const T& value) const { std::shared_ptr core = core_; core->OnNext(value); }
-    void OnError(std::exception_ptr error) const { std::shared_ptr core = core_; core->OnError(error); }
-    void OnCompleted() const { std::shared_ptr core = core_; core->OnCompleted(); }
-    bool HasObservers() const { return !core_->observers.Empty(); }
-    ObserverPtr<T> AsObserver() const { return core_; }
-
-private:
-    explicit ReplaySubject(std::shared_ptr<Detail::ReplaySubjectCore<T>> core)
-        : Observable<T>(Detail::SubscribeTo(core)), core_(std::move(core)) {}
-    std::shared_ptr<Detail::ReplaySubjectCore<T>> core_;
+    explicit ReplaySubject(size_t bufferSize)
+        : Detail::SubjectHandle<T, Detail::ReplaySubjectCore<T>>(std::make_shared<Detail::ReplaySubjectCore<T>>(bufferSize)) {}
 };
 
 // Publishes only its last element, when it completes; later subscribers get the same.
 template <class T>
-class AsyncSubject : public Observable<T> {
+class AsyncSubject : public Detail::SubjectHandle<T, Detail::AsyncSubjectCore<T>> {
 public:
-    AsyncSubject() : AsyncSubject(std::make_shared<Detail::AsyncSubjectCore<T>>()) {}
-
-    void OnNext(const T& value) const { std::shared_ptr core = core_; core->OnNext(value); }
-    void OnError(std::exception_ptr error) const { std::shared_ptr core = core_; core->OnError(error); }
-    void OnCompleted() const { std::shared_ptr core = core_; core->OnCompleted(); }
-    bool HasObservers() const { return !core_->observers.Empty(); }
-    ObserverPtr<T> AsObserver() const { return core_; }
-
-private:
-    explicit AsyncSubject(std::shared_ptr<Detail::AsyncSubjectCore<T>> core)
-        : Observable<T>(Detail::SubscribeTo(core)), core_(std::move(core)) {}
-    std::shared_ptr<Detail::AsyncSubjectCore<T>> core_;
+    AsyncSubject() : Detail::SubjectHandle<T, Detail::AsyncSubjectCore<T>>(std::make_shared<Detail::AsyncSubjectCore<T>>()) {}
 };
 
 }  // namespace Platform::Reactive
