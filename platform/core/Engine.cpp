@@ -189,12 +189,7 @@ void Engine::AddGlobalShutdownListener(std::function<void()> listener) {
 
 template <class F>
 void Engine::ForEachBehaviour(F&& f) {
-    if (behavioursDirty_) {
-        behaviours_.erase(std::remove_if(behaviours_.begin(), behaviours_.end(),
-                                         [](Behaviour* b) { return b->IsDestroyRequested() && b->IsDestroyed(); }),
-                          behaviours_.end());
-        behavioursDirty_ = false;
-    }
+    PruneBehaviours();
     auto snapshot = behaviours_;
     for (Behaviour* b : snapshot) {
         if (b->IsDestroyed() || !b->started_ || !b->isActiveAndEnabled()) continue;
@@ -316,29 +311,40 @@ void Engine::RequestDestroy(Object* obj, float delay) {
 void Engine::DestroyNow(Object* obj) {
     if (obj->destroyed_) return;
     if (auto* go = dynamic_cast<GameObject*>(obj)) {
-        DestroyGameObject(go, true);
+        DestroyGameObject(go);
     } else if (auto* t = dynamic_cast<Transform*>(obj)) {
-        if (t->gameObject()) DestroyGameObject(t->gameObject(), true);
+        if (t->gameObject()) DestroyGameObject(t->gameObject());
     } else if (auto* c = dynamic_cast<Component*>(obj)) {
-        DestroyComponent(c, true);
+        DestroyComponent(c);
     }
 }
 
-void Engine::DestroyComponent(Component* c, bool runCallbacks) {
-    if (c->destroyed_) return;
+void Engine::PruneBehaviours() {
+    if (!behavioursDirty_) return;
+    behaviours_.erase(std::remove_if(behaviours_.begin(), behaviours_.end(), [](Behaviour* b) { return b->IsDestroyed(); }),
+                      behaviours_.end());
+    behavioursDirty_ = false;
+}
+
+void Engine::FinishComponent(Component* c) {
     c->destroyRequested_ = true;
     if (c->IsBehaviour()) {
         auto* b = static_cast<Behaviour*>(c);
-        if (runCallbacks && b->onEnableCalled_) {
+        if (b->onEnableCalled_) {
             b->onEnableCalled_ = false;
             Guarded(b, [&] { b->OnDisable(); });
         }
-        if (runCallbacks && b->awoken_) Guarded(b, [&] { b->OnDestroy(); });
+        if (b->awoken_) Guarded(b, [&] { b->OnDestroy(); });
         pendingStarts_.erase(std::remove(pendingStarts_.begin(), pendingStarts_.end(), b), pendingStarts_.end());
         behavioursDirty_ = true;
     }
     c->destroyed_ = true;
     c->RunDestroyCallbacks();
+}
+
+void Engine::DestroyComponent(Component* c) {
+    if (c->destroyed_) return;
+    FinishComponent(c);
     GameObject* go = c->gameObject_;
     if (go && !go->destroyed_) {
         auto& comps = go->components_;
@@ -353,28 +359,18 @@ void Engine::DestroyComponent(Component* c, bool runCallbacks) {
     }
 }
 
-void Engine::DestroyGameObject(GameObject* go, bool runCallbacks) {
+void Engine::DestroyGameObject(GameObject* go) {
     if (go->destroyed_) return;
     go->destroyRequested_ = true;
-    if (runCallbacks && go->activeInHierarchy()) DisableSubtree(go);
+    // The whole subtree is disabled before anything in it is destroyed.
+    if (go->activeInHierarchy()) DisableSubtree(go);
     // The object's own components first, then its children.
     std::vector<Component*> comps;
     for (auto& c : go->components_) comps.push_back(c.get());
-    for (Component* c : comps) {
-        if (c->destroyed_) continue;
-        c->destroyRequested_ = true;
-        if (c->IsBehaviour()) {
-            auto* b = static_cast<Behaviour*>(c);
-            b->onEnableCalled_ = false;
-            if (runCallbacks && b->awoken_) Guarded(b, [&] { b->OnDestroy(); });
-            pendingStarts_.erase(std::remove(pendingStarts_.begin(), pendingStarts_.end(), b), pendingStarts_.end());
-        }
-        c->destroyed_ = true;
-        c->RunDestroyCallbacks();
-    }
-    behavioursDirty_ = true;
+    for (Component* c : comps)
+        if (!c->destroyed_) FinishComponent(c);
     std::vector<Transform*> children = go->transform_->children_;
-    for (Transform* child : children) DestroyGameObject(child->gameObject(), runCallbacks);
+    for (Transform* child : children) DestroyGameObject(child->gameObject());
     go->destroyed_ = true;
     if (Transform* parent = go->transform_->parent_) parent->RemoveChild(go->transform_);
     go->transform_->parent_ = nullptr;
@@ -399,11 +395,8 @@ void Engine::ProcessDestroyQueue() {
         for (Object* obj : batch)
             if (!obj->destroyed_) DestroyNow(obj);
     }
-    if (behavioursDirty_) {
-        behaviours_.erase(std::remove_if(behaviours_.begin(), behaviours_.end(), [](Behaviour* b) { return b->IsDestroyed(); }),
-                          behaviours_.end());
-        behavioursDirty_ = false;
-    }
+    // Before the graveyard frees them.
+    PruneBehaviours();
     // Freeing may run destructors that queue more work; keep going until quiet.
     while (!graveyard_.empty()) {
         auto dead = std::move(graveyard_);
@@ -432,7 +425,7 @@ std::vector<Scene*> Engine::Scenes() const {
 
 void Engine::UnloadScene(Scene* scene) {
     if (!scene || scene == dontDestroyScene_.get()) return;
-    for (GameObject* root : scene->GetRootGameObjects()) DestroyGameObject(root, true);
+    for (GameObject* root : scene->GetRootGameObjects()) DestroyGameObject(root);
     scene->loaded_ = false;
     for (size_t i = 0; i < scenes_.size(); ++i) {
         if (scenes_[i].get() == scene) {
@@ -473,7 +466,7 @@ void Engine::Shutdown() {
     std::vector<GameObject*> roots;
     for (auto& go : objects_)
         if (!go->destroyed_ && !go->transform_->parent_) roots.push_back(go.get());
-    for (GameObject* root : roots) DestroyGameObject(root, true);
+    for (GameObject* root : roots) DestroyGameObject(root);
     ProcessDestroyQueue();
     // Dropping queued work frees suspended flows; their teardown may queue more, so drain.
     for (int round = 0; round < 16; ++round) {

@@ -104,8 +104,11 @@ private:
     template <class F>
     void ForEachBehaviour(F&& f);
     void ProcessDestroyQueue();
-    void DestroyGameObject(GameObject* go, bool runCallbacks);
-    void DestroyComponent(Component* c, bool runCallbacks);
+    void DestroyGameObject(GameObject* go);
+    void DestroyComponent(Component* c);
+    // OnDisable, OnDestroy and destroy callbacks of one component; it stays attached.
+    void FinishComponent(Component* c);
+    void PruneBehaviours();
     void DisableSubtree(GameObject* go);
     void Unregister(GameObject* go);
 
