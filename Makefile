@@ -3,8 +3,9 @@ JOBS ?= $(shell nproc)
 RUN_ARGS ?= --frames 300
 BUILD_TEST := build/test
 BUILD_RUN := build/release
+BUILD_BENCH := build/bench
 
-.PHONY: run test deps build-test build-run clean bench
+.PHONY: run test deps build-test build-run build-bench clean bench
 
 deps:
 	@scripts/install-deps
@@ -23,6 +24,16 @@ build-run: deps $(BUILD_RUN)/build.ninja
 
 test: build-test
 	cd $(BUILD_TEST) && ctest --output-on-failure -j $(JOBS) --timeout 300
+
+$(BUILD_BENCH)/build.ninja: | deps
+	cmake -S . -B $(BUILD_BENCH) -G Ninja -DCMAKE_BUILD_TYPE=Release -DORVIK_TESTS=OFF -DORVIK_BENCH=ON
+
+build-bench: deps $(BUILD_BENCH)/build.ninja
+	cmake --build $(BUILD_BENCH) -j $(JOBS)
+
+# Every benchmark program under build/bench/bench, one after another (not part of CI).
+bench: build-bench
+	@set -e; for b in $$(find $(BUILD_BENCH)/bench -type f -perm -u+x -name 'bench_*' | sort); do echo "== $$b"; $$b; done
 
 run: build-run
 	$(BUILD_RUN)/apps/orvik/orvik $(RUN_ARGS)

@@ -43,3 +43,13 @@ function(orvik_add_subfolders)
     endif()
   endforeach()
 endfunction()
+
+# One Google Benchmark program per bench folder, every .cpp in it; `make bench` runs every bench_* program.
+# orvik_bench(<target> [LINKS <targets...>])
+function(orvik_bench name)
+  cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${ARG_LINKS} benchmark::benchmark)
+  target_compile_definitions(${name} PRIVATE ORVIK_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+endfunction()
