@@ -1,0 +1,29 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/async/Task.h"
+#include "src/models/CharacterModel.h"
+
+namespace Orvik::Repository {
+
+// The player's characters, one per character master, owned or not.
+class ICharacterRepository {
+public:
+    virtual ~ICharacterRepository() = default;
+    virtual Platform::Async::Task<std::vector<CharacterModel>> GetAll() = 0;
+    // By the id's canonical text; none for another spelling or an unknown id.
+    virtual Platform::Async::Task<std::optional<CharacterModel>> Get(std::string characterId) = 0;
+
+protected:
+    // The first character whose canonical id text is exactly `characterId`.
+    static std::optional<CharacterModel> Find(std::vector<CharacterModel> characters, const std::string& characterId) {
+        for (auto& character : characters) {
+            if (character.Id().ToString() == characterId) return std::move(character);
+        }
+        return std::nullopt;
+    }
+};
+
+}  // namespace Orvik::Repository
