@@ -41,9 +41,11 @@ Task<> AbstractSceneRoot::Initialize() {
         subscription->Dispose();
     }
     Debug::Log(LogName() + " Token set");
-    co_await Platform::Async::NextFrame(cancellation);
+    auto awaited29 = Platform::Async::NextFrame(cancellation);
+    co_await awaited29;
     co_await Preload();
-    co_await Platform::Async::NextFrame(cancellation);
+    auto awaited30 = Platform::Async::NextFrame(cancellation);
+    co_await awaited30;
     Debug::Log(LogName() + " Preload done");
     SceneReady();
     ready = true;

@@ -66,9 +66,11 @@ Task<> AdditionalScene::LoadInternal(Ref<AdditionalScene> self, std::string path
     try {
         if (auto* barrier = self->loadingBarrier3D.get()) co_await barrier->Enable();
         if (!self) co_return;
-        co_await UnloadCurrent(self);
+        auto awaited1 = UnloadCurrent(self);
+        co_await awaited1;
         auto loader = self->assetLoader;
-        co_await loader->Download(Platform::Assets::RuntimeKey(path));
+        auto awaited2 = loader->Download(Platform::Assets::RuntimeKey(path));
+        co_await awaited2;
         if (!self) co_return;
         auto op = SceneManager::LoadSceneAsync(path, {Platform::Scenes::LoadSceneMode::Additive, true, 100});
         auto* scene = co_await op->GetTask();
@@ -105,9 +107,11 @@ Task<> AdditionalScene::UnloadInternal(Ref<AdditionalScene> self, std::string pa
             keys.pop_back();
             reloaded = true;
             // Hides the overlay itself, also when it fails.
-            co_await LoadInternal(self, previous);
+            auto awaited3 = LoadInternal(self, previous);
+            co_await awaited3;
         } else if (keys.empty()) {
-            co_await UnloadCurrent(self);
+            auto awaited4 = UnloadCurrent(self);
+            co_await awaited4;
         }
         // Otherwise the key left the history and the scene on screen stays.
     } catch (...) {
@@ -126,7 +130,10 @@ Task<> AdditionalScene::ClearInternal(Ref<AdditionalScene> self) {
     if (self->CurrentScene()) {
         try {
             if (auto* barrier = self->loadingBarrier3D.get()) co_await barrier->Enable();
-            if (self) co_await UnloadCurrent(self);
+            if (self) {
+                auto unload = UnloadCurrent(self);
+                co_await unload;
+            }
         } catch (...) {
             failed = true;
             failure = std::current_exception();
@@ -152,9 +159,11 @@ Task<> AdditionalSceneLoader::Run(Platform::Assets::AssetReference reference,
     try {
         if (co_await loader->IsDownloadRequired(reference)) {
             UI::LoadingBarrierScope scope("背景を読み込み中...");
-            co_await loader->Download(reference);
+            auto awaited5 = loader->Download(reference);
+            co_await awaited5;
         }
-        co_await App::LoadAdditionalScene(reference);
+        auto awaited6 = App::LoadAdditionalScene(reference);
+        co_await awaited6;
     } catch (...) {
         loader->Dispose();
         throw;

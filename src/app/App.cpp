@@ -198,7 +198,8 @@ Task<> App::StartUp() {
     auto cancellation = Platform::Async::GetCancellationTokenOnDestroy(this);
     if (shaderVariantCollectionAsset.RuntimeKeyIsValid()) {
         auto loader = assetLoader;
-        auto collection = co_await loader->LoadAsync<Platform::Core::Object>(shaderVariantCollectionAsset.GetRuntimeKey());
+        auto awaited7 = loader->LoadAsync<Platform::Core::Object>(shaderVariantCollectionAsset.GetRuntimeKey());
+        auto collection = co_await awaited7;
         if (collection) Debug::Log("[App] Shader variants warmed up");
     }
     co_await Platform::Localization::LocalizationSettings::InitializationOperation();
@@ -207,7 +208,8 @@ Task<> App::StartUp() {
     SceneKey first = OverriddenInitialScene && !OverriddenInitialScene->empty()
                          ? std::make_shared<const Platform::Assets::RuntimeKey>(*OverriddenInitialScene)
                          : initialScene.RuntimeKey();
-    co_await self->LoadMainSceneInternal(first, nullptr);
+    auto awaited8 = self->LoadMainSceneInternal(first, nullptr);
+    co_await awaited8;
 }
 
 // ---------------------------------------------------------------- display settings
@@ -313,7 +315,8 @@ Task<> App::SceneJob(Ref<App> self, SceneKey runtimeKey, std::shared_ptr<ISceneL
         if (!self) co_return;
         if (loggedIn) {
             auto loader = self->assetLoader;
-            co_await loader->Download(*runtimeKey);
+            auto awaited9 = loader->Download(*runtimeKey);
+            co_await awaited9;
             if (!self) co_return;
             auto op = SceneManager::LoadSceneAsync(runtimeKey->Text(), {Platform::Scenes::LoadSceneMode::Additive, true, 100});
             Scene* scene = co_await op->GetTask();
@@ -341,7 +344,8 @@ Task<> App::SceneJob(Ref<App> self, SceneKey runtimeKey, std::shared_ptr<ISceneL
         throw;
     }
     // Cancelled only while the application goes: the caller is then left alone.
-    co_await Platform::Async::NextFrame(cancellation);
+    auto awaited10 = Platform::Async::NextFrame(cancellation);
+    co_await awaited10;
     completion.TrySetResult();
 }
 
@@ -357,7 +361,11 @@ Task<> App::UnloadCurrentScene() {
 Task<bool> App::LoginIfNeed() {
     if (!AuthRequired) co_return true;
     auto login = sceneLogin;
-    bool loggedIn = login ? co_await login->Login(AppSetting::BackendTitleId()) : false;
+    bool loggedIn = false;
+    if (login) {
+        auto attempt = login->Login(AppSetting::BackendTitleId());
+        loggedIn = co_await attempt;
+    }
     if (!loggedIn) {
         Debug::Log("No credential stored. Reboot.");
         Reboot();
@@ -413,11 +421,14 @@ Task<> App::RequestReview() {
     auto service = requestReviewService;
     if (!reviews || !service) co_return;
     RemoteAPI::APIContext context(sceneLogin ? sceneLogin->CurrentSession() : nullptr);
-    auto status = co_await reviews->Get(context);
+    auto awaited11 = reviews->Get(context);
+    auto status = co_await awaited11;
     if (status.IsRequested) co_return;
-    co_await Platform::Async::Delay(1.0);
+    auto awaited12 = Platform::Async::Delay(1.0);
+    co_await awaited12;
     co_await service->RequestReview();
-    co_await reviews->Set(context, ReviewStatusModel{true});
+    auto awaited13 = reviews->Set(context, ReviewStatusModel{true});
+    co_await awaited13;
 }
 
 // ---------------------------------------------------------------- dialogs, toasts and the overlay
@@ -432,7 +443,8 @@ Task<> App::DoModalInternal(Platform::Assets::AssetReference dialogTemplate, std
                             bool destroyOnSceneChange) {
     Ref<App> self(&Require());
     auto loader = self->assetLoader;
-    GameObject* instance = co_await self->overlayUIStack->Create(*loader, dialogTemplate, destroyOnSceneChange);
+    auto awaited14 = self->overlayUIStack->Create(*loader, dialogTemplate, destroyOnSceneChange);
+    GameObject* instance = co_await awaited14;
     Ref<GameObject> dialog(instance);
     if (auto* app = self.get(); app && app->modalRoot) instance->transform()->SetParent(app->modalRoot.get(), false);
 
@@ -463,17 +475,20 @@ Task<> App::DoModalInternal(Platform::Assets::AssetReference dialogTemplate, std
 Task<bool> App::Confirm(std::string title, std::string message) {
     auto& app = Require();
     auto answer = std::make_shared<bool>(false);
-    co_await DoModal<UI::ConfirmationDialog>(
+    auto modal = DoModal<UI::ConfirmationDialog>(
         app.confirmationDialogTemplate,
         [answer, title, message](UI::ConfirmationDialog* dialog) -> Task<> {
             return [](Ref<UI::ConfirmationDialog> d, std::shared_ptr<bool> result, std::string t, std::string m) -> Task<> {
-                co_await d->Show(t, m);
+                auto awaited15 = d->Show(t, m);
+                co_await awaited15;
                 if (!d) co_return;
-                *result = co_await FirstClick(d->OnConfirm(), d->OnCancel());
+                auto awaited16 = FirstClick(d->OnConfirm(), d->OnCancel());
+                *result = co_await awaited16;
                 if (auto* live = d.get()) co_await live->Hide();
             }(Ref<UI::ConfirmationDialog>(dialog), answer, title, message);
         },
         true);
+    co_await modal;
     co_return *answer;
 }
 
@@ -482,9 +497,11 @@ Task<> App::NotifyDialog(std::string title, std::string message, bool destroyOnS
         notificationDialogTemplate,
         [title, message](UI::NotificationDialog* dialog) -> Task<> {
             return [](Ref<UI::NotificationDialog> d, std::string t, std::string m) -> Task<> {
-                co_await d->Show(t, m);
+                auto awaited17 = d->Show(t, m);
+                co_await awaited17;
                 if (!d) co_return;
-                co_await FirstClick(d->OnOk(), Platform::Reactive::Observable<Platform::Reactive::Unit>::Never());
+                auto awaited18 = FirstClick(d->OnOk(), Platform::Reactive::Observable<Platform::Reactive::Unit>::Never());
+                co_await awaited18;
                 if (auto* live = d.get()) co_await live->Hide();
             }(Ref<UI::NotificationDialog>(dialog), title, message);
         },
@@ -546,10 +563,12 @@ void App::HandleApiError(const RemoteAPI::IAPIError& error) {
 Task<> App::NotifyErrorJob(bool maintenance, std::string kind, std::string message) {
     Ref<App> self(this);
     if (maintenance) {
-        co_await NotifyError(Text(static_cast<int>(StringTableKey::Error)), Text(static_cast<int>(StringTableKey::UnderMaintenance)));
+        auto awaited19 = NotifyError(Text(static_cast<int>(StringTableKey::Error)), Text(static_cast<int>(StringTableKey::UnderMaintenance)));
+        co_await awaited19;
     } else {
         Debug::LogError("[" + kind + "] " + message);
-        co_await NotifyError(Text(static_cast<int>(StringTableKey::Error)), Text(static_cast<int>(StringTableKey::NetworkError)));
+        auto awaited20 = NotifyError(Text(static_cast<int>(StringTableKey::Error)), Text(static_cast<int>(StringTableKey::NetworkError)));
+        co_await awaited20;
     }
     Reboot();
     if (auto* app = self.get()) app->errorQueue.Dispose();
@@ -558,24 +577,27 @@ Task<> App::NotifyErrorJob(bool maintenance, std::string kind, std::string messa
 void App::Reboot() { RebootSequence().Forget(); }
 
 Task<> App::RebootSequence() {
-    co_await Transit(TransitionType::Blood, []() -> Task<> {
+    auto transit = Transit(TransitionType::Blood, []() -> Task<> {
         return []() -> Task<> {
             if (auto* app = Instance()) co_await app->UnloadCurrentScene();
             auto op = SceneManager::LoadSceneAsync(0, {Platform::Scenes::LoadSceneMode::Single, true, 100});
             co_await op->GetTask();
         }();
     });
+    co_await transit;
 }
 
 // ---------------------------------------------------------------- the download front
 
 Task<bool> App::DownloadPreloadAssets() {
-    auto result = co_await DownloadAssetsInternal("Preload");
+    auto awaited21 = DownloadAssetsInternal("Preload");
+    auto result = co_await awaited21;
     co_return result.first;
 }
 
 Task<App::DownloadAssetsStatus> App::DownloadAllAssets() {
-    auto result = co_await DownloadAssetsInternal("Remote");
+    auto awaited22 = DownloadAssetsInternal("Remote");
+    auto result = co_await awaited22;
     co_return result.second;
 }
 
@@ -584,7 +606,8 @@ Task<std::pair<bool, App::DownloadAssetsStatus>> App::DownloadAssetsInternal(std
     std::int64_t size = 0;
     {
         UI::LoadingBarrierScope scope(self->Text(static_cast<int>(StringTableKey::CalculatingDownloadSize)));
-        size = co_await AssetLoader::DownloadModule().GetDownloadSizeAsync(label);
+        auto awaited23 = AssetLoader::DownloadModule().GetDownloadSizeAsync(label);
+        size = co_await awaited23;
     }
     if (size <= 0) co_return std::pair{true, DownloadAssetsStatus::NoData};
     float megaBytes = static_cast<float>(size) * (1.0f / 1024.0f) * (1.0f / 1024.0f);
@@ -595,14 +618,18 @@ Task<std::pair<bool, App::DownloadAssetsStatus>> App::DownloadAssetsInternal(std
                               ? self->stringTable->GetLocalized(StringTableKey::DownloadConfirmation,
                                                                 {{"MegaBytes", std::to_string(count)}})
                               : std::string();
-    if (count >= 1 && !co_await Confirm(title, message)) co_return std::pair{false, DownloadAssetsStatus::Cancel};
+    if (count >= 1) {
+        auto question = Confirm(title, message);
+        if (!co_await question) co_return std::pair{false, DownloadAssetsStatus::Cancel};
+    }
 
     enum class Failure { None, Capacity, AssetLoad } failure = Failure::None;
     {
         auto scope = std::make_unique<UI::LoadingBarrierScope>(self->Text(static_cast<int>(StringTableKey::Downloading)));
         auto loader = self->assetLoader;
         try {
-            co_await loader->DownloadByTag(label);
+            auto awaited24 = loader->DownloadByTag(label);
+            co_await awaited24;
         } catch (const CapacityShortageException&) {
             failure = Failure::Capacity;
         } catch (const AssetLoadException&) {
@@ -611,12 +638,12 @@ Task<std::pair<bool, App::DownloadAssetsStatus>> App::DownloadAssetsInternal(std
     }
     if (failure == Failure::None) co_return std::pair{true, DownloadAssetsStatus::Complete};
     if (!self) co_return std::pair{false, DownloadAssetsStatus::Cancel};
-    if (failure == Failure::Capacity)
-        co_await self->NotifyInformation(self->Text(static_cast<int>(StringTableKey::CapacityShortageTitle)),
-                                         self->Text(static_cast<int>(StringTableKey::CapacityShortageMessage)));
-    else
-        co_await self->NotifyInformation(self->Text(static_cast<int>(StringTableKey::Error)),
-                                         self->Text(static_cast<int>(StringTableKey::AssetLoadError)));
+    auto notice = failure == Failure::Capacity
+                      ? self->NotifyInformation(self->Text(static_cast<int>(StringTableKey::CapacityShortageTitle)),
+                                                self->Text(static_cast<int>(StringTableKey::CapacityShortageMessage)))
+                      : self->NotifyInformation(self->Text(static_cast<int>(StringTableKey::Error)),
+                                                self->Text(static_cast<int>(StringTableKey::AssetLoadError)));
+    co_await notice;
     co_return std::pair{false, DownloadAssetsStatus::Cancel};
 }
 
@@ -624,7 +651,8 @@ Task<> App::SetRemoteAssetReady() {
     if (remoteAssetContext) co_return;
     Ref<App> self(this);
     auto loader = assetLoader;
-    auto* instance = co_await loader->InstantiateByRuntimeKeyAsync(remoteAssetReadyContext.GetRuntimeKey());
+    auto awaited25 = loader->InstantiateByRuntimeKeyAsync(remoteAssetReadyContext.GetRuntimeKey());
+    auto* instance = co_await awaited25;
     if (!instance || !self) co_return;
     self->remoteAssetContext = instance;
     if (auto* parent = self->uiRoot.get()) instance->transform()->SetParent(parent, false);
@@ -672,7 +700,8 @@ Task<> App::CreateHeader() {
     auto lazy = headerUIAsyncLazy;
     if (lazy->IsLoading()) {
         auto cancellation = Platform::Async::GetCancellationTokenOnDestroy(this);
-        co_await Platform::Async::WaitWhile([lazy] { return lazy->IsLoading(); }, cancellation);
+        auto awaited26 = Platform::Async::WaitWhile([lazy] { return lazy->IsLoading(); }, cancellation);
+        co_await awaited26;
         co_return;
     }
     auto* ui = co_await lazy->Get();
@@ -697,7 +726,8 @@ Task<> App::CreateFooter() {
     auto lazy = footerUIAsyncLazy;
     if (lazy->IsLoading()) {
         auto cancellation = Platform::Async::GetCancellationTokenOnDestroy(this);
-        co_await Platform::Async::WaitWhile([lazy] { return lazy->IsLoading(); }, cancellation);
+        auto awaited27 = Platform::Async::WaitWhile([lazy] { return lazy->IsLoading(); }, cancellation);
+        co_await awaited27;
         co_return;
     }
     auto* ui = co_await lazy->Get();
@@ -763,7 +793,8 @@ Task<> App::OnBack() {
             if (auto* main = mainSceneUIRoot.get()) back = FindInChildren<UI::IBack>(main->gameObject());
             if (back) {
                 auto withSceneTransition = std::make_shared<bool>(true);
-                co_await back->OnBack(*withSceneTransition);
+                auto awaited28 = back->OnBack(*withSceneTransition);
+                co_await awaited28;
                 if (*withSceneTransition && self) LoadPrevScene();
             } else {
                 LoadPrevScene();

@@ -64,7 +64,8 @@ Task<> Boot::StartClient() {
     while (true) {
         std::string failure;
         try {
-            co_await Platform::OnlineServices::OnlineServices::InitializeAsync("production");
+            auto awaited31 = Platform::OnlineServices::OnlineServices::InitializeAsync("production");
+            co_await awaited31;
             break;
         } catch (const Platform::Async::OperationCanceledException&) {
             throw;
@@ -74,7 +75,8 @@ Task<> Boot::StartClient() {
         // No application object exists yet to show a dialog: stay on the boot scene and try again.
         Debug::LogError("[Boot] Online services initialisation failed: " + failure + " (retrying in " +
                         std::to_string(static_cast<int>(delay)) + " s)");
-        co_await Platform::Async::Delay(delay, true, Platform::Core::PlayerLoopTiming::Update, cancellation);
+        auto awaited32 = Platform::Async::Delay(delay, true, Platform::Core::PlayerLoopTiming::Update, cancellation);
+        co_await awaited32;
         delay = std::min(delay * 2.0, MaxRetrySeconds);
     }
     if (!self) co_return;

@@ -8,7 +8,8 @@ namespace Orvik {
 Platform::Async::Task<Platform::Core::GameObject*> InjectionExtension::Instantiate(
     Platform::DI::DiContainer& container, std::shared_ptr<AssetLoader> assetLoader,
     Platform::Assets::AssetReference assetReference, BindArgument bindArgument) {
-    auto* instance = co_await assetLoader->InstantiateAsync(assetReference, nullptr, false);
+    auto awaited33 = assetLoader->InstantiateAsync(assetReference, nullptr, false);
+    auto* instance = co_await awaited33;
     if (!instance)
         throw std::runtime_error("Failed to instantiate template asset reference " + assetReference.AssetGUID());
     try {

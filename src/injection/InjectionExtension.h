@@ -95,8 +95,8 @@ public:
                                                                            std::shared_ptr<AssetLoader> assetLoader,
                                                                            Platform::Assets::AssetReference assetReference,
                                                                            BindArgument bindArgument = {}) {
-        auto* instance = co_await Instantiate(container, std::move(assetLoader), std::move(assetReference),
-                                              std::move(bindArgument));
+        auto instantiation = Instantiate(container, std::move(assetLoader), std::move(assetReference), std::move(bindArgument));
+        auto* instance = co_await instantiation;
         co_return instance->template GetComponent<T>();
     }
 

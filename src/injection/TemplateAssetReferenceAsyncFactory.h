@@ -52,8 +52,8 @@ protected:
         if (!container) throw std::logic_error("The factory was not injected");
         auto loader = assetLoader;
         auto subscriptions = compositeDisposable;
-        auto* instance = co_await InjectionExtension::InstantiateTemplateAssetReferenceAsync<T>(
-            *container, loader, assetReference, std::move(bind));
+        auto instantiation = InjectionExtension::InstantiateTemplateAssetReferenceAsync<T>(*container, loader, assetReference, std::move(bind));
+        auto* instance = co_await instantiation;
         if (instance) WatchDestruction(instance->gameObject(), loader, *subscriptions);
         co_return instance;
     }

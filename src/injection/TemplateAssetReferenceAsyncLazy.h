@@ -71,7 +71,10 @@ protected:
         if (auto* held = state->instance.get()) co_return held;
         if (state->currentTask) {
             auto token = state->cancellationTokenSource.Token();
-            while (state->currentTask) co_await Platform::Async::NextFrame(Platform::Core::PlayerLoopTiming::Update, token);
+            while (state->currentTask) {
+                auto frame = Platform::Async::NextFrame(Platform::Core::PlayerLoopTiming::Update, token);
+                co_await frame;
+            }
             co_return state->instance.get();
         }
         if (!state->container) throw std::logic_error("The lazy was not injected");

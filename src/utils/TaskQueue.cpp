@@ -62,7 +62,8 @@ Task<> TaskQueue::RunBatch(std::shared_ptr<State> state) {
         if (!state->cancellationTokenSource) state->cancellationTokenSource.emplace();
         auto token = state->cancellationTokenSource->Token();
         try {
-            co_await job(token);
+            auto running = job(token);
+            co_await running;
         } catch (const OperationCanceledException&) {
         } catch (const std::exception& e) {
             Platform::Core::Debug::LogError(std::string("[TaskQueue] Error: ") + e.what());
