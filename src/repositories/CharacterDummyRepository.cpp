@@ -32,10 +32,4 @@ Platform::Async::Task<std::vector<CharacterModel>> CharacterDummyRepository::Get
     co_return models;
 }
 
-Platform::Async::Task<std::optional<CharacterModel>> CharacterDummyRepository::Get(std::string characterId) {
-    auto pending = GetAll();
-    auto characters = co_await pending;
-    co_return Find(std::move(characters), characterId);
-}
-
 }  // namespace Orvik::Repository

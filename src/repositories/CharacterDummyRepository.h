@@ -8,7 +8,6 @@ namespace Orvik::Repository {
 class CharacterDummyRepository : public ICharacterRepository {
 public:
     Platform::Async::Task<std::vector<CharacterModel>> GetAll() override;
-    Platform::Async::Task<std::optional<CharacterModel>> Get(std::string characterId) override;
 };
 
 }  // namespace Orvik::Repository

@@ -69,10 +69,4 @@ Platform::Async::Task<std::vector<CharacterModel>> CharacterRepository::GetAll()
     co_return co_await building;
 }
 
-Platform::Async::Task<std::optional<CharacterModel>> CharacterRepository::Get(std::string characterId) {
-    auto pending = GetAll();
-    auto characters = co_await pending;
-    co_return Find(std::move(characters), characterId);
-}
-
 }  // namespace Orvik::Repository

@@ -30,7 +30,6 @@ public:
                         std::shared_ptr<TitleDataRepository> titleDataRepository);
 
     Platform::Async::Task<std::vector<CharacterModel>> GetAll() override;
-    Platform::Async::Task<std::optional<CharacterModel>> Get(std::string characterId) override;
 
 private:
     std::shared_ptr<MasterData::CharacterMasterDataRepository> characterMasterDataRepository_;

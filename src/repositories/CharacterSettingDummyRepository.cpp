@@ -49,19 +49,6 @@ Platform::Async::Task<CharacterSettingCollection> CharacterSettingDummyRepositor
     co_return CharacterSettingCollection(*characterSettingList_);
 }
 
-Platform::Async::Task<ICharacterSettingRepository::Setting> CharacterSettingDummyRepository::Get(CharacterId characterId) {
-    auto pending = GetAll();
-    auto collection = co_await pending;
-    co_return FindById(collection, characterId);
-}
-
-Platform::Async::Task<ICharacterSettingRepository::Setting> CharacterSettingDummyRepository::GetSelectedCharacter(
-    InGameCharacterRole role) {
-    auto pending = GetAll();
-    auto collection = co_await pending;
-    co_return FindSelected(collection, role);
-}
-
 Platform::Async::Task<> CharacterSettingDummyRepository::SetAll(CharacterSettingCollection collection) {
     if (!characterSettingList_) throw std::logic_error("The dummy character settings are not built yet");
     *characterSettingList_ = collection.Values();

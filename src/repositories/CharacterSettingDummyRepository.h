@@ -13,8 +13,6 @@ namespace Orvik::Repository {
 class CharacterSettingDummyRepository : public ICharacterSettingRepository {
 public:
     Platform::Async::Task<CharacterSettingCollection> GetAll() override;
-    Platform::Async::Task<Setting> Get(CharacterId characterId) override;
-    Platform::Async::Task<Setting> GetSelectedCharacter(MasterData::InGameCharacterRole role) override;
     // Fails before the first GetAll, which builds the list it fills.
     Platform::Async::Task<> SetAll(CharacterSettingCollection collection) override;
 

@@ -100,19 +100,6 @@ Platform::Async::Task<CharacterSettingCollection> CharacterSettingRepository::Ge
     co_return collection;
 }
 
-Platform::Async::Task<ICharacterSettingRepository::Setting> CharacterSettingRepository::Get(CharacterId characterId) {
-    auto pending = GetAll();
-    auto collection = co_await pending;
-    co_return FindById(collection, characterId);
-}
-
-Platform::Async::Task<ICharacterSettingRepository::Setting> CharacterSettingRepository::GetSelectedCharacter(
-    InGameCharacterRole role) {
-    auto pending = GetAll();
-    auto collection = co_await pending;
-    co_return FindSelected(collection, role);
-}
-
 Platform::Async::Task<> CharacterSettingRepository::SetAll(CharacterSettingCollection collection) {
     return Send(ToRecords(collection));
 }

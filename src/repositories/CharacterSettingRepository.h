@@ -27,8 +27,6 @@ public:
     // skin ("No default skin defined for <name>(<id>)"), for a stored character the master data does
     // not hold, and when a role has no character.
     Platform::Async::Task<CharacterSettingCollection> GetAll() override;
-    Platform::Async::Task<Setting> Get(CharacterId characterId) override;
-    Platform::Async::Task<Setting> GetSelectedCharacter(MasterData::InGameCharacterRole role) override;
     // Sends every setting and drops the cached "CharacterSetting".
     Platform::Async::Task<> SetAll(CharacterSettingCollection collection) override;
 

@@ -13,17 +13,9 @@ class ICharacterRepository {
 public:
     virtual ~ICharacterRepository() = default;
     virtual Platform::Async::Task<std::vector<CharacterModel>> GetAll() = 0;
-    // By the id's canonical text; none for another spelling or an unknown id.
-    virtual Platform::Async::Task<std::optional<CharacterModel>> Get(std::string characterId) = 0;
-
-protected:
-    // The first character whose canonical id text is exactly `characterId`.
-    static std::optional<CharacterModel> Find(std::vector<CharacterModel> characters, const std::string& characterId) {
-        for (auto& character : characters) {
-            if (character.Id().ToString() == characterId) return std::move(character);
-        }
-        return std::nullopt;
-    }
+    // By the id's canonical text; none for another spelling or an unknown id. From GetAll unless
+    // overridden.
+    virtual Platform::Async::Task<std::optional<CharacterModel>> Get(std::string characterId);
 };
 
 }  // namespace Orvik::Repository
