@@ -63,7 +63,7 @@ APIContext RemoteApiFixture::Login(const std::string& customId) {
     request.CreateAccount = true;
     auto login = Await(Platform::Backend::BackendClientAPI::LoginWithCustomId(request));
     EXPECT_TRUE(login.Succeeded());
-    return APIContext(std::make_shared<BackendSession>(login.Result));
+    return APIContext(std::make_shared<Authentication::BackendSession>(login.Result));
 }
 
 void RemoteApiFixture::SetMaintenance(bool on) {
