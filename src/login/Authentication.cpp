@@ -28,29 +28,20 @@ void RequireAlive(const Ref<Authentication>& self) {
     if (!self) throw OperationCanceledException("Authentication was destroyed");
 }
 
-// A sign-in login or link: only the account info, no account created.
-template <class Request>
-Request SignInLogin(const std::string& titleId) {
+// A forced link of a sign-in token to the account; a refusal answers false, with the backend's
+// message as an error line.
+template <class Request, class Call>
+Task<bool> LinkWithToken(Platform::Backend::AuthenticationContext context, std::string token,
+                         std::string Request::*tokenMember, Call call) {
     Request request;
-    request.TitleId = titleId;
-    request.CreateAccount = false;
-    request.InfoRequestParameters = BackendLoginRequests::AccountInfoOnly();
-    return request;
-}
-
-template <class Request>
-Request SignInLink(const Platform::Backend::AuthenticationContext& context) {
-    Request request;
-    request.AuthenticationContext = context;
+    request.AuthenticationContext = std::move(context);
     request.ForceLink = true;
-    return request;
-}
-
-// A refused link answers false, with the backend's message as an error line.
-bool Linked(const Platform::Backend::BackendResult<Platform::Backend::EmptyResponse>& answer) {
-    if (!answer.Error) return true;
+    request.*tokenMember = std::move(token);
+    auto pending = call(std::move(request));
+    auto answer = co_await pending;
+    if (!answer.Error) co_return true;
     Debug::LogError(answer.Error->ErrorMessage);
-    return false;
+    co_return false;
 }
 
 template <class Request, class Call>
@@ -158,9 +149,26 @@ Task<Authentication::CredentialPtr> Authentication::LinkNewCredential(std::strin
     co_return nullptr;
 }
 
-Task<Authentication::CredentialPtr> Authentication::TakeOverSignInLogin(LoginResult login, std::string titleId) {
-    currentSession_ = std::make_shared<BackendSession>(std::move(login));
-    return LinkNewCredential(std::move(titleId));
+template <class Request, class Call>
+Task<Authentication::CredentialPtr> Authentication::RestoreWithToken(std::string titleId, std::string token,
+                                                                     std::string Request::*tokenMember, Call call,
+                                                                     bool logRefusal) {
+    Ref<Authentication> self(this);
+    Request request;
+    request.TitleId = titleId;
+    request.CreateAccount = false;
+    request.InfoRequestParameters = BackendLoginRequests::AccountInfoOnly();
+    request.*tokenMember = std::move(token);
+    auto pending = call(std::move(request));
+    auto answer = co_await pending;
+    RequireAlive(self);
+    if (answer.Error) {
+        if (logRefusal) Debug::LogError(answer.Error->ErrorMessage);
+        co_return nullptr;
+    }
+    currentSession_ = std::make_shared<BackendSession>(std::move(answer.Result));
+    auto takeOver = LinkNewCredential(std::move(titleId));
+    co_return co_await takeOver;
 }
 
 Task<bool> Authentication::LinkWithFacebook() {
@@ -170,28 +178,20 @@ Task<bool> Authentication::LinkWithFacebook() {
     auto token = co_await signIn;
     RequireAlive(self);
     if (!token) co_return false;
-    auto request = SignInLink<Platform::Backend::LinkFacebookAccountRequest>(RequireLogin());
-    request.AccessToken = *token;
-    auto pending = BackendClientAPI::LinkFacebookAccount(std::move(request));
-    co_return Linked(co_await pending);
+    auto link = LinkWithToken(RequireLogin(), *token, &Platform::Backend::LinkFacebookAccountRequest::AccessToken,
+                              BackendClientAPI::LinkFacebookAccount);
+    co_return co_await link;
 }
 
 Task<Authentication::CredentialPtr> Authentication::LoginWithFacebook(std::string titleId) {
     Ref<Authentication> self(this);
     auto signIn = FacebookAuth::SignIn();
     auto token = co_await signIn;
-    if (!token) co_return nullptr;
-    auto request = SignInLogin<Platform::Backend::LoginWithFacebookRequest>(titleId);
-    request.AccessToken = *token;
-    auto pending = BackendClientAPI::LoginWithFacebook(std::move(request));
-    auto answer = co_await pending;
     RequireAlive(self);
-    if (answer.Error) {
-        Debug::LogError(answer.Error->ErrorMessage);
-        co_return nullptr;
-    }
-    auto takeOver = TakeOverSignInLogin(std::move(answer.Result), titleId);
-    co_return co_await takeOver;
+    if (!token) co_return nullptr;
+    auto restore = RestoreWithToken(std::move(titleId), *token, &Platform::Backend::LoginWithFacebookRequest::AccessToken,
+                                    BackendClientAPI::LoginWithFacebook, true);
+    co_return co_await restore;
 }
 
 Task<bool> Authentication::LinkWithApple() {
@@ -201,28 +201,20 @@ Task<bool> Authentication::LinkWithApple() {
     auto token = co_await signIn;
     RequireAlive(self);
     if (!token) co_return false;
-    auto request = SignInLink<Platform::Backend::LinkAppleRequest>(RequireLogin());
-    request.IdentityToken = *token;
-    auto pending = BackendClientAPI::LinkApple(std::move(request));
-    co_return Linked(co_await pending);
+    auto link = LinkWithToken(RequireLogin(), *token, &Platform::Backend::LinkAppleRequest::IdentityToken,
+                              BackendClientAPI::LinkApple);
+    co_return co_await link;
 }
 
 Task<Authentication::CredentialPtr> Authentication::LoginWithApple(std::string titleId) {
     Ref<Authentication> self(this);
     auto signIn = apple_.SignIn();
     auto token = co_await signIn;
-    if (!token) co_return nullptr;
-    auto request = SignInLogin<Platform::Backend::LoginWithAppleRequest>(titleId);
-    request.IdentityToken = *token;
-    auto pending = BackendClientAPI::LoginWithApple(std::move(request));
-    auto answer = co_await pending;
     RequireAlive(self);
-    if (answer.Error) {
-        Debug::LogError(answer.Error->ErrorMessage);
-        co_return nullptr;
-    }
-    auto takeOver = TakeOverSignInLogin(std::move(answer.Result), titleId);
-    co_return co_await takeOver;
+    if (!token) co_return nullptr;
+    auto restore = RestoreWithToken(std::move(titleId), *token, &Platform::Backend::LoginWithAppleRequest::IdentityToken,
+                                    BackendClientAPI::LoginWithApple, true);
+    co_return co_await restore;
 }
 
 Task<bool> Authentication::LinkWithGoogle(std::string webClientId) {
@@ -231,24 +223,20 @@ Task<bool> Authentication::LinkWithGoogle(std::string webClientId) {
     auto code = co_await signIn;
     RequireAlive(self);
     // No session check before the sign-in: without one the link request cannot be built.
-    auto request = SignInLink<Platform::Backend::LinkGoogleAccountRequest>(RequireLogin());
-    request.ServerAuthCode = code;
-    auto pending = BackendClientAPI::LinkGoogleAccount(std::move(request));
-    co_return Linked(co_await pending);
+    auto link = LinkWithToken(RequireLogin(), code, &Platform::Backend::LinkGoogleAccountRequest::ServerAuthCode,
+                              BackendClientAPI::LinkGoogleAccount);
+    co_return co_await link;
 }
 
 Task<Authentication::CredentialPtr> Authentication::LoginWithGoogle(std::string titleId, std::string webClientId) {
     Ref<Authentication> self(this);
     auto signIn = GoogleAuth::SignIn(std::move(webClientId));
     auto code = co_await signIn;
-    auto request = SignInLogin<Platform::Backend::LoginWithGoogleAccountRequest>(titleId);
-    request.ServerAuthCode = code;
-    auto pending = BackendClientAPI::LoginWithGoogleAccount(std::move(request));
-    auto answer = co_await pending;
     RequireAlive(self);
-    if (answer.Error) co_return nullptr;
-    auto takeOver = TakeOverSignInLogin(std::move(answer.Result), titleId);
-    co_return co_await takeOver;
+    // A refused Google login is not logged.
+    auto restore = RestoreWithToken(std::move(titleId), code, &Platform::Backend::LoginWithGoogleAccountRequest::ServerAuthCode,
+                                    BackendClientAPI::LoginWithGoogleAccount, false);
+    co_return co_await restore;
 }
 
 void Authentication::LogoutWithGoogle(const std::string& webClientId) { GoogleAuth::Logout(webClientId); }

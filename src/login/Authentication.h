@@ -68,8 +68,11 @@ protected:
 private:
     Platform::Async::Task<> LoginInternal(CredentialPtr credential, bool createAccount);
     Platform::Async::Task<> RefreshCurrentAccountInfo();
-    // A sign-in login's session: current, not published, then a device credential of its own.
-    Platform::Async::Task<CredentialPtr> TakeOverSignInLogin(Platform::Backend::LoginResult login, std::string titleId);
+    // Logs in with a sign-in token; the session becomes current without being published, then the
+    // account gets a device credential of its own. A refusal answers null (logged when asked).
+    template <class Request, class Call>
+    Platform::Async::Task<CredentialPtr> RestoreWithToken(std::string titleId, std::string token,
+                                                          std::string Request::*tokenMember, Call call, bool logRefusal);
     const Platform::Backend::AuthenticationContext& RequireLogin() const;
 
     std::shared_ptr<BackendSession> currentSession_;

@@ -1,8 +1,5 @@
 #include "src/login/CredentialRepository.h"
 
-#include <chrono>
-#include <ctime>
-
 #include "platform/core/Debug.h"
 #include "src/device/SharedPrefs.h"
 #include "src/login/CredentialJson.h"
@@ -15,20 +12,10 @@ using EncryptedSharedPreference::SharedPrefs;
 const std::string kOldKey(CredentialRepository::OldStoredCredentialKey);
 const std::string kMapKey(CredentialRepository::StoredCredentialsKey);
 
-std::string UtcStamp() {
-    std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm tm{};
-    ::gmtime_r(&now, &tm);
-    char buffer[32];
-    std::strftime(buffer, sizeof buffer, "%Y%m%dT%H%M%SZ", &tm);
-    return buffer;
-}
-
 // Copies an unreadable value to a key nobody else writes. False when the copy could not be stored.
 bool KeepAside(const std::string& value) {
-    std::string base = kMapKey + ".unreadable-" + UtcStamp();
-    std::string key = base;
-    for (int n = 1; SharedPrefs::Get(key).has_value(); ++n) key = base + "-" + std::to_string(n);
+    std::string key;
+    for (int n = 1; key.empty() || SharedPrefs::Get(key).has_value(); ++n) key = kMapKey + ".unreadable-" + std::to_string(n);
     if (!SharedPrefs::Put(key, value)) {
         Platform::Core::Debug::LogError("[CredentialRepository] The stored credentials cannot be read nor kept aside; "
                                         "nothing was changed");

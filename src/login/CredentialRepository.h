@@ -18,8 +18,8 @@ public:
     // The stored credential of the title as its kind, or null. Unreadable values read as none.
     std::shared_ptr<BackendCredential> Get(const std::string& titleId);
     // Stores the credential under the title id (null removes the entry). A stored map that cannot
-    // be read is kept aside under a key of its own and a new map is started, so that a damaged
-    // value never blocks a new credential and is never overwritten.
+    // be read is kept aside under a key of its own ("Credentials.unreadable-<n>") and a new map is
+    // started, so that a damaged value never blocks a new credential and is never overwritten.
     void Set(const std::string& titleId, std::shared_ptr<const BackendCredential> credential);
 
 private:

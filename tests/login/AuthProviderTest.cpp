@@ -107,7 +107,7 @@ TEST_F(AuthProviderTest, LoginsSendTheKindsMembersTheFlagAndTheDeviceTags) {
     EXPECT_EQ(iosBody["DeviceId"], "ios-1");
     EXPECT_EQ(iosBody["DeviceModel"], DeviceSystemInfo().DeviceModel());
     for (const auto& body : {customBodies[0], androidBody, iosBody}) {
-        EXPECT_EQ(body["InfoRequestParameters"], (nlohmann::json{{"GetUserAccountInfo", true}}));
+        EXPECT_EQ(body["InfoRequestParameters"], (nlohmann::ordered_json{{"GetUserAccountInfo", true}}));
         const auto& tags = body["CustomTags"];
         EXPECT_EQ(tags.size(), 4u);
         EXPECT_EQ(tags["OperatingSystem"], DeviceSystemInfo().OperatingSystem());

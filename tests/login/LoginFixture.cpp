@@ -27,14 +27,6 @@ std::chrono::system_clock::time_point FixedNow() {
 
 }  // namespace
 
-std::vector<nlohmann::json> RecordingTransport::Bodies(const std::string& operation) const {
-    std::vector<nlohmann::json> bodies;
-    for (const auto& request : sent) {
-        if (request.operation == operation) bodies.push_back(nlohmann::json::parse(request.body));
-    }
-    return bodies;
-}
-
 void LoginFixture::SetUp() {
     EngineFixture::SetUp();
     Platform::Core::Debug::SetConsoleEnabled(false);

@@ -15,24 +15,11 @@
 #include "services/identity/IdentityProvider.h"
 #include "src/login/Authentication.h"
 #include "tests/testing/EngineFixture.h"
+#include "tests/testing/backend/RecordingTransport.h"
 
 namespace Orvik::Authentication::Testing {
 
-// Every request the SDK sends to the backend, before the service answers it.
-class RecordingTransport : public Platform::Backend::IBackendTransport {
-public:
-    explicit RecordingTransport(std::shared_ptr<Platform::Backend::IBackendTransport> inner) : inner_(std::move(inner)) {}
-    Platform::Async::Task<Platform::Backend::BackendWireAnswer> Send(Platform::Backend::BackendWireRequest request) override {
-        sent.push_back(request);
-        return inner_->Send(std::move(request));
-    }
-    std::vector<nlohmann::json> Bodies(const std::string& operation) const;
-
-    std::vector<Platform::Backend::BackendWireRequest> sent;
-
-private:
-    std::shared_ptr<Platform::Backend::IBackendTransport> inner_;
-};
+using Orvik::Testing::RecordingTransport;
 
 // A device of the game: a fresh engine with its own data folder (so its own device id and secure
 // store), the backend service and the identity provider in process on one fixed clock, and the

@@ -246,5 +246,15 @@ TEST_F(SignInTest, OnlyTheFirstAnswerOfASignInPlatformCounts) {
     EXPECT_EQ(log->Count("Facebook Auth Complete!"), 1);
 }
 
+TEST_F(SignInTest, AServiceDestroyedDuringASignInIsLeftAlone) {
+    NewPlayer();
+    // The Facebook SDK initialises and logs in over several frames; the service is gone by then.
+    auto facebook = auth->LoginWithFacebook(kTitleId);
+    Platform::Core::Object::Destroy(auth->gameObject());
+    ASSERT_TRUE(RunUntil([&] { return facebook.IsCompleted(); }));
+    EXPECT_TRUE(facebook.IsCanceled());
+    EXPECT_EQ(Sent("LoginWithFacebook"), 0u);
+}
+
 }  // namespace
 }  // namespace Orvik::Authentication::Testing

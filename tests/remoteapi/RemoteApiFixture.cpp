@@ -21,14 +21,6 @@ std::string SeedFolder() {
 
 }  // namespace
 
-std::vector<nlohmann::ordered_json> RecordingTransport::Bodies(const std::string& operation) const {
-    std::vector<nlohmann::ordered_json> bodies;
-    for (const auto& request : sent) {
-        if (request.operation == operation) bodies.push_back(nlohmann::ordered_json::parse(request.body));
-    }
-    return bodies;
-}
-
 void RemoteApiFixture::SetUp() {
     EngineFixture::SetUp();
     Platform::Core::Debug::SetConsoleEnabled(false);

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/backend/InProcessBackendTransport.h"
+#include "platform/backend/inprocess/HttpServiceTransport.h"
 
 namespace Orvik::Services::Identity {
 class IdentityProvider;
@@ -9,7 +9,7 @@ namespace Platform::SignIn {
 
 // The in-process transport answered by an identity provider of this process, exactly as it answers
 // over HTTP. The provider must outlive the transport.
-class IdentityProviderTransport : public Platform::Backend::InProcessBackendTransport {
+class IdentityProviderTransport : public Platform::Backend::HttpServiceTransport {
 public:
     explicit IdentityProviderTransport(Orvik::Services::Identity::IdentityProvider& provider);
 };
