@@ -113,31 +113,26 @@ Task<Platform::Backend::UserAccountInfo> Authentication::GetAccountInfo(std::str
 }
 
 Task<Authentication::CredentialPtr> Authentication::CreateAccount(std::string titleId, bool useCustomId) {
-    Ref<Authentication> self(this);
     auto provider = useCustomId ? BackendAuthProviderFactory::CreateCustomIdAuthProvider() : BackendAuthProviderFactory::Create();
-    auto credential = provider->CreateNewCredential(titleId);
-    try {
-        auto pending = LoginInternal(credential, true);
-        co_await pending;
-        credential->PlayFabId = currentSession_->BackendId();
-        co_return credential;
-    } catch (const OperationCanceledException&) {
-        throw;
-    } catch (const std::exception& e) {
-        Debug::Log(e.what());
-    }
-    co_return nullptr;
+    return LoginWithNewCredential(std::move(provider), std::move(titleId), false);
 }
 
 Task<Authentication::CredentialPtr> Authentication::LinkNewCredential(std::string titleId) {
+    return LoginWithNewCredential(BackendAuthProviderFactory::Create(), std::move(titleId), true);
+}
+
+Task<Authentication::CredentialPtr> Authentication::LoginWithNewCredential(std::unique_ptr<IBackendAuthProvider> provider,
+                                                                           std::string titleId, bool linkFirst) {
     Ref<Authentication> self(this);
-    auto provider = BackendAuthProviderFactory::Create();
     auto credential = provider->CreateNewCredential(titleId);
     try {
-        auto linking = provider->Link(credential);
-        co_await linking;
-        RequireAlive(self);
-        auto login = LoginInternal(credential, false);
+        if (linkFirst) {
+            auto linking = provider->Link(credential);
+            co_await linking;
+            RequireAlive(self);
+        }
+        // A new account is created only when nothing was linked.
+        auto login = LoginInternal(credential, !linkFirst);
         co_await login;
         credential->PlayFabId = currentSession_->BackendId();
         co_return credential;

@@ -10,6 +10,7 @@
 #include "src/login/AppleAuth.h"
 #include "src/login/BackendCredential.h"
 #include "src/login/IAuthentication.h"
+#include "src/login/IBackendAuthProvider.h"
 #include "src/login/session/BackendSession.h"
 
 namespace Orvik::Authentication {
@@ -68,6 +69,10 @@ protected:
 private:
     Platform::Async::Task<> LoginInternal(CredentialPtr credential, bool createAccount);
     Platform::Async::Task<> RefreshCurrentAccountInfo();
+    // A new credential of the provider's kind, linked first when asked, then logged in with; its
+    // PlayFabId set, or null (logged) when the link or login failed.
+    Platform::Async::Task<CredentialPtr> LoginWithNewCredential(std::unique_ptr<IBackendAuthProvider> provider,
+                                                                std::string titleId, bool linkFirst);
     // Logs in with a sign-in token; the session becomes current without being published, then the
     // account gets a device credential of its own. A refusal answers null (logged when asked).
     template <class Request, class Call>

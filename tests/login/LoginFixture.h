@@ -33,18 +33,6 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    template <class T>
-    T Await(Platform::Async::Task<T> task) {
-        EXPECT_TRUE(RunUntil([&] { return task.IsCompleted(); }, 100'000)) << "no answer in time";
-        if (!task.IsCompleted()) throw std::runtime_error("no answer in time");
-        return task.GetResult();
-    }
-    template <class T>
-    std::exception_ptr Failure(Platform::Async::Task<T> task) {
-        EXPECT_TRUE(RunUntil([&] { return task.IsCompleted(); }, 100'000));
-        EXPECT_TRUE(task.IsFaulted());
-        return task.Exception();
-    }
     static std::string MessageOf(std::exception_ptr error) { return Platform::Core::Debug::MessageOf(error); }
 
     // Another install: the service object and its session gone, a new data folder, nobody signed

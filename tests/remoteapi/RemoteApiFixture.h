@@ -46,18 +46,6 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    template <class T>
-    T Await(Platform::Async::Task<T> task) {
-        EXPECT_TRUE(RunUntil([&] { return task.IsCompleted(); }, 100'000)) << "no answer in time";
-        if (!task.IsCompleted()) throw std::runtime_error("no answer in time");
-        return task.GetResult();
-    }
-    // Runs the task to its end and answers its failure.
-    template <class T>
-    std::exception_ptr Failure(Platform::Async::Task<T> task) {
-        EXPECT_TRUE(RunUntil([&] { return task.IsCompleted(); }, 100'000));
-        return task.Exception();
-    }
 
     APIContext Login(const std::string& customId);
     void SetMaintenance(bool on);
