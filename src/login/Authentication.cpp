@@ -67,8 +67,6 @@ void Authentication::Awake() {
 
 void Authentication::Update() { apple_.Update(); }
 
-void Authentication::OnDestroy() { UniqueBehaviour::OnDestroy(); }
-
 const Platform::Backend::AuthenticationContext& Authentication::RequireLogin() const {
     if (!currentSession_) throw AuthenticationException(kNotLoggedIn);
     return currentSession_->AuthenticationContext();

@@ -64,7 +64,6 @@ public:
 protected:
     void Awake() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     Platform::Async::Task<> LoginInternal(CredentialPtr credential, bool createAccount);
