@@ -15,6 +15,7 @@ void Animator::ResetTrigger(const std::string& name) { triggers_.erase(name); }
 
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layerIndex) const {
     if (layerIndex != 0) throw std::out_of_range("layerIndex");
+    Bind();
     AnimatorStateInfo info;
     if (!current_) return info;
     info.name = current_->name;
@@ -25,12 +26,19 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layerIndex) const {
 
 void Animator::Play(const std::string& stateName, int layer, float normalizedTime) {
     if (layer != 0) throw std::out_of_range("layer");
+    Bind();
     const auto* state = runtimeAnimatorController ? runtimeAnimatorController->Find(stateName) : nullptr;
     if (!state) throw std::invalid_argument("Animator has no state " + stateName);
     Enter(state, normalizedTime);
 }
 
-void Animator::Enter(const AnimatorController::State* state, float normalizedTime) {
+void Animator::Bind() const {
+    if (bound_ == runtimeAnimatorController) return;
+    bound_ = runtimeAnimatorController;
+    Enter(bound_ && !bound_->states.empty() ? &bound_->states.front() : nullptr, 0);
+}
+
+void Animator::Enter(const AnimatorController::State* state, float normalizedTime) const {
     current_.reset();
     if (state) current_ = *state;
     float length = state && state->clip ? state->clip->length : 0.0f;
@@ -38,12 +46,13 @@ void Animator::Enter(const AnimatorController::State* state, float normalizedTim
 }
 
 void Animator::OnEnable() {
-    const auto* controller = runtimeAnimatorController.get();
-    Enter(controller && !controller->states.empty() ? &controller->states.front() : nullptr, 0);
+    bound_.reset();
+    Bind();
     TakeTriggers();
 }
 
 void Animator::TakeTriggers() {
+    Bind();
     const auto* controller = runtimeAnimatorController.get();
     if (!controller) return;
     for (const auto& transition : controller->anyStateTransitions) {

@@ -18,8 +18,8 @@ struct AnimatorStateInfo {
 };
 
 // Plays the states of its controller on the frame loop (game time, or unscaled time). Enabling
-// it starts over from the controller's default state; a set trigger stays set until a transition
-// takes it or it is reset.
+// it, or giving it another controller, starts over from the controller's default state; a set
+// trigger stays set until a transition takes it or it is reset.
 class Animator : public Platform::Core::Behaviour {
 public:
     enum class UpdateMode { Normal = 0, UnscaledTime = 2 };
@@ -53,11 +53,14 @@ protected:
     void Update() override;
 
 private:
-    void Enter(const AnimatorController::State* state, float normalizedTime);
+    void Enter(const AnimatorController::State* state, float normalizedTime) const;
+    // Starts the default state when the controller is new to this animator.
+    void Bind() const;
     void TakeTriggers();
 
-    std::optional<AnimatorController::State> current_;
-    double time_ = 0;
+    mutable std::shared_ptr<const AnimatorController> bound_;
+    mutable std::optional<AnimatorController::State> current_;
+    mutable double time_ = 0;
     std::set<std::string> triggers_;
 };
 

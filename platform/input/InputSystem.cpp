@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <set>
 #include <stdexcept>
 #include <utility>
@@ -23,9 +24,10 @@ namespace {
 
 // A held control and the frames of its last two edges.
 struct ButtonState {
+    static constexpr int Never = std::numeric_limits<int>::min();
     bool pressed = false;
-    int downFrame = -1;
-    int upFrame = -1;
+    int downFrame = Never;
+    int upFrame = Never;
 };
 
 template <class E>
