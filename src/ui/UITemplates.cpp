@@ -20,6 +20,7 @@
 #include "src/ui/FadeBehaviour.h"
 #include "src/ui/LoadingBarrier.h"
 #include "src/ui/LoadingBarrier3D.h"
+#include "src/ui/LongPressedGauge.h"
 #include "src/ui/NotificationDialog.h"
 #include "src/ui/RectTransformExtensions.h"
 #include "src/ui/TextInputDialog.h"
@@ -225,6 +226,23 @@ UITemplates::Template UITemplates::BloodTransitionTemplate() {
     // A cover lets nothing through while it is up.
     cover->GetComponent<CanvasGroup>()->blocksRaycasts = true;
     transition->tweens.emplace_back(tween);
+    return templateRoot;
+}
+
+UITemplates::Template UITemplates::LongPressedGaugeTemplate() {
+    Template templateRoot;
+    auto* root = ScreenCanvas("LongPressedGauge", templateRoot, FeedbackSortingOrder);
+    auto* gauge = root->AddComponent<LongPressedGauge>();
+    AlphaFade(root, DialogFadeSeconds);
+    gauge->fadeBehaviour = root->AddComponent<FadeBehaviour>();
+    gauge->rootRect = root->GetComponent<RectTransform>();
+    auto* gaugeRoot = Node("GaugeRoot", root->transform(), {160.0f, 160.0f});
+    gauge->gaugeRoot = gaugeRoot->GetComponent<RectTransform>();
+    auto* fill = gaugeRoot->AddComponent<Image>();
+    fill->type = Image::Type::Filled;
+    fill->fillMethod = Image::FillMethod::Radial360;
+    fill->raycastTarget = false;
+    gauge->gauge = fill;
     return templateRoot;
 }
 

@@ -25,11 +25,15 @@ public:
     static Template DissolveTransitionTemplate();
     // The covering animation of the Blood transition: a red screen faded in and out.
     static Template BloodTransitionTemplate();
+    // The radial fill a long press shows under the finger, over every screen.
+    static Template LongPressedGaugeTemplate();
 
     // The reference resolution of every screen canvas.
     static constexpr float ReferenceWidth = 1920.0f;
     static constexpr float ReferenceHeight = 1080.0f;
     static constexpr int TransitionSortingOrder = 30000;
+    // Feedback drawn over every screen (gauges, toasts, tap marks), under transitions.
+    static constexpr int FeedbackSortingOrder = 29000;
 };
 
 }  // namespace Orvik::UI
