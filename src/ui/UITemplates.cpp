@@ -24,6 +24,7 @@
 #include "src/ui/NotificationDialog.h"
 #include "src/ui/RectTransformExtensions.h"
 #include "src/ui/TextInputDialog.h"
+#include "src/ui/Toast.h"
 #include "src/ui/UIRoot.h"
 
 namespace Orvik::UI {
@@ -226,6 +227,29 @@ UITemplates::Template UITemplates::BloodTransitionTemplate() {
     // A cover lets nothing through while it is up.
     cover->GetComponent<CanvasGroup>()->blocksRaycasts = true;
     transition->tweens.emplace_back(tween);
+    return templateRoot;
+}
+
+UITemplates::Template UITemplates::ToastTemplate() {
+    Template templateRoot;
+    auto* root = ScreenCanvas("Toast", templateRoot, FeedbackSortingOrder);
+    auto* toast = root->AddComponent<Toast>();
+    auto* panel = Node("Panel", root->transform(), {1200.0f, 140.0f}, {0.0f, 380.0f});
+    panel->AddComponent<Image>()->color = Color(0.0f, 0.0f, 0.0f, 0.75f);
+    AlphaFade(root, DialogFadeSeconds);
+    toast->fader = root->AddComponent<FadeBehaviour>();
+    auto* button = panel->AddComponent<Button>();
+    button->SetTargetGraphic(panel->GetComponent<Image>());
+    toast->button = button;
+    auto* textRoot = StretchedNode("TextRoot", panel->transform());
+    toast->textRoot = textRoot;
+    toast->content = Label("Content", textRoot->transform(), "", {1160.0f, 120.0f}, {});
+    auto* levelRoot = StretchedNode("PurchaseLevelRoot", panel->transform());
+    toast->purchaseLevelRoot = levelRoot;
+    toast->purchaseLevelFromText = Label("FromLevel", levelRoot->transform(), "", {200.0f, 120.0f}, {-200.0f, 0.0f});
+    Label("Arrow", levelRoot->transform(), "→", {100.0f, 120.0f}, {});
+    toast->purchaseLevelToText = Label("ToLevel", levelRoot->transform(), "", {200.0f, 120.0f}, {200.0f, 0.0f});
+    levelRoot->SetActive(false);
     return templateRoot;
 }
 

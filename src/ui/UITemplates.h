@@ -25,6 +25,9 @@ public:
     static Template DissolveTransitionTemplate();
     // The covering animation of the Blood transition: a red screen faded in and out.
     static Template BloodTransitionTemplate();
+    // A toast near the top of the screen, over every screen: a text panel and a battle-pass level
+    // panel ("3 → 5"), one shown at a time, under a button that a tap-to-close toast listens to.
+    static Template ToastTemplate();
     // The radial fill a long press shows under the finger, over every screen.
     static Template LongPressedGaugeTemplate();
 

@@ -1,0 +1,26 @@
+#include "src/ui/ToasterInstaller.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/di/DiContainer.h"
+#include "platform/di/GameObjectInjection.h"
+#include "src/ui/ToastAsyncFactory.h"
+#include "src/ui/ToasterController.h"
+
+namespace Orvik::UI {
+
+void ToasterInstaller::InstallBindings(Platform::DI::DiContainer& container) {
+    container.Bind<ToastAsyncFactory>()
+        .FromInstance(std::make_shared<ToastAsyncFactory>(assetLoader, toasterTemplateAsset, &container))
+        .AsCached();
+    container.Bind<ToasterController>()
+        .FromFactory([](Platform::DI::DiContainer& c) {
+            auto* go = Platform::Core::GameObject::Create("ToasterController");
+            auto* controller = go->AddComponent<ToasterController>();
+            Platform::DI::InjectGameObject(c, go);
+            return std::static_pointer_cast<ToasterController>(controller->shared_from_this());
+        })
+        .AsSingle()
+        .NonLazy();
+}
+
+}  // namespace Orvik::UI
