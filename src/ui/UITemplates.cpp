@@ -1,7 +1,9 @@
 #include "src/ui/UITemplates.h"
 
+#include <memory>
 #include <string>
 
+#include "platform/animation/Animator.h"
 #include "platform/tween/TweenAnimation.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -23,6 +25,7 @@
 #include "src/ui/LongPressedGauge.h"
 #include "src/ui/NotificationDialog.h"
 #include "src/ui/RectTransformExtensions.h"
+#include "src/ui/TapEffect.h"
 #include "src/ui/TextInputDialog.h"
 #include "src/ui/Toast.h"
 #include "src/ui/UIRoot.h"
@@ -250,6 +253,24 @@ UITemplates::Template UITemplates::ToastTemplate() {
     Label("Arrow", levelRoot->transform(), "→", {100.0f, 120.0f}, {});
     toast->purchaseLevelToText = Label("ToLevel", levelRoot->transform(), "", {200.0f, 120.0f}, {200.0f, 0.0f});
     levelRoot->SetActive(false);
+    return templateRoot;
+}
+
+UITemplates::Template UITemplates::TapEffectTemplate() {
+    static const auto controller = [] {
+        auto c = std::make_shared<Platform::Animation::AnimatorController>();
+        c->states.push_back({"Tap", std::make_shared<Platform::Animation::AnimationClip>(
+                                        Platform::Animation::AnimationClip{"Tap", TapEffectSeconds, false})});
+        return std::shared_ptr<const Platform::Animation::AnimatorController>(c);
+    }();
+    Template templateRoot;
+    auto* root = Node("TapEffect", nullptr, {120.0f, 120.0f}, {}, &templateRoot);
+    auto* ring = root->AddComponent<Image>();
+    ring->raycastTarget = false;
+    auto* effect = root->AddComponent<TapEffect>();
+    auto* animator = root->AddComponent<Platform::Animation::Animator>();
+    animator->runtimeAnimatorController = controller;
+    effect->animator = animator;
     return templateRoot;
 }
 

@@ -28,6 +28,9 @@ public:
     // A toast near the top of the screen, over every screen: a text panel and a battle-pass level
     // panel ("3 → 5"), one shown at a time, under a button that a tap-to-close toast listens to.
     static Template ToastTemplate();
+    // The mark a touch leaves: a ring whose animation plays once in TapEffectSeconds.
+    static Template TapEffectTemplate();
+    static constexpr float TapEffectSeconds = 0.4f;
     // The radial fill a long press shows under the finger, over every screen.
     static Template LongPressedGaugeTemplate();
 
