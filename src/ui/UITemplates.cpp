@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/animation/Animator.h"
+#include "platform/assets/TemplateRegistry.h"
 #include "platform/tween/TweenAnimation.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -231,6 +232,13 @@ UITemplates::Template UITemplates::BloodTransitionTemplate() {
     cover->GetComponent<CanvasGroup>()->blocksRaycasts = true;
     transition->tweens.emplace_back(tween);
     return templateRoot;
+}
+
+void UITemplates::RegisterControlTemplates() {
+    using Platform::Assets::TemplateRegistry;
+    TemplateRegistry::Register(ToastAddress, [] { return ToastTemplate(); });
+    TemplateRegistry::Register(LongPressedGaugeAddress, [] { return LongPressedGaugeTemplate(); });
+    TemplateRegistry::Register(TapEffectAddress, [] { return TapEffectTemplate(); });
 }
 
 UITemplates::Template UITemplates::ToastTemplate() {

@@ -34,6 +34,13 @@ public:
     // The radial fill a long press shows under the finger, over every screen.
     static Template LongPressedGaugeTemplate();
 
+    // Addresses of the control templates the shipped catalog and settings name.
+    static constexpr const char* ToastAddress = "Assets/Orvik/UI/Toast.prefab";
+    static constexpr const char* LongPressedGaugeAddress = "Assets/Orvik/UI/LongPressedGauge.prefab";
+    static constexpr const char* TapEffectAddress = "Assets/Orvik/UI/TapEffect.prefab";
+    // Registers the builders of those templates for the asset loader.
+    static void RegisterControlTemplates();
+
     // The reference resolution of every screen canvas.
     static constexpr float ReferenceWidth = 1920.0f;
     static constexpr float ReferenceHeight = 1080.0f;
