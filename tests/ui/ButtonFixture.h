@@ -13,6 +13,7 @@
 #include "src/settings/SoundMasterData.h"
 #include "src/sound/UISoundPlayer.h"
 #include "src/ui/OrvikButton.h"
+#include "tests/platform/ui/UiFixture.h"
 #include "tests/ui/UiTestFixture.h"
 
 namespace Orvik::Testing {
@@ -30,11 +31,7 @@ protected:
     static Platform::Core::GameObject* Node(const std::string& name, Platform::Core::Transform* parent,
                                             Platform::Math::Vector2 size = {100, 100},
                                             Platform::Math::Vector2 position = {0, 0}) {
-        auto* go = Platform::Core::GameObject::Create(name, parent);
-        auto* rect = go->AddComponent<Platform::UI::RectTransform>();
-        rect->SetSizeDelta(size);
-        rect->SetAnchoredPosition(position);
-        return go;
+        return UiNode(name, parent, size, position);
     }
 
     // A control with its image face centred on `center` (screen pixels), its fields set by
