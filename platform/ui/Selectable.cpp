@@ -194,7 +194,8 @@ Platform::Async::Task<> Selectable::FinishSubmit() {
     float elapsed = 0.0f;
     try {
         while (elapsed < fadeTime) {
-            co_await Platform::Async::NextFrame(token);
+            auto next = Platform::Async::NextFrame(token);
+            co_await next;
             elapsed += Platform::Core::Time::unscaledDeltaTime();
         }
     } catch (const Platform::Async::OperationCanceledException&) {

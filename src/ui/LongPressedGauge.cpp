@@ -21,7 +21,8 @@ Platform::Async::Task<> LongPressedGauge::Show() { return DialogParts::Fade(fade
 
 Platform::Async::Task<> LongPressedGauge::HideAndDestroy() {
     Platform::Core::Ref<Platform::Core::GameObject> self(gameObject());
-    co_await DialogParts::Fade(fadeBehaviour, false);
+    auto fade = DialogParts::Fade(fadeBehaviour, false);
+    co_await fade;
     if (auto* go = self.get()) Platform::Core::Object::Destroy(go);
 }
 

@@ -37,7 +37,10 @@ Vector3 Scale(const Vector3& a, const Vector3& b) { return {a.x * b.x, a.y * b.y
 
 // Lets the loader go only once a gauge that outlives its button has faded away.
 Task<> HideOrphanGauge(Ref<LongPressedGauge> gauge, std::shared_ptr<AssetLoader> loader) {
-    if (auto* g = gauge.get()) co_await g->HideAndDestroy();
+    if (auto* g = gauge.get()) {
+        auto hide = g->HideAndDestroy();
+        co_await hide;
+    }
     loader.reset();
 }
 
@@ -299,7 +302,8 @@ Task<> OrvikButton::ShowGaugeJob(Ref<OrvikButton> self, float rate) {
         loader = b->assetLoader;
     }
     if (!loader) co_return;
-    auto* created = co_await loader->InstantiateAsync(OrvikButtonSetting::LongTapGaugeTemplate(), nullptr, false);
+    auto instantiation = loader->InstantiateAsync(OrvikButtonSetting::LongTapGaugeTemplate(), nullptr, false);
+    auto* created = co_await instantiation;
     auto* gauge = created ? created->GetComponent<LongPressedGauge>() : nullptr;
     if (!gauge) {
         if (created) loader->Destroy(created);
@@ -314,7 +318,8 @@ Task<> OrvikButton::ShowGaugeJob(Ref<OrvikButton> self, float rate) {
     b->currentGauge = gauge;
     gauge->SetPosition(b->pressedScreenPosition);
     Ref<LongPressedGauge> shown(gauge);
-    co_await gauge->Show();
+    auto show = gauge->Show();
+    co_await show;
     if (auto* g = shown.get()) g->SetRate(rate);
 }
 
@@ -322,7 +327,10 @@ Task<> OrvikButton::HideGaugeJob(Ref<OrvikButton> self) {
     auto* b = self.get();
     if (!b) co_return;
     Ref<LongPressedGauge> gauge = b->currentGauge;
-    if (auto* g = gauge.get()) co_await g->HideAndDestroy();
+    if (auto* g = gauge.get()) {
+        auto hide = g->HideAndDestroy();
+        co_await hide;
+    }
     if (auto* button = self.get()) button->currentGauge = nullptr;
 }
 

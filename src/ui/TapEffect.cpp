@@ -21,7 +21,8 @@ Platform::Async::Task<> TapEffect::ShowTapEffect(Platform::Math::Vector2 positio
         return !a || a->GetCurrentAnimatorStateInfo(0).normalizedTime >= 1.0f;
     };
     try {
-        co_await Platform::Async::WaitUntil(done, Platform::Core::PlayerLoopTiming::Update, linked.Token());
+        auto played = Platform::Async::WaitUntil(done, Platform::Core::PlayerLoopTiming::Update, linked.Token());
+        co_await played;
     } catch (...) {
         linked.Dispose();
         throw;

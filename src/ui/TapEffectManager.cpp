@@ -33,7 +33,8 @@ Platform::Async::Task<> TapEffectManager::ShowTapEffect(Platform::Math::Vector2 
     auto* instance = effect.get();
     if (!instance) co_return;
     try {
-        co_await instance->ShowTapEffect(position, Platform::Async::GetCancellationTokenOnDestroy(this));
+        auto shown = instance->ShowTapEffect(position, Platform::Async::GetCancellationTokenOnDestroy(this));
+        co_await shown;
     } catch (const Platform::Async::OperationCanceledException&) {
         // The manager or the mark went: nothing to give back.
         co_return;

@@ -60,16 +60,19 @@ Task<> Toast::ShowInternal(bool tapToClose, CancellationToken cancellation) {
     const CancellationToken destroyed = Platform::Async::GetCancellationTokenOnDestroy(this);
     const Ref<Platform::UI::Button> tapButton = button;
     const double seconds = displayTime;
-    co_await DialogParts::Fade(fader, true);
+    auto fadeIn = DialogParts::Fade(fader, true);
+    co_await fadeIn;
     if (!self) co_return;
     if (auto* b = tapButton.get()) b->SetInteractable(tapToClose);
     if (tapToClose) {
-        co_await WaitForTap(tapButton, cancellation, destroyed);
+        auto tap = WaitForTap(tapButton, cancellation, destroyed);
+        co_await tap;
         co_return;
     }
     auto linked = CancellationTokenSource::CreateLinkedTokenSource(cancellation, destroyed);
     try {
-        co_await Platform::Async::Delay(seconds, false, Platform::Core::PlayerLoopTiming::Update, linked.Token());
+        auto shown = Platform::Async::Delay(seconds, false, Platform::Core::PlayerLoopTiming::Update, linked.Token());
+        co_await shown;
     } catch (const OperationCanceledException&) {
         linked.Dispose();
         if (cancellation.IsCancellationRequested()) throw;
@@ -89,7 +92,8 @@ Task<> Toast::WaitForTap(Ref<Platform::UI::Button> tapButton, CancellationToken 
         onDestroyed.Dispose();
     };
     try {
-        co_await done.GetTask();
+        auto tapped = done.GetTask();
+        co_await tapped;
     } catch (...) {
         release();
         throw;

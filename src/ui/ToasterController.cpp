@@ -15,20 +15,18 @@ using Platform::Async::Task;
 using Platform::Async::TaskCompletionSource;
 using Shop::BattlePassPurchaseLevelToastArg;
 
-// One request in the queue. A request the queue lets go of before running it (dropped from a full
-// queue, or with the queue) ends its caller's wait as dropped, on the next update: it is let go
-// inside the queue's own bookkeeping, which a resumed caller must not re-enter.
+// One request in the queue.
 struct ToasterController::ToastRequest {
     std::variant<std::string, BattlePassPurchaseLevelToastArg> content;
     bool tapToClose = false;
     CancellationToken cancellation;
     TaskCompletionSource<> completion;
-    bool started = false;
 
-    ~ToastRequest() {
-        if (started || completion.IsCompleted()) return;
-        auto completion_ = completion;
-        auto fail = [completion_] { completion_.TrySetException(std::make_exception_ptr(ToastDroppedException())); };
+    // Ends the caller's wait as dropped, on the next update: the queue drops a request inside its
+    // own bookkeeping, which a resumed caller must not re-enter.
+    void Drop() const {
+        auto source = completion;
+        auto fail = [source] { source.TrySetException(std::make_exception_ptr(ToastDroppedException())); };
         if (auto* engine = Platform::Core::Engine::Current(); engine && !engine->IsShutDown())
             engine->AddContinuation(Platform::Core::PlayerLoopTiming::Update, fail);
         else
@@ -57,10 +55,12 @@ Task<> ToasterController::Enqueue(std::variant<std::string, BattlePassPurchaseLe
     auto task = request->completion.GetTask();
     Platform::Core::Ref<ToasterController> self(this);
     // The queue's own token is not used: only the caller's counts.
-    taskQueue.Enqueue([self, request](CancellationToken) {
-        auto* controller = self.get();
-        return Run(controller ? controller->toastAsyncFactory : nullptr, request);
-    });
+    taskQueue.Enqueue(
+        [self, request](CancellationToken) {
+            auto* controller = self.get();
+            return Run(controller ? controller->toastAsyncFactory : nullptr, request);
+        },
+        [request] { request->Drop(); });
     return task;
 }
 
@@ -75,11 +75,12 @@ Task<> ToasterController::Request(BattlePassPurchaseLevelToastArg arg) {
 }
 
 Task<> ToasterController::Run(std::shared_ptr<ToastAsyncFactory> factory, std::shared_ptr<ToastRequest> request) {
-    request->started = true;
     Toast* created = nullptr;
     try {
         if (!factory) throw std::logic_error("ToasterController has no toast factory");
-        created = co_await factory->Create();
+        auto creation = factory->Create();
+        created = co_await creation;
+        if (!created) throw std::runtime_error("The toast template holds no toast");
     } catch (...) {
         request->completion.TrySetException(std::current_exception());
         throw;
@@ -87,17 +88,20 @@ Task<> ToasterController::Run(std::shared_ptr<ToastAsyncFactory> factory, std::s
     Platform::Core::Ref<Toast> toast(created);
     std::exception_ptr failure;
     try {
-        if (auto* text = std::get_if<std::string>(&request->content))
-            co_await created->Show(*text, request->tapToClose, request->cancellation);
-        else
-            co_await created->Show(std::get<BattlePassPurchaseLevelToastArg>(request->content), request->tapToClose,
-                                   request->cancellation);
+        auto* text = std::get_if<std::string>(&request->content);
+        auto show = text ? created->Show(*text, request->tapToClose, request->cancellation)
+                         : created->Show(std::get<BattlePassPurchaseLevelToastArg>(request->content), request->tapToClose,
+                                         request->cancellation);
+        co_await show;
     } catch (const OperationCanceledException&) {
         request->completion.TrySetCanceled();
     } catch (...) {
         failure = std::current_exception();
     }
-    if (auto* shown = toast.get()) co_await shown->Hide();
+    if (auto* shown = toast.get()) {
+        auto hide = shown->Hide();
+        co_await hide;
+    }
     if (auto* shown = toast.get()) Platform::Core::Object::Destroy(shown->gameObject());
     if (failure) {
         request->completion.TrySetException(failure);

@@ -3,14 +3,16 @@
 #include "platform/core/GameObject.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/GameObjectInjection.h"
+#include "src/injection/InjectionExtension.h"
+#include "src/ui/Toast.h"
 #include "src/ui/ToastAsyncFactory.h"
 #include "src/ui/ToasterController.h"
 
 namespace Orvik::UI {
 
 void ToasterInstaller::InstallBindings(Platform::DI::DiContainer& container) {
-    container.Bind<ToastAsyncFactory>()
-        .FromInstance(std::make_shared<ToastAsyncFactory>(assetLoader, toasterTemplateAsset, &container))
+    InjectionExtension::BindTemplateAssetReferenceFactoryInstance(
+        container, std::make_shared<ToastAsyncFactory>(assetLoader, toasterTemplateAsset))
         .AsCached();
     container.Bind<ToasterController>()
         .FromFactory([](Platform::DI::DiContainer& c) {
