@@ -1,20 +1,12 @@
 #include "src/repositories/RepositoryContext.h"
 
+#include "src/login/Authentication.h"
+
 namespace Orvik::Repository {
-namespace {
-
-RepositoryContext::SessionSource& Source() {
-    static RepositoryContext::SessionSource source;
-    return source;
-}
-
-}  // namespace
 
 RemoteAPI::APIContext RepositoryContext::Create() {
-    const auto& source = Source();
-    return RemoteAPI::APIContext(source ? source() : nullptr);
+    auto* authentication = Authentication::Authentication::Instance();
+    return RemoteAPI::APIContext(authentication ? authentication->CurrentSession() : nullptr);
 }
-
-void RepositoryContext::SetSessionSource(SessionSource source) { Source() = std::move(source); }
 
 }  // namespace Orvik::Repository

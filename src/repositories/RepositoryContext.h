@@ -1,20 +1,14 @@
 #pragma once
-#include <functional>
-#include <memory>
-
 #include "src/remoteapi/APIContext.h"
 
 namespace Orvik::Repository {
 
 // The request context of repository operations that take none: the current session of the login
-// service, with the default error and maintenance handling.
+// service, with the default error and maintenance handling. Without a live login service the
+// context holds no session, and a call with it fails before anything is sent.
 class RepositoryContext {
 public:
-    using SessionSource = std::function<std::shared_ptr<const RemoteAPI::BackendSession>()>;
-
     static RemoteAPI::APIContext Create();
-    // The login service names where its current session is read; empty: none is.
-    static void SetSessionSource(SessionSource source);
 };
 
 }  // namespace Orvik::Repository

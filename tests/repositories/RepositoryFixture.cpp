@@ -10,7 +10,8 @@
 #include "src/remoteapi/BackendTitleDataAPI.h"
 #include "src/remoteapi/BackendUserDataAPI.h"
 #include "src/remoteapi/BackendUserReadOnlyDataAPI.h"
-#include "src/repositories/RepositoryContext.h"
+#include "platform/core/GameObject.h"
+#include "src/login/Authentication.h"
 #include "src/repositories/RepositoryInstaller.h"
 #include "src/strings/StringTable.h"
 #include "src/ui/LoadingBarrierHandle.h"
@@ -29,7 +30,11 @@ void OverlayRecorder::DisableLoadingBarrier(const std::shared_ptr<UI::LoadingBar
 
 void RepositoryFixture::SetUp() {
     RemoteApiFixture::SetUp();
-    RepositoryContext::SetSessionSource([this] { return context.Session; });
+    // The login service of the application context, logged in as the fixture's player.
+    auto* authentication = Platform::Core::GameObject::Create("Authentication")->AddComponent<Authentication::Authentication>();
+    Await(Authentication::Authentication::Login(std::make_shared<Authentication::BackendCustomIdCredential>("ORVIK", "player")));
+    context = RemoteAPI::APIContext(authentication->CurrentSession());
+    transport->sent.clear();
     UI::IUIApp::SetInstance(&overlay);
     container = NewContainer(false);
 }
@@ -37,7 +42,6 @@ void RepositoryFixture::SetUp() {
 void RepositoryFixture::TearDown() {
     container.reset();
     UI::IUIApp::SetInstance(nullptr);
-    RepositoryContext::SetSessionSource(nullptr);
     RemoteApiFixture::TearDown();
 }
 

@@ -7,7 +7,8 @@
 #include "platform/core/Debug.h"
 #include "src/remoteapi/BackendAPI.h"
 #include "src/repositories/CatalogRepository.h"
-#include "src/repositories/RepositoryContext.h"
+#include "platform/async/PlayerLoopAwaits.h"
+#include "platform/backend/BackendTransport.h"
 #include "src/repositories/StoreModelFactory.h"
 #include "src/repositories/StoreRepository.h"
 #include "src/repositories/TitleDataRepository.h"
@@ -22,6 +23,15 @@ using Platform::Backend::ResultTableNodeType;
 
 constexpr const char* kSmokeCharm = "cf12ef1b-43d1-4618-9a06-61e7687cdd7b";
 constexpr const char* kLuckyBell = "a6ae687c-6998-4a4a-a1dc-6f87444d6274";
+
+// A service that cannot be reached.
+class DownTransport : public Platform::Backend::IBackendTransport {
+public:
+    Platform::Async::Task<Platform::Backend::BackendWireAnswer> Send(Platform::Backend::BackendWireRequest) override {
+        co_await Platform::Async::NextFrame();
+        co_return Platform::Backend::BackendWireAnswer{0, "", "connection refused"};
+    }
+};
 
 class StoreRepositoriesTest : public RepositoryFixture {
 protected:
@@ -71,14 +81,11 @@ TEST_F(StoreRepositoriesTest, AMissingStoreAnswersAbsentAndNothingIsReported) {
     EXPECT_TRUE(log.Contains(Platform::Core::LogType::Error, "Store not found"));
 
     // Any other failure reaches the handlers once, and answers absent too.
-    RepositoryContext::SetSessionSource([] {
-        Platform::Backend::AuthenticationContext forged;
-        forged.SessionTicket = "forged";
-        return std::make_shared<RemoteAPI::BackendSession>(forged);
-    });
+    Platform::Backend::BackendSettings::SetTransport(std::make_shared<DownTransport>());
     EXPECT_EQ(Await(Stores()->GetStore("0.0.1", "GoldStore")), nullptr);
+    Platform::Backend::BackendSettings::SetTransport(transport);
     ASSERT_EQ(handler.heard.size(), 1u);
-    EXPECT_EQ(handler.heard[0].code, "SessionTicketInvalid");
+    EXPECT_EQ(handler.heard[0].code, "ConnectionError");
 }
 
 TEST_F(StoreRepositoriesTest, AStoreOfNestedBundlesHasItsStockPlatformAndDropPercentages) {
