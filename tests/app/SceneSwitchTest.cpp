@@ -97,6 +97,7 @@ TEST_F(SceneSwitchTest, ASwitchDroppedByAFullQueueEndsItsCallersWait) {
 
 TEST_F(SceneSwitchTest, ThreeBackendErrorsInOneFrameGiveOneDialogAndOneReboot) {
     Go(home);
+    Platform::Core::Ref<App> before(&app());
     for (int i = 0; i < 3; ++i) app().HandleApiError(RemoteAPI::MaintenanceError("maintenance " + std::to_string(i)));
     ASSERT_TRUE(RunUntil([&] { return Live<UI::NotificationDialog>().size() == 1; }));
     Settle(60);
@@ -105,6 +106,10 @@ TEST_F(SceneSwitchTest, ThreeBackendErrorsInOneFrameGiveOneDialogAndOneReboot) {
     EXPECT_EQ(dialogs[0]->messageText->text(), "ただいまメンテナンス中です。しばらくお待ちください。");
     dialogs[0]->okButton->onClick.Invoke();
     ASSERT_TRUE(RunUntil([&] { return log->Count("Run as client") == 2 && App::Instance(); }));
+    ASSERT_TRUE(RunUntil([&] { return App::Instance() && app().CurrentSceneName() == "Title"; }))
+        << "the rebooted application reaches its first scene";
+    EXPECT_FALSE(before) << "the old application object went with its scene";
+    EXPECT_EQ(app().SceneHistory().size(), 1u) << "the history starts anew";
     Settle(120);
     EXPECT_TRUE(Live<UI::NotificationDialog>().empty()) << "the other two errors never show";
     EXPECT_EQ(log->Count("Run as client"), 2) << "one reboot";
@@ -195,8 +200,8 @@ TEST_F(SceneSwitchTest, TheBackActionClosesTheOverlayThenAsksTheSceneThenGoesBac
     auto first = app().Back();
     auto second = app().Back();
     EXPECT_TRUE(second.IsCompleted()) << "a press while one runs is dropped";
+    EXPECT_EQ(handler->presses, 2) << "the scene was asked once";
     ASSERT_TRUE(RunUntil([&] { return app().CurrentSceneName() == "Home"; }));
-    EXPECT_EQ(handler ? 2 : 2, 2);
 }
 
 }  // namespace
