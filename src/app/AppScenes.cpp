@@ -17,6 +17,7 @@
 #include "src/ui/CanvasStacker.h"
 #include "src/ui/LoadingBarrier.h"
 #include "src/ui/LoadingBarrier3D.h"
+#include "src/ui/TextInputDialogInstaller.h"
 #include "src/ui/UILayer.h"
 #include "src/ui/UIRoot.h"
 #include "src/ui/UITemplates.h"
@@ -70,6 +71,9 @@ void BuildApplicationContext() {
     auto* context = GameObject::Create("SceneContext")->AddComponent<Platform::Scenes::SceneContext>();
     context->isApplicationContext = true;
     context->monoInstallers.emplace_back(installer);
+    auto* textInput = GameObject::Create("TextInputDialogInstaller")->AddComponent<UI::TextInputDialogInstaller>();
+    textInput->textInputDialogAssetReference = Platform::Assets::AssetReference(AppScenes::TextInputDialog);
+    context->monoInstallers.emplace_back(textInput);
 
     auto* appObject = GameObject::Create("App");
     auto* app = appObject->AddComponent<App>();
