@@ -648,7 +648,13 @@ Task<std::pair<bool, App::DownloadAssetsStatus>> App::DownloadAssetsInternal(std
 }
 
 Task<> App::SetRemoteAssetReady() {
-    if (remoteAssetContext) co_return;
+    if (remoteAssetContext) return Platform::Async::CompletedTask();
+    // Calls that overlap share the one creation.
+    if (!remoteAssetReadyCreation || remoteAssetReadyCreation->IsCompleted()) remoteAssetReadyCreation = CreateRemoteAssetContext();
+    return *remoteAssetReadyCreation;
+}
+
+Task<> App::CreateRemoteAssetContext() {
     Ref<App> self(this);
     auto loader = assetLoader;
     auto awaited25 = loader->InstantiateByRuntimeKeyAsync(remoteAssetReadyContext.GetRuntimeKey());

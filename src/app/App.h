@@ -220,6 +220,7 @@ private:
     Platform::Async::Task<> NotifyErrorJob(bool maintenance, std::string kind, std::string message);
     static Platform::Async::Task<> RebootSequence();
     static Platform::Async::Task<std::pair<bool, DownloadAssetsStatus>> DownloadAssetsInternal(std::string label);
+    Platform::Async::Task<> CreateRemoteAssetContext();
     void OnFocusedUIChanged(UI::UIRoot* ui);
     Platform::Async::Task<> CreateHeader();
     Platform::Async::Task<> CreateFooter();
@@ -257,6 +258,7 @@ private:
     bool backProcessing = false;
     std::shared_ptr<AssetLoader> assetLoader;
     Platform::Core::Ref<Platform::Core::GameObject> remoteAssetContext;
+    std::optional<Platform::Async::Task<>> remoteAssetReadyCreation;
     RemoteAPI::APIErrorHandlerRegistration errorHandlerRegistration;
     Platform::Reactive::CompositeDisposable subscriptions;
     bool destroying = false;

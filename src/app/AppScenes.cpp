@@ -14,6 +14,7 @@
 #include "src/app/HeaderFooterMode.h"
 #include "src/app/HeaderPresenter.h"
 #include "src/app/PlaceholderTitleScene.h"
+#include "src/app/RemoteAssetReadyContext.h"
 #include "src/ui/CanvasStacker.h"
 #include "src/ui/LoadingBarrier.h"
 #include "src/ui/LoadingBarrier3D.h"

@@ -101,6 +101,8 @@ void AppFixture::SetCommandLine(std::vector<std::string> args) {
 std::string AppFixture::AddScene(const std::string& name, TestSceneSpec spec, std::string address) {
     if (address.empty()) address = "Test/" + name + ".scene";
     scenes_.push_back(address);
+    // Before the start the catalog learns the scene (rewriting it later would drop live handles).
+    if (!App::Instance()) WriteCatalog();
     SceneRegistry::Register(address, [name, spec] {
         GameObject::Create("SceneContext")->AddComponent<Platform::Scenes::SceneContext>();
         if (!spec.withRoot) return;
@@ -121,8 +123,9 @@ std::string AppFixture::AddScene(const std::string& name, TestSceneSpec spec, st
     return address;
 }
 
-void AppFixture::SetRemoteBytes(std::int64_t bytes) {
+void AppFixture::SetRemoteBytes(std::int64_t bytes, std::optional<std::int64_t> storage) {
     remoteBytes_ = bytes;
+    storage_ = storage;
     WriteCatalog();
 }
 
@@ -131,7 +134,13 @@ void AppFixture::WriteCatalog() {
     for (const char* address : {AppScenes::NotificationDialog, AppScenes::ConfirmationDialog, AppScenes::TextInputDialog,
                                 AppScenes::Header, AppScenes::Footer, AppScenes::RemoteAssetReadyContext})
         catalog["assets"].push_back({{"address", address}, {"type", "GameObject"}});
-    if (remoteBytes_ > 0) {
+    for (const auto& scene : scenes_) catalog["assets"].push_back({{"address", scene}, {"type", "Scene"}});
+    if (remoteBytes_ <= 0) {
+        // The labels exist with nothing left to download.
+        std::ofstream(std::filesystem::path(assetsDir_->path()) / "Local.txt") << "local";
+        catalog["assets"].push_back(
+            {{"address", "Local/Data.txt"}, {"type", "TextAsset"}, {"labels", {"Preload", "Remote"}}, {"file", "Local.txt"}});
+    } else {
         catalog["bundles"].push_back({{"name", "remote.bundle"},
                                       {"location", "http://127.0.0.1:9/remote.bundle"},
                                       {"size", remoteBytes_},
@@ -143,6 +152,7 @@ void AppFixture::WriteCatalog() {
     Platform::Assets::AddressablesSettings settings;
     settings.assetsRoot = assetsDir_->path();
     settings.cacheDirectory = (std::filesystem::path(assetsDir_->path()) / "cache").string();
+    settings.maximumAvailableStorageSpace = storage_;
     Platform::Assets::Addressables::Configure(settings);
 }
 

@@ -87,12 +87,14 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Registers a test scene at "Test/<name>.scene" (or `address`); its address is returned.
+    // Registers a test scene at "Test/<name>.scene" (or `address`), in the catalog when added
+    // before the start; its address is returned.
     std::string AddScene(const std::string& name, TestSceneSpec spec = {}, std::string address = "");
     // The command line the boot scene reads (the program name is added).
     void SetCommandLine(std::vector<std::string> args);
-    // Writes the catalog again with a "Preload" and "Remote" bundle of `bytes` (0: none).
-    void SetRemoteBytes(std::int64_t bytes);
+    // Writes the catalog again with a "Preload" and "Remote" bundle of `bytes` (0: none) at an
+    // address that refuses connections, and the storage the downloads may take (none: no limit).
+    void SetRemoteBytes(std::int64_t bytes, std::optional<std::int64_t> storage = std::nullopt);
 
     // Boots from build index 0 until the first scene is ready.
     bool Boot(int maxFrames = 600);
@@ -127,6 +129,7 @@ private:
     std::unique_ptr<TempDir> assetsDir_;
     std::vector<std::string> scenes_;
     std::int64_t remoteBytes_ = 0;
+    std::optional<std::int64_t> storage_;
 };
 
 }  // namespace Orvik::Testing
