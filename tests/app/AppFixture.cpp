@@ -158,7 +158,9 @@ void AppFixture::WriteCatalog() {
 
 bool AppFixture::Boot(int maxFrames) {
     Platform::Scenes::SceneManager::LoadSceneAsync(0);
-    return RunUntil([&] { return App::Instance() && !App::Instance()->CurrentSceneName().empty(); }, maxFrames);
+    bool ready = RunUntil([&] { return App::Instance() && !App::Instance()->CurrentSceneName().empty(); }, maxFrames);
+    RunFrames(2);  // the scene job's last frame: the first switch has ended
+    return ready;
 }
 
 TestSceneRoot* AppFixture::CurrentRoot() const {

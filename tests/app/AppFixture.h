@@ -96,7 +96,7 @@ protected:
     // address that refuses connections, and the storage the downloads may take (none: no limit).
     void SetRemoteBytes(std::int64_t bytes, std::optional<std::int64_t> storage = std::nullopt);
 
-    // Boots from build index 0 until the first scene is ready.
+    // Boots from build index 0 until the first scene is ready and its switch has ended.
     bool Boot(int maxFrames = 600);
     App& app() { return App::Require(); }
     bool RunUntilDone(const Platform::Async::Task<>& task, int maxFrames = 900) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/device/StoreReview.h"
+#include "platform/scenes/SceneContext.h"
 #include "platform/scenes/SceneManager.h"
 #include "src/app/App.h"
 #include "src/app/Boot.h"
@@ -8,6 +10,7 @@
 #include "src/ui/ConfirmationDialog.h"
 #include "src/ui/LoadingBarrier.h"
 #include "src/ui/NotificationDialog.h"
+#include "src/ui/TextInputDialogFactory.h"
 #include "src/ui/Transition.h"
 #include "tests/app/AppFixture.h"
 
@@ -202,6 +205,60 @@ TEST_F(SceneSwitchTest, TheBackActionClosesTheOverlayThenAsksTheSceneThenGoesBac
     EXPECT_TRUE(second.IsCompleted()) << "a press while one runs is dropped";
     EXPECT_EQ(handler->presses, 2) << "the scene was asked once";
     ASSERT_TRUE(RunUntil([&] { return app().CurrentSceneName() == "Home"; }));
+}
+
+TEST_F(SceneSwitchTest, ScreensOpenTheTextInputDialogThroughTheApplicationsFactory) {
+    Go(home);
+    auto* sceneContainer = Live<Platform::Scenes::SceneContext>().back()->Container();
+    auto factory = sceneContainer->Resolve<UI::TextInputDialogFactory>();
+    EXPECT_EQ(factory, Platform::Scenes::SceneContext::ApplicationContainer()->Resolve<UI::TextInputDialogFactory>())
+        << "one factory, bound in the application context";
+    auto made = factory->Create();
+    ASSERT_TRUE(RunUntilDone(made));
+    auto* dialog = made.GetResult();
+    ASSERT_NE(dialog, nullptr);
+    App::DoModal(dialog->gameObject()->GetComponent<UI::UIRoot>());
+    std::vector<std::string> entered;
+    dialog->OnConfirm().Subscribe([&](const std::string& text) { entered.push_back(text); });
+    ASSERT_TRUE(RunUntilDone(dialog->Show("Name", "Enter a name")));
+    dialog->inputField->SetText("Rin");
+    dialog->confirmButton->onClick.Invoke();
+    EXPECT_EQ(entered, std::vector<std::string>{"Rin"});
+    Go(shop);
+    EXPECT_TRUE(Live<UI::TextInputDialog>().empty()) << "stacked as destroyed on scene change";
+}
+
+// Stands for the toaster until the UI controls bring theirs.
+class RecordingToaster : public IToaster {
+public:
+    std::vector<std::string> texts;
+    Platform::Async::Task<> Notify(std::string text, bool, Platform::Async::CancellationToken) override {
+        texts.push_back(std::move(text));
+        return Platform::Async::CompletedTask();
+    }
+};
+
+TEST_F(SceneSwitchTest, ToastsGoToTheLiveToaster) {
+    EXPECT_THROW(App::Toast("none", false, {}), std::logic_error);
+    RecordingToaster toaster;
+    IToaster::SetInstance(&toaster);
+    ASSERT_TRUE(RunUntilDone(App::Toast("saved", true, {})));
+    IToaster::SetInstance(nullptr);
+    EXPECT_EQ(toaster.texts, std::vector<std::string>{"saved"});
+}
+
+TEST_F(SceneSwitchTest, AReviewRequestFollowsTheNextSwitchOnceAndIsStored) {
+    app().IsReviewRequest = true;
+    auto first = App::LoadMainScene(home);
+    ASSERT_TRUE(RunUntil([&] { return app().CurrentSceneName() == "Home"; }));
+    EXPECT_EQ(Platform::Device::StoreReview::RequestCount(), 0) << "the prompt waits a second after the scene shows";
+    ASSERT_TRUE(RunUntilDone(first));
+    EXPECT_EQ(Platform::Device::StoreReview::RequestCount(), 1);
+    EXPECT_TRUE(reviews->stored.IsRequested);
+    EXPECT_FALSE(app().IsReviewRequest);
+    app().IsReviewRequest = true;
+    Go(shop);
+    EXPECT_EQ(Platform::Device::StoreReview::RequestCount(), 1) << "asked once per player";
 }
 
 }  // namespace
