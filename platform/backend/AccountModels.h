@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/backend/AuthenticationContext.h"
 
@@ -45,6 +46,7 @@ struct GetAccountInfoResult {
 
 struct PlayerProfileViewConstraints {
     bool ShowDisplayName = false;
+    bool ShowTags = false;
 };
 
 struct GetPlayerProfileRequest : AuthenticatedRequest {
@@ -55,6 +57,7 @@ struct GetPlayerProfileRequest : AuthenticatedRequest {
 struct PlayerProfileModel {
     std::string PlayerId;
     std::string DisplayName;  // empty unless asked for and set
+    std::vector<std::string> Tags;  // the player's tags, when asked for; the title sets none
 };
 
 struct GetPlayerProfileResult {

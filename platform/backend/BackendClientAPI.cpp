@@ -45,22 +45,12 @@ json ParseArgument(const std::string& text, const char* name) {
 }
 
 template <class T>
-BackendResult<T> Decode(const std::string& operation, BackendResult<json> raw) {
-    if (raw.Error) return BackendResult<T>::Failure(std::move(*raw.Error));
-    try {
-        return BackendResult<T>::Success(raw.Result.template get<T>());
-    } catch (const std::exception& e) {
-        return BackendResult<T>::Failure(BackendError::Unreadable(operation, 200, e.what()));
-    }
-}
-
-template <class T>
 Task<BackendResult<T>> Run(std::string operation, std::function<json()> body, CallAuth auth,
                            AuthenticationContext context, BackendCall::Headers extraHeaders = {}) {
     // Started outside the co_await: g++ 12 mishandles temporaries passed to a coroutine within one.
     auto pending = BackendCall::Send(operation, std::move(body), auth, std::move(context), std::move(extraHeaders));
     auto raw = co_await pending;
-    co_return Decode<T>(operation, std::move(raw));
+    co_return DecodeAnswer<T>(operation, std::move(raw));
 }
 
 template <class T, class Request>
@@ -85,6 +75,10 @@ Task<BackendResult<LoginResult>> Login(const char* operation, json body) {
     auto result = co_await pending;
     if (result.Succeeded()) ProcessLoginSlot() = result.Result.AuthenticationContext;
     co_return result;
+}
+
+json ConstraintsBody(const PlayerProfileViewConstraints& constraints) {
+    return {{"ShowDisplayName", constraints.ShowDisplayName}, {"ShowTags", constraints.ShowTags}};
 }
 
 json LinkBody(const std::optional<bool>& forceLink) {
@@ -213,9 +207,24 @@ BackendClientAPI::Call<GetPlayerProfileResult> BackendClientAPI::GetPlayerProfil
     return RunAs<GetPlayerProfileResult>("GetPlayerProfile", request, [request] {
         json body = json::object();
         SetText(body, "PlayFabId", request.PlayFabId);
-        if (request.ProfileConstraints) {
-            body["ProfileConstraints"] = {{"ShowDisplayName", request.ProfileConstraints->ShowDisplayName}};
-        }
+        if (request.ProfileConstraints) body["ProfileConstraints"] = ConstraintsBody(*request.ProfileConstraints);
+        return body;
+    });
+}
+
+BackendClientAPI::Call<UpdateUserTitleDisplayNameResult> BackendClientAPI::UpdateUserTitleDisplayName(
+    UpdateUserTitleDisplayNameRequest request) {
+    return RunAs<UpdateUserTitleDisplayNameResult>("UpdateUserTitleDisplayName", request,
+                                                   [request] { return json{{"DisplayName", request.DisplayName}}; });
+}
+
+BackendClientAPI::Call<GetFriendsListResult> BackendClientAPI::GetFriendsList(GetFriendsListRequest request) {
+    return RunAs<GetFriendsListResult>("GetFriendsList", request, [request] {
+        json body = json::object();
+        if (request.IncludeFacebookFriends) body["IncludeFacebookFriends"] = *request.IncludeFacebookFriends;
+        if (request.IncludeSteamFriends) body["IncludeSteamFriends"] = *request.IncludeSteamFriends;
+        SetText(body, "ExternalPlatformFriends", request.ExternalPlatformFriends);
+        if (request.ProfileConstraints) body["ProfileConstraints"] = ConstraintsBody(*request.ProfileConstraints);
         return body;
     });
 }

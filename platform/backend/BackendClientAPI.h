@@ -10,6 +10,7 @@
 #include "platform/backend/CatalogModels.h"
 #include "platform/backend/CloudScriptModels.h"
 #include "platform/backend/DataModels.h"
+#include "platform/backend/FriendModels.h"
 #include "platform/backend/LoginModels.h"
 
 namespace Platform::Backend {
@@ -37,6 +38,8 @@ public:
 
     static Call<GetAccountInfoResult> GetAccountInfo(GetAccountInfoRequest request);
     static Call<GetPlayerProfileResult> GetPlayerProfile(GetPlayerProfileRequest request);
+    static Call<UpdateUserTitleDisplayNameResult> UpdateUserTitleDisplayName(UpdateUserTitleDisplayNameRequest request);
+    static Call<GetFriendsListResult> GetFriendsList(GetFriendsListRequest request = {});
 
     static Call<GetTitleDataResult> GetTitleData(GetTitleDataRequest request);
     static Call<GetUserDataResult> GetUserData(GetUserDataRequest request);

@@ -41,6 +41,10 @@ std::optional<Account> AccountStore::FindByDisplayName(const std::string& displa
     return FindBy("WHERE display_name = ?1", displayName);
 }
 
+std::optional<Account> AccountStore::FindByEntityId(const std::string& entityId) {
+    return FindBy("WHERE entity_id = ?1", entityId);
+}
+
 std::optional<std::string> AccountStore::FindPlayerByLinkedId(LinkedIdKind kind, const std::string& key) {
     auto stmt = db_.Prepare("SELECT player_id FROM linked_ids WHERE kind = ?1 AND key = ?2");
     stmt.BindAll(std::string(LinkedIdKindName(kind)), key);

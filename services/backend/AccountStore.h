@@ -28,6 +28,7 @@ public:
 
     std::optional<Account> Find(const std::string& playerId);
     std::optional<Account> FindByDisplayName(const std::string& displayName);
+    std::optional<Account> FindByEntityId(const std::string& entityId);
     std::optional<std::string> FindPlayerByLinkedId(LinkedIdKind kind, const std::string& key);
     Account Create(std::int64_t now);
 

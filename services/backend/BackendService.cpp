@@ -13,8 +13,10 @@
 #include "services/backend/CloudFunctionRegistry.h"
 #include "services/backend/DataOperations.h"
 #include "services/backend/FunctionOperations.h"
+#include "services/backend/GroupOperations.h"
 #include "services/backend/HeartbeatFunction.h"
 #include "services/backend/IsoTime.h"
+#include "services/backend/PlayerOperations.h"
 #include "services/backend/SeedLoader.h"
 #include "services/backend/ServerApi.h"
 #include "services/backend/SqliteTransaction.h"
@@ -152,6 +154,8 @@ BackendService::BackendService(BackendServiceOptions options) : impl_(std::make_
     AccountOperations::Register(impl_->operations);
     DataOperations::Register(impl_->operations);
     FunctionOperations::Register(impl_->operations);
+    GroupOperations::Register(impl_->operations);
+    PlayerOperations::Register(impl_->operations);
     HeartbeatFunction::Register(impl_->functions);
 }
 

@@ -35,13 +35,4 @@ public:
     virtual Platform::Async::Task<> Set(RemoteAPI::APIContext context, ReviewStatusModel value) = 0;
 };
 
-// The live toaster, to which the application object forwards its toasts.
-class IToaster {
-public:
-    virtual ~IToaster() = default;
-    virtual Platform::Async::Task<> Notify(std::string text, bool tapToClose, Platform::Async::CancellationToken cancellation) = 0;
-    static IToaster* Instance();
-    static void SetInstance(IToaster* toaster);
-};
-
 }  // namespace Orvik

@@ -163,6 +163,11 @@ Platform::Async::Task<Platform::Backend::UserAccountInfo> BackendAPI::GetPlayerA
     co_return std::move(result.Result.AccountInfo);
 }
 
+BackendAPI::SdkCall<Platform::Backend::UpdateUserTitleDisplayNameResult> BackendAPI::UpdateUserTitleDisplayNameAsync(
+    Platform::Backend::UpdateUserTitleDisplayNameRequest request) const {
+    return BackendClientAPI::UpdateUserTitleDisplayName(std::move(request));
+}
+
 APIErrorHandlerRegistration BackendAPI::RegisterHandler(IAPIErrorHandler& handler) {
     auto& registry = Registry();
     registry.entries.push_back({++registry.lastId, &handler});

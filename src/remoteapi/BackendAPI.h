@@ -11,6 +11,7 @@
 #include "platform/backend/AuthenticationContext.h"
 #include "platform/backend/BackendResult.h"
 #include "platform/backend/CloudScriptModels.h"
+#include "platform/backend/FriendModels.h"
 #include "src/data/Json.h"
 #include "src/remoteapi/APIContext.h"
 #include "src/remoteapi/APIErrorHandlerRegistration.h"
@@ -59,6 +60,10 @@ public:
                                                                                           std::string playerId);
     static Platform::Async::Task<Platform::Backend::UserAccountInfo> GetPlayerAccountInfoFromName(
         APIContext context, std::string displayName);
+
+    // The SDK's display-name update as it is: no context, nothing reported.
+    SdkCall<Platform::Backend::UpdateUserTitleDisplayNameResult> UpdateUserTitleDisplayNameAsync(
+        Platform::Backend::UpdateUserTitleDisplayNameRequest request) const;
 
     // The handler hears of every reported failure, in registration order, while the registration
     // lives. The same handler may be registered more than once.

@@ -17,6 +17,7 @@
 #include "platform/ui/RectTransform.h"
 #include "src/app/AppScenes.h"
 #include "src/ui/UIRoot.h"
+#include "src/ui/UITemplates.h"
 
 namespace Orvik::Testing {
 
@@ -132,7 +133,8 @@ void AppFixture::SetRemoteBytes(std::int64_t bytes, std::optional<std::int64_t> 
 void AppFixture::WriteCatalog() {
     nlohmann::json catalog = {{"catalogId", "OrvikAppTest"}, {"bundles", nlohmann::json::array()}, {"assets", nlohmann::json::array()}};
     for (const char* address : {AppScenes::NotificationDialog, AppScenes::ConfirmationDialog, AppScenes::TextInputDialog,
-                                AppScenes::Header, AppScenes::Footer, AppScenes::RemoteAssetReadyContext})
+                                AppScenes::Header, AppScenes::Footer, AppScenes::RemoteAssetReadyContext,
+                                UI::UITemplates::ToastAddress})
         catalog["assets"].push_back({{"address", address}, {"type", "GameObject"}});
     for (const auto& scene : scenes_) catalog["assets"].push_back({{"address", scene}, {"type", "Scene"}});
     if (remoteBytes_ <= 0) {

@@ -11,6 +11,7 @@
 #include "src/ui/LoadingBarrier.h"
 #include "src/ui/NotificationDialog.h"
 #include "src/ui/TextInputDialogFactory.h"
+#include "src/ui/Toast.h"
 #include "src/ui/Transition.h"
 #include "tests/app/AppFixture.h"
 
@@ -228,23 +229,15 @@ TEST_F(SceneSwitchTest, ScreensOpenTheTextInputDialogThroughTheApplicationsFacto
     EXPECT_TRUE(Live<UI::TextInputDialog>().empty()) << "stacked as destroyed on scene change";
 }
 
-// Stands for the toaster until the UI controls bring theirs.
-class RecordingToaster : public IToaster {
-public:
-    std::vector<std::string> texts;
-    Platform::Async::Task<> Notify(std::string text, bool, Platform::Async::CancellationToken) override {
-        texts.push_back(std::move(text));
-        return Platform::Async::CompletedTask();
-    }
-};
-
-TEST_F(SceneSwitchTest, ToastsGoToTheLiveToaster) {
-    EXPECT_THROW(App::Toast("none", false, {}), std::logic_error);
-    RecordingToaster toaster;
-    IToaster::SetInstance(&toaster);
-    ASSERT_TRUE(RunUntilDone(App::Toast("saved", true, {})));
-    IToaster::SetInstance(nullptr);
-    EXPECT_EQ(toaster.texts, std::vector<std::string>{"saved"});
+TEST_F(SceneSwitchTest, ToastsReachTheApplicationContextsToaster) {
+    auto text = App::Toast("saved", false, {});
+    ASSERT_TRUE(RunUntil([&] { return !Live<UI::Toast>().empty(); }));
+    EXPECT_EQ(Live<UI::Toast>()[0]->content->text(), "saved");
+    auto level = App::Toast(Shop::BattlePassPurchaseLevelToastArg(3, 5));
+    ASSERT_TRUE(RunUntilDone(text, 2000));
+    ASSERT_TRUE(RunUntil([&] { return !Live<UI::Toast>().empty() && Live<UI::Toast>()[0]->purchaseLevelRoot->activeSelf(); }, 600));
+    EXPECT_EQ(Live<UI::Toast>()[0]->purchaseLevelToText->text(), "5");
+    ASSERT_TRUE(RunUntilDone(level, 2000));
 }
 
 TEST_F(SceneSwitchTest, AReviewRequestFollowsTheNextSwitchOnceAndIsStored) {

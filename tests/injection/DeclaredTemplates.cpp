@@ -70,4 +70,5 @@
 #include "src/ui/ItemDetailToastAsyncFactory.h"
 #include "src/ui/SkillDetailToastAsyncFactory.h"
 #include "src/ui/TextInputDialogFactory.h"
+#include "src/ui/ToastAsyncFactory.h"
 #include "src/ui/WebViewDialogFactory.h"

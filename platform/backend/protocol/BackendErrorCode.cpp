@@ -32,6 +32,16 @@ std::string_view BackendErrorCodeName(BackendErrorCode code) {
         case InvalidVirtualCurrency: return "InvalidVirtualCurrency";
         case ItemNotFound: return "ItemNotFound";
         case CloudFunctionNotFound: return "CloudFunctionNotFound";
+        case GroupNotFound: return "GroupNotFound";
+        case GroupNameNotAvailable: return "GroupNameNotAvailable";
+        case GroupRoleNotFound: return "GroupRoleNotFound";
+        case GroupRoleAlreadyExists: return "GroupRoleAlreadyExists";
+        case GroupNotAuthorized: return "GroupNotAuthorized";
+        case NotGroupMember: return "NotGroupMember";
+        case AlreadyGroupMember: return "AlreadyGroupMember";
+        case GroupInvitationNotFound: return "GroupInvitationNotFound";
+        case GroupApplicationNotFound: return "GroupApplicationNotFound";
+        case GroupLimitReached: return "GroupLimitReached";
         case CatalogNotFound: return "CatalogNotFound";
         case StoreNotFound: return "StoreNotFound";
         case DropTableNotFound: return "DropTableNotFound";

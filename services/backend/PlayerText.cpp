@@ -1,8 +1,8 @@
-#include "services/backend/functions/PlayerText.h"
+#include "services/backend/PlayerText.h"
 
 #include <cstdint>
 
-namespace Orvik::Services::Backend::Functions {
+namespace Orvik::Services::Backend {
 
 std::optional<std::size_t> PlayerText::Length(std::string_view text) {
     std::size_t count = 0;
@@ -49,4 +49,4 @@ bool PlayerText::Acceptable(std::string_view text, std::size_t minLength, std::s
     return !blank || length == 0u;
 }
 
-}  // namespace Orvik::Services::Backend::Functions
+}  // namespace Orvik::Services::Backend
