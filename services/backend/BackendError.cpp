@@ -14,7 +14,10 @@ int BackendErrorHttpStatus(BackendErrorCode code) {
         case BackendErrorCode::SessionTicketExpired:
         case BackendErrorCode::EntityTokenMissing:
         case BackendErrorCode::EntityTokenInvalid:
-        case BackendErrorCode::EntityTokenExpired: return 401;
+        case BackendErrorCode::EntityTokenExpired:
+        case BackendErrorCode::InvalidSignInToken:
+        case BackendErrorCode::SignInTokenExpired: return 401;
+        case BackendErrorCode::SignInUnavailable: return 503;
         case BackendErrorCode::AccountNotFound:
         case BackendErrorCode::PlayerNotFound:
         case BackendErrorCode::ItemNotFound:

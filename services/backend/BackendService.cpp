@@ -18,6 +18,7 @@
 #include "services/backend/IsoTime.h"
 #include "services/backend/PlayerOperations.h"
 #include "services/backend/SeedLoader.h"
+#include "services/backend/SignInOperations.h"
 #include "services/backend/ServerApi.h"
 #include "services/backend/SqliteTransaction.h"
 #include "services/http/HttpServer.h"
@@ -152,6 +153,7 @@ BackendService::BackendService(BackendServiceOptions options) : impl_(std::make_
         throw std::runtime_error("the data folder holds no title configuration; give the seed folder");
     }
     AccountOperations::Register(impl_->operations);
+    SignInOperations::Register(impl_->operations);
     DataOperations::Register(impl_->operations);
     FunctionOperations::Register(impl_->operations);
     GroupOperations::Register(impl_->operations);

@@ -39,9 +39,13 @@ Platform::Async::Task<bool> StandInLogin::Login(std::string) {
     if (!hasCredential) co_return false;
     co_await Platform::Async::NextFrame();
     ++logins;
-    Platform::Backend::AuthenticationContext context;
-    context.PlayFabId = "PLAYER1";
-    session = std::make_shared<const RemoteAPI::BackendSession>(context, "Tester");
+    Platform::Backend::LoginResult login;
+    login.PlayFabId = "PLAYER1";
+    login.AuthenticationContext.PlayFabId = "PLAYER1";
+    Platform::Backend::UserAccountInfo account;
+    account.PlayFabId = "PLAYER1";
+    account.TitleInfo = Platform::Backend::UserTitleInfo{"Tester", {}, {}, {}};
+    session = std::make_shared<const Authentication::BackendSession>(login, account);
     co_return true;
 }
 

@@ -31,6 +31,9 @@ std::string_view BackendErrorCodeName(BackendErrorCode code) {
         case InsufficientFunds: return "InsufficientFunds";
         case InvalidVirtualCurrency: return "InvalidVirtualCurrency";
         case ItemNotFound: return "ItemNotFound";
+        case InvalidSignInToken: return "InvalidSignInToken";
+        case SignInTokenExpired: return "SignInTokenExpired";
+        case SignInUnavailable: return "SignInUnavailable";
         case CloudFunctionNotFound: return "CloudFunctionNotFound";
         case GroupNotFound: return "GroupNotFound";
         case GroupNameNotAvailable: return "GroupNameNotAvailable";
