@@ -15,6 +15,7 @@
 #include "src/app/HeaderPresenter.h"
 #include "src/app/PlaceholderTitleScene.h"
 #include "src/app/RemoteAssetReadyContext.h"
+#include "src/login/Authentication.h"
 #include "src/ui/CanvasStacker.h"
 #include "src/ui/LoadingBarrier.h"
 #include "src/ui/LoadingBarrier3D.h"
@@ -79,6 +80,8 @@ void BuildApplicationContext() {
     auto* toaster = GameObject::Create("ToasterInstaller")->AddComponent<UI::ToasterInstaller>();
     toaster->toasterTemplateAsset = Platform::Assets::AssetReference(UI::UITemplates::ToastAddress);
     context->monoInstallers.emplace_back(toaster);
+
+    GameObject::Create("Authentication")->AddComponent<Authentication::Authentication>();
 
     auto* appObject = GameObject::Create("App");
     auto* app = appObject->AddComponent<App>();

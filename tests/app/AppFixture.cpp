@@ -2,10 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
 #include "platform/assets/Addressables.h"
+#include "platform/backend/BackendClientAPI.h"
+#include "platform/backend/BackendSettings.h"
+#include "platform/backend/inprocess/ServiceBackendTransport.h"
 #include "platform/async/PlayerLoopAwaits.h"
 #include "platform/core/CommandLine.h"
 #include "platform/core/Debug.h"
@@ -35,52 +39,46 @@ Platform::Async::Task<> TestBack::OnBack(bool& withSceneTransition) {
     return Platform::Async::CompletedTask();
 }
 
-Platform::Async::Task<bool> StandInLogin::Login(std::string) {
-    if (!hasCredential) co_return false;
-    co_await Platform::Async::NextFrame();
-    ++logins;
-    Platform::Backend::LoginResult login;
-    login.PlayFabId = "PLAYER1";
-    login.AuthenticationContext.PlayFabId = "PLAYER1";
-    Platform::Backend::UserAccountInfo account;
-    account.PlayFabId = "PLAYER1";
-    account.TitleInfo = Platform::Backend::UserTitleInfo{"Tester", {}, {}, {}};
-    session = std::make_shared<const Authentication::BackendSession>(login, account);
-    co_return true;
-}
-
 namespace {
 
-// Binds the fixture's stand-ins for the login side in the application context.
+// Binds the fixture's stand-ins for the repositories in the application context.
 class StandInInstaller : public Platform::DI::MonoInstaller {
 public:
     std::shared_ptr<IOptionSettingSource> options;
-    std::shared_ptr<ISceneLogin> login;
     std::shared_ptr<IReviewStatusStore> reviews;
     void InstallBindings(Platform::DI::DiContainer& c) override {
         c.Bind<IOptionSettingSource>().FromInstance(options).AsSingle();
-        c.Bind<ISceneLogin>().FromInstance(login).AsSingle();
         c.Bind<IReviewStatusStore>().FromInstance(reviews).AsSingle();
     }
 };
+
+std::string SeedFolder() {
+    const char* assets = std::getenv("ORVIK_ASSETS");
+    return std::string(assets && *assets ? assets : ORVIK_SOURCE_DIR "/assets") + "/services";
+}
 
 }  // namespace
 
 void AppFixture::SetUp() {
     EngineFixture::SetUp();
+    Orvik::Services::Backend::BackendServiceOptions options;
+    options.dataDir = serviceDir_.path();
+    options.seedDir = SeedFolder();
+    backend = std::make_unique<Orvik::Services::Backend::BackendService>(options);
+    Platform::Backend::BackendClientAPI::ForgetAllCredentials();
+    transport = std::make_shared<RecordingTransport>(std::make_shared<Platform::Backend::ServiceBackendTransport>(*backend));
+    Platform::Backend::BackendSettings::SetTransport(transport);
     log = std::make_unique<Platform::Core::LogCapture>();
     assetsDir_ = std::make_unique<TempDir>();
     WriteCatalog();
     AppScenes::Register();
     auto appContext = SceneRegistry::Find(AppScenes::ApplicationContextScene);
-    auto options = optionSettings;
-    auto signIn = login;
+    auto settings = optionSettings;
     auto reviewStore = reviews;
-    SceneRegistry::Register(AppScenes::ApplicationContextScene, [appContext, options, signIn, reviewStore] {
+    SceneRegistry::Register(AppScenes::ApplicationContextScene, [appContext, settings, reviewStore] {
         appContext();
         auto* installer = GameObject::Create("StandIns")->AddComponent<StandInInstaller>();
-        installer->options = options;
-        installer->login = signIn;
+        installer->options = settings;
         installer->reviews = reviewStore;
         for (auto* root : Platform::Scenes::SceneManager::GetActiveScene()->GetRootGameObjects())
             if (auto* context = root->GetComponent<Platform::Scenes::SceneContext>()) context->monoInstallers.emplace_back(installer);
@@ -88,8 +86,13 @@ void AppFixture::SetUp() {
 }
 
 void AppFixture::TearDown() {
-    EngineFixture::TearDown();
+    EngineFixture::TearDown();  // frees flows still waiting, before their transport goes
+    Platform::Backend::BackendSettings::SetTransport(nullptr);
+    Platform::Backend::BackendClientAPI::ForgetAllCredentials();
+    transport.reset();
+    backend.reset();
     log.reset();
+    App::Credential.reset();
     for (const auto& address : scenes_) SceneRegistry::Unregister(address);
     App::AuthRequired = false;
     Platform::Core::CommandLine::SetCommandLineArgs({});

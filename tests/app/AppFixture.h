@@ -15,7 +15,9 @@
 #include "src/app/AppPorts.h"
 #include "src/app/HeaderFooterMode.h"
 #include "src/ui/IBack.h"
+#include "services/backend/BackendService.h"
 #include "tests/testing/EngineFixture.h"
+#include "tests/testing/backend/RecordingTransport.h"
 
 namespace Orvik::Testing {
 
@@ -57,15 +59,6 @@ public:
     OptionSettingModel Get() override { return model; }
 };
 
-class StandInLogin : public ISceneLogin {
-public:
-    bool hasCredential = true;
-    int logins = 0;
-    Platform::Async::Task<bool> Login(std::string titleId) override;
-    std::shared_ptr<const Authentication::BackendSession> CurrentSession() const override { return session; }
-    std::shared_ptr<const Authentication::BackendSession> session;
-};
-
 class StandInReviewStore : public IReviewStatusStore {
 public:
     ReviewStatusModel stored;
@@ -80,8 +73,9 @@ public:
     }
 };
 
-// An engine with the shell's scenes and templates registered, test scenes "Test/<Name>.scene", and
-// stand-ins for the login side bound in the application context.
+// An engine with the shell's scenes and templates registered, test scenes "Test/<Name>.scene", the
+// backend service in process behind a recording transport, and stand-ins for the repositories bound
+// in the application context.
 class AppFixture : public EngineFixture {
 protected:
     void SetUp() override;
@@ -120,12 +114,14 @@ protected:
     TestSceneRoot* CurrentRoot() const;
 
     std::shared_ptr<StandInOptionSettings> optionSettings = std::make_shared<StandInOptionSettings>();
-    std::shared_ptr<StandInLogin> login = std::make_shared<StandInLogin>();
     std::shared_ptr<StandInReviewStore> reviews = std::make_shared<StandInReviewStore>();
     std::unique_ptr<Platform::Core::LogCapture> log;
+    std::unique_ptr<Orvik::Services::Backend::BackendService> backend;
+    std::shared_ptr<RecordingTransport> transport;
 
 private:
     void WriteCatalog();
+    TempDir serviceDir_;
     std::unique_ptr<TempDir> assetsDir_;
     std::vector<std::string> scenes_;
     std::int64_t remoteBytes_ = 0;
