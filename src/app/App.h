@@ -35,6 +35,7 @@
 #include "src/app/TransitionType.h"
 #include "src/behaviour/SceneObjectUtils.h"
 #include "src/behaviour/UniqueBehaviour.h"
+#include "src/login/BackendCredential.h"
 #include "src/data/OptionSettingModel.h"
 #include "src/remoteapi/APIErrorHandlerRegistration.h"
 #include "src/remoteapi/IAPIError.h"
@@ -46,6 +47,9 @@
 namespace Orvik {
 
 class AdditionalScene;
+namespace Authentication {
+class CredentialRepository;
+}
 class BackKeyObserver;
 class FooterPresenter;
 class HeaderPresenter;
@@ -85,6 +89,8 @@ public:
 
     // Set by the start-up; survive reboots.
     static inline bool AuthRequired = false;
+    // The credential of a required login; none: the one stored for the title id.
+    static inline std::shared_ptr<Authentication::BackendCredential> Credential;
     static inline std::optional<std::string> OverriddenInitialScene;
 
     // Authored on the application-context scene.
@@ -110,7 +116,8 @@ public:
                     std::shared_ptr<FooterInstaller::AsyncLazy> footerUIAsyncLazy,
                     std::shared_ptr<AdditionalScene> additionalScene, std::shared_ptr<BackKeyObserver> backKeyObserver,
                     std::shared_ptr<StringTable> stringTable, std::shared_ptr<IReviewStatusStore> reviewStatusRepository,
-                    std::shared_ptr<RequestReviewService> requestReviewService, std::shared_ptr<ISceneLogin> sceneLogin);
+                    std::shared_ptr<RequestReviewService> requestReviewService,
+                    std::shared_ptr<Authentication::CredentialRepository> credentialRepository);
 
     // --- the current scene ---
     static Platform::Reactive::Observable<std::string> OnActiveSceneChanged();
@@ -223,6 +230,7 @@ private:
     Platform::Async::Task<> NotifyErrorJob(bool maintenance, std::string kind, std::string message);
     static Platform::Async::Task<> RebootSequence();
     static Platform::Async::Task<std::pair<bool, DownloadAssetsStatus>> DownloadAssetsInternal(std::string label);
+    Platform::Async::Task<> CreateRemoteAssetContext();
     void OnFocusedUIChanged(UI::UIRoot* ui);
     Platform::Async::Task<> CreateHeader();
     Platform::Async::Task<> CreateFooter();
@@ -240,7 +248,7 @@ private:
     std::shared_ptr<StringTable> stringTable;
     std::shared_ptr<IReviewStatusStore> reviewStatusRepository;
     std::shared_ptr<RequestReviewService> requestReviewService;
-    std::shared_ptr<ISceneLogin> sceneLogin;
+    std::shared_ptr<Authentication::CredentialRepository> credentialRepository;
 
     // Run-time state.
     TaskQueue taskQueue{99, 1};
@@ -260,6 +268,7 @@ private:
     bool backProcessing = false;
     std::shared_ptr<AssetLoader> assetLoader;
     Platform::Core::Ref<Platform::Core::GameObject> remoteAssetContext;
+    std::optional<Platform::Async::Task<>> remoteAssetReadyCreation;
     RemoteAPI::APIErrorHandlerRegistration errorHandlerRegistration;
     Platform::Reactive::CompositeDisposable subscriptions;
     bool destroying = false;
