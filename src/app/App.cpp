@@ -28,6 +28,8 @@
 #include "src/login/Authentication.h"
 #include "src/login/BackendAuthProviderFactory.h"
 #include "src/login/CredentialRepository.h"
+#include "src/repositories/OptionSettingRepository.h"
+#include "src/repositories/ReviewStatusRepository.h"
 #include "src/remoteapi/BackendAPI.h"
 #include "src/settings/AppSetting.h"
 #include "src/strings/StringTable.h"
@@ -113,17 +115,17 @@ App& App::Require() {
 // ---------------------------------------------------------------- injection and life cycle
 
 void App::Inject(Platform::DI::DiContainer& container) {
-    Initialize(container.TryResolve<IOptionSettingSource>(), container.TryResolve<HeaderInstaller::AsyncLazy>(),
+    Initialize(container.TryResolve<Repository::OptionSettingRepository>(), container.TryResolve<HeaderInstaller::AsyncLazy>(),
                container.TryResolve<FooterInstaller::AsyncLazy>(), container.TryResolve<AdditionalScene>(),
                container.TryResolve<BackKeyObserver>(), container.TryResolve<StringTable>(),
-               container.TryResolve<IReviewStatusStore>(), container.TryResolve<RequestReviewService>(),
+               container.TryResolve<Repository::ReviewStatusRepository>(), container.TryResolve<RequestReviewService>(),
                container.TryResolve<Authentication::CredentialRepository>());
 }
 
-void App::Initialize(std::shared_ptr<IOptionSettingSource> optionSettings,
+void App::Initialize(std::shared_ptr<Repository::OptionSettingRepository> optionSettings,
                      std::shared_ptr<HeaderInstaller::AsyncLazy> headerLazy, std::shared_ptr<FooterInstaller::AsyncLazy> footerLazy,
                      std::shared_ptr<AdditionalScene> additional, std::shared_ptr<BackKeyObserver> backKey,
-                     std::shared_ptr<StringTable> strings, std::shared_ptr<IReviewStatusStore> reviewStatus,
+                     std::shared_ptr<StringTable> strings, std::shared_ptr<Repository::ReviewStatusRepository> reviewStatus,
                      std::shared_ptr<RequestReviewService> requestReview,
                      std::shared_ptr<Authentication::CredentialRepository> credentials) {
     optionSettingRepository = std::move(optionSettings);

@@ -27,7 +27,6 @@
 #include "platform/reactive/Unit.h"
 #include "platform/scenes/SceneReference.h"
 #include "src/addressable/AssetLoader.h"
-#include "src/app/AppPorts.h"
 #include "src/app/HeaderFooterMode.h"
 #include "src/app/HeaderInstaller.h"
 #include "src/app/IApp.h"
@@ -49,6 +48,10 @@ namespace Orvik {
 class AdditionalScene;
 namespace Authentication {
 class CredentialRepository;
+}
+namespace Repository {
+class OptionSettingRepository;
+class ReviewStatusRepository;
 }
 class BackKeyObserver;
 class FooterPresenter;
@@ -111,11 +114,12 @@ public:
     ~App() override;
 
     void Inject(Platform::DI::DiContainer& container) override;
-    void Initialize(std::shared_ptr<IOptionSettingSource> optionSettingRepository,
+    void Initialize(std::shared_ptr<Repository::OptionSettingRepository> optionSettingRepository,
                     std::shared_ptr<HeaderInstaller::AsyncLazy> headerUIAsyncLazy,
                     std::shared_ptr<FooterInstaller::AsyncLazy> footerUIAsyncLazy,
                     std::shared_ptr<AdditionalScene> additionalScene, std::shared_ptr<BackKeyObserver> backKeyObserver,
-                    std::shared_ptr<StringTable> stringTable, std::shared_ptr<IReviewStatusStore> reviewStatusRepository,
+                    std::shared_ptr<StringTable> stringTable,
+                    std::shared_ptr<Repository::ReviewStatusRepository> reviewStatusRepository,
                     std::shared_ptr<RequestReviewService> requestReviewService,
                     std::shared_ptr<Authentication::CredentialRepository> credentialRepository);
 
@@ -124,7 +128,7 @@ public:
     Platform::Reactive::Observable<Platform::Core::Scene*> OnMainSceneLoaded() const { return onMainSceneLoaded; }
     const std::string& CurrentSceneName() const { return currentSceneName.Value(); }
     Platform::Core::Scene* MainScene() const { return currentMainScene; }
-    const std::shared_ptr<IOptionSettingSource>& OptionSettingRepository() const { return optionSettingRepository; }
+    const std::shared_ptr<Repository::OptionSettingRepository>& OptionSettingRepository() const { return optionSettingRepository; }
     const std::vector<History>& SceneHistory() const { return sceneHistory; }
 
     // --- display settings ---
@@ -240,13 +244,13 @@ private:
     std::string Text(int key) const;
 
     // Injected.
-    std::shared_ptr<IOptionSettingSource> optionSettingRepository;
+    std::shared_ptr<Repository::OptionSettingRepository> optionSettingRepository;
     std::shared_ptr<HeaderInstaller::AsyncLazy> headerUIAsyncLazy;
     std::shared_ptr<FooterInstaller::AsyncLazy> footerUIAsyncLazy;
     std::shared_ptr<AdditionalScene> additionalScene;
     std::shared_ptr<BackKeyObserver> backKeyObserver;
     std::shared_ptr<StringTable> stringTable;
-    std::shared_ptr<IReviewStatusStore> reviewStatusRepository;
+    std::shared_ptr<Repository::ReviewStatusRepository> reviewStatusRepository;
     std::shared_ptr<RequestReviewService> requestReviewService;
     std::shared_ptr<Authentication::CredentialRepository> credentialRepository;
 

@@ -41,17 +41,6 @@ Platform::Async::Task<> TestBack::OnBack(bool& withSceneTransition) {
 
 namespace {
 
-// Binds the fixture's stand-ins for the repositories in the application context.
-class StandInInstaller : public Platform::DI::MonoInstaller {
-public:
-    std::shared_ptr<IOptionSettingSource> options;
-    std::shared_ptr<IReviewStatusStore> reviews;
-    void InstallBindings(Platform::DI::DiContainer& c) override {
-        c.Bind<IOptionSettingSource>().FromInstance(options).AsSingle();
-        c.Bind<IReviewStatusStore>().FromInstance(reviews).AsSingle();
-    }
-};
-
 std::string SeedFolder() {
     const char* assets = std::getenv("ORVIK_ASSETS");
     return std::string(assets && *assets ? assets : ORVIK_SOURCE_DIR "/assets") + "/services";
@@ -72,17 +61,6 @@ void AppFixture::SetUp() {
     assetsDir_ = std::make_unique<TempDir>();
     WriteCatalog();
     AppScenes::Register();
-    auto appContext = SceneRegistry::Find(AppScenes::ApplicationContextScene);
-    auto settings = optionSettings;
-    auto reviewStore = reviews;
-    SceneRegistry::Register(AppScenes::ApplicationContextScene, [appContext, settings, reviewStore] {
-        appContext();
-        auto* installer = GameObject::Create("StandIns")->AddComponent<StandInInstaller>();
-        installer->options = settings;
-        installer->reviews = reviewStore;
-        for (auto* root : Platform::Scenes::SceneManager::GetActiveScene()->GetRootGameObjects())
-            if (auto* context = root->GetComponent<Platform::Scenes::SceneContext>()) context->monoInstallers.emplace_back(installer);
-    });
 }
 
 void AppFixture::TearDown() {

@@ -12,7 +12,6 @@
 #include "platform/di/Installer.h"
 #include "src/app/AbstractSceneRoot.h"
 #include "src/app/App.h"
-#include "src/app/AppPorts.h"
 #include "src/app/HeaderFooterMode.h"
 #include "src/ui/IBack.h"
 #include "services/backend/BackendService.h"
@@ -53,29 +52,8 @@ public:
     Platform::Async::Task<> OnBack(bool& withSceneTransition) override;
 };
 
-class StandInOptionSettings : public IOptionSettingSource {
-public:
-    OptionSettingModel model;
-    OptionSettingModel Get() override { return model; }
-};
-
-class StandInReviewStore : public IReviewStatusStore {
-public:
-    ReviewStatusModel stored;
-    int sets = 0;
-    Platform::Async::Task<ReviewStatusModel> Get(RemoteAPI::APIContext) override {
-        return Platform::Async::FromResult(stored);
-    }
-    Platform::Async::Task<> Set(RemoteAPI::APIContext, ReviewStatusModel value) override {
-        stored = value;
-        ++sets;
-        return Platform::Async::CompletedTask();
-    }
-};
-
-// An engine with the shell's scenes and templates registered, test scenes "Test/<Name>.scene", the
-// backend service in process behind a recording transport, and stand-ins for the repositories bound
-// in the application context.
+// An engine with the shell's scenes and templates registered, test scenes "Test/<Name>.scene", and
+// the backend service in process behind a recording transport.
 class AppFixture : public EngineFixture {
 protected:
     void SetUp() override;
@@ -113,8 +91,6 @@ protected:
     }
     TestSceneRoot* CurrentRoot() const;
 
-    std::shared_ptr<StandInOptionSettings> optionSettings = std::make_shared<StandInOptionSettings>();
-    std::shared_ptr<StandInReviewStore> reviews = std::make_shared<StandInReviewStore>();
     std::unique_ptr<Platform::Core::LogCapture> log;
     std::unique_ptr<Orvik::Services::Backend::BackendService> backend;
     std::shared_ptr<RecordingTransport> transport;

@@ -8,6 +8,9 @@
 #include "src/app/Boot.h"
 #include "platform/onlineservices/OnlineServices.h"
 #include "src/data/Guid.h"
+#include "src/device/AndroidDeviceQualityDetector.h"
+#include "src/device/AndroidOrvikDeviceInfo.h"
+#include "src/repositories/OptionSettingRepository.h"
 #include "src/debugging/DebugCredentialRepository.h"
 #include "src/login/Authentication.h"
 #include "src/settings/AppSetting.h"
@@ -33,8 +36,15 @@ TEST_F(AppStartTest, ANormalStartReachesTheConfiguredFirstSceneThroughBootAndThe
 }
 
 TEST_F(AppStartTest, StoredDisplayLevelsReplaceTheDefaultFrameRate) {
-    optionSettings->model.FrameRateLevel = FrameRateLevel::Low;
+    {
+        Repository::OptionSettingRepository stored("", std::make_shared<AndroidDeviceQualityDetector>(
+                                                           std::make_shared<AndroidOrvikDeviceInfo>()));
+        auto model = stored.Get();
+        model.FrameRateLevel = FrameRateLevel::Low;
+        stored.Set(model);
+    }
     ASSERT_TRUE(Boot());
+    EXPECT_EQ(app().OptionSettingRepository()->Get().FrameRateLevel, FrameRateLevel::Low) << "the application's repository";
     EXPECT_EQ(Platform::Core::Application::targetFrameRate(), 15) << "the stored level replaces the 60 set first";
     EXPECT_THROW(app().SetFrameRate(static_cast<FrameRateLevel>(7)), std::out_of_range);
     EXPECT_EQ(Platform::Core::Application::targetFrameRate(), 15) << "an out-of-range level changes nothing";

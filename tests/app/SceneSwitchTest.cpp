@@ -6,6 +6,9 @@
 #include "src/app/App.h"
 #include "src/app/Boot.h"
 #include "src/remoteapi/APIErrors.h"
+#include "src/login/Authentication.h"
+#include "src/repositories/ReviewStatusRepository.h"
+#include "src/settings/AppSetting.h"
 #include "src/ui/CanvasStacker.h"
 #include "src/ui/ConfirmationDialog.h"
 #include "src/ui/LoadingBarrier.h"
@@ -241,13 +244,24 @@ TEST_F(SceneSwitchTest, ToastsReachTheApplicationContextsToaster) {
 }
 
 TEST_F(SceneSwitchTest, AReviewRequestFollowsTheNextSwitchOnceAndIsStored) {
+    auto account = Authentication::Authentication::Instance()->CreateAccount(AppSetting::BackendTitleId(), true);
+    ASSERT_TRUE(RunUntilDone(account));
+    ASSERT_TRUE(account.GetResult()) << "a logged-in player";
+    auto* container = Platform::Scenes::SceneContext::ApplicationContainer();
+    auto stored = [&] {
+        auto read = container->Resolve<Repository::ReviewStatusRepository>()->Get(
+            RemoteAPI::APIContext(Authentication::Authentication::Instance()->CurrentSession()));
+        EXPECT_TRUE(RunUntilDone(read));
+        return read.GetResult().IsRequested;
+    };
+    EXPECT_FALSE(stored());
     app().IsReviewRequest = true;
     auto first = App::LoadMainScene(home);
     ASSERT_TRUE(RunUntil([&] { return app().CurrentSceneName() == "Home"; }));
     EXPECT_EQ(Platform::Device::StoreReview::RequestCount(), 0) << "the prompt waits a second after the scene shows";
     ASSERT_TRUE(RunUntilDone(first));
     EXPECT_EQ(Platform::Device::StoreReview::RequestCount(), 1);
-    EXPECT_TRUE(reviews->stored.IsRequested);
+    EXPECT_TRUE(stored()) << "kept in the player's user data";
     EXPECT_FALSE(app().IsReviewRequest);
     app().IsReviewRequest = true;
     Go(shop);
