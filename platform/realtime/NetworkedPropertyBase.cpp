@@ -1,0 +1,35 @@
+#include "platform/realtime/NetworkedPropertyBase.h"
+
+#include "platform/realtime/NetworkBehaviour.h"
+#include "platform/realtime/RealtimeExceptions.h"
+
+namespace Platform::Realtime {
+
+NetworkedPropertyBase::NetworkedPropertyBase(NetworkBehaviour* owner, std::string name, ChangeCallback onChanged)
+    : owner_(owner),
+      offset_(reinterpret_cast<const char*>(this) - reinterpret_cast<const char*>(owner)),
+      name_(std::move(name)),
+      onChanged_(std::move(onChanged)) {
+    index_ = owner_->RegisterProperty(this);
+}
+
+NetworkedPropertyBase::NetworkedPropertyBase(const NetworkedPropertyBase& other)
+    : owner_(reinterpret_cast<NetworkBehaviour*>(reinterpret_cast<char*>(this) - other.offset_)),
+      offset_(other.offset_),
+      name_(other.name_),
+      onChanged_(other.onChanged_) {
+    index_ = owner_->RegisterProperty(this);
+}
+
+void NetworkedPropertyBase::CheckAccess() const {
+    if (!owner_->IsNetworkSpawned()) {
+        throw InvalidOperationException(owner_->NetworkTypeName() + "." + name_ +
+                                        ": networked properties are only accessible once the object is spawned");
+    }
+}
+
+void NetworkedPropertyBase::NotifyChanged() {
+    if (onChanged_) onChanged_(*owner_);
+}
+
+}  // namespace Platform::Realtime
