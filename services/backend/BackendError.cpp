@@ -14,20 +14,24 @@ int BackendErrorHttpStatus(BackendErrorCode code) {
         case BackendErrorCode::SessionTicketExpired:
         case BackendErrorCode::EntityTokenMissing:
         case BackendErrorCode::EntityTokenInvalid:
-        case BackendErrorCode::EntityTokenExpired: return 401;
+        case BackendErrorCode::EntityTokenExpired:
+        case BackendErrorCode::RealtimeTokenInvalid: return 401;
+        case BackendErrorCode::RealtimeSessionNotHosted: return 403;
         case BackendErrorCode::AccountNotFound:
         case BackendErrorCode::PlayerNotFound:
         case BackendErrorCode::ItemNotFound:
         case BackendErrorCode::CloudFunctionNotFound:
         case BackendErrorCode::CatalogNotFound:
         case BackendErrorCode::StoreNotFound:
-        case BackendErrorCode::DropTableNotFound: return 404;
+        case BackendErrorCode::DropTableNotFound:
+        case BackendErrorCode::RealtimeSessionNotFound: return 404;
         case BackendErrorCode::LinkedIdAlreadyClaimed:
         case BackendErrorCode::AccountNotLinked:
         case BackendErrorCode::NameNotAvailable:
         case BackendErrorCode::AccountAlreadyLinked:
         case BackendErrorCode::InsufficientFunds:
-        case BackendErrorCode::ReceiptAlreadyUsed: return 409;
+        case BackendErrorCode::ReceiptAlreadyUsed:
+        case BackendErrorCode::RealtimeSessionNameTaken: return 409;
         case BackendErrorCode::InvalidRequest:
         case BackendErrorCode::InvalidParams:
         case BackendErrorCode::InvalidTitleId:

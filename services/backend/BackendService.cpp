@@ -14,6 +14,7 @@
 #include "services/backend/DataOperations.h"
 #include "services/backend/FunctionOperations.h"
 #include "services/backend/HeartbeatFunction.h"
+#include "services/backend/RealtimeOperations.h"
 #include "services/backend/IsoTime.h"
 #include "services/backend/SeedLoader.h"
 #include "services/backend/ServerApi.h"
@@ -152,6 +153,7 @@ BackendService::BackendService(BackendServiceOptions options) : impl_(std::make_
     AccountOperations::Register(impl_->operations);
     DataOperations::Register(impl_->operations);
     FunctionOperations::Register(impl_->operations);
+    RealtimeOperations::Register(impl_->operations);
     HeartbeatFunction::Register(impl_->functions);
 }
 

@@ -5,6 +5,7 @@
 #include "services/backend/AuthTokenStore.h"
 #include "services/backend/InventoryStore.h"
 #include "services/backend/PlayerDataStore.h"
+#include "services/backend/RealtimeSessionStore.h"
 #include "services/backend/SqliteDatabase.h"
 #include "services/backend/StatisticStore.h"
 #include "services/backend/TitleStore.h"
@@ -25,6 +26,7 @@ public:
     PlayerDataStore& ReadOnlyData() { return readOnlyData_; }
     StatisticStore& Statistics() { return statistics_; }
     InventoryStore& Inventory() { return inventory_; }
+    RealtimeSessionStore& RealtimeSessions() { return realtimeSessions_; }
 
 private:
     SqliteDatabase db_;
@@ -35,6 +37,7 @@ private:
     PlayerDataStore readOnlyData_{db_, PlayerDataStore::Kind::ReadOnlyData};
     StatisticStore statistics_{db_};
     InventoryStore inventory_{db_};
+    RealtimeSessionStore realtimeSessions_{db_};
 };
 
 }  // namespace Orvik::Services::Backend

@@ -203,4 +203,6 @@ void ServerApi::UpdateStatistics(const std::string& playerId, const std::map<std
     }
 }
 
+RealtimeSessionStore& ServerApi::RealtimeSessions() { return storage_.RealtimeSessions(); }
+
 }  // namespace Orvik::Services::Backend

@@ -8,6 +8,7 @@
 #include "services/backend/AccountStore.h"
 #include "services/backend/InventoryStore.h"
 #include "services/backend/PlayerDataStore.h"
+#include "services/backend/RealtimeSessionStore.h"
 #include "services/backend/StatisticStore.h"
 #include "services/backend/TitleStore.h"
 
@@ -65,6 +66,9 @@ public:
     // Statistics
     std::vector<StatisticValue> GetStatistics(const std::string& playerId, const std::vector<std::string>& names);
     void UpdateStatistics(const std::string& playerId, const std::map<std::string, std::int32_t>& values);
+
+    // Realtime sessions: their hosts, verified players and tokens
+    RealtimeSessionStore& RealtimeSessions();
 
 private:
     CurrencyDefinition RequireCurrency(const std::string& code);

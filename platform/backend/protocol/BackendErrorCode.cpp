@@ -32,6 +32,10 @@ std::string_view BackendErrorCodeName(BackendErrorCode code) {
         case InvalidVirtualCurrency: return "InvalidVirtualCurrency";
         case ItemNotFound: return "ItemNotFound";
         case CloudFunctionNotFound: return "CloudFunctionNotFound";
+        case RealtimeTokenInvalid: return "RealtimeTokenInvalid";
+        case RealtimeSessionNotHosted: return "RealtimeSessionNotHosted";
+        case RealtimeSessionNameTaken: return "RealtimeSessionNameTaken";
+        case RealtimeSessionNotFound: return "RealtimeSessionNotFound";
         case CatalogNotFound: return "CatalogNotFound";
         case StoreNotFound: return "StoreNotFound";
         case DropTableNotFound: return "DropTableNotFound";
