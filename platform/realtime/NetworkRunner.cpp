@@ -679,7 +679,9 @@ void NetworkRunner::AdmitVerifiedPeers() {
         if (it == peers_.end()) continue;
         auto& peer = it->second;
         if (peer.refusal != ShutdownReason::Ok) {
-            Refuse(peer, peer.refusal, peer.refusalMessage.empty() ? "the authentication was refused" : peer.refusalMessage);
+            // The check's own words stay in the host's log; the client learns only that it failed.
+            Debug::Log("[Realtime] A client's authentication was refused: " + peer.refusalMessage, this);
+            Refuse(peer, peer.refusal, "the custom authentication was not accepted");
             continue;
         }
         bool duplicate = peer.userId == userId_;

@@ -40,6 +40,7 @@ protected:
         while (!peers.empty()) peers.pop_back();
         Platform::Assets::TemplateRegistry::Unregister(ProbeBehaviour::Address);
         Platform::Assets::TemplateRegistry::Unregister(ProbeBehaviour::DerivedAddress);
+        Platform::Assets::TemplateRegistry::Unregister(TrackedTransform::Address);
     }
 
     EnginePeer& Add(GameMode mode, const std::string& user) {

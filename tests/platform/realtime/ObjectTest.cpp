@@ -191,5 +191,51 @@ TEST_F(ObjectTest, SceneObjectsGetTheSameIdsOnEveryPeerWhateverTheOrderTheyAreGi
     EXPECT_EQ(peers[2].Probe(hostTower->Object()->Id())->calls, std::vector<std::string>{"All 4"});
 }
 
+TEST_F(ObjectTest, ATransformFollowsTheStateAuthorityExceptOnItsInputAuthority) {
+    auto peers = StartSession("room-1", 2);
+    auto* object = SpawnProbe(peers[0], peers[1].runner->LocalPlayer(), TrackedTransform::Address);
+    auto id = object->Id();
+    ASSERT_TRUE(RunUntil([&] { return peers[1].runner->FindObject(id) && peers[2].runner->FindObject(id); }));
+    object->transform()->SetPosition(Platform::Math::Vector3(4, 0, 2.5f));
+    ASSERT_TRUE(RunUntil([&] {
+        return peers[2].runner->FindObject(id)->transform()->position() == Platform::Math::Vector3(4, 0, 2.5f);
+    }));
+    auto* proxy = peers[2].runner->FindObject(id)->GetComponent<TrackedTransform>();
+    EXPECT_EQ(proxy->enginePositions.back(), Platform::Math::Vector3(4, 0, 2.5f));
+    // The controlling peer moves its own copy.
+    auto* owner = peers[1].runner->FindObject(id)->GetComponent<TrackedTransform>();
+    EXPECT_TRUE(owner->enginePositions.empty());
+    EXPECT_EQ(owner->transform()->position(), Platform::Math::Vector3(1, 2, 3));
+    // A teleport on the host reaches the proxies the same way.
+    object->GetComponent<TrackedTransform>()->Teleport(Platform::Math::Vector3(-1, 0, 0));
+    ASSERT_TRUE(RunUntil([&] { return proxy->enginePositions.back() == Platform::Math::Vector3(-1, 0, 0); }));
+}
+
+TEST_F(ObjectTest, TheSceneManagerSwitchesToTheStartSceneAndItsObjectsAreRegistered) {
+    auto* placed = Platform::Core::GameObject::Create("Placed");
+    auto* placedObject = placed->AddComponent<NetworkObject>();
+    placed->AddComponent<ProbeBehaviour>();
+    auto* go = Platform::Core::GameObject::Create("Single");
+    go->AddComponent<RecordingCallbacks>();
+    auto* manager = go->AddComponent<ListSceneManager>();
+    manager->objects = {placedObject};
+    auto* runner = go->AddComponent<NetworkRunner>();
+    runner->SetServices(network->Services());
+    StartGameArgs args;
+    args.GameMode = GameMode::Single;
+    args.SessionName = "tutorial";
+    args.Scene = SceneRef::FromIndex(3);
+    args.SceneManager = manager;
+    args.AuthValues.AddAuthParameter("username", "solo");
+    args.AuthValues.AddAuthParameter("token", TokenFor("solo"));
+    auto start = runner->StartGame(args);
+    ASSERT_TRUE(RunUntil([&] { return placedObject->IsValid(); }));
+    EXPECT_TRUE(start.GetResult().Ok);
+    EXPECT_EQ(manager->Runner(), runner);
+    EXPECT_EQ(manager->switches, (std::vector<std::pair<int, int>>{{-1, 3}}));
+    EXPECT_TRUE(placedObject->Id().IsSceneObject());
+    EXPECT_EQ(placed->GetComponent<ProbeBehaviour>()->spawned, 1);
+}
+
 }  // namespace
 }  // namespace Orvik::Testing

@@ -27,6 +27,7 @@ void RealtimeFixture::TearDown() {
     engine.reset();
     Platform::Assets::TemplateRegistry::Unregister(ProbeBehaviour::Address);
     Platform::Assets::TemplateRegistry::Unregister(ProbeBehaviour::DerivedAddress);
+    Platform::Assets::TemplateRegistry::Unregister(TrackedTransform::Address);
     EngineFixture::TearDown();
 }
 

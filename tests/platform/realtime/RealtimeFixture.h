@@ -8,8 +8,8 @@
 #include "platform/realtime/InProcessNetwork.h"
 #include "platform/realtime/NetworkObject.h"
 #include "platform/realtime/NetworkRunner.h"
-#include "tests/platform/realtime/RecordingCallbacks.h"
-#include "tests/platform/realtime/TestBehaviours.h"
+#include "tests/platform/realtime/support/RecordingCallbacks.h"
+#include "tests/platform/realtime/support/TestBehaviours.h"
 #include "tests/testing/EngineFixture.h"
 
 namespace Orvik::Testing {

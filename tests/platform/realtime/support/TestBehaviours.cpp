@@ -1,6 +1,7 @@
-#include "tests/platform/realtime/TestBehaviours.h"
+#include "tests/platform/realtime/support/TestBehaviours.h"
 
 #include "platform/assets/TemplateRegistry.h"
+#include "platform/async/PlayerLoopAwaits.h"
 #include "platform/core/GameObject.h"
 #include "platform/realtime/NetworkObject.h"
 
@@ -22,6 +23,14 @@ void RegisterProbe(const char* address) {
 void ProbeBehaviour::RegisterTemplates() {
     RegisterProbe<ProbeBehaviour>(Address);
     RegisterProbe<DerivedProbe>(DerivedAddress);
+    RegisterProbe<TrackedTransform>(TrackedTransform::Address);
+}
+
+Platform::Async::Task<> ListSceneManager::SwitchScene(Platform::Realtime::SceneRef previous,
+                                                      Platform::Realtime::SceneRef next, FinishedLoading finished) {
+    switches.emplace_back(previous.Index, next.Index);
+    co_await Platform::Async::NextFrame();
+    finished(objects);
 }
 
 void ProbeBehaviour::FixedUpdateNetwork() {

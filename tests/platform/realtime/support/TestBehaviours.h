@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "platform/math/Vector3.h"
+#include "platform/realtime/NetworkSceneManagerBase.h"
 #include "platform/realtime/NetworkString.h"
+#include "platform/realtime/NetworkTransform.h"
 #include "platform/realtime/Networked.h"
 #include "platform/realtime/NetworkedList.h"
 #include "platform/realtime/Rpc.h"
@@ -141,6 +143,29 @@ private:
     void Ignore256(Platform::Realtime::NetworkString<256>) {}
     void IgnoreBehaviour(ProbeBehaviour*) {}
     void Ignore0() {}
+};
+
+// A network transform that records where replicated positions put it.
+class TrackedTransform : public Platform::Realtime::NetworkTransform {
+public:
+    static constexpr const char* Address = "Tests/Realtime/Tracked";
+    std::vector<Platform::Math::Vector3> enginePositions;
+
+protected:
+    void SetEnginePosition(const Platform::Math::Vector3& position) override {
+        enginePositions.push_back(position);
+        NetworkTransform::SetEnginePosition(position);
+    }
+};
+
+// A scene manager that reports the objects it was given as the start scene's, after a frame.
+class ListSceneManager : public Platform::Realtime::NetworkSceneManagerBase {
+public:
+    std::vector<Platform::Realtime::NetworkObject*> objects;
+    std::vector<std::pair<int, int>> switches;
+
+    Platform::Async::Task<> SwitchScene(Platform::Realtime::SceneRef previous, Platform::Realtime::SceneRef next,
+                                        FinishedLoading finished) override;
 };
 
 }  // namespace Orvik::Testing
