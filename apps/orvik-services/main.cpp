@@ -8,14 +8,17 @@
 #include "services/backend/BackendService.h"
 #include "services/backend/functions/GameFunctions.h"
 #include "services/content/ContentService.h"
+#include "services/realtime/SessionDirectory.h"
 
 namespace {
 
 void Usage(std::ostream& out) {
-    out << "usage: orvik-services [--address ADDRESS] [--port PORT] [--content-port PORT] [--data-dir FOLDER] [--assets FOLDER]\n"
+    out << "usage: orvik-services [--address ADDRESS] [--port PORT] [--content-port PORT] [--realtime-port PORT]\n"
+           "                      [--data-dir FOLDER] [--assets FOLDER]\n"
            "  --address       address to listen on (default 127.0.0.1)\n"
            "  --port          backend port, 0 for any free one (default 8080)\n"
            "  --content-port  remote content port (default 8081, the seed's CDNBaseURL)\n"
+           "  --realtime-port realtime session directory port (default 8082)\n"
            "  --data-dir  folder of the service's database (default $XDG_DATA_HOME/orvik/services)\n"
            "  --assets    the assets folder whose services/ holds the seed (default $ORVIK_ASSETS or ./assets)\n";
 }
@@ -37,6 +40,8 @@ int main(int argc, char** argv) {
 
     Orvik::Services::Content::ContentServiceOptions content;
     content.port = 8081;
+    Orvik::Services::Realtime::SessionDirectoryOptions realtime;
+    realtime.port = 8082;
 
     auto parsePort = [](const std::string& text, std::uint16_t& out) {
         char* end = nullptr;
@@ -57,9 +62,10 @@ int main(int argc, char** argv) {
         };
         if (arg == "--address") {
             options.address = value();
-        } else if (arg == "--port" || arg == "--content-port") {
+        } else if (arg == "--port" || arg == "--content-port" || arg == "--realtime-port") {
             std::string text = value();
-            if (!parsePort(text, arg == "--port" ? options.port : content.port)) {
+            auto& port = arg == "--port" ? options.port : arg == "--content-port" ? content.port : realtime.port;
+            if (!parsePort(text, port)) {
                 std::cerr << "orvik-services: bad port " << text << "\n";
                 return 2;
             }
@@ -78,6 +84,7 @@ int main(int argc, char** argv) {
     }
     options.seedDir = (std::filesystem::path(assets) / "services").string();
     content.address = options.address;
+    realtime.address = options.address;
     content.root = (std::filesystem::path(assets) / "remote").string();
 
     // Block the stop signals before any thread starts, so only sigwait below receives them.
@@ -93,12 +100,15 @@ int main(int argc, char** argv) {
         service.Start();
         Orvik::Services::Content::ContentService contentService(content);
         contentService.Start();
+        Orvik::Services::Realtime::SessionDirectory directory(realtime, service);
+        directory.Start();
         std::cout << "orvik-services: backend on http://" << options.address << ":" << service.Port()
                   << "/ (data in " << options.dataDir << "), remote content on " << contentService.BaseUrl()
-                  << std::endl;
+                  << ", realtime sessions on " << directory.BaseUrl() << std::endl;
         int signal = 0;
         sigwait(&stopSignals, &signal);
         std::cout << "orvik-services: stopping" << std::endl;
+        directory.Stop();
         contentService.Stop();
         service.Stop();
     } catch (const std::exception& e) {
