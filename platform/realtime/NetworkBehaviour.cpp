@@ -1,5 +1,7 @@
 #include "platform/realtime/NetworkBehaviour.h"
 
+#include <stdexcept>
+
 #include "platform/realtime/NetworkObject.h"
 #include "platform/realtime/NetworkRunner.h"
 
@@ -16,6 +18,10 @@ std::string NetworkBehaviour::NetworkTypeName() const {
 }
 
 int NetworkBehaviour::RegisterProperty(NetworkedPropertyBase* property) {
+    // Each tick's changes name a behaviour's properties in one 64-bit mask.
+    if (properties_.size() == MaxNetworkedProperties) {
+        throw std::length_error("a network behaviour has at most 64 networked properties");
+    }
     properties_.push_back(property);
     return static_cast<int>(properties_.size()) - 1;
 }

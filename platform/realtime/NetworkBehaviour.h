@@ -23,6 +23,8 @@ class RpcBase;
 // on this peer, FixedUpdateNetwork every tick while it does, and Despawned when it ends.
 class NetworkBehaviour : public Platform::Core::Behaviour {
 public:
+    static constexpr std::size_t MaxNetworkedProperties = 64;
+
     NetworkBehaviour() = default;
     // A copy (an instantiated template) starts unspawned; its members register with it anew.
     NetworkBehaviour(const NetworkBehaviour& other) : Behaviour(other) {}
@@ -84,6 +86,7 @@ NetworkBehaviour* FindBehaviour(const DecodeContext& context, NetworkId id, std:
 template <>
 struct NetworkCodec<NetworkObject*> {
     static constexpr std::size_t MinSize = 4;
+    static constexpr bool FixedWords = true;
     static void Write(NetworkWriter& w, const NetworkObject* o) { w.WriteU32(Detail::IdOf(o).Raw); }
     static NetworkObject* Read(NetworkReader& r, const DecodeContext& c) {
         return Detail::FindObject(c, NetworkId{r.ReadU32()});
@@ -97,6 +100,7 @@ struct NetworkCodec<NetworkObject*> {
 template <class T>
 struct NetworkCodec<T*, std::enable_if_t<std::is_base_of_v<NetworkBehaviour, T>>> {
     static constexpr std::size_t MinSize = 8;
+    static constexpr bool FixedWords = true;
     static void Write(NetworkWriter& w, const T* b) {
         w.WriteU32(Detail::IdOf(b).Raw);
         w.WriteU32(b ? static_cast<std::uint32_t>(b->BehaviourIndex()) : 0u);

@@ -30,8 +30,9 @@ struct DecodeContext {
 };
 
 // How a value travels. Each codec has Write, Read, MinSize (the fewest bytes a value takes, which
-// bounds announced counts), Same (equality of what travels: floats compare as their wire integers)
-// and Canonical (the value as the other side reads it back).
+// bounds announced counts), FixedWords (every value takes the same whole number of 4-byte words,
+// so a change can travel as word differences), Same (equality of what travels: floats compare as
+// their wire integers) and Canonical (the value as the other side reads it back).
 template <class T, class Enable = void>
 struct NetworkCodec;
 
@@ -68,6 +69,7 @@ struct HasNetworkFields<T, std::void_t<decltype(T::NetworkFields)>> : std::true_
 template <>
 struct NetworkCodec<std::int32_t> {
     static constexpr std::size_t MinSize = 4;
+    static constexpr bool FixedWords = true;
     static void Write(NetworkWriter& w, std::int32_t v) { w.WriteI32(v); }
     static std::int32_t Read(NetworkReader& r, const DecodeContext&) { return r.ReadI32(); }
     static bool Same(std::int32_t a, std::int32_t b) { return a == b; }
@@ -77,6 +79,7 @@ struct NetworkCodec<std::int32_t> {
 template <>
 struct NetworkCodec<bool> {
     static constexpr std::size_t MinSize = 4;
+    static constexpr bool FixedWords = true;
     static void Write(NetworkWriter& w, bool v) { w.WriteU32(v ? 1u : 0u); }
     static bool Read(NetworkReader& r, const DecodeContext&) {
         auto raw = r.ReadU32();
@@ -90,6 +93,7 @@ struct NetworkCodec<bool> {
 template <class E>
 struct NetworkCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
     static constexpr std::size_t MinSize = 4;
+    static constexpr bool FixedWords = true;
     static void Write(NetworkWriter& w, E v) { w.WriteI32(static_cast<std::int32_t>(v)); }
     static E Read(NetworkReader& r, const DecodeContext&) {
         auto raw = r.ReadI32();
@@ -106,6 +110,7 @@ struct NetworkCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
 template <>
 struct NetworkCodec<float> {
     static constexpr std::size_t MinSize = 4;
+    static constexpr bool FixedWords = true;
     static void Write(NetworkWriter& w, float v) { w.WriteI32(FixedPoint::Encode(v)); }
     static float Read(NetworkReader& r, const DecodeContext&) { return FixedPoint::Decode(r.ReadI32()); }
     static bool Same(float a, float b) { return FixedPoint::Encode(a) == FixedPoint::Encode(b); }
@@ -117,6 +122,7 @@ struct NetworkCodec<Platform::Math::Vector2> {
     using V = Platform::Math::Vector2;
     using F = NetworkCodec<float>;
     static constexpr std::size_t MinSize = 8;
+    static constexpr bool FixedWords = true;
     static void Write(NetworkWriter& w, const V& v) { F::Write(w, v.x), F::Write(w, v.y); }
     static V Read(NetworkReader& r, const DecodeContext& c) {
         float x = F::Read(r, c);
@@ -131,6 +137,7 @@ struct NetworkCodec<Platform::Math::Vector3> {
     using V = Platform::Math::Vector3;
     using F = NetworkCodec<float>;
     static constexpr std::size_t MinSize = 12;
+    static constexpr bool FixedWords = true;
     static void Write(NetworkWriter& w, const V& v) { F::Write(w, v.x), F::Write(w, v.y), F::Write(w, v.z); }
     static V Read(NetworkReader& r, const DecodeContext& c) {
         float x = F::Read(r, c);
@@ -147,6 +154,7 @@ struct NetworkCodec<Platform::Math::Quaternion> {
     using Q = Platform::Math::Quaternion;
     using F = NetworkCodec<float>;
     static constexpr std::size_t MinSize = 16;
+    static constexpr bool FixedWords = true;
     static void Write(NetworkWriter& w, const Q& q) {
         F::Write(w, q.x), F::Write(w, q.y), F::Write(w, q.z), F::Write(w, q.w);
     }
@@ -169,6 +177,7 @@ template <>
 struct NetworkCodec<PlayerRef> {
     static constexpr std::int32_t MaxRawIndex = 1 << 16;
     static constexpr std::size_t MinSize = 4;
+    static constexpr bool FixedWords = true;
     static void Write(NetworkWriter& w, PlayerRef p) { w.WriteI32(p.RawIndex); }
     static PlayerRef Read(NetworkReader& r, const DecodeContext&) {
         auto raw = r.ReadI32();
@@ -182,6 +191,7 @@ struct NetworkCodec<PlayerRef> {
 template <>
 struct NetworkCodec<NetworkId> {
     static constexpr std::size_t MinSize = 4;
+    static constexpr bool FixedWords = true;
     static void Write(NetworkWriter& w, NetworkId id) { w.WriteU32(id.Raw); }
     static NetworkId Read(NetworkReader& r, const DecodeContext&) { return NetworkId{r.ReadU32()}; }
     static bool Same(NetworkId a, NetworkId b) { return a == b; }
@@ -193,6 +203,7 @@ template <std::size_t N>
 struct NetworkCodec<std::array<std::uint8_t, N>> {
     using A = std::array<std::uint8_t, N>;
     static constexpr std::size_t MinSize = N;
+    static constexpr bool FixedWords = N % 4 == 0;
     static void Write(NetworkWriter& w, const A& a) { w.WriteBytes(std::span<const std::uint8_t>(a)); }
     static A Read(NetworkReader& r, const DecodeContext&) {
         A a{};
@@ -209,6 +220,7 @@ template <std::size_t N>
 struct NetworkCodec<NetworkString<N>> {
     using S = NetworkString<N>;
     static constexpr std::size_t MinSize = 4 + 4 * N;
+    static constexpr bool FixedWords = true;
     static void Write(NetworkWriter& w, const S& s) {
         const auto& chars = s.CodePoints();
         w.WriteU32(static_cast<std::uint32_t>(chars.size()));
@@ -236,6 +248,7 @@ struct NetworkCodec<NetworkString<N>> {
 template <>
 struct NetworkCodec<std::string> {
     static constexpr std::size_t MinSize = 4;
+    static constexpr bool FixedWords = false;
     static void Write(NetworkWriter& w, const std::string& s) {
         w.WriteU32(static_cast<std::uint32_t>(s.size()));
         w.WriteBytes(s);
@@ -260,6 +273,7 @@ template <class T>
 struct NetworkCodec<std::vector<T>> {
     using E = NetworkCodec<T>;
     static constexpr std::size_t MinSize = 4;
+    static constexpr bool FixedWords = false;
     static void Write(NetworkWriter& w, const std::vector<T>& v) {
         w.WriteU32(static_cast<std::uint32_t>(v.size()));
         for (const auto& e : v) E::Write(w, e);
@@ -295,6 +309,8 @@ struct NetworkCodec<T, std::enable_if_t<Detail::HasNetworkFields<T>::value>> {
     static constexpr std::size_t MinSize = std::apply(
         [](auto... m) { return (std::size_t{0} + ... + NetworkCodec<MemberType<decltype(m)>>::MinSize); },
         T::NetworkFields);
+    static constexpr bool FixedWords = std::apply(
+        [](auto... m) { return (true && ... && NetworkCodec<MemberType<decltype(m)>>::FixedWords); }, T::NetworkFields);
 
     static void Write(NetworkWriter& w, const T& v) {
         std::apply([&](auto... m) { (NetworkCodec<MemberType<decltype(m)>>::Write(w, v.*m), ...); }, T::NetworkFields);

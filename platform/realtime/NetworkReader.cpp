@@ -37,6 +37,24 @@ std::uint64_t NetworkReader::ReadU64() {
     return v;
 }
 
+std::uint64_t NetworkReader::ReadVarU64() {
+    std::uint64_t v = 0;
+    for (int shift = 0; shift < 70; shift += 7) {
+        auto byte = ReadU8();
+        if (shift == 63 && byte > 1) throw MalformedMessageException("a number overflows 64 bits");
+        v |= static_cast<std::uint64_t>(byte & 0x7F) << shift;
+        if ((byte & 0x80) == 0) return v;
+    }
+    throw MalformedMessageException("a number runs past 10 bytes");
+}
+
+std::int32_t NetworkReader::ReadVarI32() {
+    auto raw = ReadVarU64();
+    if (raw > 0xFFFFFFFFull) throw MalformedMessageException("a number overflows 32 bits");
+    auto u = static_cast<std::uint32_t>(raw);
+    return static_cast<std::int32_t>((u >> 1) ^ (~(u & 1) + 1));
+}
+
 std::span<const std::uint8_t> NetworkReader::ReadBytes(std::size_t count) {
     Need(count);
     auto out = bytes_.subspan(position_, count);

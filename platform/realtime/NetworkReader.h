@@ -25,6 +25,10 @@ public:
     std::uint32_t ReadU32();
     std::uint64_t ReadU64();
     std::int32_t ReadI32() { return static_cast<std::int32_t>(ReadU32()); }
+    // At most 10 bytes; a longer or overflowing one is malformed.
+    std::uint64_t ReadVarU64();
+    // Refused when the value does not fit 32 bits.
+    std::int32_t ReadVarI32();
     std::span<const std::uint8_t> ReadBytes(std::size_t count);
     void Skip(std::size_t count) { ReadBytes(count); }
     // Skips the zero padding up to a multiple of `alignment` from the start.

@@ -511,25 +511,31 @@ void NetworkRunner::Replicate() {
         startRecord();
     };
     startRecord();
+    NetworkWriter changes;
+    NetworkWriter entry;
     for (auto* object : LiveObjects()) {
         const auto& behaviours = object->NetworkedBehaviours();
         for (std::size_t b = 0; b < behaviours.size(); ++b) {
-            NetworkWriter changes;
-            std::uint8_t count = 0;
-            for (auto* property : behaviours[b]->NetworkedProperties()) {
-                if (!property->TakeChange()) continue;
-                changes.WriteU8(static_cast<std::uint8_t>(property->Index()));
-                property->WriteValue(changes);
-                ++count;
-                changed.push_back(property);
+            changes.Clear();
+            std::uint64_t mask = 0;
+            const auto& properties = behaviours[b]->NetworkedProperties();
+            for (std::size_t i = 0; i < properties.size(); ++i) {
+                auto* property = properties[i];
+                if (property->HasWireChange()) {
+                    mask |= std::uint64_t{1} << i;
+                    property->WriteChange(changes);
+                }
+                if (property->TakeNotification()) changed.push_back(property);
             }
-            if (count == 0) continue;
-            if (record.Size() + changes.Size() + 8 > kStateRecordSoftLimit) sendRecord();
-            record.WriteU32(object->Id().Raw);
+            if (mask == 0) continue;
+            entry.Clear();
+            entry.WriteVarU64(mask);
+            entry.WriteBytes(changes.Bytes());
+            if (record.Size() + entry.Size() + 16 > kStateRecordSoftLimit) sendRecord();
+            record.WriteVarU64(object->Id().Raw);
             record.WriteU8(static_cast<std::uint8_t>(b));
-            record.WriteU16(static_cast<std::uint16_t>(changes.Size() + 1));
-            record.WriteU8(count);
-            record.WriteBytes(changes.Bytes());
+            record.WriteVarU64(entry.Size());
+            record.WriteBytes(entry.Bytes());
         }
     }
     sendRecord();
@@ -747,11 +753,12 @@ void NetworkRunner::SendWelcome(RemotePeer& peer) {
     }
     for (auto* object : LiveObjects()) {
         NetworkWriter record;
+        // What the other peers hold, so that the changes that follow apply to it.
         if (object->IsSceneObject()) {
-            WriteSceneObjectRecord(*object, record);
+            WriteSceneObjectRecord(*object, record, true);
             peer.reliable.Add(RecordKind::SceneObject, record.Bytes());
         } else {
-            WriteSpawnRecord(*object, record);
+            WriteSpawnRecord(*object, record, true);
             peer.reliable.Add(RecordKind::Spawn, record.Bytes());
         }
     }
@@ -1051,10 +1058,12 @@ void NetworkRunner::BufferForSceneObject(NetworkId id, RecordKind kind, std::spa
 void NetworkRunner::ApplyState(NetworkReader r) {
     r.ReadU32();  // the host's tick
     while (!r.AtEnd()) {
-        NetworkId id{r.ReadU32()};
+        auto rawId = r.ReadVarU64();
+        if (rawId > 0xFFFFFFFFull) throw MalformedMessageException("an object id over 32 bits");
+        NetworkId id{static_cast<std::uint32_t>(rawId)};
         auto behaviour = r.ReadU8();
-        auto length = r.ReadU16();
-        auto changes = r.ReadBytes(length);
+        auto length = r.ReadVarU64();
+        auto changes = r.ReadBytes(r.CheckCount(length, 1));
         if (FindObject(id)) {
             ApplyStateEntry(id, behaviour, NetworkReader(changes));
         } else if (id.IsSceneObject()) {
@@ -1073,13 +1082,15 @@ void NetworkRunner::ApplyStateEntry(NetworkId id, std::uint8_t behaviourIndex, N
     if (behaviourIndex >= behaviours.size()) throw MalformedMessageException("state for a behaviour that is not there");
     auto* behaviour = behaviours[behaviourIndex];
     const auto& properties = behaviour->NetworkedProperties();
-    auto count = changes.ReadU8();
+    auto mask = changes.ReadVarU64();
+    if (properties.size() < 64 && (mask >> properties.size()) != 0) {
+        throw MalformedMessageException("state for a property that is not there");
+    }
     DecodeContext context{this};
     std::vector<NetworkedPropertyBase*> changed;
-    for (int i = 0; i < count; ++i) {
-        auto index = changes.ReadU8();
-        if (index >= properties.size()) throw MalformedMessageException("state for a property that is not there");
-        if (properties[index]->ApplyValue(changes, context)) changed.push_back(properties[index]);
+    for (std::size_t i = 0; i < properties.size(); ++i) {
+        if ((mask & (std::uint64_t{1} << i)) == 0) continue;
+        if (properties[i]->ApplyChange(changes, context)) changed.push_back(properties[i]);
     }
     if (!changes.AtEnd()) throw MalformedMessageException("state carries bytes after its values");
     for (auto* property : changed) {
@@ -1234,8 +1245,9 @@ NetworkObject* NetworkRunner::Spawn(const NetworkObject* original, const Platfor
     object->physicsSync_ = physicsSync;
     if (onBeforeSpawned) onBeforeSpawned(*this, *object);
     NetworkWriter record;
-    WriteSpawnRecord(*object, record);
+    WriteSpawnRecord(*object, record, false);
     Broadcast(RecordKind::Spawn, record.Bytes());
+    CommitBaselines(*object);
     SpawnLocally(*object, {});
     return object;
 }
@@ -1336,8 +1348,9 @@ void NetworkRunner::RegisterSceneObjects(std::vector<NetworkObject*> objects) {
         if (IsServer()) {
             BindObject(*object, id, PlayerRef::None());
             NetworkWriter record;
-            WriteSceneObjectRecord(*object, record);
+            WriteSceneObjectRecord(*object, record, false);
             Broadcast(RecordKind::SceneObject, record.Bytes());
+            CommitBaselines(*object);
             SpawnLocally(*object, {});
             continue;
         }
@@ -1411,12 +1424,22 @@ void NetworkRunner::DespawnLocally(NetworkObject& object, bool destroy) {
     }
 }
 
-void NetworkRunner::WriteObjectState(const NetworkObject& object, NetworkWriter& w) const {
+void NetworkRunner::WriteObjectState(const NetworkObject& object, NetworkWriter& w, bool baseline) const {
     w.WriteU8(static_cast<std::uint8_t>(object.behaviours_.size()));
     for (const auto* behaviour : object.behaviours_) {
         w.WriteU8(static_cast<std::uint8_t>(behaviour->properties_.size()));
-        for (const auto* property : behaviour->properties_) property->WriteValue(w);
+        for (const auto* property : behaviour->properties_) {
+            if (baseline)
+                property->WriteBaseline(w);
+            else
+                property->WriteValue(w);
+        }
     }
+}
+
+void NetworkRunner::CommitBaselines(NetworkObject& object) {
+    for (auto* behaviour : object.behaviours_)
+        for (auto* property : behaviour->properties_) property->CommitBaseline();
 }
 
 std::vector<NetworkedPropertyBase*> NetworkRunner::ApplyObjectState(NetworkObject& object, NetworkReader& r) {
@@ -1434,21 +1457,21 @@ std::vector<NetworkedPropertyBase*> NetworkRunner::ApplyObjectState(NetworkObjec
     return changed;
 }
 
-void NetworkRunner::WriteSpawnRecord(const NetworkObject& object, NetworkWriter& w) const {
+void NetworkRunner::WriteSpawnRecord(const NetworkObject& object, NetworkWriter& w, bool baseline) const {
     w.WriteU32(object.Id().Raw);
     WriteText(w, object.TemplateAddress());
     NetworkCodec<Platform::Math::Vector3>::Write(w, object.transform()->position());
     NetworkCodec<Platform::Math::Quaternion>::Write(w, object.transform()->rotation());
     WritePlayer(w, object.InputAuthority());
     w.WriteU8(object.physicsSync_ ? 1 : 0);
-    WriteObjectState(object, w);
+    WriteObjectState(object, w, baseline);
 }
 
-void NetworkRunner::WriteSceneObjectRecord(const NetworkObject& object, NetworkWriter& w) const {
+void NetworkRunner::WriteSceneObjectRecord(const NetworkObject& object, NetworkWriter& w, bool baseline) const {
     w.WriteU32(object.Id().Raw);
     w.WriteU64(SceneObjectOrder::PathHash(object));
     WritePlayer(w, object.InputAuthority());
-    WriteObjectState(object, w);
+    WriteObjectState(object, w, baseline);
 }
 
 std::shared_ptr<GameObject> NetworkRunner::TemplateFor(const std::string& address) {

@@ -227,10 +227,12 @@ private:
     void UnbindObject(NetworkObject& object);
     void SpawnLocally(NetworkObject& object, const std::vector<NetworkedPropertyBase*>& changed);
     void DespawnLocally(NetworkObject& object, bool destroy);
-    void WriteObjectState(const NetworkObject& object, NetworkWriter& w) const;
+    // The current values, or what the other peers hold (for a joining peer).
+    void WriteObjectState(const NetworkObject& object, NetworkWriter& w, bool baseline) const;
+    void CommitBaselines(NetworkObject& object);
     std::vector<NetworkedPropertyBase*> ApplyObjectState(NetworkObject& object, NetworkReader& r);
-    void WriteSpawnRecord(const NetworkObject& object, NetworkWriter& w) const;
-    void WriteSceneObjectRecord(const NetworkObject& object, NetworkWriter& w) const;
+    void WriteSpawnRecord(const NetworkObject& object, NetworkWriter& w, bool baseline) const;
+    void WriteSceneObjectRecord(const NetworkObject& object, NetworkWriter& w, bool baseline) const;
     std::shared_ptr<Platform::Core::GameObject> TemplateFor(const std::string& address);
     std::vector<NetworkObject*> LiveObjects() const;
 

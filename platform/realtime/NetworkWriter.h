@@ -17,6 +17,12 @@ public:
     void WriteI32(std::int32_t v) { WriteU32(static_cast<std::uint32_t>(v)); }
     void WriteBytes(std::span<const std::uint8_t> bytes) { bytes_.insert(bytes_.end(), bytes.begin(), bytes.end()); }
     void WriteBytes(std::string_view bytes);
+    // 7 bits a byte, low bits first (1 byte below 128).
+    void WriteVarU64(std::uint64_t v);
+    // Small magnitudes of either sign in few bytes: zigzag, then WriteVarU64.
+    void WriteVarI32(std::int32_t v) {
+        WriteVarU64((static_cast<std::uint32_t>(v) << 1) ^ static_cast<std::uint32_t>(v >> 31));
+    }
     // Zero bytes until the size is a multiple of `alignment`.
     void PadTo(std::size_t alignment);
 

@@ -22,7 +22,8 @@ public:
         : NetworkedPropertyBase(owner, std::move(name), Bind(onChanged)),
           initial_(Codec::Canonical(initial)),
           value_(initial_),
-          replicated_(initial_) {}
+          baseline_(initial_),
+          notified_(initial_) {}
     template <class Owner>
     Networked(Owner* owner, std::string name, void (Owner::*onChanged)())
         : Networked(owner, std::move(name), T{}, onChanged) {}
@@ -43,26 +44,29 @@ public:
     }
 
     void WriteValue(NetworkWriter& w) const override { Codec::Write(w, value_); }
+    void WriteBaseline(NetworkWriter& w) const override { Codec::Write(w, baseline_); }
     bool ApplyValue(NetworkReader& r, const DecodeContext& context) override {
         T arrived = Codec::Read(r, context);
         bool changed = !Codec::Same(arrived, value_);
-        value_ = std::move(arrived);
+        value_ = arrived;
+        baseline_ = std::move(arrived);
         return changed;
     }
-    bool TakeChange() override {
-        if (Codec::Same(value_, replicated_)) return false;
-        replicated_ = value_;
+    bool FixedWords() const override { return Codec::FixedWords; }
+    bool HasWireChange() const override { return !Codec::Same(value_, baseline_); }
+    void CommitBaseline() override { baseline_ = value_; }
+    bool TakeNotification() override {
+        if (Codec::Same(value_, notified_)) return false;
+        notified_ = value_;
         return true;
     }
-    void Reset() override {
-        value_ = initial_;
-        replicated_ = initial_;
-    }
+    void Reset() override { value_ = baseline_ = notified_ = initial_; }
 
 private:
     T initial_;
     T value_;
-    T replicated_;
+    T baseline_;
+    T notified_;
 };
 
 // A reference to a network object. It travels as the object's id and is looked up when read, so it
@@ -94,22 +98,27 @@ public:
     }
 
     void WriteValue(NetworkWriter& w) const override { w.WriteU32(id_.Raw); }
+    void WriteBaseline(NetworkWriter& w) const override { w.WriteU32(baseline_.Raw); }
     bool ApplyValue(NetworkReader& r, const DecodeContext&) override {
         NetworkId arrived{r.ReadU32()};
         bool changed = arrived != id_;
-        id_ = arrived;
+        id_ = baseline_ = arrived;
         return changed;
     }
-    bool TakeChange() override {
-        if (id_ == replicated_) return false;
-        replicated_ = id_;
+    bool FixedWords() const override { return true; }
+    bool HasWireChange() const override { return id_ != baseline_; }
+    void CommitBaseline() override { baseline_ = id_; }
+    bool TakeNotification() override {
+        if (id_ == notified_) return false;
+        notified_ = id_;
         return true;
     }
-    void Reset() override { id_ = replicated_ = NetworkId{}; }
+    void Reset() override { id_ = baseline_ = notified_ = NetworkId{}; }
 
 private:
     NetworkId id_;
-    NetworkId replicated_;
+    NetworkId baseline_;
+    NetworkId notified_;
 };
 
 }  // namespace Platform::Realtime

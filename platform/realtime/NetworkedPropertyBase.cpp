@@ -2,6 +2,7 @@
 
 #include "platform/realtime/NetworkBehaviour.h"
 #include "platform/realtime/RealtimeExceptions.h"
+#include "platform/realtime/WordDelta.h"
 
 namespace Platform::Realtime {
 
@@ -26,6 +27,34 @@ void NetworkedPropertyBase::CheckAccess() const {
         throw InvalidOperationException(owner_->NetworkTypeName() + "." + name_ +
                                         ": networked properties are only accessible once the object is spawned");
     }
+}
+
+void NetworkedPropertyBase::WriteChange(NetworkWriter& w) {
+    if (FixedWords()) {
+        // Scratch space kept between calls: the state authority writes every change of every tick.
+        static thread_local NetworkWriter previous, next;
+        previous.Clear();
+        next.Clear();
+        WriteBaseline(previous);
+        WriteValue(next);
+        WordDelta::Write(w, previous.Bytes(), next.Bytes());
+    } else {
+        WriteValue(w);
+    }
+    CommitBaseline();
+}
+
+bool NetworkedPropertyBase::ApplyChange(NetworkReader& r, const DecodeContext& context) {
+    if (!FixedWords()) return ApplyValue(r, context);
+    static thread_local NetworkWriter previous;
+    static thread_local std::vector<std::uint8_t> bytes;
+    previous.Clear();
+    WriteBaseline(previous);
+    WordDelta::Read(r, previous.Bytes(), bytes);
+    NetworkReader whole(bytes);
+    bool changed = ApplyValue(whole, context);
+    if (!whole.AtEnd()) throw MalformedMessageException(name_ + ": a change of another size");
+    return changed;
 }
 
 void NetworkedPropertyBase::NotifyChanged() {

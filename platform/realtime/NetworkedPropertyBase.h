@@ -28,13 +28,28 @@ public:
     NetworkBehaviour& Owner() const { return *owner_; }
 
     // --- used by the runner ---
+    // The current value, whole.
     virtual void WriteValue(NetworkWriter& w) const = 0;
-    // Applies a value from the state authority; true when it differs from the local copy.
+    // The value the other peers hold (the last one replicated, or received), whole.
+    virtual void WriteBaseline(NetworkWriter& w) const = 0;
+    // A whole value from the state authority becomes the local copy and the baseline; true when it
+    // differs from the local copy.
     virtual bool ApplyValue(NetworkReader& r, const DecodeContext& context) = 0;
-    // State authority: true when the value differs from the one last replicated, which it becomes.
-    virtual bool TakeChange() = 0;
-    // Back to the initial value, which is also the last replicated one (before a spawn).
+    // Every value takes the same whole number of 4-byte words, so changes travel as word differences.
+    virtual bool FixedWords() const = 0;
+    // State authority: the value differs from the baseline.
+    virtual bool HasWireChange() const = 0;
+    virtual void CommitBaseline() = 0;
+    // State authority: true when the value differs from the one its change callback last saw.
+    virtual bool TakeNotification() = 0;
+    // Back to the initial value (before a spawn).
     virtual void Reset() = 0;
+
+    // The change from the baseline, which the value then becomes.
+    void WriteChange(NetworkWriter& w);
+    // Applies a change written by WriteChange against this peer's baseline; true when the local copy
+    // changed.
+    bool ApplyChange(NetworkReader& r, const DecodeContext& context);
     void NotifyChanged();
 
 protected:

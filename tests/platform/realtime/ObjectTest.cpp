@@ -102,6 +102,41 @@ TEST_F(ObjectTest, ALateJoinerGetsEveryObjectWithItsCurrentValues) {
     EXPECT_EQ(copy->countsSeen, std::vector<std::int32_t>{7});
 }
 
+// Changes travel as differences from what the other peers hold, so a peer that joins between two
+// changes must end up with the same values as everyone else.
+TEST_F(ObjectTest, ALateJoinerCatchesUpWhileValuesKeepChanging) {
+    auto peers = StartSession("room-1", 1);
+    auto* probe = SpawnProbe(peers[0])->GetComponent<ProbeBehaviour>();
+    auto id = probe->Object()->Id();
+    int step = 0;
+    auto change = [&] {
+        ++step;
+        probe->Count = step * 3;
+        probe->Progress = step * 0.25f;
+        probe->Label = "step " + std::to_string(step);
+        probe->Items.Set(0, "item " + std::to_string(step % 4));
+    };
+    change();
+    auto late = StartPeer(GameMode::Client, "room-1", "late");
+    ASSERT_TRUE(RunUntil([&] {
+        change();
+        return late.Started();
+    }));
+    for (int i = 0; i < 10; ++i) {
+        change();
+        RunFrames(1);
+    }
+    RunFrames(5);
+    for (auto* peer : {&peers[1], &late}) {
+        auto* copy = peer->Probe(id);
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(copy->Count.Get(), step * 3);
+        EXPECT_FLOAT_EQ(copy->Progress.Get(), step * 0.25f);
+        EXPECT_EQ(copy->Label.Get().ToString(), "step " + std::to_string(step));
+        EXPECT_EQ(copy->Items.Get(0).ToString(), "item " + std::to_string(step % 4));
+    }
+}
+
 TEST_F(ObjectTest, InputAuthorityIsGivenAndTakenByTheHostAndEveryPeerLearnsIt) {
     auto peers = StartSession("room-1", 2);
     auto* object = SpawnProbe(peers[0]);

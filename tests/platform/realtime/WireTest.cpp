@@ -6,6 +6,7 @@
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/realtime/WireProtocol.h"
+#include "platform/realtime/WordDelta.h"
 #include "tests/platform/realtime/RealtimeFixture.h"
 
 namespace Orvik::Testing {
@@ -102,6 +103,40 @@ TEST(CodecTest, ReadersRefuseWhatDoesNotFitTheirForm) {
     text.WriteU16(0);
     NetworkReader invalidUtf8(text.Bytes());
     EXPECT_THROW(NetworkCodec<std::string>::Read(invalidUtf8, {}), MalformedMessageException);
+}
+
+TEST(WordDeltaTest, ChangesTravelAsSmallWordDifferencesAndReadBackWhole) {
+    struct Case {
+        std::vector<std::uint8_t> previous, next;
+        std::size_t bytes;  // of the change on the wire
+    };
+    auto words = [](std::vector<std::uint32_t> values) {
+        NetworkWriter w;
+        for (auto v : values) w.WriteU32(v);
+        return w.Take();
+    };
+    std::vector<Case> cases{
+        {words({5}), words({5}), 1},
+        {words({5}), words({6}), 1},
+        {words({6}), words({5}), 1},
+        {words({0}), words({0xFFFFFFFFu}), 1},  // -1
+        {words({0}), words({1000}), 2},
+        {words({0, 0, 0}), words({0x7FFFFFFF, 0x80000000u, 3}), 11},
+    };
+    for (const auto& c : cases) {
+        NetworkWriter w;
+        WordDelta::Write(w, c.previous, c.next);
+        EXPECT_EQ(w.Size(), c.bytes);
+        NetworkReader r(w.Bytes());
+        EXPECT_EQ(WordDelta::Read(r, c.previous), c.next);
+        EXPECT_TRUE(r.AtEnd());
+    }
+    std::vector<std::uint8_t> endless(11, 0xFF);
+    NetworkReader tooLong(endless);
+    EXPECT_THROW(tooLong.ReadVarU64(), MalformedMessageException);
+    std::vector<std::uint8_t> wide{0xFF, 0xFF, 0xFF, 0xFF, 0x7F};
+    NetworkReader overflow(wide);
+    EXPECT_THROW(overflow.ReadVarI32(), MalformedMessageException);
 }
 
 TEST(WireProtocolTest, PacketsOfAnotherFormatOrFramingAreRefusedWhole) {
