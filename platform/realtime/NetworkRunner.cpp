@@ -86,6 +86,7 @@ NetworkRunner::~NetworkRunner() {
 }
 
 void NetworkRunner::Awake() {
+    if (alive_) return;
     alive_ = std::make_shared<bool>(true);
     Registry().push_back(this);
 }
@@ -1389,6 +1390,8 @@ void NetworkRunner::BindObject(NetworkObject& object, NetworkId id, PlayerRef in
         behaviour->spawned_ = true;
         object.behaviours_.push_back(behaviour);
     }
+    // State names a behaviour by one byte.
+    if (object.behaviours_.size() > 255) throw std::length_error(object.name() + " has more than 255 network behaviours");
     object.spawned_ = true;
     objects_[id] = &object;
 }

@@ -104,7 +104,7 @@ TEST(EnetProcessTest, AHostAndTwoClientsPlayOneSessionAcrossProcesses) {
         std::vector<std::string> args{REALTIME_TEST_PEER, "--role", role, "--session", "enet-room",
                                       "--backend", "http://127.0.0.1:" + std::to_string(backend.Port()),
                                       "--directory", directory.BaseUrl(), "--user", "enet-" + user,
-                                      "--clients", "2", "--data-dir", data.path() + "/" + user};
+                                      "--clients", "2", "--refusals", "1", "--data-dir", data.path() + "/" + user};
         if (badToken) args.push_back("--bad-token");
         return std::make_unique<Child>(args);
     };

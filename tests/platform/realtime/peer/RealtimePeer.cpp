@@ -3,7 +3,7 @@
 // it saw as "RESULT key=value" lines on stdout.
 //
 //   realtime_test_peer --role host|client --session NAME --backend URL --directory URL --user ID
-//                      [--clients N] [--bad-token] --data-dir DIR
+//                      [--clients N] [--refusals N] [--bad-token] --data-dir DIR
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
@@ -37,10 +37,12 @@ using Platform::Async::Task;
 struct Options {
     std::string role, session, backend, directory, user, dataDir;
     int clients = 2;
+    int refusals = 0;  // a host waits until it has refused this many connections
     bool badToken = false;
 };
 
 int exitCode = -1;
+int refusedConnections = 0;
 
 void Result(const std::string& key, const std::string& value) {
     std::cout << "RESULT " << key << "=" << value << std::endl;
@@ -111,6 +113,7 @@ Task<> Play(Options options) {
             if (player != runner->LocalPlayer()) probe->RPC_S2C_One(player, 100 + player.PlayerId());
         }
         co_await Platform::Async::WaitUntil([&] { return probe->calls.size() >= static_cast<std::size_t>(options.clients); });
+        co_await Platform::Async::WaitUntil([&] { return refusedConnections >= options.refusals; });
         for (const auto& info : probe->callInfos) Result("host-call-from", info.SourceUserId);
         Result("host-players", std::to_string(runner->ActivePlayers().size()));
         runner->Shutdown(true, ShutdownReason::Error);
@@ -147,6 +150,7 @@ int main(int argc, char** argv) {
         else if (arg == "--user") options.user = value();
         else if (arg == "--data-dir") options.dataDir = value();
         else if (arg == "--clients") options.clients = std::atoi(value().c_str());
+        else if (arg == "--refusals") options.refusals = std::atoi(value().c_str());
         else if (arg == "--bad-token") options.badToken = true;
     }
     if (options.role.empty() || options.session.empty() || options.backend.empty() || options.directory.empty()) {
@@ -155,6 +159,7 @@ int main(int argc, char** argv) {
     }
     Platform::Core::Debug::SetConsoleEnabled(false);
     Platform::Core::Debug::AddSink([](const Platform::Core::LogEntry& entry) {
+        if (entry.message.rfind("[Realtime] Refused a connection", 0) == 0) ++refusedConnections;
         if (entry.type != Platform::Core::LogType::Log) std::cerr << entry.message << std::endl;
     });
 
