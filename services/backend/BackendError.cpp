@@ -15,8 +15,10 @@ int BackendErrorHttpStatus(BackendErrorCode code) {
         case BackendErrorCode::EntityTokenMissing:
         case BackendErrorCode::EntityTokenInvalid:
         case BackendErrorCode::EntityTokenExpired:
+        case BackendErrorCode::InvalidSignInToken:
+        case BackendErrorCode::SignInTokenExpired:
         case BackendErrorCode::RealtimeTokenInvalid: return 401;
-        case BackendErrorCode::RealtimeSessionNotHosted: return 403;
+        case BackendErrorCode::SignInUnavailable: return 503;
         case BackendErrorCode::AccountNotFound:
         case BackendErrorCode::PlayerNotFound:
         case BackendErrorCode::ItemNotFound:
@@ -24,13 +26,24 @@ int BackendErrorHttpStatus(BackendErrorCode code) {
         case BackendErrorCode::CatalogNotFound:
         case BackendErrorCode::StoreNotFound:
         case BackendErrorCode::DropTableNotFound:
+        case BackendErrorCode::GroupNotFound:
+        case BackendErrorCode::GroupRoleNotFound:
+        case BackendErrorCode::NotGroupMember:
+        case BackendErrorCode::GroupInvitationNotFound:
+        case BackendErrorCode::GroupApplicationNotFound:
         case BackendErrorCode::RealtimeSessionNotFound: return 404;
+        case BackendErrorCode::GroupNotAuthorized:
+        case BackendErrorCode::RealtimeSessionNotHosted: return 403;
         case BackendErrorCode::LinkedIdAlreadyClaimed:
         case BackendErrorCode::AccountNotLinked:
         case BackendErrorCode::NameNotAvailable:
         case BackendErrorCode::AccountAlreadyLinked:
         case BackendErrorCode::InsufficientFunds:
         case BackendErrorCode::ReceiptAlreadyUsed:
+        case BackendErrorCode::GroupNameNotAvailable:
+        case BackendErrorCode::GroupRoleAlreadyExists:
+        case BackendErrorCode::AlreadyGroupMember:
+        case BackendErrorCode::GroupLimitReached:
         case BackendErrorCode::RealtimeSessionNameTaken: return 409;
         case BackendErrorCode::InvalidRequest:
         case BackendErrorCode::InvalidParams:

@@ -3,7 +3,10 @@
 
 #include "services/backend/AccountStore.h"
 #include "services/backend/AuthTokenStore.h"
+#include "services/backend/FriendStore.h"
+#include "services/backend/GroupStore.h"
 #include "services/backend/InventoryStore.h"
+#include "services/backend/NotificationStore.h"
 #include "services/backend/PlayerDataStore.h"
 #include "services/backend/RealtimeSessionStore.h"
 #include "services/backend/SqliteDatabase.h"
@@ -26,6 +29,9 @@ public:
     PlayerDataStore& ReadOnlyData() { return readOnlyData_; }
     StatisticStore& Statistics() { return statistics_; }
     InventoryStore& Inventory() { return inventory_; }
+    FriendStore& Friends() { return friends_; }
+    GroupStore& Groups() { return groups_; }
+    NotificationStore& Notifications() { return notifications_; }
     RealtimeSessionStore& RealtimeSessions() { return realtimeSessions_; }
 
 private:
@@ -37,6 +43,9 @@ private:
     PlayerDataStore readOnlyData_{db_, PlayerDataStore::Kind::ReadOnlyData};
     StatisticStore statistics_{db_};
     InventoryStore inventory_{db_};
+    FriendStore friends_{db_};
+    GroupStore groups_{db_};
+    NotificationStore notifications_{db_};
     RealtimeSessionStore realtimeSessions_{db_};
 };
 
