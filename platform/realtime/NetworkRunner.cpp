@@ -775,17 +775,25 @@ void NetworkRunner::RemovePeer(ConnectionId connection) {
     if (joined) PlayerLeft(player);
 }
 
-void NetworkRunner::HandleClientRpc(RemotePeer& peer, NetworkReader r) {
-    NetworkId id{r.ReadU32()};
+RpcBase* NetworkRunner::ReadRpcHeader(NetworkReader& r, NetworkId& id, NetworkObject*& object) const {
+    id = NetworkId{r.ReadU32()};
     auto behaviourIndex = r.ReadU16();
     auto number = r.ReadU16();
-    auto* object = FindObject(id);
-    if (!object) return;
+    object = FindObject(id);
+    if (!object) return nullptr;
     const auto& behaviours = object->NetworkedBehaviours();
     if (behaviourIndex >= behaviours.size()) throw MalformedMessageException("a call to a behaviour that is not there");
     auto& rpcs = behaviours[behaviourIndex]->Rpcs();
     if (number == 0 || number > rpcs.size()) throw MalformedMessageException("a call number that is not there");
-    RpcBase& rpc = *rpcs[number - 1];
+    return rpcs[number - 1];
+}
+
+void NetworkRunner::HandleClientRpc(RemotePeer& peer, NetworkReader r) {
+    NetworkId id;
+    NetworkObject* object = nullptr;
+    auto* found = ReadRpcHeader(r, id, object);
+    if (!found) return;
+    RpcBase& rpc = *found;
     auto drop = [&](const std::string& why) {
         Debug::LogWarning("[Realtime] Dropped " + Describe(rpc) + " from " + peer.player.ToString() + ": " + why, this);
     };
@@ -1102,22 +1110,15 @@ void NetworkRunner::ApplyStateEntry(NetworkId id, std::uint8_t behaviourIndex, N
 
 void NetworkRunner::HandleHostRpc(NetworkReader r) {
     auto whole = r;
-    NetworkId id{r.ReadU32()};
-    auto behaviourIndex = r.ReadU16();
-    auto number = r.ReadU16();
-    auto* object = FindObject(id);
-    if (!object) {
-        if (id.IsSceneObject()) {
-            auto bytes = whole.ReadBytes(whole.Remaining());
-            BufferForSceneObject(id, RecordKind::Rpc, bytes);
-        }
+    NetworkId id;
+    NetworkObject* object = nullptr;
+    auto* found = ReadRpcHeader(r, id, object);
+    if (!found) {
+        // A call for a placed object this peer has not registered yet waits for it.
+        if (id.IsSceneObject()) BufferForSceneObject(id, RecordKind::Rpc, whole.ReadBytes(whole.Remaining()));
         return;
     }
-    const auto& behaviours = object->NetworkedBehaviours();
-    if (behaviourIndex >= behaviours.size()) throw MalformedMessageException("a call to a behaviour that is not there");
-    auto& rpcs = behaviours[behaviourIndex]->Rpcs();
-    if (number == 0 || number > rpcs.size()) throw MalformedMessageException("a call number that is not there");
-    RpcBase& rpc = *rpcs[number - 1];
+    RpcBase& rpc = *found;
     auto drop = [&](const std::string& why) {
         Debug::LogWarning("[Realtime] Dropped " + Describe(rpc) + " from the host: " + why, this);
     };

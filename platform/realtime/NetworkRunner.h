@@ -221,6 +221,8 @@ private:
     void HandleHostRpc(NetworkReader r);
 
     // Objects and calls
+    // Reads a call's header: the call, or none when this peer does not know its object.
+    RpcBase* ReadRpcHeader(NetworkReader& r, NetworkId& id, NetworkObject*& object) const;
     void RunRpcBody(RpcBase& rpc, NetworkReader& arguments, const RpcInfo& info);
     bool CheckObjectIsOurs(const NetworkObject* object, const char* operation) const;
     void BindObject(NetworkObject& object, NetworkId id, PlayerRef inputAuthority);

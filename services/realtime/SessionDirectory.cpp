@@ -9,6 +9,7 @@
 #include "services/backend/RequestFields.h"
 #include "services/backend/ServerApi.h"
 #include "services/http/HttpServer.h"
+#include "services/http/JsonBody.h"
 
 namespace Orvik::Services::Realtime {
 namespace {
@@ -23,10 +24,6 @@ constexpr std::size_t kMaxSessionNameBytes = 256;
 constexpr std::size_t kMaxAddressBytes = 256;
 constexpr std::size_t kMaxSecretBytes = 256;
 constexpr int kMaxNesting = 8;
-
-struct TooDeep : std::runtime_error {
-    TooDeep() : std::runtime_error("too deep") {}
-};
 
 Http::HttpResponse Answer(int status, const json& body) {
     Http::HttpResponse response;
@@ -79,17 +76,9 @@ Http::HttpResponse SessionDirectory::Handle(const Http::HttpRequest& request) {
     std::string operation(path.substr(kPathPrefix.size()));
     if (request.method != "POST") return ErrorAnswer(BackendErrorCode::MethodNotAllowed, "Operations take POST");
     json body;
-    try {
-        body = json::parse(request.body.empty() ? std::string("{}") : request.body,
-                           [](int depth, json::parse_event_t, json&) {
-                               if (depth > kMaxNesting) throw TooDeep();
-                               return true;
-                           },
-                           false);
-    } catch (const TooDeep&) {
-        return ErrorAnswer(BackendErrorCode::InvalidRequest, "The body is nested too deeply");
+    if (auto problem = Http::JsonBody::Parse(request.body, kMaxNesting, body); problem != Http::JsonBody::Problem::None) {
+        return ErrorAnswer(BackendErrorCode::InvalidRequest, Http::JsonBody::Describe(problem));
     }
-    if (!body.is_object()) return ErrorAnswer(BackendErrorCode::InvalidRequest, "The body must be a JSON object");
 
     auto lease = options_.lease.count();
     json data;
