@@ -103,7 +103,6 @@ Platform::Async::Task<bool> HttpSessionDirectory::Refresh(std::string sessionNam
 }
 
 Platform::Async::Task<> HttpSessionDirectory::Unregister(std::string sessionName, std::string hostKey) {
-    auto self = shared_from_this();
     auto pending = Post(client_, baseUrl_ + "/directory/Unregister", {{"SessionName", sessionName}, {"HostKey", hostKey}});
     co_await pending;
 }

@@ -13,8 +13,8 @@ namespace Platform::Realtime {
 // The session directory service, over HTTP (the service's address, "http://host:port"). A host
 // registers with its custom authentication: "username" as the user id and "token" as the backend's
 // realtime token for the session name. Transport failures read as refusals (Error) and lookups
-// that found nothing.
-class HttpSessionDirectory : public ISessionDirectory, public std::enable_shared_from_this<HttpSessionDirectory> {
+// that found nothing. A request in flight keeps its HTTP client alive past the directory.
+class HttpSessionDirectory : public ISessionDirectory {
 public:
     explicit HttpSessionDirectory(std::string baseUrl);
     ~HttpSessionDirectory() override;
@@ -26,7 +26,6 @@ public:
     Platform::Async::Task<SessionLookup> Resolve(std::string sessionName) override;
 
 private:
-    struct Exchange;
     std::string baseUrl_;
     std::shared_ptr<Platform::Net::HttpClient> client_;
 };
