@@ -109,6 +109,11 @@ std::string AppFixture::AddScene(const std::string& name, TestSceneSpec spec, st
     return address;
 }
 
+void AppFixture::AddCatalogAsset(const std::string& address, const std::string& type) {
+    extraAssets_.emplace_back(address, type);
+    WriteCatalog();
+}
+
 void AppFixture::SetRemoteBytes(std::int64_t bytes, std::optional<std::int64_t> storage) {
     remoteBytes_ = bytes;
     storage_ = storage;
@@ -122,6 +127,7 @@ void AppFixture::WriteCatalog() {
                                 UI::UITemplates::ToastAddress})
         catalog["assets"].push_back({{"address", address}, {"type", "GameObject"}});
     for (const auto& scene : scenes_) catalog["assets"].push_back({{"address", scene}, {"type", "Scene"}});
+    for (const auto& [address, type] : extraAssets_) catalog["assets"].push_back({{"address", address}, {"type", type}});
     if (remoteBytes_ <= 0) {
         // The labels exist with nothing left to download.
         std::ofstream(std::filesystem::path(assetsDir_->path()) / "Local.txt") << "local";

@@ -62,6 +62,8 @@ protected:
     // Registers a test scene at "Test/<name>.scene" (or `address`), in the catalog when added
     // before the start; its address is returned.
     std::string AddScene(const std::string& name, TestSceneSpec spec = {}, std::string address = "");
+    // Lists an asset of the given type ("GameObject", "Scene") in the catalog; before the start.
+    void AddCatalogAsset(const std::string& address, const std::string& type);
     // The command line the boot scene reads (the program name is added).
     void SetCommandLine(std::vector<std::string> args);
     // Writes the catalog again with a "Preload" and "Remote" bundle of `bytes` (0: none) at an
@@ -100,6 +102,7 @@ private:
     TempDir serviceDir_;
     std::unique_ptr<TempDir> assetsDir_;
     std::vector<std::string> scenes_;
+    std::vector<std::pair<std::string, std::string>> extraAssets_;
     std::int64_t remoteBytes_ = 0;
     std::optional<std::int64_t> storage_;
 };

@@ -1,0 +1,34 @@
+#include "src/battle/character/NetworkCharacter.h"
+
+#include "src/network/BattleSession.h"
+#include "src/network/NetworkSession.h"
+#include "src/network/OrvikNetwork.h"
+
+namespace Orvik::Battle {
+
+void NetworkCharacter::OnInput(Platform::Realtime::NetworkInput&) {}
+
+void NetworkCharacter::Spawned() { CheckLocalControl(); }
+
+void NetworkCharacter::FixedUpdateNetwork() { CheckLocalControl(); }
+
+void NetworkCharacter::CheckLocalControl() {
+    bool control = HasInputAuthority();
+    if (control == localControl_) return;
+    localControl_ = control;
+    if (control) onLocalControlActive_.OnNext(Platform::Reactive::Unit{});
+}
+
+void NetworkCharacter::Start() {
+    if (auto* hub = Network::BattleSession::Instance()) hub->AddCharacter(this);
+    auto* network = Network();
+    if (auto* session = network ? network->Session() : nullptr) session->AddCharacter(this);
+}
+
+void NetworkCharacter::OnDestroy() {
+    auto* hub = Network::BattleSession::Instance();
+    auto* character = CharacterBehaviour();
+    if (hub && character) hub->RemoveCharacter(character->CharacterRole, character->GetInstanceID());
+}
+
+}  // namespace Orvik::Battle

@@ -1,0 +1,46 @@
+#pragma once
+#include "platform/assets/AssetReference.h"
+#include "platform/reactive/Observable.h"
+#include "platform/reactive/Subjects.h"
+#include "platform/reactive/Unit.h"
+#include "platform/realtime/NetworkInput.h"
+#include "platform/realtime/Networked.h"
+#include "src/battle/character/CharacterBehaviour.h"
+#include "src/network/AbstractOrvikNetworkBehaviour.h"
+
+namespace Orvik::Battle {
+
+// The network face of a battle character: whether a player steers it, when this peer's local
+// control of it starts, and this peer's input for it. On starting it registers with the battle
+// event hub and the session; on going it leaves the hub.
+class NetworkCharacter : public Network::AbstractOrvikNetworkBehaviour {
+public:
+    NetworkCharacter() = default;
+    NetworkCharacter(const NetworkCharacter& other) : AbstractOrvikNetworkBehaviour(other), defaultCamera(other.defaultCamera) {}
+
+    // Written by the host once spawned: no player steers the character.
+    Platform::Realtime::Networked<bool> IsBot{this, "IsBot", false};
+    // Setting: the character's own camera.
+    Platform::Assets::AssetReference defaultCamera;
+
+    Battle::CharacterBehaviour* CharacterBehaviour() const { return GetComponent<Battle::CharacterBehaviour>(); }
+    // One value each time this peer's local control of the character becomes active.
+    Platform::Reactive::Observable<Platform::Reactive::Unit> OnLocalControlActive() const { return onLocalControlActive_; }
+    // Fills this peer's input of the tick for the character it controls.
+    virtual void OnInput(Platform::Realtime::NetworkInput& input);
+
+    void Spawned() override;
+    void FixedUpdateNetwork() override;
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void CheckLocalControl();
+
+    Platform::Reactive::Subject<Platform::Reactive::Unit> onLocalControlActive_;
+    bool localControl_ = false;
+};
+
+}  // namespace Orvik::Battle

@@ -1,0 +1,66 @@
+#include "src/network/BattleSession.h"
+
+#include "platform/reactive/Disposables.h"
+#include "src/battle/character/CharacterBehaviour.h"
+#include "src/battle/character/NetworkCharacter.h"
+#include "src/battle/world/GameEnvironment.h"
+
+namespace Orvik::Network {
+
+using Battle::CharacterBehaviour;
+
+BattleSession::BattleSession() = default;
+
+BattleSession::BattleSession(const BattleSession& other) : UniqueBehaviour<BattleSession>(other) {}
+
+void BattleSession::Awake() {
+    UniqueBehaviour<BattleSession>::Awake();
+    if (duplicatedInstance) return;
+    Platform::Reactive::AddTo(onLocalControlCharacterChanged_.Subscribe([this](CharacterBehaviour* character) {
+        localControlCharacter_ = character;
+        UpdateListenerCharacter();
+        UpdateVisibility();
+    }),
+                              this);
+}
+
+void BattleSession::AddCharacter(Battle::NetworkCharacter* character) {
+    if (!character) return;
+    Platform::Core::Ref<Battle::NetworkCharacter> ref(character);
+    Platform::Reactive::AddTo(character->OnLocalControlActive().Subscribe([this, ref](Unit) {
+        if (auto* c = ref.get()) onLocalControlCharacterChanged_.OnNext(c->CharacterBehaviour());
+    }),
+                              this);
+    auto* behaviour = character->CharacterBehaviour();
+    if (behaviour && behaviour->IsSurvivor()) onSurvivorJoin_.OnNext(behaviour);
+    UpdateVisibility();
+    auto* local = LocalControlCharacter();
+    auto* voice = behaviour ? behaviour->VoiceController() : nullptr;
+    if (local && voice) voice->SetListenerCharacter(local);
+}
+
+void BattleSession::RemoveCharacter(MasterData::InGameCharacterRole role, std::int32_t characterBehaviourInstanceId) {
+    if (role == MasterData::InGameCharacterRole::Survivor) onSurvivorLeave_.OnNext(characterBehaviourInstanceId);
+}
+
+void BattleSession::UpdateVisibility() {
+    auto* local = LocalControlCharacter();
+    auto* environment = Battle::GameEnvironment::Instance();
+    if (!local || !environment) return;
+    for (auto* character : environment->characters()) {
+        if (!character->IsInitialized()) continue;
+        if (auto* body = character->Body()) body->SetVisibilitySubject(local);
+    }
+}
+
+void BattleSession::UpdateListenerCharacter() {
+    auto* local = LocalControlCharacter();
+    auto* environment = Battle::GameEnvironment::Instance();
+    if (!local || !environment) return;
+    for (auto* character : environment->characters()) {
+        if (!character->IsInitialized()) continue;
+        if (auto* voice = character->VoiceController()) voice->SetListenerCharacter(local);
+    }
+}
+
+}  // namespace Orvik::Network

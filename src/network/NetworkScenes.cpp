@@ -1,0 +1,101 @@
+#include "src/network/NetworkScenes.h"
+
+#include "platform/assets/AssetReference.h"
+#include "platform/assets/TemplateRegistry.h"
+#include "platform/core/GameObject.h"
+#include "platform/realtime/NetworkObject.h"
+#include "platform/scenes/SceneContext.h"
+#include "platform/scenes/SceneRegistry.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "src/app/HeaderFooterMode.h"
+#include "src/battle/hud/CameraOrganizer.h"
+#include "src/battle/hud/FeedMessageOrganizer.h"
+#include "src/matchmaking/BattleMatchMakingRoomScene.h"
+#include "src/network/BattleSession.h"
+#include "src/network/NetworkPlayer.h"
+#include "src/network/NetworkSession.h"
+#include "src/network/OrvikNetwork.h"
+#include "src/network/OrvikNetworkFactory.h"
+#include "src/network/OrvikNetworkSceneLoader.h"
+#include "src/network/OrvikServer.h"
+#include "src/network/PlaceholderInGameScene.h"
+#include "src/ui/UIRoot.h"
+
+namespace Orvik::Network {
+
+using Platform::Assets::TemplateRegistry;
+using Platform::Core::GameObject;
+using Platform::Scenes::SceneRegistry;
+
+namespace {
+
+template <class Behaviour>
+std::shared_ptr<GameObject> NetworkObjectTemplate(const char* name, const char* address) {
+    auto root = GameObject::CreateTemplate(name);
+    root->AddComponent<Platform::Realtime::NetworkObject>()->SetTemplateAddress(address);
+    root->AddComponent<Behaviour>();
+    return root;
+}
+
+// A scene's main UI without header and footer.
+UI::UIRoot* SceneUI(const char* name, Platform::Core::Transform* parent) {
+    auto* ui = GameObject::Create(name, parent);
+    ui->AddComponent<Platform::UI::RectTransform>();
+    ui->AddComponent<Platform::UI::Canvas>();
+    auto* mode = ui->AddComponent<HeaderFooterMode>();
+    mode->headerMode = HeaderMode::Disabled;
+    mode->footerMode = FooterMode::Disabled;
+    return ui->AddComponent<UI::UIRoot>();
+}
+
+void BuildMatchMakingRoom() {
+    GameObject::Create("SceneContext")->AddComponent<Platform::Scenes::SceneContext>();
+    auto* root = GameObject::Create("BattleMatchMakingRoomScene");
+    root->AddComponent<BattleMatchMakingRoomScene>();
+    SceneUI("BattleMatchMakingRoomUI", root->transform());
+}
+
+void BuildInGame() {
+    GameObject::Create("SceneContext")->AddComponent<Platform::Scenes::SceneContext>();
+    auto* rootObject = GameObject::Create("InGameNetworkScene");
+    auto* root = rootObject->AddComponent<PlaceholderInGameScene>();
+    root->mainUIRoot = SceneUI("InGameUI", rootObject->transform());
+    GameObject::Create("BattleSession")->AddComponent<BattleSession>();
+    GameObject::Create("FeedMessageOrganizer")->AddComponent<Battle::FeedMessageOrganizer>();
+    GameObject::Create("CameraOrganizer")->AddComponent<Battle::CameraOrganizer>();
+}
+
+}  // namespace
+
+void NetworkScenes::Register() {
+    TemplateRegistry::Register(NetworkSessionTemplate, [] {
+        return NetworkObjectTemplate<NetworkSession>("NetworkSession", NetworkSessionTemplate);
+    });
+    TemplateRegistry::Register(NetworkPlayerTemplate, [] {
+        return NetworkObjectTemplate<NetworkPlayer>("NetworkPlayer", NetworkPlayerTemplate);
+    });
+    TemplateRegistry::Register(ServerTemplate, [] {
+        auto root = GameObject::CreateTemplate("OrvikServer");
+        auto* server = root->AddComponent<OrvikServer>();
+        server->networkSessionTemplate = TemplateRegistry::Find(NetworkSessionTemplate)();
+        server->networkPlayerTemplate = TemplateRegistry::Find(NetworkPlayerTemplate)();
+        return root;
+    });
+    TemplateRegistry::Register(OrvikNetworkFactory::Path, [] {
+        auto root = GameObject::CreateTemplate("OrvikNetwork");
+        root->AddComponent<OrvikNetwork>()->serverTemplate = Platform::Assets::AssetReference(ServerTemplate);
+        return root;
+    });
+    SceneRegistry::Register(OrvikNetworkSceneLoader::MatchMakingRoomScenePath, BuildMatchMakingRoom);
+    SceneRegistry::Register(OrvikNetworkSceneLoader::InGameScenePath, BuildInGame);
+}
+
+void NetworkScenes::Unregister() {
+    for (const char* address : {NetworkSessionTemplate, NetworkPlayerTemplate, ServerTemplate, OrvikNetworkFactory::Path})
+        TemplateRegistry::Unregister(address);
+    SceneRegistry::Unregister(OrvikNetworkSceneLoader::MatchMakingRoomScenePath);
+    SceneRegistry::Unregister(OrvikNetworkSceneLoader::InGameScenePath);
+}
+
+}  // namespace Orvik::Network

@@ -1,0 +1,85 @@
+#include "src/network/OrvikNetworkFactory.h"
+
+#include "platform/core/Debug.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/reactive/Disposables.h"
+#include "platform/reactive/FrameObservables.h"
+#include "platform/realtime/GameMode.h"
+#include "src/network/NetworkExceptions.h"
+#include "src/network/OrvikNetwork.h"
+
+namespace Orvik::Network {
+
+using Platform::Async::Task;
+using Platform::Core::Ref;
+using Platform::Realtime::GameMode;
+
+void OrvikNetworkFactory::Awake() {
+    AssetLoader();
+    DontDestroyOnLoad(gameObject());
+}
+
+void OrvikNetworkFactory::OnDestroy() {
+    if (assetLoader_) assetLoader_->Dispose();
+}
+
+Orvik::AssetLoader& OrvikNetworkFactory::AssetLoader() {
+    if (!assetLoader_) assetLoader_ = std::make_unique<Orvik::AssetLoader>();
+    return *assetLoader_;
+}
+
+Task<OrvikNetwork*> OrvikNetworkFactory::ConnectToRoom(std::shared_ptr<const RoomRequest> request) {
+    if (!request) throw std::invalid_argument("ConnectToRoom needs a room request");
+    if (request->MatchMakingSession()->IsHost) {
+        auto created = CreateRoom(request);
+        co_return co_await created;
+    }
+    auto joined = JoinRoom(request);
+    co_return co_await joined;
+}
+
+Task<OrvikNetwork*> OrvikNetworkFactory::Create() {
+    auto pending = Instance()->AssetLoader().InstantiateByRuntimeKeyAsync(Platform::Assets::RuntimeKey(Path));
+    auto* go = co_await pending;
+    auto* network = go ? go->GetComponent<OrvikNetwork>() : nullptr;
+    if (!network) throw OrvikNetworkException(std::string("The network template ") + Path + " made no OrvikNetwork");
+    co_return network;
+}
+
+Task<OrvikNetwork*> OrvikNetworkFactory::CreateRoom(std::shared_ptr<const RoomRequest> request) {
+    auto creating = Create();
+    auto* network = co_await creating;
+    network->gameObject()->SetName("Orvik Network - Host");
+    auto start = network->StartGame(GameMode::Host, request);
+    co_await start;
+    co_return network;
+}
+
+Task<OrvikNetwork*> OrvikNetworkFactory::JoinRoom(std::shared_ptr<const RoomRequest> request) {
+    auto creating = Create();
+    auto* network = co_await creating;
+    network->gameObject()->SetName("Orvik Network - Client");
+    // The factory goes with this network; a later request makes a new one.
+    auto* factory = Instance();
+    factory->transform()->SetParent(network->transform(), false);
+
+    Ref<OrvikNetwork> ref(network);
+    auto timer = Platform::Reactive::Timer(JoinTimeoutSeconds).Subscribe([ref](long) {
+        Platform::Core::Debug::LogError("Connect to room. Timeout");
+        if (auto* live = ref.get()) live->Shutdown();
+    });
+    Platform::Reactive::AddTo(timer, network);
+    Platform::Reactive::AddTo(timer, factory);
+    try {
+        auto start = network->StartGame(GameMode::Client, request);
+        co_await start;
+    } catch (...) {
+        timer->Dispose();
+        throw;
+    }
+    timer->Dispose();
+    co_return network;
+}
+
+}  // namespace Orvik::Network

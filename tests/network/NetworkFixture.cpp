@@ -1,0 +1,143 @@
+#include "tests/network/NetworkFixture.h"
+
+#include "platform/backend/BackendClientAPI.h"
+#include "platform/realtime/BackendClientAuthenticator.h"
+#include "platform/realtime/HttpSessionDirectory.h"
+#include "platform/realtime/RealtimeServices.h"
+#include "services/backend/BackendService.h"
+#include "services/backend/ServerApi.h"
+#include "services/realtime/SessionDirectory.h"
+#include "src/masterdata/MasterDataAssetSource.h"
+#include "src/network/NetworkPlayer.h"
+#include "src/network/NetworkScenes.h"
+#include "src/network/NetworkSession.h"
+#include "src/network/OrvikNetwork.h"
+#include "src/network/OrvikNetworkFactory.h"
+#include "src/network/OrvikNetworkSceneLoader.h"
+#include "src/network/OrvikServer.h"
+
+namespace Orvik::Testing {
+
+using Network::NetworkPlayer;
+using Network::NetworkSession;
+
+NetworkSession* MatchPeer::Session() const { return network ? network->Session() : nullptr; }
+
+NetworkPlayer* MatchPeer::PlayerOf(const MatchPeer& player) const {
+    auto* session = Session();
+    if (!session) return nullptr;
+    for (auto* candidate : session->Players())
+        if (candidate->PlayerId.Get().ToString() == player.Id()) return candidate;
+    return nullptr;
+}
+
+NetworkFixture::NetworkFixture() = default;
+NetworkFixture::~NetworkFixture() = default;
+
+void NetworkFixture::SetUp() {
+    AppFixture::SetUp();
+    Network::NetworkScenes::Register();
+    AddCatalogAsset(Network::OrvikNetworkFactory::Path, "GameObject");
+    AddCatalogAsset(Network::NetworkScenes::ServerTemplate, "GameObject");
+    AddCatalogAsset(Network::OrvikNetworkSceneLoader::MatchMakingRoomScenePath, "Scene");
+    AddCatalogAsset(Network::OrvikNetworkSceneLoader::InGameScenePath, "Scene");
+    MasterData::MasterDataAssetSource::UseFilesUnder(ORVIK_SOURCE_DIR "/assets");
+
+    directory = std::make_unique<Services::Realtime::SessionDirectory>(Services::Realtime::SessionDirectoryOptions{}, *backend);
+    directory->Start();
+    transportNetwork = Platform::Realtime::InProcessNetwork::Create();
+    Platform::Realtime::RealtimeServices services;
+    auto network = transportNetwork;
+    services.transport = [network] { return network->CreateEndpoint(); };
+    services.directory = std::make_shared<Platform::Realtime::HttpSessionDirectory>(directory->BaseUrl());
+    services.authenticator = std::make_shared<Platform::Realtime::BackendClientAuthenticator>();
+    Platform::Realtime::RealtimeServices::SetDefault(services);
+    ASSERT_TRUE(Boot());
+}
+
+void NetworkFixture::TearDown() {
+    // Runners still talking to the directory finish before it goes.
+    engine.reset();
+    Platform::Realtime::RealtimeServices::SetDefault({});
+    directory->Stop();
+    directory.reset();
+    MasterData::MasterDataAssetSource::UseFilesUnder("");
+    Network::NetworkScenes::Unregister();
+    AppFixture::TearDown();
+}
+
+std::shared_ptr<const Authentication::BackendSession> NetworkFixture::Login(const std::string& name, const std::string& displayName) {
+    Platform::Backend::LoginWithCustomIdRequest request;
+    request.CustomId = "network-test-" + std::to_string(++accounts) + "-" + name;
+    request.CreateAccount = true;
+    auto login = Await(Platform::Backend::BackendClientAPI::LoginWithCustomId(request));
+    EXPECT_TRUE(login.Succeeded()) << (login.Error ? login.Error->GenerateErrorReport() : "");
+    if (!displayName.empty()) {
+        Platform::Backend::UpdateUserTitleDisplayNameRequest rename;
+        rename.AuthenticationContext = login.Result.AuthenticationContext;
+        rename.DisplayName = displayName;
+        auto renamed = Await(Platform::Backend::BackendClientAPI::UpdateUserTitleDisplayName(rename));
+        EXPECT_TRUE(renamed.Succeeded()) << (renamed.Error ? renamed.Error->GenerateErrorReport() : "");
+    }
+    return std::make_shared<const Authentication::BackendSession>(login.Result);
+}
+
+void NetworkFixture::SetReadOnlyData(const std::string& playerId, const std::string& key, const std::string& json) {
+    backend->RunServer([&](Services::Backend::ServerApi& api) {
+        api.UpdateUserReadOnlyData(playerId, {{key, json}}, Services::Backend::UserDataPermission::Public);
+    });
+}
+
+std::shared_ptr<const Network::RoomRequest> NetworkFixture::RequestFor(const MatchPeer& peer, const std::vector<MatchPeer>& players,
+                                                                       const std::string& room, bool host, int minUsers) const {
+    auto match = std::make_shared<MatchMakingSession>();
+    match->IsHost = host;
+    match->RoomId = room;
+    match->QueueName = "TestQueue";
+    match->MatchId = "match-" + room;
+    for (const auto& player : players) match->Players.push_back({player.Id(), player.role});
+    return std::make_shared<const Network::RoomRequest>(peer.login, match, 0, minUsers, 5);
+}
+
+std::vector<MatchPeer> NetworkFixture::Match(const std::string& room, int clients, int minUsers) {
+    std::vector<MatchPeer> peers;
+    peers.push_back({"host", Login("host", "HostName"), SharedModels::PlayerRole::Killer});
+    for (int i = 1; i <= clients; ++i) {
+        std::string name = "client" + std::to_string(i);
+        peers.push_back({name, Login(name, "Client" + std::to_string(i)), SharedModels::PlayerRole::Survivor});
+    }
+    for (std::size_t i = 0; i < peers.size(); ++i) peers[i].request = RequestFor(peers[i], peers, room, i == 0, minUsers);
+    return peers;
+}
+
+void NetworkFixture::Connect(MatchPeer& peer) {
+    peer.connect = Network::OrvikNetworkFactory::ConnectToRoom(peer.request);
+}
+
+std::vector<MatchPeer> NetworkFixture::StartRoom(const std::string& room, int clients, int minUsers) {
+    auto peers = Match(room, clients, minUsers);
+    Connect(peers[0]);
+    peers[0].network = Await(peers[0].connect, 600);
+    for (std::size_t i = 1; i < peers.size(); ++i) Connect(peers[i]);
+    for (std::size_t i = 1; i < peers.size(); ++i) peers[i].network = Await(peers[i].connect, 1200);
+    EXPECT_TRUE(WaitResolved(peers));
+    return peers;
+}
+
+bool NetworkFixture::WaitResolved(const std::vector<MatchPeer>& peers, int maxFrames) {
+    return RunUntil(
+        [&] {
+            for (const auto& peer : peers) {
+                auto* session = peer.Session();
+                if (!session || session->Players().size() != peers.size()) return false;
+            }
+            return true;
+        },
+        maxFrames);
+}
+
+Network::OrvikServer* NetworkFixture::Server(const std::vector<MatchPeer>& peers) const {
+    return peers.empty() || !peers[0].network ? nullptr : peers[0].network->Server();
+}
+
+}  // namespace Orvik::Testing

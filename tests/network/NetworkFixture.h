@@ -1,0 +1,72 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/async/Task.h"
+#include "platform/realtime/InProcessNetwork.h"
+#include "src/data/PlayerRole.h"
+#include "src/login/session/BackendSession.h"
+#include "src/matchmaking/MatchMakingSession.h"
+#include "src/network/RoomRequest.h"
+#include "tests/app/AppFixture.h"
+
+namespace Orvik::Services::Realtime {
+class SessionDirectory;
+}
+namespace Orvik::Network {
+class NetworkPlayer;
+class NetworkSession;
+class OrvikNetwork;
+class OrvikServer;
+}  // namespace Orvik::Network
+
+namespace Orvik::Testing {
+
+// One player of a test match: its backend login, its request and, once connected, its network.
+struct MatchPeer {
+    std::string name;
+    std::shared_ptr<const Authentication::BackendSession> login;
+    SharedModels::PlayerRole role = SharedModels::PlayerRole::Survivor;
+    std::shared_ptr<const Network::RoomRequest> request;
+    Platform::Async::Task<Network::OrvikNetwork*> connect;
+    Network::OrvikNetwork* network = nullptr;
+
+    const std::string& Id() const { return login->BackendId(); }
+    Network::NetworkSession* Session() const;
+    // This peer's copy of the player object of `player`, once resolved.
+    Network::NetworkPlayer* PlayerOf(const MatchPeer& player) const;
+    Network::NetworkPlayer* Me() const { return PlayerOf(*this); }
+};
+
+// The shell booted with the backend in process, the session directory on loopback and the
+// realtime stand-in's in-process transport: host and clients play in this one engine, each with
+// its own backend login.
+class NetworkFixture : public AppFixture {
+protected:
+    NetworkFixture();
+    ~NetworkFixture() override;
+    void SetUp() override;
+    void TearDown() override;
+
+    // A new backend account with that display name ("" leaves it without one).
+    std::shared_ptr<const Authentication::BackendSession> Login(const std::string& name, const std::string& displayName);
+    void SetReadOnlyData(const std::string& playerId, const std::string& key, const std::string& json);
+
+    // Players of one match (the first is the killer and hosts), with requests for `room`; none
+    // connected yet.
+    std::vector<MatchPeer> Match(const std::string& room, int clients, int minUsers = 1);
+    std::shared_ptr<const Network::RoomRequest> RequestFor(const MatchPeer& peer, const std::vector<MatchPeer>& players,
+                                                            const std::string& room, bool host, int minUsers) const;
+    void Connect(MatchPeer& peer);
+    // Connects every peer, the host first, and waits until all see every player resolved.
+    std::vector<MatchPeer> StartRoom(const std::string& room, int clients, int minUsers = 1);
+    bool WaitResolved(const std::vector<MatchPeer>& peers, int maxFrames = 1200);
+    Network::OrvikServer* Server(const std::vector<MatchPeer>& peers) const;
+
+    std::unique_ptr<Services::Realtime::SessionDirectory> directory;
+    std::shared_ptr<Platform::Realtime::InProcessNetwork> transportNetwork;
+    int accounts = 0;
+};
+
+}  // namespace Orvik::Testing
