@@ -1,8 +1,8 @@
 #include "platform/async/CancellationToken.h"
 
+#include "platform/async/PlayerLoopAwaits.h"
+#include "platform/async/Task.h"
 #include "platform/core/Debug.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Time.h"
 
 namespace Platform::Async {
 
@@ -56,26 +56,18 @@ void CancellationTokenSource::Cancel() {
     auto callbacks = std::move(state_->callbacks);
     state_->callbacks.clear();
     for (auto it = callbacks.rbegin(); it != callbacks.rend(); ++it) {
-        try {
-            it->second();
-        } catch (const std::exception& e) {
-            Platform::Core::Debug::LogException(e);
-        }
+        Detail::RunGuarded(it->second);
     }
 }
 
 void CancellationTokenSource::CancelAfter(double seconds) {
-    auto& engine = Platform::Core::Engine::Require();
-    double due = Platform::Core::Time::unscaledTimeAsDouble() + seconds;
     std::weak_ptr<Detail::CancellationState> weak = state_;
-    engine.AddAction(Platform::Core::PlayerLoopTiming::Update, [weak, due] {
+    Delay(seconds, true).OnCompleted([weak] {
         auto state = weak.lock();
-        if (!state || state->canceled) return false;
-        if (Platform::Core::Time::unscaledTimeAsDouble() + 1e-9 < due) return true;
+        if (!state || state->canceled) return;
         CancellationTokenSource proxy;
         proxy.state_ = state;
         proxy.Cancel();
-        return false;
     });
 }
 

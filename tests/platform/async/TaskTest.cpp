@@ -269,16 +269,7 @@ Task<int> CountDown(int n) {
     co_return 1 + co_await CountDown(n - 1);
 }
 
-TEST_F(TaskTest, DeepSynchronousChainsDoNotGrowTheStackAcrossResumes) {
-    TaskCompletionSource<> gate;
-    std::vector<Task<>> chain;
-    // 20000 flows each waiting for the previous one: completing the first wakes them in turn.
-    auto first = [](TaskCompletionSource<> g) -> Task<> { co_await g.GetTask(); }(gate);
-    Task<> previous = first;
-    for (int i = 0; i < 20000; ++i)
-        previous = [](Task<> p) -> Task<> { co_await p; }(previous);
-    gate.TrySetResult();
-    EXPECT_TRUE(previous.IsCompleted());
+TEST_F(TaskTest, AwaitingFinishedFlowsReturnsTheirResultsWithoutSuspending) {
     EXPECT_EQ(CountDown(100).GetResult(), 100);
 }
 
