@@ -31,8 +31,8 @@ void Component::RunDestroyCallbacks() {
         auto node = destroyCallbacks_.extract(destroyCallbacks_.begin());
         try {
             node.mapped()();
-        } catch (const std::exception& e) {
-            Debug::LogException(e, this);
+        } catch (...) {
+            Debug::LogException(std::current_exception(), this);
         }
     }
 }
@@ -50,8 +50,8 @@ void Behaviour::SetEnabled(bool value) {
         onEnableCalled_ = false;
         try {
             OnDisable();
-        } catch (const std::exception& e) {
-            Debug::LogException(e, this);
+        } catch (...) {
+            Debug::LogException(std::current_exception(), this);
         }
     }
 }

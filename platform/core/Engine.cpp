@@ -14,12 +14,13 @@ namespace {
 
 Engine* currentEngine = nullptr;
 
+// Whatever a callback throws (not only std::exception) is logged; the frame goes on.
 template <class F>
 void Guarded(const Object* context, F&& f) {
     try {
         f();
-    } catch (const std::exception& e) {
-        Debug::LogException(e, context);
+    } catch (...) {
+        Debug::LogException(std::current_exception(), context);
     }
 }
 
@@ -145,13 +146,9 @@ void Engine::RunTiming(PlayerLoopTiming timing) {
     for (size_t i = 0; i < list.size(); ++i) {
         if (list[i].removed) continue;
         bool keep = false;
-        try {
-            // In place, so an action's own state persists; actions it adds land in newActions_, so
-            // the list does not move while it runs.
-            keep = list[i].run();
-        } catch (const std::exception& e) {
-            Debug::LogException(e);
-        }
+        // In place, so an action's own state persists; actions it adds land in newActions_, so
+        // the list does not move while it runs.
+        Guarded(nullptr, [&] { keep = list[i].run(); });
         if (!keep) list[i].removed = true;
     }
     list.erase(std::remove_if(list.begin(), list.end(), [](const Action& a) { return a.removed; }), list.end());

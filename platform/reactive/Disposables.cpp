@@ -47,8 +47,8 @@ DisposablePtr Disposable::Create(std::function<void()> action) {
 CompositeDisposable::~CompositeDisposable() {
     try {
         Dispose();
-    } catch (const std::exception& e) {
-        Platform::Core::Debug::LogException(e);
+    } catch (...) {
+        Platform::Core::Debug::LogException(std::current_exception());
     }
 }
 

@@ -23,8 +23,8 @@ SinkBase::~SinkBase() {
     if (!upstream_) return;
     try {
         upstream_->Dispose();
-    } catch (const std::exception& e) {
-        Platform::Core::Debug::LogException(e);
+    } catch (...) {
+        Platform::Core::Debug::LogException(std::current_exception());
     }
 }
 
