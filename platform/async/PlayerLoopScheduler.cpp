@@ -110,14 +110,49 @@ Task<> PlayerLoopScheduler::Add(Timing timing, Queue queue, double due, Cancella
     if (lists.running)
         lists.staged.push_back(std::move(wait));
     else
-        Push(lists, std::move(wait));
+        lists.queues[queue].Push(std::move(wait));
     return task;
 }
 
-void PlayerLoopScheduler::Push(Lists& lists, Wait wait) {
-    auto& heap = lists.heaps[wait.queue];
-    heap.push_back(std::move(wait));
-    std::push_heap(heap.begin(), heap.end(), Later<Wait>);
+void PlayerLoopScheduler::WaitQueue::Push(Wait wait) {
+    if (head_ == inOrder_.size() || !Later(inOrder_.back(), wait)) {
+        inOrder_.push_back(std::move(wait));
+        return;
+    }
+    heap_.push_back(std::move(wait));
+    std::push_heap(heap_.begin(), heap_.end(), Later<Wait>);
+}
+
+bool PlayerLoopScheduler::WaitQueue::HasDue(double now) const {
+    return (head_ < inOrder_.size() && inOrder_[head_].due <= now) || (!heap_.empty() && heap_.front().due <= now);
+}
+
+PlayerLoopScheduler::Wait PlayerLoopScheduler::WaitQueue::PopEarliest() {
+    bool fromHeap = head_ == inOrder_.size() || (!heap_.empty() && Later(inOrder_[head_], heap_.front()));
+    if (fromHeap) {
+        std::pop_heap(heap_.begin(), heap_.end(), Later<Wait>);
+        Wait wait = std::move(heap_.back());
+        heap_.pop_back();
+        return wait;
+    }
+    Wait wait = std::move(inOrder_[head_++]);
+    if (head_ == inOrder_.size()) {
+        inOrder_.clear();
+        head_ = 0;
+    } else if (head_ >= 64 && head_ * 2 >= inOrder_.size()) {
+        inOrder_.erase(inOrder_.begin(), inOrder_.begin() + static_cast<std::ptrdiff_t>(head_));
+        head_ = 0;
+    }
+    return wait;
+}
+
+void PlayerLoopScheduler::WaitQueue::DropCompleted() {
+    auto completed = [](const Wait& w) { return w.source.IsCompleted(); };
+    inOrder_.erase(inOrder_.begin(), inOrder_.begin() + static_cast<std::ptrdiff_t>(head_));
+    head_ = 0;
+    std::erase_if(inOrder_, completed);
+    std::erase_if(heap_, completed);
+    std::make_heap(heap_.begin(), heap_.end(), Later<Wait>);
 }
 
 void PlayerLoopScheduler::Run(Timing timing) {
@@ -125,7 +160,7 @@ void PlayerLoopScheduler::Run(Timing timing) {
     lists.running = true;
     // Completing a wait resumes flows at once; what they add here waits for a later occurrence.
     std::swap(lists.canceled, lists.spareCanceled);
-    lists.canceledInHeaps += lists.spareCanceled.size();
+    lists.canceledQueued += lists.spareCanceled.size();
     for (auto& source : lists.spareCanceled) source.TrySetCanceled();
     lists.spareCanceled.clear();
 
@@ -136,20 +171,18 @@ void PlayerLoopScheduler::Run(Timing timing) {
     const double now[QueueCount] = {static_cast<double>(Time::frameCount()), Time::timeAsDouble() + kTimeEpsilon,
                                     Time::unscaledTimeAsDouble() + kTimeEpsilon};
     for (int q = 0; q < QueueCount; ++q) {
-        auto& heap = lists.heaps[static_cast<size_t>(q)];
-        while (!heap.empty() && heap.front().due <= now[q]) {
-            std::pop_heap(heap.begin(), heap.end(), Later<Wait>);
-            Wait wait = std::move(heap.back());
-            heap.pop_back();
+        auto& queue = lists.queues[static_cast<size_t>(q)];
+        while (queue.HasDue(now[q])) {
+            Wait wait = queue.PopEarliest();
             if (wait.source.IsCompleted()) {
-                if (lists.canceledInHeaps > 0) --lists.canceledInHeaps;
+                if (lists.canceledQueued > 0) --lists.canceledQueued;
                 continue;
             }
             wait.Complete();
         }
     }
     lists.running = false;
-    for (auto& wait : lists.staged) Push(lists, std::move(wait));
+    for (auto& wait : lists.staged) lists.queues[wait.queue].Push(std::move(wait));
     lists.staged.clear();
     Prune(lists);
 }
@@ -157,13 +190,10 @@ void PlayerLoopScheduler::Run(Timing timing) {
 void PlayerLoopScheduler::Prune(Lists& lists) {
     // Cancelled long waits stay queued until due; drop them once they are most of the queue.
     size_t total = 0;
-    for (auto& heap : lists.heaps) total += heap.size();
-    if (lists.canceledInHeaps < 32 || lists.canceledInHeaps * 2 < total) return;
-    for (auto& heap : lists.heaps) {
-        std::erase_if(heap, [](const Wait& w) { return w.source.IsCompleted(); });
-        std::make_heap(heap.begin(), heap.end(), Later<Wait>);
-    }
-    lists.canceledInHeaps = 0;
+    for (auto& queue : lists.queues) total += queue.Size();
+    if (lists.canceledQueued < 32 || lists.canceledQueued * 2 < total) return;
+    for (auto& queue : lists.queues) queue.DropCompleted();
+    lists.canceledQueued = 0;
 }
 
 }  // namespace Platform::Async

@@ -52,15 +52,31 @@ private:
         void Complete();
     };
 
+    // Waits by (due, arrival). Most arrive with dues that never decrease (every NextFrame of a frame,
+    // equal delays) and queue in order at no cost; the others go to a heap.
+    class WaitQueue {
+    public:
+        void Push(Wait wait);
+        bool HasDue(double now) const;
+        Wait PopEarliest();
+        size_t Size() const { return inOrder_.size() - head_ + heap_.size(); }
+        void DropCompleted();
+
+    private:
+        std::vector<Wait> inOrder_;
+        size_t head_ = 0;
+        std::vector<Wait> heap_;
+    };
+
     struct Lists {
         std::vector<Wait> next;
-        std::array<std::vector<Wait>, QueueCount> heaps;
+        std::array<WaitQueue, QueueCount> queues;
         std::vector<Wait> staged;  // added while this timing runs: due at its next occurrence at the soonest
         std::vector<TaskCompletionSource<>> canceled;
         // Swapped with `next` and `canceled` while they are worked off, so no frame allocates lists.
         std::vector<Wait> spareNext;
         std::vector<TaskCompletionSource<>> spareCanceled;
-        size_t canceledInHeaps = 0;
+        size_t canceledQueued = 0;
         bool running = false;
         bool hooked = false;  // the engine runs this timing's waits
     };
@@ -68,7 +84,6 @@ private:
     Task<> Add(Timing timing, Queue queue, double due, CancellationToken token, bool longWait);
     Lists& ListsFor(Timing timing);
     void Run(Timing timing);
-    static void Push(Lists& lists, Wait wait);
     static void Prune(Lists& lists);
 
     Platform::Core::Engine& engine_;

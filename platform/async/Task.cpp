@@ -65,18 +65,6 @@ void EnsureShutdownHook() {
     (void)registered;
 }
 
-void PushWaiters(std::vector<Detail::Waiter> waiters, const std::shared_ptr<TaskStateBase>& task) {
-    auto& pending = Loops().pending;
-    for (auto it = waiters.rbegin(); it != waiters.rend(); ++it) {
-        if (it->flow) {
-            it->flow->queued = true;
-            pending.push_back(Resumption{it->flow, {}, nullptr});
-        } else {
-            pending.push_back(Resumption{nullptr, std::move(it->callback), task});
-        }
-    }
-}
-
 void RunLoop(size_t base) {
     auto& loops = Loops();
     ++loops.depth;
@@ -186,35 +174,44 @@ void TaskStateBase::ReleaseProducer() {
     if (--producers_ == 0 && !IsCompleted()) Orphan();
 }
 
-std::vector<Detail::Waiter> TaskStateBase::TakeWaiters() {
-    std::vector<Detail::Waiter> out;
-    if (firstFlow_) {
-        out.reserve(waiters_.size() + 1);
-        out.push_back(Detail::Waiter{firstFlow_, {}});
-        firstFlow_ = nullptr;
-        for (auto& w : waiters_) out.push_back(std::move(w));
-        waiters_.clear();
-    } else {
-        out = std::move(waiters_);
-        waiters_.clear();
+template <class F>
+void TaskStateBase::TakeWaitersLastFirst(F&& take) {
+    // Moved out first: what `take` sets off may wait on this task again.
+    auto waiters = std::move(waiters_);
+    waiters_.clear();
+    PromiseBase* first = std::exchange(firstFlow_, nullptr);
+    for (auto it = waiters.rbegin(); it != waiters.rend(); ++it) {
+        if (it->flow) it->flow->waitingOn = nullptr;
+        if (it->flow || it->callback) take(std::move(*it));
     }
-    std::erase_if(out, [](const Detail::Waiter& w) { return !w.flow && !w.callback; });
-    for (auto& w : out)
-        if (w.flow) w.flow->waitingOn = nullptr;
-    return out;
+    if (first) {
+        first->waitingOn = nullptr;
+        take(Detail::Waiter{first, {}});
+    }
+}
+
+void TaskStateBase::HandOverWaiters(const std::shared_ptr<TaskStateBase>& task) {
+    auto& pending = Loops().pending;
+    task->TakeWaitersLastFirst([&](Detail::Waiter&& w) {
+        if (w.flow) {
+            w.flow->queued = true;
+            pending.push_back(Resumption{w.flow, {}, nullptr});
+        } else {
+            pending.push_back(Resumption{nullptr, std::move(w.callback), task});
+        }
+    });
 }
 
 void TaskStateBase::Finish(const std::shared_ptr<TaskStateBase>& task) {
-    auto& loops = Loops();
-    size_t base = loops.pending.size();
-    PushWaiters(task->TakeWaiters(), task);
+    size_t base = Loops().pending.size();
+    HandOverWaiters(task);
     RunLoop(base);
 }
 
 void TaskStateBase::FinishFromFlow(const std::shared_ptr<TaskStateBase>& task) {
     auto& loops = Loops();
     size_t base = loops.pending.size();
-    PushWaiters(task->TakeWaiters(), task);
+    HandOverWaiters(task);
     if (loops.depth == 0) RunLoop(base);
 }
 
@@ -249,7 +246,7 @@ void TaskStateBase::RemoveWaitingFlow(PromiseBase& flow) {
 
 void TaskStateBase::Orphan() {
     auto& doomed = Doomed();
-    for (auto& w : TakeWaiters()) doomed.pending.push_back(std::move(w));
+    TakeWaitersLastFirst([&](Detail::Waiter&& w) { doomed.pending.push_back(std::move(w)); });
     DrainTeardown();
 }
 

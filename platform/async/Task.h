@@ -74,7 +74,10 @@ public:
     void RemoveWaitingFlow(PromiseBase& flow);
 
 private:
-    std::vector<Detail::Waiter> TakeWaiters();
+    // Hands every waiter to `take`, the last registered first, and empties the waiting list.
+    template <class F>
+    void TakeWaitersLastFirst(F&& take);
+    static void HandOverWaiters(const std::shared_ptr<TaskStateBase>& task);
     void Orphan();
 
     int producers_ = 0;
