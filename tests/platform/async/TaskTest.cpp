@@ -191,6 +191,19 @@ TEST_F(TaskTest, DestroyingAComponentCancelsItsTokenAndTheFlowNeverResumesIntoIt
     EXPECT_TRUE(canceled);
 }
 
+TEST_F(TaskTest, ADestroyTokenLivesNoLongerThanItsComponent) {
+    // A template's components are freed without being destroyed: their token must go with them
+    // rather than wait, keyed by an address, for a later component to inherit it.
+    auto guard = std::make_shared<int>(0);
+    {
+        auto tmpl = GameObject::CreateTemplate("T");
+        auto* component = tmpl->AddComponent<Walker>();
+        GetCancellationTokenOnDestroy(component).Register([guard] {});
+        EXPECT_EQ(GetCancellationTokenOnDestroy(component), GetCancellationTokenOnDestroy(component));
+    }
+    EXPECT_EQ(guard.use_count(), 1);
+}
+
 Task<> Fails() {
     co_await NextFrame();
     throw std::runtime_error("lost in the background");
