@@ -6,6 +6,10 @@
 
 namespace Platform::Async {
 
+Detail::CancellationState::~CancellationState() {
+    for (auto& link : links) link.Dispose();
+}
+
 void CancellationTokenRegistration::Dispose() {
     if (auto state = state_.lock()) state->callbacks.erase(id_);
     state_.reset();
@@ -28,9 +32,7 @@ CancellationTokenRegistration CancellationToken::Register(std::function<void()> 
     return CancellationTokenRegistration(state_, id);
 }
 
-CancellationTokenSource::CancellationTokenSource()
-    : state_(std::make_shared<Detail::CancellationState>()),
-      links_(std::make_shared<std::vector<CancellationTokenRegistration>>()) {}
+CancellationTokenSource::CancellationTokenSource() : state_(std::make_shared<Detail::CancellationState>()) {}
 
 CancellationTokenSource CancellationTokenSource::CreateLinkedTokenSource(const std::vector<CancellationToken>& tokens) {
     CancellationTokenSource linked;
@@ -44,7 +46,7 @@ CancellationTokenSource CancellationTokenSource::CreateLinkedTokenSource(const s
                 proxy.Cancel();
             }
         };
-        linked.links_->push_back(token.Register(cancelLinked));
+        linked.state_->links.push_back(token.Register(cancelLinked));
         if (linked.IsCancellationRequested()) break;
     }
     return linked;
@@ -72,8 +74,9 @@ void CancellationTokenSource::CancelAfter(double seconds) {
 }
 
 void CancellationTokenSource::Dispose() {
-    for (auto& r : *links_) r.Dispose();
-    links_->clear();
+    auto links = std::move(state_->links);
+    state_->links.clear();
+    for (auto& r : links) r.Dispose();
 }
 
 }  // namespace Platform::Async

@@ -11,6 +11,10 @@ public:
     void Dispose() override {
         if (auto sink = sink_.lock()) sink->Dispose();
     }
+    bool IsDisposed() const override {
+        auto sink = sink_.lock();
+        return !sink || sink->Ended();
+    }
 
 private:
     std::weak_ptr<SinkBase> sink_;

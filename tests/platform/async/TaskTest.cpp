@@ -156,6 +156,23 @@ TEST_F(TaskTest, LinkedTokensCancelWithEitherParent) {
     EXPECT_FALSE(a.IsCancellationRequested());
 }
 
+TEST_F(TaskTest, LinkedSourcesNobodyDisposedLeaveNoCallbacksOnTheirParents) {
+    CancellationTokenSource app;
+    for (int i = 0; i < 100; ++i) {
+        auto perRequest = CancellationTokenSource::CreateLinkedTokenSource(app.Token(), CancellationToken::None());
+        EXPECT_FALSE(perRequest.IsCancellationRequested());
+    }
+    EXPECT_EQ(app.Token().RegistrationCount(), 0u);
+    CancellationToken kept;
+    {
+        auto linked = CancellationTokenSource::CreateLinkedTokenSource(app.Token(), CancellationToken::None());
+        kept = linked.Token();
+    }
+    EXPECT_EQ(app.Token().RegistrationCount(), 1u) << "a token of the linked source still lives";
+    app.Cancel();
+    EXPECT_TRUE(kept.IsCancellationRequested());
+}
+
 // The flow touches its owner after every await; with the owner's token it must never resume once
 // the owner is gone (the sanitizer reports a use after free otherwise).
 class Walker : public Behaviour {
