@@ -182,9 +182,11 @@ TEST_P(SubjectKindTest, EverySubscriberHearsTheEndEvenWhenAnEarlierOneThrows) {
         if (failing) {
             EXPECT_THROW(observer->OnError(std::make_exception_ptr(std::runtime_error("x"))), std::runtime_error)
                 << "a subscriber without an error handler rethrows";
+            ASSERT_FALSE(r.log.empty());
             EXPECT_EQ(r.log.back(), "E:x");
         } else {
             EXPECT_THROW(observer->OnCompleted(), std::logic_error);
+            ASSERT_FALSE(r.log.empty());
             EXPECT_EQ(r.log.back(), "C");
         }
     }
