@@ -21,6 +21,7 @@ class Transform;
 class CloneMap {
 public:
     void Add(const Object* original, Object* copy) { map_[original] = copy; }
+    void Reserve(size_t count) { map_.reserve(count); }
     template <class T>
     T* Map(T* original) const {
         if (!original) return nullptr;

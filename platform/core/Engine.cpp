@@ -277,7 +277,7 @@ void Engine::FlushStarts() {
     while (!pendingStarts_.empty()) {
         auto batch = std::move(pendingStarts_);
         pendingStarts_.clear();
-        std::sort(batch.begin(), batch.end(), RunsBefore);
+        if (!std::is_sorted(batch.begin(), batch.end(), RunsBefore)) std::sort(batch.begin(), batch.end(), RunsBefore);
         for (Behaviour* b : batch) {
             b->startQueued_ = false;
             if (b->IsDestroyed() || b->started_ || !b->isActiveAndEnabled()) continue;

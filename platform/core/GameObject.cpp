@@ -116,6 +116,14 @@ GameObject* GameObject::Find(const std::string& name) {
 
 namespace {
 
+// Objects and components in the hierarchy under `go`, itself included.
+size_t CountHierarchy(const GameObject* go) {
+    size_t count = 1 + go->components().size();
+    Transform* t = go->transform();
+    for (int i = 0; i < t->childCount(); ++i) count += CountHierarchy(t->GetChild(i)->gameObject());
+    return count;
+}
+
 GameObject* CopyHierarchy(const GameObject* src, Transform* parent, CloneMap& map, std::vector<Component*>& created,
                           bool isRoot) {
     GameObject* copy = GameObject::Create(isRoot ? src->name() + "(Clone)" : src->name(), parent);
@@ -159,6 +167,7 @@ GameObject* Instantiate(const GameObject* original, Transform* parent, bool worl
     GameObject* copy = nullptr;
     try {
         CloneMap map;
+        map.Reserve(CountHierarchy(original));
         std::vector<Component*> created;
         copy = CopyHierarchy(original, nullptr, map, created, true);
         if (parent) copy->transform()->SetParent(parent, worldPositionStays);
