@@ -7,19 +7,16 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
-#include "tests/testing/EngineFixture.h"
+#include "tests/platform/core/CallbackLog.h"
 
 using namespace Platform::Core;
+using CoreTesting::LogCallback;
 
 namespace {
 
-std::vector<std::string>* gLog = nullptr;
-
 class Panel : public Behaviour {
 protected:
-    void Log(const std::string& what) {
-        if (gLog) gLog->push_back(what);
-    }
+    void Log(const std::string& what) { LogCallback(what); }
     void Awake() override { Log("Awake"); }
     void OnEnable() override { Log("OnEnable"); }
     void Start() override { Log("Start"); }
@@ -27,19 +24,12 @@ protected:
     void OnDisable() override { Log("OnDisable"); }
 };
 
-class CreationBatchTest : public Orvik::Testing::EngineFixture {
+class CreationBatchTest : public CoreTesting::CallbackLogTest {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        gLog = &log;
+        CallbackLogTest::SetUp();
         Time::SetFixedDeltaTime(100.0f);
     }
-    void TearDown() override {
-        EngineFixture::TearDown();
-        gLog = nullptr;
-    }
-    std::vector<std::string> Take() { return std::exchange(log, {}); }
-    std::vector<std::string> log;
 };
 
 using Strings = std::vector<std::string>;

@@ -10,13 +10,12 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
-#include "tests/testing/EngineFixture.h"
+#include "tests/platform/core/CallbackLog.h"
 
 using namespace Platform::Core;
+using CoreTesting::LogCallback;
 
 namespace {
-
-std::vector<std::string>* gLog = nullptr;
 
 class Logger : public Behaviour {
 public:
@@ -25,9 +24,7 @@ public:
     std::function<void()> onDestroy;
 
 protected:
-    void Log(const std::string& what) {
-        if (gLog) gLog->push_back(label + "." + what);
-    }
+    void Log(const std::string& what) { LogCallback(label + "." + what); }
     void Update() override { Log("Update"); }
     void LateUpdate() override { Log("LateUpdate"); }
     void OnDisable() override { Log("OnDisable"); }
@@ -37,19 +34,12 @@ protected:
     }
 };
 
-class ObjectDestructionTest : public Orvik::Testing::EngineFixture {
+class ObjectDestructionTest : public CoreTesting::CallbackLogTest {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        gLog = &log;
+        CallbackLogTest::SetUp();
         Time::SetFixedDeltaTime(100.0f);  // no fixed steps
     }
-    void TearDown() override {
-        EngineFixture::TearDown();
-        gLog = nullptr;
-    }
-    std::vector<std::string> Take() { return std::exchange(log, {}); }
-    std::vector<std::string> log;
 };
 
 // Runs first in Update: destroys one object, then unloads a scene.

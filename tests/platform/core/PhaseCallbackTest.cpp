@@ -6,16 +6,13 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
-#include "tests/testing/EngineFixture.h"
+#include "tests/platform/core/CallbackLog.h"
 
 using namespace Platform::Core;
 
 namespace {
 
-std::vector<std::string>* gLog = nullptr;
-void Log(const std::string& s) {
-    if (gLog) gLog->push_back(s);
-}
+void Log(const std::string& s) { CoreTesting::LogCallback(s); }
 
 // The engine lists a behaviour only for the callbacks its type overrides; every way of overriding
 // must still be seen.
@@ -51,18 +48,7 @@ protected:
     }
 };
 
-class PhaseCallbackTest : public Orvik::Testing::EngineFixture {
-protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        gLog = &log;
-    }
-    void TearDown() override {
-        EngineFixture::TearDown();
-        gLog = nullptr;
-    }
-    std::vector<std::string> log;
-};
+using PhaseCallbackTest = CoreTesting::CallbackLogTest;
 
 TEST_F(PhaseCallbackTest, EveryWayOfOverridingACallbackGetsIt) {
     Time::SetFixedDeltaTime(1.0f / 60.0f);
