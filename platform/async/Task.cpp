@@ -202,13 +202,27 @@ void TaskStateBase::HandOverWaiters(const std::shared_ptr<TaskStateBase>& task) 
     });
 }
 
+bool TaskStateBase::ResumingAllowed() {
+    // While an engine shuts down (its objects' destruction cancels their tokens), no flow resumes.
+    auto* engine = Platform::Core::Engine::Current();
+    return !engine || !engine->IsShuttingDown();
+}
+
 void TaskStateBase::Finish(const std::shared_ptr<TaskStateBase>& task) {
+    if (!ResumingAllowed()) {
+        task->Orphan();
+        return;
+    }
     size_t base = Loops().pending.size();
     HandOverWaiters(task);
     RunLoop(base);
 }
 
 void TaskStateBase::FinishFromFlow(const std::shared_ptr<TaskStateBase>& task) {
+    if (!ResumingAllowed()) {
+        task->Orphan();
+        return;
+    }
     auto& loops = Loops();
     size_t base = loops.pending.size();
     HandOverWaiters(task);
@@ -244,6 +258,8 @@ void TaskStateBase::RemoveWaitingFlow(PromiseBase& flow) {
     flow.waitingOn = nullptr;
 }
 
+// Frees the waiting flows and drops the callbacks; used for a task nothing can finish any more,
+// and for one finished while nothing may be resumed.
 void TaskStateBase::Orphan() {
     auto& doomed = Doomed();
     TakeWaitersLastFirst([&](Detail::Waiter&& w) { doomed.pending.push_back(std::move(w)); });

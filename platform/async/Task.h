@@ -78,6 +78,7 @@ private:
     template <class F>
     void TakeWaitersLastFirst(F&& take);
     static void HandOverWaiters(const std::shared_ptr<TaskStateBase>& task);
+    static bool ResumingAllowed();
     void Orphan();
 
     int producers_ = 0;

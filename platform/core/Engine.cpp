@@ -563,7 +563,8 @@ void Engine::ApplicationFocus(bool focused) {
 }
 
 void Engine::Shutdown() {
-    if (shutDown_) return;
+    if (shutDown_ || shuttingDown_) return;
+    shuttingDown_ = true;
     Engine* previous = currentEngine;
     currentEngine = this;
     std::vector<GameObject*> roots;

@@ -48,6 +48,8 @@ public:
     // Destroys every object and drops every pending action; the engine cannot run frames afterwards.
     void Shutdown();
     bool IsShutDown() const { return shutDown_; }
+    // From the start of Shutdown on; the task library resumes no flow then.
+    bool IsShuttingDown() const { return shuttingDown_ || shutDown_; }
 
     // An action runs at its timing every frame until it returns false (or is removed).
     int AddAction(PlayerLoopTiming timing, std::function<bool()> action);
@@ -131,6 +133,7 @@ private:
     PlayerLoopTiming currentTiming_ = PlayerLoopTiming::TimeUpdate;
     bool inFrame_ = false;
     bool shutDown_ = false;
+    bool shuttingDown_ = false;
 
     std::vector<std::shared_ptr<GameObject>> objects_;  // creation order; null where one was destroyed
     size_t objectHoles_ = 0;

@@ -5,10 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/async/ComponentCancellation.h"
 #include "platform/async/PlayerLoopAwaits.h"
 #include "platform/async/Task.h"
 #include "platform/async/TaskCompletionSource.h"
+#include "platform/async/WhenAll.h"
 #include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 #include "tests/testing/EngineFixture.h"
 
 using namespace Platform::Async;
@@ -112,6 +115,14 @@ TEST_F(TaskOwnershipTest, CallbacksOfATaskThatCanNeverFinishAreDroppedUnrun) {
     EXPECT_FALSE(ran);
 }
 
+Task<> UntilDestroyed(Task<> never, Platform::Core::Component* owner, std::shared_ptr<int> guard) {
+    try {
+        co_await AttachExternalCancellation(never, GetCancellationTokenOnDestroy(owner));
+    } catch (const OperationCanceledException&) {
+        ++*guard;
+    }
+}
+
 TEST_F(TaskOwnershipTest, ShutdownFreesWaitingFlowsWithoutRunningTheirCode) {
     auto guard = std::make_shared<int>(0);
     bool callbackRan = false;
@@ -120,6 +131,9 @@ TEST_F(TaskOwnershipTest, ShutdownFreesWaitingFlowsWithoutRunningTheirCode) {
     auto onFrames = HoldTask(NextFrame(), guard);
     onFrames.OnCompleted([&] { callbackRan = true; });
     HoldTask(Delay(60.0), guard).Forget();
+    // The shutdown destroys the owner, cancelling its token: the flow is freed, not resumed.
+    auto* owner = Platform::Core::GameObject::Create("Owner")->transform();
+    UntilDestroyed(kept.GetTask(), owner, guard).Forget();
     engine.reset();
     EXPECT_EQ(guard.use_count(), 1);
     EXPECT_EQ(*guard, 0);
