@@ -46,6 +46,9 @@ public:
     void SetStatistics(const std::string& playerId, const std::map<std::string, std::int32_t>& values);
     // False, with nothing written, when another player holds the name.
     bool TrySetDisplayName(const std::string& playerId, const std::string& displayName);
+    // One side of a friend relation; no tags removes it.
+    void SetFriendTags(const std::string& playerId, const std::string& friendId, const std::vector<std::string>& tags);
+    void QueueNotification(const std::string& playerId, const std::string& notification);
 
     bool Wrote() const { return wrote_; }
     // Writes every player's changed read-only data.

@@ -3,11 +3,13 @@
 #include <nlohmann/json.hpp>
 
 #include "services/backend/CloudFunctionRegistry.h"
+#include "services/backend/functions/BattleTeamNotifyFunction.h"
 #include "services/backend/functions/CharacterSettingScript.h"
 #include "services/backend/functions/DisplayNameFunction.h"
 #include "services/backend/functions/EntryFunction.h"
 #include "services/backend/functions/EquipSkillsFunction.h"
 #include "services/backend/functions/FinishBattleFunction.h"
+#include "services/backend/functions/FriendFunctions.h"
 #include "services/backend/functions/FunctionArguments.h"
 #include "services/backend/functions/FunctionRefusal.h"
 #include "services/backend/functions/FunctionSession.h"
@@ -56,6 +58,10 @@ void GameFunctions::Register(CloudFunctionRegistry& registry, GameFunctionsOptio
     registry.RegisterFunction(GrowthSkillStairsFunction::Name, Guarded(GrowthSkillStairsFunction::Run));
     registry.RegisterFunction(ResetSkillStairsFunction::Name, Guarded(ResetSkillStairsFunction::Run));
     registry.RegisterFunction(UpdateAchievementFunction::Name, Guarded(UpdateAchievementFunction::Run));
+    registry.RegisterFunction(FriendFunctions::RequestName, Guarded(FriendFunctions::Request));
+    registry.RegisterFunction(FriendFunctions::AcceptName, Guarded(FriendFunctions::Accept));
+    registry.RegisterFunction(FriendFunctions::RemoveName, Guarded(FriendFunctions::Remove));
+    registry.RegisterFunction(BattleTeamNotifyFunction::Name, Guarded(BattleTeamNotifyFunction::Run));
     registry.RegisterScript(CharacterSettingScript::Name, [](CloudFunctionContext& context) {
         FunctionSession session(context.server, context.playerId);
         auto answer = CharacterSettingScript::Run(session, FunctionArguments(context.argument));
