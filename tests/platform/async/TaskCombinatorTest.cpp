@@ -29,7 +29,7 @@ protected:
     std::vector<std::string> unobserved;
 };
 
-std::exception_ptr Failure(const char* what) { return std::make_exception_ptr(std::runtime_error(what)); }
+std::exception_ptr Fault(const char* what) { return std::make_exception_ptr(std::runtime_error(what)); }
 
 // An empty typed task has no result: everything built on it fails with logic_error instead of
 // dereferencing nothing or waiting forever.
@@ -65,21 +65,21 @@ TEST_F(TaskCombinatorTest, FailuresNobodyObservedThroughACombinatorReachTheHook)
         TaskCompletionSource<> winner, loser;
         auto any = WhenAny(winner.GetTask(), loser.GetTask());
         winner.TrySetResult();
-        loser.TrySetException(Failure("loser failed"));
+        loser.TrySetException(Fault("loser failed"));
         EXPECT_EQ(any.GetResult(), 0);
     }
     {
         TaskCompletionSource<> first, second;
         auto all = WhenAll(first.GetTask(), second.GetTask());
-        first.TrySetException(Failure("first failed"));
-        second.TrySetException(Failure("second failed"));
+        first.TrySetException(Fault("first failed"));
+        second.TrySetException(Fault("second failed"));
         EXPECT_THROW(all.GetResult(), std::runtime_error);
     }
     {
         TaskCompletionSource<int> first, second;
         auto all = WhenAll(std::vector<Task<int>>{first.GetTask(), second.GetTask()});
-        first.TrySetException(Failure("typed first failed"));
-        second.TrySetException(Failure("typed second failed"));
+        first.TrySetException(Fault("typed first failed"));
+        second.TrySetException(Fault("typed second failed"));
         EXPECT_THROW(all.GetResult(), std::runtime_error);
     }
     EXPECT_EQ(unobserved, (std::vector<std::string>{"loser failed", "second failed", "typed second failed"}));
@@ -90,7 +90,7 @@ TEST_F(TaskCombinatorTest, AFailureSomeoneReadsIsNotReported) {
         TaskCompletionSource<> winner, loser;
         auto any = WhenAny(winner.GetTask(), loser.GetTask());
         winner.TrySetResult();
-        loser.TrySetException(Failure("read later"));
+        loser.TrySetException(Fault("read later"));
         EXPECT_THROW(loser.GetTask().GetResult(), std::runtime_error);
     }
     EXPECT_TRUE(unobserved.empty());
