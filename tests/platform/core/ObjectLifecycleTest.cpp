@@ -165,6 +165,20 @@ TEST_F(ObjectLifecycleTest, DestroyingAParentDestroysChildrenAndRefsReportIt) {
     EXPECT_EQ(GameObject::Find("C"), nullptr);
 }
 
+TEST_F(ObjectLifecycleTest, OnlyARootIsKeptAcrossSceneLoads) {
+    auto* scene = GameObject::Create("Probe")->scene();
+    auto* root = GameObject::Create("Root");
+    auto* child = GameObject::Create("Child", root->transform());
+    LogCapture capture;
+    Object::DontDestroyOnLoad(child->AddComponent<Recorder>());
+    EXPECT_EQ(root->scene(), scene) << "a child does not carry its root out of the scene";
+    EXPECT_EQ(child->scene(), scene);
+    EXPECT_TRUE(capture.Contains(LogType::Warning, "only works for root GameObjects"));
+    Object::DontDestroyOnLoad(root);
+    EXPECT_EQ(root->scene(), engine->DontDestroyOnLoadScene());
+    EXPECT_EQ(child->scene(), engine->DontDestroyOnLoadScene()) << "a root takes its children along";
+}
+
 TEST_F(ObjectLifecycleTest, DelayedDestroyWaitsForGameTime) {
     auto* go = GameObject::Create("A");
     Ref<GameObject> ref = go;
