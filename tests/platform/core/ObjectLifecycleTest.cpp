@@ -6,13 +6,12 @@
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
-#include "tests/testing/EngineFixture.h"
+#include "tests/platform/core/CallbackLog.h"
 
 using namespace Platform::Core;
+using CoreTesting::LogCallback;
 
 namespace {
-
-std::vector<std::string>* gLog = nullptr;
 
 class Recorder : public Behaviour {
 public:
@@ -20,9 +19,7 @@ public:
     std::string tagName;
 
 protected:
-    void Log(const std::string& what) {
-        if (gLog) gLog->push_back(tagName + "." + what);
-    }
+    void Log(const std::string& what) { LogCallback(tagName + "." + what); }
     void Awake() override { Log("Awake"); }
     void OnEnable() override { Log("OnEnable"); }
     void Start() override { Log("Start"); }
@@ -46,23 +43,12 @@ protected:
     }
 };
 
-class ObjectLifecycleTest : public Orvik::Testing::EngineFixture {
+class ObjectLifecycleTest : public CoreTesting::CallbackLogTest {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        gLog = &log;
+        CallbackLogTest::SetUp();
         Time::SetFixedDeltaTime(1.0f / 60.0f);
     }
-    void TearDown() override {
-        EngineFixture::TearDown();
-        gLog = nullptr;
-    }
-    std::vector<std::string> Take() {
-        auto out = log;
-        log.clear();
-        return out;
-    }
-    std::vector<std::string> log;
 };
 
 TEST_F(ObjectLifecycleTest, CallbacksFollowEngineOrderAcrossFrames) {
