@@ -6,6 +6,7 @@
 #include "platform/reactive/Disposables.h"
 #include "platform/reactive/FrameObservables.h"
 #include "platform/realtime/GameMode.h"
+#include "src/behaviour/SceneObjectUtils.h"
 #include "src/network/NetworkExceptions.h"
 #include "src/network/OrvikNetwork.h"
 
@@ -39,8 +40,10 @@ Task<OrvikNetwork*> OrvikNetworkFactory::ConnectToRoom(std::shared_ptr<const Roo
     co_return co_await joined;
 }
 
-Task<OrvikNetwork*> OrvikNetworkFactory::Create() {
-    auto pending = Instance()->AssetLoader().InstantiateByRuntimeKeyAsync(Platform::Assets::RuntimeKey(Path));
+Task<OrvikNetwork*> OrvikNetworkFactory::Create() { return CreateWith(Instance()); }
+
+Task<OrvikNetwork*> OrvikNetworkFactory::CreateWith(OrvikNetworkFactory* factory) {
+    auto pending = factory->AssetLoader().InstantiateByRuntimeKeyAsync(Platform::Assets::RuntimeKey(Path));
     auto* go = co_await pending;
     auto* network = go ? go->GetComponent<OrvikNetwork>() : nullptr;
     if (!network) throw OrvikNetworkException(std::string("The network template ") + Path + " made no OrvikNetwork");
@@ -57,11 +60,12 @@ Task<OrvikNetwork*> OrvikNetworkFactory::CreateRoom(std::shared_ptr<const RoomRe
 }
 
 Task<OrvikNetwork*> OrvikNetworkFactory::JoinRoom(std::shared_ptr<const RoomRequest> request) {
-    auto creating = Create();
+    // A client's network has a factory of its own, which goes with it and gives back only this
+    // network's handle: the shared one also made the networks of any other session of this process.
+    auto* factory = SceneObjectUtils::Instantiate<OrvikNetworkFactory>();
+    auto creating = CreateWith(factory);
     auto* network = co_await creating;
     network->gameObject()->SetName("Orvik Network - Client");
-    // The factory goes with this network; a later request makes a new one.
-    auto* factory = Instance();
     factory->transform()->SetParent(network->transform(), false);
 
     Ref<OrvikNetwork> ref(network);

@@ -32,6 +32,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    static Platform::Async::Task<OrvikNetwork*> CreateWith(OrvikNetworkFactory* factory);
+
     std::unique_ptr<Orvik::AssetLoader> assetLoader_;
 };
 

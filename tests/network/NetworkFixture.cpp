@@ -21,7 +21,7 @@ namespace Orvik::Testing {
 using Network::NetworkPlayer;
 using Network::NetworkSession;
 
-NetworkSession* MatchPeer::Session() const { return network ? network->Session() : nullptr; }
+NetworkSession* MatchPeer::Session() const { return network ? network.get()->Session() : nullptr; }
 
 NetworkPlayer* MatchPeer::PlayerOf(const MatchPeer& player) const {
     auto* session = Session();

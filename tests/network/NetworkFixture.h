@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/async/Task.h"
+#include "platform/core/Object.h"
 #include "platform/realtime/InProcessNetwork.h"
 #include "src/data/PlayerRole.h"
 #include "src/login/session/BackendSession.h"
@@ -30,7 +31,7 @@ struct MatchPeer {
     SharedModels::PlayerRole role = SharedModels::PlayerRole::Survivor;
     std::shared_ptr<const Network::RoomRequest> request;
     Platform::Async::Task<Network::OrvikNetwork*> connect;
-    Network::OrvikNetwork* network = nullptr;
+    Platform::Core::Ref<Network::OrvikNetwork> network;
 
     const std::string& Id() const { return login->BackendId(); }
     Network::NetworkSession* Session() const;

@@ -12,7 +12,10 @@ void NetworkCharacter::Spawned() { CheckLocalControl(); }
 
 void NetworkCharacter::FixedUpdateNetwork() { CheckLocalControl(); }
 
+// Told only once the character has started, so that the hub and the session, which it joins then,
+// hear of it.
 void NetworkCharacter::CheckLocalControl() {
+    if (!HasStarted() || !IsNetworkSpawned()) return;
     bool control = HasInputAuthority();
     if (control == localControl_) return;
     localControl_ = control;
@@ -23,6 +26,7 @@ void NetworkCharacter::Start() {
     if (auto* hub = Network::BattleSession::Instance()) hub->AddCharacter(this);
     auto* network = Network();
     if (auto* session = network ? network->Session() : nullptr) session->AddCharacter(this);
+    CheckLocalControl();
 }
 
 void NetworkCharacter::OnDestroy() {
