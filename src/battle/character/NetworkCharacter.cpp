@@ -23,6 +23,10 @@ void NetworkCharacter::CheckLocalControl() {
 }
 
 void NetworkCharacter::Start() {
+    if (auto* character = CharacterBehaviour()) {
+        role_ = character->CharacterRole;
+        behaviourInstanceId_ = character->GetInstanceID();
+    }
     if (auto* hub = Network::BattleSession::Instance()) hub->AddCharacter(this);
     auto* network = Network();
     if (auto* session = network ? network->Session() : nullptr) session->AddCharacter(this);
@@ -30,9 +34,10 @@ void NetworkCharacter::Start() {
 }
 
 void NetworkCharacter::OnDestroy() {
+    // The behaviour beside it may be gone first; what it was when last seen counts.
+    if (auto* character = CharacterBehaviour(); character && !character->IsDestroyed()) role_ = character->CharacterRole;
     auto* hub = Network::BattleSession::Instance();
-    auto* character = CharacterBehaviour();
-    if (hub && character) hub->RemoveCharacter(character->CharacterRole, character->GetInstanceID());
+    if (hub && behaviourInstanceId_) hub->RemoveCharacter(*role_, *behaviourInstanceId_);
 }
 
 }  // namespace Orvik::Battle

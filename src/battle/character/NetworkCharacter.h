@@ -1,4 +1,7 @@
 #pragma once
+#include <cstdint>
+#include <optional>
+
 #include "platform/assets/AssetReference.h"
 #include "platform/reactive/Observable.h"
 #include "platform/reactive/Subjects.h"
@@ -41,6 +44,8 @@ private:
 
     Platform::Reactive::Subject<Platform::Reactive::Unit> onLocalControlActive_;
     bool localControl_ = false;
+    std::optional<MasterData::InGameCharacterRole> role_;
+    std::optional<std::int32_t> behaviourInstanceId_;
 };
 
 }  // namespace Orvik::Battle

@@ -1,0 +1,33 @@
+#pragma once
+#include <memory>
+
+#include "platform/core/GameObject.h"
+#include "src/battle/body/AbstractCharacterBody.h"
+#include "src/battle/body/CharacterInGameVoiceController.h"
+#include "src/battle/character/CharacterBehaviour.h"
+#include "src/battle/character/NetworkCharacter.h"
+
+namespace Orvik::Testing {
+
+class TestBody : public Battle::AbstractCharacterBody {
+public:
+    TestBody() = default;
+    TestBody(const TestBody& other) : AbstractCharacterBody(other) {}
+};
+
+// A network character template for tests, registered by the fixture at its address.
+struct TestCharacter {
+    static constexpr const char* Address = "Test/NetworkCharacter.prefab";
+
+    static std::shared_ptr<Platform::Core::GameObject> Template() {
+        auto root = Platform::Core::GameObject::CreateTemplate("TestCharacter");
+        root->AddComponent<Platform::Realtime::NetworkObject>()->SetTemplateAddress(Address);
+        root->AddComponent<Battle::CharacterBehaviour>();
+        root->AddComponent<Battle::CharacterInGameVoiceController>();
+        root->AddComponent<Battle::NetworkCharacter>()->defaultCamera = Platform::Assets::AssetReference("Test/Camera");
+        Platform::Core::GameObject::Create("Body", root->transform())->AddComponent<TestBody>();
+        return root;
+    }
+};
+
+}  // namespace Orvik::Testing

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/assets/TemplateRegistry.h"
+#include "platform/core/GameObject.h"
+#include "platform/realtime/NetworkRunner.h"
+#include "src/battle/world/GameEnvironment.h"
+#include "src/network/BattleSession.h"
+#include "src/network/NetworkPlayer.h"
+#include "src/network/NetworkSession.h"
+#include "src/network/OrvikNetwork.h"
+#include "tests/network/BattleCharacters.h"
+#include "tests/network/NetworkFixture.h"
+
+namespace Orvik::Testing {
+namespace {
+
+using Battle::CharacterBehaviour;
+using Battle::NetworkCharacter;
+using MasterData::InGameCharacterRole;
+
+class BattleSessionTest : public NetworkFixture {
+protected:
+    void SetUp() override {
+        Platform::Assets::TemplateRegistry::Register(TestCharacter::Address, TestCharacter::Template);
+        NetworkFixture::SetUp();
+        hub = Platform::Core::GameObject::Create("BattleSession")->AddComponent<Network::BattleSession>();
+        environment = Platform::Core::GameObject::Create("GameEnvironment")->AddComponent<Battle::GameEnvironment>();
+        peers = StartRoom("room-hub", 0);
+    }
+    void TearDown() override {
+        NetworkFixture::TearDown();
+        Platform::Assets::TemplateRegistry::Unregister(TestCharacter::Address);
+    }
+    // A character of the host's stage, started.
+    NetworkCharacter* Spawn(InGameCharacterRole role, bool initialized) {
+        auto original = Platform::Assets::TemplateRegistry::Find(TestCharacter::Address)();
+        auto* behaviour = original->GetComponent<CharacterBehaviour>();
+        behaviour->CharacterRole = role;
+        behaviour->SetInitialized(initialized);
+        auto* object = peers[0].network->Runner()->Spawn(original->GetComponent<Platform::Realtime::NetworkObject>(), {}, {});
+        auto* character = object->GetComponent<NetworkCharacter>();
+        environment->RegisterCharacter(character->CharacterBehaviour());
+        RunFrames(1);
+        return character;
+    }
+    static CharacterBehaviour* Listener(NetworkCharacter* c) { return c->CharacterBehaviour()->VoiceController()->ListenerCharacter(); }
+    static CharacterBehaviour* Subject(NetworkCharacter* c) { return c->CharacterBehaviour()->Body()->VisibilitySubject(); }
+
+    Network::BattleSession* hub = nullptr;
+    Battle::GameEnvironment* environment = nullptr;
+    std::vector<MatchPeer> peers;
+};
+
+TEST_F(BattleSessionTest, LateSubscribersSeeTheSurvivorsThatJoinedAndLeftButNoOtherRoles) {
+    auto* first = Spawn(InGameCharacterRole::Survivor, true);
+    auto* second = Spawn(InGameCharacterRole::Survivor, true);
+    auto* killer = Spawn(InGameCharacterRole::Killer, true);
+    auto secondId = second->CharacterBehaviour()->GetInstanceID();
+    peers[0].network->Runner()->Despawn(second->Object());
+    peers[0].network->Runner()->Despawn(killer->Object());
+    RunFrames(2);
+
+    std::vector<CharacterBehaviour*> joined;
+    std::vector<std::int32_t> left;
+    hub->OnSurvivorJoin().Subscribe([&](CharacterBehaviour* c) { joined.push_back(c); });
+    hub->OnSurvivorLeave().Subscribe([&](std::int32_t id) { left.push_back(id); });
+    ASSERT_EQ(joined.size(), 2u);
+    EXPECT_EQ(joined[0], first->CharacterBehaviour());
+    EXPECT_EQ(left, std::vector<std::int32_t>{secondId});
+}
+
+TEST_F(BattleSessionTest, TheLocallyControlledCharacterListensAndSeesForEveryInitialisedCharacter) {
+    auto* mine = Spawn(InGameCharacterRole::Survivor, true);
+    auto* loading = Spawn(InGameCharacterRole::Survivor, false);
+    auto* killer = Spawn(InGameCharacterRole::Killer, true);
+    // No local control yet: nobody listens for anyone.
+    EXPECT_EQ(Listener(killer), nullptr);
+    EXPECT_EQ(Subject(killer), nullptr);
+
+    peers[0].Me()->AttachMainCharacter(mine->Object());
+    ASSERT_TRUE(RunUntil([&] { return hub->LocalControlCharacter() == mine->CharacterBehaviour(); }));
+    for (auto* character : {mine, killer}) {
+        EXPECT_EQ(Listener(character), mine->CharacterBehaviour());
+        EXPECT_EQ(Subject(character), mine->CharacterBehaviour());
+    }
+    // Not initialised yet: skipped by both.
+    EXPECT_EQ(Subject(loading), nullptr);
+    EXPECT_EQ(Listener(loading), nullptr);
+    // One that starts later gets the listener at once.
+    auto* late = Spawn(InGameCharacterRole::Mob, true);
+    EXPECT_EQ(Listener(late), mine->CharacterBehaviour());
+    EXPECT_EQ(Subject(late), mine->CharacterBehaviour());
+
+    // The last local control wins.
+    peers[0].Me()->AttachMainCharacter(killer->Object());
+    ASSERT_TRUE(RunUntil([&] { return hub->LocalControlCharacter() == killer->CharacterBehaviour(); }));
+    EXPECT_EQ(Listener(mine), killer->CharacterBehaviour());
+    CharacterBehaviour* replayed = nullptr;
+    hub->OnLocalControlCharacterChanged().Subscribe([&](CharacterBehaviour* c) { replayed = c; });
+    EXPECT_EQ(replayed, killer->CharacterBehaviour());
+}
+
+}  // namespace
+}  // namespace Orvik::Testing
