@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/reactive/Disposables.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/realtime/NetworkRunner.h"
@@ -64,8 +65,9 @@ TEST_F(BattleSessionTest, LateSubscribersSeeTheSurvivorsThatJoinedAndLeftButNoOt
 
     std::vector<CharacterBehaviour*> joined;
     std::vector<std::int32_t> left;
-    hub->OnSurvivorJoin().Subscribe([&](CharacterBehaviour* c) { joined.push_back(c); });
-    hub->OnSurvivorLeave().Subscribe([&](std::int32_t id) { left.push_back(id); });
+    Platform::Reactive::CompositeDisposable subscriptions;
+    subscriptions.Add(hub->OnSurvivorJoin().Subscribe([&](CharacterBehaviour* c) { joined.push_back(c); }));
+    subscriptions.Add(hub->OnSurvivorLeave().Subscribe([&](std::int32_t id) { left.push_back(id); }));
     ASSERT_EQ(joined.size(), 2u);
     EXPECT_EQ(joined[0], first->CharacterBehaviour());
     EXPECT_EQ(left, std::vector<std::int32_t>{secondId});
@@ -98,7 +100,8 @@ TEST_F(BattleSessionTest, TheLocallyControlledCharacterListensAndSeesForEveryIni
     ASSERT_TRUE(RunUntil([&] { return hub->LocalControlCharacter() == killer->CharacterBehaviour(); }));
     EXPECT_EQ(Listener(mine), killer->CharacterBehaviour());
     CharacterBehaviour* replayed = nullptr;
-    hub->OnLocalControlCharacterChanged().Subscribe([&](CharacterBehaviour* c) { replayed = c; });
+    Platform::Reactive::CompositeDisposable subscriptions;
+    subscriptions.Add(hub->OnLocalControlCharacterChanged().Subscribe([&](CharacterBehaviour* c) { replayed = c; }));
     EXPECT_EQ(replayed, killer->CharacterBehaviour());
 }
 

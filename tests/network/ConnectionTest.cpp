@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/reactive/Disposables.h"
 #include "platform/backend/RealtimeAuthenticationAPI.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
@@ -133,7 +134,8 @@ TEST_F(ConnectionTest, TheShutdownReachesSubscribersThatComeLate) {
     auto* network = peers[0].network.get();
     network->Shutdown();
     int heard = 0;
-    network->OnShutdownAsObservable().Subscribe([&](Platform::Reactive::Unit) { ++heard; });
+    Platform::Reactive::CompositeDisposable subscriptions;
+    subscriptions.Add(network->OnShutdownAsObservable().Subscribe([&](Platform::Reactive::Unit) { ++heard; }));
     EXPECT_EQ(heard, 1);
     RunFrames(2);
     EXPECT_TRUE(Live<OrvikNetwork>().empty());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/reactive/Disposables.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/realtime/NetworkRunner.h"
@@ -56,7 +57,8 @@ TEST_F(PlayerTest, AChosenCharacterBringsItsLearnedAndEquippedSkillsToEveryPeer)
 
     CharacterWithSkin choice{CharacterId{std::string_view(kAoi)}, CharacterSkinId{std::string_view(kAoiFestival)}};
     std::vector<CharacterWithSkin> changes;
-    chooser.Me()->OnCharacterAndSkinIdChanged().Subscribe([&](const CharacterWithSkin& c) { changes.push_back(c); });
+    Platform::Reactive::CompositeDisposable subscriptions;
+    subscriptions.Add(chooser.Me()->OnCharacterAndSkinIdChanged().Subscribe([&](const CharacterWithSkin& c) { changes.push_back(c); }));
     chooser.Me()->SetCharacterWithSkin(choice);
     ASSERT_TRUE(EveryPeerSees(peers, chooser, [](NetworkPlayer& p) { return p.EquippedSkills().size() == 2; }));
     for (const auto& peer : peers) {
@@ -102,7 +104,8 @@ TEST_F(PlayerTest, OnlyThePlayersOwnPeerMakesItReady) {
     EXPECT_FALSE(peers[0].PlayerOf(peers[2])->Ready.Get());
 
     std::vector<bool> seen;
-    peers[1].PlayerOf(peers[2])->OnReadyChanged().Subscribe([&](bool ready) { seen.push_back(ready); });
+    Platform::Reactive::CompositeDisposable subscriptions;
+    subscriptions.Add(peers[1].PlayerOf(peers[2])->OnReadyChanged().Subscribe([&](bool ready) { seen.push_back(ready); }));
     peers[2].Me()->NotifyReady(true);
     ASSERT_TRUE(EveryPeerSees(peers, peers[2], [](NetworkPlayer& p) { return p.Ready.Get(); }));
     EXPECT_EQ(seen, std::vector<bool>{true});
@@ -129,10 +132,11 @@ TEST_F(PlayerTest, FeedMessagesAreShownOnSurvivorsPeersOnly) {
     auto* organizer = Platform::Core::GameObject::Create("Feed")->AddComponent<Battle::FeedMessageOrganizer>();
     auto peers = StartRoom("room-feed", 2);
     int shown = 0;
-    organizer->OnShow().Subscribe([&](const Battle::FeedMessageOrganizer::Entry& entry) {
+    Platform::Reactive::CompositeDisposable subscriptions;
+    subscriptions.Add(organizer->OnShow().Subscribe([&](const Battle::FeedMessageOrganizer::Entry& entry) {
         EXPECT_EQ(entry.second, MasterData::FeedMessageType::Escaped);
         ++shown;
-    });
+    }));
     peers[0].PlayerOf(peers[1])->Feed(MasterData::FeedMessageType::Escaped);
     ASSERT_TRUE(RunUntil([&] { return shown == 2; }));
     RunFrames(10);
@@ -153,7 +157,8 @@ TEST_P(ReadyRuleTest, TheReadySetFixesThePlayersUnderTheRoomsMinimum) {
     auto peers = StartRoom("room-ready", 1, c.minUsers);
     auto* server = Server(peers);
     int fixed = 0;
-    server->OnAllPlayersReady().Subscribe([&](Unit) { ++fixed; });
+    Platform::Reactive::CompositeDisposable subscriptions;
+    subscriptions.Add(server->OnAllPlayersReady().Subscribe([&](Unit) { ++fixed; }));
     // Each change replicates at the host's next tick: a frame apart they are two changes.
     peers[0].Me()->NotifyReady(true);
     RunFrames(3);
@@ -184,8 +189,9 @@ TEST_F(PlayerTest, APlayerWhoLeavesBeforeThePlayersAreFixedLeavesTheReadyRule) {
     auto* server = Server(peers);
     int fixed = 0;
     std::vector<Platform::Realtime::PlayerRef> disconnected;
-    server->OnAllPlayersReady().Subscribe([&](Unit) { ++fixed; });
-    server->OnPlayerDisconnected().Subscribe([&](Platform::Realtime::PlayerRef p) { disconnected.push_back(p); });
+    Platform::Reactive::CompositeDisposable subscriptions;
+    subscriptions.Add(server->OnAllPlayersReady().Subscribe([&](Unit) { ++fixed; }));
+    subscriptions.Add(server->OnPlayerDisconnected().Subscribe([&](Platform::Realtime::PlayerRef p) { disconnected.push_back(p); }));
     peers[0].Me()->NotifyReady(true);
     peers[1].Me()->NotifyReady(true);
     RunFrames(20);

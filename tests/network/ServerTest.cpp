@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/reactive/Disposables.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/async/TaskCompletionSource.h"
 #include "platform/core/GameObject.h"
@@ -129,8 +130,9 @@ TEST_F(ServerTest, AttachingAnObjectGivesItsPlayerControlAndDetachingTakesItBack
 
     auto* player = peers[0].PlayerOf(peers[1]);
     std::vector<std::string> events;
-    player->OnObjectDetached().Subscribe([&](auto*) { events.push_back("detached"); });
-    player->OnObjectAttached().Subscribe([&](auto*) { events.push_back("attached"); });
+    Platform::Reactive::CompositeDisposable subscriptions;
+    subscriptions.Add(player->OnObjectDetached().Subscribe([&](auto*) { events.push_back("detached"); }));
+    subscriptions.Add(player->OnObjectAttached().Subscribe([&](auto*) { events.push_back("attached"); }));
     player->AttachMainCharacter(character->Object());
     EXPECT_EQ(character->Object()->InputAuthority(), peers[1].network->Runner()->LocalPlayer());
     EXPECT_FALSE(character->IsBot.Get());

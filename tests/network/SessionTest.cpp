@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "platform/reactive/Disposables.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/reactive/Subjects.h"
@@ -35,10 +36,11 @@ TEST_F(SessionTest, TheJoinedRoomBarrierThenGoToRoomTakesEveryPeerToTheMatchRoom
     auto* hostSession = peers[0].Session();
     AllClientsReadyObserver joined(hostSession, hostSession->OnPlayerRoomJoined(), 3);
     bool allJoined = false;
-    joined.OnAllClientsReady().Subscribe([&](Unit) { allJoined = true; });
+    Platform::Reactive::CompositeDisposable subscriptions;
+    subscriptions.Add(joined.OnAllClientsReady().Subscribe([&](Unit) { allJoined = true; }));
     std::vector<std::shared_ptr<const MatchMakingSession>> wentToRoom(peers.size());
     for (std::size_t i = 0; i < peers.size(); ++i)
-        peers[i].Session()->OnGoToRoomRequested().Subscribe([&, i](const auto& match) { wentToRoom[i] = match; });
+        subscriptions.Add(peers[i].Session()->OnGoToRoomRequested().Subscribe([&, i](const auto& match) { wentToRoom[i] = match; }));
 
     peers[0].Session()->NotifyJoinedRoom(peers[0].request->MatchMakingSession());
     peers[1].Session()->NotifyJoinedRoom(peers[1].request->MatchMakingSession());
@@ -123,7 +125,8 @@ TEST_F(SessionTest, APeerThatJoinsLateIsBroughtUpToDate) {
     EXPECT_EQ(late->StageId.Get().ToString(), "stage-late");
     EXPECT_EQ(late->StageVariation.Get(), 2);
     std::string stageSeen;
-    late->OnStageIdChanged().Subscribe([&](const std::string& id) { stageSeen = id; });
+    Platform::Reactive::CompositeDisposable subscriptions;
+    subscriptions.Add(late->OnStageIdChanged().Subscribe([&](const std::string& id) { stageSeen = id; }));
     EXPECT_EQ(stageSeen, "stage-late");
     // The earlier peers learned of the newcomer as it came.
     EXPECT_EQ(peers[1].Session()->PlayerRefs(), host->PlayerRefs());
@@ -134,11 +137,12 @@ TEST_F(SessionTest, TheHostsAnnouncementsRunOnEveryPeer) {
     auto peers = StartRoom("room-battle", 2);
     std::vector<int> started, towers;
     std::vector<SharedModels::BattleResult> results;
-    hub->OnStartBattle().Subscribe([&](Unit) { started.push_back(1); });
-    hub->OnTowerUnlocked().Subscribe([&](std::int32_t remained) { towers.push_back(remained); });
-    hub->OnGameSet().Subscribe([&](SharedModels::BattleResult result) { results.push_back(result); });
+    Platform::Reactive::CompositeDisposable subscriptions;
+    subscriptions.Add(hub->OnStartBattle().Subscribe([&](Unit) { started.push_back(1); }));
+    subscriptions.Add(hub->OnTowerUnlocked().Subscribe([&](std::int32_t remained) { towers.push_back(remained); }));
+    subscriptions.Add(hub->OnGameSet().Subscribe([&](SharedModels::BattleResult result) { results.push_back(result); }));
     std::vector<std::int32_t> countDown;
-    peers[1].Session()->OnSynchronizeCountDown().Subscribe([&](std::int32_t left) { countDown.push_back(left); });
+    subscriptions.Add(peers[1].Session()->OnSynchronizeCountDown().Subscribe([&](std::int32_t left) { countDown.push_back(left); }));
     auto* host = peers[0].Session();
 
     host->SynchronizeRoomCountDown(30);
@@ -169,8 +173,9 @@ TEST_F(SessionTest, TheHostsAnnouncementsRunOnEveryPeer) {
 TEST_F(SessionTest, AStageIdKeepsItsFirst128CharactersAndTheLoadReachesEveryPeer) {
     auto peers = StartRoom("room-stage", 1);
     std::vector<Network::InGameStageInfo> requested;
+    Platform::Reactive::CompositeDisposable subscriptions;
     for (const auto& peer : peers)
-        peer.Session()->OnLoadStageRequested().Subscribe([&](const Network::InGameStageInfo& info) { requested.push_back(info); });
+        subscriptions.Add(peer.Session()->OnLoadStageRequested().Subscribe([&](const Network::InGameStageInfo& info) { requested.push_back(info); }));
     std::string longId(130, 's');
     peers[0].Session()->SetStage(longId, 1);
     RunFrames(3);
