@@ -15,6 +15,15 @@ public:
     TestBody(const TestBody& other) : AbstractCharacterBody(other) {}
 };
 
+// A network character that counts the input ticks it is asked to fill.
+class CountingCharacter : public Battle::NetworkCharacter {
+public:
+    CountingCharacter() = default;
+    CountingCharacter(const CountingCharacter& other) : NetworkCharacter(other) {}
+    int inputs = 0;
+    void OnInput(Platform::Realtime::NetworkInput&) override { ++inputs; }
+};
+
 // A network character template for tests, registered by the fixture at its address.
 struct TestCharacter {
     static constexpr const char* Address = "Test/NetworkCharacter.prefab";
@@ -24,7 +33,7 @@ struct TestCharacter {
         root->AddComponent<Platform::Realtime::NetworkObject>()->SetTemplateAddress(Address);
         root->AddComponent<Battle::CharacterBehaviour>();
         root->AddComponent<Battle::CharacterInGameVoiceController>();
-        root->AddComponent<Battle::NetworkCharacter>()->defaultCamera = Platform::Assets::AssetReference("Test/Camera");
+        root->AddComponent<CountingCharacter>()->defaultCamera = Platform::Assets::AssetReference("Test/Camera");
         Platform::Core::GameObject::Create("Body", root->transform())->AddComponent<TestBody>();
         return root;
     }

@@ -6,6 +6,7 @@
 #include "platform/reactive/Disposables.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/async/TaskCompletionSource.h"
+#include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/realtime/NetworkRunner.h"
 #include "src/battle/hud/CameraOrganizer.h"
@@ -141,6 +142,18 @@ TEST_F(ServerTest, AttachingAnObjectGivesItsPlayerControlAndDetachingTakesItBack
     // The client's copy becomes its local control target.
     ASSERT_TRUE(RunUntil([&] { return hub->LocalControlCharacter() == clientCopy->CharacterBehaviour(); }));
     ASSERT_TRUE(RunUntil([&] { return peers[1].PlayerOf(peers[1])->MainCharacterObject.Get() == clientCopy->Object(); }));
+
+    // The client's input goes to its character, while the application has focus.
+    auto* counting = dynamic_cast<CountingCharacter*>(clientCopy);
+    ASSERT_TRUE(RunUntil([&] { return counting->inputs > 0; }));
+    Platform::Core::Application::SetFocused(false);
+    RunFrames(2);
+    int inputs = counting->inputs;
+    RunFrames(10);
+    EXPECT_EQ(counting->inputs, inputs);
+    Platform::Core::Application::SetFocused(true);
+    RunFrames(10);
+    EXPECT_GT(counting->inputs, inputs);
 
     // Attaching what is attached detaches it first.
     player->AttachObject(character->Object());
