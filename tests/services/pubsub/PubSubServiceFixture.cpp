@@ -6,31 +6,6 @@
 
 namespace Orvik::Services::PubSub::Testing {
 
-RecordingSocket::RecordingSocket(const std::string& url, std::vector<std::string> protocols)
-    : socket(url, std::move(protocols)) {
-    socket.OnOpen().Add([this] { events.push_back("open"); });
-    socket.OnMessage().Add([this](const Platform::PubSub::WebSocketMessageEvent& e) { events.push_back(e.Data); });
-    socket.OnError().Add([this](const Platform::PubSub::WebSocketErrorEvent& e) { events.push_back("error: " + e.Message); });
-    socket.OnClose().Add([this](const Platform::PubSub::WebSocketCloseEvent& e) {
-        events.push_back("close " + std::to_string(e.Code));
-        closeCode = e.Code;
-        closed = true;
-    });
-}
-
-std::vector<std::string> RecordingSocket::Messages() const {
-    std::vector<std::string> messages;
-    for (const auto& event : events)
-        if (!event.empty() && event.front() == '{') messages.push_back(event);
-    return messages;
-}
-
-std::string RecordingSocket::LastError() const {
-    for (auto it = events.rbegin(); it != events.rend(); ++it)
-        if (it->rfind("error: ", 0) == 0) return it->substr(7);
-    return {};
-}
-
 void PubSubServiceTest::SetUp() {
     EngineFixture::SetUp();
     PubSubServiceOptions options;

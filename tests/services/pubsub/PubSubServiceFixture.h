@@ -7,35 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/pubsub/WebSocket.h"
+#include "tests/platform/pubsub/testing/RecordingWebSocket.h"
 #include "services/pubsub/PubSubService.h"
 #include "services/pubsub/protocol/PubSubAccessToken.h"
 #include "tests/testing/EngineFixture.h"
 
 namespace Orvik::Services::PubSub::Testing {
 
-// A websocket client that writes down everything its socket raises, in order: "open", the text of
-// each message, "error: ...", "close <code>".
-class RecordingSocket {
-public:
-    RecordingSocket(const std::string& url, std::vector<std::string> protocols = {PubSubService::SubProtocol});
-
-    void Open() { socket.ConnectAsync(); }
-    void Send(const std::string& text) {
-        socket.SendAsync(text, [this](bool ok) { sendResults.push_back(ok); });
-    }
-    bool IsOpen() const { return socket.ReadyState() == Platform::PubSub::WebSocketState::Open; }
-    bool IsClosed() const { return closed; }
-    // The messages received, parsed; the first is the service's "connected" frame.
-    std::vector<std::string> Messages() const;
-    std::string LastError() const;
-
-    Platform::PubSub::WebSocket socket;
-    std::vector<std::string> events;
-    std::vector<bool> sendResults;
-    std::uint16_t closeCode = 0;
-    bool closed = false;
-};
+using RecordingSocket = Platform::PubSub::Testing::RecordingWebSocket;
 
 // A pub/sub service on an ephemeral loopback port whose clock the test steps, and a fresh engine.
 class PubSubServiceTest : public Orvik::Testing::EngineFixture {
