@@ -8,14 +8,18 @@
 #include "services/backend/BackendService.h"
 #include "services/backend/functions/GameFunctions.h"
 #include "services/content/ContentService.h"
+#include "services/pubsub/PubSubService.h"
+#include "services/pubsub/protocol/PubSubAccessToken.h"
 
 namespace {
 
 void Usage(std::ostream& out) {
-    out << "usage: orvik-services [--address ADDRESS] [--port PORT] [--content-port PORT] [--data-dir FOLDER] [--assets FOLDER]\n"
+    out << "usage: orvik-services [--address ADDRESS] [--port PORT] [--content-port PORT] [--pubsub-port PORT]\n"
+           "                      [--data-dir FOLDER] [--assets FOLDER]\n"
            "  --address       address to listen on (default 127.0.0.1)\n"
            "  --port          backend port, 0 for any free one (default 8080)\n"
            "  --content-port  remote content port (default 8081, the seed's CDNBaseURL)\n"
+           "  --pubsub-port   pub/sub websocket port (default 8082)\n"
            "  --data-dir  folder of the service's database (default $XDG_DATA_HOME/orvik/services)\n"
            "  --assets    the assets folder whose services/ holds the seed (default $ORVIK_ASSETS or ./assets)\n";
 }
@@ -38,6 +42,9 @@ int main(int argc, char** argv) {
     Orvik::Services::Content::ContentServiceOptions content;
     content.port = 8081;
 
+    Orvik::Services::PubSub::PubSubServiceOptions pubsub;
+    pubsub.port = 8082;
+
     auto parsePort = [](const std::string& text, std::uint16_t& out) {
         char* end = nullptr;
         long port = std::strtol(text.c_str(), &end, 10);
@@ -57,9 +64,10 @@ int main(int argc, char** argv) {
         };
         if (arg == "--address") {
             options.address = value();
-        } else if (arg == "--port" || arg == "--content-port") {
+        } else if (arg == "--port" || arg == "--content-port" || arg == "--pubsub-port") {
             std::string text = value();
-            if (!parsePort(text, arg == "--port" ? options.port : content.port)) {
+            auto& port = arg == "--port" ? options.port : arg == "--content-port" ? content.port : pubsub.port;
+            if (!parsePort(text, port)) {
                 std::cerr << "orvik-services: bad port " << text << "\n";
                 return 2;
             }
@@ -78,6 +86,9 @@ int main(int argc, char** argv) {
     }
     options.seedDir = (std::filesystem::path(assets) / "services").string();
     content.address = options.address;
+    pubsub.address = options.address;
+    // The backend signs the pub/sub clients' tokens with a secret that lives as long as this run.
+    pubsub.tokenSecret = Orvik::Services::PubSub::PubSubAccessToken::NewSecret();
     content.root = (std::filesystem::path(assets) / "remote").string();
 
     // Block the stop signals before any thread starts, so only sigwait below receives them.
@@ -88,19 +99,26 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     try {
+        auto pubsubService = std::make_shared<Orvik::Services::PubSub::PubSubService>(pubsub);
+        pubsubService->Start();
         Orvik::Services::Backend::BackendService service(options);
-        Orvik::Services::Backend::Functions::GameFunctions::Register(service.Functions());
+        Orvik::Services::Backend::Functions::GameFunctionsOptions functions;
+        functions.pubSub.baseUrl = pubsubService->BaseUrl();
+        functions.pubSub.tokenSecret = pubsub.tokenSecret;
+        functions.pubSub.publisher = pubsubService;
+        Orvik::Services::Backend::Functions::GameFunctions::Register(service.Functions(), std::move(functions));
         service.Start();
         Orvik::Services::Content::ContentService contentService(content);
         contentService.Start();
         std::cout << "orvik-services: backend on http://" << options.address << ":" << service.Port()
                   << "/ (data in " << options.dataDir << "), remote content on " << contentService.BaseUrl()
-                  << std::endl;
+                  << ", pub/sub on " << pubsubService->BaseUrl() << std::endl;
         int signal = 0;
         sigwait(&stopSignals, &signal);
         std::cout << "orvik-services: stopping" << std::endl;
         contentService.Stop();
         service.Stop();
+        pubsubService->Stop();
     } catch (const std::exception& e) {
         std::cerr << "orvik-services: " << e.what() << "\n";
         return 1;

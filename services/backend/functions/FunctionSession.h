@@ -8,6 +8,7 @@
 #include "services/backend/InventoryStore.h"
 #include "services/backend/functions/GameTables.h"
 #include "services/backend/functions/PlayerState.h"
+#include "services/backend/functions/PubSubOutbox.h"
 #include "src/data/DateTime.h"
 
 namespace Orvik::Services::Backend {
@@ -47,6 +48,9 @@ public:
     // False, with nothing written, when another player holds the name.
     bool TrySetDisplayName(const std::string& playerId, const std::string& displayName);
 
+    // What the call publishes once its changes are stored.
+    PubSubOutbox& Outbox() { return outbox_; }
+
     bool Wrote() const { return wrote_; }
     // Writes every player's changed read-only data.
     void Commit();
@@ -57,6 +61,7 @@ private:
     DateTime now_;
     GameTables tables_;
     std::map<std::string, std::unique_ptr<PlayerState>> players_;
+    PubSubOutbox outbox_;
     bool wrote_ = false;
 };
 

@@ -127,6 +127,24 @@ TEST_F(BattleFunctionTest, AStartedBattleIsSettledOnceForEveryPlayer) {
     EXPECT_EQ(ReadOnlyRecord<SharedModels::PlayerStatus>(host, "PlayerStatus").Exp, 150);
 }
 
+TEST_F(BattleFunctionTest, APlayerWhoLostConnectionIsToldOfTheResultLater) {
+    ASSERT_EQ(Start("match-l", {killer, survivor}).status, "ok");
+    ASSERT_EQ(Finish("match-l", BattleResult::KillerWin,
+                     {Line(killer), Line(survivor, SharedModels::PlayerResult::LostConnection)})
+                  .status,
+              "ok");
+    auto lazy = Json::Parse<std::vector<SharedModels::LastBattleResult>>(ReadOnly(guest, "LastBattleLazyResult"));
+    ASSERT_EQ(lazy.size(), 1u);
+    EXPECT_EQ(lazy[0].RoomId, "match-l");
+    EXPECT_EQ(ReadOnly(host, "LastBattleLazyResult"), "{}");
+    ASSERT_EQ(published->publications.size(), 1u);
+    const auto& notice = published->publications[0];
+    EXPECT_EQ(notice.hub, "Notification");
+    EXPECT_EQ(notice.target, guest.id);
+    EXPECT_EQ(notice.data["Type"], "LazyBattleResult");
+    EXPECT_EQ(notice.data["MatchIds"], json::array({"match-l"}));
+}
+
 TEST_F(BattleFunctionTest, ARankMatchMovesTheRankRateOnly) {
     ASSERT_EQ(Start("rank-1", {killer, survivor}, "RankMatch").status, "ok");
     ASSERT_EQ(Finish("rank-1", BattleResult::SurvivorPerfectWin, {Line(killer), Line(survivor)}, "RankMatch").status,
