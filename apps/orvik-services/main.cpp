@@ -5,6 +5,7 @@
 #include <iostream>
 #include <string>
 
+#include "platform/resources/Resources.h"
 #include "services/backend/BackendService.h"
 #include "services/backend/functions/GameFunctions.h"
 #include "services/content/ContentService.h"
@@ -21,7 +22,7 @@ void Usage(std::ostream& out) {
            "  --content-port  remote content port (default 8081, the seed's CDNBaseURL)\n"
            "  --pubsub-port   pub/sub websocket port (default 8082)\n"
            "  --data-dir  folder of the service's database (default $XDG_DATA_HOME/orvik/services)\n"
-           "  --assets    the assets folder whose services/ holds the seed (default $ORVIK_ASSETS or ./assets)\n";
+           "  --assets    the assets folder whose services/ holds the seed (default $ORVIK_ASSETS, beside the executable, or installed)\n";
 }
 
 std::string DefaultDataDir() {
@@ -36,8 +37,7 @@ int main(int argc, char** argv) {
     Orvik::Services::Backend::BackendServiceOptions options;
     options.port = 8080;
     options.dataDir = DefaultDataDir();
-    const char* assetsEnv = std::getenv("ORVIK_ASSETS");
-    std::string assets = assetsEnv && *assetsEnv ? assetsEnv : "assets";
+    std::string assets = Platform::Resources::Resources::Root();
 
     Orvik::Services::Content::ContentServiceOptions content;
     content.port = 8081;

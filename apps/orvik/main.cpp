@@ -1,17 +1,30 @@
-// The client: runs the frame loop on the wall clock at the target frame rate.
+// The client: boots through the boot scene and runs the frame loop on the wall clock at the target
+// frame rate. Without outside addresses it starts the local services inside its own process.
+#include <CLI/CLI.hpp>
+
 #include <csignal>
-#include <cstdlib>
-#include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "apps/orvik/EmbeddedServices.h"
+#include "platform/backend/BackendSettings.h"
+#include "platform/backend/HttpBackendTransport.h"
 #include "platform/core/Application.h"
+#include "platform/core/CommandLine.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/FrameClock.h"
 #include "platform/core/PlayerLoopTiming.h"
 #include "platform/core/Time.h"
+#include "platform/resources/Resources.h"
+#include "platform/scenes/SceneManager.h"
+#include "src/addressable/IDTransformer.h"
+#include "src/app/AppScenes.h"
+#include "src/settings/AppSetting.h"
 
 namespace {
 
@@ -19,34 +32,29 @@ volatile std::sig_atomic_t stopRequested = 0;
 
 void OnSignal(int) { stopRequested = 1; }
 
-void Usage() {
-    std::cerr << "usage: orvik [--frames N] [--data-dir DIR]\n";
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     using namespace Platform::Core;
+    CLI::App cli{"orvik: the game client"};
     int maxFrames = -1;
-    std::string dataDir;
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        if (arg == "--frames" && i + 1 < argc) {
-            char* end = nullptr;
-            long n = std::strtol(argv[++i], &end, 10);
-            if (!end || *end != '\0' || n < 0) {
-                Usage();
-                return 2;
-            }
-            maxFrames = static_cast<int>(n);
-        } else if (arg == "--data-dir" && i + 1 < argc) {
-            dataDir = argv[++i];
-        } else if (arg == "--help" || arg == "-h") {
-            Usage();
-            return 0;
-        }
-        // Other options belong to the boot options parser, which ignores what it does not know.
-    }
+    std::string dataDir, assets, backendUrl, contentUrl, autologin;
+    bool debugBot = false;
+    cli.add_option("--frames", maxFrames, "Exit after N frames (default: run until stopped)")->check(CLI::NonNegativeNumber);
+    cli.add_option("--data-dir", dataDir, "The user's data folder (default $XDG_DATA_HOME/orvik)");
+    cli.add_option("--assets", assets, "The assets folder (default $ORVIK_ASSETS, beside the executable, or installed)");
+    cli.add_option("--backend-url", backendUrl, "A running backend (http://host:port); none: start the local services in-process");
+    cli.add_option("--content-url", contentUrl, "Remote content base address; none: serve it in-process");
+    // The start-up's own options: read leniently by the boot scene, so any value is taken here.
+    cli.add_option("--autologin", autologin, "AutoLogin.");
+    cli.add_flag("--debugbot", debugBot, "StartDebugBot.");
+    CLI11_PARSE(cli, argc, argv);
+
+    std::vector<std::string> bootArgs{argv[0]};
+    if (!autologin.empty()) bootArgs.insert(bootArgs.end(), {"--autologin", autologin});
+    if (debugBot) bootArgs.push_back("--debugbot");
+    CommandLine::SetCommandLineArgs(bootArgs);
+    if (!assets.empty()) Platform::Resources::Resources::SetRoot(std::filesystem::absolute(assets).string());
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
@@ -60,10 +68,36 @@ int main(int argc, char** argv) {
         return true;
     });
 
+    std::unique_ptr<Orvik::Client::EmbeddedServices> services;
+    try {
+        if (backendUrl.empty()) {
+            Orvik::Client::EmbeddedServicesOptions embedded;
+            embedded.assetsRoot = Platform::Resources::Resources::Root();
+            embedded.dataDir = Orvik::Client::EmbeddedServices::DataDirFor(Application::persistentDataPath(),
+                                                                           Orvik::AppSetting::BackendTitleId());
+            embedded.contentUrl = contentUrl;
+            services = std::make_unique<Orvik::Client::EmbeddedServices>(embedded);
+            services->Start();
+            backendUrl = services->BackendUrl();
+            Debug::Log("[Orvik] Local services: backend " + backendUrl + ", remote content " + services->ContentUrl() +
+                       " (data in " + embedded.dataDir + ")");
+        }
+        Platform::Backend::BackendSettings::SetTransport(std::make_shared<Platform::Backend::HttpBackendTransport>(backendUrl));
+    } catch (const std::exception& e) {
+        std::cerr << "orvik: " << e.what() << "\n";
+        return 1;
+    }
+
+    Orvik::IDTransformer::SetInternalIdTransform();
+    Orvik::AppScenes::Register();
+    Platform::Scenes::SceneManager::LoadSceneAsync(0);
+
     Debug::Log("[Orvik] Frame loop started at " + std::to_string(Application::targetFrameRate()) + " fps");
     int frames = engine.RunMainLoop(maxFrames);
     Debug::Log("[Orvik] Stopped after " + std::to_string(frames) + " frames (" +
                std::to_string(Time::realtimeSinceStartup()) + " s)");
     engine.Shutdown();
+    Platform::Backend::BackendSettings::SetTransport(nullptr);
+    if (services) services->Stop();
     return Application::ExitCode();
 }

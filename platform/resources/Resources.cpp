@@ -24,9 +24,10 @@ std::string InstalledRoot() {
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     if (ec) return {};
-    fs::path candidate = exe.parent_path() / ".." / "share" / "orvik" / "assets";
-    if (!fs::is_directory(candidate, ec)) return {};
-    return candidate.lexically_normal().string();
+    // Beside the executable (the build tree links it there), then where `cmake --install` puts it.
+    for (fs::path candidate : {exe.parent_path() / "assets", exe.parent_path() / ".." / "share" / "orvik" / "assets"})
+        if (fs::is_directory(candidate, ec)) return fs::weakly_canonical(candidate, ec).string();
+    return {};
 }
 
 // Assets come only from under the root: no absolute paths, no "..", nothing empty.

@@ -15,8 +15,8 @@ public:
     // The file a resource path resolves to, or none (same rules as LoadText).
     static std::optional<std::string> FindFile(const std::string& path);
 
-    // The assets root: the override, else $ORVIK_ASSETS, else <exe dir>/../share/orvik/assets when
-    // it exists, else "./assets".
+    // The assets root: the override, else $ORVIK_ASSETS, else <exe dir>/assets or
+    // <exe dir>/../share/orvik/assets when it exists, else "./assets".
     static std::string Root();
     // Overrides the assets root; an empty path goes back to the default lookup.
     static void SetRoot(std::string path);

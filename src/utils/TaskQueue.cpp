@@ -17,11 +17,32 @@ TaskQueue::~TaskQueue() = default;
 int TaskQueue::Count() const { return static_cast<int>(state_->queue.size()); }
 bool TaskQueue::IsBusy() const { return state_->hasCurrent; }
 
-void TaskQueue::Enqueue(QueuedTask task) {
-    auto& s = *state_;
-    if (s.disposed) return;
-    while (static_cast<int>(s.queue.size()) >= s.maxQueueSize && !s.queue.empty()) s.queue.pop_front();
-    s.queue.push_back(std::move(task));
+void TaskQueue::Enqueue(QueuedTask task) { Enqueue(std::move(task), nullptr); }
+
+void TaskQueue::Enqueue(QueuedTask task, DroppedTaskHandler onDropped) {
+    Entry entry{std::move(task), std::move(onDropped)};
+    auto state = state_;
+    if (state->disposed) {
+        Drop(entry);
+        return;
+    }
+    while (static_cast<int>(state->queue.size()) >= state->maxQueueSize && !state->queue.empty()) {
+        Entry oldest = std::move(state->queue.front());
+        state->queue.pop_front();
+        Drop(oldest);
+    }
+    state->queue.push_back(std::move(entry));
+}
+
+void TaskQueue::Drop(Entry& entry) {
+    auto handler = std::move(entry.onDropped);
+    entry.onDropped = nullptr;
+    if (!handler) return;
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        Platform::Core::Debug::LogError(std::string("[TaskQueue] Error: ") + e.what());
+    }
 }
 
 void TaskQueue::Update() {
@@ -35,13 +56,14 @@ Task<> TaskQueue::RunBatch(std::shared_ptr<State> state) {
     state->hasCurrent = true;
     int counter = 0;
     while (!state->queue.empty() && counter < state->throughput) {
-        QueuedTask job = std::move(state->queue.front());
+        QueuedTask job = std::move(state->queue.front().task);
         state->queue.pop_front();
         // Cancel may have dropped the source while an earlier job ran.
         if (!state->cancellationTokenSource) state->cancellationTokenSource.emplace();
         auto token = state->cancellationTokenSource->Token();
         try {
-            co_await job(token);
+            auto running = job(token);
+            co_await running;
         } catch (const OperationCanceledException&) {
         } catch (const std::exception& e) {
             Platform::Core::Debug::LogError(std::string("[TaskQueue] Error: ") + e.what());
@@ -66,7 +88,9 @@ Task<> TaskQueue::CancelState(std::shared_ptr<State> state) {
         source.Cancel();
         source.Dispose();
     }
+    auto removed = std::move(state->queue);
     state->queue.clear();
+    for (auto& entry : removed) Drop(entry);
     while (state->hasCurrent) co_await Platform::Async::NextFrame();
 }
 

@@ -11,6 +11,9 @@ namespace Orvik {
 
 // A job for a TaskQueue: receives the queue's token.
 using QueuedTask = std::function<Platform::Async::Task<>(Platform::Async::CancellationToken)>;
+// Told when a job will never run: dropped from a full queue, removed by Cancel or Dispose, or
+// enqueued after Dispose.
+using DroppedTaskHandler = std::function<void()>;
 
 // A serial queue of asynchronous jobs, ticked once per frame by its owner. Jobs run one after
 // another in order, at most `throughput` per batch, with at least a frame between batches; when
@@ -25,6 +28,8 @@ public:
 
     int Count() const;
     void Enqueue(QueuedTask task);
+    // The same; `onDropped` runs (once) if the job never runs.
+    void Enqueue(QueuedTask task, DroppedTaskHandler onDropped);
     void Update();
     // Completes once no job waits and no batch runs (checked once per frame).
     Platform::Async::Task<> Wait();
@@ -34,16 +39,21 @@ public:
     bool IsBusy() const;
 
 private:
+    struct Entry {
+        QueuedTask task;
+        DroppedTaskHandler onDropped;
+    };
     struct State {
         int maxQueueSize;
         int throughput;
-        std::deque<QueuedTask> queue;
+        std::deque<Entry> queue;
         bool hasCurrent = false;
         std::optional<Platform::Async::CancellationTokenSource> cancellationTokenSource;
         bool disposed = false;
     };
     static Platform::Async::Task<> RunBatch(std::shared_ptr<State> state);
     static Platform::Async::Task<> CancelState(std::shared_ptr<State> state);
+    static void Drop(Entry& entry);
     std::shared_ptr<State> state_;
 };
 

@@ -156,3 +156,29 @@ TEST_F(TaskQueueTest, DroppingTheQueueWhileAJobRunsIsSafe) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TaskQueueTest, AJobThatWillNeverRunTellsItsOwner) {
+    std::vector<std::string> dropped;
+    auto job = [](CancellationToken) { return CompletedTask(); };
+    {
+        Orvik::TaskQueue queue(1, 1);
+        queue.Enqueue(job, [&] { dropped.push_back("full"); });
+        queue.Enqueue(job, [&] { dropped.push_back("kept"); });
+        EXPECT_EQ(dropped, std::vector<std::string>{"full"});
+        queue.Dispose();
+        EXPECT_EQ(dropped, (std::vector<std::string>{"full", "kept"})) << "removed by the disposal";
+        queue.Enqueue(job, [&] { dropped.push_back("late"); });
+        EXPECT_EQ(dropped.back(), "late") << "enqueued after the disposal";
+    }
+    Orvik::TaskQueue queue(5, 1);
+    bool ran = false;
+    queue.Enqueue([&](CancellationToken) { ran = true; return CompletedTask(); }, [&] { dropped.push_back("ran"); });
+    queue.Update();
+    RunFrames(2);
+    EXPECT_TRUE(ran);
+    EXPECT_NE(dropped.back(), "ran") << "a job that ran is not reported";
+}
+
+}  // namespace

@@ -1,0 +1,66 @@
+#include "apps/orvik/EmbeddedServices.h"
+
+#include <filesystem>
+
+#include "services/backend/BackendService.h"
+#include "services/backend/ServerApi.h"
+#include "services/backend/functions/GameFunctions.h"
+#include "services/content/ContentService.h"
+
+namespace Orvik::Client {
+
+namespace fs = std::filesystem;
+
+EmbeddedServices::EmbeddedServices(EmbeddedServicesOptions options) : options_(std::move(options)) {}
+
+EmbeddedServices::~EmbeddedServices() { Stop(); }
+
+std::string EmbeddedServices::DataDirFor(const std::string& userDataDir, const std::string& titleId) {
+    return (fs::path(userDataDir) / "embedded" / titleId).string();
+}
+
+void EmbeddedServices::Start() {
+    try {
+        if (options_.contentUrl.empty()) {
+            Services::Content::ContentServiceOptions content;
+            content.root = (fs::path(options_.assetsRoot) / "remote").string();
+            content_ = std::make_unique<Services::Content::ContentService>(content);
+            content_->Start();
+        }
+        Services::Backend::BackendServiceOptions backend;
+        backend.dataDir = options_.dataDir;
+        backend.seedDir = (fs::path(options_.assetsRoot) / "services").string();
+        fs::create_directories(backend.dataDir);
+        backend_ = std::make_unique<Services::Backend::BackendService>(backend);
+        Services::Backend::Functions::GameFunctions::Register(backend_->Functions());
+        // The seed names the fixed content port of orvik-services; point it at this content.
+        std::string contentUrl = ContentUrl();
+        backend_->RunServer([&](Services::Backend::ServerApi& api) { api.SetTitleData("CDNBaseURL", contentUrl); });
+        backend_->Start();
+    } catch (...) {
+        Stop();
+        throw;
+    }
+}
+
+void EmbeddedServices::Stop() {
+    if (backend_) backend_->Stop();
+    if (content_) content_->Stop();
+    backend_.reset();
+    content_.reset();
+}
+
+std::string EmbeddedServices::BackendUrl() const {
+    return backend_ ? "http://127.0.0.1:" + std::to_string(backend_->Port()) : std::string();
+}
+
+std::string EmbeddedServices::ContentUrl() const {
+    if (!options_.contentUrl.empty()) {
+        std::string url = options_.contentUrl;
+        if (url.back() != '/') url += '/';
+        return url;
+    }
+    return content_ ? content_->BaseUrl() : std::string();
+}
+
+}  // namespace Orvik::Client

@@ -1,0 +1,46 @@
+#pragma once
+#include <memory>
+#include <string>
+
+namespace Orvik::Services::Backend {
+class BackendService;
+}
+namespace Orvik::Services::Content {
+class ContentService;
+}
+
+namespace Orvik::Client {
+
+struct EmbeddedServicesOptions {
+    std::string assetsRoot;  // its services/ holds the backend seed, remote/ the remote content
+    std::string dataDir;     // the backend's database folder
+    // Remote content from elsewhere: no content service is started, the backend names this address.
+    std::string contentUrl;
+};
+
+// The outside services run inside the client's process on loopback ports the system chooses, for a
+// start with nothing else running. Each service the project has is started here, in one place.
+class EmbeddedServices {
+public:
+    explicit EmbeddedServices(EmbeddedServicesOptions options);
+    ~EmbeddedServices();  // stops
+    EmbeddedServices(const EmbeddedServices&) = delete;
+    EmbeddedServices& operator=(const EmbeddedServices&) = delete;
+
+    // Starts every service; throws when one cannot start (those started are stopped again).
+    void Start();
+    void Stop();
+
+    std::string BackendUrl() const;  // "http://127.0.0.1:<port>"
+    std::string ContentUrl() const;  // ends with a slash, as the title data's "CDNBaseURL"
+
+    // The data folder of one title: <user data folder>/embedded/<title id>.
+    static std::string DataDirFor(const std::string& userDataDir, const std::string& titleId);
+
+private:
+    EmbeddedServicesOptions options_;
+    std::unique_ptr<Services::Backend::BackendService> backend_;
+    std::unique_ptr<Services::Content::ContentService> content_;
+};
+
+}  // namespace Orvik::Client

@@ -1,0 +1,124 @@
+#include "src/app/AppScenes.h"
+
+#include "platform/assets/TemplateRegistry.h"
+#include "platform/core/GameObject.h"
+#include "platform/scenes/SceneContext.h"
+#include "platform/scenes/SceneRegistry.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "src/app/App.h"
+#include "src/app/AppInstaller.h"
+#include "src/app/Boot.h"
+#include "src/app/HeaderFooterMode.h"
+#include "src/app/HeaderPresenter.h"
+#include "src/app/PlaceholderTitleScene.h"
+#include "src/ui/CanvasStacker.h"
+#include "src/ui/LoadingBarrier.h"
+#include "src/ui/LoadingBarrier3D.h"
+#include "src/ui/UILayer.h"
+#include "src/ui/UIRoot.h"
+#include "src/ui/UITemplates.h"
+
+namespace Orvik {
+
+using Platform::Core::GameObject;
+using Platform::Scenes::SceneReference;
+using Platform::UI::Canvas;
+using Platform::UI::RectTransform;
+
+namespace {
+
+GameObject* UIObject(const std::string& name, Platform::Core::Transform* parent = nullptr) {
+    auto* go = GameObject::Create(name, parent);
+    go->AddComponent<RectTransform>();
+    return go;
+}
+
+// A screen bar: a canvas root whose presenter the application object drives.
+std::shared_ptr<GameObject> BarTemplate(const std::string& name, bool header) {
+    auto root = GameObject::CreateTemplate(name);
+    root->AddComponent<RectTransform>();
+    root->AddComponent<Canvas>()->SetSortingOrder(header ? 5000 : 4999);
+    root->AddComponent<UI::UIRoot>()->layer = std::make_shared<UI::UILayer>(Platform::UI::RenderMode::ScreenSpaceOverlay, header ? 5000 : 4999);
+    if (header) {
+        auto* presenter = root->AddComponent<HeaderPresenter>();
+        auto* back = GameObject::Create("BackButton", root->transform());
+        back->AddComponent<RectTransform>();
+        auto* image = back->AddComponent<Platform::UI::Image>();
+        auto* button = back->AddComponent<Platform::UI::Button>();
+        button->SetTargetGraphic(image);
+        presenter->backButton = button;
+    } else {
+        root->AddComponent<FooterPresenter>();
+    }
+    return root;
+}
+
+void BuildBoot() {
+    auto* boot = GameObject::Create("Boot")->AddComponent<Boot>();
+    boot->applicationContextScene = SceneReference(AppScenes::ApplicationContextScene);
+}
+
+void BuildApplicationContext() {
+    auto* installer = GameObject::Create("AppInstaller")->AddComponent<AppInstaller>();
+    installer->headerUITemplateAssetReference = Platform::Assets::AssetReference(AppScenes::Header);
+    installer->footerUITemplateAssetReference = Platform::Assets::AssetReference(AppScenes::Footer);
+    auto* barrier3D = Platform::Core::Instantiate(UI::UITemplates::LoadingBarrier3DTemplate(AppScenes::LoadingBarrier3DSortingOrder).get());
+    installer->loadingBarrier3D = barrier3D->GetComponent<UI::LoadingBarrier3D>();
+    auto* context = GameObject::Create("SceneContext")->AddComponent<Platform::Scenes::SceneContext>();
+    context->isApplicationContext = true;
+    context->monoInstallers.emplace_back(installer);
+
+    auto* appObject = GameObject::Create("App");
+    auto* app = appObject->AddComponent<App>();
+    app->initialScene = SceneReference(AppScenes::TitleScene);
+    auto layer = std::make_shared<UI::UILayer>(Platform::UI::RenderMode::ScreenSpaceOverlay, AppScenes::ModalSortingOrder);
+    auto* stack = Platform::Core::Instantiate(UI::UITemplates::OverlayStackTemplate(layer).get(), appObject->transform());
+    app->overlayUIStack = stack->GetComponent<UI::CanvasStacker>();
+    app->modalRoot = UIObject("ModalRoot", appObject->transform())->transform();
+    app->uiRoot = UIObject("UIRoot", appObject->transform())->transform();
+    auto* barrier = Platform::Core::Instantiate(UI::UITemplates::LoadingBarrierTemplate(AppScenes::LoadingBarrierSortingOrder).get(),
+                                                appObject->transform());
+    app->loadingBarrier = barrier->GetComponent<UI::LoadingBarrier>();
+    app->notificationDialogTemplate = Platform::Assets::AssetReference(AppScenes::NotificationDialog);
+    app->confirmationDialogTemplate = Platform::Assets::AssetReference(AppScenes::ConfirmationDialog);
+    app->remoteAssetReadyContext = Platform::Assets::AssetReference(AppScenes::RemoteAssetReadyContext);
+    app->transitionMap[TransitionType::Dissolve] = UI::UITemplates::DissolveTransitionTemplate();
+    app->transitionMap[TransitionType::Blood] = UI::UITemplates::BloodTransitionTemplate();
+}
+
+void BuildTitle() {
+    GameObject::Create("SceneContext")->AddComponent<Platform::Scenes::SceneContext>();
+    auto* rootObject = GameObject::Create("TitleScene");
+    auto* root = rootObject->AddComponent<PlaceholderTitleScene>();
+    auto* ui = UIObject("TitleUI", rootObject->transform());
+    ui->AddComponent<Canvas>();
+    auto* mode = ui->AddComponent<HeaderFooterMode>();
+    mode->headerMode = HeaderMode::Disabled;
+    mode->footerMode = FooterMode::Disabled;
+    root->mainUIRoot = ui->AddComponent<UI::UIRoot>();
+}
+
+}  // namespace
+
+void AppScenes::Register() {
+    using Platform::Scenes::SceneRegistry;
+    SceneRegistry::Register(BootScene, BuildBoot, 0);
+    SceneRegistry::Register(ApplicationContextScene, BuildApplicationContext);
+    SceneRegistry::Register(TitleScene, BuildTitle);
+    using Platform::Assets::TemplateRegistry;
+    TemplateRegistry::Register(NotificationDialog, UI::UITemplates::NotificationDialogTemplate);
+    TemplateRegistry::Register(ConfirmationDialog, UI::UITemplates::ConfirmationDialogTemplate);
+    TemplateRegistry::Register(TextInputDialog, UI::UITemplates::TextInputDialogTemplate);
+    TemplateRegistry::Register(Header, [] { return BarTemplate("Header", true); });
+    TemplateRegistry::Register(Footer, [] { return BarTemplate("Footer", false); });
+    TemplateRegistry::Register(RemoteAssetReadyContext, [] {
+        auto root = GameObject::CreateTemplate("RemoteAssetReadyContext");
+        root->AddComponent<Orvik::RemoteAssetReadyContext>();
+        return root;
+    });
+}
+
+}  // namespace Orvik

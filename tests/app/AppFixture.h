@@ -1,0 +1,132 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/async/Task.h"
+#include "platform/core/Debug.h"
+#include "platform/core/GameObject.h"
+#include "platform/di/Installer.h"
+#include "src/app/AbstractSceneRoot.h"
+#include "src/app/App.h"
+#include "src/app/AppPorts.h"
+#include "src/app/HeaderFooterMode.h"
+#include "src/ui/IBack.h"
+#include "tests/testing/EngineFixture.h"
+
+namespace Orvik::Testing {
+
+// How a test scene's root behaves.
+struct TestSceneSpec {
+    int preloadFrames = 0;
+    bool historyBackEnabled = true;
+    std::optional<HeaderMode> headerMode;
+    std::optional<FooterMode> footerMode;
+    bool handlesBack = false;     // its main UI has an IBack
+    bool staysOnBack = false;     // that IBack keeps the scene
+    bool withRoot = true;
+};
+
+// The root of a test scene: ready after its spec's preload frames.
+class TestSceneRoot : public AbstractSceneRoot {
+public:
+    TestSceneSpec spec;
+    Orvik::UI::UIRoot* mainUIRoot = nullptr;
+    bool HistoryBackEnabled() const override { return spec.historyBackEnabled; }
+    using AbstractSceneRoot::Token;
+
+protected:
+    Platform::Async::Task<> Preload() override;
+    void SceneReady() override {}
+};
+
+// The main UI's back handler of a test scene.
+class TestBack : public Platform::Core::Behaviour, public Orvik::UI::IBack {
+public:
+    bool stay = false;
+    int presses = 0;
+    Platform::Async::Task<> OnBack(bool& withSceneTransition) override;
+};
+
+class StandInOptionSettings : public IOptionSettingSource {
+public:
+    OptionSettingModel model;
+    OptionSettingModel Get() override { return model; }
+};
+
+class StandInLogin : public ISceneLogin {
+public:
+    bool hasCredential = true;
+    int logins = 0;
+    Platform::Async::Task<bool> Login(std::string titleId) override;
+    std::shared_ptr<const RemoteAPI::BackendSession> CurrentSession() const override { return session; }
+    std::shared_ptr<const RemoteAPI::BackendSession> session;
+};
+
+class StandInReviewStore : public IReviewStatusStore {
+public:
+    ReviewStatusModel stored;
+    int sets = 0;
+    Platform::Async::Task<ReviewStatusModel> Get(RemoteAPI::APIContext) override {
+        return Platform::Async::FromResult(stored);
+    }
+    Platform::Async::Task<> Set(RemoteAPI::APIContext, ReviewStatusModel value) override {
+        stored = value;
+        ++sets;
+        return Platform::Async::CompletedTask();
+    }
+};
+
+// An engine with the shell's scenes and templates registered, test scenes "Test/<Name>.scene", and
+// stand-ins for the login side bound in the application context.
+class AppFixture : public EngineFixture {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Registers a test scene at "Test/<name>.scene" (or `address`); its address is returned.
+    std::string AddScene(const std::string& name, TestSceneSpec spec = {}, std::string address = "");
+    // The command line the boot scene reads (the program name is added).
+    void SetCommandLine(std::vector<std::string> args);
+    // Writes the catalog again with a "Preload" and "Remote" bundle of `bytes` (0: none).
+    void SetRemoteBytes(std::int64_t bytes);
+
+    // Boots from build index 0 until the first scene is ready.
+    bool Boot(int maxFrames = 600);
+    App& app() { return App::Require(); }
+    bool RunUntilDone(const Platform::Async::Task<>& task, int maxFrames = 900) {
+        return RunUntil([&] { return task.IsCompleted(); }, maxFrames);
+    }
+    template <class T>
+    bool RunUntilDone(const Platform::Async::Task<T>& task, int maxFrames = 900) {
+        return RunUntil([&] { return task.IsCompleted(); }, maxFrames);
+    }
+    // Runs until no scene job, dialog fade or transition is in flight.
+    void Settle(int frames = 120) { RunFrames(frames); }
+
+    // Live components of a type across the loaded scenes.
+    template <class T>
+    static std::vector<T*> Live() {
+        std::vector<T*> out;
+        for (auto* go : Platform::Core::Engine::Require().AllGameObjects())
+            for (auto* c : go->GetComponents<T>()) out.push_back(c);
+        return out;
+    }
+    TestSceneRoot* CurrentRoot() const;
+
+    std::shared_ptr<StandInOptionSettings> optionSettings = std::make_shared<StandInOptionSettings>();
+    std::shared_ptr<StandInLogin> login = std::make_shared<StandInLogin>();
+    std::shared_ptr<StandInReviewStore> reviews = std::make_shared<StandInReviewStore>();
+    std::unique_ptr<Platform::Core::LogCapture> log;
+
+private:
+    void WriteCatalog();
+    std::unique_ptr<TempDir> assetsDir_;
+    std::vector<std::string> scenes_;
+    std::int64_t remoteBytes_ = 0;
+};
+
+}  // namespace Orvik::Testing

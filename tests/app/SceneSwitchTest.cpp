@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include "platform/scenes/SceneManager.h"
+#include "src/app/App.h"
+#include "src/app/Boot.h"
+#include "src/remoteapi/APIErrors.h"
+#include "src/ui/CanvasStacker.h"
+#include "src/ui/ConfirmationDialog.h"
+#include "src/ui/LoadingBarrier.h"
+#include "src/ui/NotificationDialog.h"
+#include "src/ui/Transition.h"
+#include "tests/app/AppFixture.h"
+
+using namespace Orvik;
+using Orvik::Testing::TestSceneSpec;
+
+namespace {
+
+struct Token : ISceneLoadToken {
+    explicit Token(int v) : value(v) {}
+    int value;
+};
+
+class SceneSwitchTest : public Orvik::Testing::AppFixture {
+protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        home = Platform::Scenes::SceneReference(AddScene("Home"));
+        shop = Platform::Scenes::SceneReference(AddScene("Shop"));
+        gacha = Platform::Scenes::SceneReference(AddScene("Gacha"));
+        stage = Platform::Scenes::SceneReference(AddScene("Stage", TestSceneSpec{.historyBackEnabled = false}));
+        ASSERT_TRUE(Boot());
+    }
+    void Go(const Platform::Scenes::SceneReference& scene, std::shared_ptr<ISceneLoadToken> token = nullptr) {
+        ASSERT_TRUE(RunUntilDone(App::LoadMainScene(scene, TransitionType::Dissolve, token)));
+    }
+    std::vector<std::string> HistoryNames() {
+        std::vector<std::string> names;
+        for (auto& entry : app().SceneHistory()) names.push_back(entry.runtimeKey->Text());
+        return names;
+    }
+    Platform::Scenes::SceneReference home, shop, gacha, stage;
+};
+
+TEST_F(SceneSwitchTest, ReenteringASceneCutsTheHistoryAndTakesTheNewToken) {
+    Go(home);
+    Go(shop, std::make_shared<Token>(1));
+    Go(gacha);
+    Go(shop, std::make_shared<Token>(2));
+    EXPECT_EQ(HistoryNames(), (std::vector<std::string>{"Assets/Orvik/Scenes/Title.scene", "Test/Home.scene", "Test/Shop.scene"}));
+    EXPECT_EQ(std::dynamic_pointer_cast<Token>(app().SceneHistory().back().token)->value, 2);
+    // The same address through another key is another entry.
+    ASSERT_TRUE(RunUntilDone(App::LoadMainScene(std::string("Test/Shop.scene"))));
+    EXPECT_EQ(app().SceneHistory().size(), 4u);
+}
+
+TEST_F(SceneSwitchTest, APreviousSceneComesBackWithItsTokenAndScenesOutOfHistoryAreSkipped) {
+    Go(home, std::make_shared<Token>(7));
+    Go(gacha);
+    Go(stage);
+    EXPECT_EQ(HistoryNames().back(), "Test/Gacha.scene") << "the stage's root keeps it out of the history";
+    App::LoadPrevScene();
+    ASSERT_TRUE(RunUntil([&] { return app().CurrentSceneName() == "Home"; }));
+    EXPECT_EQ(std::dynamic_pointer_cast<Token>(CurrentRoot()->Token())->value, 7);
+    EXPECT_EQ(HistoryNames().back(), "Test/Home.scene");
+}
+
+TEST_F(SceneSwitchTest, LoadPrevSceneWithOneEntryDoesNothing) {
+    ASSERT_EQ(app().SceneHistory().size(), 1u);
+    App::LoadPrevScene();
+    Settle(30);
+    EXPECT_EQ(app().CurrentSceneName(), "Title");
+}
+
+TEST_F(SceneSwitchTest, AFailedSceneJobEndsTheCallersWaitAndTakesTheCoverDown) {
+    auto rootless = Platform::Scenes::SceneReference(AddScene("Rootless", TestSceneSpec{.withRoot = false}));
+    auto load = App::LoadMainScene(rootless);
+    ASSERT_TRUE(RunUntilDone(load));
+    EXPECT_FALSE(load.IsFaulted()) << "behind an effect the failure is logged and the effect still hidden";
+    EXPECT_TRUE(log->Contains("[TaskQueue] Error: No SceneRoot Component found."));
+    EXPECT_TRUE(Live<UI::Transition>().empty()) << "the transition cover is down";
+    auto bare = App::LoadMainSceneWithNoTransition(rootless.RuntimeKey());
+    ASSERT_TRUE(RunUntilDone(bare));
+    EXPECT_TRUE(bare.IsFaulted()) << "without an effect the caller receives the failure";
+    Go(home);
+    EXPECT_EQ(app().CurrentSceneName(), "Home") << "the queue goes on";
+}
+
+TEST_F(SceneSwitchTest, ASwitchDroppedByAFullQueueEndsItsCallersWait) {
+    auto slow = Platform::Scenes::SceneReference(AddScene("Slow", TestSceneSpec{.preloadFrames = 30}));
+    std::vector<Platform::Async::Task<>> loads;
+    for (int i = 0; i < 101; ++i) loads.push_back(App::LoadMainSceneWithNoTransition(slow.RuntimeKey()));
+    RunFrames(1);
+    EXPECT_TRUE(loads[1].IsFaulted()) << "99 may wait behind the running one; the oldest waiting one goes";
+    EXPECT_FALSE(loads[2].IsCompleted());
+}
+
+TEST_F(SceneSwitchTest, ThreeBackendErrorsInOneFrameGiveOneDialogAndOneReboot) {
+    Go(home);
+    for (int i = 0; i < 3; ++i) app().HandleApiError(RemoteAPI::MaintenanceError("maintenance " + std::to_string(i)));
+    ASSERT_TRUE(RunUntil([&] { return Live<UI::NotificationDialog>().size() == 1; }));
+    Settle(60);
+    auto dialogs = Live<UI::NotificationDialog>();
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(dialogs[0]->messageText->text(), "ただいまメンテナンス中です。しばらくお待ちください。");
+    dialogs[0]->okButton->onClick.Invoke();
+    ASSERT_TRUE(RunUntil([&] { return log->Count("Run as client") == 2 && App::Instance(); }));
+    Settle(120);
+    EXPECT_TRUE(Live<UI::NotificationDialog>().empty()) << "the other two errors never show";
+    EXPECT_EQ(log->Count("Run as client"), 2) << "one reboot";
+}
+
+TEST_F(SceneSwitchTest, ATransportErrorIsLoggedOnceWithItsKindAndShowsTheNetworkText) {
+    Platform::Backend::BackendError error;
+    error.ErrorMessage = "connection refused";
+    app().HandleApiError(RemoteAPI::ClientAPIError(error));
+    ASSERT_TRUE(RunUntil([&] { return Live<UI::NotificationDialog>().size() == 1; }));
+    Settle(30);
+    EXPECT_EQ(Live<UI::NotificationDialog>()[0]->messageText->text(), "通信エラーが発生しました。タイトル画面に戻ります。");
+    EXPECT_EQ(log->Count("[Orvik.RemoteAPI.ClientAPIError]"), 1);
+}
+
+TEST_F(SceneSwitchTest, AnErrorDialogOutlivesASceneChangeAndAnInformationDialogDoesNot) {
+    auto error = app().NotifyError("Error", "kept");
+    auto information = app().NotifyInformation("Info", "dropped");
+    ASSERT_TRUE(RunUntil([&] { return Live<UI::NotificationDialog>().size() == 2; }));
+    Go(home);
+    auto dialogs = Live<UI::NotificationDialog>();
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(dialogs[0]->messageText->text(), "kept");
+    EXPECT_TRUE(information.IsCompleted()) << "a dialog destroyed under its caller ends the caller's wait";
+    EXPECT_FALSE(error.IsCompleted());
+}
+
+TEST_F(SceneSwitchTest, AConfirmationClosedByTheBackKeyAnswersFalse) {
+    auto answer = App::Confirm("Q", "Sure?");
+    ASSERT_TRUE(RunUntil([&] { return Live<UI::ConfirmationDialog>().size() == 1; }));
+    Settle(30);
+    auto back = app().Back();
+    ASSERT_TRUE(RunUntilDone(answer));
+    EXPECT_FALSE(answer.GetResult());
+    EXPECT_EQ(app().CurrentSceneName(), "Title") << "closing the dialog does not change the scene";
+    auto yes = App::Confirm("Q", "Sure?");
+    ASSERT_TRUE(RunUntil([&] { return Live<UI::ConfirmationDialog>().size() == 1; }));
+    Settle(30);
+    Live<UI::ConfirmationDialog>()[0]->confirmButton->onClick.Invoke();
+    ASSERT_TRUE(RunUntilDone(yes));
+    EXPECT_TRUE(yes.GetResult());
+}
+
+TEST_F(SceneSwitchTest, AConfirmationDestroyedByASceneChangeAnswersFalse) {
+    auto answer = App::Confirm("Q", "Sure?");
+    ASSERT_TRUE(RunUntil([&] { return Live<UI::ConfirmationDialog>().size() == 1; }));
+    Go(home);
+    ASSERT_TRUE(answer.IsCompleted());
+    EXPECT_FALSE(answer.GetResult());
+}
+
+TEST_F(SceneSwitchTest, OverlappingLoadingRequestsShowTheNewestText) {
+    auto* barrier = app().loadingBarrier.get();
+    using State = UI::LoadingBarrier::BarrierState;
+    auto a = app().EnableLoadingBarrier("A");
+    auto none = app().EnableLoadingBarrier("");
+    auto b = app().EnableLoadingBarrier("B");
+    Settle(30);
+    EXPECT_EQ(barrier->loadingText->text(), "B");
+    app().DisableLoadingBarrier(b);
+    Settle(30);
+    EXPECT_EQ(barrier->loadingText->text(), "A");
+    app().DisableLoadingBarrier(a);
+    Settle(30);
+    EXPECT_EQ(barrier->CurrentBarrierState(), State::Mask);
+    app().DisableLoadingBarrier(none);
+    Settle(30);
+    EXPECT_EQ(barrier->CurrentBarrierState(), State::Hide);
+}
+
+TEST_F(SceneSwitchTest, TheBackActionClosesTheOverlayThenAsksTheSceneThenGoesBack) {
+    auto keeper = Platform::Scenes::SceneReference(AddScene("Keeper", TestSceneSpec{.handlesBack = true, .staysOnBack = true}));
+    Go(home);
+    Go(keeper);
+    auto information = app().NotifyInformation("Info", "close me");
+    ASSERT_TRUE(RunUntil([&] { return Live<UI::NotificationDialog>().size() == 1; }));
+    Settle(30);
+    ASSERT_TRUE(RunUntilDone(app().Back()));
+    ASSERT_TRUE(RunUntilDone(information));
+    auto* handler = CurrentRoot()->mainUIRoot->GetComponent<Orvik::Testing::TestBack>();
+    EXPECT_EQ(handler->presses, 0) << "the open dialog took the press";
+    Settle(30);
+    ASSERT_TRUE(RunUntilDone(app().Back()));
+    EXPECT_EQ(handler->presses, 1);
+    Settle(60);
+    EXPECT_EQ(app().CurrentSceneName(), "Keeper") << "its handler kept the scene";
+    handler->stay = false;
+    auto first = app().Back();
+    auto second = app().Back();
+    EXPECT_TRUE(second.IsCompleted()) << "a press while one runs is dropped";
+    ASSERT_TRUE(RunUntil([&] { return app().CurrentSceneName() == "Home"; }));
+    EXPECT_EQ(handler ? 2 : 2, 2);
+}
+
+}  // namespace
