@@ -118,7 +118,10 @@ public:
     }
 
     void Write(std::string text, SendCallback done) override {
-        if (ended_) return Report(SocketEvent::Sent(std::move(done), false));
+        if (ended_ || queuedBytes_ + text.size() > options_.maxQueuedBytes) {
+            return Report(SocketEvent::Sent(std::move(done), false));
+        }
+        queuedBytes_ += text.size();
         writes_.push_back({std::move(text), std::move(done)});
         if (!writing_ && open_) WriteNext();
     }
@@ -258,6 +261,7 @@ private:
             self->writing_ = false;
             if (self->ended_ || self->writes_.empty()) return;
             auto done = std::move(self->writes_.front().done);
+            self->queuedBytes_ -= self->writes_.front().text.size();
             self->writes_.pop_front();
             self->Report(SocketEvent::Sent(std::move(done), !ec));
             if (!ec && !self->writes_.empty()) self->WriteNext();
@@ -301,6 +305,7 @@ private:
     websocket::response_type response_;
     beast::flat_buffer buffer_;
     std::deque<PendingWrite> writes_;
+    std::size_t queuedBytes_ = 0;
     bool open_ = false;
     bool writing_ = false;
     bool closing_ = false;

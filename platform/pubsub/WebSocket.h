@@ -33,6 +33,8 @@ struct WebSocketOptions {
     std::chrono::milliseconds openTimeout = std::chrono::seconds(10);
     // A larger incoming message ends the connection.
     std::size_t maxMessageBytes = 1024 * 1024;
+    // Text waiting to go out; a send that would exceed it is answered false and not sent.
+    std::size_t maxQueuedBytes = 1024 * 1024;
     // For wss://, certificates (PEM) trusted besides the system's.
     std::string trustedCertificatesPem;
     std::string userAgent = "orvik";

@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "platform/core/Debug.h"
-#include "tests/platform/pubsub/ScriptedWebSocketServer.h"
+#include "tests/platform/pubsub/testing/ScriptedWebSocketServer.h"
 #include "tests/platform/pubsub/testing/RecordingWebSocket.h"
 #include "tests/testing/EngineFixture.h"
 
@@ -71,6 +71,14 @@ TEST_F(WebSocketTest, SendsReportWhetherTheyWentOut) {
     EXPECT_EQ(client.socket.ReadyState(), WebSocketState::Closing);
     ASSERT_TRUE(Wait([&] { return client.IsClosed(); }));
     EXPECT_EQ(client.closeCode, 1000);
+
+    RecordingWebSocket bounded(server.Url(), {"json.webpubsub.azure.v1"}, {.maxQueuedBytes = 4});
+    bounded.Open();
+    ASSERT_TRUE(Wait([&] { return bounded.IsOpen(); }));
+    bounded.Send("12345");
+    bounded.Send("1234");
+    ASSERT_TRUE(Wait([&] { return bounded.sendResults.size() == 2; }));
+    EXPECT_EQ(bounded.sendResults, (std::vector<bool>{false, true}));
 }
 
 TEST_F(WebSocketTest, AFailedOpenRaisesAnErrorThenOneClose) {

@@ -1,4 +1,4 @@
-#include "tests/platform/pubsub/ScriptedWebSocketServer.h"
+#include "tests/platform/pubsub/testing/ScriptedWebSocketServer.h"
 
 #include <utility>
 
