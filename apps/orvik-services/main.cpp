@@ -3,24 +3,27 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <string>
 
 #include "platform/resources/Resources.h"
 #include "services/backend/BackendService.h"
 #include "services/backend/functions/GameFunctions.h"
 #include "services/content/ContentService.h"
+#include "services/identity/IdentityProvider.h"
 #include "services/pubsub/PubSubService.h"
 #include "services/pubsub/protocol/PubSubAccessToken.h"
 
 namespace {
 
 void Usage(std::ostream& out) {
-    out << "usage: orvik-services [--address ADDRESS] [--port PORT] [--content-port PORT] [--pubsub-port PORT]\n"
-           "                      [--data-dir FOLDER] [--assets FOLDER]\n"
-           "  --address       address to listen on (default 127.0.0.1)\n"
-           "  --port          backend port, 0 for any free one (default 8080)\n"
-           "  --content-port  remote content port (default 8081, the seed's CDNBaseURL)\n"
-           "  --pubsub-port   pub/sub websocket port (default 8082)\n"
+    out << "usage: orvik-services [--address ADDRESS] [--port PORT] [--content-port PORT] [--identity-port PORT]\n"
+           "                      [--pubsub-port PORT] [--data-dir FOLDER] [--assets FOLDER]\n"
+           "  --address        address to listen on (default 127.0.0.1)\n"
+           "  --port           backend port, 0 for any free one (default 8080)\n"
+           "  --content-port   remote content port (default 8081, the seed's CDNBaseURL)\n"
+           "  --identity-port  sign-in identity provider port (default 8082)\n"
+           "  --pubsub-port    pub/sub websocket port (default 8083)\n"
            "  --data-dir  folder of the service's database (default $XDG_DATA_HOME/orvik/services)\n"
            "  --assets    the assets folder whose services/ holds the seed (default $ORVIK_ASSETS, beside the executable, or installed)\n";
 }
@@ -41,9 +44,11 @@ int main(int argc, char** argv) {
 
     Orvik::Services::Content::ContentServiceOptions content;
     content.port = 8081;
+    Orvik::Services::Identity::IdentityProviderOptions identity;
+    identity.port = 8082;
 
     Orvik::Services::PubSub::PubSubServiceOptions pubsub;
-    pubsub.port = 8082;
+    pubsub.port = 8083;
 
     auto parsePort = [](const std::string& text, std::uint16_t& out) {
         char* end = nullptr;
@@ -64,9 +69,12 @@ int main(int argc, char** argv) {
         };
         if (arg == "--address") {
             options.address = value();
-        } else if (arg == "--port" || arg == "--content-port" || arg == "--pubsub-port") {
+        } else if (arg == "--port" || arg == "--content-port" || arg == "--identity-port" || arg == "--pubsub-port") {
             std::string text = value();
-            auto& port = arg == "--port" ? options.port : arg == "--content-port" ? content.port : pubsub.port;
+            std::uint16_t& port = arg == "--port"           ? options.port
+                                  : arg == "--content-port" ? content.port
+                                  : arg == "--identity-port" ? identity.port
+                                                             : pubsub.port;
             if (!parsePort(text, port)) {
                 std::cerr << "orvik-services: bad port " << text << "\n";
                 return 2;
@@ -90,6 +98,7 @@ int main(int argc, char** argv) {
     // The backend signs the pub/sub clients' tokens with a secret that lives as long as this run.
     pubsub.tokenSecret = Orvik::Services::PubSub::PubSubAccessToken::NewSecret();
     content.root = (std::filesystem::path(assets) / "remote").string();
+    identity.address = options.address;
 
     // Block the stop signals before any thread starts, so only sigwait below receives them.
     sigset_t stopSignals;
@@ -99,6 +108,10 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     try {
+        identity.identities = Orvik::Services::Identity::IdentityProvider::LoadIdentities(
+            (std::filesystem::path(assets) / "services" / "identities.json").string());
+        auto identityProvider = std::make_shared<Orvik::Services::Identity::IdentityProvider>(identity);
+        options.identityVerifier = identityProvider;
         auto pubsubService = std::make_shared<Orvik::Services::PubSub::PubSubService>(pubsub);
         pubsubService->Start();
         Orvik::Services::Backend::BackendService service(options);
@@ -110,12 +123,15 @@ int main(int argc, char** argv) {
         service.Start();
         Orvik::Services::Content::ContentService contentService(content);
         contentService.Start();
+        identityProvider->Start();
         std::cout << "orvik-services: backend on http://" << options.address << ":" << service.Port()
                   << "/ (data in " << options.dataDir << "), remote content on " << contentService.BaseUrl()
-                  << ", pub/sub on " << pubsubService->BaseUrl() << std::endl;
+                  << ", sign-in identities on " << identityProvider->BaseUrl() << ", pub/sub on "
+                  << pubsubService->BaseUrl() << std::endl;
         int signal = 0;
         sigwait(&stopSignals, &signal);
         std::cout << "orvik-services: stopping" << std::endl;
+        identityProvider->Stop();
         contentService.Stop();
         service.Stop();
         pubsubService->Stop();

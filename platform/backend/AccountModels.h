@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/backend/AuthenticationContext.h"
 
@@ -23,6 +24,15 @@ struct UserAndroidDeviceInfo {
 struct UserIosDeviceInfo {
     std::string IosDeviceId;
 };
+struct UserAppleIdInfo {
+    std::string AppleSubjectId;
+};
+struct UserGoogleInfo {
+    std::string GoogleId;
+};
+struct UserFacebookInfo {
+    std::string FacebookId;
+};
 
 struct UserAccountInfo {
     std::string PlayFabId;
@@ -31,6 +41,9 @@ struct UserAccountInfo {
     std::optional<UserCustomIdInfo> CustomIdInfo;
     std::optional<UserAndroidDeviceInfo> AndroidDeviceInfo;
     std::optional<UserIosDeviceInfo> IosDeviceInfo;
+    std::optional<UserAppleIdInfo> AppleAccountInfo;
+    std::optional<UserGoogleInfo> GoogleInfo;
+    std::optional<UserFacebookInfo> FacebookInfo;
 };
 
 // At most one of the two; neither: the caller's own account.
@@ -45,6 +58,7 @@ struct GetAccountInfoResult {
 
 struct PlayerProfileViewConstraints {
     bool ShowDisplayName = false;
+    bool ShowTags = false;
 };
 
 struct GetPlayerProfileRequest : AuthenticatedRequest {
@@ -55,6 +69,7 @@ struct GetPlayerProfileRequest : AuthenticatedRequest {
 struct PlayerProfileModel {
     std::string PlayerId;
     std::string DisplayName;  // empty unless asked for and set
+    std::vector<std::string> Tags;  // the player's tags, when asked for; the title sets none
 };
 
 struct GetPlayerProfileResult {

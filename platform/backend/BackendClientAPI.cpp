@@ -45,22 +45,12 @@ json ParseArgument(const std::string& text, const char* name) {
 }
 
 template <class T>
-BackendResult<T> Decode(const std::string& operation, BackendResult<json> raw) {
-    if (raw.Error) return BackendResult<T>::Failure(std::move(*raw.Error));
-    try {
-        return BackendResult<T>::Success(raw.Result.template get<T>());
-    } catch (const std::exception& e) {
-        return BackendResult<T>::Failure(BackendError::Unreadable(operation, 200, e.what()));
-    }
-}
-
-template <class T>
 Task<BackendResult<T>> Run(std::string operation, std::function<json()> body, CallAuth auth,
                            AuthenticationContext context, BackendCall::Headers extraHeaders = {}) {
     // Started outside the co_await: g++ 12 mishandles temporaries passed to a coroutine within one.
     auto pending = BackendCall::Send(operation, std::move(body), auth, std::move(context), std::move(extraHeaders));
     auto raw = co_await pending;
-    co_return Decode<T>(operation, std::move(raw));
+    co_return DecodeAnswer<T>(operation, std::move(raw));
 }
 
 template <class T, class Request>
@@ -87,9 +77,19 @@ Task<BackendResult<LoginResult>> Login(const char* operation, json body) {
     co_return result;
 }
 
+json ConstraintsBody(const PlayerProfileViewConstraints& constraints) {
+    return {{"ShowDisplayName", constraints.ShowDisplayName}, {"ShowTags", constraints.ShowTags}};
+}
+
 json LinkBody(const std::optional<bool>& forceLink) {
     json body = json::object();
     if (forceLink) body["ForceLink"] = *forceLink;
+    return body;
+}
+
+// A sign-in token: the one member these requests add to what their kind shares.
+json WithToken(json body, const char* name, const std::string& token) {
+    body[name] = token;
     return body;
 }
 
@@ -200,6 +200,49 @@ BackendClientAPI::Call<EmptyResponse> BackendClientAPI::UnlinkIOSDeviceId(Unlink
     return RunAs<EmptyResponse>("UnlinkIOSDeviceId", request, [] { return json::object(); });
 }
 
+BackendClientAPI::Call<LoginResult> BackendClientAPI::LoginWithApple(LoginWithAppleRequest request) {
+    return Login("LoginWithApple", WithToken(LoginBody(request), "IdentityToken", request.IdentityToken));
+}
+
+BackendClientAPI::Call<LoginResult> BackendClientAPI::LoginWithGoogleAccount(LoginWithGoogleAccountRequest request) {
+    return Login("LoginWithGoogleAccount",
+                 WithToken(LoginBody(request), "ServerAuthCode", request.ServerAuthCode));
+}
+
+BackendClientAPI::Call<LoginResult> BackendClientAPI::LoginWithFacebook(LoginWithFacebookRequest request) {
+    return Login("LoginWithFacebook", WithToken(LoginBody(request), "AccessToken", request.AccessToken));
+}
+
+BackendClientAPI::Call<EmptyResponse> BackendClientAPI::LinkApple(LinkAppleRequest request) {
+    return RunAs<EmptyResponse>("LinkApple", request, [request] {
+        return WithToken(LinkBody(request.ForceLink), "IdentityToken", request.IdentityToken);
+    });
+}
+
+BackendClientAPI::Call<EmptyResponse> BackendClientAPI::LinkGoogleAccount(LinkGoogleAccountRequest request) {
+    return RunAs<EmptyResponse>("LinkGoogleAccount", request, [request] {
+        return WithToken(LinkBody(request.ForceLink), "ServerAuthCode", request.ServerAuthCode);
+    });
+}
+
+BackendClientAPI::Call<EmptyResponse> BackendClientAPI::LinkFacebookAccount(LinkFacebookAccountRequest request) {
+    return RunAs<EmptyResponse>("LinkFacebookAccount", request, [request] {
+        return WithToken(LinkBody(request.ForceLink), "AccessToken", request.AccessToken);
+    });
+}
+
+BackendClientAPI::Call<EmptyResponse> BackendClientAPI::UnlinkApple(UnlinkAppleRequest request) {
+    return RunAs<EmptyResponse>("UnlinkApple", request, [] { return json::object(); });
+}
+
+BackendClientAPI::Call<EmptyResponse> BackendClientAPI::UnlinkGoogleAccount(UnlinkGoogleAccountRequest request) {
+    return RunAs<EmptyResponse>("UnlinkGoogleAccount", request, [] { return json::object(); });
+}
+
+BackendClientAPI::Call<EmptyResponse> BackendClientAPI::UnlinkFacebookAccount(UnlinkFacebookAccountRequest request) {
+    return RunAs<EmptyResponse>("UnlinkFacebookAccount", request, [] { return json::object(); });
+}
+
 BackendClientAPI::Call<GetAccountInfoResult> BackendClientAPI::GetAccountInfo(GetAccountInfoRequest request) {
     return RunAs<GetAccountInfoResult>("GetAccountInfo", request, [request] {
         json body = json::object();
@@ -213,9 +256,24 @@ BackendClientAPI::Call<GetPlayerProfileResult> BackendClientAPI::GetPlayerProfil
     return RunAs<GetPlayerProfileResult>("GetPlayerProfile", request, [request] {
         json body = json::object();
         SetText(body, "PlayFabId", request.PlayFabId);
-        if (request.ProfileConstraints) {
-            body["ProfileConstraints"] = {{"ShowDisplayName", request.ProfileConstraints->ShowDisplayName}};
-        }
+        if (request.ProfileConstraints) body["ProfileConstraints"] = ConstraintsBody(*request.ProfileConstraints);
+        return body;
+    });
+}
+
+BackendClientAPI::Call<UpdateUserTitleDisplayNameResult> BackendClientAPI::UpdateUserTitleDisplayName(
+    UpdateUserTitleDisplayNameRequest request) {
+    return RunAs<UpdateUserTitleDisplayNameResult>("UpdateUserTitleDisplayName", request,
+                                                   [request] { return json{{"DisplayName", request.DisplayName}}; });
+}
+
+BackendClientAPI::Call<GetFriendsListResult> BackendClientAPI::GetFriendsList(GetFriendsListRequest request) {
+    return RunAs<GetFriendsListResult>("GetFriendsList", request, [request] {
+        json body = json::object();
+        if (request.IncludeFacebookFriends) body["IncludeFacebookFriends"] = *request.IncludeFacebookFriends;
+        if (request.IncludeSteamFriends) body["IncludeSteamFriends"] = *request.IncludeSteamFriends;
+        SetText(body, "ExternalPlatformFriends", request.ExternalPlatformFriends);
+        if (request.ProfileConstraints) body["ProfileConstraints"] = ConstraintsBody(*request.ProfileConstraints);
         return body;
     });
 }

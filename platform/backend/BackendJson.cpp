@@ -144,6 +144,12 @@ UserAccountInfo ReadAccountInfo(const json& j) {
         j, "AndroidDeviceInfo", [](const json& c) { return UserAndroidDeviceInfo{OptionalText(c, "AndroidDeviceId")}; });
     info.IosDeviceInfo = OptionalRecord<UserIosDeviceInfo>(
         j, "IosDeviceInfo", [](const json& c) { return UserIosDeviceInfo{OptionalText(c, "IosDeviceId")}; });
+    info.AppleAccountInfo = OptionalRecord<UserAppleIdInfo>(
+        j, "AppleAccountInfo", [](const json& c) { return UserAppleIdInfo{OptionalText(c, "AppleSubjectId")}; });
+    info.GoogleInfo = OptionalRecord<UserGoogleInfo>(
+        j, "GoogleInfo", [](const json& c) { return UserGoogleInfo{OptionalText(c, "GoogleId")}; });
+    info.FacebookInfo = OptionalRecord<UserFacebookInfo>(
+        j, "FacebookInfo", [](const json& c) { return UserFacebookInfo{OptionalText(c, "FacebookId")}; });
     return info;
 }
 
@@ -195,6 +201,40 @@ std::optional<FunctionExecutionError> ReadExecutionError(const json& j) {
     return OptionalRecord<FunctionExecutionError>(j, "Error", [](const json& e) {
         return FunctionExecutionError{OptionalText(e, "Error"), OptionalText(e, "Message"), OptionalText(e, "StackTrace")};
     });
+}
+
+template <class T, class Read>
+std::vector<T> ListOf(const json& j, const char* name, Read read) {
+    std::vector<T> list;
+    const json* member = Member(j, name);
+    if (!member) return list;
+    if (!member->is_array()) Wrong(name, "an array");
+    for (const auto& entry : *member) list.push_back(read(entry));
+    return list;
+}
+
+EntityWithLineage ReadEntityWithLineage(const json& j) {
+    EntityWithLineage entity;
+    entity.Key = ReadEntityKey(Required(j, "Key"));
+    if (const json* lineage = Member(j, "Lineage")) {
+        if (!lineage->is_object()) Wrong("Lineage", "an object of entity keys");
+        for (const auto& [kind, key] : lineage->items()) entity.Lineage[kind] = ReadEntityKey(key);
+    }
+    return entity;
+}
+
+GroupApplication ReadGroupApplication(const json& j) {
+    return {ReadEntityWithLineage(Required(j, "Entity")), OptionalDate(j, "Expires"), ReadEntityKey(Required(j, "Group"))};
+}
+
+GroupInvitation ReadGroupInvitation(const json& j) {
+    return {OptionalDate(j, "Expires"), ReadEntityKey(Required(j, "Group")),
+            ReadEntityWithLineage(Required(j, "InvitedByEntity")), ReadEntityWithLineage(Required(j, "InvitedEntity")),
+            OptionalText(j, "RoleId")};
+}
+
+PlayerProfileModel ReadPlayerProfile(const json& j) {
+    return {Text(j, "PlayerId"), OptionalText(j, "DisplayName"), OptionalTextList(j, "Tags").value_or(std::vector<std::string>{})};
 }
 
 int Digits(std::string_view text, std::size_t at, std::size_t count) {
@@ -259,8 +299,7 @@ void from_json(const json& j, LoginResult& value) {
 void from_json(const json& j, GetAccountInfoResult& value) { value.AccountInfo = ReadAccountInfo(Required(j, "AccountInfo")); }
 
 void from_json(const json& j, GetPlayerProfileResult& value) {
-    const json& profile = Required(j, "PlayerProfile");
-    value.PlayerProfile = {Text(profile, "PlayerId"), OptionalText(profile, "DisplayName")};
+    value.PlayerProfile = ReadPlayerProfile(Required(j, "PlayerProfile"));
 }
 
 void from_json(const json& j, GetTitleDataResult& value) {
@@ -346,5 +385,76 @@ void from_json(const json& j, ExecuteCloudScriptResult& value) {
 void from_json(const json& j, EmptyResponse&) {
     if (!j.is_object()) Wrong("Data", "an object");
 }
+
+void from_json(const json& j, GetFriendsListResult& value) {
+    value.Friends = ListOf<FriendInfo>(j, "Friends", [](const json& f) {
+        return FriendInfo{Text(f, "FriendPlayFabId"), OptionalText(f, "TitleDisplayName"),
+                          OptionalTextList(f, "Tags").value_or(std::vector<std::string>{}),
+                          OptionalRecord<PlayerProfileModel>(f, "Profile", ReadPlayerProfile)};
+    });
+}
+
+void from_json(const json& j, UpdateUserTitleDisplayNameResult& value) { value.DisplayName = OptionalText(j, "DisplayName"); }
+
+void from_json(const json& j, ListMembershipResponse& value) {
+    value.Groups = ListOf<GroupWithRoles>(j, "Groups", [](const json& g) {
+        return GroupWithRoles{ReadEntityKey(Required(g, "Group")), OptionalText(g, "GroupName"),
+                              OptionalInteger<std::int32_t>(g, "ProfileVersion").value_or(0),
+                              ListOf<GroupRole>(g, "Roles", [](const json& r) {
+                                  return GroupRole{Text(r, "RoleId"), OptionalText(r, "RoleName")};
+                              })};
+    });
+}
+
+void from_json(const json& j, GetGroupResponse& value) {
+    value.AdminRoleId = OptionalText(j, "AdminRoleId");
+    value.Created = OptionalDate(j, "Created");
+    value.Group = ReadEntityKey(Required(j, "Group"));
+    value.GroupName = OptionalText(j, "GroupName");
+    value.MemberRoleId = OptionalText(j, "MemberRoleId");
+    value.ProfileVersion = OptionalInteger<std::int32_t>(j, "ProfileVersion").value_or(0);
+    const json* roles = Member(j, "Roles");
+    value.Roles = roles ? TextMapOf(*roles, "Roles") : std::map<std::string, std::string>{};
+}
+
+void from_json(const json& j, UpdateGroupResponse& value) {
+    value.OperationReason = OptionalText(j, "OperationReason");
+    value.ProfileVersion = OptionalInteger<std::int32_t>(j, "ProfileVersion").value_or(0);
+    value.SetResult = OptionalText(j, "SetResult");
+}
+
+void from_json(const json& j, CreateGroupRoleResponse& value) {
+    value.ProfileVersion = OptionalInteger<std::int32_t>(j, "ProfileVersion").value_or(0);
+    value.RoleId = OptionalText(j, "RoleId");
+    value.RoleName = OptionalText(j, "RoleName");
+}
+
+void from_json(const json& j, ApplyToGroupResponse& value) {
+    value = {ReadEntityWithLineage(Required(j, "Entity")), OptionalDate(j, "Expires"), ReadEntityKey(Required(j, "Group"))};
+}
+
+void from_json(const json& j, ListGroupApplicationsResponse& value) {
+    value.Applications = ListOf<GroupApplication>(j, "Applications", ReadGroupApplication);
+}
+
+void from_json(const json& j, ListMembershipOpportunitiesResponse& value) {
+    value.Applications = ListOf<GroupApplication>(j, "Applications", ReadGroupApplication);
+    value.Invitations = ListOf<GroupInvitation>(j, "Invitations", ReadGroupInvitation);
+}
+
+void from_json(const json& j, ListGroupInvitationsResponse& value) {
+    value.Invitations = ListOf<GroupInvitation>(j, "Invitations", ReadGroupInvitation);
+}
+
+void from_json(const json& j, GroupInvitation& value) { value = ReadGroupInvitation(j); }
+
+void from_json(const json& j, ListGroupMembersResponse& value) {
+    value.Members = ListOf<EntityMemberRole>(j, "Members", [](const json& r) {
+        return EntityMemberRole{ListOf<EntityWithLineage>(r, "Members", ReadEntityWithLineage), Text(r, "RoleId"),
+                                OptionalText(r, "RoleName")};
+    });
+}
+
+json EntityKeyJson(const EntityKey& key) { return {{"Id", key.Id}, {"Type", key.Type}}; }
 
 }  // namespace Platform::Backend

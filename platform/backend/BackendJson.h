@@ -1,8 +1,10 @@
 #pragma once
 // Reading the service's answers into the SDK's records; for the SDK's own sources, which include
 // nlohmann/json.hpp before this.
+#include <exception>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/backend/AccountModels.h"
@@ -10,6 +12,8 @@
 #include "platform/backend/CatalogModels.h"
 #include "platform/backend/CloudScriptModels.h"
 #include "platform/backend/DataModels.h"
+#include "platform/backend/FriendModels.h"
+#include "platform/backend/GroupModels.h"
 #include "platform/backend/LoginModels.h"
 
 namespace Platform::Backend {
@@ -30,5 +34,34 @@ void from_json(const nlohmann::json& j, GetUserInventoryResult& value);
 void from_json(const nlohmann::json& j, ExecuteFunctionResult& value);
 void from_json(const nlohmann::json& j, ExecuteCloudScriptResult& value);
 void from_json(const nlohmann::json& j, EmptyResponse& value);
+void from_json(const nlohmann::json& j, GetFriendsListResult& value);
+void from_json(const nlohmann::json& j, UpdateUserTitleDisplayNameResult& value);
+
+// The groups service.
+void from_json(const nlohmann::json& j, ListMembershipResponse& value);
+void from_json(const nlohmann::json& j, GetGroupResponse& value);
+void from_json(const nlohmann::json& j, UpdateGroupResponse& value);
+void from_json(const nlohmann::json& j, CreateGroupRoleResponse& value);
+void from_json(const nlohmann::json& j, ApplyToGroupResponse& value);
+void from_json(const nlohmann::json& j, ListGroupApplicationsResponse& value);
+void from_json(const nlohmann::json& j, ListMembershipOpportunitiesResponse& value);
+void from_json(const nlohmann::json& j, ListGroupInvitationsResponse& value);
+void from_json(const nlohmann::json& j, GroupInvitation& value);
+void from_json(const nlohmann::json& j, ListGroupMembersResponse& value);
+
+// The JSON of an entity key in a request.
+nlohmann::json EntityKeyJson(const EntityKey& key);
+
+// An answer's payload read into its record; a payload of the wrong form fails the request as an
+// unreadable answer.
+template <class T>
+BackendResult<T> DecodeAnswer(const std::string& operation, BackendResult<nlohmann::json> raw) {
+    if (raw.Error) return BackendResult<T>::Failure(std::move(*raw.Error));
+    try {
+        return BackendResult<T>::Success(raw.Result.template get<T>());
+    } catch (const std::exception& e) {
+        return BackendResult<T>::Failure(BackendError::Unreadable(operation, 200, e.what()));
+    }
+}
 
 }  // namespace Platform::Backend

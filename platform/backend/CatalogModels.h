@@ -72,6 +72,15 @@ struct GetStoreItemsResult {
     std::optional<StoreMarketingModel> MarketingData;
 };
 
+// One line of a drop table: an item, or another table to draw from, with its weight.
+enum class ResultTableNodeType { ItemId, TableId };
+
+struct ResultTableNode {
+    ResultTableNodeType ResultItemType = ResultTableNodeType::ItemId;
+    std::string ResultItem;
+    std::int32_t Weight = 0;
+};
+
 struct ItemInstance {
     std::string ItemId;
     std::string ItemInstanceId;

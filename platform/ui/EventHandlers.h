@@ -19,9 +19,19 @@ struct RaycastResult {
     bool isValid() const { return static_cast<bool>(gameObject); }
 };
 
-// What the event system knows of one pointer (a touch, or the mouse) while it is down or moves.
-struct PointerEventData {
+// What an event hands its handlers; `used` lets one handler tell later ones it was taken.
+struct BaseEventData {
+    bool used = false;
+    void Use() { used = true; }
+};
+
+// What the event system knows of one pointer (a touch, or a mouse button) while it is down or moves.
+struct PointerEventData : BaseEventData {
+    // Touches press with the primary button; each mouse button is a pointer of its own.
+    enum class InputButton { Left = 0, Right = 1, Middle = 2 };
+
     int pointerId = 0;
+    InputButton button = InputButton::Left;
     Platform::Math::Vector2 position;
     Platform::Math::Vector2 pressPosition;
     RaycastResult pointerCurrentRaycast;
@@ -33,6 +43,12 @@ struct PointerEventData {
     Platform::Core::Ref<Platform::Core::GameObject> rawPointerPress;
     bool eligibleForClick = false;
     int clickCount = 0;
+    // Movement since the last event of this pointer.
+    Platform::Math::Vector2 delta;
+    // The object with a drag handler that the press found, and whether a drag has begun.
+    Platform::Core::Ref<Platform::Core::GameObject> pointerDrag;
+    bool dragging = false;
+    bool useDragThreshold = true;
 };
 
 // Receivers of pointer events; the event system finds them on the hit object or its parents.
@@ -64,6 +80,50 @@ class IPointerClickHandler {
 public:
     virtual ~IPointerClickHandler() = default;
     virtual void OnPointerClick(PointerEventData& eventData) = 0;
+};
+
+class ISelectHandler {
+public:
+    virtual ~ISelectHandler() = default;
+    virtual void OnSelect(BaseEventData& eventData) = 0;
+};
+
+class IDeselectHandler {
+public:
+    virtual ~IDeselectHandler() = default;
+    virtual void OnDeselect(BaseEventData& eventData) = 0;
+};
+
+// A submit (Enter, or the gamepad's south button) on the selected object.
+class ISubmitHandler {
+public:
+    virtual ~ISubmitHandler() = default;
+    virtual void OnSubmit(BaseEventData& eventData) = 0;
+};
+
+class IBeginDragHandler {
+public:
+    virtual ~IBeginDragHandler() = default;
+    virtual void OnBeginDrag(PointerEventData& eventData) = 0;
+};
+
+class IDragHandler {
+public:
+    virtual ~IDragHandler() = default;
+    virtual void OnDrag(PointerEventData& eventData) = 0;
+};
+
+class IEndDragHandler {
+public:
+    virtual ~IEndDragHandler() = default;
+    virtual void OnEndDrag(PointerEventData& eventData) = 0;
+};
+
+// The object under a pointer whose drag ends there.
+class IDropHandler {
+public:
+    virtual ~IDropHandler() = default;
+    virtual void OnDrop(PointerEventData& eventData) = 0;
 };
 
 }  // namespace Platform::UI

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/core/Engine.h"
+#include "platform/input/InputSystem.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
@@ -48,6 +49,12 @@ GameObject* ExecuteHierarchy(GameObject* go, F&& f) {
     return nullptr;
 }
 
+PointerEventData::InputButton ButtonOf(int pointerId) {
+    if (pointerId == EventSystem::RightMousePointerId) return PointerEventData::InputButton::Right;
+    if (pointerId == EventSystem::MiddleMousePointerId) return PointerEventData::InputButton::Middle;
+    return PointerEventData::InputButton::Left;
+}
+
 std::vector<GameObject*> Chain(GameObject* go) {
     std::vector<GameObject*> out;
     for (auto* t = go ? go->transform() : nullptr; t; t = t->parent()) out.push_back(t->gameObject());
@@ -82,6 +89,7 @@ void EventSystem::OnDisable() {
     auto& list = Enabled();
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
     pointers_.clear();
+    SetSelectedGameObject(nullptr);
 }
 
 std::vector<RaycastResult> EventSystem::RaycastAll(const Vector2& screenPosition) const {
@@ -148,17 +156,24 @@ void EventSystem::MoveEnter(PointerEventData& data, GameObject* target) {
 void EventSystem::PointerDown(int pointerId, const Vector2& position) {
     PointerEventData data = pointers_[pointerId];
     data.pointerId = pointerId;
+    data.button = ButtonOf(pointerId);
+    data.delta = position - data.position;
     data.position = position;
     data.pointerCurrentRaycast = Hit(position);
     GameObject* hit = data.pointerCurrentRaycast.gameObject.get();
-    MoveEnter(data, hit);
+    if (Hovers(pointerId)) MoveEnter(data, hit);
     data.pressPosition = position;
     data.pointerPressRaycast = data.pointerCurrentRaycast;
     data.eligibleForClick = true;
     data.rawPointerPress = hit;
+    data.dragging = false;
+    data.useDragThreshold = true;
+    // A press on something that cannot be selected drops the selection.
+    if (GetEventHandler<ISelectHandler>(hit) != selected_.get()) SetSelectedGameObject(nullptr);
     GameObject* press = ExecuteHierarchy<IPointerDownHandler>(hit, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
     if (!press) press = GetEventHandler<IPointerClickHandler>(hit);
     data.pointerPress = press;
+    data.pointerDrag = GetEventHandler<IDragHandler>(hit);
     if (isActiveAndEnabled()) pointers_[pointerId] = data;
 }
 
@@ -166,18 +181,48 @@ void EventSystem::PointerMove(int pointerId, const Vector2& position) {
     if (pointerId != MousePointerId && !pointers_.count(pointerId)) return;
     PointerEventData data = pointers_[pointerId];
     data.pointerId = pointerId;
+    data.button = ButtonOf(pointerId);
+    data.delta = position - data.position;
     data.position = position;
     data.pointerCurrentRaycast = Hit(position);
-    MoveEnter(data, data.pointerCurrentRaycast.gameObject.get());
+    if (Hovers(pointerId)) MoveEnter(data, data.pointerCurrentRaycast.gameObject.get());
+    ProcessDrag(data);
     if (isActiveAndEnabled()) pointers_[pointerId] = data;
 }
 
-void EventSystem::PointerUp(int pointerId, const Vector2& position) {
+void EventSystem::ProcessDrag(PointerEventData& data) {
+    GameObject* drag = data.pointerDrag.get();
+    if (!drag) return;
+    if (!data.dragging) {
+        float threshold = static_cast<float>(pixelDragThreshold);
+        Vector2 moved = data.position - data.pressPosition;
+        if (data.useDragThreshold && Vector2::Dot(moved, moved) < threshold * threshold) return;
+        Execute<IBeginDragHandler>(drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(data); });
+        data.dragging = true;
+    }
+    // Dragging something else than what was pressed lifts the press.
+    if (GameObject* press = data.pointerPress.get(); press && press != data.pointerDrag.get()) {
+        Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+        data.eligibleForClick = false;
+        data.pointerPress = nullptr;
+        data.rawPointerPress = nullptr;
+    }
+    if (GameObject* target = data.pointerDrag.get())
+        Execute<IDragHandler>(target, [&](IDragHandler& h) { h.OnDrag(data); });
+}
+
+void EventSystem::PointerUp(int pointerId, const Vector2& position) { Release(pointerId, position, false); }
+
+void EventSystem::PointerCancel(int pointerId, const Vector2& position) { Release(pointerId, position, true); }
+
+void EventSystem::Release(int pointerId, const Vector2& position, bool canceled) {
     auto it = pointers_.find(pointerId);
     if (it == pointers_.end()) return;
     PointerEventData data = it->second;
+    data.delta = position - data.position;
     data.position = position;
     data.pointerCurrentRaycast = Hit(position);
+    if (canceled) data.eligibleForClick = false;
     GameObject* press = data.pointerPress.get();
     Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
     GameObject* clickHandler = GetEventHandler<IPointerClickHandler>(data.pointerCurrentRaycast.gameObject.get());
@@ -186,22 +231,95 @@ void EventSystem::PointerUp(int pointerId, const Vector2& position) {
         ++data.clickCount;
         Execute<IPointerClickHandler>(press, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
     }
+    const bool dragged = data.pointerDrag && data.dragging;
+    if (dragged && !canceled)
+        ExecuteHierarchy<IDropHandler>(data.pointerCurrentRaycast.gameObject.get(),
+                                       [&](IDropHandler& h) { h.OnDrop(data); });
     data.eligibleForClick = false;
     data.pointerPress = nullptr;
     data.rawPointerPress = nullptr;
+    if (dragged)
+        if (GameObject* drag = data.pointerDrag.get())
+            Execute<IEndDragHandler>(drag, [&](IEndDragHandler& h) { h.OnEndDrag(data); });
+    data.pointerDrag = nullptr;
+    data.dragging = false;
     if (pointerId == MousePointerId) {
         MoveEnter(data, data.pointerCurrentRaycast.gameObject.get());
         if (isActiveAndEnabled()) pointers_[pointerId] = data;
         return;
     }
     // A lifted touch leaves whatever it was over.
-    MoveEnter(data, nullptr);
+    if (Hovers(pointerId)) MoveEnter(data, nullptr);
     pointers_.erase(pointerId);
 }
 
 void EventSystem::Tap(const Vector2& position, int pointerId) {
     PointerDown(pointerId, position);
     PointerUp(pointerId, position);
+}
+
+void EventSystem::SetSelectedGameObject(GameObject* selected) {
+    if (selecting_ || selected == selected_.get()) return;
+    selecting_ = true;
+    BaseEventData data;
+    if (GameObject* old = selected_.get())
+        Execute<IDeselectHandler>(old, [&](IDeselectHandler& h) { h.OnDeselect(data); });
+    selected_ = selected;
+    if (selected) Execute<ISelectHandler>(selected, [&](ISelectHandler& h) { h.OnSelect(data); });
+    selecting_ = false;
+}
+
+void EventSystem::Submit() {
+    BaseEventData data;
+    if (GameObject* selected = selected_.get())
+        Execute<ISubmitHandler>(selected, [&](ISubmitHandler& h) { h.OnSubmit(data); });
+}
+
+void EventSystem::Update() {
+    if (current() == this) ProcessInput();
+}
+
+void EventSystem::ProcessInput() {
+    using Platform::Input::InputSystem;
+    using Platform::Input::Key;
+    using Platform::Input::MouseButton;
+    using Platform::Input::TouchPhase;
+
+    // A copy: handlers may start or end touches of their own.
+    const auto touches = InputSystem::touches();
+    for (const auto& touch : touches) {
+        if (!isActiveAndEnabled()) return;
+        switch (touch.phase) {
+            case TouchPhase::Began:
+                PointerDown(touch.touchId, touch.startPosition);
+                if (touch.position != touch.startPosition) PointerMove(touch.touchId, touch.position);
+                break;
+            case TouchPhase::Moved: PointerMove(touch.touchId, touch.position); break;
+            case TouchPhase::Ended: PointerUp(touch.touchId, touch.position); break;
+            case TouchPhase::Canceled: PointerCancel(touch.touchId, touch.position); break;
+            default: break;
+        }
+    }
+
+    if (InputSystem::mousePresent()) {
+        const Vector2 position = InputSystem::mouseDevicePosition();
+        static constexpr std::pair<MouseButton, int> buttons[] = {{MouseButton::Left, MousePointerId},
+                                                                  {MouseButton::Right, RightMousePointerId},
+                                                                  {MouseButton::Middle, MiddleMousePointerId}};
+        if (InputSystem::mouseMovedThisFrame())
+            for (auto [button, id] : buttons)
+                if (id == MousePointerId || pointers_.count(id)) PointerMove(id, position);
+        for (auto [button, id] : buttons) {
+            if (!isActiveAndEnabled()) return;
+            if (InputSystem::GetMouseButtonDown(button)) PointerDown(id, position);
+            if (InputSystem::GetMouseButtonUp(button)) PointerUp(id, position);
+        }
+    }
+
+    if (sendNavigationEvents && isActiveAndEnabled() &&
+        (InputSystem::GetKeyDown(Key::Enter) || InputSystem::GetKeyDown(Key::NumpadEnter) ||
+         InputSystem::GetGamepadButtonDown(Platform::Input::GamepadButton::South)))
+        Submit();
 }
 
 }  // namespace Platform::UI

@@ -16,15 +16,29 @@ namespace Platform::UI {
 // order the one created later is on top. The topmost hit takes the event; its handlers are found
 // on the hit object or its parents.
 //
-// Input arrives through the pointer calls (from the platform's touch screen and mouse, or a test)
-// and is handled at once. Touches (ids from 0) exist from down to up; the mouse (id -1) stays and
-// hovers.
+// Each frame the current event system reads the input system's touches, mouse and submit keys
+// and turns them into pointer calls; the pointer calls may also be made directly (a test, a
+// replay) and are handled at once. Touches (ids from 0) exist from down to up and press with the
+// primary button; the mouse's left button (id -1) stays and hovers, its right (-2) and middle (-3)
+// buttons exist while held and do not hover.
+//
+// A press selects the selectable it lands on (the selectable does that itself), a press anywhere
+// else drops the selection, and a submit goes to the selected object. A press on an object with a
+// drag handler begins a drag once the pointer has moved `pixelDragThreshold` pixels; a drag from
+// another object than the pressed one lifts the press and takes the click away.
 class EventSystem : public Platform::Core::Behaviour {
 public:
     static constexpr int MousePointerId = -1;
+    static constexpr int RightMousePointerId = -2;
+    static constexpr int MiddleMousePointerId = -3;
+
+    int pixelDragThreshold = 10;
+    // Submit keys reach the selected object.
+    bool sendNavigationEvents = true;
 
     EventSystem() = default;
-    EventSystem(const EventSystem& other) : Behaviour(other) {}
+    EventSystem(const EventSystem& other)
+        : Behaviour(other), pixelDragThreshold(other.pixelDragThreshold), sendNavigationEvents(other.sendNavigationEvents) {}
 
     // The first enabled event system, or null.
     static EventSystem* current();
@@ -34,8 +48,18 @@ public:
     void PointerDown(int pointerId, const Platform::Math::Vector2& position);
     void PointerMove(int pointerId, const Platform::Math::Vector2& position);
     void PointerUp(int pointerId, const Platform::Math::Vector2& position);
+    // The pointer lifts without a click or a drop (the device took the touch away).
+    void PointerCancel(int pointerId, const Platform::Math::Vector2& position);
     // A touch that lands and lifts at one place.
     void Tap(const Platform::Math::Vector2& position, int pointerId = 0);
+
+    Platform::Core::GameObject* currentSelectedGameObject() const { return selected_.get(); }
+    // Deselects the former object and selects this one (null selects nothing); ignored while a
+    // selection is being made.
+    void SetSelectedGameObject(Platform::Core::GameObject* selected);
+    bool alreadySelecting() const { return selecting_; }
+    // Sends a submit to the selected object.
+    void Submit();
 
     // The object at or above `go` with an enabled handler of kind H, or null.
     template <class H>
@@ -44,12 +68,19 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void Update() override;
 
 private:
     RaycastResult Hit(const Platform::Math::Vector2& position) const;
     void MoveEnter(PointerEventData& data, Platform::Core::GameObject* target);
+    void ProcessDrag(PointerEventData& data);
+    void Release(int pointerId, const Platform::Math::Vector2& position, bool canceled);
+    void ProcessInput();
+    static bool Hovers(int pointerId) { return pointerId >= MousePointerId; }
 
     std::map<int, PointerEventData> pointers_;
+    Platform::Core::Ref<Platform::Core::GameObject> selected_;
+    bool selecting_ = false;
 };
 
 namespace Detail {

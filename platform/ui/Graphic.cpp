@@ -25,6 +25,29 @@ std::vector<Graphic*>& Registry() {
 
 const std::vector<Graphic*>& Graphic::ActiveGraphics() { return Registry(); }
 
+double Graphic::Now() const {
+    auto* engine = Platform::Core::Engine::Current();
+    if (!engine) return 0;
+    return fadeUnscaled_ ? engine->time().unscaledTime : engine->time().time;
+}
+
+Platform::Math::Color Graphic::tintColor() const {
+    if (fadeDuration_ <= 0) return tintTo_;
+    auto t = static_cast<float>((Now() - fadeStart_) / fadeDuration_);
+    return Platform::Math::Color::Lerp(tintFrom_, tintTo_, std::clamp(t, 0.0f, 1.0f));
+}
+
+void Graphic::CrossFadeColor(const Platform::Math::Color& target, float duration, bool ignoreTimeScale, bool useAlpha) {
+    Platform::Math::Color from = tintColor();
+    Platform::Math::Color to = target;
+    if (!useAlpha) to.a = from.a;
+    tintFrom_ = from;
+    tintTo_ = to;
+    fadeUnscaled_ = ignoreTimeScale;
+    fadeDuration_ = std::max(0.0f, duration);
+    fadeStart_ = Now();
+}
+
 void Graphic::OnEnable() { Registry().push_back(this); }
 
 void Graphic::OnDisable() {

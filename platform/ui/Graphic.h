@@ -19,9 +19,12 @@ public:
     Platform::Math::Color color = Platform::Math::Color::white();
     bool raycastTarget = true;
 
-    // The colour selectables tint the graphic with (on top of `color`).
-    Platform::Math::Color tintColor() const { return tint_; }
-    void CrossFadeColor(const Platform::Math::Color& target) { tint_ = target; }
+    // The colour selectables tint the graphic with (on top of `color`); part way while a fade runs.
+    Platform::Math::Color tintColor() const;
+    void CrossFadeColor(const Platform::Math::Color& target) { CrossFadeColor(target, 0.0f, true, true); }
+    // Fades the tint from where it stands to `target` over `duration` seconds of game time (or
+    // unscaled time); without `useAlpha` the alpha stays as it is.
+    void CrossFadeColor(const Platform::Math::Color& target, float duration, bool ignoreTimeScale, bool useAlpha);
 
     // The nearest enabled canvas at or above this object.
     Canvas* canvas() const;
@@ -43,7 +46,13 @@ protected:
     virtual void OnPopulateMesh(VertexHelper& mesh) const;
 
 private:
-    Platform::Math::Color tint_ = Platform::Math::Color::white();
+    double Now() const;
+
+    Platform::Math::Color tintFrom_ = Platform::Math::Color::white();
+    Platform::Math::Color tintTo_ = Platform::Math::Color::white();
+    double fadeStart_ = 0;
+    float fadeDuration_ = 0;
+    bool fadeUnscaled_ = true;
 };
 
 }  // namespace Platform::UI

@@ -128,17 +128,28 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
             corner(r.xMax(), r.yMin())};
 }
 
+Vector2 RectTransform::localPosition() const {
+    return AnchorReference(ParentSpace().rect) + anchoredPosition_;
+}
+
+void RectTransform::SetLocalPosition(const Vector2& value) {
+    anchoredPosition_ = value - AnchorReference(ParentSpace().rect);
+}
+
+void RectTransform::SetPosition(const Vector2& world) {
+    if (IsDrivenByCanvas()) return;
+    Space space = ParentSpace();
+    SetLocalPosition(SafeDivide(world - space.offset, space.scale));
+}
+
 void RectTransform::SetParent(Platform::Core::Transform* parent, bool worldPositionStays) {
     if (!worldPositionStays) {
         transform()->SetParent(parent, false);
         return;
     }
-    Vector2 worldPivot = TransformPoint(Vector2::zero());
+    Vector2 worldPivot = position();
     transform()->SetParent(parent, false);
-    if (IsDrivenByCanvas()) return;
-    Space space = ParentSpace();
-    Vector2 parentLocal = SafeDivide(worldPivot - space.offset, space.scale);
-    anchoredPosition_ = parentLocal - AnchorReference(space.rect);
+    SetPosition(worldPivot);
 }
 
 }  // namespace Platform::UI

@@ -55,6 +55,13 @@ public:
     Vector2 TransformPoint(const Vector2& local) const;
     Vector2 InverseTransformPoint(const Vector2& world) const;
 
+    // The pivot in the parent's local space (what a transform calls its local position), and in
+    // world space; setting either moves the anchored position.
+    Vector2 localPosition() const;
+    void SetLocalPosition(const Vector2& value);
+    Vector2 position() const { return TransformPoint(Vector2::zero()); }
+    void SetPosition(const Vector2& world);
+
     // Reparents the object; with worldPositionStays the pivot keeps its world position (anchors and
     // size delta are kept, the anchored position changes).
     void SetParent(Platform::Core::Transform* parent, bool worldPositionStays = true);

@@ -1,6 +1,7 @@
 #include "platform/ui/Toggle.h"
 
 #include "platform/math/Color.h"
+#include "platform/ui/UIEventObservable.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/ToggleGroup.h"
 
@@ -27,7 +28,6 @@ void Toggle::JoinGroup(ToggleGroup* group) {
 
 void Toggle::Set(bool value, bool sendCallback) {
     if (isOn_ == value) return;
-    bool before = isOn_;
     isOn_ = value;
     auto* g = group_.get();
     if (g && g->isActiveAndEnabled() && IsActive()) {
@@ -38,13 +38,24 @@ void Toggle::Set(bool value, bool sendCallback) {
         }
     }
     PlayEffect();
-    // A group that kept the toggle on changed nothing to report.
-    if (sendCallback && isOn_ != before) onValueChanged.Invoke(isOn_);
+    // A group that keeps its last toggle on reports that toggle on again, as the engine does.
+    if (sendCallback) onValueChanged.Invoke(isOn_);
 }
 
-void Toggle::OnPointerClick(PointerEventData&) {
+void Toggle::InternalToggle() {
     if (!IsActive() || !IsInteractable()) return;
     SetIsOn(!isOn_);
+}
+
+void Toggle::OnPointerClick(PointerEventData& eventData) {
+    if (eventData.button != PointerEventData::InputButton::Left) return;
+    InternalToggle();
+}
+
+void Toggle::OnSubmit(BaseEventData&) { InternalToggle(); }
+
+Platform::Reactive::Observable<bool> Toggle::OnValueChangedAsObservable() {
+    return EventAsObservable<Toggle, bool>(this, &Toggle::onValueChanged, [](const Toggle& t) { return t.isOn(); });
 }
 
 void Toggle::PlayEffect() {

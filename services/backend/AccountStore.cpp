@@ -11,6 +11,9 @@ std::string_view LinkedIdKindName(LinkedIdKind kind) {
         case LinkedIdKind::CustomId: return "CustomId";
         case LinkedIdKind::AndroidDeviceId: return "AndroidDeviceId";
         case LinkedIdKind::IosDeviceId: return "IosDeviceId";
+        case LinkedIdKind::Apple: return "Apple";
+        case LinkedIdKind::Google: return "Google";
+        case LinkedIdKind::Facebook: return "Facebook";
     }
     return "CustomId";
 }
@@ -18,7 +21,8 @@ std::string_view LinkedIdKindName(LinkedIdKind kind) {
 namespace {
 
 std::optional<LinkedIdKind> KindFromName(std::string_view name) {
-    for (auto kind : {LinkedIdKind::CustomId, LinkedIdKind::AndroidDeviceId, LinkedIdKind::IosDeviceId}) {
+    for (auto kind : {LinkedIdKind::CustomId, LinkedIdKind::AndroidDeviceId, LinkedIdKind::IosDeviceId,
+                      LinkedIdKind::Apple, LinkedIdKind::Google, LinkedIdKind::Facebook}) {
         if (LinkedIdKindName(kind) == name) return kind;
     }
     return std::nullopt;
@@ -39,6 +43,10 @@ std::optional<Account> AccountStore::Find(const std::string& playerId) { return 
 
 std::optional<Account> AccountStore::FindByDisplayName(const std::string& displayName) {
     return FindBy("WHERE display_name = ?1", displayName);
+}
+
+std::optional<Account> AccountStore::FindByEntityId(const std::string& entityId) {
+    return FindBy("WHERE entity_id = ?1", entityId);
 }
 
 std::optional<std::string> AccountStore::FindPlayerByLinkedId(LinkedIdKind kind, const std::string& key) {

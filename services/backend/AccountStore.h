@@ -9,8 +9,8 @@ namespace Orvik::Services::Backend {
 
 class SqliteDatabase;
 
-// The identities a login can use.
-enum class LinkedIdKind { CustomId, AndroidDeviceId, IosDeviceId };
+// The identities a login can use: three the client makes itself, three of sign-in platforms.
+enum class LinkedIdKind { CustomId, AndroidDeviceId, IosDeviceId, Apple, Google, Facebook };
 std::string_view LinkedIdKindName(LinkedIdKind kind);
 
 struct Account {
@@ -28,6 +28,7 @@ public:
 
     std::optional<Account> Find(const std::string& playerId);
     std::optional<Account> FindByDisplayName(const std::string& displayName);
+    std::optional<Account> FindByEntityId(const std::string& entityId);
     std::optional<std::string> FindPlayerByLinkedId(LinkedIdKind kind, const std::string& key);
     Account Create(std::int64_t now);
 

@@ -14,20 +14,33 @@ int BackendErrorHttpStatus(BackendErrorCode code) {
         case BackendErrorCode::SessionTicketExpired:
         case BackendErrorCode::EntityTokenMissing:
         case BackendErrorCode::EntityTokenInvalid:
-        case BackendErrorCode::EntityTokenExpired: return 401;
+        case BackendErrorCode::EntityTokenExpired:
+        case BackendErrorCode::InvalidSignInToken:
+        case BackendErrorCode::SignInTokenExpired: return 401;
+        case BackendErrorCode::SignInUnavailable: return 503;
         case BackendErrorCode::AccountNotFound:
         case BackendErrorCode::PlayerNotFound:
         case BackendErrorCode::ItemNotFound:
         case BackendErrorCode::CloudFunctionNotFound:
         case BackendErrorCode::CatalogNotFound:
         case BackendErrorCode::StoreNotFound:
-        case BackendErrorCode::DropTableNotFound: return 404;
+        case BackendErrorCode::DropTableNotFound:
+        case BackendErrorCode::GroupNotFound:
+        case BackendErrorCode::GroupRoleNotFound:
+        case BackendErrorCode::NotGroupMember:
+        case BackendErrorCode::GroupInvitationNotFound:
+        case BackendErrorCode::GroupApplicationNotFound: return 404;
+        case BackendErrorCode::GroupNotAuthorized: return 403;
         case BackendErrorCode::LinkedIdAlreadyClaimed:
         case BackendErrorCode::AccountNotLinked:
         case BackendErrorCode::NameNotAvailable:
         case BackendErrorCode::AccountAlreadyLinked:
         case BackendErrorCode::InsufficientFunds:
-        case BackendErrorCode::ReceiptAlreadyUsed: return 409;
+        case BackendErrorCode::ReceiptAlreadyUsed:
+        case BackendErrorCode::GroupNameNotAvailable:
+        case BackendErrorCode::GroupRoleAlreadyExists:
+        case BackendErrorCode::AlreadyGroupMember:
+        case BackendErrorCode::GroupLimitReached: return 409;
         case BackendErrorCode::InvalidRequest:
         case BackendErrorCode::InvalidParams:
         case BackendErrorCode::InvalidTitleId:

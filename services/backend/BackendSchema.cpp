@@ -95,6 +95,61 @@ CREATE TABLE item_instances (
 );
 CREATE INDEX item_instances_player ON item_instances(player_id);
 )sql",
+    R"sql(
+CREATE TABLE friends (
+    player_id TEXT NOT NULL REFERENCES accounts(player_id),
+    friend_id TEXT NOT NULL REFERENCES accounts(player_id),
+    tags TEXT NOT NULL,
+    created_at INTEGER NOT NULL,
+    PRIMARY KEY (player_id, friend_id)
+);
+CREATE TABLE groups (
+    group_id TEXT PRIMARY KEY,
+    name TEXT NOT NULL UNIQUE,
+    admin_role_id TEXT NOT NULL,
+    member_role_id TEXT NOT NULL,
+    profile_version INTEGER NOT NULL,
+    created_at INTEGER NOT NULL
+);
+CREATE TABLE group_roles (
+    group_id TEXT NOT NULL REFERENCES groups(group_id) ON DELETE CASCADE,
+    role_id TEXT NOT NULL,
+    role_name TEXT NOT NULL,
+    ordinal INTEGER NOT NULL,
+    PRIMARY KEY (group_id, role_id)
+);
+CREATE TABLE group_members (
+    group_id TEXT NOT NULL REFERENCES groups(group_id) ON DELETE CASCADE,
+    player_id TEXT NOT NULL REFERENCES accounts(player_id),
+    role_id TEXT NOT NULL,
+    joined_at INTEGER NOT NULL,
+    PRIMARY KEY (group_id, player_id, role_id)
+);
+CREATE INDEX group_members_player ON group_members(player_id);
+CREATE TABLE group_invitations (
+    group_id TEXT NOT NULL REFERENCES groups(group_id) ON DELETE CASCADE,
+    player_id TEXT NOT NULL REFERENCES accounts(player_id),
+    invited_by TEXT NOT NULL REFERENCES accounts(player_id),
+    role_id TEXT NOT NULL,
+    expires_at INTEGER NOT NULL,
+    PRIMARY KEY (group_id, player_id)
+);
+CREATE INDEX group_invitations_player ON group_invitations(player_id);
+CREATE TABLE group_applications (
+    group_id TEXT NOT NULL REFERENCES groups(group_id) ON DELETE CASCADE,
+    player_id TEXT NOT NULL REFERENCES accounts(player_id),
+    expires_at INTEGER NOT NULL,
+    PRIMARY KEY (group_id, player_id)
+);
+CREATE INDEX group_applications_player ON group_applications(player_id);
+CREATE TABLE notifications (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    player_id TEXT NOT NULL REFERENCES accounts(player_id),
+    body TEXT NOT NULL,
+    created_at INTEGER NOT NULL
+);
+CREATE INDEX notifications_player ON notifications(player_id, id);
+)sql",
 };
 
 static_assert(std::size(kSteps) == BackendSchema::kVersion);

@@ -13,9 +13,12 @@
 #include "services/backend/CloudFunctionRegistry.h"
 #include "services/backend/DataOperations.h"
 #include "services/backend/FunctionOperations.h"
+#include "services/backend/GroupOperations.h"
 #include "services/backend/HeartbeatFunction.h"
 #include "services/backend/IsoTime.h"
+#include "services/backend/PlayerOperations.h"
 #include "services/backend/SeedLoader.h"
+#include "services/backend/SignInOperations.h"
 #include "services/backend/ServerApi.h"
 #include "services/backend/SqliteTransaction.h"
 #include "services/http/HttpServer.h"
@@ -161,8 +164,11 @@ BackendService::BackendService(BackendServiceOptions options) : impl_(std::make_
         throw std::runtime_error("the data folder holds no title configuration; give the seed folder");
     }
     AccountOperations::Register(impl_->operations);
+    SignInOperations::Register(impl_->operations);
     DataOperations::Register(impl_->operations);
     FunctionOperations::Register(impl_->operations);
+    GroupOperations::Register(impl_->operations);
+    PlayerOperations::Register(impl_->operations);
     HeartbeatFunction::Register(impl_->functions);
 }
 

@@ -3,7 +3,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+
+#include "services/identity/IIdentityVerifier.h"
 
 namespace Orvik::Services::Backend {
 
@@ -20,6 +23,9 @@ struct BackendServiceOptions {
     std::size_t bodyLimit = 1024 * 1024;
     // The service's clock; empty: the system clock. Tests step it to expire tokens.
     std::function<std::chrono::system_clock::time_point()> clock;
+    // Verifies Apple, Google and Facebook tokens before a login or link with them; empty: those
+    // logins and links are refused (SignInUnavailable).
+    std::shared_ptr<Identity::IIdentityVerifier> identityVerifier;
 };
 
 }  // namespace Orvik::Services::Backend

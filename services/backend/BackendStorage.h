@@ -3,7 +3,10 @@
 
 #include "services/backend/AccountStore.h"
 #include "services/backend/AuthTokenStore.h"
+#include "services/backend/FriendStore.h"
+#include "services/backend/GroupStore.h"
 #include "services/backend/InventoryStore.h"
+#include "services/backend/NotificationStore.h"
 #include "services/backend/PlayerDataStore.h"
 #include "services/backend/SqliteDatabase.h"
 #include "services/backend/StatisticStore.h"
@@ -25,6 +28,9 @@ public:
     PlayerDataStore& ReadOnlyData() { return readOnlyData_; }
     StatisticStore& Statistics() { return statistics_; }
     InventoryStore& Inventory() { return inventory_; }
+    FriendStore& Friends() { return friends_; }
+    GroupStore& Groups() { return groups_; }
+    NotificationStore& Notifications() { return notifications_; }
 
 private:
     SqliteDatabase db_;
@@ -35,6 +41,9 @@ private:
     PlayerDataStore readOnlyData_{db_, PlayerDataStore::Kind::ReadOnlyData};
     StatisticStore statistics_{db_};
     InventoryStore inventory_{db_};
+    FriendStore friends_{db_};
+    GroupStore groups_{db_};
+    NotificationStore notifications_{db_};
 };
 
 }  // namespace Orvik::Services::Backend

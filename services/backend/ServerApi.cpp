@@ -203,4 +203,41 @@ void ServerApi::UpdateStatistics(const std::string& playerId, const std::map<std
     }
 }
 
+std::vector<FriendRecord> ServerApi::GetFriends(const std::string& playerId) { return storage_.Friends().List(playerId); }
+
+std::optional<FriendRecord> ServerApi::GetFriend(const std::string& playerId, const std::string& friendId) {
+    return storage_.Friends().Find(playerId, friendId);
+}
+
+void ServerApi::SetFriendTags(const std::string& playerId, const std::string& friendId,
+                              const std::vector<std::string>& tags) {
+    RequirePlayer(playerId);
+    RequirePlayer(friendId);
+    if (tags.empty()) {
+        storage_.Friends().Remove(playerId, friendId);
+    } else {
+        storage_.Friends().Put(playerId, friendId, tags, now_);
+    }
+}
+
+std::optional<GroupRecord> ServerApi::GetGroup(const std::string& groupId) { return storage_.Groups().Find(groupId); }
+
+std::set<std::string> ServerApi::GetGroupRoles(const std::string& groupId, const std::string& playerId) {
+    return storage_.Groups().RolesOf(groupId, playerId);
+}
+
+std::optional<GroupInvitationRecord> ServerApi::GetGroupInvitation(const std::string& groupId,
+                                                                   const std::string& playerId) {
+    return storage_.Groups().FindInvitation(groupId, playerId, now_);
+}
+
+void ServerApi::QueueNotification(const std::string& playerId, const std::string& notification) {
+    RequirePlayer(playerId);
+    storage_.Notifications().Queue(playerId, notification, now_);
+}
+
+std::vector<std::string> ServerApi::TakeNotifications(const std::string& playerId) {
+    return storage_.Notifications().Take(playerId);
+}
+
 }  // namespace Orvik::Services::Backend

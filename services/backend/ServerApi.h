@@ -3,10 +3,13 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "services/backend/AccountStore.h"
+#include "services/backend/FriendStore.h"
+#include "services/backend/GroupStore.h"
 #include "services/backend/InventoryStore.h"
 #include "services/backend/PlayerDataStore.h"
 #include "services/backend/StatisticStore.h"
@@ -77,6 +80,22 @@ public:
     // Statistics
     std::vector<StatisticValue> GetStatistics(const std::string& playerId, const std::vector<std::string>& names);
     void UpdateStatistics(const std::string& playerId, const std::map<std::string, std::int32_t>& values);
+
+    // Friends: each player's side of its relations, which the title's functions keep in step on
+    // both sides. No tags removes that side.
+    std::vector<FriendRecord> GetFriends(const std::string& playerId);
+    std::optional<FriendRecord> GetFriend(const std::string& playerId, const std::string& friendId);
+    void SetFriendTags(const std::string& playerId, const std::string& friendId, const std::vector<std::string>& tags);
+
+    // Groups, as functions check who may tell whom about them.
+    std::optional<GroupRecord> GetGroup(const std::string& groupId);
+    std::set<std::string> GetGroupRoles(const std::string& groupId, const std::string& playerId);
+    std::optional<GroupInvitationRecord> GetGroupInvitation(const std::string& groupId, const std::string& playerId);
+
+    // Notifications waiting for a player (a notification record's JSON text), for the pub/sub
+    // service to deliver; the oldest go when too many wait.
+    void QueueNotification(const std::string& playerId, const std::string& notification);
+    std::vector<std::string> TakeNotifications(const std::string& playerId);
 
 private:
     CurrencyDefinition RequireCurrency(const std::string& code);

@@ -28,6 +28,7 @@
 #include "src/remoteapi/BackendAPI.h"
 #include "src/settings/AppSetting.h"
 #include "src/strings/StringTable.h"
+#include "src/ui/ToasterController.h"
 #include "src/ui/CanvasStacker.h"
 #include "src/ui/ConfirmationDialog.h"
 #include "src/ui/IBack.h"
@@ -525,10 +526,10 @@ Task<> App::NotifyError(std::exception_ptr exception) {
 }
 
 Task<> App::Toast(std::string text, bool tapToClose, CancellationToken cancellation) {
-    auto* toaster = IToaster::Instance();
-    if (!toaster) throw std::logic_error("No toaster is live");
-    return toaster->Notify(std::move(text), tapToClose, cancellation);
+    return UI::ToasterController::Request(std::move(text), tapToClose, cancellation);
 }
+
+Task<> App::Toast(Shop::BattlePassPurchaseLevelToastArg arg) { return UI::ToasterController::Request(arg); }
 
 std::shared_ptr<UI::LoadingBarrierHandle> App::EnableLoadingBarrier(const std::string& text) {
     return activeLoadingBarriers->Enable(text);

@@ -38,6 +38,7 @@
 #include "src/data/OptionSettingModel.h"
 #include "src/remoteapi/APIErrorHandlerRegistration.h"
 #include "src/remoteapi/IAPIError.h"
+#include "src/shop/BattlePassPurchaseLevelToastArg.h"
 #include "src/ui/ActiveLoadingBarriers.h"
 #include "src/ui/IUIApp.h"
 #include "src/utils/TaskQueue.h"
@@ -165,7 +166,9 @@ public:
     Platform::Async::Task<> NotifyInformation(std::string title, std::string message) override;
     Platform::Async::Task<> NotifyError(std::string title, std::string message) override;
     Platform::Async::Task<> NotifyError(std::exception_ptr exception) override;
+    // Through the live toaster controller; the wait fails at once when there is none.
     static Platform::Async::Task<> Toast(std::string text, bool tapToClose, Platform::Async::CancellationToken cancellation);
+    static Platform::Async::Task<> Toast(Shop::BattlePassPurchaseLevelToastArg arg);
     std::shared_ptr<UI::LoadingBarrierHandle> EnableLoadingBarrier(const std::string& text = "") override;
     void DisableLoadingBarrier(const std::shared_ptr<UI::LoadingBarrierHandle>& handle) override;
     const std::vector<std::shared_ptr<UI::LoadingBarrierHandle>>& ActiveLoadingBarriers() const;

@@ -6,7 +6,7 @@
 #include "src/data/OptionSettingModel.h"
 #include "src/data/ReviewStatusModel.h"
 #include "src/remoteapi/APIContext.h"
-#include "src/remoteapi/BackendSession.h"
+#include "src/login/session/BackendSession.h"
 
 namespace Orvik {
 
@@ -17,7 +17,7 @@ public:
     // Logs in with the credential the start-up chose, else the one stored for `titleId`; answers
     // false, without logging in, when there is neither.
     virtual Platform::Async::Task<bool> Login(std::string titleId) = 0;
-    virtual std::shared_ptr<const RemoteAPI::BackendSession> CurrentSession() const = 0;
+    virtual std::shared_ptr<const Authentication::BackendSession> CurrentSession() const = 0;
 };
 
 // The stored option settings as the application object reads them at creation.
@@ -33,15 +33,6 @@ public:
     virtual ~IReviewStatusStore() = default;
     virtual Platform::Async::Task<ReviewStatusModel> Get(RemoteAPI::APIContext context) = 0;
     virtual Platform::Async::Task<> Set(RemoteAPI::APIContext context, ReviewStatusModel value) = 0;
-};
-
-// The live toaster, to which the application object forwards its toasts.
-class IToaster {
-public:
-    virtual ~IToaster() = default;
-    virtual Platform::Async::Task<> Notify(std::string text, bool tapToClose, Platform::Async::CancellationToken cancellation) = 0;
-    static IToaster* Instance();
-    static void SetInstance(IToaster* toaster);
 };
 
 }  // namespace Orvik

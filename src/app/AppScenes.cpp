@@ -19,6 +19,7 @@
 #include "src/ui/LoadingBarrier3D.h"
 #include "src/ui/UILayer.h"
 #include "src/ui/UIRoot.h"
+#include "src/ui/ToasterInstaller.h"
 #include "src/ui/UITemplates.h"
 
 namespace Orvik {
@@ -70,6 +71,9 @@ void BuildApplicationContext() {
     auto* context = GameObject::Create("SceneContext")->AddComponent<Platform::Scenes::SceneContext>();
     context->isApplicationContext = true;
     context->monoInstallers.emplace_back(installer);
+    auto* toaster = GameObject::Create("ToasterInstaller")->AddComponent<UI::ToasterInstaller>();
+    toaster->toasterTemplateAsset = Platform::Assets::AssetReference(UI::UITemplates::ToastAddress);
+    context->monoInstallers.emplace_back(toaster);
 
     auto* appObject = GameObject::Create("App");
     auto* app = appObject->AddComponent<App>();
@@ -114,6 +118,7 @@ void AppScenes::Register() {
     TemplateRegistry::Register(TextInputDialog, UI::UITemplates::TextInputDialogTemplate);
     TemplateRegistry::Register(Header, [] { return BarTemplate("Header", true); });
     TemplateRegistry::Register(Footer, [] { return BarTemplate("Footer", false); });
+    UI::UITemplates::RegisterControlTemplates();
     TemplateRegistry::Register(RemoteAssetReadyContext, [] {
         auto root = GameObject::CreateTemplate("RemoteAssetReadyContext");
         root->AddComponent<Orvik::RemoteAssetReadyContext>();

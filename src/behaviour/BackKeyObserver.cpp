@@ -1,6 +1,6 @@
 #include "src/behaviour/BackKeyObserver.h"
 
-#include "src/behaviour/BackKeyInput.h"
+#include "platform/input/InputSystem.h"
 
 namespace Orvik {
 
@@ -18,6 +18,8 @@ Platform::Reactive::Observable<Platform::Reactive::Unit> BackKeyObserver::OnBack
         .AsUnitObservable();
 }
 
-void BackKeyObserver::Update() { backKeyPressed_.SetValue(BackKeyInput::GetKeyDown()); }
+void BackKeyObserver::Update() {
+    backKeyPressed_.SetValue(Platform::Input::InputSystem::GetKeyDown(Platform::Input::Key::Escape));
+}
 
 }  // namespace Orvik

@@ -7,8 +7,8 @@
 
 namespace Orvik {
 
-// Reports back-key presses: one unit value on the frame after the key went down, once per press,
-// and none for a press made while suspended.
+// Reports back-key (Escape) presses from the input system: one unit value on the frame after the
+// key went down, once per press, and none for a press made while suspended.
 class BackKeyObserver : public Platform::Core::Behaviour {
 public:
     BackKeyObserver() = default;

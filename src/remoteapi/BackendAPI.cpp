@@ -66,7 +66,7 @@ ExecuteAzureCloudScriptResult DecodeAnswer(const std::optional<std::string>& tex
 
 }  // namespace
 
-const BackendSession& BackendAPI::RequireSession(const APIContext& context) {
+const Authentication::BackendSession& BackendAPI::RequireSession(const APIContext& context) {
     if (!context.Session) throw std::invalid_argument("The request context holds no session");
     return *context.Session;
 }
@@ -161,6 +161,11 @@ Platform::Async::Task<Platform::Backend::UserAccountInfo> BackendAPI::GetPlayerA
         });
     auto result = co_await pending;
     co_return std::move(result.Result.AccountInfo);
+}
+
+BackendAPI::SdkCall<Platform::Backend::UpdateUserTitleDisplayNameResult> BackendAPI::UpdateUserTitleDisplayNameAsync(
+    Platform::Backend::UpdateUserTitleDisplayNameRequest request) const {
+    return BackendClientAPI::UpdateUserTitleDisplayName(std::move(request));
 }
 
 APIErrorHandlerRegistration BackendAPI::RegisterHandler(IAPIErrorHandler& handler) {

@@ -11,6 +11,7 @@
 #include "platform/backend/AuthenticationContext.h"
 #include "platform/backend/BackendResult.h"
 #include "platform/backend/CloudScriptModels.h"
+#include "platform/backend/FriendModels.h"
 #include "src/data/Json.h"
 #include "src/remoteapi/APIContext.h"
 #include "src/remoteapi/APIErrorHandlerRegistration.h"
@@ -60,6 +61,10 @@ public:
     static Platform::Async::Task<Platform::Backend::UserAccountInfo> GetPlayerAccountInfoFromName(
         APIContext context, std::string displayName);
 
+    // The SDK's display-name update as it is: no context, nothing reported.
+    SdkCall<Platform::Backend::UpdateUserTitleDisplayNameResult> UpdateUserTitleDisplayNameAsync(
+        Platform::Backend::UpdateUserTitleDisplayNameRequest request) const;
+
     // The handler hears of every reported failure, in registration order, while the registration
     // lives. The same handler may be registered more than once.
     [[nodiscard]] static APIErrorHandlerRegistration RegisterHandler(IAPIErrorHandler& handler);
@@ -82,7 +87,7 @@ private:
     friend class APIErrorHandlerRegistration;
     static void Unregister(std::uint64_t id);
     // Fails a context without a session before anything is sent.
-    static const BackendSession& RequireSession(const APIContext& context);
+    static const Authentication::BackendSession& RequireSession(const APIContext& context);
 };
 
 // Awaited tasks are bound to a local first: g++ 12 destroys the temporaries of a co_await

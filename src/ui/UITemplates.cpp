@@ -1,7 +1,10 @@
 #include "src/ui/UITemplates.h"
 
+#include <memory>
 #include <string>
 
+#include "platform/animation/Animator.h"
+#include "platform/assets/TemplateRegistry.h"
 #include "platform/tween/TweenAnimation.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -20,9 +23,12 @@
 #include "src/ui/FadeBehaviour.h"
 #include "src/ui/LoadingBarrier.h"
 #include "src/ui/LoadingBarrier3D.h"
+#include "src/ui/LongPressedGauge.h"
 #include "src/ui/NotificationDialog.h"
 #include "src/ui/RectTransformExtensions.h"
+#include "src/ui/TapEffect.h"
 #include "src/ui/TextInputDialog.h"
+#include "src/ui/Toast.h"
 #include "src/ui/UIRoot.h"
 
 namespace Orvik::UI {
@@ -225,6 +231,71 @@ UITemplates::Template UITemplates::BloodTransitionTemplate() {
     // A cover lets nothing through while it is up.
     cover->GetComponent<CanvasGroup>()->blocksRaycasts = true;
     transition->tweens.emplace_back(tween);
+    return templateRoot;
+}
+
+void UITemplates::RegisterControlTemplates() {
+    using Platform::Assets::TemplateRegistry;
+    TemplateRegistry::Register(ToastAddress, [] { return ToastTemplate(); });
+    TemplateRegistry::Register(LongPressedGaugeAddress, [] { return LongPressedGaugeTemplate(); });
+    TemplateRegistry::Register(TapEffectAddress, [] { return TapEffectTemplate(); });
+}
+
+UITemplates::Template UITemplates::ToastTemplate() {
+    Template templateRoot;
+    auto* root = ScreenCanvas("Toast", templateRoot, FeedbackSortingOrder);
+    auto* toast = root->AddComponent<Toast>();
+    auto* panel = Node("Panel", root->transform(), {1200.0f, 140.0f}, {0.0f, 380.0f});
+    panel->AddComponent<Image>()->color = Color(0.0f, 0.0f, 0.0f, 0.75f);
+    AlphaFade(root, DialogFadeSeconds);
+    toast->fader = root->AddComponent<FadeBehaviour>();
+    auto* button = panel->AddComponent<Button>();
+    button->SetTargetGraphic(panel->GetComponent<Image>());
+    toast->button = button;
+    auto* textRoot = StretchedNode("TextRoot", panel->transform());
+    toast->textRoot = textRoot;
+    toast->content = Label("Content", textRoot->transform(), "", {1160.0f, 120.0f}, {});
+    auto* levelRoot = StretchedNode("PurchaseLevelRoot", panel->transform());
+    toast->purchaseLevelRoot = levelRoot;
+    toast->purchaseLevelFromText = Label("FromLevel", levelRoot->transform(), "", {200.0f, 120.0f}, {-200.0f, 0.0f});
+    Label("Arrow", levelRoot->transform(), "→", {100.0f, 120.0f}, {});
+    toast->purchaseLevelToText = Label("ToLevel", levelRoot->transform(), "", {200.0f, 120.0f}, {200.0f, 0.0f});
+    levelRoot->SetActive(false);
+    return templateRoot;
+}
+
+UITemplates::Template UITemplates::TapEffectTemplate() {
+    static const auto controller = [] {
+        auto c = std::make_shared<Platform::Animation::AnimatorController>();
+        c->states.push_back({"Tap", std::make_shared<Platform::Animation::AnimationClip>(
+                                        Platform::Animation::AnimationClip{"Tap", TapEffectSeconds, false})});
+        return std::shared_ptr<const Platform::Animation::AnimatorController>(c);
+    }();
+    Template templateRoot;
+    auto* root = Node("TapEffect", nullptr, {120.0f, 120.0f}, {}, &templateRoot);
+    auto* ring = root->AddComponent<Image>();
+    ring->raycastTarget = false;
+    auto* effect = root->AddComponent<TapEffect>();
+    auto* animator = root->AddComponent<Platform::Animation::Animator>();
+    animator->runtimeAnimatorController = controller;
+    effect->animator = animator;
+    return templateRoot;
+}
+
+UITemplates::Template UITemplates::LongPressedGaugeTemplate() {
+    Template templateRoot;
+    auto* root = ScreenCanvas("LongPressedGauge", templateRoot, FeedbackSortingOrder);
+    auto* gauge = root->AddComponent<LongPressedGauge>();
+    AlphaFade(root, DialogFadeSeconds);
+    gauge->fadeBehaviour = root->AddComponent<FadeBehaviour>();
+    gauge->rootRect = root->GetComponent<RectTransform>();
+    auto* gaugeRoot = Node("GaugeRoot", root->transform(), {160.0f, 160.0f});
+    gauge->gaugeRoot = gaugeRoot->GetComponent<RectTransform>();
+    auto* fill = gaugeRoot->AddComponent<Image>();
+    fill->type = Image::Type::Filled;
+    fill->fillMethod = Image::FillMethod::Radial360;
+    fill->raycastTarget = false;
+    gauge->gauge = fill;
     return templateRoot;
 }
 

@@ -25,11 +25,28 @@ public:
     static Template DissolveTransitionTemplate();
     // The covering animation of the Blood transition: a red screen faded in and out.
     static Template BloodTransitionTemplate();
+    // A toast near the top of the screen, over every screen: a text panel and a battle-pass level
+    // panel ("3 → 5"), one shown at a time, under a button that a tap-to-close toast listens to.
+    static Template ToastTemplate();
+    // The mark a touch leaves: a ring whose animation plays once in TapEffectSeconds.
+    static Template TapEffectTemplate();
+    static constexpr float TapEffectSeconds = 0.4f;
+    // The radial fill a long press shows under the finger, over every screen.
+    static Template LongPressedGaugeTemplate();
+
+    // Addresses of the control templates the shipped catalog and settings name.
+    static constexpr const char* ToastAddress = "Assets/Orvik/UI/Toast.prefab";
+    static constexpr const char* LongPressedGaugeAddress = "Assets/Orvik/UI/LongPressedGauge.prefab";
+    static constexpr const char* TapEffectAddress = "Assets/Orvik/UI/TapEffect.prefab";
+    // Registers the builders of those templates for the asset loader.
+    static void RegisterControlTemplates();
 
     // The reference resolution of every screen canvas.
     static constexpr float ReferenceWidth = 1920.0f;
     static constexpr float ReferenceHeight = 1080.0f;
     static constexpr int TransitionSortingOrder = 30000;
+    // Feedback drawn over every screen (gauges, toasts, tap marks), under transitions.
+    static constexpr int FeedbackSortingOrder = 29000;
 };
 
 }  // namespace Orvik::UI

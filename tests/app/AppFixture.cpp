@@ -17,6 +17,7 @@
 #include "platform/ui/RectTransform.h"
 #include "src/app/AppScenes.h"
 #include "src/ui/UIRoot.h"
+#include "src/ui/UITemplates.h"
 
 namespace Orvik::Testing {
 
@@ -38,9 +39,13 @@ Platform::Async::Task<bool> StandInLogin::Login(std::string) {
     if (!hasCredential) co_return false;
     co_await Platform::Async::NextFrame();
     ++logins;
-    Platform::Backend::AuthenticationContext context;
-    context.PlayFabId = "PLAYER1";
-    session = std::make_shared<const RemoteAPI::BackendSession>(context, "Tester");
+    Platform::Backend::LoginResult login;
+    login.PlayFabId = "PLAYER1";
+    login.AuthenticationContext.PlayFabId = "PLAYER1";
+    Platform::Backend::UserAccountInfo account;
+    account.PlayFabId = "PLAYER1";
+    account.TitleInfo = Platform::Backend::UserTitleInfo{"Tester", {}, {}, {}};
+    session = std::make_shared<const Authentication::BackendSession>(login, account);
     co_return true;
 }
 
@@ -129,7 +134,8 @@ void AppFixture::SetRemoteBytes(std::int64_t bytes) {
 void AppFixture::WriteCatalog() {
     nlohmann::json catalog = {{"catalogId", "OrvikAppTest"}, {"bundles", nlohmann::json::array()}, {"assets", nlohmann::json::array()}};
     for (const char* address : {AppScenes::NotificationDialog, AppScenes::ConfirmationDialog, AppScenes::TextInputDialog,
-                                AppScenes::Header, AppScenes::Footer, AppScenes::RemoteAssetReadyContext})
+                                AppScenes::Header, AppScenes::Footer, AppScenes::RemoteAssetReadyContext,
+                                UI::UITemplates::ToastAddress})
         catalog["assets"].push_back({{"address", address}, {"type", "GameObject"}});
     if (remoteBytes_ > 0) {
         catalog["bundles"].push_back({{"name", "remote.bundle"},

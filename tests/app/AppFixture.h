@@ -62,8 +62,8 @@ public:
     bool hasCredential = true;
     int logins = 0;
     Platform::Async::Task<bool> Login(std::string titleId) override;
-    std::shared_ptr<const RemoteAPI::BackendSession> CurrentSession() const override { return session; }
-    std::shared_ptr<const RemoteAPI::BackendSession> session;
+    std::shared_ptr<const Authentication::BackendSession> CurrentSession() const override { return session; }
+    std::shared_ptr<const Authentication::BackendSession> session;
 };
 
 class StandInReviewStore : public IReviewStatusStore {

@@ -1,25 +1,25 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
-#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/PlayerLoopTiming.h"
 #include "platform/core/Time.h"
-#include "src/behaviour/BackKeyInput.h"
+#include "platform/input/InputSystem.h"
+#include "platform/input/ScriptedInputBackend.h"
 #include "src/behaviour/BackKeyObserver.h"
 #include "tests/testing/EngineFixture.h"
 
 namespace {
 
-using Orvik::BackKeyInput;
 using Orvik::BackKeyObserver;
+using Platform::Input::Key;
 
 class BackKeyObserverTest : public Orvik::Testing::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        BackKeyInput::Reset();
+        input = Platform::Input::ScriptedInputBackend::Install();
         observer = Platform::Core::GameObject::Create("BackKey")->AddComponent<BackKeyObserver>();
         subscription = observer->OnBackKeyPressed().Subscribe(
             [this](const Platform::Reactive::Unit&) { pressFrames.push_back(Platform::Core::Time::frameCount()); });
@@ -27,18 +27,18 @@ protected:
     }
     void TearDown() override {
         subscription->Dispose();
-        BackKeyInput::Reset();
         EngineFixture::TearDown();
     }
 
     // Presses before the next frame and releases after it; answers the key-down frame.
     int Tap() {
-        BackKeyInput::KeyDown();
+        input->KeyDown(Key::Escape);
         RunFrames(1);
-        BackKeyInput::KeyUp();
+        input->KeyUp(Key::Escape);
         return Platform::Core::Time::frameCount();
     }
 
+    std::shared_ptr<Platform::Input::ScriptedInputBackend> input;
     BackKeyObserver* observer = nullptr;
     Platform::Reactive::DisposablePtr subscription;
     std::vector<int> pressFrames;
@@ -46,18 +46,20 @@ protected:
 
 TEST_F(BackKeyObserverTest, APressIsReportedOnceOnTheFrameAfterTheKeyWentDown) {
     const int downFrame = Tap();
+    EXPECT_TRUE(Platform::Input::InputSystem::GetKeyDown(Key::Escape));
     EXPECT_TRUE(pressFrames.empty());
     RunFrames(5);
     EXPECT_EQ(pressFrames, std::vector<int>{downFrame + 1});
 }
 
 TEST_F(BackKeyObserverTest, HoldingTheKeyReportsOnePress) {
-    BackKeyInput::KeyDown();
+    input->KeyDown(Key::Escape);
     RunFrames(30);
-    BackKeyInput::KeyDown();  // still held: no new press
+    input->KeyDown(Key::Escape);  // still held: no new press
     RunFrames(30);
     EXPECT_EQ(pressFrames.size(), 1u);
-    BackKeyInput::KeyUp();
+    input->KeyUp(Key::Escape);
+    RunFrames(1);
     Tap();
     RunFrames(1);
     EXPECT_EQ(pressFrames.size(), 2u);
@@ -79,17 +81,21 @@ TEST_F(BackKeyObserverTest, APressWhileSuspendedIsDroppedNotDeferred) {
     EXPECT_EQ(pressFrames, std::vector<int>{downFrame + 1});
 }
 
-TEST_F(BackKeyObserverTest, AKeyDownReportedEarlyInAFrameCountsForThatFrame) {
-    int downFrame = 0;
-    engine->AddContinuation(Platform::Core::PlayerLoopTiming::EarlyUpdate, [&] {
-        downFrame = Platform::Core::Time::frameCount();
-        BackKeyInput::KeyDown();
-        EXPECT_TRUE(BackKeyInput::GetKeyDown());
-    });
-    RunFrames(2);
+TEST_F(BackKeyObserverTest, AKeyPressedAndReleasedBetweenTwoFramesIsOnePress) {
+    input->KeyPress(Key::Escape);
+    RunFrames(1);
+    const int downFrame = Platform::Core::Time::frameCount();
+    EXPECT_TRUE(Platform::Input::InputSystem::GetKeyDown(Key::Escape));
+    RunFrames(3);
     EXPECT_EQ(pressFrames, std::vector<int>{downFrame + 1});
-    EXPECT_FALSE(BackKeyInput::GetKeyDown());
-    EXPECT_TRUE(BackKeyInput::IsHeld());
+    EXPECT_FALSE(Platform::Input::InputSystem::GetKey(Key::Escape));
+}
+
+TEST_F(BackKeyObserverTest, OtherKeysAreNotTheBackKey) {
+    input->KeyPress(Key::Tab);
+    input->KeyPress(Key::Backspace);
+    RunFrames(4);
+    EXPECT_TRUE(pressFrames.empty());
 }
 
 }  // namespace

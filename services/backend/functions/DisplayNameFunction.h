@@ -2,6 +2,7 @@
 #include <cstddef>
 
 #include "services/backend/CloudFunctionRegistry.h"
+#include "services/backend/PlayerText.h"
 
 namespace Orvik::Services::Backend::Functions {
 
@@ -13,8 +14,8 @@ class FunctionSession;
 class DisplayNameFunction {
 public:
     static constexpr const char* Name = "UpdateUserTitleDisplayName";
-    static constexpr std::size_t kMinLength = 3;
-    static constexpr std::size_t kMaxLength = 20;
+    static constexpr std::size_t kMinLength = PlayerText::kMinDisplayNameLength;
+    static constexpr std::size_t kMaxLength = PlayerText::kMaxDisplayNameLength;
     static CloudFunctionAnswer Run(FunctionSession& session, const FunctionArguments& args);
 };
 

@@ -93,6 +93,18 @@ bool FunctionSession::TrySetDisplayName(const std::string& playerId, const std::
     return true;
 }
 
+void FunctionSession::SetFriendTags(const std::string& playerId, const std::string& friendId,
+                                    const std::vector<std::string>& tags) {
+    server_.SetFriendTags(playerId, friendId, tags);
+    wrote_ = true;
+}
+
+void FunctionSession::QueueNotification(const std::string& playerId, const std::string& notification) {
+    server_.QueueNotification(playerId, notification);
+    notified_.insert(playerId);
+    wrote_ = true;
+}
+
 void FunctionSession::Commit() {
     for (auto& [id, player] : players_) player->Flush();
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,6 +48,11 @@ public:
     void SetStatistics(const std::string& playerId, const std::map<std::string, std::int32_t>& values);
     // False, with nothing written, when another player holds the name.
     bool TrySetDisplayName(const std::string& playerId, const std::string& displayName);
+    // One side of a friend relation; no tags removes it.
+    void SetFriendTags(const std::string& playerId, const std::string& friendId, const std::vector<std::string>& tags);
+    void QueueNotification(const std::string& playerId, const std::string& notification);
+    // The players a notification was queued for during this call.
+    const std::set<std::string>& NotifiedPlayers() const { return notified_; }
 
     // What the call publishes once its changes are stored.
     PubSubOutbox& Outbox() { return outbox_; }
@@ -62,6 +68,7 @@ private:
     GameTables tables_;
     std::map<std::string, std::unique_ptr<PlayerState>> players_;
     PubSubOutbox outbox_;
+    std::set<std::string> notified_;
     bool wrote_ = false;
 };
 

@@ -7,11 +7,13 @@
 
 #include "services/backend/CloudFunctionRegistry.h"
 #include "services/backend/ServerApi.h"
+#include "services/backend/functions/BattleTeamNotifyFunction.h"
 #include "services/backend/functions/CharacterSettingScript.h"
 #include "services/backend/functions/DisplayNameFunction.h"
 #include "services/backend/functions/EntryFunction.h"
 #include "services/backend/functions/EquipSkillsFunction.h"
 #include "services/backend/functions/FinishBattleFunction.h"
+#include "services/backend/functions/FriendFunctions.h"
 #include "services/backend/functions/FunctionArguments.h"
 #include "services/backend/functions/FunctionRefusal.h"
 #include "services/backend/functions/FunctionSession.h"
@@ -38,6 +40,12 @@ CloudFunctionRegistry::Function Guarded(Body body, Publisher publisher) {
         try {
             auto answer = body(session, FunctionArguments(context.argument));
             session.Commit();
+            // Queued notices go out live, taken from the queue in this same transaction.
+            for (const auto& playerId : session.NotifiedPlayers()) {
+                for (auto& notice : context.server.TakeNotifications(playerId)) {
+                    session.Outbox().ToPlayer("Notification", playerId, std::move(notice));
+                }
+            }
             if (publisher && !session.Outbox().Empty()) {
                 context.server.AfterCommit(
                     [outbox = std::move(session.Outbox()), publisher] { outbox.Deliver(*publisher); });
@@ -73,6 +81,10 @@ void GameFunctions::Register(CloudFunctionRegistry& registry, GameFunctionsOptio
     registry.RegisterFunction(GrowthSkillStairsFunction::Name, guarded(GrowthSkillStairsFunction::Run));
     registry.RegisterFunction(ResetSkillStairsFunction::Name, guarded(ResetSkillStairsFunction::Run));
     registry.RegisterFunction(UpdateAchievementFunction::Name, guarded(UpdateAchievementFunction::Run));
+    registry.RegisterFunction(FriendFunctions::RequestName, guarded(FriendFunctions::Request));
+    registry.RegisterFunction(FriendFunctions::AcceptName, guarded(FriendFunctions::Accept));
+    registry.RegisterFunction(FriendFunctions::RemoveName, guarded(FriendFunctions::Remove));
+    registry.RegisterFunction(BattleTeamNotifyFunction::Name, guarded(BattleTeamNotifyFunction::Run));
     registry.RegisterScript(CharacterSettingScript::Name, [](CloudFunctionContext& context) {
         FunctionSession session(context.server, context.playerId);
         auto answer = CharacterSettingScript::Run(session, FunctionArguments(context.argument));

@@ -5,7 +5,7 @@
 #include "services/backend/functions/FunctionArguments.h"
 #include "services/backend/functions/FunctionRefusal.h"
 #include "services/backend/functions/FunctionSession.h"
-#include "services/backend/functions/PlayerText.h"
+#include "services/backend/PlayerText.h"
 #include "src/data/PlayerPublicProfile.h"
 
 namespace Orvik::Services::Backend::Functions {

@@ -31,7 +31,9 @@ std::optional<int> PubSubGroupRules::LobbyChannel(FunctionSession& session, cons
 
 bool PubSubGroupRules::TeamMember(const PubSubLink& link, FunctionSession& session, const std::string& playerId,
                                   const std::string& group) {
-    return !group.empty() && link.isTeamMember && link.isTeamMember(session, playerId, group);
+    if (group.empty()) return false;
+    if (link.isTeamMember) return link.isTeamMember(session, playerId, group);
+    return !session.Server().GetGroupRoles(group, playerId).empty();
 }
 
 }  // namespace Orvik::Services::Backend::Functions

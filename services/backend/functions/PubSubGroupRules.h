@@ -8,7 +8,8 @@ class FunctionSession;
 struct PubSubLink;
 
 // Which pub/sub groups a player may reach: a lobby channel from 0 to the title data
-// "LobbyChatChannelMax" (0 when unset), and a team's group only as its member.
+// "LobbyChatChannelMax" (0 when unset), and a team's group only as its member (in the groups service,
+// unless the link names another rule).
 class PubSubGroupRules {
 public:
     static constexpr const char* LobbyChannelMaxKey = "LobbyChatChannelMax";

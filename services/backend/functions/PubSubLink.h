@@ -17,14 +17,15 @@ class FunctionSession;
 // and where they publish.
 struct PubSubLink {
     // The service's "ws://host:port"; addresses are minted for it whether or not it runs.
-    std::string baseUrl = "ws://127.0.0.1:8082";
+    std::string baseUrl = "ws://127.0.0.1:8083";
     // Shared with the service. Empty: a fresh secret at registration (no service will accept the
     // addresses; for a backend run without pub/sub).
     std::string tokenSecret;
     std::chrono::seconds tokenLifetime = std::chrono::hours(1);
     // None: publications are dropped.
     std::shared_ptr<PubSub::IPubSubPublisher> publisher;
-    // Whether the player is a member of the battle team's group. None: of no team.
+    // Whether the player is a member of the battle team's group. None: a member of the group in the
+    // groups service, in any role.
     std::function<bool(FunctionSession&, const std::string& playerId, const std::string& groupId)> isTeamMember;
     // The chat line as it may be shown, or none when moderation cannot be asked. None: lines pass as
     // they are.

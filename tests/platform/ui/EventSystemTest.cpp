@@ -112,11 +112,15 @@ TEST_F(EventSystemTest, AClickNeedsThePressAndTheReleaseOnTheSameControl) {
 
     events->PointerDown(0, {400, 300});
     EXPECT_EQ(a->currentSelectionState(), Selectable::SelectionState::Pressed);
+    // The tint fades over the colour block's fade duration.
+    EXPECT_EQ(a->targetGraphic()->tintColor(), a->colors.normalColor);
+    RunFrames(10);
     EXPECT_EQ(a->targetGraphic()->tintColor(), a->colors.pressedColor);
-    RunFrames(2);
     events->PointerUp(0, {1000, 300});
     EXPECT_TRUE(clicks.empty());
-    EXPECT_EQ(a->currentSelectionState(), Selectable::SelectionState::Normal);
+    // The press selected it.
+    EXPECT_EQ(a->currentSelectionState(), Selectable::SelectionState::Selected);
+    EXPECT_EQ(events->currentSelectedGameObject(), a->gameObject());
 
     events->PointerDown(1, {400, 300});
     events->PointerUp(1, {400, 300});
@@ -128,6 +132,7 @@ TEST_F(EventSystemTest, AClickNeedsThePressAndTheReleaseOnTheSameControl) {
     canvas->gameObject()->AddComponent<CanvasGroup>()->interactable = false;
     RunFrames(1);
     EXPECT_EQ(b->currentSelectionState(), Selectable::SelectionState::Disabled);
+    RunFrames(10);
     EXPECT_EQ(b->targetGraphic()->tintColor(), b->colors.disabledColor);
 
     // Programmatic presses honour the same rules; the click event itself does not.
@@ -156,8 +161,8 @@ TEST_F(EventSystemTest, ToggleGroupsKeepOneToggleOn) {
 
     auto tap = [&](int i) { events->Tap({600.0f + 400.0f * static_cast<float>(i), 540}); };
     tap(1);
-    tap(1);  // the last one on stays on, and that changes nothing
-    EXPECT_EQ(changes, (std::vector<std::string>{"0+", "0-", "1+"}));
+    tap(1);  // the last one on stays on and is reported on again
+    EXPECT_EQ(changes, (std::vector<std::string>{"0+", "0-", "1+", "1+"}));
     EXPECT_EQ(group->ActiveToggles(), std::vector<Toggle*>{toggles[1]});
 
     group->SetAllowSwitchOff(true);

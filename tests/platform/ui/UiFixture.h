@@ -13,6 +13,17 @@
 
 namespace Orvik::Testing {
 
+// An object with a rectangle of `size` at `position` (anchored to its parent's centre).
+inline Platform::Core::GameObject* UiNode(const std::string& name, Platform::Core::Transform* parent,
+                                          Platform::Math::Vector2 size = {100, 100},
+                                          Platform::Math::Vector2 position = {0, 0}) {
+    auto* go = Platform::Core::GameObject::Create(name, parent);
+    auto* rect = go->AddComponent<Platform::UI::RectTransform>();
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(position);
+    return go;
+}
+
 // An engine (2400 x 1080 screen) with an event system, and shorthands for UI objects.
 class UiFixture : public EngineFixture {
 protected:
@@ -24,11 +35,7 @@ protected:
     static Platform::Core::GameObject* Node(const std::string& name, Platform::Core::Transform* parent,
                                             Platform::Math::Vector2 size = {100, 100},
                                             Platform::Math::Vector2 position = {0, 0}) {
-        auto* go = Platform::Core::GameObject::Create(name, parent);
-        auto* rect = go->AddComponent<Platform::UI::RectTransform>();
-        rect->SetSizeDelta(size);
-        rect->SetAnchoredPosition(position);
-        return go;
+        return UiNode(name, parent, size, position);
     }
 
     // A screen-space canvas at the top level (scale factor 1: its rectangle is the screen).

@@ -6,7 +6,7 @@
 #include "services/backend/ServerApi.h"
 #include "services/backend/functions/AchievementEvaluator.h"
 #include "services/backend/functions/GameFunctions.h"
-#include "services/backend/functions/PlayerText.h"
+#include "services/backend/PlayerText.h"
 #include "src/data/GrantedItemsResponse.h"
 #include "src/data/PlayerPublicProfile.h"
 #include "src/data/ScenarioRewardTable.h"

@@ -1,0 +1,32 @@
+#include "services/backend/NotificationStore.h"
+
+#include "services/backend/SqliteDatabase.h"
+
+namespace Orvik::Services::Backend {
+
+void NotificationStore::Queue(const std::string& playerId, const std::string& body, std::int64_t now) {
+    db_.Prepare("INSERT INTO notifications (player_id, body, created_at) VALUES (?1, ?2, ?3)")
+        .BindAll(playerId, body, now)
+        .Run();
+    db_.Prepare(
+           "DELETE FROM notifications WHERE player_id = ?1 AND id NOT IN "
+           "(SELECT id FROM notifications WHERE player_id = ?1 ORDER BY id DESC LIMIT ?2)")
+        .BindAll(playerId, static_cast<std::int64_t>(kMaxQueued))
+        .Run();
+}
+
+std::vector<std::string> NotificationStore::Pending(const std::string& playerId) {
+    auto stmt = db_.Prepare("SELECT body FROM notifications WHERE player_id = ?1 ORDER BY id");
+    stmt.Bind(1, playerId);
+    std::vector<std::string> bodies;
+    while (stmt.Step()) bodies.push_back(stmt.Text(0));
+    return bodies;
+}
+
+std::vector<std::string> NotificationStore::Take(const std::string& playerId) {
+    auto bodies = Pending(playerId);
+    db_.Prepare("DELETE FROM notifications WHERE player_id = ?1").Bind(1, playerId).Run();
+    return bodies;
+}
+
+}  // namespace Orvik::Services::Backend

@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "tests/services/backend/BackendFixture.h"
+
+namespace Orvik::Services::Backend {
+namespace {
+
+using nlohmann::json;
+
+struct Player {
+    Login login;
+    std::string entityId;
+};
+
+// A group made by its owner, with a plain member who joined by invitation and a stranger.
+class GroupServiceTest : public BackendFixture {
+protected:
+    void SetUp() override {
+        BackendFixture::SetUp();
+        owner = NewPlayer("owner");
+        member = NewPlayer("member");
+        stranger = NewPlayer("stranger");
+        auto created = As(owner, "CreateGroup", {{"GroupName", "TEAM_a"}});
+        ASSERT_EQ(created.status, 200) << created.body.dump();
+        groupId = created.Data()["Group"]["Id"];
+        ASSERT_EQ(As(owner, "InviteToGroup", {{"Group", Group()}, {"Entity", Key(member)}}).status, 200);
+        ASSERT_EQ(As(member, "AcceptGroupInvitation", {{"Group", Group()}}).status, 200);
+    }
+
+    Player NewPlayer(const std::string& customId) {
+        auto login = LoginWithCustomId(customId);
+        auto info = CallAs(login, "GetAccountInfo");
+        return {login, info.Data()["AccountInfo"]["TitleInfo"]["TitlePlayerAccount"]["Id"]};
+    }
+    Answer As(const Player& player, const std::string& operation, const json& body = json::object()) {
+        return Call(operation, body, {{"X-EntityToken", player.login.entityToken}});
+    }
+    static json Key(const Player& player) { return {{"Id", player.entityId}, {"Type", "title_player_account"}}; }
+    json Group() const { return {{"Id", groupId}, {"Type", "group"}}; }
+    std::vector<std::string> RoleMembers(const std::string& roleId) {
+        std::vector<std::string> ids;
+        auto answer = As(owner, "ListGroupMembers", {{"Group", Group()}});
+        for (const auto& role : answer.Data()["Members"]) {
+            if (role["RoleId"] != roleId) continue;
+            for (const auto& entity : role["Members"]) ids.push_back(entity["Lineage"]["master_player_account"]["Id"]);
+        }
+        return ids;
+    }
+
+    Player owner, member, stranger;
+    std::string groupId;
+};
+
+TEST_F(GroupServiceTest, OnlyAdministratorsChangeTheGroup) {
+    auto group = Group();
+    struct Case {
+        const char* operation;
+        json body;
+        bool memberMayList;  // a plain member may, a stranger may not
+    };
+    std::vector<Case> cases = {
+        {"UpdateGroup", {{"Group", group}, {"MemberRoleId", "admins"}}, false},
+        {"DeleteGroup", {{"Group", group}}, false},
+        {"CreateRole", {{"Group", group}, {"RoleId", "leader"}, {"RoleName", "leader"}}, false},
+        {"AddMembers", {{"Group", group}, {"Members", {Key(member)}}, {"RoleId", "admins"}}, false},
+        {"RemoveMembers", {{"Group", group}, {"Members", {Key(owner)}}}, false},
+        {"ChangeMemberRole",
+         {{"Group", group}, {"Members", {Key(member)}}, {"OriginRoleId", "members"}, {"DestinationRoleId", "admins"}},
+         false},
+        {"InviteToGroup", {{"Group", group}, {"Entity", Key(stranger)}}, false},
+        {"ListGroupInvitations", {{"Group", group}}, false},
+        {"ListGroupApplications", {{"Group", group}}, false},
+        {"ListGroupMembers", {{"Group", group}}, true},
+    };
+    for (const auto& c : cases) {
+        auto byStranger = As(stranger, c.operation, c.body);
+        EXPECT_EQ(byStranger.status, 403) << c.operation;
+        EXPECT_EQ(byStranger.ErrorName(), "GroupNotAuthorized") << c.operation;
+        auto byMember = As(member, c.operation, c.body);
+        EXPECT_EQ(byMember.status, c.memberMayList ? 200 : 403) << c.operation << byMember.body.dump();
+    }
+    EXPECT_EQ(RoleMembers("admins"), std::vector<std::string>{owner.login.playerId});
+    EXPECT_EQ(RoleMembers("members"), std::vector<std::string>{member.login.playerId});
+    EXPECT_TRUE(As(owner, "ListGroupInvitations", {{"Group", group}}).Data()["Invitations"].empty());
+}
+
+TEST_F(GroupServiceTest, APlayerActsForItselfOnly) {
+    struct Case {
+        const char* operation;
+        json body;
+    };
+    auto notMine = Key(member);
+    for (const auto& c : std::vector<Case>{{"ListMembership", {{"Entity", notMine}}},
+                                           {"CreateGroup", {{"Entity", notMine}, {"GroupName", "TEAM_b"}}},
+                                           {"ApplyToGroup", {{"Group", Group()}, {"Entity", notMine}}},
+                                           {"AcceptGroupInvitation", {{"Group", Group()}, {"Entity", notMine}}},
+                                           {"ListMembershipOpportunities", {{"Entity", notMine}}}}) {
+        auto answer = As(stranger, c.operation, c.body);
+        EXPECT_EQ(answer.ErrorName(), "GroupNotAuthorized") << c.operation;
+    }
+    // Nobody enters a group without an invitation or an application, not even by an administrator.
+    auto added = As(owner, "AddMembers", {{"Group", Group()}, {"Members", {Key(stranger)}}});
+    EXPECT_EQ(added.ErrorName(), "NotGroupMember");
+    // An invitation is its invitee's: another player cannot take it up or decline it.
+    ASSERT_EQ(As(owner, "InviteToGroup", {{"Group", Group()}, {"Entity", Key(stranger)}}).status, 200);
+    auto third = NewPlayer("third");
+    EXPECT_EQ(As(third, "AcceptGroupInvitation", {{"Group", Group()}}).ErrorName(), "GroupInvitationNotFound");
+    EXPECT_EQ(As(third, "RemoveGroupInvitation", {{"Group", Group()}, {"Entity", Key(stranger)}}).ErrorName(),
+              "GroupNotAuthorized");
+    // ...but the invitee declines it itself, and a member leaves by itself.
+    EXPECT_EQ(As(stranger, "RemoveGroupInvitation", {{"Group", Group()}, {"Entity", Key(stranger)}}).status, 200);
+    EXPECT_EQ(As(member, "RemoveMembers", {{"Group", Group()}, {"Members", {Key(member)}}}).status, 200);
+    EXPECT_TRUE(As(member, "ListMembership").Data()["Groups"].empty());
+}
+
+TEST_F(GroupServiceTest, RequestsNameThingsThatExistWithTheRightToken) {
+    auto unknownGroup = As(owner, "GetGroup", {{"Group", {{"Id", "FFFFFFFFFFFFFFFF"}, {"Type", "group"}}}});
+    EXPECT_EQ(unknownGroup.ErrorName(), "GroupNotFound");
+    auto wrongType = As(owner, "GetGroup", {{"Group", {{"Id", groupId}, {"Type", "title_player_account"}}}});
+    EXPECT_EQ(wrongType.ErrorName(), "GroupNotFound");
+    auto unknownPlayer = As(owner, "InviteToGroup",
+                            {{"Group", Group()}, {"Entity", {{"Id", "FFFFFFFFFFFFFFFF"}, {"Type", "title_player_account"}}}});
+    EXPECT_EQ(unknownPlayer.ErrorName(), "PlayerNotFound");
+    EXPECT_EQ(As(owner, "CreateGroup", {{"GroupName", "TEAM_a"}}).ErrorName(), "GroupNameNotAvailable");
+    EXPECT_EQ(As(owner, "CreateRole", {{"Group", Group()}, {"RoleId", "admins"}, {"RoleName", "x"}}).ErrorName(),
+              "GroupRoleAlreadyExists");
+    EXPECT_EQ(As(owner, "AddMembers", {{"Group", Group()}, {"Members", {Key(member)}}, {"RoleId", "nope"}}).ErrorName(),
+              "GroupRoleNotFound");
+    EXPECT_EQ(As(owner, "InviteToGroup", {{"Group", Group()}, {"Entity", Key(member)}}).ErrorName(),
+              "AlreadyGroupMember");
+    EXPECT_EQ(As(owner, "ListMembership", "not an object").status, 400);
+
+    auto withTicket = Call("ListMembership", json::object(), {{"X-SessionTicket", owner.login.sessionTicket}});
+    EXPECT_EQ(withTicket.status, 401);
+    EXPECT_EQ(withTicket.ErrorName(), "EntityTokenMissing");
+}
+
+TEST_F(GroupServiceTest, InvitationsAndApplicationsLapseAfterSevenDays) {
+    ASSERT_EQ(As(owner, "InviteToGroup", {{"Group", Group()}, {"Entity", Key(stranger)}}).status, 200);
+    auto third = NewPlayer("third");
+    ASSERT_EQ(As(third, "ApplyToGroup", {{"Group", Group()}}).status, 200);
+    auto opportunities = As(stranger, "ListMembershipOpportunities").Data();
+    ASSERT_EQ(opportunities["Invitations"].size(), 1u);
+    EXPECT_EQ(opportunities["Invitations"][0]["Expires"], "2026-01-08T00:00:00.000Z");
+
+    Advance(std::chrono::hours(24 * 7));
+    owner = NewPlayer("owner");  // the tokens lapsed too
+    stranger = NewPlayer("stranger");
+    EXPECT_TRUE(As(stranger, "ListMembershipOpportunities").Data()["Invitations"].empty());
+    EXPECT_TRUE(As(owner, "ListGroupApplications", {{"Group", Group()}}).Data()["Applications"].empty());
+    EXPECT_EQ(As(stranger, "AcceptGroupInvitation", {{"Group", Group()}}).ErrorName(), "GroupInvitationNotFound");
+    EXPECT_EQ(As(owner, "AcceptGroupApplication", {{"Group", Group()}, {"Entity", Key(third)}}).ErrorName(),
+              "GroupApplicationNotFound");
+}
+
+TEST_F(GroupServiceTest, ADeletedGroupTakesItsMembershipsAndInvitationsWithIt) {
+    ASSERT_EQ(As(owner, "InviteToGroup", {{"Group", Group()}, {"Entity", Key(stranger)}}).status, 200);
+    ASSERT_EQ(As(owner, "DeleteGroup", {{"Group", Group()}}).status, 200);
+    EXPECT_TRUE(As(member, "ListMembership").Data()["Groups"].empty());
+    EXPECT_TRUE(As(stranger, "ListMembershipOpportunities").Data()["Invitations"].empty());
+    EXPECT_EQ(As(owner, "CreateGroup", {{"GroupName", "TEAM_a"}}).status, 200);
+}
+
+}  // namespace
+}  // namespace Orvik::Services::Backend
