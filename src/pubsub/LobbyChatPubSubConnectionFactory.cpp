@@ -6,7 +6,7 @@
 namespace Orvik::AzureWebPubSub {
 
 Platform::Async::Task<std::shared_ptr<LobbyChatPubSubConnection>> LobbyChatPubSubConnectionFactory::Create(
-    const RemoteAPI::BackendPubSubAPI& api, std::shared_ptr<const RemoteAPI::BackendSession> session, int channel,
+    const RemoteAPI::BackendPubSubAPI& api, std::shared_ptr<const Authentication::BackendSession> session, int channel,
     Platform::Async::CancellationToken token) {
     auto context = PubSubClientEndpoint::ContextFor(std::move(session));
     std::optional<std::string> address;

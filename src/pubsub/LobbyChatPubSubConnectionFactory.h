@@ -5,7 +5,7 @@
 #include "platform/async/Task.h"
 #include "src/pubsub/LobbyChatPubSubConnection.h"
 #include "src/remoteapi/BackendPubSubAPI.h"
-#include "src/remoteapi/BackendSession.h"
+#include "src/login/session/BackendSession.h"
 
 namespace Orvik::AzureWebPubSub {
 
@@ -16,7 +16,7 @@ public:
     // The channel's connection, not yet opened; none when the backend is in maintenance or gives no
     // address.
     static Platform::Async::Task<std::shared_ptr<LobbyChatPubSubConnection>> Create(
-        const RemoteAPI::BackendPubSubAPI& api, std::shared_ptr<const RemoteAPI::BackendSession> session, int channel,
+        const RemoteAPI::BackendPubSubAPI& api, std::shared_ptr<const Authentication::BackendSession> session, int channel,
         Platform::Async::CancellationToken token);
 };
 

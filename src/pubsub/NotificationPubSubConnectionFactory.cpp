@@ -6,7 +6,7 @@
 namespace Orvik::AzureWebPubSub {
 
 Platform::Async::Task<std::shared_ptr<NotificationPubSubConnection>> NotificationPubSubConnectionFactory::Create(
-    const RemoteAPI::BackendPubSubAPI& api, std::shared_ptr<const RemoteAPI::BackendSession> session,
+    const RemoteAPI::BackendPubSubAPI& api, std::shared_ptr<const Authentication::BackendSession> session,
     Platform::Async::CancellationToken token) {
     std::optional<std::string> address;
     try {

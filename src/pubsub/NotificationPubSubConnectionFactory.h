@@ -5,7 +5,7 @@
 #include "platform/async/Task.h"
 #include "src/pubsub/NotificationPubSubConnection.h"
 #include "src/remoteapi/BackendPubSubAPI.h"
-#include "src/remoteapi/BackendSession.h"
+#include "src/login/session/BackendSession.h"
 
 namespace Orvik::AzureWebPubSub {
 
@@ -15,7 +15,7 @@ public:
 
     // The connection, not yet opened; none when the backend is in maintenance or gives no address.
     static Platform::Async::Task<std::shared_ptr<NotificationPubSubConnection>> Create(
-        const RemoteAPI::BackendPubSubAPI& api, std::shared_ptr<const RemoteAPI::BackendSession> session,
+        const RemoteAPI::BackendPubSubAPI& api, std::shared_ptr<const Authentication::BackendSession> session,
         Platform::Async::CancellationToken token);
 };
 

@@ -2,7 +2,7 @@
 
 namespace Orvik::AzureWebPubSub {
 
-RemoteAPI::APIContext PubSubClientEndpoint::ContextFor(std::shared_ptr<const RemoteAPI::BackendSession> session) {
+RemoteAPI::APIContext PubSubClientEndpoint::ContextFor(std::shared_ptr<const Authentication::BackendSession> session) {
     RemoteAPI::APIContext context(std::move(session));
     context.ErrorHandlingEnabled = true;
     context.MaintenanceHandlingEnabled = false;

@@ -13,7 +13,7 @@ namespace Orvik::AzureWebPubSub {
 // handling on and maintenance handling off, and the client address of the hub and group.
 class PubSubClientEndpoint {
 public:
-    static RemoteAPI::APIContext ContextFor(std::shared_ptr<const RemoteAPI::BackendSession> session);
+    static RemoteAPI::APIContext ContextFor(std::shared_ptr<const Authentication::BackendSession> session);
     // None when the backend gives no address. Backend failures (maintenance among them) pass through;
     // a token cancelled meanwhile fails with a cancellation.
     static Platform::Async::Task<std::optional<std::string>> Get(const RemoteAPI::BackendPubSubAPI& api,

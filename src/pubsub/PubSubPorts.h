@@ -8,11 +8,11 @@
 #include "src/data/ChatBanInfo.h"
 #include "src/data/PlayerPublicProfile.h"
 #include "src/remoteapi/APIContext.h"
-#include "src/remoteapi/BackendSession.h"
+#include "src/login/session/BackendSession.h"
 
 namespace Orvik::AzureWebPubSub {
 
-using SessionPtr = std::shared_ptr<const RemoteAPI::BackendSession>;
+using SessionPtr = std::shared_ptr<const Authentication::BackendSession>;
 
 // The login service as the channels read it.
 class IPubSubLogin {

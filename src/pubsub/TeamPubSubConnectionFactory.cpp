@@ -7,7 +7,7 @@
 namespace Orvik::AzureWebPubSub {
 
 Platform::Async::Task<std::shared_ptr<TeamPubSubConnection>> TeamPubSubConnectionFactory::Create(
-    const RemoteAPI::BackendPubSubAPI& api, std::shared_ptr<const RemoteAPI::BackendSession> session,
+    const RemoteAPI::BackendPubSubAPI& api, std::shared_ptr<const Authentication::BackendSession> session,
     std::string groupId, Platform::Async::CancellationToken token) {
     auto context = PubSubClientEndpoint::ContextFor(std::move(session));
     auto asking = PubSubClientEndpoint::Get(api, context, TeamHub, groupId, token);

@@ -6,7 +6,7 @@
 #include "platform/async/Task.h"
 #include "src/pubsub/TeamPubSubConnection.h"
 #include "src/remoteapi/BackendPubSubAPI.h"
-#include "src/remoteapi/BackendSession.h"
+#include "src/login/session/BackendSession.h"
 
 namespace Orvik::AzureWebPubSub {
 
@@ -17,7 +17,7 @@ public:
     // The team's connection, not yet opened. Every failure reaches the caller, maintenance too, and
     // an answer without an address.
     static Platform::Async::Task<std::shared_ptr<TeamPubSubConnection>> Create(
-        const RemoteAPI::BackendPubSubAPI& api, std::shared_ptr<const RemoteAPI::BackendSession> session,
+        const RemoteAPI::BackendPubSubAPI& api, std::shared_ptr<const Authentication::BackendSession> session,
         std::string groupId, Platform::Async::CancellationToken token);
 };
 

@@ -100,7 +100,7 @@ SessionPtr PubSubClientTest::Login(const std::string& customId) {
     request.CreateAccount = true;
     auto result = Await(Platform::Backend::BackendClientAPI::LoginWithCustomId(request));
     EXPECT_TRUE(result.Succeeded());
-    return std::make_shared<RemoteAPI::BackendSession>(result.Result);
+    return std::make_shared<Authentication::BackendSession>(result.Result);
 }
 
 void PubSubClientTest::Advance(std::chrono::milliseconds step) {

@@ -4,7 +4,7 @@
 
 #include "services/backend/functions/FunctionRefusal.h"
 #include "services/backend/functions/FunctionSession.h"
-#include "services/backend/functions/PlayerText.h"
+#include "services/backend/PlayerText.h"
 #include "services/backend/functions/PubSubLink.h"
 #include "src/data/ChatBanInfo.h"
 #include "src/data/ChatMessage.h"
