@@ -51,6 +51,7 @@ protected:
         if (logIn) {
             player->login->Publish(player->session);
             EXPECT_TRUE(Wait([&] { return player->controller->Connected(); }));
+            EXPECT_TRUE(WaitUntilJoined(*player->controller->AutoConnection()->Connection()));
         }
         return player;
     }

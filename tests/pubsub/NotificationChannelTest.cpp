@@ -4,6 +4,7 @@
 #include "src/pubsub/NotificationPubSubController.h"
 #include "src/pubsub/PubSubNotificationFactory.h"
 #include "src/remoteapi/BackendAPI.h"
+#include "src/remoteapi/BackendGroupAPI.h"
 #include "tests/platform/pubsub/testing/ScriptedWebSocketServer.h"
 #include "tests/pubsub/PubSubClientFixture.h"
 
@@ -58,6 +59,29 @@ TEST_F(NotificationChannelTest, ARewardReachedInACloudFunctionArrivesAsARewardNo
     connection->OnNotification().Subscribe([&](const auto&) { ++kept; });
     EXPECT_EQ(late, 0);
     EXPECT_EQ(kept, 1);
+}
+
+TEST_F(NotificationChannelTest, ATeamInvitationReachesTheInvitedPlayerLive) {
+    auto leader = Login("inviting"), guest = Login("invited");
+    auto* controller = NewController();
+    login->Publish(guest);
+    ASSERT_TRUE(Wait([&] { return Up(controller); }));
+
+    RemoteAPI::BackendGroupAPI groups;
+    RemoteAPI::APIContext leading(leader);
+    auto key = Await(groups.CreateGroup(leading, "TEAM_live"));
+    auto group = Await(groups.ListUpGroup(leading)).at(0);
+    Await(groups.Invite(leading, group, guest->BackendId()));
+    Await(groups.NotifyBattleTeamInvitation(leading, group, {guest->BackendId()}));
+    ASSERT_TRUE(Wait([&] { return !received.empty(); }));
+    auto invitation = std::dynamic_pointer_cast<const BattleTeamNotification>(received.at(0));
+    ASSERT_TRUE(invitation);
+    EXPECT_EQ(invitation->Type, "BattleTeamInvitation");
+    EXPECT_EQ(invitation->From, leader->BackendId());
+    EXPECT_EQ(invitation->Group, key.Id);
+    backend->RunServer([&](Services::Backend::ServerApi& server) {
+        EXPECT_TRUE(server.TakeNotifications(guest->BackendId()).empty()) << "delivered, not left queued";
+    });
 }
 
 TEST_F(NotificationChannelTest, NotificationsAreReadAsTheRecordTheirTypeNames) {

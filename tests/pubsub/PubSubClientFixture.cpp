@@ -69,8 +69,6 @@ void PubSubClientTest::SetUp() {
     functions.pubSub.baseUrl = pubSubBaseUrl.empty() ? pubsub->BaseUrl() : pubSubBaseUrl;
     functions.pubSub.tokenSecret = kSecret;
     functions.pubSub.publisher = std::shared_ptr<Services::PubSub::IPubSubPublisher>(pubsub.get(), [](auto*) {});
-    functions.pubSub.isTeamMember = [this](Backend::Functions::FunctionSession&, const std::string& player,
-                                           const std::string& group) { return teams.contains({player, group}); };
     functions.pubSub.moderate = [this](const std::string& text) -> std::optional<std::string> {
         return moderate ? moderate(text) : text;
     };
@@ -125,6 +123,20 @@ void PubSubClientTest::SetReadOnly(const SessionPtr& player, const std::string& 
     backend->RunServer([&](Backend::ServerApi& server) {
         server.UpdateUserReadOnlyData(player->BackendId(), {{key, value}}, Backend::UserDataPermission::Private);
     });
+}
+
+bool PubSubClientTest::WaitUntilJoined(AzureWebPubSubConnection& connection) {
+    bool probed = false;
+    int handler = connection.Client()->OnMessage().Add([&](const Platform::PubSub::WebSocketMessageEvent& e) {
+        if (e.Data.find(R"("Probe")") != std::string::npos) probed = true;
+    });
+    int frame = 0;
+    bool joined = Wait([&] {
+        if (frame++ % 20 == 0) pubsub->PublishToGroup(connection.HubName(), connection.Group(), R"({"Type":"Probe"})");
+        return probed;
+    });
+    connection.Client()->OnMessage().Remove(handler);
+    return joined;
 }
 
 std::uint16_t PubSubClientTest::ClosedPort() {

@@ -17,6 +17,7 @@
 #include "services/backend/BackendService.h"
 #include "services/pubsub/PubSubService.h"
 #include "src/app/IApp.h"
+#include "src/pubsub/AzureWebPubSubConnection.h"
 #include "src/pubsub/PubSubPorts.h"
 #include "src/remoteapi/ApiCacheController.h"
 #include "src/remoteapi/BackendPubSubAPI.h"
@@ -74,7 +75,7 @@ private:
 
 // A fresh engine, the pub/sub service on an ephemeral loopback port and the backend service with the
 // title's functions answering in process, both on one clock the test steps (2026-01-01T00:00Z at
-// first; the client's wall clock follows it). A player belongs to the teams `teams` pairs it with.
+// first; the client's wall clock follows it). Battle teams are groups of the backend's groups service.
 class PubSubClientTest : public Orvik::Testing::EngineFixture {
 protected:
     void SetUp() override;
@@ -91,6 +92,9 @@ protected:
     DateTime Now() const;
     void SetTitleData(const std::string& key, const std::optional<std::string>& value);
     void SetReadOnly(const SessionPtr& player, const std::string& key, const std::string& value);
+    // Until the service delivers to the connection's group (its join has been served): a probe the
+    // channels do not take for theirs is published to the group until one arrives.
+    bool WaitUntilJoined(AzureWebPubSubConnection& connection);
     // A loopback port on which nothing listens.
     static std::uint16_t ClosedPort();
     // Where the backend says the pub/sub service is; a test may point it elsewhere before SetUp.
@@ -106,7 +110,6 @@ protected:
     std::shared_ptr<TestApp> app = std::make_shared<TestApp>();
     std::shared_ptr<MapTitleData> titleData = std::make_shared<MapTitleData>();
     std::shared_ptr<ReadOnlyRecords> records = std::make_shared<ReadOnlyRecords>(readOnlyApi);
-    std::set<std::pair<std::string, std::string>> teams;
     std::function<std::optional<std::string>(const std::string&)> moderate;
 
     static constexpr const char* kSecret = "client-test-secret";

@@ -1,6 +1,7 @@
 #include "platform/core/Debug.h"
 #include "src/data/Json.h"
 #include "src/pubsub/TeamPubSubConnectionFactory.h"
+#include "src/remoteapi/BackendGroupAPI.h"
 #include "tests/pubsub/PubSubClientFixture.h"
 
 namespace Orvik::AzureWebPubSub::Testing {
@@ -18,6 +19,20 @@ struct Member {
 
 class TeamChannelTest : public PubSubClientTest {
 protected:
+    // A battle team of the groups service: the leader creates it, invites each member, who accepts.
+    std::string Team(const SessionPtr& leader, const std::vector<SessionPtr>& members) {
+        RemoteAPI::BackendGroupAPI groups;
+        RemoteAPI::APIContext leading(leader);
+        auto key = Await(groups.CreateGroup(leading, "TEAM_" + leader->BackendId()));
+        auto group = Await(groups.ListUpGroup(leading)).at(0);
+        for (const auto& member : members) {
+            Await(groups.Invite(leading, group, member->BackendId()));
+            auto invitations = Await(groups.ListUpOpportunities(RemoteAPI::APIContext(member))).second;
+            Await(groups.AcceptInvitation(RemoteAPI::APIContext(member), invitations.at(0)));
+        }
+        return key.Id;
+    }
+
     std::unique_ptr<Member> Join(const SessionPtr& player, const std::string& group) {
         auto member = std::make_unique<Member>();
         auto* raw = member.get();
@@ -29,16 +44,18 @@ protected:
         auto connecting = member->connection->Connect();
         EXPECT_TRUE(Wait([&] { return connecting.IsCompleted(); }));
         EXPECT_TRUE(member->connection->IsConnected());
+        EXPECT_TRUE(WaitUntilJoined(*member->connection));
         return member;
     }
 };
 
 TEST_F(TeamChannelTest, ATeamMessageEchoesToItsSenderAndReachesOnlyMembers) {
     auto leader = Login("leader"), member = Login("member"), other = Login("other"), outsider = Login("outsider");
-    teams = {{leader->BackendId(), "team-1"}, {member->BackendId(), "team-1"}, {other->BackendId(), "team-2"}};
-    auto a = Join(leader, "team-1"), b = Join(member, "team-1"), c = Join(other, "team-2");
+    auto team1 = Team(leader, {member});
+    auto team2 = Team(other, {});
+    auto a = Join(leader, team1), b = Join(member, team1), c = Join(other, team2);
 
-    auto sending = a->connection->SendTeamMessage("team-1", TeamMessage{"Ping", R"({"At":1})"});
+    auto sending = a->connection->SendTeamMessage(team1, TeamMessage{"Ping", R"({"At":1})"});
     ASSERT_TRUE(Wait([&] { return a->teamMessages.size() == 1 && b->teamMessages.size() == 1; }));
     EXPECT_TRUE(sending.IsCompleted() && !sending.Exception());
     auto envelope = Json::Parse<TeamMessage>(b->teamMessages[0]);
@@ -46,21 +63,21 @@ TEST_F(TeamChannelTest, ATeamMessageEchoesToItsSenderAndReachesOnlyMembers) {
     EXPECT_EQ(envelope.Data, R"({"At":1})");
 
     // What the other team then hears is its own message only.
-    auto own = c->connection->SendTeamMessage("team-2", TeamMessage{"Pong", "{}"});
+    auto own = c->connection->SendTeamMessage(team2, TeamMessage{"Pong", "{}"});
     ASSERT_TRUE(Wait([&] { return c->teamMessages.size() == 1; }));
     EXPECT_EQ(Json::Parse<TeamMessage>(c->teamMessages[0]).Type, "Pong");
     EXPECT_EQ(a->teamMessages.size(), 1u);
 
     // Not a member: the backend gives no address.
-    auto refused = TeamPubSubConnectionFactory::Create(*pubSubApi, outsider, "team-1", {});
+    auto refused = TeamPubSubConnectionFactory::Create(*pubSubApi, outsider, team1, {});
     ASSERT_TRUE(Wait([&] { return refused.IsCompleted(); }));
     EXPECT_THROW(refused.GetResult(), std::runtime_error);
 }
 
 TEST_F(TeamChannelTest, TeamChatLinesComeOnlyFromTheBackendWithTheirAuthor) {
     auto leader = Login("chat-leader"), member = Login("chat-member");
-    teams = {{leader->BackendId(), "team-1"}, {member->BackendId(), "team-1"}};
-    auto a = Join(leader, "team-1"), b = Join(member, "team-1");
+    auto team = Team(leader, {member});
+    auto a = Join(leader, team), b = Join(member, team);
 
     ChatMessagePlayerComment comment;
     comment.PlayerId = member->BackendId();  // not who sends it
@@ -76,8 +93,8 @@ TEST_F(TeamChannelTest, TeamChatLinesComeOnlyFromTheBackendWithTheirAuthor) {
     Notification forged;
     forged.Type = "ChatMessage";
     forged.Message = Json::Dump(ChatMessage::Create(comment));
-    a->connection->SendToGroup("team-1", forged).Forget();
-    a->connection->SendTeamMessage("team-1", TeamMessage{"Ping", "{}"}).Forget();
+    a->connection->SendToGroup(team, forged).Forget();
+    a->connection->SendTeamMessage(team, TeamMessage{"Ping", "{}"}).Forget();
     ASSERT_TRUE(Wait([&] { return b->teamMessages.size() == 1; }));
     EXPECT_EQ(b->comments.size(), 1u);
 }

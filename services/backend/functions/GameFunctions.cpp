@@ -1,6 +1,7 @@
 #include "services/backend/functions/GameFunctions.h"
 
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "services/pubsub/protocol/IPubSubPublisher.h"
 #include "services/pubsub/protocol/PubSubAccessToken.h"
@@ -40,8 +41,9 @@ CloudFunctionRegistry::Function Guarded(Body body, Publisher publisher) {
         try {
             auto answer = body(session, FunctionArguments(context.argument));
             session.Commit();
-            // Queued notices go out live, taken from the queue in this same transaction.
-            for (const auto& playerId : session.NotifiedPlayers()) {
+            // With a pub/sub service, queued notices go out live, taken from the queue in this same
+            // transaction; without one they wait in the queue.
+            for (const auto& playerId : publisher ? session.NotifiedPlayers() : std::set<std::string>{}) {
                 for (auto& notice : context.server.TakeNotifications(playerId)) {
                     session.Outbox().ToPlayer("Notification", playerId, std::move(notice));
                 }
