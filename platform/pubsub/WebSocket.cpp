@@ -15,6 +15,7 @@
 #include <stdexcept>
 
 #include "platform/core/Engine.h"
+#include "platform/core/FramePump.h"
 #include "platform/net/Url.h"
 
 namespace Platform::PubSub {
@@ -331,34 +332,11 @@ struct WebSocket::Impl : LinkOwner, std::enable_shared_from_this<WebSocket::Impl
     WebSocketEvent<const WebSocketErrorEvent&> onError;
     WebSocketEvent<const WebSocketMessageEvent&> onMessage;
 
-    Engine* engine = nullptr;
-    std::shared_ptr<bool> engineAlive;
-    int actionId = 0;
+    // Polls the socket at EarlyUpdate of the running engine; its shutdown ends the socket.
+    Platform::Core::FramePump pump{[this] { Poll(); }, [this] { Detach(); }};
 
     void Report(std::uint64_t from, SocketEvent event) override {
         if (from == generation) pending.push_back(std::move(event));
-    }
-
-    bool Attached() const { return engine && engineAlive && *engineAlive && Engine::Current() == engine; }
-
-    void EnsureAttached() {
-        Engine* current = Engine::Current();
-        if (!current || current->IsShutDown()) throw std::logic_error("WebSocket needs a running engine");
-        if (Attached()) return;
-        if (engine && engineAlive && *engineAlive) engine->RemoveAction(actionId);
-        engine = current;
-        engineAlive = std::make_shared<bool>(true);
-        std::weak_ptr<Impl> weak = shared_from_this();
-        actionId = current->AddAction(PlayerLoopTiming::EarlyUpdate, [weak] {
-            auto self = weak.lock();
-            if (!self) return false;
-            self->Poll();
-            return true;
-        });
-        current->AddShutdownHook([weak, alive = engineAlive] {
-            *alive = false;
-            if (auto self = weak.lock(); self && self->engineAlive == alive) self->Detach();
-        });
     }
 
     // The engine is going: end the socket without telling anyone, since nobody runs any more.
@@ -368,8 +346,6 @@ struct WebSocket::Impl : LinkOwner, std::enable_shared_from_this<WebSocket::Impl
         link.reset();
         pending.clear();
         state = WebSocketState::Closed;
-        engine = nullptr;
-        engineAlive.reset();
         Drain();
     }
 
@@ -421,7 +397,7 @@ struct WebSocket::Impl : LinkOwner, std::enable_shared_from_this<WebSocket::Impl
 
     void Connect() {
         if (state != WebSocketState::Closed) return;
-        EnsureAttached();
+        pump.Ensure();
         ++generation;
         state = WebSocketState::Connecting;
         protocol.clear();
@@ -453,7 +429,8 @@ struct WebSocket::Impl : LinkOwner, std::enable_shared_from_this<WebSocket::Impl
         pending.clear();
         for (auto& done : unsent) answers.emplace_back(std::move(done), false);
         Drain();
-        if (answers.empty() || !Attached()) return;
+        auto* engine = Engine::Current();
+        if (answers.empty() || !engine || engine->IsShutDown()) return;
         engine->AddContinuation(PlayerLoopTiming::EarlyUpdate, [answers = std::move(answers)] {
             for (const auto& [done, ok] : answers) {
                 try {
@@ -473,10 +450,7 @@ WebSocket::WebSocket(std::string url, std::vector<std::string> subProtocols, Web
     impl_->options = std::move(options);
 }
 
-WebSocket::~WebSocket() {
-    impl_->CloseNow();
-    if (impl_->Attached()) impl_->engine->RemoveAction(impl_->actionId);
-}
+WebSocket::~WebSocket() { impl_->CloseNow(); }
 
 const std::string& WebSocket::Url() const { return impl_->url; }
 

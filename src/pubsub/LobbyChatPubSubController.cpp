@@ -118,9 +118,8 @@ Task<> LobbyChatPubSubController::Connect(int channel) {
 Task<> LobbyChatPubSubController::CreateConnection(int channel) {
     if (autoConnection_) co_return;
     auto self = Self();
-    Platform::Async::CancellationTokenSource source;
-    pendingCreation_ = source;
-    auto creating = LobbyChatPubSubConnectionFactory::Create(*deps_.pubSubApi, session_, channel, source.Token());
+    auto token = pendingCreation_.Begin();
+    auto creating = LobbyChatPubSubConnectionFactory::Create(*deps_.pubSubApi, session_, channel, token);
     auto connection = co_await creating;
     if (destroyed_) {
         // Arrived after the component went: it must not stay open.
@@ -140,11 +139,7 @@ Task<> LobbyChatPubSubController::CreateConnection(int channel) {
 }
 
 void LobbyChatPubSubController::Disconnect() {
-    if (pendingCreation_) {
-        pendingCreation_->Cancel();
-        pendingCreation_->Dispose();
-        pendingCreation_.reset();
-    }
+    pendingCreation_.Cancel();
     if (autoConnection_) {
         autoConnection_->Disconnect();
         autoConnection_->Dispose();
@@ -208,11 +203,7 @@ void LobbyChatPubSubController::OnApplicationFocus(bool focused) {
 void LobbyChatPubSubController::OnDestroy() {
     destroyed_ = true;
     // A creation still waiting for its address is cancelled, so no connection outlives the component.
-    if (pendingCreation_) {
-        pendingCreation_->Cancel();
-        pendingCreation_->Dispose();
-        pendingCreation_.reset();
-    }
+    pendingCreation_.Cancel();
     if (autoConnection_) autoConnection_->Dispose();
     onChatMessage_.OnCompleted();
 }

@@ -14,6 +14,7 @@
 #include "src/data/DateTime.h"
 #include "src/pubsub/IChatController.h"
 #include "src/pubsub/LobbyChatPubSubConnection.h"
+#include "src/pubsub/PendingConnectionCreation.h"
 #include "src/pubsub/PubSubAutoConnection.h"
 #include "src/pubsub/PubSubPorts.h"
 #include "src/remoteapi/ApiCacheController.h"
@@ -89,7 +90,7 @@ private:
     std::shared_ptr<Utils::ReferencedBool> connecting_ = std::make_shared<Utils::ReferencedBool>();
     std::deque<SharedModels::ChatMessagePlayerComment> commentLog_;
     SessionPtr session_;
-    std::optional<Platform::Async::CancellationTokenSource> pendingCreation_;
+    PendingConnectionCreation pendingCreation_;
     std::shared_ptr<PubSubAutoConnection> autoConnection_;
     std::shared_ptr<LobbyChatPubSubConnection> connection_;  // the auto connection's, as the lobby's
     int lobbyChatChannelMax_ = 0;

@@ -58,9 +58,8 @@ Task<> NotificationPubSubController::Connect() {
 Task<> NotificationPubSubController::CreateConnection() {
     if (autoConnection_) co_return;
     auto self = Self();
-    Platform::Async::CancellationTokenSource source;
-    pendingCreation_ = source;
-    auto creating = NotificationPubSubConnectionFactory::Create(*api_, session_, source.Token());
+    auto token = pendingCreation_.Begin();
+    auto creating = NotificationPubSubConnectionFactory::Create(*api_, session_, token);
     auto connection = co_await creating;
     if (destroyed_) {
         // Arrived after the component went: it must not stay open.
@@ -77,11 +76,7 @@ Task<> NotificationPubSubController::CreateConnection() {
 }
 
 void NotificationPubSubController::Disconnect() {
-    if (pendingCreation_) {
-        pendingCreation_->Cancel();
-        pendingCreation_->Dispose();
-        pendingCreation_.reset();
-    }
+    pendingCreation_.Cancel();
     if (autoConnection_) autoConnection_->Disconnect();
 }
 
@@ -93,11 +88,7 @@ void NotificationPubSubController::OnApplicationFocus(bool focused) {
 void NotificationPubSubController::OnDestroy() {
     destroyed_ = true;
     // A creation still waiting for its address is cancelled, so no connection outlives the component.
-    if (pendingCreation_) {
-        pendingCreation_->Cancel();
-        pendingCreation_->Dispose();
-        pendingCreation_.reset();
-    }
+    pendingCreation_.Cancel();
     if (autoConnection_) autoConnection_->Dispose();
     onNotification_.OnCompleted();
 }

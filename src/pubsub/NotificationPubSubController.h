@@ -9,6 +9,7 @@
 #include "platform/reactive/Subjects.h"
 #include "platform/reactive/Unit.h"
 #include "src/pubsub/NotificationPubSubConnection.h"
+#include "src/pubsub/PendingConnectionCreation.h"
 #include "src/pubsub/PubSubAutoConnection.h"
 #include "src/pubsub/PubSubPorts.h"
 #include "src/remoteapi/BackendPubSubAPI.h"
@@ -51,7 +52,7 @@ private:
     Platform::Reactive::Subject<NotificationPtr> onNotification_;
     std::shared_ptr<Utils::ReferencedBool> connecting_ = std::make_shared<Utils::ReferencedBool>();
     SessionPtr session_;
-    std::optional<Platform::Async::CancellationTokenSource> pendingCreation_;
+    PendingConnectionCreation pendingCreation_;
     std::shared_ptr<PubSubAutoConnection> autoConnection_;
     bool destroyed_ = false;
 };

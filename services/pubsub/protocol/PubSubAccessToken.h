@@ -36,9 +36,6 @@ public:
 
     // A fresh random secret for one run of the services (32 bytes, base64url).
     static std::string NewSecret();
-
-    static std::string Base64UrlEncode(std::string_view bytes);
-    static std::optional<std::string> Base64UrlDecode(std::string_view text);
 };
 
 }  // namespace Orvik::Services::PubSub

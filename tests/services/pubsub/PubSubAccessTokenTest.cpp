@@ -51,6 +51,7 @@ TEST(PubSubAccessTokenTest, RefusesWhatItDidNotSign) {
         {"", Check::Malformed},
         {"abc", Check::Malformed},
         {"a.b", Check::Malformed},
+        {"a.b.c", Check::Malformed},  // not our header
         {token + ".extra", Check::Malformed},
         {std::string(PubSubAccessToken::kMaxLength + 1, 'a'), Check::Malformed},
     };
@@ -65,16 +66,6 @@ TEST(PubSubAccessTokenTest, SecretsAreFreshAndTokensNeedOne) {
     EXPECT_EQ(PubSubAccessToken::NewSecret().size(), 43u);
     EXPECT_THROW(PubSubAccessToken::Mint({"P1", "Lobby", "", kNow}, "", kNow), std::invalid_argument);
     EXPECT_EQ(PubSubAccessToken::Verify(Mint(), "", kNow).check, Check::Malformed);
-}
-
-TEST(PubSubAccessTokenTest, Base64UrlHasOneSpelling) {
-    for (const std::string& bytes : std::vector<std::string>{"", "f", "fo", "foo", "foob", std::string("\xff\x00\x10", 3)}) {
-        auto text = PubSubAccessToken::Base64UrlEncode(bytes);
-        EXPECT_EQ(PubSubAccessToken::Base64UrlDecode(text), bytes);
-    }
-    EXPECT_EQ(PubSubAccessToken::Base64UrlDecode("Zg=="), std::nullopt);
-    EXPECT_EQ(PubSubAccessToken::Base64UrlDecode("Zh"), std::nullopt);  // "f" with a stray bit
-    EXPECT_EQ(PubSubAccessToken::Base64UrlDecode("Z"), std::nullopt);
 }
 
 TEST(PubSubClientAddressTest, BuildsAndReadsTheHubAddress) {
