@@ -14,12 +14,15 @@
 #include "src/app/HeaderFooterMode.h"
 #include "src/app/HeaderPresenter.h"
 #include "src/app/PlaceholderTitleScene.h"
+#include "src/app/RemoteAssetReadyContext.h"
+#include "src/login/Authentication.h"
 #include "src/ui/CanvasStacker.h"
 #include "src/ui/LoadingBarrier.h"
 #include "src/ui/LoadingBarrier3D.h"
+#include "src/ui/TextInputDialogInstaller.h"
+#include "src/ui/ToasterInstaller.h"
 #include "src/ui/UILayer.h"
 #include "src/ui/UIRoot.h"
-#include "src/ui/ToasterInstaller.h"
 #include "src/ui/UITemplates.h"
 
 namespace Orvik {
@@ -71,9 +74,14 @@ void BuildApplicationContext() {
     auto* context = GameObject::Create("SceneContext")->AddComponent<Platform::Scenes::SceneContext>();
     context->isApplicationContext = true;
     context->monoInstallers.emplace_back(installer);
+    auto* textInput = GameObject::Create("TextInputDialogInstaller")->AddComponent<UI::TextInputDialogInstaller>();
+    textInput->textInputDialogAssetReference = Platform::Assets::AssetReference(AppScenes::TextInputDialog);
+    context->monoInstallers.emplace_back(textInput);
     auto* toaster = GameObject::Create("ToasterInstaller")->AddComponent<UI::ToasterInstaller>();
     toaster->toasterTemplateAsset = Platform::Assets::AssetReference(UI::UITemplates::ToastAddress);
     context->monoInstallers.emplace_back(toaster);
+
+    GameObject::Create("Authentication")->AddComponent<Authentication::Authentication>();
 
     auto* appObject = GameObject::Create("App");
     auto* app = appObject->AddComponent<App>();
