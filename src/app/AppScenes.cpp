@@ -10,6 +10,8 @@
 #include "platform/ui/RectTransform.h"
 #include "src/app/App.h"
 #include "src/app/AppInstaller.h"
+#include "src/pubsub/LobbyChatInstaller.h"
+#include "src/pubsub/NotificationPubSubInstaller.h"
 #include "src/app/Boot.h"
 #include "src/app/HeaderFooterMode.h"
 #include "src/app/HeaderPresenter.h"
@@ -80,6 +82,10 @@ void BuildApplicationContext() {
     auto* toaster = GameObject::Create("ToasterInstaller")->AddComponent<UI::ToasterInstaller>();
     toaster->toasterTemplateAsset = Platform::Assets::AssetReference(UI::UITemplates::ToastAddress);
     context->monoInstallers.emplace_back(toaster);
+    auto* notifications = GameObject::Create("NotificationPubSubInstaller")->AddComponent<AzureWebPubSub::NotificationPubSubInstaller>();
+    context->monoInstallers.emplace_back(notifications);
+    auto* lobbyChat = GameObject::Create("LobbyChatInstaller")->AddComponent<AzureWebPubSub::LobbyChatInstaller>();
+    context->monoInstallers.emplace_back(lobbyChat);
 
     GameObject::Create("Authentication")->AddComponent<Authentication::Authentication>();
 

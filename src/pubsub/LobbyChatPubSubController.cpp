@@ -39,10 +39,14 @@ int ParseChannelMax(const std::string& text) {
 }  // namespace
 
 void LobbyChatPubSubController::Inject(Platform::DI::DiContainer& container) {
-    Inject(Dependencies{container.Resolve<RemoteAPI::BackendPubSubAPI>(), container.Resolve<RemoteAPI::ApiCacheController>(),
-                        container.Resolve<IPublicProfileReader>(),        container.Resolve<ITitleDataReader>(),
-                        container.Resolve<IChatBanReader>(),              container.Resolve<StringTable>(),
-                        container.Resolve<IPubSubLogin>(),                container.Resolve<IApp>()});
+    Inject(Dependencies{container.Resolve<RemoteAPI::BackendPubSubAPI>(),
+                        container.Resolve<RemoteAPI::ApiCacheController>(),
+                        container.Resolve<Repository::PlayerPublicProfileRepository>(),
+                        container.Resolve<Repository::TitleDataRepository>(),
+                        container.Resolve<Repository::ChatBanInfoRepository>(),
+                        container.Resolve<StringTable>(),
+                        container.Resolve<IPubSubLogin>(),
+                        container.Resolve<IApp>()});
 }
 
 void LobbyChatPubSubController::Inject(Dependencies dependencies) {

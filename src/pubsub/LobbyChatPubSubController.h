@@ -16,7 +16,10 @@
 #include "src/pubsub/LobbyChatPubSubConnection.h"
 #include "src/pubsub/PendingConnectionCreation.h"
 #include "src/pubsub/PubSubAutoConnection.h"
-#include "src/pubsub/PubSubPorts.h"
+#include "src/repositories/ChatBanInfoRepository.h"
+#include "src/repositories/PlayerPublicProfileRepository.h"
+#include "src/repositories/TitleDataRepository.h"
+#include "src/pubsub/IPubSubLogin.h"
 #include "src/remoteapi/ApiCacheController.h"
 #include "src/remoteapi/BackendPubSubAPI.h"
 #include "src/utils/ParameterCorrection.h"
@@ -41,9 +44,9 @@ public:
     struct Dependencies {
         std::shared_ptr<RemoteAPI::BackendPubSubAPI> pubSubApi;
         std::shared_ptr<RemoteAPI::ApiCacheController> apiCacheController;
-        std::shared_ptr<IPublicProfileReader> playerPublicProfileRepository;
-        std::shared_ptr<ITitleDataReader> titleDataRepository;
-        std::shared_ptr<IChatBanReader> chatBanInfoRepository;
+        std::shared_ptr<Repository::PlayerPublicProfileRepository> playerPublicProfileRepository;
+        std::shared_ptr<Repository::TitleDataRepository> titleDataRepository;
+        std::shared_ptr<Repository::ChatBanInfoRepository> chatBanInfoRepository;
         std::shared_ptr<StringTable> stringTable;
         std::shared_ptr<IPubSubLogin> login;
         std::shared_ptr<IApp> app;  // shows the refusals

@@ -11,7 +11,7 @@
 #include "src/pubsub/NotificationPubSubConnection.h"
 #include "src/pubsub/PendingConnectionCreation.h"
 #include "src/pubsub/PubSubAutoConnection.h"
-#include "src/pubsub/PubSubPorts.h"
+#include "src/pubsub/IPubSubLogin.h"
 #include "src/remoteapi/BackendPubSubAPI.h"
 #include "src/utils/ParameterCorrection.h"
 

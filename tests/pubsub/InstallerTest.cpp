@@ -4,6 +4,7 @@
 #include "src/pubsub/LobbyChatPubSubController.h"
 #include "src/pubsub/NotificationPubSubController.h"
 #include "src/pubsub/NotificationPubSubInstaller.h"
+#include "src/remoteapi/BackendTitleDataAPI.h"
 #include "src/strings/StringTable.h"
 #include "tests/pubsub/PubSubClientFixture.h"
 
@@ -17,9 +18,15 @@ TEST_F(InstallerTest, EachInstallerMakesItsControllerOnANewObjectAtOnceAndItConn
     container.Bind<RemoteAPI::BackendPubSubAPI>().FromInstance(pubSubApi).AsSingle();
     container.Bind<IPubSubLogin>().FromInstance(std::static_pointer_cast<IPubSubLogin>(login)).AsSingle();
     container.Bind<RemoteAPI::ApiCacheController>().FromInstance(cacheController).AsSingle();
-    container.Bind<IPublicProfileReader>().FromInstance(std::static_pointer_cast<IPublicProfileReader>(records)).AsSingle();
-    container.Bind<IChatBanReader>().FromInstance(std::static_pointer_cast<IChatBanReader>(records)).AsSingle();
-    container.Bind<ITitleDataReader>().FromInstance(std::static_pointer_cast<ITitleDataReader>(titleData)).AsSingle();
+    container.Bind<Repository::PlayerPublicProfileRepository>()
+        .FromInstance(std::make_shared<Repository::PlayerPublicProfileRepository>(readOnlyApi))
+        .AsSingle();
+    container.Bind<Repository::ChatBanInfoRepository>()
+        .FromInstance(std::make_shared<Repository::ChatBanInfoRepository>(readOnlyApi))
+        .AsSingle();
+    container.Bind<Repository::TitleDataRepository>()
+        .FromInstance(std::make_shared<Repository::TitleDataRepository>(std::make_shared<RemoteAPI::BackendTitleDataAPI>()))
+        .AsSingle();
     container.Bind<StringTable>().FromInstance(std::make_shared<StringTable>()).AsSingle();
     container.Bind<IApp>().FromInstance(std::static_pointer_cast<IApp>(app)).AsSingle();
     auto* installers = Platform::Core::GameObject::Create("Installers");

@@ -8,6 +8,7 @@
 #include "src/data/Json.h"
 #include "src/data/Notification.h"
 #include "src/pubsub/LobbyChatPubSubController.h"
+#include "src/remoteapi/BackendTitleDataAPI.h"
 #include "src/remoteapi/BackendAPI.h"
 #include "src/strings/StringTable.h"
 #include "tests/pubsub/PubSubClientFixture.h"
@@ -21,12 +22,16 @@ using namespace std::chrono_literals;
 
 constexpr const char* kLanternIcon = "663d7a91-8c6d-454a-b0af-acc889f82552";
 
-// One player's lobby chat with everything it reads of its own.
+// One player's lobby chat with the repositories and caches of its own.
 struct LobbyPlayer {
     SessionPtr session;
     std::shared_ptr<TestLogin> login = std::make_shared<TestLogin>();
     std::shared_ptr<RemoteAPI::BackendUserReadOnlyDataAPI> readOnly = std::make_shared<RemoteAPI::BackendUserReadOnlyDataAPI>();
-    std::shared_ptr<ReadOnlyRecords> records = std::make_shared<ReadOnlyRecords>(readOnly);
+    std::shared_ptr<Repository::PlayerPublicProfileRepository> profiles =
+        std::make_shared<Repository::PlayerPublicProfileRepository>(readOnly);
+    std::shared_ptr<Repository::ChatBanInfoRepository> chatBans = std::make_shared<Repository::ChatBanInfoRepository>(readOnly);
+    std::shared_ptr<Repository::TitleDataRepository> titleData =
+        std::make_shared<Repository::TitleDataRepository>(std::make_shared<RemoteAPI::BackendTitleDataAPI>());
     LobbyChatPubSubController* controller = nullptr;
 };
 
@@ -45,8 +50,8 @@ protected:
         auto cache = std::make_shared<RemoteAPI::ApiCacheController>(
             std::vector<std::shared_ptr<RemoteAPI::IApiCacheControllable>>{player->readOnly});
         player->controller = GameObject::Create("LobbyChatPubSubController")->AddComponent<LobbyChatPubSubController>();
-        player->controller->Inject(LobbyChatPubSubController::Dependencies{pubSubApi, cache, player->records, titleData,
-                                                                            player->records, strings, player->login, app});
+        player->controller->Inject(LobbyChatPubSubController::Dependencies{
+            pubSubApi, cache, player->profiles, player->titleData, player->chatBans, strings, player->login, app});
         RunFrames(1);  // Start
         if (logIn) {
             player->login->Publish(player->session);
@@ -111,15 +116,15 @@ TEST_F(LobbyChatTest, ABannedLineShowsTheBanWithItsTotalHoursLeft) {
     auto aoi = Player("aoi");
     // The cached record has run out; the backend's is newer.
     SetReadOnly(aoi->session, "ChatBan", R"({"BanUntil":"2025-12-31T00:00:00Z"})");
-    Await(aoi->records->Get(RemoteAPI::APIContext(aoi->session)));
+    Await(aoi->chatBans->Get(RemoteAPI::APIContext(aoi->session)));
     SetReadOnly(aoi->session, "ChatBan", Json::Dump(OrvikApi::SharedModels::ChatBanInfo{Now() + 26h + 3min + 4s}));
-    aoi->records->chatBanReads = 0;
+    auto readsBefore = Sent("GetUserReadOnlyData");
     Await(aoi->controller->Send("let me talk"));
     ASSERT_EQ(app->errors.size(), 1u);
     EXPECT_EQ(app->errors[0].first, strings->GetLocalized(StringTableKey::Error));
     EXPECT_EQ(app->errors[0].second, strings->GetLocalized(StringTableKey::ChatBanned, {{"Remained", "26:03:04"}}));
     EXPECT_NE(app->errors[0].second.find("26:03:04"), std::string::npos);
-    EXPECT_EQ(aoi->records->chatBanReads, 2) << "the stale record is dropped and read again";
+    EXPECT_EQ(Sent("GetUserReadOnlyData") - readsBefore, 1u) << "the stale record is dropped and read again";
     RunFrames(30);
     EXPECT_TRUE(aoi->controller->CommentLog().empty());
 }
@@ -167,25 +172,23 @@ TEST_F(LobbyChatTest, TheConnectStateStartsFalseThenGivesTheLastState) {
 }
 
 TEST_F(LobbyChatTest, TheChannelIsDrawnFromZeroToTheTitlesMaximum) {
-    auto aoi = Player("aoi", false);
     Platform::Math::Random::InitState(7);
     struct Case {
         std::optional<std::string> max;
         std::set<int> channels;
     };
     for (const auto& c : {Case{std::nullopt, {0}}, Case{"", {0}}, Case{"0", {0}}, Case{"3", {0, 1, 2, 3}}}) {
-        if (c.max)
-            titleData->values["LobbyChatChannelMax"] = *c.max;
-        else
-            titleData->values.erase("LobbyChatChannelMax");
+        SetTitleData("LobbyChatChannelMax", c.max);
+        auto aoi = Player("aoi", false);  // title data is read once per repository
         std::set<int> drawn;
         for (int i = 0; i < 200; ++i) drawn.insert(Await(aoi->controller->SelectChannel()));
         EXPECT_EQ(drawn, c.channels) << c.max.value_or("(none)");
         EXPECT_EQ(aoi->controller->LobbyChatChannelMax(), *c.channels.rbegin());
     }
-    titleData->values["LobbyChatChannelMax"] = "three";
+    SetTitleData("LobbyChatChannelMax", "three");
+    auto aoi = Player("aoi", false);
     auto failing = aoi->controller->SelectChannel();
-    ASSERT_TRUE(failing.IsCompleted());
+    ASSERT_TRUE(Wait([&] { return failing.IsCompleted(); }));
     EXPECT_TRUE(failing.Exception());
 }
 

@@ -7,15 +7,18 @@
 #include "platform/backend/BackendSettings.h"
 #include "platform/backend/inprocess/ServiceBackendTransport.h"
 #include "platform/core/Debug.h"
+#include "platform/core/GameObject.h"
 #include "services/backend/ServerApi.h"
 #include "services/backend/functions/GameFunctions.h"
 #include "services/backend/functions/PubSubLink.h"
 #include "src/data/Json.h"
+#include "src/login/Authentication.h"
 
 namespace Orvik::AzureWebPubSub::Testing {
 namespace {
 
 namespace Backend = Orvik::Services::Backend;
+using Platform::Core::GameObject;
 
 std::string SeedFolder() {
     const char* assets = std::getenv("ORVIK_ASSETS");
@@ -23,30 +26,6 @@ std::string SeedFolder() {
 }
 
 }  // namespace
-
-Platform::Async::Task<std::optional<std::string>> MapTitleData::Get(std::string key) {
-    auto it = values.find(key);
-    return Platform::Async::FromResult(it == values.end() ? std::optional<std::string>() : it->second);
-}
-
-Platform::Async::Task<SharedModels::PlayerPublicProfile> ReadOnlyRecords::Get(RemoteAPI::APIContext context,
-                                                                                std::string defaultMessage) {
-    auto reading = api_->Get(std::move(context), "PublicProfile");
-    auto text = co_await reading;
-    auto profile = Json::Parse<SharedModels::PlayerPublicProfile>(text, {.lenient = true});
-    if (text == "{}") {
-        profile = SharedModels::PlayerPublicProfile::Default();
-        profile.Message = defaultMessage;
-    }
-    co_return profile;
-}
-
-Platform::Async::Task<OrvikApi::SharedModels::ChatBanInfo> ReadOnlyRecords::Get(RemoteAPI::APIContext context) {
-    ++chatBanReads;
-    auto reading = api_->Get(std::move(context), "ChatBan");
-    auto text = co_await reading;
-    co_return Json::Parse<OrvikApi::SharedModels::ChatBanInfo>(text, {.lenient = true});
-}
 
 void PubSubClientTest::SetUp() {
     EngineFixture::SetUp();
@@ -76,7 +55,11 @@ void PubSubClientTest::SetUp() {
 
     Platform::Backend::BackendSettings::SetTitleId("ORVIK");
     Platform::Backend::BackendClientAPI::ForgetAllCredentials();
-    Platform::Backend::BackendSettings::SetTransport(std::make_shared<Platform::Backend::ServiceBackendTransport>(*backend));
+    transport = std::make_shared<Orvik::Testing::RecordingTransport>(
+        std::make_shared<Platform::Backend::ServiceBackendTransport>(*backend));
+    Platform::Backend::BackendSettings::SetTransport(transport);
+    auto* authentication = GameObject::Create("Authentication")->AddComponent<Authentication::Authentication>();
+    EXPECT_TRUE(Await(authentication->CreateAccount("ORVIK", true)));
     cacheController = std::make_shared<RemoteAPI::ApiCacheController>(
         std::vector<std::shared_ptr<RemoteAPI::IApiCacheControllable>>{readOnlyApi});
 }
@@ -113,10 +96,6 @@ DateTime PubSubClientTest::Now() const {
 
 void PubSubClientTest::SetTitleData(const std::string& key, const std::optional<std::string>& value) {
     backend->RunServer([&](Backend::ServerApi& server) { server.SetTitleData(key, value); });
-    if (value)
-        titleData->values[key] = *value;
-    else
-        titleData->values.erase(key);
 }
 
 void PubSubClientTest::SetReadOnly(const SessionPtr& player, const std::string& key, const std::string& value) {

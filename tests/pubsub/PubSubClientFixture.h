@@ -18,10 +18,11 @@
 #include "services/pubsub/PubSubService.h"
 #include "src/app/IApp.h"
 #include "src/pubsub/AzureWebPubSubConnection.h"
-#include "src/pubsub/PubSubPorts.h"
+#include "src/pubsub/IPubSubLogin.h"
 #include "src/remoteapi/ApiCacheController.h"
 #include "src/remoteapi/BackendPubSubAPI.h"
 #include "src/remoteapi/BackendUserReadOnlyDataAPI.h"
+#include "tests/testing/backend/RecordingTransport.h"
 #include "tests/testing/EngineFixture.h"
 
 namespace Orvik::AzureWebPubSub::Testing {
@@ -54,28 +55,10 @@ public:
     std::vector<std::pair<std::string, std::string>> errors;
 };
 
-class MapTitleData : public ITitleDataReader {
-public:
-    Platform::Async::Task<std::optional<std::string>> Get(std::string key) override;
-    std::map<std::string, std::string> values;
-};
-
-// The player's profile and chat ban from the backend's read-only data, cached like the repositories.
-class ReadOnlyRecords : public IPublicProfileReader, public IChatBanReader {
-public:
-    explicit ReadOnlyRecords(std::shared_ptr<RemoteAPI::BackendUserReadOnlyDataAPI> api) : api_(std::move(api)) {}
-    Platform::Async::Task<SharedModels::PlayerPublicProfile> Get(RemoteAPI::APIContext context,
-                                                                 std::string defaultMessage) override;
-    Platform::Async::Task<OrvikApi::SharedModels::ChatBanInfo> Get(RemoteAPI::APIContext context) override;
-    int chatBanReads = 0;
-
-private:
-    std::shared_ptr<RemoteAPI::BackendUserReadOnlyDataAPI> api_;
-};
-
 // A fresh engine, the pub/sub service on an ephemeral loopback port and the backend service with the
 // title's functions answering in process, both on one clock the test steps (2026-01-01T00:00Z at
 // first; the client's wall clock follows it). Battle teams are groups of the backend's groups service.
+// A login service is logged in as a player of its own, so that reads of title data have a session.
 class PubSubClientTest : public Orvik::Testing::EngineFixture {
 protected:
     void SetUp() override;
@@ -91,6 +74,8 @@ protected:
     void Advance(std::chrono::milliseconds step);
     DateTime Now() const;
     void SetTitleData(const std::string& key, const std::optional<std::string>& value);
+    // Requests of one SDK operation sent so far.
+    std::size_t Sent(const std::string& operation) const { return transport->Bodies(operation).size(); }
     void SetReadOnly(const SessionPtr& player, const std::string& key, const std::string& value);
     // Until the service delivers to the connection's group (its join has been served): a probe the
     // channels do not take for theirs is published to the group until one arrives.
@@ -108,8 +93,7 @@ protected:
     std::shared_ptr<RemoteAPI::ApiCacheController> cacheController;
     std::shared_ptr<TestLogin> login = std::make_shared<TestLogin>();
     std::shared_ptr<TestApp> app = std::make_shared<TestApp>();
-    std::shared_ptr<MapTitleData> titleData = std::make_shared<MapTitleData>();
-    std::shared_ptr<ReadOnlyRecords> records = std::make_shared<ReadOnlyRecords>(readOnlyApi);
+    std::shared_ptr<Orvik::Testing::RecordingTransport> transport;
     std::function<std::optional<std::string>(const std::string&)> moderate;
 
     static constexpr const char* kSecret = "client-test-secret";

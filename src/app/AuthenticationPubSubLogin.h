@@ -1,7 +1,7 @@
 #pragma once
-#include "src/pubsub/PubSubPorts.h"
+#include "src/pubsub/IPubSubLogin.h"
 
-namespace Orvik::Authentication {
+namespace Orvik {
 
 // The login as the pub/sub channels read it, from the live login service (the instance of the
 // moment, so a reboot's new service is followed). Without one: no session and an empty stream.
@@ -12,4 +12,4 @@ public:
     AzureWebPubSub::SessionPtr CurrentSession() const override;
 };
 
-}  // namespace Orvik::Authentication
+}  // namespace Orvik
