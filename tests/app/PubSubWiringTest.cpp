@@ -26,7 +26,9 @@ TEST_F(PubSubWiringTest, TheChannelsLoginFollowsTheLiveLoginService) {
     EXPECT_FALSE(login.CurrentSession());
     EXPECT_TRUE(sessions.empty()) << "no service yet: nothing";
 
-    auto* auth = Platform::Core::GameObject::Create("Authentication")->AddComponent<Authentication::Authentication>();
+    ASSERT_TRUE(Boot());  // the application context holds the login service
+    auto* auth = Authentication::Authentication::Instance();
+    ASSERT_TRUE(auth);
     ASSERT_TRUE(Await(auth->CreateAccount("ORVIK", true)));
     std::vector<AzureWebPubSub::SessionPtr> later;
     auto live = login.OnLoggedIn().Subscribe([&](const AzureWebPubSub::SessionPtr& s) { later.push_back(s); });

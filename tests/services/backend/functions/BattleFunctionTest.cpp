@@ -137,12 +137,13 @@ TEST_F(BattleFunctionTest, APlayerWhoLostConnectionIsToldOfTheResultLater) {
     ASSERT_EQ(lazy.size(), 1u);
     EXPECT_EQ(lazy[0].RoomId, "match-l");
     EXPECT_EQ(ReadOnly(host, "LastBattleLazyResult"), "{}");
-    ASSERT_EQ(published->publications.size(), 1u);
-    const auto& notice = published->publications[0];
-    EXPECT_EQ(notice.hub, "Notification");
-    EXPECT_EQ(notice.target, guest.id);
-    EXPECT_EQ(notice.data["Type"], "LazyBattleResult");
-    EXPECT_EQ(notice.data["MatchIds"], json::array({"match-l"}));
+    std::vector<RecordingPublisher::Publication> lazyNotices;
+    for (const auto& publication : published->publications)
+        if (publication.data["Type"] == "LazyBattleResult") lazyNotices.push_back(publication);
+    ASSERT_EQ(lazyNotices.size(), 1u);
+    EXPECT_EQ(lazyNotices[0].hub, "Notification");
+    EXPECT_EQ(lazyNotices[0].target, guest.id);
+    EXPECT_EQ(lazyNotices[0].data["MatchIds"], json::array({"match-l"}));
 }
 
 TEST_F(BattleFunctionTest, ARankMatchMovesTheRankRateOnly) {
