@@ -13,17 +13,19 @@
 #include "services/identity/IdentityProvider.h"
 #include "services/pubsub/PubSubService.h"
 #include "services/pubsub/protocol/PubSubAccessToken.h"
+#include "services/realtime/SessionDirectory.h"
 
 namespace {
 
 void Usage(std::ostream& out) {
     out << "usage: orvik-services [--address ADDRESS] [--port PORT] [--content-port PORT] [--identity-port PORT]\n"
-           "                      [--pubsub-port PORT] [--data-dir FOLDER] [--assets FOLDER]\n"
+           "                      [--realtime-port PORT] [--pubsub-port PORT] [--data-dir FOLDER] [--assets FOLDER]\n"
            "  --address        address to listen on (default 127.0.0.1)\n"
            "  --port           backend port, 0 for any free one (default 8080)\n"
            "  --content-port   remote content port (default 8081, the seed's CDNBaseURL)\n"
            "  --identity-port  sign-in identity provider port (default 8082)\n"
-           "  --pubsub-port    pub/sub websocket port (default 8083)\n"
+           "  --realtime-port  realtime session directory port (default 8083)\n"
+           "  --pubsub-port    pub/sub websocket port (default 8084)\n"
            "  --data-dir  folder of the service's database (default $XDG_DATA_HOME/orvik/services)\n"
            "  --assets    the assets folder whose services/ holds the seed (default $ORVIK_ASSETS, beside the executable, or installed)\n";
 }
@@ -46,9 +48,11 @@ int main(int argc, char** argv) {
     content.port = 8081;
     Orvik::Services::Identity::IdentityProviderOptions identity;
     identity.port = 8082;
+    Orvik::Services::Realtime::SessionDirectoryOptions realtime;
+    realtime.port = 8083;
 
     Orvik::Services::PubSub::PubSubServiceOptions pubsub;
-    pubsub.port = 8083;
+    pubsub.port = 8084;
 
     auto parsePort = [](const std::string& text, std::uint16_t& out) {
         char* end = nullptr;
@@ -69,11 +73,13 @@ int main(int argc, char** argv) {
         };
         if (arg == "--address") {
             options.address = value();
-        } else if (arg == "--port" || arg == "--content-port" || arg == "--identity-port" || arg == "--pubsub-port") {
+        } else if (arg == "--port" || arg == "--content-port" || arg == "--identity-port" || arg == "--realtime-port" ||
+                   arg == "--pubsub-port") {
             std::string text = value();
             std::uint16_t& port = arg == "--port"           ? options.port
                                   : arg == "--content-port" ? content.port
                                   : arg == "--identity-port" ? identity.port
+                                  : arg == "--realtime-port" ? realtime.port
                                                              : pubsub.port;
             if (!parsePort(text, port)) {
                 std::cerr << "orvik-services: bad port " << text << "\n";
@@ -94,6 +100,7 @@ int main(int argc, char** argv) {
     }
     options.seedDir = (std::filesystem::path(assets) / "services").string();
     content.address = options.address;
+    realtime.address = options.address;
     pubsub.address = options.address;
     // The backend signs the pub/sub clients' tokens with a secret that lives as long as this run.
     pubsub.tokenSecret = Orvik::Services::PubSub::PubSubAccessToken::NewSecret();
@@ -124,13 +131,16 @@ int main(int argc, char** argv) {
         Orvik::Services::Content::ContentService contentService(content);
         contentService.Start();
         identityProvider->Start();
+        Orvik::Services::Realtime::SessionDirectory directory(realtime, service);
+        directory.Start();
         std::cout << "orvik-services: backend on http://" << options.address << ":" << service.Port()
                   << "/ (data in " << options.dataDir << "), remote content on " << contentService.BaseUrl()
-                  << ", sign-in identities on " << identityProvider->BaseUrl() << ", pub/sub on "
-                  << pubsubService->BaseUrl() << std::endl;
+                  << ", sign-in identities on " << identityProvider->BaseUrl() << ", realtime sessions on "
+                  << directory.BaseUrl() << ", pub/sub on " << pubsubService->BaseUrl() << std::endl;
         int signal = 0;
         sigwait(&stopSignals, &signal);
         std::cout << "orvik-services: stopping" << std::endl;
+        directory.Stop();
         identityProvider->Stop();
         contentService.Stop();
         service.Stop();

@@ -17,7 +17,7 @@ class FunctionSession;
 // and where they publish.
 struct PubSubLink {
     // The service's "ws://host:port"; addresses are minted for it whether or not it runs.
-    std::string baseUrl = "ws://127.0.0.1:8083";
+    std::string baseUrl = "ws://127.0.0.1:8084";
     // Shared with the service. Empty: a fresh secret at registration (no service will accept the
     // addresses; for a backend run without pub/sub).
     std::string tokenSecret;
