@@ -13,6 +13,7 @@ class IdentityProvider;
 }
 namespace Orvik::Services::PubSub {
 class PubSubService;
+}
 namespace Orvik::Services::Realtime {
 class SessionDirectory;
 }
