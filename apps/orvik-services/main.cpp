@@ -11,16 +11,22 @@
 #include "services/backend/functions/GameFunctions.h"
 #include "services/content/ContentService.h"
 #include "services/identity/IdentityProvider.h"
+#include "services/identity/TokenEncoding.h"
+#include "services/push/PushSender.h"
+#include "services/push/PushService.h"
+#include "apps/orvik-services/SendPushCommand.h"
 
 namespace {
 
 void Usage(std::ostream& out) {
     out << "usage: orvik-services [--address ADDRESS] [--port PORT] [--content-port PORT] [--identity-port PORT]\n"
-           "                      [--data-dir FOLDER] [--assets FOLDER]\n"
+           "                      [--push-port PORT] [--data-dir FOLDER] [--assets FOLDER]\n"
+           "       orvik-services send-push --help\n"
            "  --address        address to listen on (default 127.0.0.1)\n"
            "  --port           backend port, 0 for any free one (default 8080)\n"
            "  --content-port   remote content port (default 8081, the seed's CDNBaseURL)\n"
            "  --identity-port  sign-in identity provider port (default 8082)\n"
+           "  --push-port      push messaging port (default 8083)\n"
            "  --data-dir  folder of the service's database (default $XDG_DATA_HOME/orvik/services)\n"
            "  --assets    the assets folder whose services/ holds the seed (default $ORVIK_ASSETS, beside the executable, or installed)\n";
 }
@@ -34,6 +40,7 @@ std::string DefaultDataDir() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::string(argv[1]) == "send-push") return Orvik::ServicesApp::SendPushCommand(argc, argv, DefaultDataDir());
     Orvik::Services::Backend::BackendServiceOptions options;
     options.port = 8080;
     options.dataDir = DefaultDataDir();
@@ -43,6 +50,8 @@ int main(int argc, char** argv) {
     content.port = 8081;
     Orvik::Services::Identity::IdentityProviderOptions identity;
     identity.port = 8082;
+    Orvik::Services::Push::PushServiceOptions push;
+    push.port = 8083;
 
     auto parsePort = [](const std::string& text, std::uint16_t& out) {
         char* end = nullptr;
@@ -63,9 +72,12 @@ int main(int argc, char** argv) {
         };
         if (arg == "--address") {
             options.address = value();
-        } else if (arg == "--port" || arg == "--content-port" || arg == "--identity-port") {
+        } else if (arg == "--port" || arg == "--content-port" || arg == "--identity-port" || arg == "--push-port") {
             std::string text = value();
-            std::uint16_t& port = arg == "--port" ? options.port : arg == "--content-port" ? content.port : identity.port;
+            std::uint16_t& port = arg == "--port"           ? options.port
+                                  : arg == "--content-port" ? content.port
+                                  : arg == "--push-port"    ? push.port
+                                                            : identity.port;
             if (!parsePort(text, port)) {
                 std::cerr << "orvik-services: bad port " << text << "\n";
                 return 2;
@@ -87,6 +99,7 @@ int main(int argc, char** argv) {
     content.address = options.address;
     content.root = (std::filesystem::path(assets) / "remote").string();
     identity.address = options.address;
+    push.address = options.address;
 
     // Block the stop signals before any thread starts, so only sigwait below receives them.
     sigset_t stopSignals;
@@ -100,18 +113,27 @@ int main(int argc, char** argv) {
             (std::filesystem::path(assets) / "services" / "identities.json").string());
         auto identityProvider = std::make_shared<Orvik::Services::Identity::IdentityProvider>(identity);
         options.identityVerifier = identityProvider;
+        // A fresh key per run, left where send-push finds it; only this user can read it.
+        push.serverKey = Orvik::Services::Identity::TokenEncoding::Base64Url(Orvik::Services::Identity::TokenEncoding::RandomBytes(32));
+        if (!Orvik::Services::Push::PushSender::WriteServerKey(options.dataDir, push.serverKey))
+            throw std::runtime_error("cannot write " + Orvik::Services::Push::PushSender::ServerKeyPath(options.dataDir));
+        auto pushService = std::make_shared<Orvik::Services::Push::PushService>(push);
+        options.pushRegistry = pushService;
         Orvik::Services::Backend::BackendService service(options);
         Orvik::Services::Backend::Functions::GameFunctions::Register(service.Functions());
         service.Start();
         Orvik::Services::Content::ContentService contentService(content);
         contentService.Start();
         identityProvider->Start();
+        pushService->Start();
         std::cout << "orvik-services: backend on http://" << options.address << ":" << service.Port()
                   << "/ (data in " << options.dataDir << "), remote content on " << contentService.BaseUrl()
-                  << ", sign-in identities on " << identityProvider->BaseUrl() << std::endl;
+                  << ", sign-in identities on " << identityProvider->BaseUrl() << ", push messaging on "
+                  << pushService->BaseUrl() << std::endl;
         int signal = 0;
         sigwait(&stopSignals, &signal);
         std::cout << "orvik-services: stopping" << std::endl;
+        pushService->Stop();
         identityProvider->Stop();
         contentService.Stop();
         service.Stop();

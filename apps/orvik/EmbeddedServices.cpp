@@ -6,6 +6,9 @@
 #include "services/backend/ServerApi.h"
 #include "services/backend/functions/GameFunctions.h"
 #include "services/content/ContentService.h"
+#include "services/identity/TokenEncoding.h"
+#include "services/push/PushSender.h"
+#include "services/push/PushService.h"
 
 namespace Orvik::Client {
 
@@ -31,6 +34,13 @@ void EmbeddedServices::Start() {
         backend.dataDir = options_.dataDir;
         backend.seedDir = (fs::path(options_.assetsRoot) / "services").string();
         fs::create_directories(backend.dataDir);
+        // Its key is left in the data folder, so that `orvik-services send-push` can reach it too.
+        Services::Push::PushServiceOptions push;
+        push.serverKey = Services::Identity::TokenEncoding::Base64Url(Services::Identity::TokenEncoding::RandomBytes(32));
+        Services::Push::PushSender::WriteServerKey(backend.dataDir, push.serverKey);
+        push_ = std::make_shared<Services::Push::PushService>(push);
+        push_->Start();
+        backend.pushRegistry = push_;
         backend_ = std::make_unique<Services::Backend::BackendService>(backend);
         Services::Backend::Functions::GameFunctions::Register(backend_->Functions());
         // The seed names the fixed content port of orvik-services; point it at this content.
@@ -46,13 +56,17 @@ void EmbeddedServices::Start() {
 void EmbeddedServices::Stop() {
     if (backend_) backend_->Stop();
     if (content_) content_->Stop();
+    if (push_) push_->Stop();
     backend_.reset();
     content_.reset();
+    push_.reset();
 }
 
 std::string EmbeddedServices::BackendUrl() const {
     return backend_ ? "http://127.0.0.1:" + std::to_string(backend_->Port()) : std::string();
 }
+
+std::string EmbeddedServices::PushUrl() const { return push_ ? push_->BaseUrl() : std::string(); }
 
 std::string EmbeddedServices::ContentUrl() const {
     if (!options_.contentUrl.empty()) {

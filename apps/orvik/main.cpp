@@ -20,6 +20,7 @@
 #include "platform/core/FrameClock.h"
 #include "platform/core/PlayerLoopTiming.h"
 #include "platform/core/Time.h"
+#include "platform/push/PushMessaging.h"
 #include "platform/resources/Resources.h"
 #include "platform/scenes/SceneManager.h"
 #include "src/addressable/IDTransformer.h"
@@ -38,13 +39,14 @@ int main(int argc, char** argv) {
     using namespace Platform::Core;
     CLI::App cli{"orvik: the game client"};
     int maxFrames = -1;
-    std::string dataDir, assets, backendUrl, contentUrl, autologin;
+    std::string dataDir, assets, backendUrl, contentUrl, pushUrl, autologin;
     bool debugBot = false;
     cli.add_option("--frames", maxFrames, "Exit after N frames (default: run until stopped)")->check(CLI::NonNegativeNumber);
     cli.add_option("--data-dir", dataDir, "The user's data folder (default $XDG_DATA_HOME/orvik)");
     cli.add_option("--assets", assets, "The assets folder (default $ORVIK_ASSETS, beside the executable, or installed)");
     cli.add_option("--backend-url", backendUrl, "A running backend (http://host:port); none: start the local services in-process");
     cli.add_option("--content-url", contentUrl, "Remote content base address; none: serve it in-process");
+    cli.add_option("--push-url", pushUrl, "A running push service (http://host:port); none with --backend-url: no push messages");
     // The start-up's own options: read leniently by the boot scene, so any value is taken here.
     cli.add_option("--autologin", autologin, "AutoLogin.");
     cli.add_flag("--debugbot", debugBot, "StartDebugBot.");
@@ -79,9 +81,11 @@ int main(int argc, char** argv) {
             services = std::make_unique<Orvik::Client::EmbeddedServices>(embedded);
             services->Start();
             backendUrl = services->BackendUrl();
+            if (pushUrl.empty()) pushUrl = services->PushUrl();
             Debug::Log("[Orvik] Local services: backend " + backendUrl + ", remote content " + services->ContentUrl() +
-                       " (data in " + embedded.dataDir + ")");
+                       ", push messaging " + services->PushUrl() + " (data in " + embedded.dataDir + ")");
         }
+        Platform::Push::PushMessaging::Configure({pushUrl});
         Platform::Backend::BackendSettings::SetTransport(std::make_shared<Platform::Backend::HttpBackendTransport>(backendUrl));
     } catch (const std::exception& e) {
         std::cerr << "orvik: " << e.what() << "\n";

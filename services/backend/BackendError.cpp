@@ -17,7 +17,8 @@ int BackendErrorHttpStatus(BackendErrorCode code) {
         case BackendErrorCode::EntityTokenExpired:
         case BackendErrorCode::InvalidSignInToken:
         case BackendErrorCode::SignInTokenExpired: return 401;
-        case BackendErrorCode::SignInUnavailable: return 503;
+        case BackendErrorCode::SignInUnavailable:
+        case BackendErrorCode::PushNotificationsUnavailable: return 503;
         case BackendErrorCode::AccountNotFound:
         case BackendErrorCode::PlayerNotFound:
         case BackendErrorCode::ItemNotFound:
@@ -46,7 +47,8 @@ int BackendErrorHttpStatus(BackendErrorCode code) {
         case BackendErrorCode::InvalidTitleId:
         case BackendErrorCode::InvalidVirtualCurrency:
         case BackendErrorCode::InvalidReceipt:
-        case BackendErrorCode::ReceiptCancelled: return 400;
+        case BackendErrorCode::ReceiptCancelled:
+        case BackendErrorCode::InvalidPushNotificationToken: return 400;
     }
     return 500;
 }

@@ -17,6 +17,7 @@
 #include "services/backend/HeartbeatFunction.h"
 #include "services/backend/IsoTime.h"
 #include "services/backend/PlayerOperations.h"
+#include "services/backend/PushOperations.h"
 #include "services/backend/SeedLoader.h"
 #include "services/backend/SignInOperations.h"
 #include "services/backend/ServerApi.h"
@@ -158,6 +159,7 @@ BackendService::BackendService(BackendServiceOptions options) : impl_(std::make_
     FunctionOperations::Register(impl_->operations);
     GroupOperations::Register(impl_->operations);
     PlayerOperations::Register(impl_->operations);
+    PushOperations::Register(impl_->operations);
     HeartbeatFunction::Register(impl_->functions);
 }
 

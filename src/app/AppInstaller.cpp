@@ -7,6 +7,7 @@
 #include "platform/di/DiContainer.h"
 #include "src/app/AdditionalScene.h"
 #include "src/app/App.h"
+#include "src/app/ApplicationServicesInstaller.h"
 #include "src/app/HeaderInstaller.h"
 #include "src/behaviour/BackKeyObserver.h"
 #include "src/device/RequestReviewService.h"
@@ -81,6 +82,10 @@ void AppInstaller::InstallBindings(DiContainer& container) {
         .FromFactory([](DiContainer&) { return NewComponentOnNewGameObject<BackKeyObserver>("BackKeyObserver"); })
         .AsSingle()
         .NonLazy();
+
+    // --- Data, backend API and device services ---
+    ApplicationServicesInstaller().InstallBindings(container);
+    // --- end of the data, backend API and device services ---
 }
 
 }  // namespace Orvik

@@ -10,10 +10,13 @@
 #include "platform/ui/RectTransform.h"
 #include "src/app/App.h"
 #include "src/app/AppInstaller.h"
+#include "src/app/AttributionController.h"
 #include "src/app/Boot.h"
 #include "src/app/HeaderFooterMode.h"
 #include "src/app/HeaderPresenter.h"
 #include "src/app/PlaceholderTitleScene.h"
+#include "src/app/PushNotificationInstaller.h"
+#include "src/app/SceneCollectionInstaller.h"
 #include "src/ui/CanvasStacker.h"
 #include "src/ui/LoadingBarrier.h"
 #include "src/ui/LoadingBarrier3D.h"
@@ -74,6 +77,8 @@ void BuildApplicationContext() {
     auto* toaster = GameObject::Create("ToasterInstaller")->AddComponent<UI::ToasterInstaller>();
     toaster->toasterTemplateAsset = Platform::Assets::AssetReference(UI::UITemplates::ToastAddress);
     context->monoInstallers.emplace_back(toaster);
+    context->scriptableObjectInstallers.push_back(SceneCollectionInstaller::Load());
+    GameObject::Create("AttributionController")->AddComponent<AttributionController>();
 
     auto* appObject = GameObject::Create("App");
     auto* app = appObject->AddComponent<App>();
@@ -94,7 +99,8 @@ void BuildApplicationContext() {
 }
 
 void BuildTitle() {
-    GameObject::Create("SceneContext")->AddComponent<Platform::Scenes::SceneContext>();
+    auto* context = GameObject::Create("SceneContext")->AddComponent<Platform::Scenes::SceneContext>();
+    context->monoInstallers.emplace_back(GameObject::Create("PushNotificationInstaller")->AddComponent<PushNotificationInstaller>());
     auto* rootObject = GameObject::Create("TitleScene");
     auto* root = rootObject->AddComponent<PlaceholderTitleScene>();
     auto* ui = UIObject("TitleUI", rootObject->transform());
