@@ -44,14 +44,22 @@ State& Current() {
     return state;
 }
 
-// One failing subscriber must not stop the deliveries to the others, nor the polling.
+void EnsureStarted();
+
+// Each subscriber on its own: one that throws is logged and the others, and the polling, go on.
 template <class T>
-void Raise(const Platform::Reactive::Subject<T>& subject, const T& value) {
-    try {
-        subject.OnNext(value);
-    } catch (const std::exception& e) {
-        Debug::LogException(e);
-    }
+Platform::Reactive::Observable<T> Guarded(const Platform::Reactive::Subject<T>& subject) {
+    return Platform::Reactive::Observable<T>::Create([subject](const Platform::Reactive::ObserverPtr<T>& observer) {
+        auto subscription = subject.Subscribe([observer](const T& value) {
+            try {
+                observer->OnNext(value);
+            } catch (const std::exception& e) {
+                Debug::LogException(e);
+            }
+        });
+        EnsureStarted();
+        return subscription;
+    });
 }
 
 std::optional<json> ParseAnswer(const Platform::Net::HttpResponse& answer) {
@@ -111,7 +119,7 @@ Task<> Run(std::string baseUrl, double pollInterval, CancellationToken cancel) {
         if (token.empty() && body) {
             token = TextOf(*body, "Token");
             after = 0;
-            if (!token.empty()) Raise(Current().tokenReceived, TokenReceivedEventArgs{token});
+            if (!token.empty()) Current().tokenReceived.OnNext(TokenReceivedEventArgs{token});
         } else if (body) {
             auto messages = body->find("Messages");
             if (messages != body->end() && messages->is_array()) {
@@ -122,7 +130,7 @@ Task<> Run(std::string baseUrl, double pollInterval, CancellationToken cancel) {
                     if (!entry.is_object() || seq == entry.end() || !seq->is_number_unsigned()) continue;
                     after = std::max(after, seq->get<std::uint64_t>());
                     if (auto message = MessageOf(entry)) {
-                        Raise(Current().messageReceived, MessageReceivedEventArgs{std::move(*message)});
+                        Current().messageReceived.OnNext(MessageReceivedEventArgs{std::move(*message)});
                     } else {
                         Debug::LogWarning("[PushMessaging] A message of the wrong form was dropped");
                     }
@@ -168,20 +176,10 @@ void EnsureStarted() {
 
 void PushMessaging::Configure(PushMessagingSettings settings) { Current().settings = std::move(settings); }
 
-Platform::Reactive::Observable<TokenReceivedEventArgs> PushMessaging::TokenReceived() {
-    return Platform::Reactive::Observable<TokenReceivedEventArgs>::Create([](const auto& observer) {
-        auto subscription = Current().tokenReceived.Subscribe(observer);
-        EnsureStarted();
-        return subscription;
-    });
-}
+Platform::Reactive::Observable<TokenReceivedEventArgs> PushMessaging::TokenReceived() { return Guarded(Current().tokenReceived); }
 
 Platform::Reactive::Observable<MessageReceivedEventArgs> PushMessaging::MessageReceived() {
-    return Platform::Reactive::Observable<MessageReceivedEventArgs>::Create([](const auto& observer) {
-        auto subscription = Current().messageReceived.Subscribe(observer);
-        EnsureStarted();
-        return subscription;
-    });
+    return Guarded(Current().messageReceived);
 }
 
 bool PushMessaging::IsRunning() { return Current().running.has_value(); }
