@@ -24,9 +24,6 @@ class LoadingBarrier3D;
 // Still to come, each with the issue that builds its class:
 // - IAuthentication (the login service found in the scene) and CredentialRepository: the
 //   application shell's wiring of the login layer (issue 19);
-// - TitleDataRepository, StoreModelFactory, OptionSettingRepository, BattleCharacterSettingRepository,
-//   the six switched repository interfaces (dummy ones with AppSetting::UseDummyAPI), the other
-//   model repositories and the three ILevelResolver ids: the repositories (issue 18);
 // - MatchMakerJob.Factory: the matchmaking issue;
 // - PurchaseController, ReasonStringTable, OrvikInAppPurchase, InAppPurchaseService and
 //   IInAppPurchaseModule (the process-wide store module kept across reboots): the shop and

@@ -40,6 +40,7 @@
 #include "src/remoteapi/BackendTitleDataAPI.h"
 #include "src/remoteapi/BackendUserDataAPI.h"
 #include "src/remoteapi/BackendUserReadOnlyDataAPI.h"
+#include "src/repositories/RepositoryInstaller.h"
 #include "src/settings/AppSetting.h"
 
 namespace Orvik {
@@ -85,6 +86,9 @@ void ApplicationServicesInstaller::InstallBindings(DiContainer& container) {
     Single<MasterData::StageMasterDataRepository>(container);
     Single<MasterData::SeasonMasterDataRepository>(container);
     Single<MasterData::BattlePassMasterDataRepository>(container);
+
+    // Title data and model repositories: the backend ones, or the dummy ones when the settings ask.
+    Repository::RepositoryInstaller(AppSetting::UseDummyAPI()).InstallBindings(container);
 
     // Backend API.
     container.Bind<ApiCacheController>().AsSingle().NonLazy();
