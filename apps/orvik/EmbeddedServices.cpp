@@ -9,6 +9,7 @@
 #include "services/identity/TokenEncoding.h"
 #include "services/push/PushSender.h"
 #include "services/push/PushService.h"
+#include "services/identity/IdentityProvider.h"
 
 namespace Orvik::Client {
 
@@ -30,9 +31,15 @@ void EmbeddedServices::Start() {
             content_ = std::make_unique<Services::Content::ContentService>(content);
             content_->Start();
         }
+        Services::Identity::IdentityProviderOptions identity;
+        identity.identities = Services::Identity::IdentityProvider::LoadIdentities(
+            (fs::path(options_.assetsRoot) / "services" / "identities.json").string());
+        identity_ = std::make_shared<Services::Identity::IdentityProvider>(identity);
+        identity_->Start();
         Services::Backend::BackendServiceOptions backend;
         backend.dataDir = options_.dataDir;
         backend.seedDir = (fs::path(options_.assetsRoot) / "services").string();
+        backend.identityVerifier = identity_;
         fs::create_directories(backend.dataDir);
         // Its key is left in the data folder, so that `orvik-services send-push` can reach it too.
         Services::Push::PushServiceOptions push;
@@ -57,9 +64,11 @@ void EmbeddedServices::Stop() {
     if (backend_) backend_->Stop();
     if (content_) content_->Stop();
     if (push_) push_->Stop();
+    if (identity_) identity_->Stop();
     backend_.reset();
     content_.reset();
     push_.reset();
+    identity_.reset();
 }
 
 std::string EmbeddedServices::BackendUrl() const {
@@ -67,6 +76,7 @@ std::string EmbeddedServices::BackendUrl() const {
 }
 
 std::string EmbeddedServices::PushUrl() const { return push_ ? push_->BaseUrl() : std::string(); }
+std::string EmbeddedServices::IdentityUrl() const { return identity_ ? identity_->BaseUrl() : std::string(); }
 
 std::string EmbeddedServices::ContentUrl() const {
     if (!options_.contentUrl.empty()) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <deque>
 #include <functional>
 #include <map>
@@ -47,6 +48,8 @@ public:
     // Destroys every object and drops every pending action; the engine cannot run frames afterwards.
     void Shutdown();
     bool IsShutDown() const { return shutDown_; }
+    // From the start of Shutdown on; the task library resumes no flow then.
+    bool IsShuttingDown() const { return shuttingDown_ || shutDown_; }
 
     // An action runs at its timing every frame until it returns false (or is removed).
     int AddAction(PlayerLoopTiming timing, std::function<bool()> action);
@@ -69,7 +72,10 @@ public:
     Scene* CreateScene(const std::string& name);
     Scene* DontDestroyOnLoadScene();
     std::vector<Scene*> Scenes() const;  // loaded scenes in load order (the keep-alive scene excluded)
-    void UnloadScene(Scene* scene);      // destroys its objects at once (OnDisable, OnDestroy)
+    // The scene leaves the loaded scenes at once. Inside a frame its objects are marked for
+    // destruction and go at the end of the frame with the frame's other destructions; outside a frame
+    // they are destroyed and freed at once.
+    void UnloadScene(Scene* scene);
 
     // Objects
     std::vector<GameObject*> AllGameObjects() const;  // every live scene object in creation order
@@ -85,6 +91,7 @@ public:
     void BeginCreationBatch();
     void EndCreationBatch();
     bool InCreationBatch() const { return creationBatchDepth_ > 0; }
+    // Wakes `go` (Awake, OnEnable) when the creation batch ends.
     void QueueAwake(GameObject* go);
     // Awake and OnEnable for every component of `go` and its children that became active in hierarchy.
     void Activate(GameObject* go);
@@ -99,16 +106,24 @@ private:
         bool removed = false;
     };
 
+    enum Phase { FixedUpdatePhase, UpdatePhase, LateUpdatePhase, PhaseCount };
+
+    static bool RunsBefore(const Behaviour* x, const Behaviour* y);  // execution order, then creation
     void RunTiming(PlayerLoopTiming timing);
     void FlushStarts();
     template <class F>
-    void ForEachBehaviour(F&& f);
+    void ForEachIn(std::vector<Behaviour*>& list, F&& f);
+    // Brings newly registered behaviours into the lists and drops destroyed ones (not while a list is
+    // walked).
+    void SyncBehaviours();
     void ProcessDestroyQueue();
-    void DestroyGameObject(GameObject* go);
+    // Drops what refers to destroyed objects, then frees them and the scenes unloaded meanwhile.
+    void FreeDestroyed();
+    // `top`: the object itself was destroyed, not as a part of its parent.
+    void DestroyGameObject(GameObject* go, bool top = true);
     void DestroyComponent(Component* c);
     // OnDisable, OnDestroy and destroy callbacks of one component; it stays attached.
     void FinishComponent(Component* c);
-    void PruneBehaviours();
     void DisableSubtree(GameObject* go);
     void Unregister(GameObject* go);
 
@@ -118,9 +133,15 @@ private:
     PlayerLoopTiming currentTiming_ = PlayerLoopTiming::TimeUpdate;
     bool inFrame_ = false;
     bool shutDown_ = false;
+    bool shuttingDown_ = false;
 
-    std::vector<std::shared_ptr<GameObject>> objects_;
-    std::vector<Behaviour*> behaviours_;  // sorted by execution order, then creation
+    std::vector<std::shared_ptr<GameObject>> objects_;  // creation order; null where one was destroyed
+    size_t objectHoles_ = 0;
+    // Sorted by execution order, then creation: every behaviour, and per phase those overriding it.
+    std::vector<Behaviour*> behaviours_;
+    std::array<std::vector<Behaviour*>, PhaseCount> phaseBehaviours_;
+    std::vector<Behaviour*> incomingBehaviours_;  // registered since the lists were last brought up to date
+    int walkingBehaviours_ = 0;
     bool behavioursDirty_ = false;
     std::vector<Behaviour*> pendingStarts_;
     std::vector<Object*> destroyQueue_;
@@ -130,6 +151,7 @@ private:
     std::vector<GameObject*> pendingAwake_;
 
     std::vector<std::unique_ptr<Scene>> scenes_;
+    std::vector<std::unique_ptr<Scene>> unloadedScenes_;  // alive until their objects are freed
     std::unique_ptr<Scene> dontDestroyScene_;
     Scene* activeScene_ = nullptr;
 

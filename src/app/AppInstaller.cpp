@@ -12,6 +12,8 @@
 #include "src/behaviour/BackKeyObserver.h"
 #include "src/device/RequestReviewService.h"
 #include "src/injection/InjectionExtension.h"
+#include "src/login/Authentication.h"
+#include "src/login/CredentialRepository.h"
 #include "src/strings/StringTable.h"
 #include "src/ui/LoadingBarrier3D.h"
 #include "src/ui/UIManager.h"
@@ -58,6 +60,12 @@ void AppInstaller::InstallBindings(DiContainer& container) {
         if (!app) throw std::runtime_error("The application-context scene has no App");
         return Shared(app);
     }).AsSingle();
+    container.Bind<Authentication::IAuthentication>().FromFactory([self](DiContainer&) -> std::shared_ptr<Authentication::IAuthentication> {
+        auto* authentication = FindInScene<Authentication::Authentication>(self);
+        if (!authentication) throw std::runtime_error("The application-context scene has no Authentication");
+        return Shared(authentication);
+    }).AsSingle();
+    container.Bind<Authentication::CredentialRepository>().AsSingle();
     if (auto* barrier = loadingBarrier3D.get()) container.Bind<UI::LoadingBarrier3D>().FromInstance(Shared(barrier)).AsSingle();
     container.Bind<AdditionalScene>().FromFactory([](DiContainer& c) {
         auto scene = NewComponentOnNewGameObject<AdditionalScene>("AdditionalScene");

@@ -22,8 +22,6 @@ class LoadingBarrier3D;
 // streams it binds the data, backend and device services (ApplicationServicesInstaller).
 //
 // Still to come, each with the issue that builds its class:
-// - IAuthentication (the login service found in the scene) and CredentialRepository: the
-//   application shell's wiring of the login layer (issue 19);
 // - MatchMakerJob.Factory: the matchmaking issue;
 // - PurchaseController, ReasonStringTable, OrvikInAppPurchase, InAppPurchaseService and
 //   IInAppPurchaseModule (the process-wide store module kept across reboots): the shop and

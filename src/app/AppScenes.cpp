@@ -17,12 +17,15 @@
 #include "src/app/PlaceholderTitleScene.h"
 #include "src/app/PushNotificationInstaller.h"
 #include "src/app/SceneCollectionInstaller.h"
+#include "src/app/RemoteAssetReadyContext.h"
+#include "src/login/Authentication.h"
 #include "src/ui/CanvasStacker.h"
 #include "src/ui/LoadingBarrier.h"
 #include "src/ui/LoadingBarrier3D.h"
+#include "src/ui/TextInputDialogInstaller.h"
+#include "src/ui/ToasterInstaller.h"
 #include "src/ui/UILayer.h"
 #include "src/ui/UIRoot.h"
-#include "src/ui/ToasterInstaller.h"
 #include "src/ui/UITemplates.h"
 
 namespace Orvik {
@@ -74,11 +77,16 @@ void BuildApplicationContext() {
     auto* context = GameObject::Create("SceneContext")->AddComponent<Platform::Scenes::SceneContext>();
     context->isApplicationContext = true;
     context->monoInstallers.emplace_back(installer);
+    auto* textInput = GameObject::Create("TextInputDialogInstaller")->AddComponent<UI::TextInputDialogInstaller>();
+    textInput->textInputDialogAssetReference = Platform::Assets::AssetReference(AppScenes::TextInputDialog);
+    context->monoInstallers.emplace_back(textInput);
     auto* toaster = GameObject::Create("ToasterInstaller")->AddComponent<UI::ToasterInstaller>();
     toaster->toasterTemplateAsset = Platform::Assets::AssetReference(UI::UITemplates::ToastAddress);
     context->monoInstallers.emplace_back(toaster);
     context->scriptableObjectInstallers.push_back(SceneCollectionInstaller::Load());
     GameObject::Create("AttributionController")->AddComponent<AttributionController>();
+
+    GameObject::Create("Authentication")->AddComponent<Authentication::Authentication>();
 
     auto* appObject = GameObject::Create("App");
     auto* app = appObject->AddComponent<App>();

@@ -94,4 +94,21 @@ StoredCredentials CredentialJson::ReadStored(std::string_view text) {
     return stored;
 }
 
+std::string CredentialJson::WriteCollection(const std::vector<BackendCredential>& credentials) {
+    Json list = Json::array();
+    for (const auto& credential : credentials) list.push_back(ToJson(credential));
+    Json record = Json::object();
+    record["credentials"] = std::move(list);
+    return record.dump();
+}
+
+std::vector<BackendCredential> CredentialJson::ReadCollection(std::string_view text) {
+    Json record = Parse(text);
+    if (!record.is_object()) throw CredentialFormatError("the credential collection is not an object");
+    std::vector<BackendCredential> credentials;
+    if (const Json* list = Array(record, "credentials"))
+        for (const auto& entry : *list) credentials.push_back(FromJson(entry));
+    return credentials;
+}
+
 }  // namespace Orvik::Authentication

@@ -17,11 +17,9 @@
 #include "platform/push/PushMessaging.h"
 #include "platform/scenes/SceneContext.h"
 #include "platform/scenes/SceneManager.h"
-#include "platform/scenes/SceneRegistry.h"
 #include "services/backend/BackendService.h"
 #include "services/backend/functions/GameFunctions.h"
 #include "services/push/PushService.h"
-#include "src/app/AppScenes.h"
 #include "src/app/AttributionController.h"
 #include "src/app/AttributionSetting.h"
 #include "src/app/IPushNotification.h"
@@ -49,8 +47,8 @@ std::string SeedFolder() {
     return std::string(assets && *assets ? assets : ORVIK_SOURCE_DIR "/assets") + "/services";
 }
 
-// The shell booted on the backend of this process and the push service on loopback, with the
-// login service in the application context: the road a first start takes up to the home scene.
+// The shell booted on the backend of this process and the push service on loopback: the road a
+// first start takes up to the home scene.
 class ApplicationContextRoadTest : public Testing::AppFixture {
 protected:
     void SetUp() override {
@@ -68,14 +66,6 @@ protected:
         Platform::Backend::BackendClientAPI::ForgetAllCredentials();
         transport = std::make_shared<Testing::RecordingTransport>(std::make_shared<Platform::Backend::ServiceBackendTransport>(*backend));
         Platform::Backend::BackendSettings::SetTransport(transport);
-
-        // The login service lives in the application context; placed here while the scene lacks it.
-        auto appContext = Platform::Scenes::SceneRegistry::Find(AppScenes::ApplicationContextScene);
-        Platform::Scenes::SceneRegistry::Register(AppScenes::ApplicationContextScene, [appContext] {
-            appContext();
-            if (!Authentication::Authentication::Instance())
-                Platform::Core::GameObject::Create("Authentication")->AddComponent<Authentication::Authentication>();
-        });
     }
     void TearDown() override {
         Platform::Push::PushMessaging::Stop();
