@@ -10,15 +10,10 @@
 #include <vector>
 
 #include "platform/analytics/Attribution.h"
-#include "platform/backend/BackendClientAPI.h"
-#include "platform/backend/BackendSettings.h"
-#include "platform/backend/inprocess/ServiceBackendTransport.h"
 #include "platform/core/Scene.h"
 #include "platform/push/PushMessaging.h"
 #include "platform/scenes/SceneContext.h"
 #include "platform/scenes/SceneManager.h"
-#include "services/backend/BackendService.h"
-#include "services/backend/functions/GameFunctions.h"
 #include "services/push/PushService.h"
 #include "src/app/AttributionController.h"
 #include "src/app/AttributionSetting.h"
@@ -33,7 +28,7 @@
 #include "src/remoteapi/BackendUserReadOnlyDataAPI.h"
 #include "src/repositories/TitleDataRepository.h"
 #include "tests/app/AppFixture.h"
-#include "tests/testing/backend/RecordingTransport.h"
+#include "tests/app/LocalServices.h"
 
 namespace Orvik {
 namespace {
@@ -42,11 +37,6 @@ using nlohmann::json;
 using Platform::DI::DiContainer;
 using namespace RemoteAPI;
 
-std::string SeedFolder() {
-    const char* assets = std::getenv("ORVIK_ASSETS");
-    return std::string(assets && *assets ? assets : ORVIK_SOURCE_DIR "/assets") + "/services";
-}
-
 // The shell booted on the backend of this process and the push service on loopback: the road a
 // first start takes up to the home scene.
 class ApplicationContextRoadTest : public Testing::AppFixture {
@@ -54,27 +44,17 @@ protected:
     void SetUp() override {
         AppFixture::SetUp();
         Platform::Core::Debug::SetConsoleEnabled(false);
-        push = std::make_shared<Services::Push::PushService>(Services::Push::PushServiceOptions{});
-        push->Start();
-        Platform::Push::PushMessaging::Configure({push->BaseUrl(), 0.5});
-        Services::Backend::BackendServiceOptions options;
-        options.dataDir = serviceDir.path();
-        options.seedDir = SeedFolder();
-        options.pushRegistry = push;
-        backend = std::make_unique<Services::Backend::BackendService>(options);
-        Services::Backend::Functions::GameFunctions::Register(backend->Functions());
-        Platform::Backend::BackendClientAPI::ForgetAllCredentials();
-        transport = std::make_shared<Testing::RecordingTransport>(std::make_shared<Platform::Backend::ServiceBackendTransport>(*backend));
-        Platform::Backend::BackendSettings::SetTransport(transport);
+        services = std::make_unique<Testing::LocalServices>();
+        services->StartBackend();
+        push = services->push;
+        transport = services->transport;
     }
     void TearDown() override {
         Platform::Push::PushMessaging::Stop();
         engine.reset();
-        Platform::Backend::BackendSettings::SetTransport(nullptr);
-        Platform::Backend::BackendClientAPI::ForgetAllCredentials();
-        backend.reset();
         push.reset();
-        Platform::Push::PushMessaging::Configure({});
+        transport.reset();
+        services.reset();
         Platform::Analytics::Attribution::Reset();
         Platform::Core::Debug::SetConsoleEnabled(true);
         AppFixture::TearDown();
@@ -88,10 +68,9 @@ protected:
     }
     std::size_t Sent(const std::string& operation) const { return transport->Bodies(operation).size(); }
 
+    std::unique_ptr<Testing::LocalServices> services;
     std::shared_ptr<Services::Push::PushService> push;
-    std::unique_ptr<Services::Backend::BackendService> backend;
     std::shared_ptr<Testing::RecordingTransport> transport;
-    Testing::TempDir serviceDir;
 };
 
 TEST_F(ApplicationContextRoadTest, AFirstStartLogsInReadsTitleDataReportsItsFunnelAndRegistersForPush) {

@@ -7,68 +7,47 @@
 #include <vector>
 
 #include "platform/backend/BackendClientAPI.h"
-#include "platform/backend/BackendSettings.h"
-#include "platform/backend/inprocess/ServiceBackendTransport.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/DiContainer.h"
 #include "platform/push/PushMessaging.h"
-#include "services/backend/BackendService.h"
-#include "services/push/PushService.h"
 #include "src/app/AndroidPushNotification.h"
 #include "src/app/DummyPushNotification.h"
 #include "src/app/IOSPushNotification.h"
 #include "src/app/PushNotificationInstaller.h"
+#include "tests/app/LocalServices.h"
 #include "tests/testing/EngineFixture.h"
 
 namespace Orvik {
 namespace {
 
-namespace Backend = Services::Backend;
 namespace Push = Services::Push;
 
-std::string SeedFolder() {
-    const char* assets = std::getenv("ORVIK_ASSETS");
-    return std::string(assets && *assets ? assets : ORVIK_SOURCE_DIR "/assets") + "/services";
-}
-
 // A device logged in to the backend of this process, whose push service runs on loopback on a
-// clock the test steps; the backend keeps its registrations there unless `withRegistry` is off.
+// clock the test steps; the backend keeps its registrations there unless told otherwise.
 class PushNotificationTest : public Testing::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
         Platform::Core::Debug::SetConsoleEnabled(false);
         log = std::make_unique<Platform::Core::LogCapture>();
-        Push::PushServiceOptions pushOptions;
-        pushOptions.tokenIdleLifetime = std::chrono::minutes(10);
-        pushOptions.clock = [this] { return std::chrono::system_clock::time_point(std::chrono::milliseconds(now.load())); };
-        push = std::make_shared<Push::PushService>(pushOptions);
-        push->Start();
-        Platform::Push::PushMessaging::Configure({push->BaseUrl(), 0.5});
+        services = std::make_unique<Testing::LocalServices>(
+            [this] { return std::chrono::system_clock::time_point(std::chrono::milliseconds(now.load())); });
+        push = services->push;
     }
     void TearDown() override {
         pushNotification.reset();
         Platform::Push::PushMessaging::Stop();
         engine.reset();
-        Platform::Backend::BackendSettings::SetTransport(nullptr);
-        Platform::Backend::BackendClientAPI::ForgetAllCredentials();
-        backend.reset();
         push.reset();
-        Platform::Push::PushMessaging::Configure({});
+        services.reset();
         log.reset();
         Platform::Core::Debug::SetConsoleEnabled(true);
         EngineFixture::TearDown();
     }
 
     void LogIn(bool withRegistry = true) {
-        Backend::BackendServiceOptions options;
-        options.dataDir = serviceDir.path();
-        options.seedDir = SeedFolder();
-        if (withRegistry) options.pushRegistry = push;
-        backend = std::make_unique<Backend::BackendService>(options);
-        Platform::Backend::BackendSettings::SetTitleId("ORVIK");
-        Platform::Backend::BackendSettings::SetTransport(std::make_shared<Platform::Backend::ServiceBackendTransport>(*backend));
+        services->StartBackend(withRegistry);
         Platform::Backend::LoginWithCustomIdRequest request;
         request.CustomId = "push-device";
         request.CreateAccount = true;
@@ -78,11 +57,10 @@ protected:
     }
 
     std::unique_ptr<Platform::Core::LogCapture> log;
+    std::unique_ptr<Testing::LocalServices> services;
     std::shared_ptr<Push::PushService> push;
-    std::unique_ptr<Backend::BackendService> backend;
     std::unique_ptr<AndroidPushNotification> pushNotification = std::make_unique<AndroidPushNotification>();
     std::string playerId;
-    Testing::TempDir serviceDir;
     std::atomic<std::int64_t> now{1767225600000};
 };
 
