@@ -14,7 +14,7 @@ void Usage(std::ostream& out) {
            "                                [--data KEY=VALUE]... [--push-url URL] [--data-dir FOLDER]\n"
            "  --token     a device token the push service issued\n"
            "  --player    the player whose registered device gets the message\n"
-           "  --push-url  the running push service (default http://127.0.0.1:8083)\n"
+           "  --push-url  the running push service (default http://127.0.0.1:8084)\n"
            "  --data-dir  the services' data folder holding push-server-key (default as orvik-services)\n";
 }
 
@@ -22,7 +22,7 @@ void Usage(std::ostream& out) {
 
 int SendPushCommand(int argc, char** argv, const std::string& defaultDataDir) {
     std::optional<std::string> token, player;
-    std::string url = "http://127.0.0.1:8083", dataDir = defaultDataDir;
+    std::string url = "http://127.0.0.1:8084", dataDir = defaultDataDir;
     std::optional<std::string> title, body;
     Services::Push::PushMessage message;
     for (int i = 2; i < argc; ++i) {

@@ -11,6 +11,7 @@
 #include "services/backend/functions/GameFunctions.h"
 #include "services/content/ContentService.h"
 #include "services/identity/IdentityProvider.h"
+#include "services/realtime/SessionDirectory.h"
 #include "services/identity/TokenEncoding.h"
 #include "services/push/PushSender.h"
 #include "services/push/PushService.h"
@@ -20,13 +21,14 @@ namespace {
 
 void Usage(std::ostream& out) {
     out << "usage: orvik-services [--address ADDRESS] [--port PORT] [--content-port PORT] [--identity-port PORT]\n"
-           "                      [--push-port PORT] [--data-dir FOLDER] [--assets FOLDER]\n"
+           "                      [--realtime-port PORT] [--push-port PORT] [--data-dir FOLDER] [--assets FOLDER]\n"
            "       orvik-services send-push --help\n"
            "  --address        address to listen on (default 127.0.0.1)\n"
            "  --port           backend port, 0 for any free one (default 8080)\n"
            "  --content-port   remote content port (default 8081, the seed's CDNBaseURL)\n"
            "  --identity-port  sign-in identity provider port (default 8082)\n"
-           "  --push-port      push messaging port (default 8083)\n"
+           "  --realtime-port  realtime session directory port (default 8083)\n"
+           "  --push-port      push messaging port (default 8084)\n"
            "  --data-dir  folder of the service's database (default $XDG_DATA_HOME/orvik/services)\n"
            "  --assets    the assets folder whose services/ holds the seed (default $ORVIK_ASSETS, beside the executable, or installed)\n";
 }
@@ -50,8 +52,10 @@ int main(int argc, char** argv) {
     content.port = 8081;
     Orvik::Services::Identity::IdentityProviderOptions identity;
     identity.port = 8082;
+    Orvik::Services::Realtime::SessionDirectoryOptions realtime;
+    realtime.port = 8083;
     Orvik::Services::Push::PushServiceOptions push;
-    push.port = 8083;
+    push.port = 8084;
 
     auto parsePort = [](const std::string& text, std::uint16_t& out) {
         char* end = nullptr;
@@ -72,12 +76,14 @@ int main(int argc, char** argv) {
         };
         if (arg == "--address") {
             options.address = value();
-        } else if (arg == "--port" || arg == "--content-port" || arg == "--identity-port" || arg == "--push-port") {
+        } else if (arg == "--port" || arg == "--content-port" || arg == "--identity-port" || arg == "--realtime-port" ||
+                   arg == "--push-port") {
             std::string text = value();
-            std::uint16_t& port = arg == "--port"           ? options.port
-                                  : arg == "--content-port" ? content.port
-                                  : arg == "--push-port"    ? push.port
-                                                            : identity.port;
+            std::uint16_t& port = arg == "--port"            ? options.port
+                                  : arg == "--content-port"  ? content.port
+                                  : arg == "--identity-port" ? identity.port
+                                  : arg == "--push-port"     ? push.port
+                                                             : realtime.port;
             if (!parsePort(text, port)) {
                 std::cerr << "orvik-services: bad port " << text << "\n";
                 return 2;
@@ -97,6 +103,7 @@ int main(int argc, char** argv) {
     }
     options.seedDir = (std::filesystem::path(assets) / "services").string();
     content.address = options.address;
+    realtime.address = options.address;
     content.root = (std::filesystem::path(assets) / "remote").string();
     identity.address = options.address;
     push.address = options.address;
@@ -125,15 +132,18 @@ int main(int argc, char** argv) {
         Orvik::Services::Content::ContentService contentService(content);
         contentService.Start();
         identityProvider->Start();
+        Orvik::Services::Realtime::SessionDirectory directory(realtime, service);
+        directory.Start();
         pushService->Start();
         std::cout << "orvik-services: backend on http://" << options.address << ":" << service.Port()
                   << "/ (data in " << options.dataDir << "), remote content on " << contentService.BaseUrl()
-                  << ", sign-in identities on " << identityProvider->BaseUrl() << ", push messaging on "
-                  << pushService->BaseUrl() << std::endl;
+                  << ", sign-in identities on " << identityProvider->BaseUrl() << ", realtime sessions on "
+                  << directory.BaseUrl() << ", push messaging on " << pushService->BaseUrl() << std::endl;
         int signal = 0;
         sigwait(&stopSignals, &signal);
         std::cout << "orvik-services: stopping" << std::endl;
         pushService->Stop();
+        directory.Stop();
         identityProvider->Stop();
         contentService.Stop();
         service.Stop();

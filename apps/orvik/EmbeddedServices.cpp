@@ -10,6 +10,7 @@
 #include "services/push/PushSender.h"
 #include "services/push/PushService.h"
 #include "services/identity/IdentityProvider.h"
+#include "services/realtime/SessionDirectory.h"
 
 namespace Orvik::Client {
 
@@ -54,6 +55,9 @@ void EmbeddedServices::Start() {
         std::string contentUrl = ContentUrl();
         backend_->RunServer([&](Services::Backend::ServerApi& api) { api.SetTitleData("CDNBaseURL", contentUrl); });
         backend_->Start();
+        directory_ = std::make_unique<Services::Realtime::SessionDirectory>(Services::Realtime::SessionDirectoryOptions{},
+                                                                            *backend_);
+        directory_->Start();
     } catch (...) {
         Stop();
         throw;
@@ -61,6 +65,9 @@ void EmbeddedServices::Start() {
 }
 
 void EmbeddedServices::Stop() {
+    // The directory keeps its registrations in the backend's storage, so it stops first.
+    if (directory_) directory_->Stop();
+    directory_.reset();
     if (backend_) backend_->Stop();
     if (content_) content_->Stop();
     if (push_) push_->Stop();
@@ -76,6 +83,10 @@ std::string EmbeddedServices::BackendUrl() const {
 }
 
 std::string EmbeddedServices::PushUrl() const { return push_ ? push_->BaseUrl() : std::string(); }
+std::string EmbeddedServices::RealtimeDirectoryUrl() const {
+    return directory_ ? directory_->BaseUrl() : std::string();
+}
+
 std::string EmbeddedServices::IdentityUrl() const { return identity_ ? identity_->BaseUrl() : std::string(); }
 
 std::string EmbeddedServices::ContentUrl() const {

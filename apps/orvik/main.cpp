@@ -87,7 +87,8 @@ int main(int argc, char** argv) {
             identityUrl = services->IdentityUrl();
             if (pushUrl.empty()) pushUrl = services->PushUrl();
             Debug::Log("[Orvik] Local services: backend " + backendUrl + ", remote content " + services->ContentUrl() +
-                       ", sign-in identities " + identityUrl + ", push messaging " + services->PushUrl() +
+                       ", sign-in identities " + identityUrl + ", realtime sessions " +
+                       services->RealtimeDirectoryUrl() + ", push messaging " + services->PushUrl() +
                        " (data in " + embedded.dataDir + ")");
         }
         Platform::Push::PushMessaging::Configure({pushUrl});

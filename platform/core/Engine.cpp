@@ -13,6 +13,8 @@ namespace Platform::Core {
 namespace {
 
 Engine* currentEngine = nullptr;
+// Engines alive, in creation order: several can live in one process (peers of a test, stepped in turn).
+std::vector<Engine*> liveEngines;
 
 // A copy of a list taken before a walk that calls user code, which may change the list. The copies
 // stack up in one buffer per kind, so walking a large hierarchy allocates nothing per object.
@@ -66,6 +68,7 @@ Engine::Engine(EngineOptions options)
     clock_ = options_.clock ? options_.clock : std::make_shared<ManualClock>();
     previous_ = currentEngine;
     currentEngine = this;
+    liveEngines.push_back(this);
     if (!options_.dataDir.empty()) Application::SetPersistentDataPath(options_.dataDir);
     Application::ResetForEngine(options_.screenWidth, options_.screenHeight);
     scenes_.push_back(std::make_unique<Scene>("Main", 1));
@@ -75,10 +78,19 @@ Engine::Engine(EngineOptions options)
 
 Engine::~Engine() {
     Shutdown();
-    currentEngine = previous_;
+    liveEngines.erase(std::remove(liveEngines.begin(), liveEngines.end(), this), liveEngines.end());
+    if (previous_ && std::find(liveEngines.begin(), liveEngines.end(), previous_) == liveEngines.end()) previous_ = nullptr;
+    if (currentEngine == this) currentEngine = previous_ ? previous_ : (liveEngines.empty() ? nullptr : liveEngines.back());
 }
 
 Engine* Engine::Current() { return currentEngine; }
+
+EngineScope::EngineScope(Engine& engine) : previous_(currentEngine) { currentEngine = &engine; }
+
+EngineScope::~EngineScope() {
+    bool alive = std::find(liveEngines.begin(), liveEngines.end(), previous_) != liveEngines.end();
+    if (!previous_ || alive) currentEngine = previous_;
+}
 
 Engine& Engine::Require() {
     if (!currentEngine) throw std::logic_error("No engine is running");
@@ -108,6 +120,7 @@ int Engine::RunMainLoop(int maxFrames) {
 
 void Engine::RunFrame() {
     if (shutDown_) throw std::logic_error("The engine has shut down");
+    EngineScope scope(*this);
     inFrame_ = true;
     double realNow = clock_->BeginFrame(Application::targetFrameRate());
     double delta = std::max(0.0, realNow - time_.realtimeAtFrameStart);

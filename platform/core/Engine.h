@@ -26,8 +26,10 @@ struct EngineOptions {
     int screenHeight = 1080;
 };
 
-// The running engine: object registry, scenes, the player loop and its clock. One exists at a time;
-// tests create one per test (see tests/testing/EngineFixture.h) and step frames explicitly.
+// The running engine: object registry, scenes, the player loop and its clock. Tests create one per
+// test (see tests/testing/EngineFixture.h) and step frames explicitly. Several may live in one
+// process (the peers of a network test): the newest is current, and each is current while it runs a
+// frame; an EngineScope makes one current for code run between frames.
 class Engine {
 public:
     explicit Engine(EngineOptions options = {});
@@ -162,6 +164,18 @@ private:
     std::vector<std::function<void()>> shutdownHooks_;
 
     Engine* previous_ = nullptr;
+};
+
+// Makes `engine` the current one for the scope's life (objects created, time read, awaits queued).
+class EngineScope {
+public:
+    explicit EngineScope(Engine& engine);
+    ~EngineScope();
+    EngineScope(const EngineScope&) = delete;
+    EngineScope& operator=(const EngineScope&) = delete;
+
+private:
+    Engine* previous_;
 };
 
 // Holds Awake/OnEnable of everything created while it lives until it ends, so a hierarchy built in

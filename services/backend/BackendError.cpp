@@ -16,7 +16,8 @@ int BackendErrorHttpStatus(BackendErrorCode code) {
         case BackendErrorCode::EntityTokenInvalid:
         case BackendErrorCode::EntityTokenExpired:
         case BackendErrorCode::InvalidSignInToken:
-        case BackendErrorCode::SignInTokenExpired: return 401;
+        case BackendErrorCode::SignInTokenExpired:
+        case BackendErrorCode::RealtimeTokenInvalid: return 401;
         case BackendErrorCode::SignInUnavailable:
         case BackendErrorCode::PushNotificationsUnavailable: return 503;
         case BackendErrorCode::AccountNotFound:
@@ -30,8 +31,10 @@ int BackendErrorHttpStatus(BackendErrorCode code) {
         case BackendErrorCode::GroupRoleNotFound:
         case BackendErrorCode::NotGroupMember:
         case BackendErrorCode::GroupInvitationNotFound:
-        case BackendErrorCode::GroupApplicationNotFound: return 404;
-        case BackendErrorCode::GroupNotAuthorized: return 403;
+        case BackendErrorCode::GroupApplicationNotFound:
+        case BackendErrorCode::RealtimeSessionNotFound: return 404;
+        case BackendErrorCode::GroupNotAuthorized:
+        case BackendErrorCode::RealtimeSessionNotHosted: return 403;
         case BackendErrorCode::LinkedIdAlreadyClaimed:
         case BackendErrorCode::AccountNotLinked:
         case BackendErrorCode::NameNotAvailable:
@@ -41,7 +44,8 @@ int BackendErrorHttpStatus(BackendErrorCode code) {
         case BackendErrorCode::GroupNameNotAvailable:
         case BackendErrorCode::GroupRoleAlreadyExists:
         case BackendErrorCode::AlreadyGroupMember:
-        case BackendErrorCode::GroupLimitReached: return 409;
+        case BackendErrorCode::GroupLimitReached:
+        case BackendErrorCode::RealtimeSessionNameTaken: return 409;
         case BackendErrorCode::InvalidRequest:
         case BackendErrorCode::InvalidParams:
         case BackendErrorCode::InvalidTitleId:

@@ -21,6 +21,8 @@ struct BackendServiceOptions {
     std::string seedDir;
     std::chrono::milliseconds sessionTicketLifetime = std::chrono::hours(24);
     std::chrono::milliseconds entityTokenLifetime = std::chrono::hours(24);
+    // A realtime token lets its player into one session, once, within this.
+    std::chrono::milliseconds realtimeTokenLifetime = std::chrono::seconds(60);
     std::size_t bodyLimit = 1024 * 1024;
     // The service's clock; empty: the system clock. Tests step it to expire tokens.
     std::function<std::chrono::system_clock::time_point()> clock;

@@ -9,6 +9,7 @@
 
 #include "platform/core/Debug.h"
 #include "services/http/HttpServer.h"
+#include "services/http/JsonBody.h"
 #include "services/identity/IdentityTokenSigner.h"
 
 namespace Orvik::Services::Identity {
@@ -159,17 +160,12 @@ HttpResponse IdentityProvider::Handle(const HttpRequest& request) {
     if (request.body.size() > impl_->options.bodyLimit) return Refuse(413, "RequestTooLarge", "Payload Too Large");
     if (request.Path() != kSignInPath) return Refuse(404, "UnknownOperation", "Unknown operation");
     if (request.method != "POST") return Refuse(405, "MethodNotAllowed", "Operations take POST");
-    struct TooDeep {};
     json body;
-    try {
-        body = request.body.empty() ? json::object() : json::parse(request.body, [](int depth, json::parse_event_t, json&) {
-            if (depth > kMaxBodyDepth) throw TooDeep();
-            return true;
-        }, false);
-    } catch (const TooDeep&) {
-        return Refuse(400, "InvalidRequest", "The body is nested too deeply");
+    if (auto problem = Http::JsonBody::Parse(request.body, kMaxBodyDepth, body); problem != Http::JsonBody::Problem::None) {
+        return Refuse(400, "InvalidRequest", problem == Http::JsonBody::Problem::TooDeep
+                                                 ? Http::JsonBody::Describe(problem)
+                                                 : Http::JsonBody::Describe(Http::JsonBody::Problem::NotObject));
     }
-    if (!body.is_object()) return Refuse(400, "InvalidRequest", "The body must be a JSON object");
     return impl_->SignIn(body);
 }
 

@@ -12,6 +12,7 @@
 
 #include "platform/core/Debug.h"
 #include "services/http/HttpServer.h"
+#include "services/http/JsonBody.h"
 #include "services/identity/TokenEncoding.h"
 
 namespace Orvik::Services::Push {
@@ -46,18 +47,9 @@ HttpResponse ErrorAnswer(int status, const std::string& error, const std::string
 }
 
 json ParseBody(const HttpRequest& request) {
-    if (request.body.empty()) return json::object();
-    struct TooDeep {};
     json body;
-    try {
-        body = json::parse(request.body, [](int depth, json::parse_event_t, json&) {
-            if (depth > kMaxNesting) throw TooDeep();
-            return true;
-        }, false);
-    } catch (const TooDeep&) {
-        throw Refusal(400, "InvalidRequest", "The body is nested too deeply");
-    }
-    if (body.is_discarded() || !body.is_object()) throw Refusal(400, "InvalidRequest", "The body must be a JSON object");
+    if (auto problem = Http::JsonBody::Parse(request.body, kMaxNesting, body); problem != Http::JsonBody::Problem::None)
+        throw Refusal(400, "InvalidRequest", Http::JsonBody::Describe(problem));
     return body;
 }
 

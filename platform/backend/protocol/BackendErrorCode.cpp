@@ -35,6 +35,10 @@ std::string_view BackendErrorCodeName(BackendErrorCode code) {
         case SignInTokenExpired: return "SignInTokenExpired";
         case SignInUnavailable: return "SignInUnavailable";
         case CloudFunctionNotFound: return "CloudFunctionNotFound";
+        case RealtimeTokenInvalid: return "RealtimeTokenInvalid";
+        case RealtimeSessionNotHosted: return "RealtimeSessionNotHosted";
+        case RealtimeSessionNameTaken: return "RealtimeSessionNameTaken";
+        case RealtimeSessionNotFound: return "RealtimeSessionNotFound";
         case GroupNotFound: return "GroupNotFound";
         case GroupNameNotAvailable: return "GroupNameNotAvailable";
         case GroupRoleNotFound: return "GroupRoleNotFound";
