@@ -6,7 +6,12 @@
 #include "services/backend/ServerApi.h"
 #include "services/backend/functions/GameFunctions.h"
 #include "services/content/ContentService.h"
+#include "services/identity/TokenEncoding.h"
+#include "services/push/PushSender.h"
+#include "services/push/PushService.h"
 #include "services/identity/IdentityProvider.h"
+#include "services/pubsub/PubSubService.h"
+#include "services/pubsub/protocol/PubSubAccessToken.h"
 #include "services/realtime/SessionDirectory.h"
 
 namespace Orvik::Client {
@@ -39,8 +44,24 @@ void EmbeddedServices::Start() {
         backend.seedDir = (fs::path(options_.assetsRoot) / "services").string();
         backend.identityVerifier = identity_;
         fs::create_directories(backend.dataDir);
+        // Its key is left in the data folder, so that `orvik-services send-push` can reach it too.
+        Services::Push::PushServiceOptions push;
+        push.serverKey = Services::Identity::TokenEncoding::Base64Url(Services::Identity::TokenEncoding::RandomBytes(32));
+        Services::Push::PushSender::WriteServerKey(backend.dataDir, push.serverKey);
+        push_ = std::make_shared<Services::Push::PushService>(push);
+        push_->Start();
+        backend.pushRegistry = push_;
         backend_ = std::make_unique<Services::Backend::BackendService>(backend);
-        Services::Backend::Functions::GameFunctions::Register(backend_->Functions());
+        // The backend signs the pub/sub clients' tokens with a secret that lives as long as this run.
+        Services::PubSub::PubSubServiceOptions pubsub;
+        pubsub.tokenSecret = Services::PubSub::PubSubAccessToken::NewSecret();
+        pubsub_ = std::make_shared<Services::PubSub::PubSubService>(pubsub);
+        pubsub_->Start();
+        Services::Backend::Functions::GameFunctionsOptions functions;
+        functions.pubSub.baseUrl = pubsub_->BaseUrl();
+        functions.pubSub.tokenSecret = pubsub.tokenSecret;
+        functions.pubSub.publisher = pubsub_;
+        Services::Backend::Functions::GameFunctions::Register(backend_->Functions(), std::move(functions));
         // The seed names the fixed content port of orvik-services; point it at this content.
         std::string contentUrl = ContentUrl();
         backend_->RunServer([&](Services::Backend::ServerApi& api) { api.SetTitleData("CDNBaseURL", contentUrl); });
@@ -60,21 +81,28 @@ void EmbeddedServices::Stop() {
     directory_.reset();
     if (backend_) backend_->Stop();
     if (content_) content_->Stop();
+    if (push_) push_->Stop();
     if (identity_) identity_->Stop();
+    if (pubsub_) pubsub_->Stop();
     backend_.reset();
     content_.reset();
+    push_.reset();
     identity_.reset();
+    pubsub_.reset();
 }
 
 std::string EmbeddedServices::BackendUrl() const {
     return backend_ ? "http://127.0.0.1:" + std::to_string(backend_->Port()) : std::string();
 }
 
+std::string EmbeddedServices::PushUrl() const { return push_ ? push_->BaseUrl() : std::string(); }
 std::string EmbeddedServices::RealtimeDirectoryUrl() const {
     return directory_ ? directory_->BaseUrl() : std::string();
 }
 
 std::string EmbeddedServices::IdentityUrl() const { return identity_ ? identity_->BaseUrl() : std::string(); }
+
+std::string EmbeddedServices::PubSubUrl() const { return pubsub_ ? pubsub_->BaseUrl() : std::string(); }
 
 std::string EmbeddedServices::ContentUrl() const {
     if (!options_.contentUrl.empty()) {

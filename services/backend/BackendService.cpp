@@ -18,6 +18,7 @@
 #include "services/backend/RealtimeOperations.h"
 #include "services/backend/IsoTime.h"
 #include "services/backend/PlayerOperations.h"
+#include "services/backend/PushOperations.h"
 #include "services/backend/SeedLoader.h"
 #include "services/backend/SignInOperations.h"
 #include "services/backend/ServerApi.h"
@@ -61,6 +62,16 @@ HttpResponse ErrorAnswer(BackendErrorCode code, const std::string& message, cons
 }
 
 HttpResponse ErrorAnswer(const BackendError& error) { return ErrorAnswer(error.Code(), error.what(), error.ErrorDetails()); }
+
+void RunAfterCommit(ServerApi& server) {
+    for (auto& work : server.TakeAfterCommit()) {
+        try {
+            work();
+        } catch (const std::exception& e) {
+            Platform::Core::Debug::LogError(std::string("[BackendService] after-commit work failed: ") + e.what());
+        }
+    }
+}
 
 }  // namespace
 
@@ -116,6 +127,7 @@ HttpResponse BackendService::Impl::Run(const std::string& name, const BackendOpe
         OperationContext context{body, playerId, server, *storage, options, functions, now};
         json data = operation.run(context);
         transaction.Commit();
+        RunAfterCommit(server);
         return Answer(200, {{"Data", data}});
     } catch (const BackendError& e) {
         return ErrorAnswer(e);
@@ -148,6 +160,7 @@ BackendService::BackendService(BackendServiceOptions options) : impl_(std::make_
     GroupOperations::Register(impl_->operations);
     PlayerOperations::Register(impl_->operations);
     RealtimeOperations::Register(impl_->operations);
+    PushOperations::Register(impl_->operations);
     HeartbeatFunction::Register(impl_->functions);
 }
 
@@ -191,6 +204,7 @@ void BackendService::RunServer(const std::function<void(ServerApi&)>& work) {
     ServerApi server(*impl_->storage, impl_->Now());
     work(server);
     transaction.Commit();
+    RunAfterCommit(server);
 }
 
 }  // namespace Orvik::Services::Backend
