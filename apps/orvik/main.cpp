@@ -22,10 +22,15 @@
 #include "platform/core/PlayerLoopTiming.h"
 #include "platform/core/Time.h"
 #include "platform/push/PushMessaging.h"
+#include "platform/realtime/BackendClientAuthenticator.h"
+#include "platform/realtime/EnetTransport.h"
+#include "platform/realtime/HttpSessionDirectory.h"
+#include "platform/realtime/RealtimeServices.h"
 #include "platform/resources/Resources.h"
 #include "platform/scenes/SceneManager.h"
 #include "src/addressable/IDTransformer.h"
 #include "src/app/AppScenes.h"
+#include "src/network/NetworkScenes.h"
 #include "src/settings/AppSetting.h"
 
 namespace {
@@ -40,7 +45,7 @@ int main(int argc, char** argv) {
     using namespace Platform::Core;
     CLI::App cli{"orvik: the game client"};
     int maxFrames = -1;
-    std::string dataDir, assets, backendUrl, contentUrl, identityUrl, pushUrl, autologin;
+    std::string dataDir, assets, backendUrl, contentUrl, identityUrl, pushUrl, realtimeUrl, autologin;
     bool debugBot = false;
     cli.add_option("--frames", maxFrames, "Exit after N frames (default: run until stopped)")->check(CLI::NonNegativeNumber);
     cli.add_option("--data-dir", dataDir, "The user's data folder (default $XDG_DATA_HOME/orvik)");
@@ -49,6 +54,8 @@ int main(int argc, char** argv) {
     cli.add_option("--content-url", contentUrl, "Remote content base address; none: serve it in-process");
     cli.add_option("--identity-url", identityUrl,
                    "The sign-in identity provider of a running backend (http://host:port); in-process with the local services");
+    cli.add_option("--realtime-url", realtimeUrl,
+                   "The realtime session directory of a running backend (http://host:port); none with --backend-url: no battles");
     cli.add_option("--push-url", pushUrl, "A running push service (http://host:port); none with --backend-url: no push messages");
     // The start-up's own options: read leniently by the boot scene, so any value is taken here.
     cli.add_option("--autologin", autologin, "AutoLogin.");
@@ -86,6 +93,7 @@ int main(int argc, char** argv) {
             backendUrl = services->BackendUrl();
             identityUrl = services->IdentityUrl();
             if (pushUrl.empty()) pushUrl = services->PushUrl();
+            realtimeUrl = services->RealtimeDirectoryUrl();
             Debug::Log("[Orvik] Local services: backend " + backendUrl + ", remote content " + services->ContentUrl() +
                        ", sign-in identities " + identityUrl + ", realtime sessions " +
                        services->RealtimeDirectoryUrl() + ", push messaging " + services->PushUrl() +
@@ -96,6 +104,14 @@ int main(int argc, char** argv) {
         // Without one, Apple, Google and Facebook sign-ins fail; everything else works.
         if (!identityUrl.empty())
             Platform::SignIn::SignInSettings::SetTransport(std::make_shared<Platform::Backend::HttpBackendTransport>(identityUrl));
+        // Battles: ENet between the peers, hosts found through the directory, clients checked by the backend.
+        if (!realtimeUrl.empty()) {
+            Platform::Realtime::RealtimeServices realtime;
+            realtime.transport = [] { return std::make_unique<Platform::Realtime::EnetTransport>(); };
+            realtime.directory = std::make_shared<Platform::Realtime::HttpSessionDirectory>(realtimeUrl);
+            realtime.authenticator = std::make_shared<Platform::Realtime::BackendClientAuthenticator>();
+            Platform::Realtime::RealtimeServices::SetDefault(realtime);
+        }
     } catch (const std::exception& e) {
         std::cerr << "orvik: " << e.what() << "\n";
         return 1;
@@ -103,6 +119,7 @@ int main(int argc, char** argv) {
 
     Orvik::IDTransformer::SetInternalIdTransform();
     Orvik::AppScenes::Register();
+    Orvik::Network::NetworkScenes::Register();
     Platform::Scenes::SceneManager::LoadSceneAsync(0);
 
     Debug::Log("[Orvik] Frame loop started at " + std::to_string(Application::targetFrameRate()) + " fps");
@@ -112,6 +129,7 @@ int main(int argc, char** argv) {
     engine.Shutdown();
     Platform::Backend::BackendSettings::SetTransport(nullptr);
     Platform::SignIn::SignInSettings::SetTransport(nullptr);
+    Platform::Realtime::RealtimeServices::SetDefault({});
     if (services) services->Stop();
     return Application::ExitCode();
 }
