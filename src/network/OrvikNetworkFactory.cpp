@@ -63,8 +63,15 @@ Task<OrvikNetwork*> OrvikNetworkFactory::JoinRoom(std::shared_ptr<const RoomRequ
     // A client's network has a factory of its own, which goes with it and gives back only this
     // network's handle: the shared one also made the networks of any other session of this process.
     auto* factory = SceneObjectUtils::Instantiate<OrvikNetworkFactory>();
-    auto creating = CreateWith(factory);
-    auto* network = co_await creating;
+    Ref<OrvikNetworkFactory> factoryRef(factory);
+    OrvikNetwork* network = nullptr;
+    try {
+        auto creating = CreateWith(factory);
+        network = co_await creating;
+    } catch (...) {
+        if (auto* live = factoryRef.get()) Destroy(live->gameObject());
+        throw;
+    }
     network->gameObject()->SetName("Orvik Network - Client");
     factory->transform()->SetParent(network->transform(), false);
 
