@@ -44,23 +44,24 @@ void BattleSession::RemoveCharacter(MasterData::InGameCharacterRole role, std::i
 }
 
 void BattleSession::UpdateVisibility() {
-    auto* local = LocalControlCharacter();
-    auto* environment = Battle::GameEnvironment::Instance();
-    if (!local || !environment) return;
-    for (auto* character : environment->characters()) {
-        if (!character->IsInitialized()) continue;
-        if (auto* body = character->Body()) body->SetVisibilitySubject(local);
-    }
+    ForEachInitialisedCharacter([](CharacterBehaviour& character, CharacterBehaviour* local) {
+        if (auto* body = character.Body()) body->SetVisibilitySubject(local);
+    });
 }
 
 void BattleSession::UpdateListenerCharacter() {
+    ForEachInitialisedCharacter([](CharacterBehaviour& character, CharacterBehaviour* local) {
+        if (auto* voice = character.VoiceController()) voice->SetListenerCharacter(local);
+    });
+}
+
+// Nothing without a local control character.
+void BattleSession::ForEachInitialisedCharacter(const std::function<void(CharacterBehaviour&, CharacterBehaviour*)>& action) {
     auto* local = LocalControlCharacter();
     auto* environment = Battle::GameEnvironment::Instance();
     if (!local || !environment) return;
-    for (auto* character : environment->characters()) {
-        if (!character->IsInitialized()) continue;
-        if (auto* voice = character->VoiceController()) voice->SetListenerCharacter(local);
-    }
+    for (auto* character : environment->characters())
+        if (character->IsInitialized()) action(*character, local);
 }
 
 }  // namespace Orvik::Network

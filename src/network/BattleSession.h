@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 
 #include "platform/core/Object.h"
 #include "platform/reactive/Observable.h"
@@ -79,6 +80,7 @@ protected:
 private:
     void UpdateVisibility();
     void UpdateListenerCharacter();
+    void ForEachInitialisedCharacter(const std::function<void(CharacterBehaviour&, CharacterBehaviour*)>& action);
 
     Platform::Core::Ref<CharacterBehaviour> localControlCharacter_;
     Platform::Reactive::ReplaySubject<CharacterBehaviour*> onLocalControlCharacterChanged_{1};

@@ -73,6 +73,7 @@ Task<OrvikNetwork*> OrvikNetworkFactory::JoinRoom(std::shared_ptr<const RoomRequ
         throw;
     }
     network->gameObject()->SetName("Orvik Network - Client");
+    if (!factoryRef) throw Platform::Async::OperationCanceledException();
     factory->transform()->SetParent(network->transform(), false);
 
     Ref<OrvikNetwork> ref(network);

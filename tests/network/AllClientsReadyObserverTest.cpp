@@ -17,71 +17,77 @@ using Platform::Realtime::PlayerRef;
 
 class AllClientsReadyObserverTest : public NetworkFixture {
 protected:
-    static PlayerRef RefOf(const MatchPeer& peer) { return peer.network->Runner()->LocalPlayer(); }
+    // A room whose host waits on a barrier over `notices`.
+    void Open(const std::string& room, int clients, int minimum) {
+        peers = StartRoom(room, clients);
+        observer = std::make_unique<AllClientsReadyObserver>(peers[0].Session(), notices, minimum);
+    }
+    void Report(const MatchPeer& peer) { notices.OnNext(peer.Ref()); }
     // How often the observer fired: it replays its value to each subscriber, so a new one counts.
-    static int Fired(AllClientsReadyObserver& observer) {
+    int Fired() const {
         auto fired = std::make_shared<int>(0);
-        observer.OnAllClientsReady().Subscribe([fired](Unit) { ++*fired; })->Dispose();
+        observer->OnAllClientsReady().Subscribe([fired](Unit) { ++*fired; })->Dispose();
         return *fired;
     }
+    void TearDown() override {
+        observer.reset();
+        NetworkFixture::TearDown();
+    }
+
+    std::vector<MatchPeer> peers;
+    Subject<PlayerRef> notices;
+    std::unique_ptr<AllClientsReadyObserver> observer;
 };
 
 TEST_F(AllClientsReadyObserverTest, ItWaitsForTheMinimumCountOfSessionPlayers) {
-    auto peers = Match("room-minimum", 1);
+    peers = Match("room-minimum", 1);
     Connect(peers[0]);
     peers[0].network = Await(peers[0].connect, 600);
-    Subject<PlayerRef> notices;
-    AllClientsReadyObserver observer(peers[0].Session(), notices, 2);
-    notices.OnNext(RefOf(peers[0]));
+    observer = std::make_unique<AllClientsReadyObserver>(peers[0].Session(), notices, 2);
+    Report(peers[0]);
     RunFrames(5);
-    EXPECT_EQ(Fired(observer), 0);
+    EXPECT_EQ(Fired(), 0);
     Connect(peers[1]);
     peers[1].network = Await(peers[1].connect, 1200);
     ASSERT_TRUE(WaitResolved(peers));
-    notices.OnNext(RefOf(peers[1]));
-    EXPECT_EQ(Fired(observer), 1);
+    Report(peers[1]);
+    EXPECT_EQ(Fired(), 1);
     // Completed: later notices publish nothing more.
-    notices.OnNext(RefOf(peers[1]));
-    EXPECT_EQ(Fired(observer), 1);
+    Report(peers[1]);
+    EXPECT_EQ(Fired(), 1);
 }
 
 TEST_F(AllClientsReadyObserverTest, RepeatedAndInvalidNoticesCountForNothing) {
-    auto peers = StartRoom("room-repeat", 2);
-    Subject<PlayerRef> notices;
-    AllClientsReadyObserver observer(peers[0].Session(), notices, 0);
-    notices.OnNext(RefOf(peers[0]));
-    notices.OnNext(RefOf(peers[0]));
+    Open("room-repeat", 2, 0);
+    Report(peers[0]);
+    Report(peers[0]);
     notices.OnNext(PlayerRef::None());
-    notices.OnNext(RefOf(peers[1]));
-    EXPECT_EQ(Fired(observer), 0);
-    notices.OnNext(RefOf(peers[2]));
-    EXPECT_EQ(Fired(observer), 1);
+    Report(peers[1]);
+    EXPECT_EQ(Fired(), 0);
+    Report(peers[2]);
+    EXPECT_EQ(Fired(), 1);
 }
 
 TEST_F(AllClientsReadyObserverTest, APlayerWhoLeavesNoLongerCounts) {
-    auto peers = StartRoom("room-observer-leave", 2);
-    Subject<PlayerRef> notices;
-    AllClientsReadyObserver observer(peers[0].Session(), notices, 0);
+    Open("room-observer-leave", 2, 0);
     // A reporter that leaves is dropped, so it would have to report again.
-    notices.OnNext(RefOf(peers[2]));
+    Report(peers[2]);
     peers[2].network->Shutdown();
     ASSERT_TRUE(RunUntil([&] { return peers[0].Session()->Players().size() == 2; }));
-    notices.OnNext(RefOf(peers[0]));
-    EXPECT_EQ(Fired(observer), 0);
+    Report(peers[0]);
+    EXPECT_EQ(Fired(), 0);
     // The remaining players have all reported once the last one does.
-    notices.OnNext(RefOf(peers[1]));
-    EXPECT_EQ(Fired(observer), 1);
+    Report(peers[1]);
+    EXPECT_EQ(Fired(), 1);
 }
 
 TEST_F(AllClientsReadyObserverTest, ItFiresWhenTheOnlyPlayerStillMissingLeaves) {
-    auto peers = StartRoom("room-missing-leaves", 2);
-    Subject<PlayerRef> notices;
-    AllClientsReadyObserver observer(peers[0].Session(), notices, 0);
-    notices.OnNext(RefOf(peers[0]));
-    notices.OnNext(RefOf(peers[1]));
-    EXPECT_EQ(Fired(observer), 0);
+    Open("room-missing-leaves", 2, 0);
+    Report(peers[0]);
+    Report(peers[1]);
+    EXPECT_EQ(Fired(), 0);
     peers[2].network->Shutdown();
-    ASSERT_TRUE(RunUntil([&] { return Fired(observer) == 1; }));
+    ASSERT_TRUE(RunUntil([&] { return Fired() == 1; }));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "platform/backend/BackendClientAPI.h"
 #include "platform/realtime/BackendClientAuthenticator.h"
 #include "platform/realtime/HttpSessionDirectory.h"
+#include "platform/realtime/NetworkRunner.h"
 #include "platform/realtime/RealtimeServices.h"
 #include "services/backend/BackendService.h"
 #include "services/backend/ServerApi.h"
@@ -22,6 +23,11 @@ using Network::NetworkPlayer;
 using Network::NetworkSession;
 
 NetworkSession* MatchPeer::Session() const { return network ? network.get()->Session() : nullptr; }
+
+Platform::Realtime::PlayerRef MatchPeer::Ref() const {
+    auto* runner = network ? network.get()->Runner() : nullptr;
+    return runner ? runner->LocalPlayer() : Platform::Realtime::PlayerRef::None();
+}
 
 NetworkPlayer* MatchPeer::PlayerOf(const MatchPeer& player) const {
     auto* session = Session();

@@ -6,6 +6,7 @@
 #include "platform/async/Task.h"
 #include "platform/core/Object.h"
 #include "platform/realtime/InProcessNetwork.h"
+#include "platform/realtime/PlayerRef.h"
 #include "src/data/PlayerRole.h"
 #include "src/login/session/BackendSession.h"
 #include "src/matchmaking/MatchMakingSession.h"
@@ -34,6 +35,8 @@ struct MatchPeer {
     Platform::Core::Ref<Network::OrvikNetwork> network;
 
     const std::string& Id() const { return login->BackendId(); }
+    // This peer's player in the session.
+    Platform::Realtime::PlayerRef Ref() const;
     Network::NetworkSession* Session() const;
     // This peer's copy of the player object of `player`, once resolved.
     Network::NetworkPlayer* PlayerOf(const MatchPeer& player) const;

@@ -26,10 +26,7 @@ using Platform::Core::LogType;
 using Platform::Reactive::Unit;
 using Platform::Realtime::PlayerRef;
 
-class SessionTest : public NetworkFixture {
-protected:
-    static PlayerRef RefOf(const MatchPeer& peer) { return peer.network->Runner()->LocalPlayer(); }
-};
+class SessionTest : public NetworkFixture {};
 
 TEST_F(SessionTest, TheJoinedRoomBarrierThenGoToRoomTakesEveryPeerToTheMatchRoom) {
     auto peers = StartRoom("room-go", 2, 3);
@@ -88,18 +85,18 @@ TEST_F(SessionTest, APeerToHostNoticeNamingAnotherPlayerIsIgnored) {
     for (const auto& c : cases) {
         std::vector<PlayerRef> heard;
         auto subscription = c.stream(*hostSession).Subscribe([&](PlayerRef p) { heard.push_back(p); });
-        c.send(*clientSession, RefOf(peers[0]));
+        c.send(*clientSession, peers[0].Ref());
         RunFrames(10);
         EXPECT_TRUE(heard.empty()) << c.name;
-        EXPECT_TRUE(log->Contains(LogType::Warning, std::string(c.name) + " for " + RefOf(peers[0]).ToString()));
-        c.send(*clientSession, RefOf(peers[1]));
+        EXPECT_TRUE(log->Contains(LogType::Warning, std::string(c.name) + " for " + peers[0].Ref().ToString()));
+        c.send(*clientSession, peers[1].Ref());
         ASSERT_TRUE(RunUntil([&] { return !heard.empty(); })) << c.name;
-        EXPECT_EQ(heard, std::vector<PlayerRef>{RefOf(peers[1])}) << c.name;
+        EXPECT_EQ(heard, std::vector<PlayerRef>{peers[1].Ref()}) << c.name;
         subscription->Dispose();
     }
     // The spawned report of the session object likewise.
     auto announced = hostSession->InitializedPlayerIds().size();
-    clientSession->RPC_C2S_NotifyInitialized(RefOf(peers[0]));
+    clientSession->RPC_C2S_NotifyInitialized(peers[0].Ref());
     RunFrames(10);
     EXPECT_EQ(hostSession->InitializedPlayerIds().size(), announced);
     EXPECT_EQ(clientSession->InitializedPlayerIds().size(), announced);
