@@ -1,7 +1,9 @@
 #include "platform/animation/PlayableGraph.h"
 
+#include <algorithm>
 #include <functional>
 #include <set>
+#include <vector>
 
 #include "platform/animation/Animator.h"
 #include "platform/core/Engine.h"
@@ -12,9 +14,38 @@ namespace Platform::Animation {
 using Detail::GraphState;
 using Detail::PlayableNode;
 
+namespace {
+
+// Graphs not destroyed by their owners go when the engine shuts down, as the engine's own do;
+// that also frees behaviours that hold handles of their own graph.
+std::vector<std::weak_ptr<GraphState>>& LiveGraphs() {
+    static std::vector<std::weak_ptr<GraphState>> graphs;
+    static bool listening = [] {
+        Platform::Core::Engine::AddGlobalShutdownListener([] {
+            auto all = std::move(graphs);
+            graphs.clear();
+            for (auto& weak : all)
+                if (auto state = weak.lock()) PlayableGraph(state).Destroy();
+        });
+        return true;
+    }();
+    (void)listening;
+    return graphs;
+}
+
+}  // namespace
+
 PlayableGraph PlayableGraph::Create(std::string name) {
     auto state = std::make_shared<GraphState>();
     state->name = std::move(name);
+    auto& live = LiveGraphs();
+    // Swept when the list doubles, so that many short-lived graphs cost linear time.
+    static std::size_t sweepAt = 64;
+    if (live.size() >= sweepAt) {
+        std::erase_if(live, [](const auto& weak) { return weak.expired(); });
+        sweepAt = std::max<std::size_t>(64, live.size() * 2);
+    }
+    live.push_back(state);
     return PlayableGraph(std::move(state));
 }
 

@@ -5,6 +5,7 @@
 namespace Orvik::UI {
 
 class LoadingBarrierHandle;
+class UIRoot;
 
 // What the UI framework calls on the application object. The application registers itself as the
 // instance while it lives.
@@ -16,6 +17,9 @@ public:
     virtual std::shared_ptr<LoadingBarrierHandle> EnableLoadingBarrier(const std::string& text) = 0;
     // Closes it; a handle that is not open only recomputes the overlay.
     virtual void DisableLoadingBarrier(const std::shared_ptr<LoadingBarrierHandle>& handle) = 0;
+    // Stacks a created, filled screen as a modal view over everything (the application's DoModal),
+    // destroyed when the main scene changes when asked.
+    virtual void ShowModal(UIRoot* root, bool destroyOnSceneChange) = 0;
 
     // The registered application object, or null.
     static IUIApp* Instance();

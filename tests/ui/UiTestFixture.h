@@ -58,7 +58,17 @@ public:
     void DisableLoadingBarrier(const std::shared_ptr<UI::LoadingBarrierHandle>& handle) override {
         barriers.Disable(handle);
     }
+    // Records what was stacked as a modal view and shows it.
+    void ShowModal(UI::UIRoot* root, bool destroyOnSceneChange) override {
+        modals.push_back({Platform::Core::Ref<UI::UIRoot>(root), destroyOnSceneChange});
+        if (root) root->Show();
+    }
     UI::ActiveLoadingBarriers barriers;
+    struct Modal {
+        Platform::Core::Ref<UI::UIRoot> root;
+        bool destroyOnSceneChange = false;
+    };
+    std::vector<Modal> modals;
 };
 
 // An engine (2400 x 1080 screen) with the UI manager and an event system, and a catalog of the
