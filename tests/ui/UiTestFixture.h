@@ -82,6 +82,9 @@ protected:
     // names it for an asset loader.
     Platform::Assets::AssetReference AddTemplate(const std::string& address,
                                                  std::function<UI::UITemplates::Template()> builder);
+    // Writes `content` as a file under the assets folder and lists it in the catalog as an asset of
+    // `type` under `address`.
+    void AddAsset(const std::string& address, const std::string& type, const std::string& content);
     // A reference to nothing the catalog lists.
     static Platform::Assets::AssetReference UnknownReference();
 
@@ -120,7 +123,9 @@ protected:
 private:
     void WriteCatalog();
     std::unique_ptr<TempDir> assetsDir_;
+    void Reconfigure();
     std::vector<std::pair<std::string, std::string>> templates_;  // address, GUID
+    std::vector<std::pair<std::string, std::string>> assets_;     // address, type
 };
 
 }  // namespace Orvik::Testing
