@@ -39,6 +39,8 @@ public:
     std::map<std::string, std::int32_t> balances;
     std::shared_ptr<const InventoryModel> inventory;
     std::map<std::string, std::string> titleData;
+    // Models built by hand (with drop tables) instead of from the catalog item.
+    std::map<std::string, std::shared_ptr<const CatalogItemModel>> models;
     int catalogReads = 0;
 
     Platform::Async::Task<std::shared_ptr<const UI::CatalogItemMap>> GetCatalog(std::string version) override {
@@ -51,9 +53,10 @@ public:
     }
     Platform::Async::Task<std::shared_ptr<const UI::CatalogItemMap>> GetAll() override { return GetCatalog("0.0.1"); }
     Platform::Async::Task<std::shared_ptr<const CatalogItemModel>> CreateCatalogItemModel(Platform::Backend::CatalogItem item) override {
+        auto prebuilt = models.count(item.ItemId) ? models.at(item.ItemId) : nullptr;
         auto frame = Platform::Async::NextFrame();
         co_await frame;
-        co_return std::make_shared<const CatalogItemModel>(item, nullptr);
+        co_return prebuilt ? prebuilt : std::make_shared<const CatalogItemModel>(item, nullptr);
     }
     Platform::Async::Task<std::map<std::string, std::int32_t>> Get() override {
         auto copy = balances;
@@ -96,6 +99,7 @@ protected:
     static constexpr const char* CharacterWithoutStanding = "c0000000-0000-4000-8000-000000000002";
     static constexpr const char* Skin = "c0000000-0000-4000-8000-000000000003";
     static constexpr const char* Item = "c0000000-0000-4000-8000-000000000004";
+    static constexpr const char* OtherItem = "c0000000-0000-4000-8000-000000000005";
     static constexpr const char* DefaultIcon = "c0000000-0000-4000-8000-000000000010";
     static constexpr const char* OtherIcon = "c0000000-0000-4000-8000-000000000011";
     static constexpr const char* DefaultFrame = "c0000000-0000-4000-8000-000000000020";
@@ -161,7 +165,8 @@ protected:
         Index("CharacterSkinMasterDataRepositoryIndex",
               {{Skin, Record("Skin", {{"$type", "CharacterSkinMasterData"}, {"id", Skin}, {"iconSpriteAsset", "Sprites/Skin"}, {"rarity", "SS"}})}});
         Index("PortableItemMasterDataRepositoryIndex",
-              {{Item, Record("Item", {{"$type", "PortableSupportItemMasterData"}, {"id", Item}, {"itemIconAsset", "Sprites/Item"}})}});
+              {{Item, Record("Item", {{"$type", "PortableSupportItemMasterData"}, {"id", Item}, {"itemIconAsset", "Sprites/Item"}})},
+               {OtherItem, Record("OtherItem", {{"$type", "PortableSupportItemMasterData"}, {"id", OtherItem}, {"itemIconAsset", "Sprites/Item"}})}});
         const auto defaultIcon = Record("IconDefault", {{"$type", "ProfileIconMasterData"}, {"id", DefaultIcon}, {"iconAssetReference", "Sprites/Icon/Default"}});
         const auto otherIcon = Record("IconOther", {{"$type", "ProfileIconMasterData"}, {"id", OtherIcon}, {"iconAssetReference", "Sprites/Icon/Other"}});
         Index("ProfileIconMasterDataRepositoryIndex", {{DefaultIcon, defaultIcon}, {OtherIcon, otherIcon}}, defaultIcon);
