@@ -3,20 +3,26 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <string>
 
 #include "platform/resources/Resources.h"
 #include "services/backend/BackendService.h"
 #include "services/backend/functions/GameFunctions.h"
 #include "services/content/ContentService.h"
+#include "services/identity/IdentityProvider.h"
+#include "services/realtime/SessionDirectory.h"
 
 namespace {
 
 void Usage(std::ostream& out) {
-    out << "usage: orvik-services [--address ADDRESS] [--port PORT] [--content-port PORT] [--data-dir FOLDER] [--assets FOLDER]\n"
-           "  --address       address to listen on (default 127.0.0.1)\n"
-           "  --port          backend port, 0 for any free one (default 8080)\n"
-           "  --content-port  remote content port (default 8081, the seed's CDNBaseURL)\n"
+    out << "usage: orvik-services [--address ADDRESS] [--port PORT] [--content-port PORT] [--identity-port PORT]\n"
+           "                      [--realtime-port PORT] [--data-dir FOLDER] [--assets FOLDER]\n"
+           "  --address        address to listen on (default 127.0.0.1)\n"
+           "  --port           backend port, 0 for any free one (default 8080)\n"
+           "  --content-port   remote content port (default 8081, the seed's CDNBaseURL)\n"
+           "  --identity-port  sign-in identity provider port (default 8082)\n"
+           "  --realtime-port  realtime session directory port (default 8083)\n"
            "  --data-dir  folder of the service's database (default $XDG_DATA_HOME/orvik/services)\n"
            "  --assets    the assets folder whose services/ holds the seed (default $ORVIK_ASSETS, beside the executable, or installed)\n";
 }
@@ -37,6 +43,10 @@ int main(int argc, char** argv) {
 
     Orvik::Services::Content::ContentServiceOptions content;
     content.port = 8081;
+    Orvik::Services::Identity::IdentityProviderOptions identity;
+    identity.port = 8082;
+    Orvik::Services::Realtime::SessionDirectoryOptions realtime;
+    realtime.port = 8083;
 
     auto parsePort = [](const std::string& text, std::uint16_t& out) {
         char* end = nullptr;
@@ -57,9 +67,13 @@ int main(int argc, char** argv) {
         };
         if (arg == "--address") {
             options.address = value();
-        } else if (arg == "--port" || arg == "--content-port") {
+        } else if (arg == "--port" || arg == "--content-port" || arg == "--identity-port" || arg == "--realtime-port") {
             std::string text = value();
-            if (!parsePort(text, arg == "--port" ? options.port : content.port)) {
+            std::uint16_t& port = arg == "--port"           ? options.port
+                                  : arg == "--content-port" ? content.port
+                                  : arg == "--identity-port" ? identity.port
+                                                            : realtime.port;
+            if (!parsePort(text, port)) {
                 std::cerr << "orvik-services: bad port " << text << "\n";
                 return 2;
             }
@@ -78,7 +92,9 @@ int main(int argc, char** argv) {
     }
     options.seedDir = (std::filesystem::path(assets) / "services").string();
     content.address = options.address;
+    realtime.address = options.address;
     content.root = (std::filesystem::path(assets) / "remote").string();
+    identity.address = options.address;
 
     // Block the stop signals before any thread starts, so only sigwait below receives them.
     sigset_t stopSignals;
@@ -88,17 +104,27 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     try {
+        identity.identities = Orvik::Services::Identity::IdentityProvider::LoadIdentities(
+            (std::filesystem::path(assets) / "services" / "identities.json").string());
+        auto identityProvider = std::make_shared<Orvik::Services::Identity::IdentityProvider>(identity);
+        options.identityVerifier = identityProvider;
         Orvik::Services::Backend::BackendService service(options);
         Orvik::Services::Backend::Functions::GameFunctions::Register(service.Functions());
         service.Start();
         Orvik::Services::Content::ContentService contentService(content);
         contentService.Start();
+        identityProvider->Start();
+        Orvik::Services::Realtime::SessionDirectory directory(realtime, service);
+        directory.Start();
         std::cout << "orvik-services: backend on http://" << options.address << ":" << service.Port()
                   << "/ (data in " << options.dataDir << "), remote content on " << contentService.BaseUrl()
-                  << std::endl;
+                  << ", sign-in identities on " << identityProvider->BaseUrl() << ", realtime sessions on "
+                  << directory.BaseUrl() << std::endl;
         int signal = 0;
         sigwait(&stopSignals, &signal);
         std::cout << "orvik-services: stopping" << std::endl;
+        directory.Stop();
+        identityProvider->Stop();
         contentService.Stop();
         service.Stop();
     } catch (const std::exception& e) {

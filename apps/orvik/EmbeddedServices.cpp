@@ -6,6 +6,7 @@
 #include "services/backend/ServerApi.h"
 #include "services/backend/functions/GameFunctions.h"
 #include "services/content/ContentService.h"
+#include "services/identity/IdentityProvider.h"
 
 namespace Orvik::Client {
 
@@ -27,9 +28,15 @@ void EmbeddedServices::Start() {
             content_ = std::make_unique<Services::Content::ContentService>(content);
             content_->Start();
         }
+        Services::Identity::IdentityProviderOptions identity;
+        identity.identities = Services::Identity::IdentityProvider::LoadIdentities(
+            (fs::path(options_.assetsRoot) / "services" / "identities.json").string());
+        identity_ = std::make_shared<Services::Identity::IdentityProvider>(identity);
+        identity_->Start();
         Services::Backend::BackendServiceOptions backend;
         backend.dataDir = options_.dataDir;
         backend.seedDir = (fs::path(options_.assetsRoot) / "services").string();
+        backend.identityVerifier = identity_;
         fs::create_directories(backend.dataDir);
         backend_ = std::make_unique<Services::Backend::BackendService>(backend);
         Services::Backend::Functions::GameFunctions::Register(backend_->Functions());
@@ -46,13 +53,17 @@ void EmbeddedServices::Start() {
 void EmbeddedServices::Stop() {
     if (backend_) backend_->Stop();
     if (content_) content_->Stop();
+    if (identity_) identity_->Stop();
     backend_.reset();
     content_.reset();
+    identity_.reset();
 }
 
 std::string EmbeddedServices::BackendUrl() const {
     return backend_ ? "http://127.0.0.1:" + std::to_string(backend_->Port()) : std::string();
 }
+
+std::string EmbeddedServices::IdentityUrl() const { return identity_ ? identity_->BaseUrl() : std::string(); }
 
 std::string EmbeddedServices::ContentUrl() const {
     if (!options_.contentUrl.empty()) {

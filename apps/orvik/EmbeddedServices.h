@@ -8,6 +8,9 @@ class BackendService;
 namespace Orvik::Services::Content {
 class ContentService;
 }
+namespace Orvik::Services::Identity {
+class IdentityProvider;
+}
 
 namespace Orvik::Client {
 
@@ -33,6 +36,7 @@ public:
 
     std::string BackendUrl() const;  // "http://127.0.0.1:<port>"
     std::string ContentUrl() const;  // ends with a slash, as the title data's "CDNBaseURL"
+    std::string IdentityUrl() const;  // the sign-in identity provider the backend verifies with
 
     // The data folder of one title: <user data folder>/embedded/<title id>.
     static std::string DataDirFor(const std::string& userDataDir, const std::string& titleId);
@@ -41,6 +45,7 @@ private:
     EmbeddedServicesOptions options_;
     std::unique_ptr<Services::Backend::BackendService> backend_;
     std::unique_ptr<Services::Content::ContentService> content_;
+    std::shared_ptr<Services::Identity::IdentityProvider> identity_;
 };
 
 }  // namespace Orvik::Client

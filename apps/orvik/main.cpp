@@ -13,6 +13,7 @@
 #include "apps/orvik/EmbeddedServices.h"
 #include "platform/backend/BackendSettings.h"
 #include "platform/backend/HttpBackendTransport.h"
+#include "platform/signin/SignInSettings.h"
 #include "platform/core/Application.h"
 #include "platform/core/CommandLine.h"
 #include "platform/core/Debug.h"
@@ -38,13 +39,15 @@ int main(int argc, char** argv) {
     using namespace Platform::Core;
     CLI::App cli{"orvik: the game client"};
     int maxFrames = -1;
-    std::string dataDir, assets, backendUrl, contentUrl, autologin;
+    std::string dataDir, assets, backendUrl, contentUrl, identityUrl, autologin;
     bool debugBot = false;
     cli.add_option("--frames", maxFrames, "Exit after N frames (default: run until stopped)")->check(CLI::NonNegativeNumber);
     cli.add_option("--data-dir", dataDir, "The user's data folder (default $XDG_DATA_HOME/orvik)");
     cli.add_option("--assets", assets, "The assets folder (default $ORVIK_ASSETS, beside the executable, or installed)");
     cli.add_option("--backend-url", backendUrl, "A running backend (http://host:port); none: start the local services in-process");
     cli.add_option("--content-url", contentUrl, "Remote content base address; none: serve it in-process");
+    cli.add_option("--identity-url", identityUrl,
+                   "The sign-in identity provider of a running backend (http://host:port); in-process with the local services");
     // The start-up's own options: read leniently by the boot scene, so any value is taken here.
     cli.add_option("--autologin", autologin, "AutoLogin.");
     cli.add_flag("--debugbot", debugBot, "StartDebugBot.");
@@ -79,10 +82,15 @@ int main(int argc, char** argv) {
             services = std::make_unique<Orvik::Client::EmbeddedServices>(embedded);
             services->Start();
             backendUrl = services->BackendUrl();
+            identityUrl = services->IdentityUrl();
             Debug::Log("[Orvik] Local services: backend " + backendUrl + ", remote content " + services->ContentUrl() +
+                       ", sign-in identities " + identityUrl +
                        " (data in " + embedded.dataDir + ")");
         }
         Platform::Backend::BackendSettings::SetTransport(std::make_shared<Platform::Backend::HttpBackendTransport>(backendUrl));
+        // Without one, Apple, Google and Facebook sign-ins fail; everything else works.
+        if (!identityUrl.empty())
+            Platform::SignIn::SignInSettings::SetTransport(std::make_shared<Platform::Backend::HttpBackendTransport>(identityUrl));
     } catch (const std::exception& e) {
         std::cerr << "orvik: " << e.what() << "\n";
         return 1;
@@ -98,6 +106,7 @@ int main(int argc, char** argv) {
                std::to_string(Time::realtimeSinceStartup()) + " s)");
     engine.Shutdown();
     Platform::Backend::BackendSettings::SetTransport(nullptr);
+    Platform::SignIn::SignInSettings::SetTransport(nullptr);
     if (services) services->Stop();
     return Application::ExitCode();
 }

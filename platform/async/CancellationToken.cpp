@@ -1,10 +1,14 @@
 #include "platform/async/CancellationToken.h"
 
+#include "platform/async/PlayerLoopAwaits.h"
+#include "platform/async/Task.h"
 #include "platform/core/Debug.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Time.h"
 
 namespace Platform::Async {
+
+Detail::CancellationState::~CancellationState() {
+    for (auto& link : links) link.Dispose();
+}
 
 void CancellationTokenRegistration::Dispose() {
     if (auto state = state_.lock()) state->callbacks.erase(id_);
@@ -28,9 +32,7 @@ CancellationTokenRegistration CancellationToken::Register(std::function<void()> 
     return CancellationTokenRegistration(state_, id);
 }
 
-CancellationTokenSource::CancellationTokenSource()
-    : state_(std::make_shared<Detail::CancellationState>()),
-      links_(std::make_shared<std::vector<CancellationTokenRegistration>>()) {}
+CancellationTokenSource::CancellationTokenSource() : state_(std::make_shared<Detail::CancellationState>()) {}
 
 CancellationTokenSource CancellationTokenSource::CreateLinkedTokenSource(const std::vector<CancellationToken>& tokens) {
     CancellationTokenSource linked;
@@ -44,7 +46,7 @@ CancellationTokenSource CancellationTokenSource::CreateLinkedTokenSource(const s
                 proxy.Cancel();
             }
         };
-        linked.links_->push_back(token.Register(cancelLinked));
+        linked.state_->links.push_back(token.Register(cancelLinked));
         if (linked.IsCancellationRequested()) break;
     }
     return linked;
@@ -56,32 +58,25 @@ void CancellationTokenSource::Cancel() {
     auto callbacks = std::move(state_->callbacks);
     state_->callbacks.clear();
     for (auto it = callbacks.rbegin(); it != callbacks.rend(); ++it) {
-        try {
-            it->second();
-        } catch (const std::exception& e) {
-            Platform::Core::Debug::LogException(e);
-        }
+        Detail::RunGuarded(it->second);
     }
 }
 
 void CancellationTokenSource::CancelAfter(double seconds) {
-    auto& engine = Platform::Core::Engine::Require();
-    double due = Platform::Core::Time::unscaledTimeAsDouble() + seconds;
     std::weak_ptr<Detail::CancellationState> weak = state_;
-    engine.AddAction(Platform::Core::PlayerLoopTiming::Update, [weak, due] {
+    Delay(seconds, true).OnCompleted([weak] {
         auto state = weak.lock();
-        if (!state || state->canceled) return false;
-        if (Platform::Core::Time::unscaledTimeAsDouble() + 1e-9 < due) return true;
+        if (!state || state->canceled) return;
         CancellationTokenSource proxy;
         proxy.state_ = state;
         proxy.Cancel();
-        return false;
     });
 }
 
 void CancellationTokenSource::Dispose() {
-    for (auto& r : *links_) r.Dispose();
-    links_->clear();
+    auto links = std::move(state_->links);
+    state_->links.clear();
+    for (auto& r : links) r.Dispose();
 }
 
 }  // namespace Platform::Async

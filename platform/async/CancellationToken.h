@@ -16,12 +16,8 @@ public:
 };
 
 namespace Detail {
-struct CancellationState {
-    bool canceled = false;
-    int nextId = 1;
-    std::map<int, std::function<void()>> callbacks;
-};
-}  // namespace Detail
+struct CancellationState;
+}
 
 // Undoes one Register. Copyable; Dispose is idempotent. It does not unregister on destruction, so a
 // registration lives as long as its token unless disposed.
@@ -37,6 +33,21 @@ private:
     int id_ = 0;
 };
 
+namespace Detail {
+struct CancellationState {
+    CancellationState() = default;
+    CancellationState(const CancellationState&) = delete;
+    CancellationState& operator=(const CancellationState&) = delete;
+    // Once nothing can observe a linked token, its parents drop their callbacks for it.
+    ~CancellationState();
+
+    bool canceled = false;
+    int nextId = 1;
+    std::map<int, std::function<void()>> callbacks;
+    std::vector<CancellationTokenRegistration> links;  // on the parents of a linked source
+};
+}  // namespace Detail
+
 class CancellationToken {
 public:
     CancellationToken() = default;  // None: never cancelled
@@ -50,6 +61,8 @@ public:
     }
     // Runs `callback` when the token is cancelled; at once when it already is.
     CancellationTokenRegistration Register(std::function<void()> callback) const;
+    // Callbacks still waiting for a cancellation (for diagnostics).
+    size_t RegistrationCount() const { return state_ ? state_->callbacks.size() : 0; }
 
     bool operator==(const CancellationToken& other) const { return state_ == other.state_; }
 
@@ -74,12 +87,12 @@ public:
     void Cancel();
     // Cancels after `seconds` of unscaled frame time (needs a running engine).
     void CancelAfter(double seconds);
-    // Releases the links to parent tokens; does not cancel.
+    // Releases the links to parent tokens; does not cancel. They also go once this source and every
+    // token of it are gone.
     void Dispose();
 
 private:
     std::shared_ptr<Detail::CancellationState> state_;
-    std::shared_ptr<std::vector<CancellationTokenRegistration>> links_;
 };
 
 }  // namespace Platform::Async

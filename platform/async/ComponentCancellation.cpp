@@ -1,33 +1,27 @@
 #include "platform/async/ComponentCancellation.h"
 
-#include <unordered_map>
+#include <memory>
 
 #include "platform/core/Component.h"
 
 namespace Platform::Async {
 namespace {
-std::unordered_map<const Platform::Core::Component*, CancellationTokenSource>& Sources() {
-    static std::unordered_map<const Platform::Core::Component*, CancellationTokenSource> sources;
-    return sources;
-}
+// The component keeps its own source, freed with it: nothing keyed by its address can outlive it
+// and be handed to a later component at the same address.
+const char kDestroyTokenKey = 0;
 }  // namespace
 
 CancellationToken GetCancellationTokenOnDestroy(Platform::Core::Component* component) {
     if (!component || component->IsDestroyed()) return CancellationToken::Canceled();
-    auto& sources = Sources();
-    auto it = sources.find(component);
-    if (it != sources.end()) return it->second.Token();
-    CancellationTokenSource source;
-    sources.emplace(component, source);
-    component->AddDestroyCallback([component] {
-        auto& all = Sources();
-        auto found = all.find(component);
-        if (found == all.end()) return;
-        auto s = found->second;
-        all.erase(found);
-        s.Cancel();
+    std::shared_ptr<void>& slot = component->Attachment(&kDestroyTokenKey);
+    if (slot) return std::static_pointer_cast<CancellationTokenSource>(slot)->Token();
+    auto source = std::make_shared<CancellationTokenSource>();
+    slot = source;
+    std::weak_ptr<CancellationTokenSource> weak = source;
+    component->AddDestroyCallback([weak] {
+        if (auto s = weak.lock()) s->Cancel();
     });
-    return source.Token();
+    return source->Token();
 }
 
 }  // namespace Platform::Async

@@ -1,5 +1,6 @@
 #include "platform/async/PlayerLoopAwaits.h"
 
+#include "platform/async/PlayerLoopScheduler.h"
 #include "platform/async/TaskCompletionSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
@@ -9,6 +10,8 @@ namespace {
 
 using Platform::Core::Engine;
 using Platform::Core::Time;
+
+PlayerLoopScheduler& Scheduler() { return PlayerLoopScheduler::For(Engine::Require()); }
 
 // Polls `ready` at `timing` every frame; a cancelled token ends the wait at its next poll.
 Task<> PollUntil(PlayerLoopTiming timing, CancellationToken token, std::function<bool()> ready) {
@@ -36,39 +39,27 @@ Task<> PollUntil(PlayerLoopTiming timing, CancellationToken token, std::function
 }  // namespace
 
 Task<> Yield(PlayerLoopTiming timing, CancellationToken token) {
-    if (token.IsCancellationRequested()) return Task<>::FromCanceled();
-    TaskCompletionSource<> source;
-    Engine::Require().AddContinuation(timing, [source, token] {
-        if (token.IsCancellationRequested())
-            source.TrySetCanceled();
-        else
-            source.TrySetResult();
-    });
-    return source.GetTask();
+    return Scheduler().NextOccurrence(timing, std::move(token));
 }
 
 Task<> Yield(CancellationToken token) { return Yield(PlayerLoopTiming::Update, token); }
 
 Task<> NextFrame(PlayerLoopTiming timing, CancellationToken token) {
-    int frame = Time::frameCount();
-    return PollUntil(timing, token, [frame] { return Time::frameCount() > frame; });
+    return Scheduler().AtFrame(timing, Time::frameCount() + 1, std::move(token));
 }
 
 Task<> NextFrame(CancellationToken token) { return NextFrame(PlayerLoopTiming::Update, token); }
 
 Task<> DelayFrame(int frames, PlayerLoopTiming timing, CancellationToken token) {
     if (frames <= 0) return Yield(timing, token);
-    int target = Time::frameCount() + frames;
-    return PollUntil(timing, token, [target] { return Time::frameCount() >= target; });
+    return Scheduler().AtFrame(timing, Time::frameCount() + frames, std::move(token));
 }
 
 Task<> DelayFrame(int frames, CancellationToken token) { return DelayFrame(frames, PlayerLoopTiming::Update, token); }
 
 Task<> Delay(double seconds, bool ignoreTimeScale, PlayerLoopTiming timing, CancellationToken token) {
-    auto now = [ignoreTimeScale] { return ignoreTimeScale ? Time::unscaledTimeAsDouble() : Time::timeAsDouble(); };
-    double due = now() + seconds;
-    // The epsilon absorbs the rounding of summed frame deltas (60 x 1/60 is not exactly 1).
-    return PollUntil(timing, token, [now, due] { return now() + 1e-7 >= due; });
+    double now = ignoreTimeScale ? Time::unscaledTimeAsDouble() : Time::timeAsDouble();
+    return Scheduler().AtTime(timing, now + seconds, ignoreTimeScale, std::move(token));
 }
 
 Task<> Delay(double seconds, CancellationToken token) { return Delay(seconds, false, PlayerLoopTiming::Update, token); }

@@ -14,8 +14,10 @@
 namespace Platform::Async {
 
 // Flows are eager coroutines: a Task runs synchronously until its first real suspension.
-// Ownership follows reachability: whatever will resume a suspended flow (a completion source, the
-// player loop) holds it; a running flow holds itself; a flow nothing can resume is freed.
+// Ownership is one-way. A task's producers (its completion-source handles, the flow computing it, the
+// player loop's pending waits) own the flows waiting for it; a Task value is only a view and owns no
+// flow. When a pending task loses its last producer nothing can finish it: the flows waiting for it
+// are freed (their locals destroyed, never resumed) and its callbacks are dropped unrun.
 // Dropping a Task value neither cancels nor destroys the flow.
 
 enum class TaskStatus { Pending, Succeeded, Faulted, Canceled };
@@ -25,41 +27,63 @@ struct PromiseBase;
 
 namespace Detail {
 
-// How a finished task wakes whoever waits for it.
-struct Continuation {
-    std::coroutine_handle<> handle;
-    PromiseBase* promise = nullptr;
-    std::shared_ptr<TaskStateBase> owner;  // the waiting flow's own state
+// One waiter of a task: a suspended flow, or a callback.
+struct Waiter {
+    PromiseBase* flow = nullptr;
     std::function<void()> callback;
-
-    void Run();
-    // Hands the waiting flow its ownership back and returns it for a symmetric transfer.
-    std::coroutine_handle<> Prepare();
 };
 
 void PublishUnobserved(std::exception_ptr e);
 bool IsCancellation(std::exception_ptr e);
 void RegisterFrame(PromiseBase* p);
 void UnregisterFrame(PromiseBase* p);
+// Runs `f`; whatever it throws is logged.
+void RunGuarded(const std::function<void()>& f) noexcept;
 
 }  // namespace Detail
 
 class TaskStateBase {
 public:
+    TaskStateBase() = default;
+    TaskStateBase(const TaskStateBase&) = delete;
+    TaskStateBase& operator=(const TaskStateBase&) = delete;
     virtual ~TaskStateBase();
 
     TaskStatus status = TaskStatus::Pending;
     std::exception_ptr exception;
     bool observed = false;
-    std::vector<Detail::Continuation> continuations;
-    std::coroutine_handle<> frame;  // the flow computing this task, owned while pending
 
     bool IsCompleted() const { return status != TaskStatus::Pending; }
-    void AddContinuation(Detail::Continuation c);
-    // Sets the outcome and wakes every waiter inside this call.
-    void Finish();
     void SetException(std::exception_ptr e);
     void RethrowIfFailed();
+
+    // Something that can still finish this task. When the last one goes while the task is pending,
+    // its waiting flows are freed and its callbacks dropped.
+    void AddProducer() { ++producers_; }
+    void ReleaseProducer();
+
+    // Wakes every waiter of `task`, inside this call (its outcome is already set).
+    static void Finish(const std::shared_ptr<TaskStateBase>& task);
+    // The same from a flow's final step: joins the resumption loop already running, if any, so a chain
+    // of flows finishing one another never deepens the stack.
+    static void FinishFromFlow(const std::shared_ptr<TaskStateBase>& task);
+
+    // Runs `callback` once the task finished (at once when it has).
+    void AddCallback(std::function<void()> callback);
+    void AddWaitingFlow(PromiseBase& flow);
+    void RemoveWaitingFlow(PromiseBase& flow);
+
+private:
+    // Hands every waiter to `take`, the last registered first, and empties the waiting list.
+    template <class F>
+    void TakeWaitersLastFirst(F&& take);
+    static void HandOverWaiters(const std::shared_ptr<TaskStateBase>& task);
+    static bool ResumingAllowed();
+    void Orphan();
+
+    int producers_ = 0;
+    PromiseBase* firstFlow_ = nullptr;  // the common single waiter, kept without allocating
+    std::vector<Detail::Waiter> waiters_;
 };
 
 template <class T>
@@ -73,12 +97,16 @@ class TaskState<void> final : public TaskStateBase {};
 
 struct PromiseBase {
     PromiseBase() { Detail::RegisterFrame(this); }
-    ~PromiseBase() { Detail::UnregisterFrame(this); }
+    ~PromiseBase();
     PromiseBase(const PromiseBase&) = delete;
 
-    std::shared_ptr<TaskStateBase> self;  // set while the flow runs
-    TaskStateBase* state = nullptr;
+    std::coroutine_handle<> handle;
+    std::shared_ptr<TaskStateBase> state;  // this flow is one of its producers
     std::exception_ptr error;
+    TaskStateBase* waitingOn = nullptr;  // the task whose waiting list holds this flow
+    int waitIndex = -1;                  // its place there (-1: the first-flow slot)
+    bool running = true;
+    bool queued = false;  // handed to a resumption loop, not resumed yet
     PromiseBase* prevFrame = nullptr;
     PromiseBase* nextFrame = nullptr;
 };
@@ -91,38 +119,43 @@ namespace Detail {
 struct FinalAwaiter {
     bool await_ready() noexcept { return false; }
     template <class P>
-    std::coroutine_handle<> await_suspend(std::coroutine_handle<P> h) noexcept {
+    void await_suspend(std::coroutine_handle<P> h) noexcept {
         PromiseBase& p = h.promise();
-        std::shared_ptr<TaskStateBase> keep = std::move(p.self);
-        TaskStateBase* s = p.state;
-        std::exception_ptr error = p.error;
-        s->frame = nullptr;
-        h.destroy();
-        if (error)
-            s->SetException(error);
+        std::shared_ptr<TaskStateBase> state = p.state;
+        if (p.error)
+            state->SetException(p.error);
         else
-            s->status = TaskStatus::Succeeded;
-        auto waiters = std::move(s->continuations);
-        s->continuations.clear();
-        if (waiters.empty()) return std::noop_coroutine();
-        for (size_t i = 0; i + 1 < waiters.size(); ++i) waiters[i].Run();
-        return waiters.back().Prepare();
+            state->status = TaskStatus::Succeeded;
+        h.destroy();
+        TaskStateBase::FinishFromFlow(state);
     }
     void await_resume() noexcept {}
 };
 
+std::exception_ptr EmptyTaskFailure();
+
 template <class T>
 struct TaskAwaiter {
     std::shared_ptr<TaskState<T>> state;
+    PromiseBase* waiter = nullptr;
+
+    TaskAwaiter(std::shared_ptr<TaskState<T>> s) : state(std::move(s)) {}
+    TaskAwaiter(TaskAwaiter&& other) noexcept : state(std::move(other.state)), waiter(std::exchange(other.waiter, nullptr)) {}
+    TaskAwaiter& operator=(TaskAwaiter&&) = delete;
+    // A flow freed while it waits leaves the waiting list here (its awaiter goes before its promise).
+    ~TaskAwaiter() {
+        if (waiter && waiter->waitingOn == state.get()) state->RemoveWaitingFlow(*waiter);
+    }
 
     bool await_ready() const noexcept { return state->IsCompleted(); }
     template <class P>
     void await_suspend(std::coroutine_handle<P> h) {
         static_assert(std::is_base_of_v<PromiseBase, P>, "only Task coroutines can await a Task");
-        PromiseBase& p = h.promise();
-        state->AddContinuation(Continuation{h, &p, std::move(p.self), {}});
+        waiter = &h.promise();
+        state->AddWaitingFlow(*waiter);
     }
     T await_resume() {
+        waiter = nullptr;
         state->observed = true;
         state->RethrowIfFailed();
         if constexpr (!std::is_void_v<T>) {
@@ -139,6 +172,8 @@ struct Promise;
 
 }  // namespace Detail
 
+// An empty Task<> counts as finished. An empty Task<T> has no result: reading it, awaiting it or
+// combining it fails with std::logic_error.
 template <class T = void>
 class [[nodiscard]] Task {
 public:
@@ -159,7 +194,7 @@ public:
     decltype(auto) GetResult() const {
         if (!state_) {
             if constexpr (std::is_void_v<T>) return;
-            else throw std::logic_error("GetResult on an empty task");
+            else std::rethrow_exception(Detail::EmptyTaskFailure());
         }
         if (!state_->IsCompleted()) throw std::logic_error("GetResult on a task that has not finished");
         state_->observed = true;
@@ -171,31 +206,29 @@ public:
     void Forget() const {
         if (!state_) return;
         auto* raw = state_.get();
-        state_->AddContinuation(Detail::Continuation{{}, nullptr, nullptr, [raw] {
-                                                         raw->observed = true;
-                                                         if (raw->status == TaskStatus::Faulted)
-                                                             Detail::PublishUnobserved(raw->exception);
-                                                     }});
+        state_->AddCallback([raw] {
+            raw->observed = true;
+            if (raw->status == TaskStatus::Faulted) Detail::PublishUnobserved(raw->exception);
+        });
     }
 
-    // Calls `callback` once the task finished, with the task itself.
+    // Calls `callback` once the task finished. It is dropped unrun if the task can never finish.
     void OnCompleted(std::function<void()> callback) const {
         if (!state_) {
-            callback();
+            Detail::RunGuarded(callback);
             return;
         }
-        state_->AddContinuation(Detail::Continuation{{}, nullptr, nullptr, std::move(callback)});
+        state_->AddCallback(std::move(callback));
     }
 
     auto operator co_await() const {
         if (!state_) {
-            if constexpr (std::is_void_v<T>) {
-                auto done = std::make_shared<TaskState<void>>();
+            auto done = std::make_shared<TaskState<T>>();
+            if constexpr (std::is_void_v<T>)
                 done->status = TaskStatus::Succeeded;
-                return Detail::TaskAwaiter<T>{done};
-            } else {
-                throw std::logic_error("co_await on an empty task");
-            }
+            else
+                done->SetException(Detail::EmptyTaskFailure());
+            return Detail::TaskAwaiter<T>{done};
         }
         return Detail::TaskAwaiter<T>{state_};
     }
@@ -233,10 +266,10 @@ template <class T>
 struct PromiseCommon : PromiseBase {
     Task<T> get_return_object() {
         auto s = std::make_shared<TaskState<T>>();
-        s->frame = std::coroutine_handle<Promise<T>>::from_promise(static_cast<Promise<T>&>(*this));
-        state = s.get();
+        s->AddProducer();
+        handle = std::coroutine_handle<Promise<T>>::from_promise(static_cast<Promise<T>&>(*this));
         typed = s.get();
-        self = s;
+        state = s;
         return Task<T>(std::move(s));
     }
     std::suspend_never initial_suspend() noexcept { return {}; }
@@ -267,7 +300,7 @@ class TaskScheduler {
 public:
     using Handler = std::function<void(std::exception_ptr)>;
     static void SetUnobservedExceptionHandler(Handler handler);  // empty restores the default
-    // Destroys every suspended flow (the engine calls this when it shuts down).
+    // Frees every suspended flow without resuming it (the engine calls this when it shuts down).
     static void DestroyAllSuspendedFlows();
     static int SuspendedFlowCount();
 };

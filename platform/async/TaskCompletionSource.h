@@ -4,11 +4,21 @@
 namespace Platform::Async {
 
 // A task completed by hand. Completing it resumes its awaiters at once, inside the completing call.
-// Copies share one task.
+// Copies share one task and count as its producers: once every copy is gone from a pending task,
+// nothing can finish it, and the flows waiting for it are freed.
 template <class T = void>
 class TaskCompletionSource {
 public:
-    TaskCompletionSource() : state_(std::make_shared<TaskState<T>>()) {}
+    TaskCompletionSource() : state_(std::make_shared<TaskState<T>>()) { state_->AddProducer(); }
+    TaskCompletionSource(const TaskCompletionSource& other) : state_(other.state_) { state_->AddProducer(); }
+    TaskCompletionSource(TaskCompletionSource&& other) noexcept : state_(std::move(other.state_)) {}
+    TaskCompletionSource& operator=(TaskCompletionSource other) noexcept {
+        std::swap(state_, other.state_);
+        return *this;
+    }
+    ~TaskCompletionSource() {
+        if (state_) state_->ReleaseProducer();
+    }
 
     Task<T> GetTask() const { return Task<T>(state_); }
     Task<T> task() const { return GetTask(); }
@@ -18,20 +28,20 @@ public:
         if (state_->IsCompleted()) return false;
         state_->result.emplace(std::move(value));
         state_->status = TaskStatus::Succeeded;
-        state_->Finish();
+        TaskStateBase::Finish(state_);
         return true;
     }
     template <class U = T, class = std::enable_if_t<std::is_void_v<U>>>
     bool TrySetResult() const {
         if (state_->IsCompleted()) return false;
         state_->status = TaskStatus::Succeeded;
-        state_->Finish();
+        TaskStateBase::Finish(state_);
         return true;
     }
     bool TrySetException(std::exception_ptr e) const {
         if (state_->IsCompleted()) return false;
         state_->SetException(std::move(e));
-        state_->Finish();
+        TaskStateBase::Finish(state_);
         return true;
     }
     template <class E>

@@ -9,13 +9,34 @@
 namespace Platform::Async {
 
 // Continuations capture the raw state of the task they watch: the state runs them, so it is alive,
-// and a task must not own itself through its own continuation.
+// and a task must not own itself through its own continuation. A watched failure counts as observed
+// only when it is passed on; one that comes too late stays for the unobserved-failure hook.
 
 namespace Detail {
-template <class T>
-std::exception_ptr TakeFailure(TaskState<T>* s) {
+// Passes the failure of `s` on to `source`; marks it observed only when it got there.
+template <class R, class T>
+bool PassFailure(const TaskCompletionSource<R>& source, TaskState<T>* s) {
+    if (!source.TrySetException(s->exception)) return false;
     s->observed = true;
-    return s->exception;
+    return true;
+}
+
+// Calls `watch(state)` once `task` finished; an empty typed task counts as failed at once.
+template <class T, class F>
+void Watch(const Task<T>& task, F watch) {
+    if (task.IsValid()) {
+        auto* s = task.State().get();
+        task.OnCompleted([watch, s] { watch(s); });
+        return;
+    }
+    Task<T> empty;
+    if constexpr (std::is_void_v<T>)
+        empty = CompletedTask();
+    else
+        empty = Task<T>::FromException(EmptyTaskFailure());
+    auto* s = empty.State().get();
+    watch(s);
+    s->observed = true;
 }
 }  // namespace Detail
 
@@ -25,14 +46,9 @@ inline Task<> WhenAll(const std::vector<Task<>>& tasks) {
     TaskCompletionSource<> source;
     auto left = std::make_shared<size_t>(tasks.size());
     for (const auto& task : tasks) {
-        if (!task.IsValid()) {
-            if (--*left == 0) source.TrySetResult();
-            continue;
-        }
-        auto* s = task.State().get();
-        task.OnCompleted([source, left, s] {
+        Detail::Watch(task, [source, left](TaskState<void>* s) {
             if (s->status != TaskStatus::Succeeded)
-                source.TrySetException(Detail::TakeFailure(s));
+                Detail::PassFailure(source, s);
             else if (--*left == 0)
                 source.TrySetResult();
         });
@@ -50,10 +66,9 @@ Task<std::vector<T>> WhenAll(const std::vector<Task<T>>& tasks) {
     TaskCompletionSource<std::vector<T>> source;
     auto shared = std::make_shared<Shared>(Shared{std::vector<std::optional<T>>(tasks.size()), tasks.size()});
     for (size_t i = 0; i < tasks.size(); ++i) {
-        auto* s = tasks[i].State().get();
-        tasks[i].OnCompleted([source, shared, s, i] {
+        Detail::Watch(tasks[i], [source, shared, i](TaskState<T>* s) {
             if (s->status != TaskStatus::Succeeded) {
-                source.TrySetException(Detail::TakeFailure(s));
+                Detail::PassFailure(source, s);
                 return;
             }
             shared->results[i] = *s->result;
@@ -80,18 +95,10 @@ Task<R> FirstToFinish(const std::vector<Task<T>>& tasks, Make make) {
     if (tasks.empty()) throw std::invalid_argument("WhenAny needs at least one task");
     TaskCompletionSource<R> source;
     for (size_t i = 0; i < tasks.size(); ++i) {
-        if (!tasks[i].IsValid()) {
-            if constexpr (std::is_void_v<T>) source.TrySetResult(make(static_cast<int>(i), nullptr));
-            continue;
-        }
-        auto* s = tasks[i].State().get();
-        tasks[i].OnCompleted([source, s, i, make] {
-            if (source.IsCompleted()) {
-                s->observed = true;
-                return;
-            }
+        Watch(tasks[i], [source, i, make](TaskState<T>* s) {
+            if (source.IsCompleted()) return;
             if (s->status != TaskStatus::Succeeded)
-                source.TrySetException(TakeFailure(s));
+                PassFailure(source, s);
             else
                 source.TrySetResult(make(static_cast<int>(i), s));
         });
@@ -120,6 +127,10 @@ Task<int> WhenAny(const Task<>& first, const Tasks&... rest) {
 // The task, or a cancellation as soon as `token` is cancelled (the task itself keeps running).
 template <class T>
 Task<T> AttachExternalCancellation(const Task<T>& task, CancellationToken token) {
+    if (!task.IsValid()) {
+        if constexpr (std::is_void_v<T>) return CompletedTask();
+        else return Task<T>::FromException(Detail::EmptyTaskFailure());
+    }
     if (!token.CanBeCanceled()) return task;
     if (token.IsCancellationRequested()) return Task<T>::FromCanceled();
     TaskCompletionSource<T> source;
@@ -128,7 +139,7 @@ Task<T> AttachExternalCancellation(const Task<T>& task, CancellationToken token)
     task.OnCompleted([source, s, registration] {
         registration->Dispose();
         if (s->status != TaskStatus::Succeeded) {
-            source.TrySetException(Detail::TakeFailure(s));
+            Detail::PassFailure(source, s);
         } else if constexpr (std::is_void_v<T>) {
             source.TrySetResult();
         } else {

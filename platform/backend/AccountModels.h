@@ -24,6 +24,15 @@ struct UserAndroidDeviceInfo {
 struct UserIosDeviceInfo {
     std::string IosDeviceId;
 };
+struct UserAppleIdInfo {
+    std::string AppleSubjectId;
+};
+struct UserGoogleInfo {
+    std::string GoogleId;
+};
+struct UserFacebookInfo {
+    std::string FacebookId;
+};
 
 struct UserAccountInfo {
     std::string PlayFabId;
@@ -32,6 +41,9 @@ struct UserAccountInfo {
     std::optional<UserCustomIdInfo> CustomIdInfo;
     std::optional<UserAndroidDeviceInfo> AndroidDeviceInfo;
     std::optional<UserIosDeviceInfo> IosDeviceInfo;
+    std::optional<UserAppleIdInfo> AppleAccountInfo;
+    std::optional<UserGoogleInfo> GoogleInfo;
+    std::optional<UserFacebookInfo> FacebookInfo;
 };
 
 // At most one of the two; neither: the caller's own account.

@@ -87,6 +87,12 @@ json LinkBody(const std::optional<bool>& forceLink) {
     return body;
 }
 
+// A sign-in token: the one member these requests add to what their kind shares.
+json WithToken(json body, const char* name, const std::string& token) {
+    body[name] = token;
+    return body;
+}
+
 json ReadDataBody(const GetUserDataRequest& request) {
     json body = json::object();
     SetText(body, "PlayFabId", request.PlayFabId);
@@ -192,6 +198,49 @@ BackendClientAPI::Call<EmptyResponse> BackendClientAPI::UnlinkAndroidDeviceId(Un
 
 BackendClientAPI::Call<EmptyResponse> BackendClientAPI::UnlinkIOSDeviceId(UnlinkIOSDeviceIdRequest request) {
     return RunAs<EmptyResponse>("UnlinkIOSDeviceId", request, [] { return json::object(); });
+}
+
+BackendClientAPI::Call<LoginResult> BackendClientAPI::LoginWithApple(LoginWithAppleRequest request) {
+    return Login("LoginWithApple", WithToken(LoginBody(request), "IdentityToken", request.IdentityToken));
+}
+
+BackendClientAPI::Call<LoginResult> BackendClientAPI::LoginWithGoogleAccount(LoginWithGoogleAccountRequest request) {
+    return Login("LoginWithGoogleAccount",
+                 WithToken(LoginBody(request), "ServerAuthCode", request.ServerAuthCode));
+}
+
+BackendClientAPI::Call<LoginResult> BackendClientAPI::LoginWithFacebook(LoginWithFacebookRequest request) {
+    return Login("LoginWithFacebook", WithToken(LoginBody(request), "AccessToken", request.AccessToken));
+}
+
+BackendClientAPI::Call<EmptyResponse> BackendClientAPI::LinkApple(LinkAppleRequest request) {
+    return RunAs<EmptyResponse>("LinkApple", request, [request] {
+        return WithToken(LinkBody(request.ForceLink), "IdentityToken", request.IdentityToken);
+    });
+}
+
+BackendClientAPI::Call<EmptyResponse> BackendClientAPI::LinkGoogleAccount(LinkGoogleAccountRequest request) {
+    return RunAs<EmptyResponse>("LinkGoogleAccount", request, [request] {
+        return WithToken(LinkBody(request.ForceLink), "ServerAuthCode", request.ServerAuthCode);
+    });
+}
+
+BackendClientAPI::Call<EmptyResponse> BackendClientAPI::LinkFacebookAccount(LinkFacebookAccountRequest request) {
+    return RunAs<EmptyResponse>("LinkFacebookAccount", request, [request] {
+        return WithToken(LinkBody(request.ForceLink), "AccessToken", request.AccessToken);
+    });
+}
+
+BackendClientAPI::Call<EmptyResponse> BackendClientAPI::UnlinkApple(UnlinkAppleRequest request) {
+    return RunAs<EmptyResponse>("UnlinkApple", request, [] { return json::object(); });
+}
+
+BackendClientAPI::Call<EmptyResponse> BackendClientAPI::UnlinkGoogleAccount(UnlinkGoogleAccountRequest request) {
+    return RunAs<EmptyResponse>("UnlinkGoogleAccount", request, [] { return json::object(); });
+}
+
+BackendClientAPI::Call<EmptyResponse> BackendClientAPI::UnlinkFacebookAccount(UnlinkFacebookAccountRequest request) {
+    return RunAs<EmptyResponse>("UnlinkFacebookAccount", request, [] { return json::object(); });
 }
 
 BackendClientAPI::Call<GetAccountInfoResult> BackendClientAPI::GetAccountInfo(GetAccountInfoRequest request) {

@@ -12,6 +12,7 @@
 #include "platform/backend/DataModels.h"
 #include "platform/backend/FriendModels.h"
 #include "platform/backend/LoginModels.h"
+#include "platform/backend/SignInModels.h"
 
 namespace Platform::Backend {
 
@@ -35,6 +36,18 @@ public:
     static Call<EmptyResponse> UnlinkCustomId(UnlinkCustomIdRequest request);
     static Call<EmptyResponse> UnlinkAndroidDeviceId(UnlinkAndroidDeviceIdRequest request);
     static Call<EmptyResponse> UnlinkIOSDeviceId(UnlinkIOSDeviceIdRequest request);
+
+    // With a sign-in platform's token: Apple's identity token, Google's server auth code,
+    // Facebook's access token. A login is the process's login like the others.
+    static Call<LoginResult> LoginWithApple(LoginWithAppleRequest request);
+    static Call<LoginResult> LoginWithGoogleAccount(LoginWithGoogleAccountRequest request);
+    static Call<LoginResult> LoginWithFacebook(LoginWithFacebookRequest request);
+    static Call<EmptyResponse> LinkApple(LinkAppleRequest request);
+    static Call<EmptyResponse> LinkGoogleAccount(LinkGoogleAccountRequest request);
+    static Call<EmptyResponse> LinkFacebookAccount(LinkFacebookAccountRequest request);
+    static Call<EmptyResponse> UnlinkApple(UnlinkAppleRequest request);
+    static Call<EmptyResponse> UnlinkGoogleAccount(UnlinkGoogleAccountRequest request);
+    static Call<EmptyResponse> UnlinkFacebookAccount(UnlinkFacebookAccountRequest request);
 
     static Call<GetAccountInfoResult> GetAccountInfo(GetAccountInfoRequest request);
     static Call<GetPlayerProfileResult> GetPlayerProfile(GetPlayerProfileRequest request);

@@ -144,6 +144,12 @@ UserAccountInfo ReadAccountInfo(const json& j) {
         j, "AndroidDeviceInfo", [](const json& c) { return UserAndroidDeviceInfo{OptionalText(c, "AndroidDeviceId")}; });
     info.IosDeviceInfo = OptionalRecord<UserIosDeviceInfo>(
         j, "IosDeviceInfo", [](const json& c) { return UserIosDeviceInfo{OptionalText(c, "IosDeviceId")}; });
+    info.AppleAccountInfo = OptionalRecord<UserAppleIdInfo>(
+        j, "AppleAccountInfo", [](const json& c) { return UserAppleIdInfo{OptionalText(c, "AppleSubjectId")}; });
+    info.GoogleInfo = OptionalRecord<UserGoogleInfo>(
+        j, "GoogleInfo", [](const json& c) { return UserGoogleInfo{OptionalText(c, "GoogleId")}; });
+    info.FacebookInfo = OptionalRecord<UserFacebookInfo>(
+        j, "FacebookInfo", [](const json& c) { return UserFacebookInfo{OptionalText(c, "FacebookId")}; });
     return info;
 }
 

@@ -25,14 +25,20 @@ int Component::AddDestroyCallback(std::function<void()> callback) {
 
 void Component::RemoveDestroyCallback(int id) { destroyCallbacks_.erase(id); }
 
+std::shared_ptr<void>& Component::Attachment(const void* key) {
+    for (auto& [k, value] : attachments_)
+        if (k == key) return value;
+    return attachments_.emplace_back(key, nullptr).second;
+}
+
 void Component::RunDestroyCallbacks() {
     // Callbacks may add or remove others; run until none is left.
     while (!destroyCallbacks_.empty()) {
         auto node = destroyCallbacks_.extract(destroyCallbacks_.begin());
         try {
             node.mapped()();
-        } catch (const std::exception& e) {
-            Debug::LogException(e, this);
+        } catch (...) {
+            Debug::LogException(std::current_exception(), this);
         }
     }
 }
@@ -43,15 +49,19 @@ void Behaviour::SetEnabled(bool value) {
     auto* go = gameObject();
     if (!go || go->IsTemplate() || IsDestroyRequested() || !go->activeInHierarchy()) return;
     auto* engine = Engine::Current();
-    if (!engine || engine->InCreationBatch()) return;
+    if (!engine) return;
+    // Disabling applies at once; an enabling inside a creation batch waits for its end.
     if (value) {
-        engine->Activate(go);
+        if (engine->InCreationBatch())
+            engine->QueueAwake(go);
+        else
+            engine->Activate(go);
     } else if (onEnableCalled_) {
         onEnableCalled_ = false;
         try {
             OnDisable();
-        } catch (const std::exception& e) {
-            Debug::LogException(e, this);
+        } catch (...) {
+            Debug::LogException(std::current_exception(), this);
         }
     }
 }

@@ -1,7 +1,12 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
+#include <unordered_map>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Object.h"
@@ -16,6 +21,7 @@ class Transform;
 class CloneMap {
 public:
     void Add(const Object* original, Object* copy) { map_[original] = copy; }
+    void Reserve(size_t count) { map_.reserve(count); }
     template <class T>
     T* Map(T* original) const {
         if (!original) return nullptr;
@@ -24,7 +30,7 @@ public:
     }
 
 private:
-    std::map<const Object*, Object*> map_;
+    std::unordered_map<const Object*, Object*> map_;
 };
 
 class Component : public Object {
@@ -54,6 +60,10 @@ public:
     const std::string& tag() const;
     bool CompareTag(const std::string& tag) const;
 
+    // State another layer keeps per component under its own `key` (the destroy token, the
+    // subscriptions tied to the component); freed with the component, never copied.
+    std::shared_ptr<void>& Attachment(const void* key);
+
 protected:
     friend class GameObject;
     friend class Engine;
@@ -64,13 +74,15 @@ private:
     GameObject* gameObject_ = nullptr;
     std::map<int, std::function<void()>> destroyCallbacks_;
     int nextCallbackId_ = 1;
+    std::vector<std::pair<const void*, std::shared_ptr<void>>> attachments_;
 };
 
 // A component with enable state and the engine callbacks. Subclasses override what they need.
 class Behaviour : public Component {
 public:
     Behaviour() = default;
-    Behaviour(const Behaviour& other) : Component(other), enabled_(other.enabled_) {}
+    Behaviour(const Behaviour& other)
+        : Component(other), enabled_(other.enabled_), phaseCallbacks_(other.phaseCallbacks_) {}
 
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
@@ -100,6 +112,11 @@ protected:
     virtual void OnApplicationQuit() {}
 
 private:
+    // The per-frame callbacks a type overrides; the engine lists a behaviour only for those.
+    enum PhaseCallback : uint8_t { FixedUpdatePhase = 1, UpdatePhase = 2, LateUpdatePhase = 4, AllPhases = 7 };
+    template <class T>
+    static constexpr uint8_t PhaseCallbacksOf();
+
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
@@ -107,9 +124,47 @@ private:
     bool onEnableCalled_ = false;  // OnEnable ran and OnDisable has not yet
     long long sequence_ = 0;       // creation order, ties the execution order
     int order_ = 0;
+    uint8_t phaseCallbacks_ = AllPhases;  // added by other paths than AddComponent<T>: assume all
 };
 
 using MonoBehaviour = Behaviour;
+
+namespace Detail {
+// Names each callback through a class derived from T, with that class's access: the member pointer
+// belongs to Behaviour itself exactly when nothing between overrides it. A callback it cannot name
+// (a private override, a hiding overload) counts as overridden.
+template <class T>
+struct PhaseCallbackProbe final : T {
+    using Own = void (Behaviour::*)();
+    template <class U = PhaseCallbackProbe>
+    static constexpr bool FixedUpdateOverridden() {
+        if constexpr (requires { &U::FixedUpdate; }) return !std::is_same_v<decltype(&U::FixedUpdate), Own>;
+        else return true;
+    }
+    template <class U = PhaseCallbackProbe>
+    static constexpr bool UpdateOverridden() {
+        if constexpr (requires { &U::Update; }) return !std::is_same_v<decltype(&U::Update), Own>;
+        else return true;
+    }
+    template <class U = PhaseCallbackProbe>
+    static constexpr bool LateUpdateOverridden() {
+        if constexpr (requires { &U::LateUpdate; }) return !std::is_same_v<decltype(&U::LateUpdate), Own>;
+        else return true;
+    }
+};
+}  // namespace Detail
+
+template <class T>
+constexpr uint8_t Behaviour::PhaseCallbacksOf() {
+    if constexpr (std::is_final_v<T>) {
+        return AllPhases;
+    } else {
+        using Probe = Detail::PhaseCallbackProbe<T>;
+        return static_cast<uint8_t>((Probe::FixedUpdateOverridden() ? FixedUpdatePhase : 0) |
+                                    (Probe::UpdateOverridden() ? UpdatePhase : 0) |
+                                    (Probe::LateUpdateOverridden() ? LateUpdatePhase : 0));
+    }
+}
 
 }  // namespace Platform::Core
 

@@ -13,13 +13,48 @@ namespace Platform::Core {
 namespace {
 
 Engine* currentEngine = nullptr;
+// Engines alive, in creation order: several can live in one process (peers of a test, stepped in turn).
+std::vector<Engine*> liveEngines;
 
+// A copy of a list taken before a walk that calls user code, which may change the list. The copies
+// stack up in one buffer per kind, so walking a large hierarchy allocates nothing per object.
+template <class T>
+class ListCopy {
+public:
+    template <class Range, class Get>
+    ListCopy(const Range& range, Get get) : buffer_(Buffer()), base_(buffer_.size()) {
+        for (const auto& item : range)
+            if (T* p = get(item)) buffer_.push_back(p);
+        end_ = buffer_.size();
+    }
+    ~ListCopy() { buffer_.resize(base_); }
+    ListCopy(const ListCopy&) = delete;
+    ListCopy& operator=(const ListCopy&) = delete;
+
+    size_t size() const { return end_ - base_; }
+    T* operator[](size_t i) const { return buffer_[base_ + i]; }
+
+private:
+    static std::vector<T*>& Buffer() {
+        static std::vector<T*> buffer;
+        return buffer;
+    }
+    std::vector<T*>& buffer_;
+    size_t base_;
+    size_t end_;
+};
+
+ListCopy<Component> CopyComponents(const std::vector<std::shared_ptr<Component>>& components) {
+    return ListCopy<Component>(components, [](const std::shared_ptr<Component>& c) { return c.get(); });
+}
+
+// Whatever a callback throws (not only std::exception) is logged; the frame goes on.
 template <class F>
 void Guarded(const Object* context, F&& f) {
     try {
         f();
-    } catch (const std::exception& e) {
-        Debug::LogException(e, context);
+    } catch (...) {
+        Debug::LogException(std::current_exception(), context);
     }
 }
 
@@ -33,6 +68,7 @@ Engine::Engine(EngineOptions options)
     clock_ = options_.clock ? options_.clock : std::make_shared<ManualClock>();
     previous_ = currentEngine;
     currentEngine = this;
+    liveEngines.push_back(this);
     if (!options_.dataDir.empty()) Application::SetPersistentDataPath(options_.dataDir);
     Application::ResetForEngine(options_.screenWidth, options_.screenHeight);
     scenes_.push_back(std::make_unique<Scene>("Main", 1));
@@ -42,10 +78,19 @@ Engine::Engine(EngineOptions options)
 
 Engine::~Engine() {
     Shutdown();
-    currentEngine = previous_;
+    liveEngines.erase(std::remove(liveEngines.begin(), liveEngines.end(), this), liveEngines.end());
+    if (previous_ && std::find(liveEngines.begin(), liveEngines.end(), previous_) == liveEngines.end()) previous_ = nullptr;
+    if (currentEngine == this) currentEngine = previous_ ? previous_ : (liveEngines.empty() ? nullptr : liveEngines.back());
 }
 
 Engine* Engine::Current() { return currentEngine; }
+
+EngineScope::EngineScope(Engine& engine) : previous_(currentEngine) { currentEngine = &engine; }
+
+EngineScope::~EngineScope() {
+    bool alive = std::find(liveEngines.begin(), liveEngines.end(), previous_) != liveEngines.end();
+    if (!previous_ || alive) currentEngine = previous_;
+}
 
 Engine& Engine::Require() {
     if (!currentEngine) throw std::logic_error("No engine is running");
@@ -75,6 +120,7 @@ int Engine::RunMainLoop(int maxFrames) {
 
 void Engine::RunFrame() {
     if (shutDown_) throw std::logic_error("The engine has shut down");
+    EngineScope scope(*this);
     inFrame_ = true;
     double realNow = clock_->BeginFrame(Application::targetFrameRate());
     double delta = std::max(0.0, realNow - time_.realtimeAtFrameStart);
@@ -102,7 +148,7 @@ void Engine::RunFrame() {
         time_.inFixedStep = true;
         RunTiming(PlayerLoopTiming::FixedUpdate);
         FlushStarts();
-        ForEachBehaviour([](Behaviour* b) { b->FixedUpdate(); });
+        ForEachIn(phaseBehaviours_[FixedUpdatePhase], [](Behaviour* b) { b->FixedUpdate(); });
         RunTiming(PlayerLoopTiming::LastFixedUpdate);
         time_.inFixedStep = false;
         ++steps;
@@ -113,10 +159,10 @@ void Engine::RunFrame() {
     RunTiming(PlayerLoopTiming::LastPreUpdate);
     RunTiming(PlayerLoopTiming::Update);
     FlushStarts();
-    ForEachBehaviour([](Behaviour* b) { b->Update(); });
+    ForEachIn(phaseBehaviours_[UpdatePhase], [](Behaviour* b) { b->Update(); });
     RunTiming(PlayerLoopTiming::LastUpdate);
     RunTiming(PlayerLoopTiming::PreLateUpdate);
-    ForEachBehaviour([](Behaviour* b) { b->LateUpdate(); });
+    ForEachIn(phaseBehaviours_[LateUpdatePhase], [](Behaviour* b) { b->LateUpdate(); });
     RunTiming(PlayerLoopTiming::LastPreLateUpdate);
     RunTiming(PlayerLoopTiming::PostLateUpdate);
     RunTiming(PlayerLoopTiming::LastPostLateUpdate);
@@ -145,13 +191,9 @@ void Engine::RunTiming(PlayerLoopTiming timing) {
     for (size_t i = 0; i < list.size(); ++i) {
         if (list[i].removed) continue;
         bool keep = false;
-        try {
-            // In place, so an action's own state persists; actions it adds land in newActions_, so
-            // the list does not move while it runs.
-            keep = list[i].run();
-        } catch (const std::exception& e) {
-            Debug::LogException(e);
-        }
+        // In place, so an action's own state persists; actions it adds land in newActions_, so
+        // the list does not move while it runs.
+        Guarded(nullptr, [&] { keep = list[i].run(); });
         if (!keep) list[i].removed = true;
     }
     list.erase(std::remove_if(list.begin(), list.end(), [](const Action& a) { return a.removed; }), list.end());
@@ -187,13 +229,60 @@ void Engine::AddGlobalShutdownListener(std::function<void()> listener) {
     GlobalShutdownListeners().push_back(std::move(listener));
 }
 
+bool Engine::RunsBefore(const Behaviour* x, const Behaviour* y) {
+    return x->order_ < y->order_ || (x->order_ == y->order_ && x->sequence_ < y->sequence_);
+}
+
+namespace {
+
+// Merges `added` (sorted) into `list` (sorted); newcomers usually sort last and are appended.
+template <class Less>
+void MergeSorted(std::vector<Behaviour*>& list, const std::vector<Behaviour*>& added, Less less) {
+    if (added.empty()) return;
+    bool after = list.empty() || !less(added.front(), list.back());
+    auto middle = static_cast<std::ptrdiff_t>(list.size());
+    list.insert(list.end(), added.begin(), added.end());
+    if (!after) std::inplace_merge(list.begin(), list.begin() + middle, list.end(), less);
+}
+
+}  // namespace
+
 template <class F>
-void Engine::ForEachBehaviour(F&& f) {
-    PruneBehaviours();
-    auto snapshot = behaviours_;
-    for (Behaviour* b : snapshot) {
+void Engine::ForEachIn(std::vector<Behaviour*>& list, F&& f) {
+    SyncBehaviours();
+    // The list stays as it is while walked: newcomers join it at the next phase, the destroyed are
+    // skipped here and dropped later.
+    ++walkingBehaviours_;
+    const size_t count = list.size();
+    for (size_t i = 0; i < count; ++i) {
+        Behaviour* b = list[i];
         if (b->IsDestroyed() || !b->started_ || !b->isActiveAndEnabled()) continue;
         Guarded(b, [&] { f(b); });
+    }
+    --walkingBehaviours_;
+}
+
+void Engine::SyncBehaviours() {
+    if (walkingBehaviours_ > 0) return;
+    auto destroyed = [](const Behaviour* b) { return b->IsDestroyed(); };
+    if (behavioursDirty_) {
+        std::erase_if(behaviours_, destroyed);
+        for (auto& list : phaseBehaviours_) std::erase_if(list, destroyed);
+        behavioursDirty_ = false;
+    }
+    if (incomingBehaviours_.empty()) return;
+    auto incoming = std::move(incomingBehaviours_);
+    incomingBehaviours_.clear();
+    std::erase_if(incoming, destroyed);
+    if (!std::is_sorted(incoming.begin(), incoming.end(), RunsBefore)) std::sort(incoming.begin(), incoming.end(), RunsBefore);
+    MergeSorted(behaviours_, incoming, RunsBefore);
+    const uint8_t bits[PhaseCount] = {Behaviour::FixedUpdatePhase, Behaviour::UpdatePhase, Behaviour::LateUpdatePhase};
+    std::vector<Behaviour*> overriding;
+    for (int phase = 0; phase < PhaseCount; ++phase) {
+        overriding.clear();
+        for (Behaviour* b : incoming)
+            if (b->phaseCallbacks_ & bits[phase]) overriding.push_back(b);
+        MergeSorted(phaseBehaviours_[static_cast<size_t>(phase)], overriding, RunsBefore);
     }
 }
 
@@ -201,9 +290,7 @@ void Engine::FlushStarts() {
     while (!pendingStarts_.empty()) {
         auto batch = std::move(pendingStarts_);
         pendingStarts_.clear();
-        std::stable_sort(batch.begin(), batch.end(), [](const Behaviour* x, const Behaviour* y) {
-            return x->order_ < y->order_ || (x->order_ == y->order_ && x->sequence_ < y->sequence_);
-        });
+        if (!std::is_sorted(batch.begin(), batch.end(), RunsBefore)) std::sort(batch.begin(), batch.end(), RunsBefore);
         for (Behaviour* b : batch) {
             b->startQueued_ = false;
             if (b->IsDestroyed() || b->started_ || !b->isActiveAndEnabled()) continue;
@@ -215,16 +302,14 @@ void Engine::FlushStarts() {
 
 void Engine::Register(std::shared_ptr<GameObject> go) {
     go->registered_ = true;
+    go->registryIndex_ = objects_.size();
     objects_.push_back(std::move(go));
 }
 
 void Engine::RegisterBehaviour(Behaviour* b) {
     b->sequence_ = ++behaviourSequence_;
     b->order_ = b->ExecutionOrder();
-    auto it = std::upper_bound(behaviours_.begin(), behaviours_.end(), b, [](const Behaviour* x, const Behaviour* y) {
-        return x->order_ < y->order_ || (x->order_ == y->order_ && x->sequence_ < y->sequence_);
-    });
-    behaviours_.insert(it, b);
+    incomingBehaviours_.push_back(b);
 }
 
 void Engine::QueueStart(Behaviour* b) {
@@ -239,12 +324,24 @@ void Engine::EndCreationBatch() {
     if (creationBatchDepth_ == 0 || --creationBatchDepth_ > 0) return;
     auto pending = std::move(pendingAwake_);
     pendingAwake_.clear();
-    for (GameObject* go : pending)
+    // An object whose parent waits too wakes with its parent, which walks its children.
+    std::vector<GameObject*> tops;
+    for (GameObject* go : pending) {
+        if (go->IsDestroyRequested()) continue;
+        Transform* parent = go->transform_->parent_;
+        GameObject* parentObject = parent ? parent->gameObject() : nullptr;
+        if (parentObject && parentObject->awakeQueued_ && !parentObject->IsDestroyRequested()) continue;
+        tops.push_back(go);
+    }
+    for (GameObject* go : pending) go->awakeQueued_ = false;
+    for (GameObject* go : tops)
         if (!go->IsDestroyRequested() && go->activeInHierarchy()) Activate(go);
 }
 
 void Engine::QueueAwake(GameObject* go) {
-    if (std::find(pendingAwake_.begin(), pendingAwake_.end(), go) == pendingAwake_.end()) pendingAwake_.push_back(go);
+    if (go->awakeQueued_) return;
+    go->awakeQueued_ = true;
+    pendingAwake_.push_back(go);
 }
 
 void Engine::ActivateBehaviour(Behaviour* b) {
@@ -264,30 +361,32 @@ void Engine::ActivateBehaviour(Behaviour* b) {
 void Engine::Activate(GameObject* go) {
     if (go->IsDestroyRequested() || !go->activeInHierarchy()) return;
     // Awake may add components; take the list as it is now.
-    std::vector<Component*> comps;
-    for (auto& c : go->components_) comps.push_back(c.get());
-    for (Component* c : comps)
-        if (c->IsBehaviour()) ActivateBehaviour(static_cast<Behaviour*>(c));
-    std::vector<Transform*> children = go->transform_->children_;
-    for (Transform* child : children)
-        if (child->gameObject()->activeSelf()) Activate(child->gameObject());
+    {
+        auto comps = CopyComponents(go->components_);
+        for (size_t i = 0; i < comps.size(); ++i)
+            if (comps[i]->IsBehaviour()) ActivateBehaviour(static_cast<Behaviour*>(comps[i]));
+    }
+    ListCopy<Transform> children(go->transform_->Children(), [](Transform* t) { return t; });
+    for (size_t i = 0; i < children.size(); ++i)
+        if (children[i]->gameObject()->activeSelf()) Activate(children[i]->gameObject());
 }
 
 void Engine::Deactivate(GameObject* go) { DisableSubtree(go); }
 
 void Engine::DisableSubtree(GameObject* go) {
-    std::vector<Component*> comps;
-    for (auto& c : go->components_) comps.push_back(c.get());
-    for (Component* c : comps) {
-        if (!c->IsBehaviour()) continue;
-        auto* b = static_cast<Behaviour*>(c);
-        if (b->onEnableCalled_) {
-            b->onEnableCalled_ = false;
-            Guarded(b, [&] { b->OnDisable(); });
+    {
+        auto comps = CopyComponents(go->components_);
+        for (size_t i = 0; i < comps.size(); ++i) {
+            if (!comps[i]->IsBehaviour()) continue;
+            auto* b = static_cast<Behaviour*>(comps[i]);
+            if (b->onEnableCalled_) {
+                b->onEnableCalled_ = false;
+                Guarded(b, [&] { b->OnDisable(); });
+            }
         }
     }
-    std::vector<Transform*> children = go->transform_->children_;
-    for (Transform* child : children) DisableSubtree(child->gameObject());
+    ListCopy<Transform> children(go->transform_->Children(), [](Transform* t) { return t; });
+    for (size_t i = 0; i < children.size(); ++i) DisableSubtree(children[i]->gameObject());
 }
 
 void Engine::RequestDestroy(Object* obj, float delay) {
@@ -319,13 +418,6 @@ void Engine::DestroyNow(Object* obj) {
     }
 }
 
-void Engine::PruneBehaviours() {
-    if (!behavioursDirty_) return;
-    behaviours_.erase(std::remove_if(behaviours_.begin(), behaviours_.end(), [](Behaviour* b) { return b->IsDestroyed(); }),
-                      behaviours_.end());
-    behavioursDirty_ = false;
-}
-
 void Engine::FinishComponent(Component* c) {
     c->destroyRequested_ = true;
     if (c->IsBehaviour()) {
@@ -335,7 +427,6 @@ void Engine::FinishComponent(Component* c) {
             Guarded(b, [&] { b->OnDisable(); });
         }
         if (b->awoken_) Guarded(b, [&] { b->OnDestroy(); });
-        pendingStarts_.erase(std::remove(pendingStarts_.begin(), pendingStarts_.end(), b), pendingStarts_.end());
         behavioursDirty_ = true;
     }
     c->destroyed_ = true;
@@ -359,33 +450,40 @@ void Engine::DestroyComponent(Component* c) {
     }
 }
 
-void Engine::DestroyGameObject(GameObject* go) {
-    if (go->destroyed_) return;
+void Engine::DestroyGameObject(GameObject* go, bool top) {
+    if (go->destroyed_ || go->dying_) return;
+    go->dying_ = true;
     go->destroyRequested_ = true;
     // The whole subtree is disabled before anything in it is destroyed.
-    if (go->activeInHierarchy()) DisableSubtree(go);
-    // The object's own components first, then its children.
-    std::vector<Component*> comps;
-    for (auto& c : go->components_) comps.push_back(c.get());
-    for (Component* c : comps)
-        if (!c->destroyed_) FinishComponent(c);
-    std::vector<Transform*> children = go->transform_->children_;
-    for (Transform* child : children) DestroyGameObject(child->gameObject());
+    if (top && go->activeInHierarchy()) DisableSubtree(go);
+    // The object's own components first, then its children. A dying object takes no new components or
+    // children; look again anyway until the callbacks left nothing behind.
+    for (bool again = true; again;) {
+        again = false;
+        {
+            auto comps = CopyComponents(go->components_);
+            for (size_t i = 0; i < comps.size(); ++i)
+                if (!comps[i]->destroyed_) FinishComponent(comps[i]);
+        }
+        ListCopy<Transform> children(go->transform_->Children(), [](Transform* t) { return t; });
+        for (size_t i = 0; i < children.size(); ++i) {
+            GameObject* childObject = children[i]->gameObject();
+            if (!childObject || childObject->IsBeingDestroyed()) continue;
+            DestroyGameObject(childObject, false);
+            again = true;
+        }
+    }
     go->destroyed_ = true;
     if (Transform* parent = go->transform_->parent_) parent->RemoveChild(go->transform_);
     go->transform_->parent_ = nullptr;
-    pendingAwake_.erase(std::remove(pendingAwake_.begin(), pendingAwake_.end(), go), pendingAwake_.end());
     Unregister(go);
 }
 
 void Engine::Unregister(GameObject* go) {
-    for (size_t i = 0; i < objects_.size(); ++i) {
-        if (objects_[i].get() == go) {
-            graveyard_.push_back(std::move(objects_[i]));
-            objects_.erase(objects_.begin() + static_cast<long>(i));
-            return;
-        }
-    }
+    size_t i = go->registryIndex_;
+    if (i >= objects_.size() || objects_[i].get() != go) return;
+    graveyard_.push_back(std::move(objects_[i]));
+    ++objectHoles_;
 }
 
 void Engine::ProcessDestroyQueue() {
@@ -395,14 +493,26 @@ void Engine::ProcessDestroyQueue() {
         for (Object* obj : batch)
             if (!obj->destroyed_) DestroyNow(obj);
     }
-    // Before the graveyard frees them.
-    PruneBehaviours();
+    FreeDestroyed();
+}
+
+void Engine::FreeDestroyed() {
+    // Nothing may refer to an object once it is freed.
+    SyncBehaviours();
+    std::erase_if(pendingStarts_, [](const Behaviour* b) { return b->IsDestroyed(); });
+    std::erase_if(pendingAwake_, [](const GameObject* go) { return go->IsDestroyed(); });
+    if (objectHoles_ > 0 && objectHoles_ * 4 >= objects_.size()) {
+        std::erase(objects_, nullptr);
+        for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->registryIndex_ = i;
+        objectHoles_ = 0;
+    }
     // Freeing may run destructors that queue more work; keep going until quiet.
     while (!graveyard_.empty()) {
         auto dead = std::move(graveyard_);
         graveyard_.clear();
         dead.clear();
     }
+    unloadedScenes_.clear();
 }
 
 void Engine::SetActiveScene(Scene* scene) {
@@ -424,48 +534,55 @@ std::vector<Scene*> Engine::Scenes() const {
 }
 
 void Engine::UnloadScene(Scene* scene) {
-    if (!scene || scene == dontDestroyScene_.get()) return;
-    for (GameObject* root : scene->GetRootGameObjects()) DestroyGameObject(root);
+    if (!scene || scene == dontDestroyScene_.get() || !scene->loaded_) return;
+    std::vector<GameObject*> roots = scene->GetRootGameObjects();
     scene->loaded_ = false;
     for (size_t i = 0; i < scenes_.size(); ++i) {
         if (scenes_[i].get() == scene) {
-            auto keep = std::move(scenes_[i]);
+            unloadedScenes_.push_back(std::move(scenes_[i]));
             scenes_.erase(scenes_.begin() + static_cast<long>(i));
-            if (activeScene_ == scene) activeScene_ = scenes_.empty() ? nullptr : scenes_.front().get();
-            ProcessDestroyQueue();
-            return;
+            break;
         }
     }
+    if (activeScene_ == scene) activeScene_ = scenes_.empty() ? nullptr : scenes_.front().get();
+    // Mid-frame, callers still walk the objects: they go at the end of the frame like any Destroy.
+    if (inFrame_ || walkingBehaviours_ > 0) {
+        for (GameObject* root : roots) RequestDestroy(root, 0);
+        return;
+    }
+    for (GameObject* root : roots) DestroyGameObject(root);
+    FreeDestroyed();
 }
 
 void Engine::MoveToScene(GameObject* go, Scene* scene) {
     go->scene_ = scene;
-    for (Transform* child : go->transform_->children_) MoveToScene(child->gameObject(), scene);
+    for (Transform* child : go->transform_->Children()) MoveToScene(child->gameObject(), scene);
 }
 
 std::vector<GameObject*> Engine::AllGameObjects() const {
     std::vector<GameObject*> out;
-    out.reserve(objects_.size());
+    out.reserve(objects_.size() - objectHoles_);
     for (auto& go : objects_)
-        if (!go->IsDestroyRequested()) out.push_back(go.get());
+        if (go && !go->IsDestroyRequested()) out.push_back(go.get());
     return out;
 }
 
 void Engine::ApplicationPause(bool paused) {
-    ForEachBehaviour([paused](Behaviour* b) { b->OnApplicationPause(paused); });
+    ForEachIn(behaviours_, [paused](Behaviour* b) { b->OnApplicationPause(paused); });
 }
 
 void Engine::ApplicationFocus(bool focused) {
-    ForEachBehaviour([focused](Behaviour* b) { b->OnApplicationFocus(focused); });
+    ForEachIn(behaviours_, [focused](Behaviour* b) { b->OnApplicationFocus(focused); });
 }
 
 void Engine::Shutdown() {
-    if (shutDown_) return;
+    if (shutDown_ || shuttingDown_) return;
+    shuttingDown_ = true;
     Engine* previous = currentEngine;
     currentEngine = this;
     std::vector<GameObject*> roots;
     for (auto& go : objects_)
-        if (!go->destroyed_ && !go->transform_->parent_) roots.push_back(go.get());
+        if (go && !go->destroyed_ && !go->transform_->parent_) roots.push_back(go.get());
     for (GameObject* root : roots) DestroyGameObject(root);
     ProcessDestroyQueue();
     // Dropping queued work frees suspended flows; their teardown may queue more, so drain.

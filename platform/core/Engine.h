@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <deque>
 #include <functional>
 #include <map>
@@ -25,8 +26,10 @@ struct EngineOptions {
     int screenHeight = 1080;
 };
 
-// The running engine: object registry, scenes, the player loop and its clock. One exists at a time;
-// tests create one per test (see tests/testing/EngineFixture.h) and step frames explicitly.
+// The running engine: object registry, scenes, the player loop and its clock. Tests create one per
+// test (see tests/testing/EngineFixture.h) and step frames explicitly. Several may live in one
+// process (the peers of a network test): the newest is current, and each is current while it runs a
+// frame; an EngineScope makes one current for code run between frames.
 class Engine {
 public:
     explicit Engine(EngineOptions options = {});
@@ -47,6 +50,8 @@ public:
     // Destroys every object and drops every pending action; the engine cannot run frames afterwards.
     void Shutdown();
     bool IsShutDown() const { return shutDown_; }
+    // From the start of Shutdown on; the task library resumes no flow then.
+    bool IsShuttingDown() const { return shuttingDown_ || shutDown_; }
 
     // An action runs at its timing every frame until it returns false (or is removed).
     int AddAction(PlayerLoopTiming timing, std::function<bool()> action);
@@ -69,7 +74,10 @@ public:
     Scene* CreateScene(const std::string& name);
     Scene* DontDestroyOnLoadScene();
     std::vector<Scene*> Scenes() const;  // loaded scenes in load order (the keep-alive scene excluded)
-    void UnloadScene(Scene* scene);      // destroys its objects at once (OnDisable, OnDestroy)
+    // The scene leaves the loaded scenes at once. Inside a frame its objects are marked for
+    // destruction and go at the end of the frame with the frame's other destructions; outside a frame
+    // they are destroyed and freed at once.
+    void UnloadScene(Scene* scene);
 
     // Objects
     std::vector<GameObject*> AllGameObjects() const;  // every live scene object in creation order
@@ -85,6 +93,7 @@ public:
     void BeginCreationBatch();
     void EndCreationBatch();
     bool InCreationBatch() const { return creationBatchDepth_ > 0; }
+    // Wakes `go` (Awake, OnEnable) when the creation batch ends.
     void QueueAwake(GameObject* go);
     // Awake and OnEnable for every component of `go` and its children that became active in hierarchy.
     void Activate(GameObject* go);
@@ -99,16 +108,24 @@ private:
         bool removed = false;
     };
 
+    enum Phase { FixedUpdatePhase, UpdatePhase, LateUpdatePhase, PhaseCount };
+
+    static bool RunsBefore(const Behaviour* x, const Behaviour* y);  // execution order, then creation
     void RunTiming(PlayerLoopTiming timing);
     void FlushStarts();
     template <class F>
-    void ForEachBehaviour(F&& f);
+    void ForEachIn(std::vector<Behaviour*>& list, F&& f);
+    // Brings newly registered behaviours into the lists and drops destroyed ones (not while a list is
+    // walked).
+    void SyncBehaviours();
     void ProcessDestroyQueue();
-    void DestroyGameObject(GameObject* go);
+    // Drops what refers to destroyed objects, then frees them and the scenes unloaded meanwhile.
+    void FreeDestroyed();
+    // `top`: the object itself was destroyed, not as a part of its parent.
+    void DestroyGameObject(GameObject* go, bool top = true);
     void DestroyComponent(Component* c);
     // OnDisable, OnDestroy and destroy callbacks of one component; it stays attached.
     void FinishComponent(Component* c);
-    void PruneBehaviours();
     void DisableSubtree(GameObject* go);
     void Unregister(GameObject* go);
 
@@ -118,9 +135,15 @@ private:
     PlayerLoopTiming currentTiming_ = PlayerLoopTiming::TimeUpdate;
     bool inFrame_ = false;
     bool shutDown_ = false;
+    bool shuttingDown_ = false;
 
-    std::vector<std::shared_ptr<GameObject>> objects_;
-    std::vector<Behaviour*> behaviours_;  // sorted by execution order, then creation
+    std::vector<std::shared_ptr<GameObject>> objects_;  // creation order; null where one was destroyed
+    size_t objectHoles_ = 0;
+    // Sorted by execution order, then creation: every behaviour, and per phase those overriding it.
+    std::vector<Behaviour*> behaviours_;
+    std::array<std::vector<Behaviour*>, PhaseCount> phaseBehaviours_;
+    std::vector<Behaviour*> incomingBehaviours_;  // registered since the lists were last brought up to date
+    int walkingBehaviours_ = 0;
     bool behavioursDirty_ = false;
     std::vector<Behaviour*> pendingStarts_;
     std::vector<Object*> destroyQueue_;
@@ -130,6 +153,7 @@ private:
     std::vector<GameObject*> pendingAwake_;
 
     std::vector<std::unique_ptr<Scene>> scenes_;
+    std::vector<std::unique_ptr<Scene>> unloadedScenes_;  // alive until their objects are freed
     std::unique_ptr<Scene> dontDestroyScene_;
     Scene* activeScene_ = nullptr;
 
@@ -140,6 +164,18 @@ private:
     std::vector<std::function<void()>> shutdownHooks_;
 
     Engine* previous_ = nullptr;
+};
+
+// Makes `engine` the current one for the scope's life (objects created, time read, awaits queued).
+class EngineScope {
+public:
+    explicit EngineScope(Engine& engine);
+    ~EngineScope();
+    EngineScope(const EngineScope&) = delete;
+    EngineScope& operator=(const EngineScope&) = delete;
+
+private:
+    Engine* previous_;
 };
 
 // Holds Awake/OnEnable of everything created while it lives until it ends, so a hierarchy built in

@@ -16,6 +16,7 @@ struct TemplateChildren {
 
 GameObject* GameObject::Create(std::string name, Transform* parent) {
     GameObject* parentObject = parent ? parent->gameObject() : nullptr;
+    if (parentObject && parentObject->IsBeingDestroyed()) parentObject->ThrowBeingDestroyed("Create under it");
     if (parentObject && parentObject->isTemplate_) {
         auto child = CreateTemplate(std::move(name));
         GameObject* raw = child.get();
@@ -54,30 +55,40 @@ GameObject::~GameObject() {
     for (auto& c : components_) c->gameObject_ = nullptr;
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const GameObject* go = this; go;) {
-        if (!go->activeSelf_) return false;
-        Transform* p = go->transform_ ? go->transform_->parent() : nullptr;
-        go = p ? p->gameObject() : nullptr;
-    }
-    return true;
+void GameObject::RefreshActiveInHierarchy() {
+    Transform* p = transform_ ? transform_->parent() : nullptr;
+    GameObject* parentObject = p ? p->gameObject() : nullptr;
+    bool now = activeSelf_ && (!parentObject || parentObject->activeInHierarchy_);
+    if (now == activeInHierarchy_) return;
+    activeInHierarchy_ = now;
+    for (Transform* child : transform_->Children())
+        if (child->gameObject()) child->gameObject()->RefreshActiveInHierarchy();
+}
+
+void GameObject::ThrowBeingDestroyed(const char* what) const {
+    throw std::logic_error(std::string(what) + ": '" + name_ + "' is being destroyed");
 }
 
 void GameObject::SetActive(bool value) {
     if (activeSelf_ == value) return;
-    bool was = activeInHierarchy();
+    bool was = activeInHierarchy_;
     activeSelf_ = value;
-    bool now = activeInHierarchy();
+    RefreshActiveInHierarchy();
+    bool now = activeInHierarchy_;
     if (isTemplate_ || !registered_ || destroyed_ || was == now) return;
     auto* engine = Engine::Current();
-    if (!engine || engine->InCreationBatch()) return;
-    if (now)
-        engine->Activate(this);
-    else
+    if (!engine) return;
+    // Deactivation applies at once; an activation inside a creation batch waits for its end.
+    if (!now)
         engine->Deactivate(this);
+    else if (engine->InCreationBatch())
+        engine->QueueAwake(this);
+    else
+        engine->Activate(this);
 }
 
 Component* GameObject::AttachComponent(std::shared_ptr<Component> component, Cloner cloner) {
+    if (IsBeingDestroyed()) ThrowBeingDestroyed("AddComponent");
     Component* raw = component.get();
     raw->gameObject_ = this;
     if (raw->name_.empty()) raw->name_ = name_;
@@ -104,6 +115,14 @@ GameObject* GameObject::Find(const std::string& name) {
 }
 
 namespace {
+
+// Objects and components in the hierarchy under `go`, itself included.
+size_t CountHierarchy(const GameObject* go) {
+    size_t count = 1 + go->components().size();
+    Transform* t = go->transform();
+    for (int i = 0; i < t->childCount(); ++i) count += CountHierarchy(t->GetChild(i)->gameObject());
+    return count;
+}
 
 GameObject* CopyHierarchy(const GameObject* src, Transform* parent, CloneMap& map, std::vector<Component*>& created,
                           bool isRoot) {
@@ -148,6 +167,7 @@ GameObject* Instantiate(const GameObject* original, Transform* parent, bool worl
     GameObject* copy = nullptr;
     try {
         CloneMap map;
+        map.Reserve(CountHierarchy(original));
         std::vector<Component*> created;
         copy = CopyHierarchy(original, nullptr, map, created, true);
         if (parent) copy->transform()->SetParent(parent, worldPositionStays);

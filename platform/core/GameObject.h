@@ -28,8 +28,12 @@ public:
     bool IsTemplate() const { return isTemplate_; }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    // Kept up to date by SetActive and SetParent, so reading it costs nothing.
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool value);
+    // True while the engine runs its OnDisable/OnDestroy and afterwards: it takes no new components,
+    // children or parented objects.
+    bool IsBeingDestroyed() const { return dying_ || destroyed_; }
 
     const std::string& tag() const { return tag_; }
     void SetTag(std::string tag) { tag_ = std::move(tag); }
@@ -64,6 +68,8 @@ private:
 
     using Cloner = std::function<std::shared_ptr<Component>(const Component&)>;
     Component* AttachComponent(std::shared_ptr<Component> component, Cloner cloner);
+    void RefreshActiveInHierarchy();
+    [[noreturn]] void ThrowBeingDestroyed(const char* what) const;
 
 public:
     // Used by Instantiate: adds a copy of `src`'s component at `index`.
@@ -74,8 +80,12 @@ private:
     Transform* transform_ = nullptr;
     Scene* scene_ = nullptr;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
     bool isTemplate_ = false;
     bool registered_ = false;
+    bool dying_ = false;
+    bool awakeQueued_ = false;  // waits for its creation batch to end
+    size_t registryIndex_ = 0;  // the place in the engine's object list
     std::string tag_ = "Untagged";
     int layer_ = 0;
     std::vector<std::shared_ptr<Component>> components_;
@@ -95,7 +105,10 @@ T* Instantiate(const T* originalComponent, Transform* parent = nullptr) {
 template <class T, class... Args>
 T* GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a component type");
+    if (IsBeingDestroyed()) ThrowBeingDestroyed("AddComponent");
     auto component = std::make_shared<T>(std::forward<Args>(args)...);
+    if constexpr (std::is_base_of_v<Behaviour, T>)
+        static_cast<Behaviour&>(*component).phaseCallbacks_ = Behaviour::PhaseCallbacksOf<T>();
     Cloner cloner;
     if constexpr (std::is_copy_constructible_v<T>) {
         cloner = [](const Component& c) -> std::shared_ptr<Component> {

@@ -5,6 +5,7 @@
 #include <cxxabi.h>
 #include <typeinfo>
 
+#include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 
@@ -34,7 +35,12 @@ void Object::DontDestroyOnLoad(Object* obj) {
     if (!go)
         if (auto* c = dynamic_cast<Component*>(obj)) go = c->gameObject();
     if (!go) return;
-    while (go->transform()->parent()) go = go->transform()->parent()->gameObject();
+    // Like the engine: only a root survives on its own. A child stays with its root's scene, so a
+    // component deep in a hierarchy cannot carry the whole hierarchy out of it.
+    if (go->transform()->parent()) {
+        Debug::LogWarning("DontDestroyOnLoad only works for root GameObjects or components on root GameObjects.", go);
+        return;
+    }
     engine->MoveToScene(go, engine->DontDestroyOnLoadScene());
 }
 

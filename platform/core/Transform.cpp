@@ -26,29 +26,43 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_) return;
     if (parent && (parent == this || parent->IsChildOf(this)))
         throw std::invalid_argument("SetParent would make a transform its own ancestor");
+    if (parent && parent->gameObject() && parent->gameObject()->IsBeingDestroyed())
+        throw std::logic_error("SetParent: the new parent '" + parent->gameObject()->name() + "' is being destroyed");
     GameObject* go = gameObject();
     bool wasActive = go && go->activeInHierarchy();
-    Vector3 worldPos = position();
-    Quaternion worldRot = rotation();
-    Vector3 worldScale = lossyScale();
+    Vector3 worldPos;
+    Quaternion worldRot;
+    Vector3 worldScale;
+    if (worldPositionStays) {
+        worldPos = position();
+        worldRot = rotation();
+        worldScale = lossyScale();
+    }
     if (parent_) parent_->RemoveChild(this);
     parent_ = parent;
-    if (parent_) parent_->children_.push_back(this);
+    if (parent_) {
+        siblingIndex_ = static_cast<int>(parent_->children_.size());
+        parent_->children_.push_back(this);
+    }
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
         localScale_ = parent_ ? Divide(worldScale, parent_->lossyScale()) : worldScale;
     }
-    if (!go || go->IsTemplate()) return;
+    if (!go) return;
+    go->RefreshActiveInHierarchy();
+    if (go->IsTemplate()) return;
     auto* engine = Engine::Current();
     if (!engine) return;
     if (parent_ && parent_->gameObject()) engine->MoveToScene(go, parent_->gameObject()->scene());
     bool nowActive = go->activeInHierarchy();
-    if (engine->InCreationBatch() || wasActive == nowActive) return;
-    if (nowActive)
-        engine->Activate(go);
-    else
+    if (wasActive == nowActive) return;
+    if (!nowActive)
         engine->Deactivate(go);
+    else if (engine->InCreationBatch())
+        engine->QueueAwake(go);
+    else
+        engine->Activate(go);
 }
 
 Transform* Transform::root() {
@@ -62,6 +76,15 @@ Transform* Transform::GetChild(int index) const {
     return children_[static_cast<size_t>(index)];
 }
 
+const std::vector<Transform*>& Transform::Children() const {
+    if (holes_ > 0) {
+        std::erase(children_, nullptr);
+        holes_ = 0;
+        for (size_t i = 0; i < children_.size(); ++i) children_[i]->siblingIndex_ = static_cast<int>(i);
+    }
+    return children_;
+}
+
 int Transform::GetSiblingIndex() const {
     if (!parent_) {
         // Roots are ordered among the roots of their scene.
@@ -71,20 +94,22 @@ int Transform::GetSiblingIndex() const {
         auto it = std::find(roots.begin(), roots.end(), go);
         return it == roots.end() ? 0 : static_cast<int>(it - roots.begin());
     }
-    auto& siblings = parent_->children_;
-    return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+    parent_->Children();
+    return siblingIndex_;
 }
 
 void Transform::SetSiblingIndex(int index) {
     if (!parent_) return;
+    parent_->Children();
     auto& siblings = parent_->children_;
-    siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+    siblings.erase(siblings.begin() + siblingIndex_);
     index = std::clamp(index, 0, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + index, this);
+    for (size_t i = 0; i < siblings.size(); ++i) siblings[i]->siblingIndex_ = static_cast<int>(i);
 }
 
 void Transform::SetAsLastSibling() {
-    if (parent_) SetSiblingIndex(static_cast<int>(parent_->children_.size()));
+    if (parent_) SetSiblingIndex(static_cast<int>(parent_->Children().size()));
 }
 
 Transform* Transform::Find(const std::string& path) const {
@@ -94,7 +119,7 @@ Transform* Transform::Find(const std::string& path) const {
         size_t slash = path.find('/', start);
         std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
         const Transform* next = nullptr;
-        for (Transform* child : current->children_)
+        for (Transform* child : current->Children())
             if (child->gameObject() && child->gameObject()->name() == part) {
                 next = child;
                 break;
@@ -113,12 +138,16 @@ bool Transform::IsChildOf(const Transform* other) const {
 }
 
 void Transform::DetachChildren() {
-    auto copy = children_;
+    auto copy = Children();
     for (Transform* c : copy) c->SetParent(nullptr, true);
 }
 
 void Transform::RemoveChild(Transform* child) {
-    children_.erase(std::remove(children_.begin(), children_.end(), child), children_.end());
+    auto index = static_cast<size_t>(child->siblingIndex_);
+    if (child->siblingIndex_ < 0 || index >= children_.size() || children_[index] != child) return;
+    children_[index] = nullptr;
+    child->siblingIndex_ = -1;
+    ++holes_;
 }
 
 Vector3 Transform::localEulerAngles() const { return localRotation_.eulerAngles(); }

@@ -21,7 +21,7 @@ public:
     void SetParent(Transform* parent, bool worldPositionStays = true);
     Transform* root();
 
-    int childCount() const { return static_cast<int>(children_.size()); }
+    int childCount() const { return static_cast<int>(Children().size()); }
     Transform* GetChild(int index) const;  // throws std::out_of_range
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
@@ -66,10 +66,14 @@ public:
 private:
     friend class Engine;
     friend class GameObject;
+    // Leaves a hole, closed at the next read, so taking many children away is linear.
     void RemoveChild(Transform* child);
+    const std::vector<Transform*>& Children() const;
 
     Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
+    mutable std::vector<Transform*> children_;  // null where a child left since the last read
+    mutable int holes_ = 0;
+    mutable int siblingIndex_ = -1;  // the place in the parent's children_
     Vector3 localPosition_{0, 0, 0};
     Quaternion localRotation_ = Quaternion::identity();
     Vector3 localScale_{1, 1, 1};

@@ -100,8 +100,14 @@ void DiContainer::Dispose() {
             Core::Debug::LogException(std::current_exception());
         }
     }
+    trackedAt_.clear();
+    // The container's own references go last made first, so a single outlives what was built on it.
+    for (auto& binding : bindings_) binding->provider->cached.reset();
     bindings_.clear();
     singles_.clear();
+    auto kept = std::move(kept_);
+    kept_.clear();
+    while (!kept.empty()) kept.pop_back();
 }
 
 std::shared_ptr<Detail::Provider> DiContainer::NewProvider() { return std::make_shared<Detail::Provider>(); }
@@ -126,6 +132,7 @@ std::vector<const Detail::ContractBinding*> DiContainer::Matches(const std::type
 std::shared_ptr<void> DiContainer::ResolveErased(const std::type_info& contract, const std::string& id,
                                                  bool required) {
     ThrowIfDisposed();
+    ThrowIfOffThread();
     for (DiContainer* container = this; container; container = container->parent_) {
         auto matches = container->Matches(contract, id);
         if (matches.size() > 1)
@@ -140,6 +147,7 @@ std::shared_ptr<void> DiContainer::ResolveErased(const std::type_info& contract,
 std::vector<std::shared_ptr<void>> DiContainer::ResolveAllErased(const std::type_info& contract,
                                                                  const std::string& id) {
     ThrowIfDisposed();
+    ThrowIfOffThread();
     std::vector<std::shared_ptr<void>> out;
     for (DiContainer* container = this; container; container = container->parent_)
         for (auto* binding : container->Matches(contract, id)) out.push_back(container->Get(*binding));
@@ -165,13 +173,17 @@ std::shared_ptr<void> DiContainer::Provide(Detail::Provider& provider) {
         case Scope::Transient:
             return Build(provider);
         case Scope::Cached:
-            if (!provider.cached) provider.cached = Build(provider);
+            if (!provider.cached) {
+                provider.cached = Build(provider);
+                kept_.push_back(provider.cached);
+            }
             return provider.cached;
         case Scope::Single: {
             auto key = std::make_pair(std::type_index(*provider.concrete), provider.id);
             if (auto it = singles_.find(key); it != singles_.end()) return it->second;
             auto object = Build(provider);
             singles_.emplace(key, object);
+            kept_.push_back(object);
             return object;
         }
     }
@@ -198,16 +210,28 @@ std::shared_ptr<void> DiContainer::Build(Detail::Provider& provider) {
 }
 
 void DiContainer::Track(std::shared_ptr<void> object, Detail::Disposer dispose) {
+    // A factory may hand out an object already recorded (a single, say): it is disposed once. An entry
+    // whose object is gone only shares the address of a new one.
+    if (auto it = trackedAt_.find(object.get()); it != trackedAt_.end() && tracked_[it->second].object.lock() == object)
+        return;
     // Forget transients that are gone, so a factory used every frame does not grow the list.
     if (tracked_.size() >= pruneAt_) {
         std::erase_if(tracked_, [](const Tracked& t) { return t.object.expired(); });
+        trackedAt_.clear();
+        for (size_t i = 0; i < tracked_.size(); ++i) trackedAt_[tracked_[i].object.lock().get()] = i;
         pruneAt_ = std::max<size_t>(64, tracked_.size() * 2);
     }
+    trackedAt_[object.get()] = tracked_.size();
     tracked_.push_back({object, dispose});
 }
 
 void DiContainer::ThrowIfDisposed() const {
     if (disposed_) throw std::logic_error("DiContainer: the container is already disposed");
+}
+
+void DiContainer::ThrowIfOffThread() const {
+    if (std::this_thread::get_id() != thread_)
+        throw std::logic_error("DiContainer: resolve on another thread than the one that made the container");
 }
 
 }  // namespace Platform::DI

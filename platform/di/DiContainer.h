@@ -2,7 +2,9 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <typeindex>
+#include <unordered_map>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -81,11 +83,13 @@ public:
     }
 
     // Disposes the sub-containers, then every object this container built that can be disposed, in
-    // reverse creation order, and drops its objects. Nothing can be resolved from it afterwards.
+    // reverse creation order, and drops its objects (singles and cached ones last made first).
+    // Nothing can be resolved from it afterwards.
     void Dispose();
     bool IsDisposed() const { return disposed_; }
 
-    // Lets a factory or the scene helpers record an object they built here for disposal.
+    // Lets a factory or the scene helpers record an object they built here for disposal (once, however
+    // often it is handed out).
     template <class T>
     void TrackForDisposal(const std::shared_ptr<T>& object) {
         if (auto dispose = Detail::DisposerFor<T>()) Track(object, dispose);
@@ -110,14 +114,18 @@ private:
     std::shared_ptr<void> Build(Detail::Provider& provider);
     void Track(std::shared_ptr<void> object, Detail::Disposer dispose);
     void ThrowIfDisposed() const;
+    void ThrowIfOffThread() const;
 
     DiContainer* parent_ = nullptr;
     std::vector<DiContainer*> children_;
     std::vector<std::shared_ptr<Detail::ContractBinding>> bindings_;  // binding order
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> singles_;
-    std::vector<Tracked> tracked_;  // creation order
+    std::vector<std::shared_ptr<void>> kept_;  // singles and cached objects, in creation order
+    std::vector<Tracked> tracked_;               // creation order
+    std::unordered_map<const void*, size_t> trackedAt_;  // object -> its entry in tracked_
     size_t pruneAt_ = 64;
     bool disposed_ = false;
+    std::thread::id thread_ = std::this_thread::get_id();  // objects are built on the main thread only
 };
 
 }  // namespace Platform::DI

@@ -1,5 +1,6 @@
 #include "platform/reactive/Disposables.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -12,6 +13,7 @@ namespace {
 class EmptyDisposable final : public IDisposable {
 public:
     void Dispose() override {}
+    bool IsDisposed() const override { return true; }
 };
 
 class ActionDisposable final : public IDisposable {
@@ -23,6 +25,7 @@ public:
         action_ = nullptr;
         if (action) action();
     }
+    bool IsDisposed() const override { return !action_; }
 
 private:
     std::function<void()> action_;
@@ -32,6 +35,14 @@ void DisposeAll(std::vector<DisposablePtr> items) {
     for (auto& item : items)
         if (item) item->Dispose();
 }
+
+// What AddTo tied to one component, disposed when it is destroyed.
+struct TiedToComponent {
+    std::vector<DisposablePtr> items;
+    size_t pruneAt = 16;
+};
+
+const char kTiedToComponentKey = 0;
 
 }  // namespace
 
@@ -47,8 +58,8 @@ DisposablePtr Disposable::Create(std::function<void()> action) {
 CompositeDisposable::~CompositeDisposable() {
     try {
         Dispose();
-    } catch (const std::exception& e) {
-        Platform::Core::Debug::LogException(e);
+    } catch (...) {
+        Platform::Core::Debug::LogException(std::current_exception());
     }
 }
 
@@ -95,7 +106,21 @@ const DisposablePtr& AddTo(const DisposablePtr& disposable, Platform::Core::Comp
         disposable->Dispose();
         return disposable;
     }
-    owner->AddDestroyCallback([disposable] { disposable->Dispose(); });
+    std::shared_ptr<void>& slot = owner->Attachment(&kTiedToComponentKey);
+    if (!slot) {
+        auto created = std::make_shared<TiedToComponent>();
+        slot = created;
+        owner->AddDestroyCallback([weak = std::weak_ptr<TiedToComponent>(created)] {
+            if (auto tied = weak.lock()) DisposeAll(std::exchange(tied->items, {}));
+        });
+    }
+    auto& tied = *std::static_pointer_cast<TiedToComponent>(slot);
+    // Forget what was disposed meanwhile, once the list doubled since the last look.
+    if (tied.items.size() >= tied.pruneAt) {
+        std::erase_if(tied.items, [](const DisposablePtr& d) { return d->IsDisposed(); });
+        tied.pruneAt = std::max<size_t>(16, tied.items.size() * 2);
+    }
+    tied.items.push_back(disposable);
     return disposable;
 }
 

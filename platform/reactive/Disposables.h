@@ -14,6 +14,8 @@ class IDisposable {
 public:
     virtual ~IDisposable() = default;
     virtual void Dispose() = 0;
+    // True once disposing it again would do nothing (false when it cannot tell).
+    virtual bool IsDisposed() const { return false; }
 };
 
 // Subscriptions are held as shared pointers. Dropping one does not end the subscription: the source
@@ -43,7 +45,7 @@ public:
     void Clear();
     void Dispose() override;
 
-    bool IsDisposed() const { return disposed_; }
+    bool IsDisposed() const override { return disposed_; }
     size_t Count() const { return items_.size(); }
 
 private:
@@ -57,7 +59,7 @@ public:
     void SetDisposable(DisposablePtr disposable);
     const DisposablePtr& GetDisposable() const { return current_; }
     void Dispose() override;
-    bool IsDisposed() const { return disposed_; }
+    bool IsDisposed() const override { return disposed_; }
 
 private:
     DisposablePtr current_;
@@ -65,6 +67,7 @@ private:
 };
 
 // Ends `disposable` when `owner` is destroyed (at once when it already is). Returns `disposable`.
+// The owner forgets what was disposed meanwhile, so a long-lived owner does not collect them.
 const DisposablePtr& AddTo(const DisposablePtr& disposable, Platform::Core::Component* owner);
 // Puts `disposable` into `composite`. Returns `disposable`.
 const DisposablePtr& AddTo(const DisposablePtr& disposable, CompositeDisposable& composite);

@@ -11,6 +11,10 @@ public:
     void Dispose() override {
         if (auto sink = sink_.lock()) sink->Dispose();
     }
+    bool IsDisposed() const override {
+        auto sink = sink_.lock();
+        return !sink || sink->Ended();
+    }
 
 private:
     std::weak_ptr<SinkBase> sink_;
@@ -23,8 +27,8 @@ SinkBase::~SinkBase() {
     if (!upstream_) return;
     try {
         upstream_->Dispose();
-    } catch (const std::exception& e) {
-        Platform::Core::Debug::LogException(e);
+    } catch (...) {
+        Platform::Core::Debug::LogException(std::current_exception());
     }
 }
 

@@ -75,6 +75,7 @@ public:
     void SetUpstream(DisposablePtr upstream);
     void Dispose();
     DisposablePtr Handle();
+    bool Ended() const { return ended_; }
 
 protected:
     // Marks the subscription ended and disposes the upstream; false when it had already ended.

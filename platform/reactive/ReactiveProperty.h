@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <utility>
 
@@ -12,9 +13,15 @@ class ReactivePropertyCore final : public std::enable_shared_from_this<ReactiveP
 public:
     explicit ReactivePropertyCore(T initial) : value(std::move(initial)) {}
 
+    // A handler that sets the value again starts a newer publication, which reaches everyone; this
+    // one stops there, so no later subscriber ends on a stale value.
     void Publish() {
+        uint64_t mine = ++publication;
         T current = value;
-        for (auto& observer : observers.Snapshot()) observer->OnNext(current);
+        for (auto& observer : observers.Snapshot()) {
+            if (publication != mine) return;
+            observer->OnNext(current);
+        }
     }
     DisposablePtr Subscribe(const ObserverPtr<T>& observer) {
         // Listed first, so a change made while the current value is handed over reaches it as well.
@@ -26,6 +33,7 @@ public:
 
     T value;
     ObserverList<T> observers;
+    uint64_t publication = 0;
 };
 
 }  // namespace Detail

@@ -61,6 +61,21 @@ DisposablePtr Unsubscriber(const std::shared_ptr<Core>& core, uint64_t id) {
     });
 }
 
+// Gives every observer the terminal notice, even when one throws (a subscriber without an error
+// handler rethrows the failure); the first exception is rethrown once all have heard.
+template <class T, class Notify>
+void NotifyEnd(std::vector<ObserverPtr<T>> observers, Notify notify) {
+    std::exception_ptr first;
+    for (auto& observer : observers) {
+        try {
+            notify(observer);
+        } catch (...) {
+            if (!first) first = std::current_exception();
+        }
+    }
+    if (first) std::rethrow_exception(first);
+}
+
 // Shared by the subjects: the subscriber list and the terminal state.
 template <class T>
 class SubjectCoreBase : public IObserver<T> {
@@ -69,12 +84,12 @@ public:
         if (stopped) return;
         stopped = true;
         error = failure;
-        for (auto& observer : observers.TakeAll()) observer->OnError(failure);
+        NotifyEnd(observers.TakeAll(), [&](const ObserverPtr<T>& observer) { observer->OnError(failure); });
     }
     void OnCompleted() override {
         if (stopped) return;
         stopped = true;
-        for (auto& observer : observers.TakeAll()) observer->OnCompleted();
+        NotifyEnd(observers.TakeAll(), [](const ObserverPtr<T>& observer) { observer->OnCompleted(); });
     }
     // Gives a late subscriber the terminal notice; false while the subject is live.
     bool NotifyTerminal(const ObserverPtr<T>& observer) const {
@@ -170,7 +185,7 @@ public:
         if (this->stopped) return;
         this->stopped = true;
         auto value = last;
-        for (auto& observer : this->observers.TakeAll()) Deliver(observer, value);
+        NotifyEnd(this->observers.TakeAll(), [&](const ObserverPtr<T>& observer) { Deliver(observer, value); });
     }
     DisposablePtr Subscribe(const ObserverPtr<T>& observer) {
         if (this->stopped) {

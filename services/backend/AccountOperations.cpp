@@ -43,20 +43,25 @@ json AccountInfo(OperationContext& ctx, const Account& account, bool own) {
             case LinkedIdKind::CustomId: info["CustomIdInfo"] = {{"CustomId", key}}; break;
             case LinkedIdKind::AndroidDeviceId: info["AndroidDeviceInfo"] = {{"AndroidDeviceId", key}}; break;
             case LinkedIdKind::IosDeviceId: info["IosDeviceInfo"] = {{"IosDeviceId", key}}; break;
+            case LinkedIdKind::Apple: info["AppleAccountInfo"] = {{"AppleSubjectId", key}}; break;
+            case LinkedIdKind::Google: info["GoogleInfo"] = {{"GoogleId", key}}; break;
+            case LinkedIdKind::Facebook: info["FacebookInfo"] = {{"FacebookId", key}}; break;
         }
     }
     return info;
 }
 
-json Login(OperationContext& ctx, const Identity& identity) {
+}  // namespace
+
+json AccountOperations::Login(OperationContext& ctx, LinkedIdKind kind, const char* modelField,
+                              const std::function<std::string()>& key) {
     const json& body = ctx.body;
     auto titleId = RequestFields::Text(body, "TitleId");
-    auto key = RequestFields::Text(body, identity.keyField, kMaxIdLength);
     bool create = RequestFields::Bool(body, "CreateAccount", false);
     auto tags = RequestFields::TextMap(body, "CustomTags", 64, false);
     json device = {{"CustomTags", tags}};
-    if (identity.modelField) {
-        if (auto model = RequestFields::OptionalText(body, identity.modelField)) device[identity.modelField] = *model;
+    if (modelField) {
+        if (auto model = RequestFields::OptionalText(body, modelField)) device[modelField] = *model;
         if (auto os = RequestFields::OptionalText(body, "OS")) device["OS"] = *os;
     }
     bool wantAccountInfo = false;
@@ -69,13 +74,14 @@ json Login(OperationContext& ctx, const Identity& identity) {
         throw BackendError(BackendErrorCode::InvalidTitleId, "This service does not serve that title", {{"TitleId", {titleId}}});
     }
 
+    auto linkedKey = key();
     auto& accounts = ctx.storage.Accounts();
     bool created = false;
-    auto playerId = accounts.FindPlayerByLinkedId(identity.kind, key);
+    auto playerId = accounts.FindPlayerByLinkedId(kind, linkedKey);
     if (!playerId) {
         if (!create) throw BackendError(BackendErrorCode::AccountNotFound, "No account is linked to this id");
         playerId = ctx.server.CreateAccount().playerId;
-        accounts.Link(*playerId, identity.kind, key, false);
+        accounts.Link(*playerId, kind, linkedKey, false);
         created = true;
     }
     auto previousLogin = accounts.RecordLogin(*playerId, ctx.now, device.dump());
@@ -98,6 +104,13 @@ json Login(OperationContext& ctx, const Identity& identity) {
     if (previousLogin) data["LastLoginTime"] = IsoTime::FormatMillis(*previousLogin);
     if (wantAccountInfo) data["InfoResultPayload"] = {{"AccountInfo", AccountInfo(ctx, account, true)}};
     return data;
+}
+
+namespace {
+
+json LoginWith(OperationContext& ctx, const Identity& identity) {
+    auto key = RequestFields::Text(ctx.body, identity.keyField, kMaxIdLength);
+    return AccountOperations::Login(ctx, identity.kind, identity.modelField, [&key] { return key; });
 }
 
 json Link(OperationContext& ctx, const Identity& identity) {
@@ -149,9 +162,9 @@ json GetPlayerProfile(OperationContext& ctx) {
 void AccountOperations::Register(BackendOperationTable& table) {
     auto none = OperationAuth::None;
     auto session = OperationAuth::SessionTicket;
-    table["LoginWithCustomId"] = {none, [](OperationContext& c) { return Login(c, kCustomId); }};
-    table["LoginWithAndroidDeviceId"] = {none, [](OperationContext& c) { return Login(c, kAndroid); }};
-    table["LoginWithIOSDeviceId"] = {none, [](OperationContext& c) { return Login(c, kIos); }};
+    table["LoginWithCustomId"] = {none, [](OperationContext& c) { return LoginWith(c, kCustomId); }};
+    table["LoginWithAndroidDeviceId"] = {none, [](OperationContext& c) { return LoginWith(c, kAndroid); }};
+    table["LoginWithIOSDeviceId"] = {none, [](OperationContext& c) { return LoginWith(c, kIos); }};
     table["LinkCustomId"] = {session, [](OperationContext& c) { return Link(c, kCustomId); }};
     table["LinkAndroidDeviceId"] = {session, [](OperationContext& c) { return Link(c, kAndroid); }};
     table["LinkIOSDeviceId"] = {session, [](OperationContext& c) { return Link(c, kIos); }};

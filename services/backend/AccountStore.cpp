@@ -11,6 +11,9 @@ std::string_view LinkedIdKindName(LinkedIdKind kind) {
         case LinkedIdKind::CustomId: return "CustomId";
         case LinkedIdKind::AndroidDeviceId: return "AndroidDeviceId";
         case LinkedIdKind::IosDeviceId: return "IosDeviceId";
+        case LinkedIdKind::Apple: return "Apple";
+        case LinkedIdKind::Google: return "Google";
+        case LinkedIdKind::Facebook: return "Facebook";
     }
     return "CustomId";
 }
@@ -18,7 +21,8 @@ std::string_view LinkedIdKindName(LinkedIdKind kind) {
 namespace {
 
 std::optional<LinkedIdKind> KindFromName(std::string_view name) {
-    for (auto kind : {LinkedIdKind::CustomId, LinkedIdKind::AndroidDeviceId, LinkedIdKind::IosDeviceId}) {
+    for (auto kind : {LinkedIdKind::CustomId, LinkedIdKind::AndroidDeviceId, LinkedIdKind::IosDeviceId,
+                      LinkedIdKind::Apple, LinkedIdKind::Google, LinkedIdKind::Facebook}) {
         if (LinkedIdKindName(kind) == name) return kind;
     }
     return std::nullopt;

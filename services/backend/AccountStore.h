@@ -9,8 +9,8 @@ namespace Orvik::Services::Backend {
 
 class SqliteDatabase;
 
-// The identities a login can use.
-enum class LinkedIdKind { CustomId, AndroidDeviceId, IosDeviceId };
+// The identities a login can use: three the client makes itself, three of sign-in platforms.
+enum class LinkedIdKind { CustomId, AndroidDeviceId, IosDeviceId, Apple, Google, Facebook };
 std::string_view LinkedIdKindName(LinkedIdKind kind);
 
 struct Account {

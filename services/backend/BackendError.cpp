@@ -14,7 +14,11 @@ int BackendErrorHttpStatus(BackendErrorCode code) {
         case BackendErrorCode::SessionTicketExpired:
         case BackendErrorCode::EntityTokenMissing:
         case BackendErrorCode::EntityTokenInvalid:
-        case BackendErrorCode::EntityTokenExpired: return 401;
+        case BackendErrorCode::EntityTokenExpired:
+        case BackendErrorCode::InvalidSignInToken:
+        case BackendErrorCode::SignInTokenExpired:
+        case BackendErrorCode::RealtimeTokenInvalid: return 401;
+        case BackendErrorCode::SignInUnavailable: return 503;
         case BackendErrorCode::AccountNotFound:
         case BackendErrorCode::PlayerNotFound:
         case BackendErrorCode::ItemNotFound:
@@ -26,8 +30,10 @@ int BackendErrorHttpStatus(BackendErrorCode code) {
         case BackendErrorCode::GroupRoleNotFound:
         case BackendErrorCode::NotGroupMember:
         case BackendErrorCode::GroupInvitationNotFound:
-        case BackendErrorCode::GroupApplicationNotFound: return 404;
-        case BackendErrorCode::GroupNotAuthorized: return 403;
+        case BackendErrorCode::GroupApplicationNotFound:
+        case BackendErrorCode::RealtimeSessionNotFound: return 404;
+        case BackendErrorCode::GroupNotAuthorized:
+        case BackendErrorCode::RealtimeSessionNotHosted: return 403;
         case BackendErrorCode::LinkedIdAlreadyClaimed:
         case BackendErrorCode::AccountNotLinked:
         case BackendErrorCode::NameNotAvailable:
@@ -37,7 +43,8 @@ int BackendErrorHttpStatus(BackendErrorCode code) {
         case BackendErrorCode::GroupNameNotAvailable:
         case BackendErrorCode::GroupRoleAlreadyExists:
         case BackendErrorCode::AlreadyGroupMember:
-        case BackendErrorCode::GroupLimitReached: return 409;
+        case BackendErrorCode::GroupLimitReached:
+        case BackendErrorCode::RealtimeSessionNameTaken: return 409;
         case BackendErrorCode::InvalidRequest:
         case BackendErrorCode::InvalidParams:
         case BackendErrorCode::InvalidTitleId:

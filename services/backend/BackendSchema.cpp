@@ -150,6 +150,28 @@ CREATE TABLE notifications (
 );
 CREATE INDEX notifications_player ON notifications(player_id, id);
 )sql",
+    R"sql(
+CREATE TABLE realtime_tokens (
+    digest TEXT PRIMARY KEY,
+    player_id TEXT NOT NULL REFERENCES accounts(player_id),
+    session_name TEXT NOT NULL,
+    expires_at INTEGER NOT NULL
+);
+CREATE INDEX realtime_tokens_player ON realtime_tokens(player_id);
+CREATE TABLE realtime_sessions (
+    session_name TEXT PRIMARY KEY,
+    host_player_id TEXT NOT NULL REFERENCES accounts(player_id),
+    host_key_digest TEXT NOT NULL,
+    address TEXT NOT NULL,
+    registered_at INTEGER NOT NULL,
+    lease_until INTEGER NOT NULL
+);
+CREATE TABLE realtime_session_players (
+    session_name TEXT NOT NULL REFERENCES realtime_sessions(session_name) ON DELETE CASCADE,
+    player_id TEXT NOT NULL,
+    PRIMARY KEY (session_name, player_id)
+);
+)sql",
 };
 
 static_assert(std::size(kSteps) == BackendSchema::kVersion);

@@ -15,12 +15,15 @@
 #include "services/backend/FunctionOperations.h"
 #include "services/backend/GroupOperations.h"
 #include "services/backend/HeartbeatFunction.h"
+#include "services/backend/RealtimeOperations.h"
 #include "services/backend/IsoTime.h"
 #include "services/backend/PlayerOperations.h"
 #include "services/backend/SeedLoader.h"
+#include "services/backend/SignInOperations.h"
 #include "services/backend/ServerApi.h"
 #include "services/backend/SqliteTransaction.h"
 #include "services/http/HttpServer.h"
+#include "services/http/JsonBody.h"
 
 namespace Orvik::Services::Backend {
 namespace {
@@ -35,10 +38,6 @@ constexpr const char* kEntityTokenHeader = "X-EntityToken";
 // Deeper bodies are refused at parse time: nothing the protocol carries nests this far, and
 // recursive walks over such values (dumping an argument) would exhaust the stack.
 constexpr int kMaxNesting = 64;
-
-struct TooDeep : std::runtime_error {
-    TooDeep() : std::runtime_error("too deep") {}
-};
 
 std::string Dump(const json& value) { return value.dump(-1, ' ', false, json::error_handler_t::replace); }
 
@@ -94,19 +93,10 @@ HttpResponse BackendService::Impl::Handle(const HttpRequest& request) {
     if (it == operations.end()) return ErrorAnswer(BackendErrorCode::UnknownOperation, "Unknown operation", {{"Operation", {name}}});
     if (request.method != "POST") return ErrorAnswer(BackendErrorCode::MethodNotAllowed, "Operations take POST");
 
-    json body = json::object();
-    if (!request.body.empty()) {
-        try {
-            body = json::parse(request.body, [](int depth, json::parse_event_t, json&) {
-                if (depth > kMaxNesting) throw TooDeep();
-                return true;
-            }, false);
-        } catch (const TooDeep&) {
-            return ErrorAnswer(BackendErrorCode::InvalidRequest, "The body is nested too deeply");
-        }
+    json body;
+    if (auto problem = Http::JsonBody::Parse(request.body, kMaxNesting, body); problem != Http::JsonBody::Problem::None) {
+        return ErrorAnswer(BackendErrorCode::InvalidRequest, Http::JsonBody::Describe(problem));
     }
-    if (body.is_discarded()) return ErrorAnswer(BackendErrorCode::InvalidRequest, "The body is not valid JSON");
-    if (!body.is_object()) return ErrorAnswer(BackendErrorCode::InvalidRequest, "The body must be a JSON object");
     return Run(name, it->second, request, body);
 }
 
@@ -152,10 +142,12 @@ BackendService::BackendService(BackendServiceOptions options) : impl_(std::make_
         throw std::runtime_error("the data folder holds no title configuration; give the seed folder");
     }
     AccountOperations::Register(impl_->operations);
+    SignInOperations::Register(impl_->operations);
     DataOperations::Register(impl_->operations);
     FunctionOperations::Register(impl_->operations);
     GroupOperations::Register(impl_->operations);
     PlayerOperations::Register(impl_->operations);
+    RealtimeOperations::Register(impl_->operations);
     HeartbeatFunction::Register(impl_->functions);
 }
 

@@ -3,7 +3,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+
+#include "services/identity/IIdentityVerifier.h"
 
 namespace Orvik::Services::Backend {
 
@@ -17,9 +20,14 @@ struct BackendServiceOptions {
     std::string seedDir;
     std::chrono::milliseconds sessionTicketLifetime = std::chrono::hours(24);
     std::chrono::milliseconds entityTokenLifetime = std::chrono::hours(24);
+    // A realtime token lets its player into one session, once, within this.
+    std::chrono::milliseconds realtimeTokenLifetime = std::chrono::seconds(60);
     std::size_t bodyLimit = 1024 * 1024;
     // The service's clock; empty: the system clock. Tests step it to expire tokens.
     std::function<std::chrono::system_clock::time_point()> clock;
+    // Verifies Apple, Google and Facebook tokens before a login or link with them; empty: those
+    // logins and links are refused (SignInUnavailable).
+    std::shared_ptr<Identity::IIdentityVerifier> identityVerifier;
 };
 
 }  // namespace Orvik::Services::Backend

@@ -8,6 +8,7 @@
 #include "services/backend/InventoryStore.h"
 #include "services/backend/NotificationStore.h"
 #include "services/backend/PlayerDataStore.h"
+#include "services/backend/RealtimeSessionStore.h"
 #include "services/backend/SqliteDatabase.h"
 #include "services/backend/StatisticStore.h"
 #include "services/backend/TitleStore.h"
@@ -31,6 +32,7 @@ public:
     FriendStore& Friends() { return friends_; }
     GroupStore& Groups() { return groups_; }
     NotificationStore& Notifications() { return notifications_; }
+    RealtimeSessionStore& RealtimeSessions() { return realtimeSessions_; }
 
 private:
     SqliteDatabase db_;
@@ -44,6 +46,7 @@ private:
     FriendStore friends_{db_};
     GroupStore groups_{db_};
     NotificationStore notifications_{db_};
+    RealtimeSessionStore realtimeSessions_{db_};
 };
 
 }  // namespace Orvik::Services::Backend

@@ -240,4 +240,6 @@ std::vector<std::string> ServerApi::TakeNotifications(const std::string& playerI
     return storage_.Notifications().Take(playerId);
 }
 
+RealtimeSessionStore& ServerApi::RealtimeSessions() { return storage_.RealtimeSessions(); }
+
 }  // namespace Orvik::Services::Backend

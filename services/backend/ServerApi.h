@@ -11,6 +11,7 @@
 #include "services/backend/GroupStore.h"
 #include "services/backend/InventoryStore.h"
 #include "services/backend/PlayerDataStore.h"
+#include "services/backend/RealtimeSessionStore.h"
 #include "services/backend/StatisticStore.h"
 #include "services/backend/TitleStore.h"
 
@@ -84,6 +85,9 @@ public:
     // service to deliver; the oldest go when too many wait.
     void QueueNotification(const std::string& playerId, const std::string& notification);
     std::vector<std::string> TakeNotifications(const std::string& playerId);
+
+    // Realtime sessions: their hosts, verified players and tokens
+    RealtimeSessionStore& RealtimeSessions();
 
 private:
     CurrencyDefinition RequireCurrency(const std::string& code);

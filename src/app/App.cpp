@@ -25,6 +25,11 @@
 #include "src/behaviour/BackKeyObserver.h"
 #include "src/data/Enum.h"
 #include "src/device/RequestReviewService.h"
+#include "src/login/Authentication.h"
+#include "src/login/BackendAuthProviderFactory.h"
+#include "src/login/CredentialRepository.h"
+#include "src/repositories/OptionSettingRepository.h"
+#include "src/repositories/ReviewStatusRepository.h"
 #include "src/remoteapi/BackendAPI.h"
 #include "src/settings/AppSetting.h"
 #include "src/strings/StringTable.h"
@@ -110,18 +115,19 @@ App& App::Require() {
 // ---------------------------------------------------------------- injection and life cycle
 
 void App::Inject(Platform::DI::DiContainer& container) {
-    Initialize(container.TryResolve<IOptionSettingSource>(), container.TryResolve<HeaderInstaller::AsyncLazy>(),
+    Initialize(container.TryResolve<Repository::OptionSettingRepository>(), container.TryResolve<HeaderInstaller::AsyncLazy>(),
                container.TryResolve<FooterInstaller::AsyncLazy>(), container.TryResolve<AdditionalScene>(),
                container.TryResolve<BackKeyObserver>(), container.TryResolve<StringTable>(),
-               container.TryResolve<IReviewStatusStore>(), container.TryResolve<RequestReviewService>(),
-               container.TryResolve<ISceneLogin>());
+               container.TryResolve<Repository::ReviewStatusRepository>(), container.TryResolve<RequestReviewService>(),
+               container.TryResolve<Authentication::CredentialRepository>());
 }
 
-void App::Initialize(std::shared_ptr<IOptionSettingSource> optionSettings,
+void App::Initialize(std::shared_ptr<Repository::OptionSettingRepository> optionSettings,
                      std::shared_ptr<HeaderInstaller::AsyncLazy> headerLazy, std::shared_ptr<FooterInstaller::AsyncLazy> footerLazy,
                      std::shared_ptr<AdditionalScene> additional, std::shared_ptr<BackKeyObserver> backKey,
-                     std::shared_ptr<StringTable> strings, std::shared_ptr<IReviewStatusStore> reviewStatus,
-                     std::shared_ptr<RequestReviewService> requestReview, std::shared_ptr<ISceneLogin> login) {
+                     std::shared_ptr<StringTable> strings, std::shared_ptr<Repository::ReviewStatusRepository> reviewStatus,
+                     std::shared_ptr<RequestReviewService> requestReview,
+                     std::shared_ptr<Authentication::CredentialRepository> credentials) {
     optionSettingRepository = std::move(optionSettings);
     headerUIAsyncLazy = std::move(headerLazy);
     footerUIAsyncLazy = std::move(footerLazy);
@@ -130,7 +136,7 @@ void App::Initialize(std::shared_ptr<IOptionSettingSource> optionSettings,
     stringTable = std::move(strings);
     reviewStatusRepository = std::move(reviewStatus);
     requestReviewService = std::move(requestReview);
-    sceneLogin = std::move(login);
+    credentialRepository = std::move(credentials);
     onInjected.OnNext(Platform::Reactive::Unit{});
     onInjected.OnCompleted();
 }
@@ -361,18 +367,24 @@ Task<> App::UnloadCurrentScene() {
 
 Task<bool> App::LoginIfNeed() {
     if (!AuthRequired) co_return true;
-    auto login = sceneLogin;
-    bool loggedIn = false;
-    if (login) {
-        auto attempt = login->Login(AppSetting::BackendTitleId());
-        loggedIn = co_await attempt;
-    }
-    if (!loggedIn) {
+    auto credential = Credential;
+    if (!credential && credentialRepository) credential = credentialRepository->Get(AppSetting::BackendTitleId());
+    if (!credential) {
         Debug::Log("No credential stored. Reboot.");
         Reboot();
         co_return false;
     }
-    auto session = login->CurrentSession();
+    if (credential == Credential && credential->PlayFabId.empty()) {
+        // A test account the start-up has just made has no backend account yet: make it, or the
+        // login below (which creates none) could never succeed.
+        auto provider = Authentication::BackendAuthProviderFactory::CreateFromCredential(credential);
+        auto created = provider->Login(credential, true);
+        co_await created;
+    }
+    auto login = Authentication::Authentication::Login(credential);
+    co_await login;
+    auto* authentication = Authentication::Authentication::Instance();
+    auto session = authentication ? authentication->CurrentSession() : nullptr;
     Debug::Log("Auto logged-in by " + (session ? session->UserName() : std::string()));
     AuthRequired = false;
     co_return true;
@@ -421,7 +433,8 @@ Task<> App::RequestReview() {
     auto reviews = reviewStatusRepository;
     auto service = requestReviewService;
     if (!reviews || !service) co_return;
-    RemoteAPI::APIContext context(sceneLogin ? sceneLogin->CurrentSession() : nullptr);
+    auto* authentication = Authentication::Authentication::Instance();
+    RemoteAPI::APIContext context(authentication ? authentication->CurrentSession() : nullptr);
     auto awaited11 = reviews->Get(context);
     auto status = co_await awaited11;
     if (status.IsRequested) co_return;
@@ -649,7 +662,13 @@ Task<std::pair<bool, App::DownloadAssetsStatus>> App::DownloadAssetsInternal(std
 }
 
 Task<> App::SetRemoteAssetReady() {
-    if (remoteAssetContext) co_return;
+    if (remoteAssetContext) return Platform::Async::CompletedTask();
+    // Calls that overlap share the one creation.
+    if (!remoteAssetReadyCreation || remoteAssetReadyCreation->IsCompleted()) remoteAssetReadyCreation = CreateRemoteAssetContext();
+    return *remoteAssetReadyCreation;
+}
+
+Task<> App::CreateRemoteAssetContext() {
     Ref<App> self(this);
     auto loader = assetLoader;
     auto awaited25 = loader->InstantiateByRuntimeKeyAsync(remoteAssetReadyContext.GetRuntimeKey());

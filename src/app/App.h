@@ -27,7 +27,6 @@
 #include "platform/reactive/Unit.h"
 #include "platform/scenes/SceneReference.h"
 #include "src/addressable/AssetLoader.h"
-#include "src/app/AppPorts.h"
 #include "src/app/HeaderFooterMode.h"
 #include "src/app/HeaderInstaller.h"
 #include "src/app/IApp.h"
@@ -35,6 +34,7 @@
 #include "src/app/TransitionType.h"
 #include "src/behaviour/SceneObjectUtils.h"
 #include "src/behaviour/UniqueBehaviour.h"
+#include "src/login/BackendCredential.h"
 #include "src/data/OptionSettingModel.h"
 #include "src/remoteapi/APIErrorHandlerRegistration.h"
 #include "src/remoteapi/IAPIError.h"
@@ -46,6 +46,13 @@
 namespace Orvik {
 
 class AdditionalScene;
+namespace Authentication {
+class CredentialRepository;
+}
+namespace Repository {
+class OptionSettingRepository;
+class ReviewStatusRepository;
+}
 class BackKeyObserver;
 class FooterPresenter;
 class HeaderPresenter;
@@ -85,6 +92,8 @@ public:
 
     // Set by the start-up; survive reboots.
     static inline bool AuthRequired = false;
+    // The credential of a required login; none: the one stored for the title id.
+    static inline std::shared_ptr<Authentication::BackendCredential> Credential;
     static inline std::optional<std::string> OverriddenInitialScene;
 
     // Authored on the application-context scene.
@@ -105,19 +114,21 @@ public:
     ~App() override;
 
     void Inject(Platform::DI::DiContainer& container) override;
-    void Initialize(std::shared_ptr<IOptionSettingSource> optionSettingRepository,
+    void Initialize(std::shared_ptr<Repository::OptionSettingRepository> optionSettingRepository,
                     std::shared_ptr<HeaderInstaller::AsyncLazy> headerUIAsyncLazy,
                     std::shared_ptr<FooterInstaller::AsyncLazy> footerUIAsyncLazy,
                     std::shared_ptr<AdditionalScene> additionalScene, std::shared_ptr<BackKeyObserver> backKeyObserver,
-                    std::shared_ptr<StringTable> stringTable, std::shared_ptr<IReviewStatusStore> reviewStatusRepository,
-                    std::shared_ptr<RequestReviewService> requestReviewService, std::shared_ptr<ISceneLogin> sceneLogin);
+                    std::shared_ptr<StringTable> stringTable,
+                    std::shared_ptr<Repository::ReviewStatusRepository> reviewStatusRepository,
+                    std::shared_ptr<RequestReviewService> requestReviewService,
+                    std::shared_ptr<Authentication::CredentialRepository> credentialRepository);
 
     // --- the current scene ---
     static Platform::Reactive::Observable<std::string> OnActiveSceneChanged();
     Platform::Reactive::Observable<Platform::Core::Scene*> OnMainSceneLoaded() const { return onMainSceneLoaded; }
     const std::string& CurrentSceneName() const { return currentSceneName.Value(); }
     Platform::Core::Scene* MainScene() const { return currentMainScene; }
-    const std::shared_ptr<IOptionSettingSource>& OptionSettingRepository() const { return optionSettingRepository; }
+    const std::shared_ptr<Repository::OptionSettingRepository>& OptionSettingRepository() const { return optionSettingRepository; }
     const std::vector<History>& SceneHistory() const { return sceneHistory; }
 
     // --- display settings ---
@@ -224,6 +235,7 @@ private:
     Platform::Async::Task<> NotifyErrorJob(bool maintenance, std::string kind, std::string message);
     static Platform::Async::Task<> RebootSequence();
     static Platform::Async::Task<std::pair<bool, DownloadAssetsStatus>> DownloadAssetsInternal(std::string label);
+    Platform::Async::Task<> CreateRemoteAssetContext();
     void OnFocusedUIChanged(UI::UIRoot* ui);
     Platform::Async::Task<> CreateHeader();
     Platform::Async::Task<> CreateFooter();
@@ -233,15 +245,15 @@ private:
     std::string Text(int key) const;
 
     // Injected.
-    std::shared_ptr<IOptionSettingSource> optionSettingRepository;
+    std::shared_ptr<Repository::OptionSettingRepository> optionSettingRepository;
     std::shared_ptr<HeaderInstaller::AsyncLazy> headerUIAsyncLazy;
     std::shared_ptr<FooterInstaller::AsyncLazy> footerUIAsyncLazy;
     std::shared_ptr<AdditionalScene> additionalScene;
     std::shared_ptr<BackKeyObserver> backKeyObserver;
     std::shared_ptr<StringTable> stringTable;
-    std::shared_ptr<IReviewStatusStore> reviewStatusRepository;
+    std::shared_ptr<Repository::ReviewStatusRepository> reviewStatusRepository;
     std::shared_ptr<RequestReviewService> requestReviewService;
-    std::shared_ptr<ISceneLogin> sceneLogin;
+    std::shared_ptr<Authentication::CredentialRepository> credentialRepository;
 
     // Run-time state.
     TaskQueue taskQueue{99, 1};
@@ -261,6 +273,7 @@ private:
     bool backProcessing = false;
     std::shared_ptr<AssetLoader> assetLoader;
     Platform::Core::Ref<Platform::Core::GameObject> remoteAssetContext;
+    std::optional<Platform::Async::Task<>> remoteAssetReadyCreation;
     RemoteAPI::APIErrorHandlerRegistration errorHandlerRegistration;
     Platform::Reactive::CompositeDisposable subscriptions;
     bool destroying = false;

@@ -8,9 +8,23 @@
 #include "src/app/AdditionalScene.h"
 #include "src/app/App.h"
 #include "src/app/HeaderInstaller.h"
+#include "src/app/UIRepositoryBindings.h"
 #include "src/behaviour/BackKeyObserver.h"
+#include "src/device/AndroidDeviceQualityDetector.h"
+#include "src/device/AndroidOrvikDeviceInfo.h"
 #include "src/device/RequestReviewService.h"
 #include "src/injection/InjectionExtension.h"
+#include "src/login/Authentication.h"
+#include "src/login/CredentialRepository.h"
+#include "src/remoteapi/BackendCatalogAPI.h"
+#include "src/remoteapi/BackendCharacterSettingAPI.h"
+#include "src/remoteapi/BackendInventoryAPI.h"
+#include "src/remoteapi/BackendStatisticsAPI.h"
+#include "src/remoteapi/BackendStoreAPI.h"
+#include "src/remoteapi/BackendTitleDataAPI.h"
+#include "src/remoteapi/BackendUserDataAPI.h"
+#include "src/remoteapi/BackendUserReadOnlyDataAPI.h"
+#include "src/repositories/RepositoryInstaller.h"
 #include "src/strings/StringTable.h"
 #include "src/ui/LoadingBarrier3D.h"
 #include "src/ui/UIManager.h"
@@ -57,6 +71,12 @@ void AppInstaller::InstallBindings(DiContainer& container) {
         if (!app) throw std::runtime_error("The application-context scene has no App");
         return Shared(app);
     }).AsSingle();
+    container.Bind<Authentication::IAuthentication>().FromFactory([self](DiContainer&) -> std::shared_ptr<Authentication::IAuthentication> {
+        auto* authentication = FindInScene<Authentication::Authentication>(self);
+        if (!authentication) throw std::runtime_error("The application-context scene has no Authentication");
+        return Shared(authentication);
+    }).AsSingle();
+    container.Bind<Authentication::CredentialRepository>().AsSingle();
     if (auto* barrier = loadingBarrier3D.get()) container.Bind<UI::LoadingBarrier3D>().FromInstance(Shared(barrier)).AsSingle();
     container.Bind<AdditionalScene>().FromFactory([](DiContainer& c) {
         auto scene = NewComponentOnNewGameObject<AdditionalScene>("AdditionalScene");
@@ -81,6 +101,27 @@ void AppInstaller::InstallBindings(DiContainer& container) {
         .FromFactory([](DiContainer&) { return NewComponentOnNewGameObject<BackKeyObserver>("BackKeyObserver"); })
         .AsSingle()
         .NonLazy();
+
+    // The backend API classes the repositories read through.
+    container.Bind<RemoteAPI::BackendTitleDataAPI>().AsSingle();
+    container.Bind<RemoteAPI::BackendUserDataAPI>().AsSingle();
+    container.Bind<RemoteAPI::BackendUserReadOnlyDataAPI>().AsSingle();
+    container.Bind<RemoteAPI::BackendInventoryAPI>().AsSingle();
+    container.Bind<RemoteAPI::BackendCatalogAPI>().AsSingle();
+    container.Bind<RemoteAPI::BackendStoreAPI>().AsSingle();
+    container.Bind<RemoteAPI::BackendStatisticsAPI>().AsSingle();
+    container.Bind<RemoteAPI::BackendCharacterSettingAPI>().AsSingle();
+    container.Bind<IOrvikDeviceInfo>().To<AndroidOrvikDeviceInfo>().FromFactory([](DiContainer&) {
+        return std::make_shared<AndroidOrvikDeviceInfo>();
+    }).AsSingle();
+    container.Bind<IDeviceQualityDetector>().To<AndroidDeviceQualityDetector>().FromFactory([](DiContainer& c) {
+        return std::make_shared<AndroidDeviceQualityDetector>(c.Resolve<IOrvikDeviceInfo>());
+    }).AsSingle();
+    // The data layer's repositories, the option-setting and review-status ones among them.
+    Repository::RepositoryInstaller repositories;
+    container.Install(repositories);
+    // What the icons, detail popups and web views read of them.
+    UIRepositoryBindings::Install(container);
 }
 
 }  // namespace Orvik

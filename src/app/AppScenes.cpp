@@ -14,12 +14,16 @@
 #include "src/app/HeaderFooterMode.h"
 #include "src/app/HeaderPresenter.h"
 #include "src/app/PlaceholderTitleScene.h"
+#include "src/app/RemoteAssetReadyContext.h"
+#include "src/login/Authentication.h"
 #include "src/ui/CanvasStacker.h"
 #include "src/ui/LoadingBarrier.h"
 #include "src/ui/LoadingBarrier3D.h"
+#include "src/ui/TextInputDialogInstaller.h"
+#include "src/ui/ToasterInstaller.h"
+#include "src/ui/WebViewInstaller.h"
 #include "src/ui/UILayer.h"
 #include "src/ui/UIRoot.h"
-#include "src/ui/ToasterInstaller.h"
 #include "src/ui/UITemplates.h"
 
 namespace Orvik {
@@ -71,9 +75,20 @@ void BuildApplicationContext() {
     auto* context = GameObject::Create("SceneContext")->AddComponent<Platform::Scenes::SceneContext>();
     context->isApplicationContext = true;
     context->monoInstallers.emplace_back(installer);
+    auto* textInput = GameObject::Create("TextInputDialogInstaller")->AddComponent<UI::TextInputDialogInstaller>();
+    textInput->textInputDialogAssetReference = Platform::Assets::AssetReference(AppScenes::TextInputDialog);
+    context->monoInstallers.emplace_back(textInput);
     auto* toaster = GameObject::Create("ToasterInstaller")->AddComponent<UI::ToasterInstaller>();
     toaster->toasterTemplateAsset = Platform::Assets::AssetReference(UI::UITemplates::ToastAddress);
+    toaster->itemDetailToastTemplateAsset = Platform::Assets::AssetReference(UI::UITemplates::ItemDetailToastAddress);
     context->monoInstallers.emplace_back(toaster);
+    auto* webViews = GameObject::Create("WebViewInstaller")->AddComponent<UI::Webview::WebViewInstaller>();
+    webViews->webViewDialogAssetReference = Platform::Assets::AssetReference(UI::UITemplates::WebViewDialogAddress);
+    webViews->dailyInformationWebViewDialogAssetReference =
+        Platform::Assets::AssetReference(UI::UITemplates::DailyInformationWebViewDialogAddress);
+    context->monoInstallers.emplace_back(webViews);
+
+    GameObject::Create("Authentication")->AddComponent<Authentication::Authentication>();
 
     auto* appObject = GameObject::Create("App");
     auto* app = appObject->AddComponent<App>();

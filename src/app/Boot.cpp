@@ -9,6 +9,8 @@
 #include "platform/onlineservices/OnlineServices.h"
 #include "platform/scenes/SceneManager.h"
 #include "src/app/App.h"
+#include "src/login/BackendCustomIdAuthProvider.h"
+#include "src/settings/AppSetting.h"
 
 extern char** environ;
 
@@ -84,10 +86,22 @@ Task<> Boot::StartClient() {
 }
 
 Task<> Boot::Load() {
-    if (AutoLoginUserIndex()) {
+    if (auto index = AutoLoginUserIndex()) {
+        auto stored = debugCredentialRepository.GetAll();
+        std::shared_ptr<Authentication::BackendCredential> credential;
+        if (static_cast<std::size_t>(*index) < stored.Count()) {
+            credential = stored[static_cast<std::size_t>(*index)];
+        } else {
+            // Past the end of the list: one more test account, kept before the application starts.
+            credential = std::make_shared<Authentication::BackendCustomIdCredential>(
+                AppSetting::BackendTitleId(), Authentication::BackendCustomIdAuthProvider::NewUuid());
+            debugCredentialRepository.Add(credential);
+        }
+        App::Credential = credential;
         App::OverriddenInitialScene = HomeSceneAddress;
         App::AuthRequired = true;
     } else {
+        App::Credential.reset();
         App::OverriddenInitialScene.reset();
         App::AuthRequired = false;
     }

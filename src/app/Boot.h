@@ -6,6 +6,7 @@
 #include "platform/core/Component.h"
 #include "platform/scenes/SceneReference.h"
 #include "src/app/BootOptions.h"
+#include "src/debugging/DebugCredentialRepository.h"
 
 namespace Orvik {
 
@@ -38,6 +39,8 @@ private:
     Platform::Async::Task<> StartClient();
     Platform::Async::Task<> Load();
     std::optional<int> AutoLoginUserIndex() const;
+
+    Debugging::DebugCredentialRepository debugCredentialRepository;
 };
 
 }  // namespace Orvik

@@ -14,7 +14,4 @@ protected:
     void SceneReady() override;
 };
 
-// Marks the object created once remote assets may be used.
-class RemoteAssetReadyContext : public Platform::Core::Behaviour {};
-
 }  // namespace Orvik

@@ -6,7 +6,12 @@
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <random>
 #include <vector>
+
+#include "platform/core/Application.h"
+#include "platform/core/Debug.h"
+#include "platform/core/PlayerPrefs.h"
 
 namespace Orvik {
 namespace {
@@ -52,6 +57,27 @@ std::optional<std::string> LookUpPciName(std::istream& list, const std::string& 
         if (line.rfind("\t" + device + "  ", 0) == 0) return *vendorName + " " + line.substr(device.size() + 3);
     }
     return std::nullopt;
+}
+
+// The value of `key` in an os-release file ("PRETTY_NAME=\"Debian GNU/Linux 12\"").
+std::string OsReleaseValue(const std::string& text, const std::string& key) {
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (line.rfind(key + "=", 0) != 0) continue;
+        std::string value = Trim(line.substr(key.size() + 1));
+        if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front()) {
+            value = value.substr(1, value.size() - 2);
+        }
+        return value;
+    }
+    return {};
+}
+
+bool IsDeviceId(const std::string& text) {
+    return text.size() == 32 && std::all_of(text.begin(), text.end(), [](unsigned char c) {
+               return std::isdigit(c) || (c >= 'a' && c <= 'f');
+           });
 }
 
 }  // namespace
@@ -102,6 +128,31 @@ std::string DeviceSystemInfo::GraphicsDeviceName() const {
         return "PCI " + vendor + ":" + device;
     }
     return "Null Device";
+}
+
+std::string DeviceSystemInfo::OperatingSystem() const {
+    std::string text = "Linux";
+    std::string release = ReadTrimmed(Path("/proc/sys/kernel/osrelease"));
+    if (!release.empty()) text += " " + release;
+    auto osRelease = ReadFile(Path("/etc/os-release"));
+    if (!osRelease) osRelease = ReadFile(Path("/usr/lib/os-release"));
+    std::string pretty = OsReleaseValue(osRelease.value_or(""), "PRETTY_NAME");
+    if (!pretty.empty()) text += " " + pretty;
+    return text;
+}
+
+std::string DeviceSystemInfo::DeviceUniqueIdentifier() {
+    std::string path = Platform::Core::Application::persistentDataPath() + "/device-id";
+    std::string stored = Trim(ReadFile(path).value_or(""));
+    if (IsDeviceId(stored)) return stored;
+    std::random_device source;
+    std::uniform_int_distribution<int> digit(0, 15);
+    std::string id;
+    for (int i = 0; i < 32; ++i) id.push_back("0123456789abcdef"[digit(source)]);
+    if (!Platform::Core::WriteFileAtomically(path, id + "\n", 0600)) {
+        Platform::Core::Debug::LogWarning("[DeviceSystemInfo] The device identifier could not be kept in " + path);
+    }
+    return id;
 }
 
 }  // namespace Orvik

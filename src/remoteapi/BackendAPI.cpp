@@ -66,7 +66,7 @@ ExecuteAzureCloudScriptResult DecodeAnswer(const std::optional<std::string>& tex
 
 }  // namespace
 
-const BackendSession& BackendAPI::RequireSession(const APIContext& context) {
+const Authentication::BackendSession& BackendAPI::RequireSession(const APIContext& context) {
     if (!context.Session) throw std::invalid_argument("The request context holds no session");
     return *context.Session;
 }

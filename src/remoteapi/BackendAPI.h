@@ -87,7 +87,7 @@ private:
     friend class APIErrorHandlerRegistration;
     static void Unregister(std::uint64_t id);
     // Fails a context without a session before anything is sent.
-    static const BackendSession& RequireSession(const APIContext& context);
+    static const Authentication::BackendSession& RequireSession(const APIContext& context);
 };
 
 // Awaited tasks are bound to a local first: g++ 12 destroys the temporaries of a co_await

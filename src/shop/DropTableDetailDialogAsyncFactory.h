@@ -1,17 +1,18 @@
 #pragma once
 #include "src/injection/TemplateAssetReferenceAsyncFactory.h"
-#include "src/shop/DropTableDetailDialogUIArg.h"
 
 namespace Orvik::UI {
 class UIRoot;
-}
+}  // namespace Orvik::UI
 
-namespace Orvik::Shop {
+namespace Orvik {
 
-// Makes the drop-rate dialog with its argument and answers its root, ready to be stacked.
+class DropTableDetailDialogUIArg;
+
+// Makes the drop table detail dialog anew on every Create, with its argument.
 class DropTableDetailDialogAsyncFactory : public TemplateAssetReferenceAsyncFactory<UI::UIRoot, DropTableDetailDialogUIArg> {
 public:
     using TemplateAssetReferenceAsyncFactory<UI::UIRoot, DropTableDetailDialogUIArg>::TemplateAssetReferenceAsyncFactory;
 };
 
-}  // namespace Orvik::Shop
+}  // namespace Orvik

@@ -4,10 +4,8 @@
 #include <vector>
 
 namespace Orvik {
-class CatalogItemModel;
-}
 
-namespace Orvik::Shop {
+class CatalogItemModel;
 
 // The items whose drop rates the drop-rate dialog shows.
 class DropTableDetailDialogUIArg {
@@ -21,4 +19,4 @@ private:
     Items items_;
 };
 
-}  // namespace Orvik::Shop
+}  // namespace Orvik

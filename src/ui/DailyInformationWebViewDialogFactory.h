@@ -1,17 +1,15 @@
 #pragma once
 #include "src/injection/TemplateAssetReferenceAsyncFactory.h"
-#include "src/ui/WebViewArg.h"
 
 namespace Orvik::UI {
+
 class UIRoot;
-}
+class WebViewArg;
 
-namespace Orvik::UI::Webview {
-
-// Makes the lobby's daily information dialog for a page and answers its root.
+// Makes the daily information web view dialog anew on every Create, with its argument.
 class DailyInformationWebViewDialogFactory : public TemplateAssetReferenceAsyncFactory<UIRoot, WebViewArg> {
 public:
     using TemplateAssetReferenceAsyncFactory<UIRoot, WebViewArg>::TemplateAssetReferenceAsyncFactory;
 };
 
-}  // namespace Orvik::UI::Webview
+}  // namespace Orvik::UI

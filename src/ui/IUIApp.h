@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 namespace Orvik::UI {
@@ -18,8 +19,9 @@ public:
     // Closes it; a handle that is not open only recomputes the overlay.
     virtual void DisableLoadingBarrier(const std::shared_ptr<LoadingBarrierHandle>& handle) = 0;
     // Stacks a created, filled screen as a modal view over everything (the application's DoModal),
-    // destroyed when the main scene changes when asked.
-    virtual void ShowModal(UIRoot* root, bool destroyOnSceneChange) = 0;
+    // destroyed when the main scene changes when asked. An application object that stacks nothing
+    // throws std::logic_error.
+    virtual void ShowModal(UIRoot* root, bool destroyOnSceneChange);
 
     // The registered application object, or null.
     static IUIApp* Instance();

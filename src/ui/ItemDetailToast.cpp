@@ -44,12 +44,13 @@ void ItemDetailToast::RemapReferences(const Platform::Core::CloneMap& map) {
 void ItemDetailToast::Inject(Platform::DI::DiContainer& container) {
     Inject(container.Resolve<IStoreCatalogReader>(), container.Resolve<ICatalogItemModelFactory>(),
            container.Resolve<ICurrencyBalanceReader>(), container.Resolve<IInventoryReader>(),
-           container.Resolve<Shop::DropTableDetailDialogAsyncFactory>());
+           // The shop binds the drop-rate dialog; without it the drop-rate button fails when tapped.
+           container.TryResolve<DropTableDetailDialogAsyncFactory>());
 }
 
 void ItemDetailToast::Inject(std::shared_ptr<IStoreCatalogReader> store, std::shared_ptr<ICatalogItemModelFactory> factory,
                              std::shared_ptr<ICurrencyBalanceReader> currency, std::shared_ptr<IInventoryReader> inventory,
-                             std::shared_ptr<Shop::DropTableDetailDialogAsyncFactory> dropTableFactory) {
+                             std::shared_ptr<DropTableDetailDialogAsyncFactory> dropTableFactory) {
     storeRepository = std::move(store);
     storeModelFactory = std::move(factory);
     currencyRepository = std::move(currency);
@@ -144,7 +145,7 @@ Task<> ItemDetailToast::SetItem(std::string itemId) {
 Task<> ItemDetailToast::ShowDropTableDetail(std::shared_ptr<const CatalogItemModel> model) {
     auto factory = dropTableDetailDialogAsyncFactory;
     if (!factory) throw std::logic_error("ItemDetailToast has no drop-rate dialog factory");
-    auto create = factory->Create(Shop::DropTableDetailDialogUIArg({std::move(model)}));
+    auto create = factory->Create(DropTableDetailDialogUIArg({std::move(model)}));
     auto* root = co_await create;
     auto* app = IUIApp::Instance();
     if (!root) throw std::runtime_error("The drop-rate dialog could not be made");

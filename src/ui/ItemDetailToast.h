@@ -13,6 +13,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "src/shop/DropTableDetailDialogAsyncFactory.h"
+#include "src/shop/DropTableDetailDialogUIArg.h"
 #include "src/ui/FadeBehaviour.h"
 #include "src/ui/IBack.h"
 #include "src/ui/IPresenter.h"
@@ -48,7 +49,7 @@ public:
     void Inject(Platform::DI::DiContainer& container) override;
     void Inject(std::shared_ptr<IStoreCatalogReader> storeRepository, std::shared_ptr<ICatalogItemModelFactory> storeModelFactory,
                 std::shared_ptr<ICurrencyBalanceReader> currencyRepository, std::shared_ptr<IInventoryReader> inventoryRepository,
-                std::shared_ptr<Shop::DropTableDetailDialogAsyncFactory> dropTableDetailDialogAsyncFactory);
+                std::shared_ptr<DropTableDetailDialogAsyncFactory> dropTableDetailDialogAsyncFactory);
 
     // Fills the popup for the item of the catalog "0.0.1"; an id the catalog lacks, or a currency
     // the balances lack, fails with std::out_of_range.
@@ -75,7 +76,7 @@ private:
     std::shared_ptr<ICatalogItemModelFactory> storeModelFactory;
     std::shared_ptr<ICurrencyBalanceReader> currencyRepository;
     std::shared_ptr<IInventoryReader> inventoryRepository;
-    std::shared_ptr<Shop::DropTableDetailDialogAsyncFactory> dropTableDetailDialogAsyncFactory;
+    std::shared_ptr<DropTableDetailDialogAsyncFactory> dropTableDetailDialogAsyncFactory;
     Platform::Async::TaskCompletionSource<> onInjected;
 };
 

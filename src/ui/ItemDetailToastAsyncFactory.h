@@ -5,7 +5,7 @@ namespace Orvik::UI {
 
 class ItemDetailToast;
 
-// Makes each item detail popup afresh from its template.
+// Makes an item detail popup anew on every Create.
 class ItemDetailToastAsyncFactory : public TemplateAssetReferenceAsyncFactory<ItemDetailToast> {
 public:
     using TemplateAssetReferenceAsyncFactory<ItemDetailToast>::TemplateAssetReferenceAsyncFactory;

@@ -5,7 +5,7 @@ namespace Orvik::UI {
 
 class SkillDetailToast;
 
-// Makes each skill detail popup afresh from its template.
+// Makes a skill detail popup anew on every Create.
 class SkillDetailToastAsyncFactory : public TemplateAssetReferenceAsyncFactory<SkillDetailToast> {
 public:
     using TemplateAssetReferenceAsyncFactory<SkillDetailToast>::TemplateAssetReferenceAsyncFactory;

@@ -1,11 +1,12 @@
 #pragma once
 #include <string>
 
-namespace Orvik::UI::Webview {
+namespace Orvik::UI {
 
 // The page a web-view dialog shows.
-struct WebViewArg {
+class WebViewArg {
+public:
     std::string Url;
 };
 
-}  // namespace Orvik::UI::Webview
+}  // namespace Orvik::UI

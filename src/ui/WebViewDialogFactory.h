@@ -1,17 +1,15 @@
 #pragma once
 #include "src/injection/TemplateAssetReferenceAsyncFactory.h"
-#include "src/ui/WebViewArg.h"
 
 namespace Orvik::UI {
+
 class UIRoot;
-}
+class WebViewArg;
 
-namespace Orvik::UI::Webview {
-
-// Makes the common web-view dialog for a page and answers its root, ready to be stacked.
+// Makes the in-app web view dialog anew on every Create, with its argument.
 class WebViewDialogFactory : public TemplateAssetReferenceAsyncFactory<UIRoot, WebViewArg> {
 public:
     using TemplateAssetReferenceAsyncFactory<UIRoot, WebViewArg>::TemplateAssetReferenceAsyncFactory;
 };
 
-}  // namespace Orvik::UI::Webview
+}  // namespace Orvik::UI

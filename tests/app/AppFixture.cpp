@@ -2,10 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
 #include "platform/assets/Addressables.h"
+#include "platform/backend/BackendClientAPI.h"
+#include "platform/backend/BackendSettings.h"
+#include "platform/backend/inprocess/ServiceBackendTransport.h"
 #include "platform/async/PlayerLoopAwaits.h"
 #include "platform/core/CommandLine.h"
 #include "platform/core/Debug.h"
@@ -35,57 +39,38 @@ Platform::Async::Task<> TestBack::OnBack(bool& withSceneTransition) {
     return Platform::Async::CompletedTask();
 }
 
-Platform::Async::Task<bool> StandInLogin::Login(std::string) {
-    if (!hasCredential) co_return false;
-    co_await Platform::Async::NextFrame();
-    ++logins;
-    Platform::Backend::AuthenticationContext context;
-    context.PlayFabId = "PLAYER1";
-    session = std::make_shared<const RemoteAPI::BackendSession>(context, "Tester");
-    co_return true;
-}
-
 namespace {
 
-// Binds the fixture's stand-ins for the login side in the application context.
-class StandInInstaller : public Platform::DI::MonoInstaller {
-public:
-    std::shared_ptr<IOptionSettingSource> options;
-    std::shared_ptr<ISceneLogin> login;
-    std::shared_ptr<IReviewStatusStore> reviews;
-    void InstallBindings(Platform::DI::DiContainer& c) override {
-        c.Bind<IOptionSettingSource>().FromInstance(options).AsSingle();
-        c.Bind<ISceneLogin>().FromInstance(login).AsSingle();
-        c.Bind<IReviewStatusStore>().FromInstance(reviews).AsSingle();
-    }
-};
+std::string SeedFolder() {
+    const char* assets = std::getenv("ORVIK_ASSETS");
+    return std::string(assets && *assets ? assets : ORVIK_SOURCE_DIR "/assets") + "/services";
+}
 
 }  // namespace
 
 void AppFixture::SetUp() {
     EngineFixture::SetUp();
+    Orvik::Services::Backend::BackendServiceOptions options;
+    options.dataDir = serviceDir_.path();
+    options.seedDir = SeedFolder();
+    backend = std::make_unique<Orvik::Services::Backend::BackendService>(options);
+    Platform::Backend::BackendClientAPI::ForgetAllCredentials();
+    transport = std::make_shared<RecordingTransport>(std::make_shared<Platform::Backend::ServiceBackendTransport>(*backend));
+    Platform::Backend::BackendSettings::SetTransport(transport);
     log = std::make_unique<Platform::Core::LogCapture>();
     assetsDir_ = std::make_unique<TempDir>();
     WriteCatalog();
     AppScenes::Register();
-    auto appContext = SceneRegistry::Find(AppScenes::ApplicationContextScene);
-    auto options = optionSettings;
-    auto signIn = login;
-    auto reviewStore = reviews;
-    SceneRegistry::Register(AppScenes::ApplicationContextScene, [appContext, options, signIn, reviewStore] {
-        appContext();
-        auto* installer = GameObject::Create("StandIns")->AddComponent<StandInInstaller>();
-        installer->options = options;
-        installer->login = signIn;
-        installer->reviews = reviewStore;
-        for (auto* root : Platform::Scenes::SceneManager::GetActiveScene()->GetRootGameObjects())
-            if (auto* context = root->GetComponent<Platform::Scenes::SceneContext>()) context->monoInstallers.emplace_back(installer);
-    });
 }
 
 void AppFixture::TearDown() {
-    EngineFixture::TearDown();
+    EngineFixture::TearDown();  // frees flows still waiting, before their transport goes
+    Platform::Backend::BackendSettings::SetTransport(nullptr);
+    Platform::Backend::BackendClientAPI::ForgetAllCredentials();
+    transport.reset();
+    backend.reset();
     log.reset();
+    App::Credential.reset();
     for (const auto& address : scenes_) SceneRegistry::Unregister(address);
     App::AuthRequired = false;
     Platform::Core::CommandLine::SetCommandLineArgs({});
@@ -102,6 +87,8 @@ void AppFixture::SetCommandLine(std::vector<std::string> args) {
 std::string AppFixture::AddScene(const std::string& name, TestSceneSpec spec, std::string address) {
     if (address.empty()) address = "Test/" + name + ".scene";
     scenes_.push_back(address);
+    // Before the start the catalog learns the scene (rewriting it later would drop live handles).
+    if (!App::Instance()) WriteCatalog();
     SceneRegistry::Register(address, [name, spec] {
         GameObject::Create("SceneContext")->AddComponent<Platform::Scenes::SceneContext>();
         if (!spec.withRoot) return;
@@ -122,8 +109,9 @@ std::string AppFixture::AddScene(const std::string& name, TestSceneSpec spec, st
     return address;
 }
 
-void AppFixture::SetRemoteBytes(std::int64_t bytes) {
+void AppFixture::SetRemoteBytes(std::int64_t bytes, std::optional<std::int64_t> storage) {
     remoteBytes_ = bytes;
+    storage_ = storage;
     WriteCatalog();
 }
 
@@ -133,7 +121,13 @@ void AppFixture::WriteCatalog() {
                                 AppScenes::Header, AppScenes::Footer, AppScenes::RemoteAssetReadyContext,
                                 UI::UITemplates::ToastAddress})
         catalog["assets"].push_back({{"address", address}, {"type", "GameObject"}});
-    if (remoteBytes_ > 0) {
+    for (const auto& scene : scenes_) catalog["assets"].push_back({{"address", scene}, {"type", "Scene"}});
+    if (remoteBytes_ <= 0) {
+        // The labels exist with nothing left to download.
+        std::ofstream(std::filesystem::path(assetsDir_->path()) / "Local.txt") << "local";
+        catalog["assets"].push_back(
+            {{"address", "Local/Data.txt"}, {"type", "TextAsset"}, {"labels", {"Preload", "Remote"}}, {"file", "Local.txt"}});
+    } else {
         catalog["bundles"].push_back({{"name", "remote.bundle"},
                                       {"location", "http://127.0.0.1:9/remote.bundle"},
                                       {"size", remoteBytes_},
@@ -145,12 +139,15 @@ void AppFixture::WriteCatalog() {
     Platform::Assets::AddressablesSettings settings;
     settings.assetsRoot = assetsDir_->path();
     settings.cacheDirectory = (std::filesystem::path(assetsDir_->path()) / "cache").string();
+    settings.maximumAvailableStorageSpace = storage_;
     Platform::Assets::Addressables::Configure(settings);
 }
 
 bool AppFixture::Boot(int maxFrames) {
     Platform::Scenes::SceneManager::LoadSceneAsync(0);
-    return RunUntil([&] { return App::Instance() && !App::Instance()->CurrentSceneName().empty(); }, maxFrames);
+    bool ready = RunUntil([&] { return App::Instance() && !App::Instance()->CurrentSceneName().empty(); }, maxFrames);
+    RunFrames(2);  // the scene job's last frame: the first switch has ended
+    return ready;
 }
 
 TestSceneRoot* AppFixture::CurrentRoot() const {

@@ -12,10 +12,11 @@
 #include "platform/di/Installer.h"
 #include "src/app/AbstractSceneRoot.h"
 #include "src/app/App.h"
-#include "src/app/AppPorts.h"
 #include "src/app/HeaderFooterMode.h"
 #include "src/ui/IBack.h"
+#include "services/backend/BackendService.h"
 #include "tests/testing/EngineFixture.h"
+#include "tests/testing/backend/RecordingTransport.h"
 
 namespace Orvik::Testing {
 
@@ -51,50 +52,23 @@ public:
     Platform::Async::Task<> OnBack(bool& withSceneTransition) override;
 };
 
-class StandInOptionSettings : public IOptionSettingSource {
-public:
-    OptionSettingModel model;
-    OptionSettingModel Get() override { return model; }
-};
-
-class StandInLogin : public ISceneLogin {
-public:
-    bool hasCredential = true;
-    int logins = 0;
-    Platform::Async::Task<bool> Login(std::string titleId) override;
-    std::shared_ptr<const RemoteAPI::BackendSession> CurrentSession() const override { return session; }
-    std::shared_ptr<const RemoteAPI::BackendSession> session;
-};
-
-class StandInReviewStore : public IReviewStatusStore {
-public:
-    ReviewStatusModel stored;
-    int sets = 0;
-    Platform::Async::Task<ReviewStatusModel> Get(RemoteAPI::APIContext) override {
-        return Platform::Async::FromResult(stored);
-    }
-    Platform::Async::Task<> Set(RemoteAPI::APIContext, ReviewStatusModel value) override {
-        stored = value;
-        ++sets;
-        return Platform::Async::CompletedTask();
-    }
-};
-
 // An engine with the shell's scenes and templates registered, test scenes "Test/<Name>.scene", and
-// stand-ins for the login side bound in the application context.
+// the backend service in process behind a recording transport.
 class AppFixture : public EngineFixture {
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Registers a test scene at "Test/<name>.scene" (or `address`); its address is returned.
+    // Registers a test scene at "Test/<name>.scene" (or `address`), in the catalog when added
+    // before the start; its address is returned.
     std::string AddScene(const std::string& name, TestSceneSpec spec = {}, std::string address = "");
     // The command line the boot scene reads (the program name is added).
     void SetCommandLine(std::vector<std::string> args);
-    // Writes the catalog again with a "Preload" and "Remote" bundle of `bytes` (0: none).
-    void SetRemoteBytes(std::int64_t bytes);
+    // Writes the catalog again with a "Preload" and "Remote" bundle of `bytes` (0: none) at an
+    // address that refuses connections, and the storage the downloads may take (none: no limit).
+    void SetRemoteBytes(std::int64_t bytes, std::optional<std::int64_t> storage = std::nullopt);
 
-    // Boots from build index 0 until the first scene is ready.
+    // Boots from build index 0 until the first scene is ready and its switch has ended.
     bool Boot(int maxFrames = 600);
     App& app() { return App::Require(); }
     bool RunUntilDone(const Platform::Async::Task<>& task, int maxFrames = 900) {
@@ -117,16 +91,17 @@ protected:
     }
     TestSceneRoot* CurrentRoot() const;
 
-    std::shared_ptr<StandInOptionSettings> optionSettings = std::make_shared<StandInOptionSettings>();
-    std::shared_ptr<StandInLogin> login = std::make_shared<StandInLogin>();
-    std::shared_ptr<StandInReviewStore> reviews = std::make_shared<StandInReviewStore>();
     std::unique_ptr<Platform::Core::LogCapture> log;
+    std::unique_ptr<Orvik::Services::Backend::BackendService> backend;
+    std::shared_ptr<RecordingTransport> transport;
 
 private:
     void WriteCatalog();
+    TempDir serviceDir_;
     std::unique_ptr<TempDir> assetsDir_;
     std::vector<std::string> scenes_;
     std::int64_t remoteBytes_ = 0;
+    std::optional<std::int64_t> storage_;
 };
 
 }  // namespace Orvik::Testing

@@ -1,11 +1,19 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Application.h"
+#include "platform/scenes/SceneContext.h"
 #include "platform/scenes/SceneManager.h"
 #include "src/app/App.h"
 #include "src/app/AppScenes.h"
 #include "src/app/Boot.h"
 #include "platform/onlineservices/OnlineServices.h"
+#include "src/data/Guid.h"
+#include "src/device/AndroidDeviceQualityDetector.h"
+#include "src/device/AndroidOrvikDeviceInfo.h"
+#include "src/repositories/OptionSettingRepository.h"
+#include "src/debugging/DebugCredentialRepository.h"
+#include "src/login/Authentication.h"
+#include "src/settings/AppSetting.h"
 #include "tests/app/AppFixture.h"
 
 using namespace Orvik;
@@ -19,7 +27,8 @@ TEST_F(AppStartTest, ANormalStartReachesTheConfiguredFirstSceneThroughBootAndThe
     ASSERT_TRUE(Boot());
     EXPECT_EQ(app().CurrentSceneName(), "Title");
     EXPECT_FALSE(App::AuthRequired);
-    EXPECT_EQ(login->logins, 0) << "a normal start does not log in before the first scene";
+    EXPECT_TRUE(transport->sent.empty()) << "a normal start does not log in before the first scene";
+    EXPECT_FALSE(App::Credential);
     EXPECT_TRUE(log->Contains("Run as client"));
     EXPECT_TRUE(log->Contains("PlaceholderTitleScene Initialize"));
     EXPECT_TRUE(log->Contains("PlaceholderTitleScene Scene ready"));
@@ -27,8 +36,15 @@ TEST_F(AppStartTest, ANormalStartReachesTheConfiguredFirstSceneThroughBootAndThe
 }
 
 TEST_F(AppStartTest, StoredDisplayLevelsReplaceTheDefaultFrameRate) {
-    optionSettings->model.FrameRateLevel = FrameRateLevel::Low;
+    {
+        Repository::OptionSettingRepository stored("", std::make_shared<AndroidDeviceQualityDetector>(
+                                                           std::make_shared<AndroidOrvikDeviceInfo>()));
+        auto model = stored.Get();
+        model.FrameRateLevel = FrameRateLevel::Low;
+        stored.Set(model);
+    }
     ASSERT_TRUE(Boot());
+    EXPECT_EQ(app().OptionSettingRepository()->Get().FrameRateLevel, FrameRateLevel::Low) << "the application's repository";
     EXPECT_EQ(Platform::Core::Application::targetFrameRate(), 15) << "the stored level replaces the 60 set first";
     EXPECT_THROW(app().SetFrameRate(static_cast<FrameRateLevel>(7)), std::out_of_range);
     EXPECT_EQ(Platform::Core::Application::targetFrameRate(), 15) << "an out-of-range level changes nothing";
@@ -52,27 +68,78 @@ TEST_F(AppStartTest, ActiveSceneNamesReplayTheCurrentOneAndSkipRepeats) {
     subscription->Dispose();
 }
 
-TEST_F(AppStartTest, AnAutoLoginStartOpensHomeBehindOneLogin) {
+// The debug list, from the secure store.
+std::vector<std::string> StoredDebugKeys() {
+    std::vector<std::string> keys;
+    for (const auto& credential : Debugging::DebugCredentialRepository().GetAll().Entries()) keys.push_back(credential->Key);
+    return keys;
+}
+
+TEST_F(AppStartTest, AnAutoLoginStartMakesATestAccountAndOpensHomeBehindItsLogin) {
     AddScene("Home", {}, Boot::HomeSceneAddress);
     SetCommandLine({"--autologin", "0"});
     ASSERT_TRUE(Boot());
     EXPECT_EQ(app().CurrentSceneName(), "Home");
-    EXPECT_EQ(login->logins, 1);
+    auto keys = StoredDebugKeys();
+    ASSERT_EQ(keys.size(), 1u) << "one new credential, stored before the application started";
+    EXPECT_TRUE(Guid::TryParse(keys[0]));
+    EXPECT_EQ(keys[0].size(), 36u);
+    ASSERT_TRUE(App::Credential);
+    EXPECT_EQ(App::Credential->Key, keys[0]);
+    EXPECT_EQ(App::Credential->TitleId, AppSetting::BackendTitleId());
     EXPECT_FALSE(App::AuthRequired) << "cleared after the login";
-    EXPECT_TRUE(log->Contains("Auto logged-in by Tester"));
+    auto* authentication = Authentication::Authentication::Instance();
+    ASSERT_TRUE(authentication && authentication->LoggedIn());
+    EXPECT_EQ(Platform::Scenes::SceneContext::ApplicationContainer()->Resolve<Authentication::IAuthentication>().get(),
+              static_cast<Authentication::IAuthentication*>(authentication))
+        << "the application context's login service";
+    EXPECT_TRUE(log->Contains("Auto logged-in by "));
+    auto logins = transport->Bodies("LoginWithCustomId");
+    ASSERT_FALSE(logins.empty());
+    EXPECT_EQ(logins.back()["CustomId"], keys[0]);
+    EXPECT_EQ(logins.back()["CreateAccount"], false) << "the scene's own login creates nothing";
     ASSERT_TRUE(Boot::Options());
     EXPECT_EQ(Boot::Options()->AutoLoginUserIndex, 0);
+
+    App::Reboot();
+    ASSERT_TRUE(RunUntil([&] { return log->Count("Run as client") == 2 && App::Instance() && app().CurrentSceneName() == "Home"; }));
+    EXPECT_EQ(StoredDebugKeys(), keys) << "the next start takes the same test account";
+}
+
+TEST_F(AppStartTest, AnAutoLoginIndexTakesItsEntryOrAddsOneAtTheEnd) {
+    struct Case {
+        int stored;
+        int index;
+        std::size_t after;
+        std::size_t used;
+    };
+    for (const Case c : {Case{3, 1, 3, 1}, Case{2, 5, 3, 2}}) {
+        Debugging::DebugCredentialRepository repository;
+        repository.Clear();
+        for (int i = 0; i < c.stored; ++i)
+            repository.Add(std::make_shared<Authentication::BackendCustomIdCredential>("OTHER", "key-" + std::to_string(i)));
+        SetCommandLine({"--autologin", std::to_string(c.index)});
+        auto* boot = Platform::Core::GameObject::Create("Boot")->AddComponent<Orvik::Boot>();
+        boot->applicationContextScene = Platform::Scenes::SceneReference("Test/Nowhere.scene");
+        ASSERT_TRUE(RunUntil([&] { return App::AuthRequired; }, 300));
+        auto keys = StoredDebugKeys();
+        ASSERT_EQ(keys.size(), c.after) << c.index;
+        EXPECT_EQ(App::Credential->Key, keys[c.used]) << "entry " << c.used << " whatever its title id";
+        EXPECT_EQ(App::OverriddenInitialScene, std::string(Boot::HomeSceneAddress));
+        Platform::Core::Object::Destroy(boot->gameObject());
+        App::AuthRequired = false;
+        RunFrames(1);
+    }
 }
 
 TEST_F(AppStartTest, ARequiredLoginWithoutACredentialRebootsInsteadOfShowingTheScene) {
     AddScene("Home", {}, Boot::HomeSceneAddress);
-    SetCommandLine({"--autologin", "1"});
-    login->hasCredential = false;
-    Platform::Scenes::SceneManager::LoadSceneAsync(0);
+    ASSERT_TRUE(Boot());
+    App::AuthRequired = true;  // and nothing stored for the title
+    auto load = App::LoadMainSceneWithNoTransition(std::make_shared<const Platform::Assets::RuntimeKey>(Boot::HomeSceneAddress));
     ASSERT_TRUE(RunUntil([&] { return log->Count("Run as client") >= 2; }, 600)) << "the reboot ran the boot scene again";
     EXPECT_TRUE(log->Contains("No credential stored. Reboot."));
-    EXPECT_EQ(login->logins, 0);
-    EXPECT_TRUE(App::AuthRequired);
+    EXPECT_TRUE(transport->Bodies("LoginWithCustomId").empty());
 }
 
 TEST_F(AppStartTest, TheCommandLineIsReadLeniently) {

@@ -1,13 +1,20 @@
 #include <gtest/gtest.h>
 
+#include "platform/device/StoreReview.h"
+#include "platform/scenes/SceneContext.h"
 #include "platform/scenes/SceneManager.h"
 #include "src/app/App.h"
 #include "src/app/Boot.h"
 #include "src/remoteapi/APIErrors.h"
+#include "src/login/Authentication.h"
+#include "src/repositories/ReviewStatusRepository.h"
+#include "src/settings/AppSetting.h"
 #include "src/ui/CanvasStacker.h"
 #include "src/ui/ConfirmationDialog.h"
 #include "src/ui/LoadingBarrier.h"
 #include "src/ui/NotificationDialog.h"
+#include "src/ui/TextInputDialogFactory.h"
+#include "src/ui/Toast.h"
 #include "src/ui/Transition.h"
 #include "tests/app/AppFixture.h"
 
@@ -97,6 +104,7 @@ TEST_F(SceneSwitchTest, ASwitchDroppedByAFullQueueEndsItsCallersWait) {
 
 TEST_F(SceneSwitchTest, ThreeBackendErrorsInOneFrameGiveOneDialogAndOneReboot) {
     Go(home);
+    Platform::Core::Ref<App> before(&app());
     for (int i = 0; i < 3; ++i) app().HandleApiError(RemoteAPI::MaintenanceError("maintenance " + std::to_string(i)));
     ASSERT_TRUE(RunUntil([&] { return Live<UI::NotificationDialog>().size() == 1; }));
     Settle(60);
@@ -105,6 +113,10 @@ TEST_F(SceneSwitchTest, ThreeBackendErrorsInOneFrameGiveOneDialogAndOneReboot) {
     EXPECT_EQ(dialogs[0]->messageText->text(), "ただいまメンテナンス中です。しばらくお待ちください。");
     dialogs[0]->okButton->onClick.Invoke();
     ASSERT_TRUE(RunUntil([&] { return log->Count("Run as client") == 2 && App::Instance(); }));
+    ASSERT_TRUE(RunUntil([&] { return App::Instance() && app().CurrentSceneName() == "Title"; }))
+        << "the rebooted application reaches its first scene";
+    EXPECT_FALSE(before) << "the old application object went with its scene";
+    EXPECT_EQ(app().SceneHistory().size(), 1u) << "the history starts anew";
     Settle(120);
     EXPECT_TRUE(Live<UI::NotificationDialog>().empty()) << "the other two errors never show";
     EXPECT_EQ(log->Count("Run as client"), 2) << "one reboot";
@@ -195,8 +207,65 @@ TEST_F(SceneSwitchTest, TheBackActionClosesTheOverlayThenAsksTheSceneThenGoesBac
     auto first = app().Back();
     auto second = app().Back();
     EXPECT_TRUE(second.IsCompleted()) << "a press while one runs is dropped";
+    EXPECT_EQ(handler->presses, 2) << "the scene was asked once";
     ASSERT_TRUE(RunUntil([&] { return app().CurrentSceneName() == "Home"; }));
-    EXPECT_EQ(handler ? 2 : 2, 2);
+}
+
+TEST_F(SceneSwitchTest, ScreensOpenTheTextInputDialogThroughTheApplicationsFactory) {
+    Go(home);
+    auto* sceneContainer = Live<Platform::Scenes::SceneContext>().back()->Container();
+    auto factory = sceneContainer->Resolve<UI::TextInputDialogFactory>();
+    EXPECT_EQ(factory, Platform::Scenes::SceneContext::ApplicationContainer()->Resolve<UI::TextInputDialogFactory>())
+        << "one factory, bound in the application context";
+    auto made = factory->Create();
+    ASSERT_TRUE(RunUntilDone(made));
+    auto* dialog = made.GetResult();
+    ASSERT_NE(dialog, nullptr);
+    App::DoModal(dialog->gameObject()->GetComponent<UI::UIRoot>());
+    std::vector<std::string> entered;
+    dialog->OnConfirm().Subscribe([&](const std::string& text) { entered.push_back(text); });
+    ASSERT_TRUE(RunUntilDone(dialog->Show("Name", "Enter a name")));
+    dialog->inputField->SetText("Rin");
+    dialog->confirmButton->onClick.Invoke();
+    EXPECT_EQ(entered, std::vector<std::string>{"Rin"});
+    Go(shop);
+    EXPECT_TRUE(Live<UI::TextInputDialog>().empty()) << "stacked as destroyed on scene change";
+}
+
+TEST_F(SceneSwitchTest, ToastsReachTheApplicationContextsToaster) {
+    auto text = App::Toast("saved", false, {});
+    ASSERT_TRUE(RunUntil([&] { return !Live<UI::Toast>().empty(); }));
+    EXPECT_EQ(Live<UI::Toast>()[0]->content->text(), "saved");
+    auto level = App::Toast(Shop::BattlePassPurchaseLevelToastArg(3, 5));
+    ASSERT_TRUE(RunUntilDone(text, 2000));
+    ASSERT_TRUE(RunUntil([&] { return !Live<UI::Toast>().empty() && Live<UI::Toast>()[0]->purchaseLevelRoot->activeSelf(); }, 600));
+    EXPECT_EQ(Live<UI::Toast>()[0]->purchaseLevelToText->text(), "5");
+    ASSERT_TRUE(RunUntilDone(level, 2000));
+}
+
+TEST_F(SceneSwitchTest, AReviewRequestFollowsTheNextSwitchOnceAndIsStored) {
+    auto account = Authentication::Authentication::Instance()->CreateAccount(AppSetting::BackendTitleId(), true);
+    ASSERT_TRUE(RunUntilDone(account));
+    ASSERT_TRUE(account.GetResult()) << "a logged-in player";
+    auto* container = Platform::Scenes::SceneContext::ApplicationContainer();
+    auto stored = [&] {
+        auto read = container->Resolve<Repository::ReviewStatusRepository>()->Get(
+            RemoteAPI::APIContext(Authentication::Authentication::Instance()->CurrentSession()));
+        EXPECT_TRUE(RunUntilDone(read));
+        return read.GetResult().IsRequested;
+    };
+    EXPECT_FALSE(stored());
+    app().IsReviewRequest = true;
+    auto first = App::LoadMainScene(home);
+    ASSERT_TRUE(RunUntil([&] { return app().CurrentSceneName() == "Home"; }));
+    EXPECT_EQ(Platform::Device::StoreReview::RequestCount(), 0) << "the prompt waits a second after the scene shows";
+    ASSERT_TRUE(RunUntilDone(first));
+    EXPECT_EQ(Platform::Device::StoreReview::RequestCount(), 1);
+    EXPECT_TRUE(stored()) << "kept in the player's user data";
+    EXPECT_FALSE(app().IsReviewRequest);
+    app().IsReviewRequest = true;
+    Go(shop);
+    EXPECT_EQ(Platform::Device::StoreReview::RequestCount(), 1) << "asked once per player";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <string>
 
+#include "platform/core/Application.h"
 #include "src/device/AndroidOrvikDeviceInfo.h"
 #include "src/device/DeviceSystemInfo.h"
 #include "src/device/IOSOrvikDeviceInfo.h"
@@ -59,6 +60,38 @@ TEST_F(DeviceSystemInfoTest, GraphicsDeviceNamedFromThePciIdList) {
           "8087  Intel Corporation\n");
     EXPECT_EQ(Info().GraphicsDeviceName(), "Intel Corporation Alder Lake-P GT2");
     EXPECT_EQ(Orvik::PCOrvikDeviceInfo(Info()).GetDeviceName(), "Intel Corporation Alder Lake-P GT2");
+}
+
+TEST_F(DeviceSystemInfoTest, OperatingSystemFromTheKernelAndOsRelease) {
+    EXPECT_EQ(Info().OperatingSystem(), "Linux");
+    Write("/proc/sys/kernel/osrelease", "6.1.0-18-amd64\n");
+    Write("/usr/lib/os-release", "NAME=Other\nPRETTY_NAME='Fallback OS'\n");
+    EXPECT_EQ(Info().OperatingSystem(), "Linux 6.1.0-18-amd64 Fallback OS");
+    Write("/etc/os-release", "NAME=\"Debian GNU/Linux\"\nPRETTY_NAME=\"Debian GNU/Linux 12 (bookworm)\"\n");
+    EXPECT_EQ(Info().OperatingSystem(), "Linux 6.1.0-18-amd64 Debian GNU/Linux 12 (bookworm)");
+}
+
+using DeviceIdentifierTest = Orvik::Testing::EngineFixture;
+
+TEST_F(DeviceIdentifierTest, OneIdentifierPerDataFolderKeptAcrossRuns) {
+    std::string first = DeviceSystemInfo::DeviceUniqueIdentifier();
+    EXPECT_EQ(first.size(), 32u);
+    EXPECT_EQ(DeviceSystemInfo::DeviceUniqueIdentifier(), first);
+
+    Orvik::Testing::TempDir otherDevice;
+    Platform::Core::Application::SetPersistentDataPath(otherDevice.path());
+    std::string second = DeviceSystemInfo::DeviceUniqueIdentifier();
+    EXPECT_NE(second, first);
+
+    // A damaged file gives way to a new identifier, which is kept from then on.
+    std::ofstream(otherDevice.path() + "/device-id") << "not an id";
+    std::string third = DeviceSystemInfo::DeviceUniqueIdentifier();
+    EXPECT_NE(third, "not an id");
+    EXPECT_EQ(third.size(), 32u);
+    EXPECT_EQ(DeviceSystemInfo::DeviceUniqueIdentifier(), third);
+
+    Platform::Core::Application::SetPersistentDataPath(dataDir);
+    EXPECT_EQ(DeviceSystemInfo::DeviceUniqueIdentifier(), first);
 }
 
 TEST_F(DeviceSystemInfoTest, ProcessFootprintSumsProportionalSetSizes) {

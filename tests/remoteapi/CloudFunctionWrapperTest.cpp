@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "platform/core/Debug.h"
+#include "services/backend/ServerApi.h"
 #include "src/data/Json.h"
 #include "src/data/LoginBonusStatus.h"
 #include "src/remoteapi/BackendAPI.h"
@@ -70,6 +71,12 @@ TEST_F(CloudFunctionWrapperTest, ABattleIsReportedWithEnumerationsByName) {
     auto guest = Login("guest");
     SharedModels::StartBattlePlayerData killer{context.Session->BackendId(), kOnibi, kOnibiSkin, {}, {}, {}, true};
     SharedModels::StartBattlePlayerData survivor{guest.Session->BackendId(), kAoi, kAoiSkin, {}, {}, {}, false};
+    // The caller hosts the match's realtime session and verified the guest into it.
+    Service().RunServer([&](Services::Backend::ServerApi& server) {
+        auto& sessions = server.RealtimeSessions();
+        sessions.Register("match-1", killer.PlayFabId, "127.0.0.1:7777", server.NowMillis(), 3600 * 1000);
+        sessions.AddPlayer("match-1", survivor.PlayFabId);
+    });
     BackendBattleAPI battle;
     auto started = Await(battle.StartBattleAsync(context, "NormalMatch", "match-1", "stage-1", {killer, survivor}));
     ASSERT_EQ(started.Status, "ok") << started.ToString();

@@ -21,14 +21,6 @@ std::string SeedFolder() {
 
 }  // namespace
 
-std::vector<nlohmann::ordered_json> RecordingTransport::Bodies(const std::string& operation) const {
-    std::vector<nlohmann::ordered_json> bodies;
-    for (const auto& request : sent) {
-        if (request.operation == operation) bodies.push_back(nlohmann::ordered_json::parse(request.body));
-    }
-    return bodies;
-}
-
 void RemoteApiFixture::SetUp() {
     EngineFixture::SetUp();
     Platform::Core::Debug::SetConsoleEnabled(false);
@@ -63,7 +55,7 @@ APIContext RemoteApiFixture::Login(const std::string& customId) {
     request.CreateAccount = true;
     auto login = Await(Platform::Backend::BackendClientAPI::LoginWithCustomId(request));
     EXPECT_TRUE(login.Succeeded());
-    return APIContext(std::make_shared<BackendSession>(login.Result));
+    return APIContext(std::make_shared<Authentication::BackendSession>(login.Result));
 }
 
 void RemoteApiFixture::SetMaintenance(bool on) {

@@ -16,27 +16,11 @@
 #include "src/remoteapi/APIContext.h"
 #include "src/remoteapi/IAPIError.h"
 #include "tests/testing/EngineFixture.h"
+#include "tests/testing/backend/RecordingTransport.h"
 
 namespace Orvik::RemoteAPI::Testing {
 
-// Every request the SDK sends, before the service answers it.
-class RecordingTransport : public Platform::Backend::IBackendTransport {
-public:
-    explicit RecordingTransport(std::shared_ptr<Platform::Backend::IBackendTransport> inner)
-        : inner_(std::move(inner)) {}
-    Platform::Async::Task<Platform::Backend::BackendWireAnswer> Send(
-        Platform::Backend::BackendWireRequest request) override {
-        sent.push_back(request);
-        return inner_->Send(std::move(request));
-    }
-    // The bodies of the requests of one operation, in order.
-    std::vector<nlohmann::ordered_json> Bodies(const std::string& operation) const;
-
-    std::vector<Platform::Backend::BackendWireRequest> sent;
-
-private:
-    std::shared_ptr<Platform::Backend::IBackendTransport> inner_;
-};
+using Orvik::Testing::RecordingTransport;
 
 // Remembers every error it is told of; throws when asked to.
 class RecordingHandler : public IAPIErrorHandler {
@@ -62,18 +46,6 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    template <class T>
-    T Await(Platform::Async::Task<T> task) {
-        EXPECT_TRUE(RunUntil([&] { return task.IsCompleted(); }, 100'000)) << "no answer in time";
-        if (!task.IsCompleted()) throw std::runtime_error("no answer in time");
-        return task.GetResult();
-    }
-    // Runs the task to its end and answers its failure.
-    template <class T>
-    std::exception_ptr Failure(Platform::Async::Task<T> task) {
-        EXPECT_TRUE(RunUntil([&] { return task.IsCompleted(); }, 100'000));
-        return task.Exception();
-    }
 
     APIContext Login(const std::string& customId);
     void SetMaintenance(bool on);

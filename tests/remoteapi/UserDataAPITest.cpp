@@ -153,9 +153,10 @@ TEST_F(UserDataAPITest, SetFetchesTheTableFirstAndKeepsTheWrittenValue) {
 
 TEST_F(UserDataAPITest, AFailedReadLeavesTheCacheAsItWas) {
     auto forged = context;
-    auto auth = forged.Session->AuthenticationContext();
-    auth.SessionTicket = "forged";
-    forged.Session = std::make_shared<BackendSession>(auth);
+    Platform::Backend::LoginResult login;
+    login.AuthenticationContext = forged.Session->AuthenticationContext();
+    login.AuthenticationContext.SessionTicket = "forged";
+    forged.Session = std::make_shared<Authentication::BackendSession>(login);
     forged.ErrorHandlingEnabled = false;
     EXPECT_THROW(std::rethrow_exception(Failure(readOnly.Get(forged, "ChatBan"))), ClientAPIException);
     EXPECT_EQ(Await(readOnly.Get(context, "ChatBan")), "{}");

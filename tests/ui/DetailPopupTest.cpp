@@ -16,6 +16,7 @@
 #include "src/models/InventoryModel.h"
 #include "src/models/PortableItemModel.h"
 #include "src/shop/DropTableDetailDialogAsyncFactory.h"
+#include "src/shop/DropTableDetailDialogUIArg.h"
 #include "src/ui/IBack.h"
 #include "src/ui/ItemDetailToast.h"
 #include "src/ui/ItemDetailToastAsyncFactory.h"
@@ -36,9 +37,9 @@ using Platform::Core::GameObject;
 class DropRateDialogStandIn : public Platform::Core::Behaviour, public Platform::DI::IInjectable {
 public:
     void Inject(Platform::DI::DiContainer& container) override {
-        items = container.Resolve<Shop::DropTableDetailDialogUIArg>()->CatalogItems();
+        items = container.Resolve<DropTableDetailDialogUIArg>()->CatalogItems();
     }
-    Shop::DropTableDetailDialogUIArg::Items items;
+    DropTableDetailDialogUIArg::Items items;
 };
 
 class DetailPopupTest : public Testing::WidgetFixture {
@@ -60,7 +61,7 @@ protected:
         container->Bind<ICatalogItemModelFactory>().FromInstance(repositories).AsSingle();
         container->Bind<ICurrencyBalanceReader>().FromInstance(repositories).AsSingle();
         container->Bind<IInventoryReader>().FromInstance(std::make_shared<Testing::FakeInventory>(repositories)).AsSingle();
-        dropFactory = std::make_shared<Shop::DropTableDetailDialogAsyncFactory>(std::make_shared<AssetLoader>(), dropTemplate);
+        dropFactory = std::make_shared<DropTableDetailDialogAsyncFactory>(std::make_shared<AssetLoader>(), dropTemplate);
         InjectionExtension::BindTemplateAssetReferenceFactoryInstance(*container, dropFactory).AsCached();
         auto* installer = GameObject::Create("Installers")->AddComponent<ToasterInstaller>();
         installer->toasterTemplateAsset = UnknownReference();
@@ -121,7 +122,7 @@ protected:
     }
 
     std::unique_ptr<Platform::DI::DiContainer> container;
-    std::shared_ptr<Shop::DropTableDetailDialogAsyncFactory> dropFactory;
+    std::shared_ptr<DropTableDetailDialogAsyncFactory> dropFactory;
     std::unique_ptr<Testing::TestUIApp> app;
 };
 

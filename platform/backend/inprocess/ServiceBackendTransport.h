@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/backend/InProcessBackendTransport.h"
+#include "platform/backend/inprocess/HttpServiceTransport.h"
 
 namespace Orvik::Services::Backend {
 class BackendService;
@@ -9,7 +9,7 @@ namespace Platform::Backend {
 
 // The in-process transport answered by a backend service of this process, exactly as it answers
 // over HTTP. The service must outlive the transport.
-class ServiceBackendTransport : public InProcessBackendTransport {
+class ServiceBackendTransport : public HttpServiceTransport {
 public:
     explicit ServiceBackendTransport(Orvik::Services::Backend::BackendService& service);
 };

@@ -31,7 +31,14 @@ std::string_view BackendErrorCodeName(BackendErrorCode code) {
         case InsufficientFunds: return "InsufficientFunds";
         case InvalidVirtualCurrency: return "InvalidVirtualCurrency";
         case ItemNotFound: return "ItemNotFound";
+        case InvalidSignInToken: return "InvalidSignInToken";
+        case SignInTokenExpired: return "SignInTokenExpired";
+        case SignInUnavailable: return "SignInUnavailable";
         case CloudFunctionNotFound: return "CloudFunctionNotFound";
+        case RealtimeTokenInvalid: return "RealtimeTokenInvalid";
+        case RealtimeSessionNotHosted: return "RealtimeSessionNotHosted";
+        case RealtimeSessionNameTaken: return "RealtimeSessionNameTaken";
+        case RealtimeSessionNotFound: return "RealtimeSessionNotFound";
         case GroupNotFound: return "GroupNotFound";
         case GroupNameNotAvailable: return "GroupNameNotAvailable";
         case GroupRoleNotFound: return "GroupRoleNotFound";

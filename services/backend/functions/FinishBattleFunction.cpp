@@ -12,6 +12,7 @@
 #include "services/backend/functions/FunctionRefusal.h"
 #include "services/backend/functions/FunctionSession.h"
 #include "services/backend/functions/ItemGranter.h"
+#include "services/backend/functions/RealtimeSessionCheck.h"
 #include "src/data/BattleParticipation.h"
 #include "src/data/BattleRecord.h"
 #include "src/data/GrantedSource.h"
@@ -203,6 +204,9 @@ CloudFunctionAnswer FinishBattleFunction::Run(FunctionSession& session, const Fu
         participation.QueueName != record.QueueName || participation.StageId != record.StageId) {
         throw FunctionRefusal("BATTLE_NOT_STARTED");
     }
+    std::vector<std::string> recorded;
+    for (const auto& line : record.PlayerRecords) recorded.push_back(line.PlayerId);
+    RealtimeSessionCheck::Require(session, record.MatchId, recorded);
     std::set<std::string> seen;
     for (auto& line : record.PlayerRecords) {
         auto participant = std::find_if(participation.Players.begin(), participation.Players.end(),

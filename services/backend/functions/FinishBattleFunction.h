@@ -10,11 +10,13 @@ class FunctionArguments;
 class FunctionSession;
 
 // "FinishBattle" {"QueueName", "MatchId", "StageId", "BattleResult", "PlayerRecords"} (enumerations
-// by name): the host settles the battle that "StartBattle" opened, once. Every player whose
+// by name): the host settles the battle that "StartBattle" opened, once, while it still hosts the
+// match's realtime session and for players verified into it. Every player whose
 // participation still names the match gets the battle record, experience (player and character,
 // with the character table's skill points and rewards), the rate change of the queue's kind, win
 // counts, statistics, newly reached achievements and the last battle result. Refusals:
-// "BATTLE_NOT_STARTED", "PLAYER_RECORD_MISMATCH", "INVALID_SCORE".
+// "BATTLE_NOT_STARTED", "NOT_SESSION_HOST", "PLAYER_NOT_IN_SESSION", "PLAYER_RECORD_MISMATCH",
+// "INVALID_SCORE".
 class FinishBattleFunction {
 public:
     static constexpr const char* Name = "FinishBattle";

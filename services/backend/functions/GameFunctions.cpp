@@ -6,6 +6,7 @@
 #include "services/backend/functions/BattleTeamNotifyFunction.h"
 #include "services/backend/functions/CharacterSettingScript.h"
 #include "services/backend/functions/DisplayNameFunction.h"
+#include "services/backend/functions/DropTableLineupFunction.h"
 #include "services/backend/functions/EntryFunction.h"
 #include "services/backend/functions/EquipSkillsFunction.h"
 #include "services/backend/functions/FinishBattleFunction.h"
@@ -62,6 +63,7 @@ void GameFunctions::Register(CloudFunctionRegistry& registry, GameFunctionsOptio
     registry.RegisterFunction(FriendFunctions::AcceptName, Guarded(FriendFunctions::Accept));
     registry.RegisterFunction(FriendFunctions::RemoveName, Guarded(FriendFunctions::Remove));
     registry.RegisterFunction(BattleTeamNotifyFunction::Name, Guarded(BattleTeamNotifyFunction::Run));
+    registry.RegisterFunction(DropTableLineupFunction::Name, Guarded(DropTableLineupFunction::Run));
     registry.RegisterScript(CharacterSettingScript::Name, [](CloudFunctionContext& context) {
         FunctionSession session(context.server, context.playerId);
         auto answer = CharacterSettingScript::Run(session, FunctionArguments(context.argument));

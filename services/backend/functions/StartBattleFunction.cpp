@@ -7,6 +7,7 @@
 #include "services/backend/functions/FunctionArguments.h"
 #include "services/backend/functions/FunctionRefusal.h"
 #include "services/backend/functions/FunctionSession.h"
+#include "services/backend/functions/RealtimeSessionCheck.h"
 #include "src/data/BattleParticipation.h"
 #include "src/data/BattleRecord.h"
 
@@ -79,6 +80,7 @@ CloudFunctionAnswer StartBattleFunction::Run(FunctionSession& session, const Fun
         if (!ids.insert(player.PlayFabId).second) throw FunctionRefusal("INVALID_PLAYERS");
     }
     if (!ids.count(session.CallerId())) throw FunctionRefusal("NOT_A_PARTICIPANT");
+    RealtimeSessionCheck::Require(session, participation.MatchId, std::vector<std::string>(ids.begin(), ids.end()));
 
     auto& tables = session.Tables();
     for (auto& player : players) {

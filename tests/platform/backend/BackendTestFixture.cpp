@@ -40,6 +40,11 @@ void BackendTest::SetUp() {
     options_.dataDir = dataDir + "/backend";
     options_.seedDir = SeedFolder();
     options_.clock = [this] { return ServiceNow(); };
+    Orvik::Services::Identity::IdentityProviderOptions identity;
+    identity.identities = Orvik::Services::Identity::IdentityProvider::LoadIdentities(SeedFolder() + "/identities.json");
+    identity.clock = options_.clock;
+    identityProvider = std::make_shared<Orvik::Services::Identity::IdentityProvider>(identity);
+    options_.identityVerifier = identityProvider;
     StartService(0);
     BackendSettings::SetTitleId("ORVIK");
     BackendClientAPI::ForgetAllCredentials();

@@ -12,6 +12,7 @@
 #include "platform/backend/BackendClientAPI.h"
 #include "platform/backend/BackendTransport.h"
 #include "services/backend/BackendService.h"
+#include "services/identity/IdentityProvider.h"
 #include "tests/testing/EngineFixture.h"
 
 namespace Platform::Backend::Testing {
@@ -54,6 +55,9 @@ protected:
     std::string BaseUrl() const;
 
     static constexpr int kMaxFrames = 1'000'000;
+
+    // The sign-in identities the service verifies tokens with (the shipped test identities).
+    std::shared_ptr<Orvik::Services::Identity::IdentityProvider> identityProvider;
 
 private:
     void StartService(std::uint16_t port);

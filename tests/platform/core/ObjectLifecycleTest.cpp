@@ -6,13 +6,12 @@
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
-#include "tests/testing/EngineFixture.h"
+#include "tests/platform/core/CallbackLog.h"
 
 using namespace Platform::Core;
+using CoreTesting::LogCallback;
 
 namespace {
-
-std::vector<std::string>* gLog = nullptr;
 
 class Recorder : public Behaviour {
 public:
@@ -20,9 +19,7 @@ public:
     std::string tagName;
 
 protected:
-    void Log(const std::string& what) {
-        if (gLog) gLog->push_back(tagName + "." + what);
-    }
+    void Log(const std::string& what) { LogCallback(tagName + "." + what); }
     void Awake() override { Log("Awake"); }
     void OnEnable() override { Log("OnEnable"); }
     void Start() override { Log("Start"); }
@@ -46,23 +43,12 @@ protected:
     }
 };
 
-class ObjectLifecycleTest : public Orvik::Testing::EngineFixture {
+class ObjectLifecycleTest : public CoreTesting::CallbackLogTest {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        gLog = &log;
+        CallbackLogTest::SetUp();
         Time::SetFixedDeltaTime(1.0f / 60.0f);
     }
-    void TearDown() override {
-        EngineFixture::TearDown();
-        gLog = nullptr;
-    }
-    std::vector<std::string> Take() {
-        auto out = log;
-        log.clear();
-        return out;
-    }
-    std::vector<std::string> log;
 };
 
 TEST_F(ObjectLifecycleTest, CallbacksFollowEngineOrderAcrossFrames) {
@@ -163,6 +149,20 @@ TEST_F(ObjectLifecycleTest, DestroyingAParentDestroysChildrenAndRefsReportIt) {
     EXPECT_FALSE(childRef);
     EXPECT_FALSE(componentRef);
     EXPECT_EQ(GameObject::Find("C"), nullptr);
+}
+
+TEST_F(ObjectLifecycleTest, OnlyARootIsKeptAcrossSceneLoads) {
+    auto* scene = GameObject::Create("Probe")->scene();
+    auto* root = GameObject::Create("Root");
+    auto* child = GameObject::Create("Child", root->transform());
+    LogCapture capture;
+    Object::DontDestroyOnLoad(child->AddComponent<Recorder>());
+    EXPECT_EQ(root->scene(), scene) << "a child does not carry its root out of the scene";
+    EXPECT_EQ(child->scene(), scene);
+    EXPECT_TRUE(capture.Contains(LogType::Warning, "only works for root GameObjects"));
+    Object::DontDestroyOnLoad(root);
+    EXPECT_EQ(root->scene(), engine->DontDestroyOnLoadScene());
+    EXPECT_EQ(child->scene(), engine->DontDestroyOnLoadScene()) << "a root takes its children along";
 }
 
 TEST_F(ObjectLifecycleTest, DelayedDestroyWaitsForGameTime) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/core/Debug.h"
@@ -174,6 +175,52 @@ TEST_F(ScopeTest, OneFailingDisposeDoesNotStopTheOthers) {
     EXPECT_EQ(log->entries, (std::vector<std::string>{"dispose InChild", "dispose Leaf"}));
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("dispose failed"), std::string::npos);
+}
+
+TEST_F(ScopeTest, AnObjectAFactoryHandsOutAgainIsDisposedOnce) {
+    parent->Bind<Leaf>().AsSingle();
+    parent->Bind<Leaf>().WithId("alias").FromFactory([](DiContainer& c) { return c.Resolve<Leaf>(); });
+    for (int i = 0; i < 3; ++i) parent->Resolve<Leaf>("alias");
+    parent->Dispose();
+    EXPECT_EQ(log->entries, (std::vector<std::string>{"dispose Leaf"}));
+}
+
+// Writes to the log when it goes.
+template <int N>
+struct Ordered {
+    explicit Ordered(DiContainer& c) : log(c.Resolve<Log>()) {}
+    ~Ordered() { log->Add("free " + std::to_string(N)); }
+    std::shared_ptr<Log> log;
+};
+
+TEST_F(ScopeTest, SinglesAndCachedObjectsGoInReverseCreationOrder) {
+    parent->Bind<Ordered<1>>().AsSingle();
+    parent->Bind<Ordered<2>>().AsCached();
+    parent->Bind<Ordered<3>>().AsSingle();
+    parent->Bind<Ordered<4>>().AsSingle();
+    parent->Bind<Ordered<5>>().AsCached();
+    parent->Resolve<Ordered<3>>();
+    parent->Resolve<Ordered<1>>();
+    parent->Resolve<Ordered<5>>();
+    parent->Resolve<Ordered<4>>();
+    parent->Resolve<Ordered<2>>();
+    parent->Dispose();
+    EXPECT_EQ(log->entries, (std::vector<std::string>{"free 2", "free 4", "free 5", "free 1", "free 3"}));
+}
+
+TEST_F(ScopeTest, ResolvingOnAnotherThreadIsRefused) {
+    parent->Bind<Leaf>().AsSingle();
+    bool refused = false;
+    std::thread other([&] {
+        try {
+            parent->Resolve<Leaf>();
+        } catch (const std::logic_error&) {
+            refused = true;
+        }
+    });
+    other.join();
+    EXPECT_TRUE(refused);
+    EXPECT_NE(parent->Resolve<Leaf>(), nullptr);
 }
 
 }  // namespace

@@ -110,6 +110,44 @@ TEST_F(AddToTest, AnOwnerDestroyedAlreadyDisposesAtOnce) {
     EXPECT_EQ(c.disposed, 1);
 }
 
+// Holds `guard` while it lives.
+struct Held final : IDisposable {
+    explicit Held(std::shared_ptr<int> g) : guard(std::move(g)) {}
+    std::shared_ptr<int> guard;
+    bool disposed = false;
+    void Dispose() override { disposed = true; }
+    bool IsDisposed() const override { return disposed; }
+};
+
+TEST_F(AddToTest, ALongLivedOwnerForgetsWhatWasDisposedMeanwhile) {
+    auto guard = std::make_shared<int>(0);
+    auto* owner = GameObject::Create("Owner")->AddComponent<Behaviour>();
+    for (int i = 0; i < 1000; ++i) {
+        DisposablePtr d = std::make_shared<Held>(guard);
+        AddTo(d, owner);
+        d->Dispose();
+    }
+    EXPECT_LT(guard.use_count(), 40);
+    auto live = std::make_shared<Held>(guard);
+    AddTo(live, owner);
+    Object::Destroy(owner->gameObject());
+    RunFrames(1);
+    EXPECT_TRUE(live->disposed) << "what is still live ends with its owner";
+}
+
+TEST(DisposableTest, SubscriptionsTellWhetherTheyEnded) {
+    Subject<int> subject;
+    auto disposed = subject.Subscribe([](int) {});
+    auto completed = subject.Subscribe([](int) {});
+    EXPECT_FALSE(disposed->IsDisposed());
+    disposed->Dispose();
+    EXPECT_TRUE(disposed->IsDisposed());
+    EXPECT_FALSE(completed->IsDisposed());
+    subject.OnCompleted();
+    EXPECT_TRUE(completed->IsDisposed());
+    EXPECT_TRUE(Disposable::Empty()->IsDisposed());
+}
+
 TEST_F(AddToTest, IntoACompositeReturnsTheSubscription) {
     Subject<int> subject;
     CompositeDisposable composite;

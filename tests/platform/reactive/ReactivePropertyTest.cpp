@@ -32,6 +32,18 @@ TEST(ReactivePropertyTest, HandsTheCurrentValueToEachNewSubscriber) {
     EXPECT_EQ(r.log, (Log{"a:", "a:x", "b:x"}));
 }
 
+TEST(ReactivePropertyTest, AValueSetByAnEarlierSubscriberIsWhatLaterOnesEndOn) {
+    ReactiveProperty<int> volume(0);
+    volume.Subscribe([&](int v) {
+        if (v > 10) volume.SetValue(10);  // a clamp
+    });
+    Recorder label;
+    label.Record<int>(volume);
+    volume.SetValue(50);
+    EXPECT_EQ(volume.Value(), 10);
+    EXPECT_EQ(label.log, (Log{"0", "10"})) << "the label never shows the stale 50 last";
+}
+
 TEST(ReactivePropertyTest, ForcedNotifyPublishesAnEqualValue) {
     Recorder r;
     ReactiveProperty<int> property(3);

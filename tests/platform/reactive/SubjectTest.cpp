@@ -170,6 +170,28 @@ TEST_P(SubjectKindTest, EndsWithItsTerminalNotice) {
     }
 }
 
+TEST_P(SubjectKindTest, EverySubscriberHearsTheEndEvenWhenAnEarlierOneThrows) {
+    const auto& kind = GetParam();
+    for (bool failing : {true, false}) {
+        SCOPED_TRACE(failing ? "failure" : "completion");
+        Recorder r;
+        auto [stream, observer] = kind.make();
+        stream.Subscribe([](int) {}, nullptr, [] { throw std::logic_error("from a completion handler"); });
+        r.Record(stream);
+        observer->OnNext(1);
+        if (failing) {
+            EXPECT_THROW(observer->OnError(std::make_exception_ptr(std::runtime_error("x"))), std::runtime_error)
+                << "a subscriber without an error handler rethrows";
+            ASSERT_FALSE(r.log.empty());
+            EXPECT_EQ(r.log.back(), "E:x");
+        } else {
+            EXPECT_THROW(observer->OnCompleted(), std::logic_error);
+            ASSERT_FALSE(r.log.empty());
+            EXPECT_EQ(r.log.back(), "C");
+        }
+    }
+}
+
 template <class S>
 std::pair<Observable<int>, ObserverPtr<int>> Make(S subject) {
     return {subject, subject.AsObserver()};

@@ -49,7 +49,7 @@ TEST_F(BackendSeedLoaderTest, TheShippedSeedLoads) {
     for (const auto& c : seed.currencies) codes.insert(c.code);
     EXPECT_EQ(codes, (std::set<std::string>{"TS", "FS", "GD", "PS", "PT", "RC", "RM"}));
     EXPECT_FALSE(seed.catalogItems.empty());
-    EXPECT_EQ(seed.stores.size(), 3u);
+    EXPECT_EQ(seed.stores.size(), 4u);
 }
 
 struct Breakage {

@@ -69,8 +69,12 @@ protected:
         survivor = Entrant(guest, Seed::Aoi, Seed::AoiSkin, false);
     }
 
+    // The host hosts the match's session, into which it verified every listed player.
     FunctionAnswer Start(const std::string& match, const std::vector<StartBattlePlayerData>& players,
                          const std::string& queue = "NormalMatch") {
+        std::vector<std::string> ids;
+        for (const auto& p : players) ids.push_back(p.PlayFabId);
+        HostRealtimeSession(host, match, ids);
         return Run(host, "StartBattle", StartArgs(queue, match, players));
     }
     FunctionAnswer Finish(const std::string& match, BattleResult result, const std::vector<PlayerRecord>& records,
@@ -232,7 +236,7 @@ TEST_P(FinishBattleRefusalTest, RefusesAndKeepsTheBattleOpen) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, FinishBattleRefusalTest,
     ::testing::Values(
-        FinishCase{"Stranger", [](auto& r) { r[1].PlayerId = "0123456789ABCDEF"; }, "PLAYER_RECORD_MISMATCH"},
+        FinishCase{"Stranger", [](auto& r) { r[1].PlayerId = "0123456789ABCDEF"; }, "PLAYER_NOT_IN_SESSION"},
         FinishCase{"RecordTwice", [](auto& r) { r[1] = r[0]; }, "PLAYER_RECORD_MISMATCH"},
         FinishCase{"OtherCharacter", [](auto& r) { r[0].CharacterId = Seed::Kagekiri; }, "PLAYER_RECORD_MISMATCH"},
         FinishCase{"OtherSide", [](auto& r) { r[1].PlayerRole = PlayerRole::Killer; }, "PLAYER_RECORD_MISMATCH"},
@@ -244,6 +248,81 @@ TEST_F(BattleFunctionTest, OnlyAParticipantSettlesItsOwnOpenBattle) {
     EXPECT_EQ(Run(other, "FinishBattle", FinishArgs("NormalMatch", "match-z", BattleResult::Draw, {})).errorDetail,
               "BATTLE_NOT_STARTED");
     EXPECT_EQ(Finish("match-z", BattleResult::Draw, {Line(killer)}, "RankMatch").errorDetail, "BATTLE_NOT_STARTED");
+}
+
+// A battle is what the realtime session saw. Before this rule any player could list any other (ids
+// are public): fake battles lowered a victim's rate, and a fake match beside a real one made the
+// real result skip the victim.
+TEST_F(BattleFunctionTest, FakeBattlesAgainstAPlayerWhoWasNeverInTheSessionAreRefused) {
+    auto attacker = NewPlayer("attacker");
+    auto victim = guest;
+    auto attackerKiller = Entrant(attacker, Seed::Onibi, Seed::OnibiSkin, true);
+    auto victimSurvivor = Entrant(victim, Seed::Aoi, Seed::AoiSkin, false);
+    // The attacker hosts a session of its own; the victim never joined it.
+    HostRealtimeSession(attacker, "fake-1", {});
+    for (int i = 0; i < 3; ++i) {
+        auto answer = Run(attacker, "StartBattle", StartArgs("NormalMatch", "fake-1", {attackerKiller, victimSurvivor}));
+        EXPECT_EQ(answer.status, "error");
+        EXPECT_EQ(answer.errorDetail, "PLAYER_NOT_IN_SESSION");
+    }
+    EXPECT_EQ(ReadOnly(victim, "BattleParticipation"), "{}");
+
+    // A real match of the victim; the attacker cannot start or settle a copy of it.
+    ASSERT_EQ(Start("real-1", {killer, survivor}).status, "ok");
+    auto copy = Run(attacker, "StartBattle", StartArgs("NormalMatch", "real-1", {attackerKiller, victimSurvivor}));
+    EXPECT_EQ(copy.errorDetail, "NOT_SESSION_HOST");
+    auto fakeFinish =
+        Run(attacker, "FinishBattle",
+            FinishArgs("NormalMatch", "real-1", BattleResult::KillerPerfectWin, {Line(victimSurvivor)}));
+    EXPECT_EQ(fakeFinish.status, "error");
+    EXPECT_EQ(ReadOnlyRecord<SharedModels::BattleParticipation>(victim, "BattleParticipation").MatchId, "real-1");
+    ASSERT_EQ(Finish("real-1", BattleResult::SurvivorWin, {Line(killer), Line(survivor)}).status, "ok");
+    EXPECT_EQ(ReadOnlyRecord<SharedModels::PlayerStatus>(victim, "PlayerStatus").SurvivorBattleRate, 220);
+}
+
+struct SessionRuleCase {
+    const char* name;
+    bool hostIsGuest;     // the session is the guest's, not the caller's
+    bool verifyGuest;     // the guest was verified into it
+    bool registered;      // the session exists at all
+    const char* detail;
+};
+
+std::ostream& operator<<(std::ostream& out, const SessionRuleCase& c) { return out << c.name; }
+
+class BattleSessionRuleTest : public BattleFunctionTest, public ::testing::WithParamInterface<SessionRuleCase> {};
+
+TEST_P(BattleSessionRuleTest, StartAndFinishNeedTheCallersSessionAndItsVerifiedPlayers) {
+    const auto& c = GetParam();
+    // A battle that really started, for the finish half.
+    ASSERT_EQ(Start("open-1", {killer, survivor}).status, "ok");
+    auto session = std::string("rule-") + c.name;
+    if (c.registered) HostRealtimeSession(c.hostIsGuest ? guest : host, session, c.verifyGuest ? std::vector<std::string>{guest.id} : std::vector<std::string>{});
+    auto start = Run(host, "StartBattle", StartArgs("NormalMatch", session, {killer, survivor}));
+    EXPECT_EQ(start.status, "error");
+    EXPECT_EQ(start.errorDetail, c.detail);
+    EXPECT_EQ(ReadOnlyRecord<SharedModels::BattleParticipation>(guest, "BattleParticipation").MatchId, "open-1");
+
+    // The open battle's session: the same rule holds for its result.
+    if (c.hostIsGuest) {
+        auto finish = Run(guest, "FinishBattle", FinishArgs("NormalMatch", "open-1", BattleResult::Draw, {Line(survivor)}));
+        EXPECT_EQ(finish.errorDetail, "NOT_SESSION_HOST");
+        EXPECT_EQ(ReadOnly(guest, "LastBattleResult"), "{}");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BattleSessionRuleTest,
+    ::testing::Values(SessionRuleCase{"NoSession", false, true, false, "NOT_SESSION_HOST"},
+                      SessionRuleCase{"SomeoneElsesSession", true, true, true, "NOT_SESSION_HOST"},
+                      SessionRuleCase{"PlayerNotVerified", false, false, true, "PLAYER_NOT_IN_SESSION"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BattleFunctionTest, ALapsedSessionSettlesNothing) {
+    ASSERT_EQ(Start("lapse-1", {killer, survivor}).status, "ok");
+    Advance(std::chrono::hours(2));
+    EXPECT_EQ(Finish("lapse-1", BattleResult::Draw, {Line(killer), Line(survivor)}).errorDetail, "NOT_SESSION_HOST");
+    EXPECT_EQ(ReadOnly(host, "LastBattleResult"), "{}");
 }
 
 TEST_F(BattleFunctionTest, AMalformedArgumentIsAnExecutionError) {

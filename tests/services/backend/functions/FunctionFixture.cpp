@@ -107,6 +107,16 @@ void FunctionFixture::SetTitleData(const std::string& key, const std::optional<s
     service_->RunServer([&](ServerApi& server) { server.SetTitleData(key, value); });
 }
 
+void FunctionFixture::HostRealtimeSession(const TestPlayer& host, const std::string& session,
+                                          const std::vector<std::string>& players) {
+    service_->RunServer([&](ServerApi& server) {
+        auto& sessions = server.RealtimeSessions();
+        if (!sessions.Find(session, server.NowMillis()))
+            sessions.Register(session, host.id, "127.0.0.1:7777", server.NowMillis(), 3600 * 1000);
+        for (const auto& player : players) sessions.AddPlayer(session, player);
+    });
+}
+
 std::string FunctionFixture::TitleData(const std::string& key) {
     std::string value;
     service_->RunServer([&](ServerApi& server) { value = server.GetTitleDataValue(key).value_or(""); });

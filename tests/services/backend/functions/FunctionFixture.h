@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "services/backend/BackendService.h"
 #include "src/data/Json.h"
@@ -73,6 +74,10 @@ protected:
     std::int32_t Statistic(const TestPlayer& player, const std::string& name);
     std::size_t ItemCount(const TestPlayer& player, const std::string& itemId);
     void SetTitleData(const std::string& key, const std::optional<std::string>& value);
+    // Registers `host` as the host of a realtime session (unless it is) and verifies `players` into it,
+    // as the session directory and the host's checks of their tokens would.
+    void HostRealtimeSession(const TestPlayer& host, const std::string& session,
+                             const std::vector<std::string>& players);
     std::string TitleData(const std::string& key);
     void Advance(std::chrono::milliseconds step) { nowMillis_ += step.count(); }
 

@@ -1,0 +1,1553 @@
+#include "platform/realtime/NetworkRunner.h"
+
+#include <time.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/assets/TemplateRegistry.h"
+#include "platform/async/ComponentCancellation.h"
+#include "platform/async/PlayerLoopAwaits.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/realtime/NetworkBehaviour.h"
+#include "platform/realtime/NetworkObject.h"
+#include "platform/realtime/NetworkSceneManagerBase.h"
+#include "platform/realtime/NetworkedPropertyBase.h"
+#include "platform/realtime/RealtimeExceptions.h"
+#include "platform/realtime/SceneObjectOrder.h"
+#include "platform/realtime/Utf8.h"
+
+namespace Platform::Realtime {
+namespace {
+
+using Platform::Core::Debug;
+using Platform::Core::GameObject;
+
+constexpr double kTickSeconds = 1.0 / NetworkRunner::TickRate;
+constexpr int kMaxTicksPerFrame = 5;
+constexpr double kPingInterval = 1.0;
+constexpr double kResolveRetrySeconds = 0.5;
+constexpr double kConnectTimeout = 10.0;
+constexpr double kAdmissionTimeout = 10.0;
+constexpr std::size_t kMaxSessionNameCharacters = 64;
+constexpr std::size_t kMaxConnectionToken = 1024;
+constexpr std::size_t kMaxAuthParameters = 8;
+constexpr std::size_t kMaxAuthKeyBytes = 64;
+constexpr std::size_t kMaxAuthValueBytes = 2048;
+constexpr std::size_t kMaxUserIdBytes = 128;
+constexpr std::size_t kMaxAddressBytes = 512;
+constexpr std::size_t kMaxPendingVerifications = 32;
+constexpr std::size_t kMaxPendingSceneBytes = 1u << 20;
+constexpr std::size_t kInputRedundancy = 3;
+constexpr std::size_t kStateRecordSoftLimit = 48 * 1024;
+
+std::vector<NetworkRunner*>& Registry() {
+    static std::vector<NetworkRunner*> runners;
+    return runners;
+}
+
+double ThreadCpuSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+std::string ReadText(NetworkReader& r, std::size_t maxBytes) {
+    auto text = NetworkCodec<std::string>::Read(r, {});
+    if (text.size() > maxBytes) throw MalformedMessageException("a text is longer than " + std::to_string(maxBytes));
+    return text;
+}
+
+void WriteText(NetworkWriter& w, const std::string& text) { NetworkCodec<std::string>::Write(w, text); }
+
+void WritePlayer(NetworkWriter& w, PlayerRef p) { NetworkCodec<PlayerRef>::Write(w, p); }
+PlayerRef ReadPlayer(NetworkReader& r) { return NetworkCodec<PlayerRef>::Read(r, {}); }
+
+template <class F>
+void Guarded(const Platform::Core::Object* context, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        Debug::LogException(e, context);
+    }
+}
+
+std::string Describe(const RpcBase& rpc) { return rpc.Owner().NetworkTypeName() + "." + rpc.Name(); }
+
+}  // namespace
+
+NetworkRunner::~NetworkRunner() {
+    auto& runners = Registry();
+    runners.erase(std::remove(runners.begin(), runners.end(), this), runners.end());
+    if (alive_) *alive_ = false;
+}
+
+void NetworkRunner::Awake() {
+    if (alive_) return;
+    alive_ = std::make_shared<bool>(true);
+    Registry().push_back(this);
+}
+
+void NetworkRunner::OnDestroy() {
+    destroyOnShutdown_ = false;
+    if (phase_ == Phase::Starting || phase_ == Phase::Running) EndSession(ShutdownReason::Ok, false);
+    if (actionId_) {
+        if (auto* engine = Platform::Core::Engine::Current()) engine->RemoveAction(actionId_);
+        actionId_ = 0;
+    }
+    if (alive_) *alive_ = false;
+    auto& runners = Registry();
+    runners.erase(std::remove(runners.begin(), runners.end(), this), runners.end());
+}
+
+std::vector<NetworkRunner*> NetworkRunner::Instances() { return Registry(); }
+
+// --- Start and shutdown ---------------------------------------------------------------------------
+
+Platform::Async::Task<StartGameResult> NetworkRunner::StartGame(StartGameArgs args) {
+    if (phase_ != Phase::Idle) {
+        return Platform::Async::FromResult(
+            StartGameResult::Failure(ShutdownReason::AlreadyRunning, "the runner was started before"));
+    }
+    if (!alive_) Awake();
+    phase_ = Phase::Starting;
+    mode_ = args.GameMode;
+    startResult_.emplace();
+    auto task = startResult_->GetTask();
+    RunStart(std::move(args), alive_).Forget();
+    return task;
+}
+
+Platform::Async::Task<> NetworkRunner::RunStart(StartGameArgs args, std::shared_ptr<bool> alive) {
+    auto characters = Utf8::Decode(args.SessionName).size();
+    int players = args.PlayerCount.value_or(DefaultPlayerCount);
+    if (characters == 0 || characters > kMaxSessionNameCharacters || !Utf8::IsValid(args.SessionName)) {
+        FailStart(ShutdownReason::InvalidArguments, "a session name has 1 to 64 characters");
+        co_return;
+    }
+    if (players < 1 || players > MaxPlayerCount) {
+        FailStart(ShutdownReason::InvalidArguments, "a session takes 1 to 64 players");
+        co_return;
+    }
+    if (args.ConnectionToken.size() > kMaxConnectionToken) {
+        FailStart(ShutdownReason::InvalidArguments, "a connection token is limited to 1024 bytes");
+        co_return;
+    }
+    if (!services_.IsComplete()) services_ = RealtimeServices::Default();
+    if (!services_.IsComplete()) {
+        FailStart(ShutdownReason::InvalidArguments, "no realtime services are configured");
+        co_return;
+    }
+    args_ = std::move(args);
+    maxPlayers_ = players;
+    Platform::Core::Object::DontDestroyOnLoad(gameObject());
+    actionId_ = Platform::Core::Engine::Require().AddAction(Platform::Core::PlayerLoopTiming::EarlyUpdate,
+                                                            [this, alive] { return *alive && Step(); });
+    if (mode_ == GameMode::Client)
+        co_await RunClientStart(alive);
+    else
+        co_await RunHostStart(alive);
+}
+
+Platform::Async::Task<> NetworkRunner::RunHostStart(std::shared_ptr<bool> alive) {
+    if (mode_ != GameMode::Single) {
+        transport_ = services_.transport();
+        listenAddress_ = transport_ ? transport_->Listen() : std::string();
+        if (listenAddress_.empty()) {
+            FailStart(ShutdownReason::Error, "the transport cannot listen");
+            co_return;
+        }
+    }
+    auto directory = services_.directory;
+    auto pending = directory->Register(args_.SessionName, listenAddress_, args_.AuthValues);
+    auto registration = co_await pending;
+    if (!*alive || phase_ != Phase::Starting) co_return;
+    if (!registration.ok) {
+        FailStart(registration.failure, registration.message);
+        co_return;
+    }
+    hostKey_ = registration.hostKey;
+    userId_ = registration.userId;
+    leaseSeconds_ = registration.leaseSeconds;
+    nextLeaseRefresh_ = networkTime_ + leaseSeconds_ / 3;
+    if (mode_ != GameMode::Server) {
+        localPlayer_ = PlayerRef{nextPlayerRaw_++};
+        hostJoinPending_ = true;
+    }
+    OnStarted();
+    FinishStart(StartGameResult::Success());
+    SwitchToStartScene();
+}
+
+Platform::Async::Task<> NetworkRunner::RunClientStart(std::shared_ptr<bool> alive) {
+    transport_ = services_.transport();
+    if (!transport_) {
+        FailStart(ShutdownReason::Error, "no transport");
+        co_return;
+    }
+    auto directory = services_.directory;
+    auto token = Platform::Async::GetCancellationTokenOnDestroy(this);
+    double started = Platform::Core::Time::unscaledTimeAsDouble();
+    SessionLookup lookup;
+    while (true) {
+        auto pending = directory->Resolve(args_.SessionName);
+        lookup = co_await pending;
+        if (!*alive || phase_ != Phase::Starting) co_return;
+        if (lookup.found) break;
+        if (Platform::Core::Time::unscaledTimeAsDouble() - started + kResolveRetrySeconds > args_.JoinTimeout) {
+            FailStart(ShutdownReason::SessionNotFound, "no session \"" + args_.SessionName + "\" was registered");
+            co_return;
+        }
+        co_await Platform::Async::Delay(kResolveRetrySeconds, true, Platform::Core::PlayerLoopTiming::Update, token);
+        if (!*alive || phase_ != Phase::Starting) co_return;
+    }
+    hostAddress_ = lookup.address;
+    hostConnection_ = transport_->Connect(lookup.address);
+    if (!hostConnection_) {
+        ForEachCallback([&](INetworkRunnerCallbacks& c) { c.OnConnectFailed(*this, hostAddress_, ShutdownReason::Error); });
+        FailStart(ShutdownReason::Error, "the transport cannot reach " + lookup.address);
+        co_return;
+    }
+    connectStartedAt_ = networkTime_;
+    hostLastHeard_ = networkTime_;
+}
+
+void NetworkRunner::OnStarted() {
+    phase_ = Phase::Running;
+    if (args_.OnGameStarted) Guarded(this, [&] { args_.OnGameStarted(*this); });
+    if (mode_ == GameMode::Client) ForEachCallback([&](INetworkRunnerCallbacks& c) { c.OnConnectedToServer(*this); });
+    std::map<std::string, std::string> data{{"UserId", userId_}};
+    ForEachCallback([&](INetworkRunnerCallbacks& c) { c.OnCustomAuthenticationResponse(*this, data); });
+}
+
+void NetworkRunner::SwitchToStartScene() {
+    auto* manager = args_.SceneManager;
+    if (!manager) return;
+    manager->runner_ = this;
+    auto alive = alive_;
+    manager->SwitchScene(SceneRef::None(), args_.Scene, [this, alive](const std::vector<NetworkObject*>& objects) {
+        if (*alive && IsRunning()) RegisterSceneObjects(objects);
+    }).Forget();
+}
+
+void NetworkRunner::FinishStart(StartGameResult result) {
+    if (!startResult_ || startResult_->IsCompleted()) return;
+    auto source = *startResult_;
+    source.TrySetResult(std::move(result));
+}
+
+void NetworkRunner::FailStart(ShutdownReason reason, const std::string& message) {
+    Debug::LogWarning("[Realtime] " + std::string(GameModeName(mode_)) + " start of \"" + args_.SessionName +
+                          "\" failed: " + std::string(ShutdownReasonName(reason)) + " " + message,
+                      this);
+    phase_ = Phase::ShutDown;
+    if (transport_) transport_->Close();
+    FinishStart(StartGameResult::Failure(reason, message));
+}
+
+void NetworkRunner::Shutdown(bool destroyGameObject, ShutdownReason reason) {
+    destroyOnShutdown_ = destroyGameObject;
+    if (phase_ == Phase::ShutDown) return;
+    if (phase_ == Phase::Idle) {
+        phase_ = Phase::ShutDown;
+        if (destroyGameObject && gameObject()) Platform::Core::Object::Destroy(gameObject());
+        return;
+    }
+    EndSession(reason, false);
+}
+
+void NetworkRunner::EndSession(ShutdownReason reason, bool fromRemote) {
+    if (phase_ == Phase::ShutDown) return;
+    bool wasStarting = phase_ == Phase::Starting;
+    phase_ = Phase::ShutDown;
+
+    if (IsServer()) {
+        NetworkWriter body;
+        body.WriteU8(static_cast<std::uint8_t>(reason));
+        Broadcast(RecordKind::Shutdown, body.Bytes());
+        FlushOutgoing();
+        for (auto& [connection, peer] : peers_) transport_->Disconnect(connection);
+        if (!hostKey_.empty()) services_.directory->Unregister(args_.SessionName, hostKey_).Forget();
+    } else if (transport_ && hostConnection_) {
+        if (!fromRemote) {
+            SendToHost(RecordKind::Bye, {});
+            FlushOutgoing();
+        }
+        transport_->Disconnect(hostConnection_);
+    }
+    if (transport_) transport_->Flush();
+
+    if (wasStarting) FinishStart(StartGameResult::Failure(ShutdownReason::OperationCanceled, "shut down while starting"));
+    if (fromRemote && IsClient()) {
+        ForEachCallback([&](INetworkRunnerCallbacks& c) { c.OnDisconnectedFromServer(*this, reason); });
+    }
+
+    for (auto* object : LiveObjects()) DespawnLocally(*object, !object->IsSceneObject());
+    objects_.clear();
+    waitingSceneObjects_.clear();
+    pendingSceneObjects_.clear();
+    tickInputs_.clear();
+
+    ForEachCallback([&](INetworkRunnerCallbacks& c) { c.OnShutdown(*this, reason); });
+
+    if (transport_) transport_->Close();
+    peers_.clear();
+    if (destroyOnShutdown_ && gameObject() && !gameObject()->IsDestroyRequested()) {
+        Platform::Core::Object::Destroy(gameObject());
+    }
+}
+
+// --- Ticks ----------------------------------------------------------------------------------------
+
+bool NetworkRunner::Step() {
+    if (phase_ == Phase::ShutDown) {
+        actionId_ = 0;
+        return false;
+    }
+    accumulator_ += Platform::Core::Engine::Require().time().unscaledDeltaTime;
+    int ticks = 0;
+    while (accumulator_ + 1e-9 >= kTickSeconds && ticks < kMaxTicksPerFrame && phase_ != Phase::ShutDown) {
+        accumulator_ -= kTickSeconds;
+        RunTick();
+        ++ticks;
+    }
+    if (ticks == kMaxTicksPerFrame) accumulator_ = std::min(accumulator_, kTickSeconds);
+    if (phase_ == Phase::ShutDown) {
+        actionId_ = 0;
+        return false;
+    }
+    return true;
+}
+
+void NetworkRunner::RunTick() {
+    double cpu = ThreadCpuSeconds();
+    ++tick_;
+    networkTime_ += kTickSeconds;
+    PollTransport();
+    if (IsServer() && phase_ == Phase::Running) AdmitVerifiedPeers();
+    CheckTimeouts();
+    if (phase_ == Phase::Running) {
+        if (hostJoinPending_) {
+            hostJoinPending_ = false;
+            PlayerJoined(localPlayer_, userId_);
+        }
+        PollInput();
+        SimulateObjects();
+        if (IsServer()) Replicate();
+        RefreshLease();
+    }
+    if (phase_ != Phase::ShutDown) FlushOutgoing();
+    ++stats_.ticks;
+    stats_.tickSeconds += ThreadCpuSeconds() - cpu;
+}
+
+void NetworkRunner::PollTransport() {
+    if (!transport_ || phase_ == Phase::ShutDown) return;
+    std::vector<TransportEvent> events;
+    transport_->Poll(events);
+    for (auto& event : events) {
+        if (phase_ == Phase::ShutDown) return;
+        if (IsServer()) {
+            switch (event.kind) {
+                case TransportEvent::Kind::Connected: OnPeerConnected(event.connection, event.address); break;
+                case TransportEvent::Kind::Disconnected: RemovePeer(event.connection); break;
+                case TransportEvent::Kind::Received: {
+                    auto it = peers_.find(event.connection);
+                    if (it == peers_.end()) break;
+                    it->second.lastHeard = networkTime_;
+                    ProcessPacket(event.connection, event.data, event.channel == TransportChannel::Reliable);
+                    break;
+                }
+            }
+            continue;
+        }
+        if (event.connection != hostConnection_) continue;
+        switch (event.kind) {
+            case TransportEvent::Kind::Connected: {
+                hostLastHeard_ = networkTime_;
+                NetworkWriter hello;
+                WriteText(hello, args_.SessionName);
+                hello.WriteU8(provideInput_ ? 1 : 0);
+                hello.WriteU16(static_cast<std::uint16_t>(args_.ConnectionToken.size()));
+                hello.WriteBytes(args_.ConnectionToken);
+                const auto& parameters = args_.AuthValues.Parameters;
+                hello.WriteU8(static_cast<std::uint8_t>(std::min(parameters.size(), kMaxAuthParameters)));
+                std::size_t written = 0;
+                for (const auto& [key, value] : parameters) {
+                    if (written++ == kMaxAuthParameters) break;
+                    WriteText(hello, key);
+                    WriteText(hello, value);
+                }
+                SendToHost(RecordKind::Hello, hello.Bytes());
+                break;
+            }
+            case TransportEvent::Kind::Disconnected:
+                hostConnection_ = 0;
+                if (phase_ == Phase::Starting) {
+                    ForEachCallback(
+                        [&](INetworkRunnerCallbacks& c) { c.OnConnectFailed(*this, hostAddress_, ShutdownReason::ConnectionRefused); });
+                    FailStart(ShutdownReason::ConnectionRefused, "the host closed the connection");
+                } else {
+                    EndSession(ShutdownReason::Disconnected, true);
+                }
+                return;
+            case TransportEvent::Kind::Received:
+                hostLastHeard_ = networkTime_;
+                ProcessPacket(event.connection, event.data, event.channel == TransportChannel::Reliable);
+                break;
+        }
+    }
+}
+
+void NetworkRunner::ProcessPacket(ConnectionId connection, std::span<const std::uint8_t> packet, bool reliable) {
+    std::vector<WireRecord> records;
+    try {
+        records = WireProtocol::Parse(packet);
+    } catch (const MalformedMessageException& e) {
+        Debug::LogWarning(std::string("[Realtime] Dropped a malformed packet: ") + e.what(), this);
+        return;
+    }
+    for (const auto& record : records) {
+        if (phase_ == Phase::ShutDown) return;
+        bool unreliableKind = record.kind == RecordKind::Input || record.kind == RecordKind::Ping;
+        if (!reliable && !unreliableKind) continue;
+        try {
+            if (IsServer()) {
+                auto it = peers_.find(connection);
+                if (it == peers_.end()) return;
+                HandleHostRecord(it->second, record);
+            } else {
+                HandleClientRecord(record);
+            }
+        } catch (const MalformedMessageException& e) {
+            Debug::LogWarning("[Realtime] Dropped a malformed record (kind " +
+                                  std::to_string(static_cast<int>(record.kind)) + "): " + e.what(),
+                              this);
+        } catch (const std::exception& e) {
+            Debug::LogException(e, this);
+        }
+    }
+}
+
+void NetworkRunner::CheckTimeouts() {
+    if (IsServer()) {
+        std::vector<ConnectionId> silent;
+        for (auto& [connection, peer] : peers_) {
+            bool quiet = networkTime_ - peer.lastHeard > args_.DisconnectTimeout;
+            bool stuck = peer.state != RemotePeer::State::Joined && networkTime_ - peer.connectedAt > kAdmissionTimeout;
+            if (quiet || stuck) silent.push_back(connection);
+        }
+        for (auto connection : silent) {
+            Debug::Log("[Realtime] A connection fell silent and was closed", this);
+            transport_->Disconnect(connection);
+            RemovePeer(connection);
+        }
+        return;
+    }
+    if (!hostConnection_) return;
+    if (phase_ == Phase::Starting && networkTime_ - connectStartedAt_ > kConnectTimeout) {
+        ForEachCallback([&](INetworkRunnerCallbacks& c) { c.OnConnectFailed(*this, hostAddress_, ShutdownReason::ConnectionTimeout); });
+        FailStart(ShutdownReason::ConnectionTimeout, "the host did not answer");
+    } else if (phase_ == Phase::Running && networkTime_ - hostLastHeard_ > args_.DisconnectTimeout) {
+        EndSession(ShutdownReason::ConnectionTimeout, true);
+    }
+}
+
+void NetworkRunner::PollInput() {
+    tickInputs_.clear();
+    if (provideInput_ && localPlayer_.IsValid()) {
+        NetworkInput input;
+        ForEachCallback([&](INetworkRunnerCallbacks& c) { c.OnInput(*this, input); });
+        if (IsClient()) {
+            sentInputs_.emplace_back(static_cast<std::uint32_t>(tick_), input.Bytes());
+            if (sentInputs_.size() > kInputRedundancy) sentInputs_.erase(sentInputs_.begin());
+            NetworkWriter record;
+            record.WriteU8(static_cast<std::uint8_t>(sentInputs_.size()));
+            for (const auto& [tick, bytes] : sentInputs_) {
+                record.WriteU32(tick);
+                record.WriteU16(static_cast<std::uint16_t>(bytes.size()));
+                record.WriteBytes(bytes);
+            }
+            SendToHost(RecordKind::Input, record.Bytes(), false);
+        }
+        if (input.IsSet()) tickInputs_[localPlayer_] = std::move(input);
+    }
+    if (!IsServer()) return;
+    for (auto& [connection, peer] : peers_) {
+        if (peer.state != RemotePeer::State::Joined || !peer.providesInput) continue;
+        auto next = peer.inputs.TakeNext();
+        if (next) {
+            if (!next->empty()) tickInputs_[peer.player].SetBytes(*next);
+            continue;
+        }
+        NetworkInput missing;
+        PlayerRef player = peer.player;
+        ForEachCallback([&](INetworkRunnerCallbacks& c) { c.OnInputMissing(*this, player, missing); });
+        if (missing.IsSet()) tickInputs_[player] = std::move(missing);
+    }
+}
+
+void NetworkRunner::SimulateObjects() {
+    for (auto* object : LiveObjects()) {
+        for (auto* behaviour : object->NetworkedBehaviours()) {
+            if (phase_ != Phase::Running) return;
+            if (!behaviour->IsNetworkSpawned() || behaviour->IsDestroyed() || !behaviour->isActiveAndEnabled()) continue;
+            Guarded(behaviour, [&] { behaviour->FixedUpdateNetwork(); });
+        }
+    }
+}
+
+void NetworkRunner::Replicate() {
+    std::vector<NetworkedPropertyBase*> changed;
+    NetworkWriter record;
+    auto startRecord = [&] {
+        record.Clear();
+        record.WriteU32(static_cast<std::uint32_t>(tick_));
+    };
+    auto sendRecord = [&] {
+        if (record.Size() > 4) Broadcast(RecordKind::State, record.Bytes());
+        startRecord();
+    };
+    startRecord();
+    NetworkWriter changes;
+    NetworkWriter entry;
+    for (auto* object : LiveObjects()) {
+        const auto& behaviours = object->NetworkedBehaviours();
+        for (std::size_t b = 0; b < behaviours.size(); ++b) {
+            changes.Clear();
+            std::uint64_t mask = 0;
+            const auto& properties = behaviours[b]->NetworkedProperties();
+            for (std::size_t i = 0; i < properties.size(); ++i) {
+                auto* property = properties[i];
+                if (property->HasWireChange()) {
+                    mask |= std::uint64_t{1} << i;
+                    property->WriteChange(changes);
+                }
+                if (property->TakeNotification()) changed.push_back(property);
+            }
+            if (mask == 0) continue;
+            entry.Clear();
+            entry.WriteVarU64(mask);
+            entry.WriteBytes(changes.Bytes());
+            if (record.Size() + entry.Size() + 16 > kStateRecordSoftLimit) sendRecord();
+            record.WriteVarU64(object->Id().Raw);
+            record.WriteU8(static_cast<std::uint8_t>(b));
+            record.WriteVarU64(entry.Size());
+            record.WriteBytes(entry.Bytes());
+        }
+    }
+    sendRecord();
+    for (auto* property : changed) {
+        if (phase_ != Phase::Running) return;
+        if (property->Owner().IsNetworkSpawned()) Guarded(&property->Owner(), [&] { property->NotifyChanged(); });
+    }
+}
+
+void NetworkRunner::RefreshLease() {
+    if (!IsServer() || leaseSeconds_ <= 0 || networkTime_ < nextLeaseRefresh_) return;
+    nextLeaseRefresh_ = networkTime_ + leaseSeconds_ / 3;
+    [](std::shared_ptr<ISessionDirectory> directory, std::string name, std::string key) -> Platform::Async::Task<> {
+        auto pending = directory->Refresh(name, key);
+        if (!co_await pending) Debug::LogWarning("[Realtime] The registration of session \"" + name + "\" lapsed");
+    }(services_.directory, args_.SessionName, hostKey_).Forget();
+}
+
+void NetworkRunner::FlushOutgoing() {
+    if (!transport_) return;
+    bool ping = networkTime_ >= nextPing_;
+    if (ping) nextPing_ = networkTime_ + kPingInterval;
+    auto send = [&](ConnectionId connection, PacketQueue& queue, TransportChannel channel) {
+        for (auto& packet : queue.Take()) transport_->Send(connection, channel, packet);
+    };
+    if (IsServer()) {
+        for (auto& [connection, peer] : peers_) {
+            if (ping && peer.state == RemotePeer::State::Joined) peer.unreliable.Add(RecordKind::Ping, {});
+            send(connection, peer.reliable, TransportChannel::Reliable);
+            send(connection, peer.unreliable, TransportChannel::Unreliable);
+        }
+    } else if (hostConnection_) {
+        if (ping && welcomed_) hostUnreliable_.Add(RecordKind::Ping, {});
+        send(hostConnection_, hostReliable_, TransportChannel::Reliable);
+        send(hostConnection_, hostUnreliable_, TransportChannel::Unreliable);
+    }
+    transport_->Flush();
+}
+
+// --- Host -----------------------------------------------------------------------------------------
+
+void NetworkRunner::OnPeerConnected(ConnectionId connection, const std::string& address) {
+    RemotePeer peer;
+    peer.connection = connection;
+    peer.address = address;
+    peer.connectedAt = networkTime_;
+    peer.lastHeard = networkTime_;
+    peers_.emplace(connection, std::move(peer));
+}
+
+void NetworkRunner::HandleHostRecord(RemotePeer& peer, const WireRecord& record) {
+    NetworkReader r(record.body);
+    switch (record.kind) {
+        case RecordKind::Hello:
+            if (peer.state == RemotePeer::State::AwaitingHello) HandleHello(peer, r);
+            return;
+        case RecordKind::Ping: return;
+        case RecordKind::Bye: {
+            auto connection = peer.connection;
+            transport_->Disconnect(connection);
+            RemovePeer(connection);
+            return;
+        }
+        case RecordKind::Input: {
+            if (peer.state != RemotePeer::State::Joined) return;
+            auto count = r.ReadU8();
+            if (count == 0 || count > kInputRedundancy) throw MalformedMessageException("an input record of " + std::to_string(count));
+            for (int i = 0; i < count; ++i) {
+                auto tick = r.ReadU32();
+                auto length = r.ReadU16();
+                if (length > NetworkInput::MaxBytes) throw MalformedMessageException("an input over its limit");
+                peer.inputs.Add(tick, r.ReadBytes(length));
+            }
+            peer.providesInput = true;
+            return;
+        }
+        case RecordKind::Rpc:
+            if (peer.state == RemotePeer::State::Joined) HandleClientRpc(peer, r);
+            return;
+        default:
+            Debug::LogWarning("[Realtime] Dropped a record a client may not send (kind " +
+                                  std::to_string(static_cast<int>(record.kind)) + ")",
+                              this);
+            return;
+    }
+}
+
+void NetworkRunner::HandleHello(RemotePeer& peer, NetworkReader& r) {
+    auto session = ReadText(r, 4 * kMaxSessionNameCharacters);
+    auto providesInput = r.ReadU8();
+    if (providesInput > 1) throw MalformedMessageException("the input flag is neither 0 nor 1");
+    auto tokenLength = r.ReadU16();
+    if (tokenLength > kMaxConnectionToken) throw MalformedMessageException("a connection token over its limit");
+    auto token = r.ReadBytes(tokenLength);
+    auto count = r.ReadU8();
+    if (count > kMaxAuthParameters) throw MalformedMessageException("too many authentication values");
+    AuthenticationValues authentication;
+    for (int i = 0; i < count; ++i) {
+        auto key = ReadText(r, kMaxAuthKeyBytes);
+        authentication.AddAuthParameter(key, ReadText(r, kMaxAuthValueBytes));
+    }
+    if (!r.AtEnd()) throw MalformedMessageException("a hello carries bytes after its values");
+
+    peer.providesInput = providesInput == 1;
+    peer.connectionToken.assign(token.begin(), token.end());
+    if (session != args_.SessionName) {
+        Refuse(peer, ShutdownReason::SessionNotFound, "this host runs another session");
+        return;
+    }
+    std::size_t verifying = 0;
+    for (const auto& [connection, other] : peers_)
+        if (other.state == RemotePeer::State::Verifying) ++verifying;
+    if (verifying >= kMaxPendingVerifications) {
+        Refuse(peer, ShutdownReason::SessionFull, "too many connections are being admitted");
+        return;
+    }
+    peer.state = RemotePeer::State::Verifying;
+    auto pending = services_.authenticator->Verify(args_.SessionName, hostKey_, std::move(authentication));
+    [](NetworkRunner* self, std::shared_ptr<bool> alive, ConnectionId connection,
+       Platform::Async::Task<ClientVerification> verification) -> Platform::Async::Task<> {
+        ClientVerification result;
+        try {
+            result = co_await verification;
+        } catch (const std::exception& e) {
+            result.ok = false;
+            result.message = e.what();
+        }
+        if (!*alive) co_return;
+        auto it = self->peers_.find(connection);
+        if (it == self->peers_.end() || it->second.state != RemotePeer::State::Verifying) co_return;
+        it->second.state = RemotePeer::State::Verified;
+        if (result.ok && !result.userId.empty() && result.userId.size() <= kMaxUserIdBytes) {
+            it->second.userId = result.userId;
+        } else {
+            it->second.refusal = ShutdownReason::AuthenticationFailed;
+            it->second.refusalMessage = result.message;
+        }
+    }(this, alive_, peer.connection, std::move(pending)).Forget();
+}
+
+void NetworkRunner::AdmitVerifiedPeers() {
+    std::vector<ConnectionId> verified;
+    for (const auto& [connection, peer] : peers_)
+        if (peer.state == RemotePeer::State::Verified) verified.push_back(connection);
+    for (auto connection : verified) {
+        auto it = peers_.find(connection);
+        if (it == peers_.end()) continue;
+        auto& peer = it->second;
+        if (peer.refusal != ShutdownReason::Ok) {
+            // The check's own words stay in the host's log; the client learns only that it failed.
+            Debug::Log("[Realtime] A client's authentication was refused: " + peer.refusalMessage, this);
+            Refuse(peer, peer.refusal, "the custom authentication was not accepted");
+            continue;
+        }
+        bool duplicate = peer.userId == userId_;
+        for (const auto& [other, joined] : peers_)
+            if (joined.state == RemotePeer::State::Joined && joined.userId == peer.userId) duplicate = true;
+        if (duplicate) {
+            Refuse(peer, ShutdownReason::ConnectionRefused, "that user is in the session already");
+            continue;
+        }
+        NetworkConnectRequest request(peer.address, peer.userId);
+        auto token = peer.connectionToken;
+        ForEachCallback([&](INetworkRunnerCallbacks& c) { c.OnConnectRequest(*this, request, token); });
+        it = peers_.find(connection);
+        if (it == peers_.end() || phase_ != Phase::Running) continue;
+        if (request.IsRefused()) {
+            Refuse(it->second, ShutdownReason::ConnectionRefused, "the host refused the connection");
+            continue;
+        }
+        if (static_cast<int>(players_.size()) >= maxPlayers_) {
+            Refuse(it->second, ShutdownReason::SessionFull, "the session is full");
+            continue;
+        }
+        auto& admitted = it->second;
+        admitted.player = PlayerRef{nextPlayerRaw_++};
+        admitted.state = RemotePeer::State::Joined;
+        SendWelcome(admitted);
+        PlayerJoined(admitted.player, admitted.userId);
+    }
+}
+
+void NetworkRunner::Refuse(RemotePeer& peer, ShutdownReason reason, const std::string& message) {
+    Debug::Log("[Realtime] Refused a connection: " + std::string(ShutdownReasonName(reason)) + " " + message, this);
+    NetworkWriter body;
+    body.WriteU8(static_cast<std::uint8_t>(reason));
+    WriteText(body, message);
+    peer.reliable.Add(RecordKind::Refused, body.Bytes());
+    auto connection = peer.connection;
+    for (auto& packet : peer.reliable.Take()) transport_->Send(connection, TransportChannel::Reliable, packet);
+    transport_->Disconnect(connection);
+    peers_.erase(connection);
+}
+
+void NetworkRunner::SendWelcome(RemotePeer& peer) {
+    NetworkWriter welcome;
+    WritePlayer(welcome, peer.player);
+    WriteText(welcome, peer.userId);
+    welcome.WriteU32(static_cast<std::uint32_t>(tick_));
+    welcome.WriteU16(static_cast<std::uint16_t>(maxPlayers_));
+    WritePlayer(welcome, localPlayer_);
+    WriteText(welcome, userId_);
+    peer.reliable.Add(RecordKind::Welcome, welcome.Bytes());
+    for (auto player : players_) {
+        NetworkWriter joined;
+        WritePlayer(joined, player);
+        WriteText(joined, GetPlayerUserId(player));
+        peer.reliable.Add(RecordKind::PlayerJoined, joined.Bytes());
+    }
+    for (const auto& [player, id] : playerObjects_) {
+        NetworkWriter record;
+        WritePlayer(record, player);
+        record.WriteU32(id.Raw);
+        peer.reliable.Add(RecordKind::PlayerObject, record.Bytes());
+    }
+    for (auto* object : LiveObjects()) {
+        NetworkWriter record;
+        // What the other peers hold, so that the changes that follow apply to it.
+        if (object->IsSceneObject()) {
+            WriteSceneObjectRecord(*object, record, true);
+            peer.reliable.Add(RecordKind::SceneObject, record.Bytes());
+        } else {
+            WriteSpawnRecord(*object, record, true);
+            peer.reliable.Add(RecordKind::Spawn, record.Bytes());
+        }
+    }
+    peer.reliable.Add(RecordKind::WelcomeDone, {});
+}
+
+void NetworkRunner::RemovePeer(ConnectionId connection) {
+    auto it = peers_.find(connection);
+    if (it == peers_.end()) return;
+    bool joined = it->second.state == RemotePeer::State::Joined;
+    PlayerRef player = it->second.player;
+    peers_.erase(it);
+    if (joined) PlayerLeft(player);
+}
+
+RpcBase* NetworkRunner::ReadRpcHeader(NetworkReader& r, NetworkId& id, NetworkObject*& object) const {
+    id = NetworkId{r.ReadU32()};
+    auto behaviourIndex = r.ReadU16();
+    auto number = r.ReadU16();
+    object = FindObject(id);
+    if (!object) return nullptr;
+    const auto& behaviours = object->NetworkedBehaviours();
+    if (behaviourIndex >= behaviours.size()) throw MalformedMessageException("a call to a behaviour that is not there");
+    auto& rpcs = behaviours[behaviourIndex]->Rpcs();
+    if (number == 0 || number > rpcs.size()) throw MalformedMessageException("a call number that is not there");
+    return rpcs[number - 1];
+}
+
+void NetworkRunner::HandleClientRpc(RemotePeer& peer, NetworkReader r) {
+    NetworkId id;
+    NetworkObject* object = nullptr;
+    auto* found = ReadRpcHeader(r, id, object);
+    if (!found) return;
+    RpcBase& rpc = *found;
+    auto drop = [&](const std::string& why) {
+        Debug::LogWarning("[Realtime] Dropped " + Describe(rpc) + " from " + peer.player.ToString() + ": " + why, this);
+    };
+    if (rpc.Targets() != RpcTargets::StateAuthority || rpc.Sources() == RpcSources::StateAuthority) {
+        drop("clients may not send it");
+        return;
+    }
+    if (rpc.Sources() == RpcSources::InputAuthority && object->InputAuthority() != peer.player) {
+        drop("the sender has no input authority over " + object->name());
+        return;
+    }
+    RunRpcBody(rpc, r, RpcInfo{peer.player, peer.userId, tick_, false});
+}
+
+void NetworkRunner::Broadcast(RecordKind kind, std::span<const std::uint8_t> body) {
+    for (auto& [connection, peer] : peers_)
+        if (peer.state == RemotePeer::State::Joined) peer.reliable.Add(kind, body);
+}
+
+NetworkRunner::RemotePeer* NetworkRunner::PeerOf(PlayerRef player) {
+    for (auto& [connection, peer] : peers_)
+        if (peer.state == RemotePeer::State::Joined && peer.player == player) return &peer;
+    return nullptr;
+}
+
+void NetworkRunner::PlayerJoined(PlayerRef player, const std::string& userId) {
+    if (std::find(players_.begin(), players_.end(), player) == players_.end()) players_.push_back(player);
+    userIds_[player] = userId;
+    if (IsServer()) {
+        NetworkWriter record;
+        WritePlayer(record, player);
+        WriteText(record, userId);
+        Broadcast(RecordKind::PlayerJoined, record.Bytes());
+    }
+    ForEachCallback([&](INetworkRunnerCallbacks& c) { c.OnPlayerJoined(*this, player); });
+}
+
+void NetworkRunner::PlayerLeft(PlayerRef player) {
+    auto it = std::find(players_.begin(), players_.end(), player);
+    if (it == players_.end()) return;
+    players_.erase(it);
+    if (IsServer()) {
+        NetworkWriter record;
+        WritePlayer(record, player);
+        Broadcast(RecordKind::PlayerLeft, record.Bytes());
+    }
+    ForEachCallback([&](INetworkRunnerCallbacks& c) { c.OnPlayerLeft(*this, player); });
+}
+
+void NetworkRunner::Disconnect(PlayerRef player) {
+    if (!IsServer() || phase_ != Phase::Running) return;
+    auto* peer = PeerOf(player);
+    if (!peer) return;
+    NetworkWriter body;
+    body.WriteU8(static_cast<std::uint8_t>(ShutdownReason::ConnectionRefused));
+    peer->reliable.Add(RecordKind::Shutdown, body.Bytes());
+    auto connection = peer->connection;
+    for (auto& packet : peer->reliable.Take()) transport_->Send(connection, TransportChannel::Reliable, packet);
+    transport_->Disconnect(connection);
+    RemovePeer(connection);
+}
+
+// --- Client ---------------------------------------------------------------------------------------
+
+void NetworkRunner::SendToHost(RecordKind kind, std::span<const std::uint8_t> body, bool reliable) {
+    if (!hostConnection_) return;
+    (reliable ? hostReliable_ : hostUnreliable_).Add(kind, body);
+}
+
+void NetworkRunner::HandleClientRecord(const WireRecord& record) {
+    NetworkReader r(record.body);
+    if (!welcomed_ && record.kind != RecordKind::Welcome && record.kind != RecordKind::Refused &&
+        record.kind != RecordKind::Ping) {
+        return;
+    }
+    switch (record.kind) {
+        case RecordKind::Welcome: {
+            if (welcomed_ || phase_ != Phase::Starting) return;
+            auto player = ReadPlayer(r);
+            auto userId = ReadText(r, kMaxUserIdBytes);
+            auto tick = r.ReadU32();
+            auto maxPlayers = r.ReadU16();
+            auto hostPlayer = ReadPlayer(r);
+            auto hostUserId = ReadText(r, kMaxUserIdBytes);
+            if (!player.IsValid()) throw MalformedMessageException("a welcome without a player");
+            welcomed_ = true;
+            localPlayer_ = player;
+            userId_ = userId;
+            tick_ = static_cast<std::int32_t>(tick);
+            maxPlayers_ = maxPlayers;
+            hostPlayer_ = hostPlayer;
+            hostUserId_ = hostUserId;
+            OnStarted();
+            return;
+        }
+        case RecordKind::Refused: {
+            if (phase_ != Phase::Starting) return;
+            auto number = r.ReadU8();
+            auto message = ReadText(r, 1024);
+            auto reason = ShutdownReasonFromNumber(number).value_or(ShutdownReason::ConnectionRefused);
+            ForEachCallback([&](INetworkRunnerCallbacks& c) { c.OnConnectFailed(*this, hostAddress_, reason); });
+            if (phase_ == Phase::Starting) {
+                if (transport_ && hostConnection_) transport_->Disconnect(hostConnection_);
+                hostConnection_ = 0;
+                FailStart(reason, message);
+            }
+            return;
+        }
+        case RecordKind::WelcomeDone:
+            FinishStart(StartGameResult::Success());
+            SwitchToStartScene();
+            return;
+        case RecordKind::PlayerJoined: {
+            auto player = ReadPlayer(r);
+            auto userId = ReadText(r, kMaxUserIdBytes);
+            PlayerJoined(player, userId);
+            return;
+        }
+        case RecordKind::PlayerLeft:
+            PlayerLeft(ReadPlayer(r));
+            return;
+        case RecordKind::PlayerObject: {
+            auto player = ReadPlayer(r);
+            NetworkId id{r.ReadU32()};
+            if (id.IsValid())
+                playerObjects_[player] = id;
+            else
+                playerObjects_.erase(player);
+            return;
+        }
+        case RecordKind::Spawn: ApplySpawn(r); return;
+        case RecordKind::SceneObject: {
+            NetworkId id{r.ReadU32()};
+            if (!id.IsSceneObject()) throw MalformedMessageException("a scene object outside the scene range");
+            if (waitingSceneObjects_.count(id))
+                ApplySceneObject(id, record.body.subspan(4));
+            else
+                BufferForSceneObject(id, RecordKind::SceneObject, record.body.subspan(4));
+            return;
+        }
+        case RecordKind::Despawn: {
+            NetworkId id{r.ReadU32()};
+            pendingSceneObjects_.erase(id);
+            waitingSceneObjects_.erase(id);
+            if (auto* object = FindObject(id)) DespawnLocally(*object, true);
+            return;
+        }
+        case RecordKind::InputAuthority: {
+            NetworkId id{r.ReadU32()};
+            auto player = ReadPlayer(r);
+            if (auto* object = FindObject(id))
+                object->inputAuthority_ = player;
+            else if (id.IsSceneObject())
+                BufferForSceneObject(id, RecordKind::InputAuthority, record.body);
+            return;
+        }
+        case RecordKind::State: ApplyState(r); return;
+        case RecordKind::Rpc: HandleHostRpc(r); return;
+        case RecordKind::Shutdown: {
+            auto reason = ShutdownReasonFromNumber(r.ReadU8()).value_or(ShutdownReason::Ok);
+            EndSession(reason, true);
+            return;
+        }
+        case RecordKind::Ping: return;
+        default:
+            Debug::LogWarning("[Realtime] Dropped a record a host may not send (kind " +
+                                  std::to_string(static_cast<int>(record.kind)) + ")",
+                              this);
+            return;
+    }
+}
+
+void NetworkRunner::ApplySpawn(NetworkReader r) {
+    NetworkId id{r.ReadU32()};
+    auto address = ReadText(r, kMaxAddressBytes);
+    auto position = NetworkCodec<Platform::Math::Vector3>::Read(r, {});
+    auto rotation = NetworkCodec<Platform::Math::Quaternion>::Read(r, {});
+    auto inputAuthority = ReadPlayer(r);
+    auto flags = r.ReadU8();
+    if (!id.IsValid() || id.IsSceneObject()) throw MalformedMessageException("a spawn outside the spawn range");
+    if (objects_.count(id)) throw MalformedMessageException("a spawn of an object that exists");
+    auto original = TemplateFor(address);
+    if (!original) {
+        Debug::LogError("[Realtime] No network template at \"" + address + "\"; object " + id.ToString() + " is missing",
+                        this);
+        return;
+    }
+    GameObject* copy = Platform::Core::Instantiate(original.get());
+    Platform::Core::Object::DontDestroyOnLoad(copy);
+    copy->transform()->SetPositionAndRotation(position, rotation);
+    auto* object = copy->GetComponent<NetworkObject>();
+    BindObject(*object, id, inputAuthority);
+    object->physicsSync_ = (flags & 1) != 0;
+    std::vector<NetworkedPropertyBase*> changed;
+    try {
+        changed = ApplyObjectState(*object, r);
+    } catch (...) {
+        UnbindObject(*object);
+        Platform::Core::Object::Destroy(copy);
+        throw;
+    }
+    SpawnLocally(*object, changed);
+}
+
+void NetworkRunner::ApplySceneObject(NetworkId id, std::span<const std::uint8_t> body) {
+    auto it = waitingSceneObjects_.find(id);
+    NetworkObject* object = it == waitingSceneObjects_.end() ? nullptr : it->second.get();
+    waitingSceneObjects_.erase(id);
+    if (!object) return;
+    NetworkReader r(body);
+    auto pathHash = r.ReadU64();
+    auto inputAuthority = ReadPlayer(r);
+    if (pathHash != SceneObjectOrder::PathHash(*object)) {
+        Debug::LogError("[Realtime] Scene object " + id.ToString() + " (" + SceneObjectOrder::Path(*object) +
+                            ") is not the host's; its scene differs on this peer",
+                        object);
+        pendingSceneObjects_.erase(id);
+        return;
+    }
+    BindObject(*object, id, inputAuthority);
+    std::vector<NetworkedPropertyBase*> changed;
+    try {
+        changed = ApplyObjectState(*object, r);
+    } catch (...) {
+        UnbindObject(*object);
+        pendingSceneObjects_.erase(id);
+        throw;
+    }
+    SpawnLocally(*object, changed);
+    auto pending = pendingSceneObjects_.find(id);
+    if (pending == pendingSceneObjects_.end()) return;
+    auto later = std::move(pending->second.later);
+    pendingSceneBytes_ -= std::min(pendingSceneBytes_, pending->second.bytes);
+    pendingSceneObjects_.erase(pending);
+    for (auto& [kind, bytes] : later) {
+        try {
+            NetworkReader lr(bytes);
+            if (kind == RecordKind::State) {
+                auto behaviour = lr.ReadU8();
+                ApplyStateEntry(id, behaviour, lr);
+            } else if (kind == RecordKind::Rpc) {
+                HandleHostRpc(lr);
+            } else if (kind == RecordKind::InputAuthority) {
+                lr.ReadU32();
+                object->inputAuthority_ = ReadPlayer(lr);
+            }
+        } catch (const MalformedMessageException& e) {
+            Debug::LogWarning(std::string("[Realtime] Dropped a malformed record: ") + e.what(), this);
+        }
+    }
+}
+
+void NetworkRunner::BufferForSceneObject(NetworkId id, RecordKind kind, std::span<const std::uint8_t> bytes) {
+    if (!id.IsSceneObject()) return;
+    if (pendingSceneBytes_ + bytes.size() > kMaxPendingSceneBytes) {
+        Debug::LogWarning("[Realtime] Dropped a record for scene object " + id.ToString() +
+                              ", which this peer has not registered",
+                          this);
+        return;
+    }
+    auto& pending = pendingSceneObjects_[id];
+    std::vector<std::uint8_t> copy(bytes.begin(), bytes.end());
+    pending.bytes += copy.size();
+    pendingSceneBytes_ += copy.size();
+    if (kind == RecordKind::SceneObject)
+        pending.announcement = std::move(copy);
+    else
+        pending.later.emplace_back(kind, std::move(copy));
+}
+
+void NetworkRunner::ApplyState(NetworkReader r) {
+    r.ReadU32();  // the host's tick
+    while (!r.AtEnd()) {
+        auto rawId = r.ReadVarU64();
+        if (rawId > 0xFFFFFFFFull) throw MalformedMessageException("an object id over 32 bits");
+        NetworkId id{static_cast<std::uint32_t>(rawId)};
+        auto behaviour = r.ReadU8();
+        auto length = r.ReadVarU64();
+        auto changes = r.ReadBytes(r.CheckCount(length, 1));
+        if (FindObject(id)) {
+            ApplyStateEntry(id, behaviour, NetworkReader(changes));
+        } else if (id.IsSceneObject()) {
+            std::vector<std::uint8_t> entry;
+            entry.push_back(behaviour);
+            entry.insert(entry.end(), changes.begin(), changes.end());
+            BufferForSceneObject(id, RecordKind::State, entry);
+        }
+    }
+}
+
+void NetworkRunner::ApplyStateEntry(NetworkId id, std::uint8_t behaviourIndex, NetworkReader changes) {
+    auto* object = FindObject(id);
+    if (!object) return;
+    const auto& behaviours = object->NetworkedBehaviours();
+    if (behaviourIndex >= behaviours.size()) throw MalformedMessageException("state for a behaviour that is not there");
+    auto* behaviour = behaviours[behaviourIndex];
+    const auto& properties = behaviour->NetworkedProperties();
+    auto mask = changes.ReadVarU64();
+    if (properties.size() < 64 && (mask >> properties.size()) != 0) {
+        throw MalformedMessageException("state for a property that is not there");
+    }
+    DecodeContext context{this};
+    std::vector<NetworkedPropertyBase*> changed;
+    for (std::size_t i = 0; i < properties.size(); ++i) {
+        if ((mask & (std::uint64_t{1} << i)) == 0) continue;
+        if (properties[i]->ApplyChange(changes, context)) changed.push_back(properties[i]);
+    }
+    if (!changes.AtEnd()) throw MalformedMessageException("state carries bytes after its values");
+    for (auto* property : changed) {
+        if (!behaviour->IsNetworkSpawned()) return;
+        Guarded(behaviour, [&] { property->NotifyChanged(); });
+    }
+}
+
+void NetworkRunner::HandleHostRpc(NetworkReader r) {
+    auto whole = r;
+    NetworkId id;
+    NetworkObject* object = nullptr;
+    auto* found = ReadRpcHeader(r, id, object);
+    if (!found) {
+        // A call for a placed object this peer has not registered yet waits for it.
+        if (id.IsSceneObject()) BufferForSceneObject(id, RecordKind::Rpc, whole.ReadBytes(whole.Remaining()));
+        return;
+    }
+    RpcBase& rpc = *found;
+    auto drop = [&](const std::string& why) {
+        Debug::LogWarning("[Realtime] Dropped " + Describe(rpc) + " from the host: " + why, this);
+    };
+    switch (rpc.Targets()) {
+        case RpcTargets::StateAuthority: drop("it runs on the state authority only"); return;
+        case RpcTargets::Player:
+            if (RpcBase::PeekTarget(r) != localPlayer_) {
+                drop("it is addressed to another player");
+                return;
+            }
+            break;
+        case RpcTargets::InputAuthority:
+            if (object->InputAuthority() != localPlayer_) {
+                drop("this peer has no input authority over " + object->name());
+                return;
+            }
+            break;
+        case RpcTargets::All: break;
+    }
+    RunRpcBody(rpc, r, RpcInfo{hostPlayer_, hostUserId_, tick_, false});
+}
+
+// --- Calls ----------------------------------------------------------------------------------------
+
+void NetworkRunner::RunRpcBody(RpcBase& rpc, NetworkReader& arguments, const RpcInfo& info) {
+    try {
+        rpc.Receive(arguments, DecodeContext{this}, info);
+    } catch (const MalformedMessageException& e) {
+        Debug::LogWarning("[Realtime] Dropped " + Describe(rpc) + ": " + e.what(), this);
+    } catch (const std::exception& e) {
+        Debug::LogException(e, &rpc.Owner());
+    }
+}
+
+void NetworkRunner::InvokeRpc(RpcBase& rpc, PlayerRef target, const std::function<void(NetworkWriter&)>& writeArguments,
+                              const std::function<void(const RpcInfo&)>& runHere) {
+    auto refuse = [&](const std::string& why) {
+        Debug::LogWarning("[Realtime] " + Describe(rpc) + " was not sent: " + why, &rpc.Owner());
+    };
+    if (phase_ != Phase::Running) {
+        refuse("the runner is not running");
+        return;
+    }
+    NetworkObject* object = rpc.Owner().Object();
+    RpcInfo local{localPlayer_, userId_, tick_, true};
+    auto encode = [&] {
+        NetworkWriter w;
+        w.WriteU32(object->Id().Raw);
+        w.WriteU16(static_cast<std::uint16_t>(rpc.Owner().BehaviourIndex()));
+        w.WriteU16(static_cast<std::uint16_t>(rpc.Number()));
+        writeArguments(w);
+        if (w.Size() > WireProtocol::MaxRecordBody) throw std::length_error(Describe(rpc) + " is over the message limit");
+        return w.Take();
+    };
+    if (rpc.Targets() == RpcTargets::StateAuthority) {
+        if (rpc.Sources() == RpcSources::InputAuthority &&
+            (!localPlayer_.IsValid() || object->InputAuthority() != localPlayer_)) {
+            refuse("only the input authority of " + object->name() + " may call it");
+            return;
+        }
+        if (rpc.Sources() == RpcSources::StateAuthority && !IsServer()) {
+            refuse("only the state authority may call it");
+            return;
+        }
+        if (IsServer()) {
+            runHere(local);
+            return;
+        }
+        auto bytes = encode();
+        SendToHost(RecordKind::Rpc, bytes);
+        return;
+    }
+    if (!IsServer()) {
+        refuse("only the state authority may call it");
+        return;
+    }
+    switch (rpc.Targets()) {
+        case RpcTargets::All:
+            Broadcast(RecordKind::Rpc, encode());
+            runHere(local);
+            return;
+        case RpcTargets::Player:
+            if (target == localPlayer_) return;
+            if (auto* peer = PeerOf(target)) peer->reliable.Add(RecordKind::Rpc, encode());
+            return;
+        case RpcTargets::InputAuthority: {
+            PlayerRef authority = object->InputAuthority();
+            if (!authority.IsValid()) return;
+            if (authority == localPlayer_) {
+                runHere(local);
+                return;
+            }
+            if (auto* peer = PeerOf(authority)) peer->reliable.Add(RecordKind::Rpc, encode());
+            return;
+        }
+        case RpcTargets::StateAuthority: return;
+    }
+}
+
+// --- Objects --------------------------------------------------------------------------------------
+
+NetworkObject* NetworkRunner::Spawn(const Platform::Core::GameObject* original, const Platform::Math::Vector3& position,
+                                    const Platform::Math::Quaternion& rotation, std::optional<PlayerRef> inputAuthority,
+                                    OnBeforeSpawned onBeforeSpawned, bool physicsSync) {
+    if (!original) throw std::invalid_argument("Spawn: the template is null");
+    return Spawn(original->GetComponent<NetworkObject>(), position, rotation, inputAuthority, std::move(onBeforeSpawned),
+                 physicsSync);
+}
+
+NetworkObject* NetworkRunner::Spawn(const NetworkObject* original, const Platform::Math::Vector3& position,
+                                    const Platform::Math::Quaternion& rotation, std::optional<PlayerRef> inputAuthority,
+                                    OnBeforeSpawned onBeforeSpawned, bool physicsSync) {
+    if (!original) throw std::invalid_argument("Spawn: the template has no NetworkObject");
+    if (!IsServer() || phase_ != Phase::Running) {
+        throw InvalidOperationException("Spawn: only a running state authority spawns");
+    }
+    if (original->TemplateAddress().empty()) {
+        throw std::invalid_argument("Spawn: " + original->gameObject()->name() + " has no template address");
+    }
+    if (nextObjectId_ >= NetworkId::SceneObjectBase) throw std::overflow_error("Spawn: the session ran out of ids");
+    GameObject* copy = Platform::Core::Instantiate(original->gameObject());
+    Platform::Core::Object::DontDestroyOnLoad(copy);
+    copy->transform()->SetPositionAndRotation(position, rotation);
+    auto* object = copy->GetComponent<NetworkObject>();
+    BindObject(*object, NetworkId{nextObjectId_++}, inputAuthority.value_or(PlayerRef::None()));
+    object->physicsSync_ = physicsSync;
+    if (onBeforeSpawned) onBeforeSpawned(*this, *object);
+    NetworkWriter record;
+    WriteSpawnRecord(*object, record, false);
+    Broadcast(RecordKind::Spawn, record.Bytes());
+    CommitBaselines(*object);
+    SpawnLocally(*object, {});
+    return object;
+}
+
+void NetworkRunner::Despawn(NetworkObject* object) {
+    if (!object || !object->IsValid()) return;
+    if (!CheckObjectIsOurs(object, "Despawn")) return;
+    if (!IsServer()) {
+        Debug::LogWarning("[Realtime] Despawn: only the state authority despawns", object);
+        return;
+    }
+    NetworkWriter record;
+    record.WriteU32(object->Id().Raw);
+    Broadcast(RecordKind::Despawn, record.Bytes());
+    for (auto it = playerObjects_.begin(); it != playerObjects_.end();) {
+        it = it->second == object->Id() ? playerObjects_.erase(it) : std::next(it);
+    }
+    DespawnLocally(*object, true);
+}
+
+bool NetworkRunner::CheckObjectIsOurs(const NetworkObject* object, const char* operation) const {
+    if (object && object->Runner() == this) return true;
+    Debug::LogWarning(std::string("[Realtime] ") + operation + ": the object belongs to another runner", object);
+    return false;
+}
+
+void NetworkRunner::SetInputAuthority(NetworkObject& object, PlayerRef player) {
+    if (!CheckObjectIsOurs(&object, "AssignInputAuthority")) return;
+    if (!IsServer()) {
+        Debug::LogWarning("[Realtime] AssignInputAuthority: only the state authority gives input authority", &object);
+        return;
+    }
+    object.inputAuthority_ = player;
+    NetworkWriter record;
+    record.WriteU32(object.Id().Raw);
+    WritePlayer(record, player);
+    Broadcast(RecordKind::InputAuthority, record.Bytes());
+}
+
+void NetworkRunner::SetPlayerObject(PlayerRef player, NetworkObject* object) {
+    if (!IsServer()) {
+        Debug::LogWarning("[Realtime] SetPlayerObject: only the state authority sets player objects", this);
+        return;
+    }
+    if (object && !CheckObjectIsOurs(object, "SetPlayerObject")) return;
+    NetworkId id = object ? object->Id() : NetworkId{};
+    if (id.IsValid())
+        playerObjects_[player] = id;
+    else
+        playerObjects_.erase(player);
+    NetworkWriter record;
+    WritePlayer(record, player);
+    record.WriteU32(id.Raw);
+    Broadcast(RecordKind::PlayerObject, record.Bytes());
+}
+
+NetworkObject* NetworkRunner::GetPlayerObject(PlayerRef player) const {
+    auto it = playerObjects_.find(player);
+    return it == playerObjects_.end() ? nullptr : FindObject(it->second);
+}
+
+bool NetworkRunner::TryGetPlayerObject(PlayerRef player, NetworkObject*& object) const {
+    object = GetPlayerObject(player);
+    return object != nullptr;
+}
+
+NetworkObject* NetworkRunner::FindObject(NetworkId id) const {
+    auto it = objects_.find(id);
+    if (it == objects_.end()) return nullptr;
+    NetworkObject* object = it->second.get();
+    return object && object->IsValid() ? object : nullptr;
+}
+
+bool NetworkRunner::TryFindObject(NetworkId id, NetworkObject*& object) const {
+    object = FindObject(id);
+    return object != nullptr;
+}
+
+std::vector<NetworkObject*> NetworkRunner::LiveObjects() const {
+    std::vector<NetworkObject*> out;
+    out.reserve(objects_.size());
+    for (const auto& [id, ref] : objects_)
+        if (auto* object = ref.get(); object && object->IsValid()) out.push_back(object);
+    return out;
+}
+
+void NetworkRunner::RegisterSceneObjects(std::vector<NetworkObject*> objects) {
+    if (phase_ != Phase::Running) {
+        Debug::LogWarning("[Realtime] RegisterSceneObjects: the runner is not running", this);
+        return;
+    }
+    objects.erase(std::remove_if(objects.begin(), objects.end(),
+                                 [](NetworkObject* o) { return !o || o->IsDestroyRequested() || o->Id().IsValid(); }),
+                  objects.end());
+    SceneObjectOrder::Sort(objects);
+    for (auto* object : objects) {
+        NetworkId id{NetworkId::SceneObjectBase + nextSceneIndex_++};
+        if (IsServer()) {
+            BindObject(*object, id, PlayerRef::None());
+            NetworkWriter record;
+            WriteSceneObjectRecord(*object, record, false);
+            Broadcast(RecordKind::SceneObject, record.Bytes());
+            CommitBaselines(*object);
+            SpawnLocally(*object, {});
+            continue;
+        }
+        waitingSceneObjects_[id] = object;
+        auto pending = pendingSceneObjects_.find(id);
+        if (pending != pendingSceneObjects_.end() && !pending->second.announcement.empty()) {
+            auto announcement = pending->second.announcement;
+            try {
+                ApplySceneObject(id, announcement);
+            } catch (const MalformedMessageException& e) {
+                Debug::LogWarning(std::string("[Realtime] Dropped a malformed scene object: ") + e.what(), this);
+            }
+        }
+    }
+}
+
+void NetworkRunner::InvokeSceneLoadStart() {
+    ForEachCallback([&](INetworkRunnerCallbacks& c) { c.OnSceneLoadStart(*this); });
+}
+
+void NetworkRunner::InvokeSceneLoadDone() {
+    ForEachCallback([&](INetworkRunnerCallbacks& c) { c.OnSceneLoadDone(*this); });
+}
+
+void NetworkRunner::BindObject(NetworkObject& object, NetworkId id, PlayerRef inputAuthority) {
+    object.id_ = id;
+    object.runner_ = this;
+    object.inputAuthority_ = inputAuthority;
+    object.behaviours_.clear();
+    for (auto* behaviour : object.gameObject()->GetComponentsInChildren<NetworkBehaviour>(true)) {
+        if (behaviour->gameObject()->GetComponentInParent<NetworkObject>(true) != &object) continue;
+        behaviour->object_ = &object;
+        behaviour->runner_ = this;
+        behaviour->index_ = static_cast<int>(object.behaviours_.size());
+        for (auto* property : behaviour->properties_) property->Reset();
+        behaviour->spawned_ = true;
+        object.behaviours_.push_back(behaviour);
+    }
+    // State names a behaviour by one byte.
+    if (object.behaviours_.size() > 255) throw std::length_error(object.name() + " has more than 255 network behaviours");
+    object.spawned_ = true;
+    objects_[id] = &object;
+}
+
+void NetworkRunner::UnbindObject(NetworkObject& object) {
+    for (auto* behaviour : object.behaviours_) behaviour->spawned_ = false;
+    object.spawned_ = false;
+    objects_.erase(object.id_);
+    object.id_ = NetworkId{};
+}
+
+void NetworkRunner::SpawnLocally(NetworkObject& object, const std::vector<NetworkedPropertyBase*>& changed) {
+    auto behaviours = object.behaviours_;
+    for (auto* behaviour : behaviours) {
+        if (!behaviour->IsNetworkSpawned()) continue;
+        Guarded(behaviour, [&] { behaviour->Spawned(); });
+    }
+    for (auto* property : changed) {
+        if (property->Owner().IsNetworkSpawned()) Guarded(&property->Owner(), [&] { property->NotifyChanged(); });
+    }
+}
+
+void NetworkRunner::DespawnLocally(NetworkObject& object, bool destroy) {
+    bool state = IsServer();
+    auto behaviours = object.behaviours_;
+    for (auto* behaviour : behaviours) {
+        if (!behaviour->IsNetworkSpawned() || behaviour->IsDestroyed()) continue;
+        Guarded(behaviour, [&] { behaviour->Despawned(*this, state); });
+    }
+    UnbindObject(object);
+    if (destroy && object.gameObject() && !object.gameObject()->IsDestroyRequested()) {
+        Platform::Core::Object::Destroy(object.gameObject());
+    }
+}
+
+void NetworkRunner::WriteObjectState(const NetworkObject& object, NetworkWriter& w, bool baseline) const {
+    w.WriteU8(static_cast<std::uint8_t>(object.behaviours_.size()));
+    for (const auto* behaviour : object.behaviours_) {
+        w.WriteU8(static_cast<std::uint8_t>(behaviour->properties_.size()));
+        for (const auto* property : behaviour->properties_) {
+            if (baseline)
+                property->WriteBaseline(w);
+            else
+                property->WriteValue(w);
+        }
+    }
+}
+
+void NetworkRunner::CommitBaselines(NetworkObject& object) {
+    for (auto* behaviour : object.behaviours_)
+        for (auto* property : behaviour->properties_) property->CommitBaseline();
+}
+
+std::vector<NetworkedPropertyBase*> NetworkRunner::ApplyObjectState(NetworkObject& object, NetworkReader& r) {
+    DecodeContext context{this};
+    std::vector<NetworkedPropertyBase*> changed;
+    auto behaviours = r.ReadU8();
+    if (behaviours != object.behaviours_.size()) throw MalformedMessageException("the object's behaviours differ");
+    for (auto* behaviour : object.behaviours_) {
+        auto properties = r.ReadU8();
+        if (properties != behaviour->properties_.size()) throw MalformedMessageException("a behaviour's properties differ");
+        for (auto* property : behaviour->properties_)
+            if (property->ApplyValue(r, context)) changed.push_back(property);
+    }
+    if (!r.AtEnd()) throw MalformedMessageException("an object's state carries bytes after its values");
+    return changed;
+}
+
+void NetworkRunner::WriteSpawnRecord(const NetworkObject& object, NetworkWriter& w, bool baseline) const {
+    w.WriteU32(object.Id().Raw);
+    WriteText(w, object.TemplateAddress());
+    NetworkCodec<Platform::Math::Vector3>::Write(w, object.transform()->position());
+    NetworkCodec<Platform::Math::Quaternion>::Write(w, object.transform()->rotation());
+    WritePlayer(w, object.InputAuthority());
+    w.WriteU8(object.physicsSync_ ? 1 : 0);
+    WriteObjectState(object, w, baseline);
+}
+
+void NetworkRunner::WriteSceneObjectRecord(const NetworkObject& object, NetworkWriter& w, bool baseline) const {
+    w.WriteU32(object.Id().Raw);
+    w.WriteU64(SceneObjectOrder::PathHash(object));
+    WritePlayer(w, object.InputAuthority());
+    WriteObjectState(object, w, baseline);
+}
+
+std::shared_ptr<GameObject> NetworkRunner::TemplateFor(const std::string& address) {
+    auto cached = templates_.find(address);
+    if (cached != templates_.end()) return cached->second;
+    auto builder = Platform::Assets::TemplateRegistry::Find(address);
+    if (!builder) return nullptr;
+    auto built = builder();
+    if (!built || !built->GetComponent<NetworkObject>()) return nullptr;
+    templates_[address] = built;
+    return built;
+}
+
+// --- Queries and callbacks ------------------------------------------------------------------------
+
+RunnerSessionInfo NetworkRunner::SessionInfo() const {
+    RunnerSessionInfo info;
+    info.Name = args_.SessionName;
+    info.IsValid = phase_ == Phase::Running;
+    info.PlayerCount = static_cast<int>(players_.size());
+    info.MaxPlayers = maxPlayers_;
+    return info;
+}
+
+std::string NetworkRunner::GetPlayerUserId(PlayerRef player) const {
+    auto it = userIds_.find(player);
+    return it == userIds_.end() ? std::string() : it->second;
+}
+
+const NetworkInput* NetworkRunner::InputFor(PlayerRef player) const {
+    auto it = tickInputs_.find(player);
+    return it == tickInputs_.end() ? nullptr : &it->second;
+}
+
+RunnerStats NetworkRunner::Stats() const {
+    RunnerStats stats = stats_;
+    if (transport_) stats.transport = transport_->Stats();
+    return stats;
+}
+
+void NetworkRunner::AddCallbacks(INetworkRunnerCallbacks* callbacks) {
+    if (callbacks && std::find(extraCallbacks_.begin(), extraCallbacks_.end(), callbacks) == extraCallbacks_.end())
+        extraCallbacks_.push_back(callbacks);
+}
+
+void NetworkRunner::RemoveCallbacks(INetworkRunnerCallbacks* callbacks) {
+    extraCallbacks_.erase(std::remove(extraCallbacks_.begin(), extraCallbacks_.end(), callbacks), extraCallbacks_.end());
+}
+
+void NetworkRunner::ForEachCallback(const std::function<void(INetworkRunnerCallbacks&)>& call) {
+    struct Target {
+        INetworkRunnerCallbacks* callbacks;
+        Platform::Core::Ref<Platform::Core::Component> component;  // none for added callbacks
+    };
+    std::vector<Target> targets;
+    if (auto* go = gameObject()) {
+        for (const auto& component : go->components()) {
+            if (component->IsDestroyed()) continue;
+            if (auto* callbacks = dynamic_cast<INetworkRunnerCallbacks*>(component.get()))
+                targets.push_back(Target{callbacks, component.get()});
+        }
+    }
+    for (auto* callbacks : extraCallbacks_) targets.push_back(Target{callbacks, nullptr});
+    auto alive = alive_;
+    for (auto& target : targets) {
+        bool live = target.component ? true
+                                     : std::find(extraCallbacks_.begin(), extraCallbacks_.end(), target.callbacks) !=
+                                           extraCallbacks_.end();
+        if (!live) continue;
+        Guarded(this, [&] { call(*target.callbacks); });
+        if (!*alive) return;
+    }
+}
+
+}  // namespace Platform::Realtime

@@ -1,0 +1,124 @@
+#pragma once
+#include <string>
+#include <utility>
+
+#include "platform/realtime/NetworkBehaviour.h"
+#include "platform/realtime/NetworkedPropertyBase.h"
+
+namespace Platform::Realtime {
+
+// A networked property of type T: int, bool, an enumeration, float, Vector2/3, Quaternion (floats
+// as fixed point, so what is read back is the value as every peer reads it), PlayerRef, a network
+// object reference, NetworkString<N> or a struct listing its NetworkFields.
+//
+//     Networked<int> Hp{this, "Hp", 100, &Breakable::OnHpChanged};
+template <class T>
+class Networked : public NetworkedPropertyBase {
+public:
+    using Codec = NetworkCodec<T>;
+
+    template <class Owner>
+    Networked(Owner* owner, std::string name, T initial = T{}, void (Owner::*onChanged)() = nullptr)
+        : NetworkedPropertyBase(owner, std::move(name), Bind(onChanged)),
+          initial_(Codec::Canonical(initial)),
+          value_(initial_),
+          baseline_(initial_),
+          notified_(initial_) {}
+    template <class Owner>
+    Networked(Owner* owner, std::string name, void (Owner::*onChanged)())
+        : Networked(owner, std::move(name), T{}, onChanged) {}
+    Networked(const Networked& other) = default;
+
+    const T& Get() const {
+        CheckAccess();
+        return value_;
+    }
+    void Set(const T& value) {
+        CheckAccess();
+        value_ = Codec::Canonical(value);
+    }
+    operator T() const { return Get(); }
+    Networked& operator=(const T& value) {
+        Set(value);
+        return *this;
+    }
+
+    void WriteValue(NetworkWriter& w) const override { Codec::Write(w, value_); }
+    void WriteBaseline(NetworkWriter& w) const override { Codec::Write(w, baseline_); }
+    bool ApplyValue(NetworkReader& r, const DecodeContext& context) override {
+        T arrived = Codec::Read(r, context);
+        bool changed = !Codec::Same(arrived, value_);
+        value_ = arrived;
+        baseline_ = std::move(arrived);
+        return changed;
+    }
+    bool FixedWords() const override { return Codec::FixedWords; }
+    bool HasWireChange() const override { return !Codec::Same(value_, baseline_); }
+    void CommitBaseline() override { baseline_ = value_; }
+    bool TakeNotification() override {
+        if (Codec::Same(value_, notified_)) return false;
+        notified_ = value_;
+        return true;
+    }
+    void Reset() override { value_ = baseline_ = notified_ = initial_; }
+
+private:
+    T initial_;
+    T value_;
+    T baseline_;
+    T notified_;
+};
+
+// A reference to a network object. It travels as the object's id and is looked up when read, so it
+// reads as none once the object is gone (or before it exists on this peer).
+template <>
+class Networked<NetworkObject*> : public NetworkedPropertyBase {
+public:
+    template <class Owner>
+    Networked(Owner* owner, std::string name, void (Owner::*onChanged)() = nullptr)
+        : NetworkedPropertyBase(owner, std::move(name), Bind(onChanged)) {}
+    Networked(const Networked& other) = default;
+
+    NetworkObject* Get() const {
+        CheckAccess();
+        return Detail::FindObject(DecodeContext{Owner().Runner()}, id_);
+    }
+    NetworkId Id() const {
+        CheckAccess();
+        return id_;
+    }
+    void Set(const NetworkObject* object) {
+        CheckAccess();
+        id_ = Detail::IdOf(object);
+    }
+    operator NetworkObject*() const { return Get(); }
+    Networked& operator=(const NetworkObject* object) {
+        Set(object);
+        return *this;
+    }
+
+    void WriteValue(NetworkWriter& w) const override { w.WriteU32(id_.Raw); }
+    void WriteBaseline(NetworkWriter& w) const override { w.WriteU32(baseline_.Raw); }
+    bool ApplyValue(NetworkReader& r, const DecodeContext&) override {
+        NetworkId arrived{r.ReadU32()};
+        bool changed = arrived != id_;
+        id_ = baseline_ = arrived;
+        return changed;
+    }
+    bool FixedWords() const override { return true; }
+    bool HasWireChange() const override { return id_ != baseline_; }
+    void CommitBaseline() override { baseline_ = id_; }
+    bool TakeNotification() override {
+        if (id_ == notified_) return false;
+        notified_ = id_;
+        return true;
+    }
+    void Reset() override { id_ = baseline_ = notified_ = NetworkId{}; }
+
+private:
+    NetworkId id_;
+    NetworkId baseline_;
+    NetworkId notified_;
+};
+
+}  // namespace Platform::Realtime

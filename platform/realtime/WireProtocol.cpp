@@ -1,0 +1,60 @@
+#include "platform/realtime/WireProtocol.h"
+
+#include <stdexcept>
+
+namespace Platform::Realtime {
+namespace {
+
+constexpr std::uint8_t kMagic0 = 'O';
+constexpr std::uint8_t kMagic1 = 'R';
+
+}  // namespace
+
+void WireProtocol::WriteHeader(NetworkWriter& w) {
+    w.WriteU8(kMagic0);
+    w.WriteU8(kMagic1);
+    w.WriteU8(Version);
+    w.WriteU8(0);
+}
+
+bool WireProtocol::IsKnownKind(std::uint8_t kind) {
+    return kind >= static_cast<std::uint8_t>(RecordKind::Hello) && kind <= static_cast<std::uint8_t>(RecordKind::Bye);
+}
+
+std::vector<WireRecord> WireProtocol::Parse(std::span<const std::uint8_t> packet) {
+    NetworkReader r(packet);
+    if (r.ReadU8() != kMagic0 || r.ReadU8() != kMagic1) throw MalformedMessageException("not a realtime packet");
+    if (r.ReadU8() != Version) throw MalformedMessageException("another wire version");
+    if (r.ReadU8() != 0) throw MalformedMessageException("unknown packet flags");
+    std::vector<WireRecord> records;
+    while (!r.AtEnd()) {
+        auto kind = r.ReadU8();
+        if (!IsKnownKind(kind)) throw MalformedMessageException("unknown record kind " + std::to_string(kind));
+        auto length = r.ReadU16();
+        records.push_back(WireRecord{static_cast<RecordKind>(kind), r.ReadBytes(length)});
+    }
+    return records;
+}
+
+void PacketQueue::Add(RecordKind kind, std::span<const std::uint8_t> body) {
+    if (body.size() > WireProtocol::MaxRecordBody) throw std::length_error("a realtime record is limited to 65535 bytes");
+    std::size_t need = WireProtocol::RecordHeaderSize + body.size();
+    if (packets_.empty() || packets_.back().size() + need > packetLimit_) {
+        NetworkWriter header;
+        WireProtocol::WriteHeader(header);
+        packets_.push_back(header.Take());
+    }
+    auto& packet = packets_.back();
+    packet.push_back(static_cast<std::uint8_t>(kind));
+    packet.push_back(static_cast<std::uint8_t>(body.size()));
+    packet.push_back(static_cast<std::uint8_t>(body.size() >> 8));
+    packet.insert(packet.end(), body.begin(), body.end());
+}
+
+std::vector<std::vector<std::uint8_t>> PacketQueue::Take() {
+    auto out = std::move(packets_);
+    packets_.clear();
+    return out;
+}
+
+}  // namespace Platform::Realtime

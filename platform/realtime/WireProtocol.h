@@ -1,0 +1,69 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "platform/realtime/NetworkReader.h"
+#include "platform/realtime/NetworkWriter.h"
+
+namespace Platform::Realtime {
+
+// What a record of a packet carries.
+enum class RecordKind : std::uint8_t {
+    Hello = 1,           // client: wire version, session, connection token, authentication
+    Welcome = 2,         // host: the client's player and verified user id, the host's tick
+    Refused = 3,         // host: why the client may not join
+    WelcomeDone = 4,     // host: the state of the session has been sent
+    PlayerJoined = 5,
+    PlayerLeft = 6,
+    PlayerObject = 7,    // a player's player object (or none)
+    Spawn = 8,           // a spawned object with its template, pose, input authority and state
+    SceneObject = 9,     // the state authority's copy of a placed object, by registration number
+    Despawn = 10,
+    InputAuthority = 11,
+    State = 12,          // the properties that changed in a tick
+    Rpc = 13,
+    Input = 14,          // unreliable: the latest ticks of a client's input
+    Ping = 15,           // unreliable: keeps a quiet connection alive
+    Shutdown = 16,       // host: the session ends, with the host's reason
+    Bye = 17,            // client: leaving
+};
+
+struct WireRecord {
+    RecordKind kind;
+    std::span<const std::uint8_t> body;
+};
+
+// Packets: a 4-byte header (two magic bytes, the wire version, a zero flag byte), then records of a
+// kind byte, a 2-byte length and that many bytes. Every length is checked against what remains; a
+// packet that breaks the format is dropped whole.
+class WireProtocol {
+public:
+    static constexpr std::uint8_t Version = 1;
+    static constexpr std::size_t HeaderSize = 4;
+    static constexpr std::size_t RecordHeaderSize = 3;
+    static constexpr std::size_t MaxRecordBody = 0xFFFF;
+
+    static void WriteHeader(NetworkWriter& w);
+    // Throws MalformedMessageException for a packet of another format, version or framing.
+    static std::vector<WireRecord> Parse(std::span<const std::uint8_t> packet);
+    static bool IsKnownKind(std::uint8_t kind);
+};
+
+// Collects the records bound for one connection and channel into packets of a bounded size.
+class PacketQueue {
+public:
+    explicit PacketQueue(std::size_t packetLimit = 16 * 1024) : packetLimit_(packetLimit) {}
+
+    // Throws std::length_error for a body over the record limit.
+    void Add(RecordKind kind, std::span<const std::uint8_t> body);
+    bool Empty() const { return packets_.empty(); }
+    std::vector<std::vector<std::uint8_t>> Take();
+
+private:
+    std::size_t packetLimit_;
+    std::vector<std::vector<std::uint8_t>> packets_;
+};
+
+}  // namespace Platform::Realtime

@@ -1,0 +1,14 @@
+#pragma once
+#include "src/injection/TemplateAssetReferenceAsyncFactory.h"
+
+namespace Orvik::MatchMaking {
+
+class IncomingTeamInvitationNotification;
+
+// Makes the notice of an incoming team invitation anew on every Create.
+class IncomingTeamInvitationNotificationAsyncFactory : public TemplateAssetReferenceAsyncFactory<IncomingTeamInvitationNotification> {
+public:
+    using TemplateAssetReferenceAsyncFactory<IncomingTeamInvitationNotification>::TemplateAssetReferenceAsyncFactory;
+};
+
+}  // namespace Orvik::MatchMaking

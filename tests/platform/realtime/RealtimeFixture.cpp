@@ -1,0 +1,84 @@
+#include "tests/platform/realtime/RealtimeFixture.h"
+
+#include "platform/assets/TemplateRegistry.h"
+#include "platform/core/GameObject.h"
+
+namespace Orvik::Testing {
+
+using namespace Platform::Realtime;
+
+ProbeBehaviour* Peer::Probe(NetworkId id) const {
+    auto* object = runner ? runner->FindObject(id) : nullptr;
+    return object ? object->GetComponent<ProbeBehaviour>() : nullptr;
+}
+
+void RealtimeFixture::SetUp() {
+    EngineFixture::SetUp();
+    network = InProcessNetwork::Create();
+    network->SetTokenCheck([](const std::string& user, const std::string& token,
+                              const std::string&) -> std::optional<std::string> {
+        if (user.empty() || token != TokenFor(user)) return std::nullopt;
+        return "id-" + user;
+    });
+    ProbeBehaviour::RegisterTemplates();
+}
+
+void RealtimeFixture::TearDown() {
+    engine.reset();
+    Platform::Assets::TemplateRegistry::Unregister(ProbeBehaviour::Address);
+    Platform::Assets::TemplateRegistry::Unregister(ProbeBehaviour::DerivedAddress);
+    Platform::Assets::TemplateRegistry::Unregister(TrackedTransform::Address);
+    EngineFixture::TearDown();
+}
+
+Peer RealtimeFixture::StartPeer(GameMode mode, const std::string& session, const std::string& user,
+                                std::optional<std::string> token, InProcessNetwork* onNetwork) {
+    Peer peer;
+    peer.object = Platform::Core::GameObject::Create("Peer " + user);
+    peer.callbacks = peer.object->AddComponent<RecordingCallbacks>()->record;
+    peer.runner = peer.object->AddComponent<NetworkRunner>();
+    peer.runner->SetServices((onNetwork ? *onNetwork : *network).Services());
+    StartGameArgs args;
+    args.GameMode = mode;
+    args.SessionName = session;
+    args.ConnectionToken = std::vector<std::uint8_t>(user.begin(), user.end());
+    args.AuthValues.AddAuthParameter("username", user);
+    args.AuthValues.AddAuthParameter("token", token.value_or(TokenFor(user)));
+    peer.start = peer.runner->StartGame(std::move(args));
+    return peer;
+}
+
+bool RealtimeFixture::WaitStarted(const std::vector<Peer*>& peers, int maxFrames) {
+    return RunUntil(
+        [&] {
+            for (auto* peer : peers)
+                if (!peer->Started()) return false;
+            return true;
+        },
+        maxFrames);
+}
+
+std::vector<Peer> RealtimeFixture::StartSession(const std::string& session, int clients) {
+    std::vector<Peer> peers;
+    peers.push_back(StartPeer(GameMode::Host, session, "host"));
+    EXPECT_TRUE(WaitStarted({&peers[0]}));
+    for (int i = 0; i < clients; ++i) peers.push_back(StartPeer(GameMode::Client, session, "client" + std::to_string(i + 1)));
+    std::vector<Peer*> all;
+    for (auto& peer : peers) all.push_back(&peer);
+    EXPECT_TRUE(WaitStarted(all));
+    for (auto& peer : peers) EXPECT_TRUE(peer.Result().Ok) << ShutdownReasonName(peer.Result().ShutdownReason);
+    EXPECT_TRUE(RunUntil([&] {
+        for (auto& peer : peers)
+            if (peer.runner->ActivePlayers().size() != peers.size()) return false;
+        return true;
+    }));
+    return peers;
+}
+
+NetworkObject* RealtimeFixture::SpawnProbe(Peer& host, std::optional<PlayerRef> inputAuthority, const char* address) {
+    auto original = Platform::Assets::TemplateRegistry::Find(address)();
+    return host.runner->Spawn(original->GetComponent<NetworkObject>(), Platform::Math::Vector3(1, 2, 3),
+                              Platform::Math::Quaternion(), inputAuthority);
+}
+
+}  // namespace Orvik::Testing
