@@ -15,16 +15,17 @@
 #include "src/app/HeaderPresenter.h"
 #include "src/app/PlaceholderTitleScene.h"
 #include "src/app/RemoteAssetReadyContext.h"
+#include "src/characters/SkillTemplates.h"
 #include "src/login/Authentication.h"
 #include "src/ui/CanvasStacker.h"
 #include "src/ui/LoadingBarrier.h"
 #include "src/ui/LoadingBarrier3D.h"
 #include "src/ui/TextInputDialogInstaller.h"
 #include "src/ui/ToasterInstaller.h"
-#include "src/ui/WebViewInstaller.h"
 #include "src/ui/UILayer.h"
 #include "src/ui/UIRoot.h"
 #include "src/ui/UITemplates.h"
+#include "src/ui/WebViewInstaller.h"
 
 namespace Orvik {
 
@@ -81,6 +82,7 @@ void BuildApplicationContext() {
     auto* toaster = GameObject::Create("ToasterInstaller")->AddComponent<UI::ToasterInstaller>();
     toaster->toasterTemplateAsset = Platform::Assets::AssetReference(UI::UITemplates::ToastAddress);
     toaster->itemDetailToastTemplateAsset = Platform::Assets::AssetReference(UI::UITemplates::ItemDetailToastAddress);
+    toaster->skillDetailToastTemplateAsset = Platform::Assets::AssetReference(Characters::SkillTemplates::SkillDetailToastAddress);
     context->monoInstallers.emplace_back(toaster);
     auto* webViews = GameObject::Create("WebViewInstaller")->AddComponent<UI::Webview::WebViewInstaller>();
     webViews->webViewDialogAssetReference = Platform::Assets::AssetReference(UI::UITemplates::WebViewDialogAddress);
@@ -134,6 +136,7 @@ void AppScenes::Register() {
     TemplateRegistry::Register(Header, [] { return BarTemplate("Header", true); });
     TemplateRegistry::Register(Footer, [] { return BarTemplate("Footer", false); });
     UI::UITemplates::RegisterControlTemplates();
+    Characters::SkillTemplates::Register();
     TemplateRegistry::Register(RemoteAssetReadyContext, [] {
         auto root = GameObject::CreateTemplate("RemoteAssetReadyContext");
         root->AddComponent<Orvik::RemoteAssetReadyContext>();

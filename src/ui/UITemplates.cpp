@@ -395,6 +395,13 @@ TDialog* BuildWebViewDialog(const std::string& name, UITemplates::Template& temp
 
 }  // namespace
 
+UITemplates::Template UITemplates::PopupFrameTemplate(const std::string& name, GameObject** panel) {
+    auto frame = BuildFrame(name);
+    frame.root->AddComponent<FadeBehaviour>();
+    if (panel) *panel = frame.panel;
+    return frame.templateRoot;
+}
+
 UITemplates::Template UITemplates::RewardIconTemplate() {
     Template templateRoot;
     BuildRewardIcon(Node("RewardIcon", nullptr, {160.0f, 160.0f}, {}, &templateRoot));

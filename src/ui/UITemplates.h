@@ -35,6 +35,10 @@ public:
     // The radial fill a long press shows under the finger, over every screen.
     static Template LongPressedGaugeTemplate();
 
+    // A popup's frame for other areas' popups: a screen canvas with its root, an alpha fade of 0.2
+    // seconds driven by a FadeBehaviour on the root, a backdrop and a centred panel (`panel`) with
+    // an empty "Title" and "Message" label.
+    static Template PopupFrameTemplate(const std::string& name, Platform::Core::GameObject** panel);
     // A reward icon: one child icon of each kind on its own object (the profile icon with its
     // frame, the skin icon with its rarity badge), a placeholder and an amount badge.
     static Template RewardIconTemplate();

@@ -14,12 +14,15 @@
 #include "platform/localization/LocalizationSettings.h"
 #include "platform/resources/Resources.h"
 #include "src/addressable/AssetLoader.h"
+#include "src/characters/SkillTemplates.h"
 #include "src/masterdata/BattlePassMasterDataRepository.h"
 #include "src/masterdata/SeasonMasterDataRepository.h"
 #include "src/ui/CommonWebView.h"
 #include "src/ui/DailyWebView.h"
+#include "src/ui/ISkillDetail.h"
 #include "src/ui/ItemDetailToast.h"
 #include "src/ui/RewardIcon.h"
+#include "src/ui/SkillDetailToast.h"
 #include "src/ui/UITemplates.h"
 #include "tests/testing/EngineFixture.h"
 
@@ -102,6 +105,14 @@ TEST_F(ShippedWidgetsTest, TheLogosResolveAndTheTemplatesShowShippedContent) {
     auto gems = icon->SetCurrency("GD", 300);
     ASSERT_TRUE(Finish(gems));
     EXPECT_NO_THROW(gems.GetResult());
+
+    Characters::SkillTemplates::Register();
+    auto skill = loader.InstantiateAsync(Platform::Assets::AssetReference(Characters::SkillTemplates::SkillDetailToastAddress), nullptr, false);
+    ASSERT_TRUE(Finish(skill));
+    auto* skillPopup = skill.GetResult()->GetComponent<SkillDetailToast>();
+    ASSERT_TRUE(skillPopup);
+    EXPECT_TRUE(dynamic_cast<ISkillDetail*>(skillPopup->skillDetail.get()));
+    Platform::Assets::TemplateRegistry::Unregister(Characters::SkillTemplates::SkillDetailToastAddress);
 
     for (const char* address : {UITemplates::WebViewDialogAddress, UITemplates::DailyInformationWebViewDialogAddress}) {
         auto dialog = loader.InstantiateAsync(Platform::Assets::AssetReference(address), nullptr, false);
