@@ -20,8 +20,12 @@ UI::AsyncSprite& AsyncIcon::RequireIcon() const {
     return *sprite;
 }
 
-Platform::Async::Task<bool> AsyncIcon::LoadOnto(std::shared_ptr<AssetLoader> loader, Platform::Core::Ref<UI::AsyncSprite> icon,
-                                                Platform::Assets::RuntimeKey key, Platform::Async::CancellationToken token) {
+OwnSpriteLoader::OwnSpriteLoader() : assetLoader(std::make_shared<AssetLoader>()) { Platform::Sprites::SpriteAssets::EnsureRegistered(); }
+
+namespace {
+
+Platform::Async::Task<bool> LoadOnto(std::shared_ptr<AssetLoader> loader, Platform::Core::Ref<UI::AsyncSprite> icon,
+                                     Platform::Assets::RuntimeKey key, Platform::Async::CancellationToken token) {
     auto load = loader->LoadAsync<Platform::UI::Sprite>(key);
     auto sprite = co_await load;
     if (token.IsCancellationRequested()) co_return false;
@@ -30,6 +34,26 @@ Platform::Async::Task<bool> AsyncIcon::LoadOnto(std::shared_ptr<AssetLoader> loa
     if (!target) throw std::logic_error("The icon has no AsyncSprite");
     if (auto* image = target->Image()) image->SetSprite(sprite);
     co_return true;
+}
+
+}  // namespace
+
+Platform::Async::Task<bool> OwnSpriteLoader::Load(const Platform::Core::Ref<UI::AsyncSprite>& icon, Platform::Assets::RuntimeKey key) {
+    if (cts) {
+        cts->Cancel();
+        cts->Dispose();
+    }
+    cts = std::make_shared<Platform::Async::CancellationTokenSource>();
+    return LoadOnto(assetLoader, icon, std::move(key), cts->Token());
+}
+
+void OwnSpriteLoader::Dispose() {
+    if (cts) {
+        cts->Cancel();
+        cts->Dispose();
+        cts.reset();
+    }
+    assetLoader->Dispose();
 }
 
 }  // namespace Orvik::Icon

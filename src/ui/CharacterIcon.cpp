@@ -27,8 +27,7 @@ Platform::Async::Task<> CharacterIcon::SetCharacter(std::string id) {
             throw std::out_of_range("iconType");
     }
     if (!self) co_return;
-    StartFade();
-    SetCurrentAlpha(1.0f);
+    FadeInShown();
 }
 
 }  // namespace Orvik::Icon

@@ -1,10 +1,7 @@
 #pragma once
-#include <memory>
 #include <string>
 
-#include "platform/async/CancellationToken.h"
 #include "platform/async/Task.h"
-#include "src/addressable/AssetLoader.h"
 #include "src/ui/AsyncIcon.h"
 
 namespace Orvik::Icon {
@@ -13,17 +10,17 @@ namespace Orvik::Icon {
 // a loader of its own. The newest call wins.
 class GeneralIcon : public AsyncIcon {
 public:
-    GeneralIcon();
-    GeneralIcon(const GeneralIcon& other) : AsyncIcon(other), assetLoader(std::make_shared<AssetLoader>()) {}
+    GeneralIcon() = default;
+    // A copy has a loader of its own.
+    GeneralIcon(const GeneralIcon& other) : AsyncIcon(other) {}
 
     Platform::Async::Task<> SetIconPath(std::string path);
 
 protected:
-    void OnDestroy() override;
+    void OnDestroy() override { spriteLoader.Dispose(); }
 
 private:
-    std::shared_ptr<AssetLoader> assetLoader;
-    std::shared_ptr<Platform::Async::CancellationTokenSource> cts;
+    OwnSpriteLoader spriteLoader;
 };
 
 }  // namespace Orvik::Icon

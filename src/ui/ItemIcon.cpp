@@ -12,8 +12,7 @@ Platform::Async::Task<> ItemIcon::SetItem(std::string id) {
     auto show = RequireIcon().Show(master->ItemIconAsset());
     co_await show;
     if (!self) co_return;
-    StartFade();
-    SetCurrentAlpha(1.0f);
+    FadeInShown();
 }
 
 }  // namespace Orvik::Icon

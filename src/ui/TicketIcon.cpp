@@ -3,12 +3,9 @@
 #include <stdexcept>
 
 #include "platform/di/DiContainer.h"
-#include "platform/sprites/SpriteAssets.h"
 #include "src/models/CatalogItemModel.h"
 
 namespace Orvik::Icon {
-
-TicketIcon::TicketIcon() : assetLoader(std::make_shared<AssetLoader>()) { Platform::Sprites::SpriteAssets::EnsureRegistered(); }
 
 void TicketIcon::Inject(Platform::DI::DiContainer& container) {
     Inject(container.Resolve<UI::IDefaultCatalogReader>(), container.Resolve<UI::ICatalogItemModelFactory>());
@@ -32,26 +29,9 @@ Platform::Async::Task<> TicketIcon::SetTicket(std::string id) {
     const auto model = co_await build;
     if (!self) co_return;
     if (!model) throw std::runtime_error("No model could be built for the item " + id);
-    if (cts) {
-        cts->Cancel();
-        cts->Dispose();
-    }
-    auto source = std::make_shared<Platform::Async::CancellationTokenSource>();
-    cts = source;
-    auto load = LoadOnto(assetLoader, icon, Platform::Assets::RuntimeKey(model->IconPath().value_or("")), source->Token());
+    auto load = spriteLoader.Load(icon, Platform::Assets::RuntimeKey(model->IconPath().value_or("")));
     const bool shown = co_await load;
-    if (!shown || !self) co_return;
-    StartFade();
-    SetCurrentAlpha(1.0f);
-}
-
-void TicketIcon::OnDestroy() {
-    if (cts) {
-        cts->Cancel();
-        cts->Dispose();
-        cts.reset();
-    }
-    assetLoader->Dispose();
+    if (shown && self) FadeInShown();
 }
 
 }  // namespace Orvik::Icon

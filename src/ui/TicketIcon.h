@@ -2,10 +2,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/async/CancellationToken.h"
 #include "platform/async/Task.h"
 #include "platform/di/IInjectable.h"
-#include "src/addressable/AssetLoader.h"
 #include "src/ui/AsyncIcon.h"
 #include "src/ui/WidgetRepositories.h"
 
@@ -15,8 +13,9 @@ namespace Orvik::Icon {
 // one whose catalog lookup ended last wins.
 class TicketIcon : public AsyncIcon, public Platform::DI::IInjectable {
 public:
-    TicketIcon();
-    TicketIcon(const TicketIcon& other) : AsyncIcon(other), assetLoader(std::make_shared<AssetLoader>()) {}
+    TicketIcon() = default;
+    // A copy has a loader of its own and is injected anew.
+    TicketIcon(const TicketIcon& other) : AsyncIcon(other) {}
 
     void Inject(Platform::DI::DiContainer& container) override;
     void Inject(std::shared_ptr<UI::IDefaultCatalogReader> catalogRepository,
@@ -26,13 +25,12 @@ public:
     Platform::Async::Task<> SetTicket(std::string id);
 
 protected:
-    void OnDestroy() override;
+    void OnDestroy() override { spriteLoader.Dispose(); }
 
 private:
     std::shared_ptr<UI::IDefaultCatalogReader> catalogRepository;
     std::shared_ptr<UI::ICatalogItemModelFactory> storeModelFactory;
-    std::shared_ptr<AssetLoader> assetLoader;
-    std::shared_ptr<Platform::Async::CancellationTokenSource> cts;
+    OwnSpriteLoader spriteLoader;
 };
 
 }  // namespace Orvik::Icon

@@ -103,14 +103,14 @@ protected:
 
     ItemDetailToast* CreateItemPopup() {
         auto create = container->Resolve<ItemDetailToastAsyncFactory>()->Create();
-        EXPECT_TRUE(Finish(create));
+        EXPECT_TRUE(RunUntilDone(create));
         return create.GetResult();
     }
     // The popup filled for an item, and the outcome of its SetItem.
     std::pair<ItemDetailToast*, std::string> Open(const std::string& itemId) {
         auto* toast = CreateItemPopup();
         auto set = toast->SetItem(itemId);
-        EXPECT_TRUE(Finish(set));
+        EXPECT_TRUE(RunUntilDone(set));
         return {toast, Outcome(set)};
     }
     static std::vector<Platform::UI::Button*> ProbabilityButtons(ItemDetailToast* toast) {
@@ -214,11 +214,11 @@ TEST_F(DetailPopupTest, TheSkillPopupFillsItsRowAtTheSkillsOwnLevelAndClosesOnIt
                                                           {{"description", {{"table", "TestSkill"}, {"entry", "L2"}}}}})}})}});
     MasterData::SkillMasterDataRepository skills;
     auto lookup = skills.Get("c0000000-0000-4000-8000-000000000040");
-    ASSERT_TRUE(Finish(lookup));
+    ASSERT_TRUE(RunUntilDone(lookup));
     const SkillModel skill(lookup.GetResult(), 2);
 
     auto create = container->Resolve<SkillDetailToastAsyncFactory>()->Create();
-    ASSERT_TRUE(Finish(create));
+    ASSERT_TRUE(RunUntilDone(create));
     auto* toast = create.GetResult();
     EXPECT_EQ(dynamic_cast<IBack*>(toast), nullptr);
     toast->SetSkill(skill);

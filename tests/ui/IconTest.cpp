@@ -52,8 +52,8 @@ TEST_F(IconTest, OfTwoQuickShowsTheNewestWinsAndClearThenShowShowsAgain) {
     auto* sprite = MakeSprite();
     auto first = sprite->Show(AssetReference("Sprites/Item"));
     auto second = sprite->Show(AssetReference("Sprites/Skin"));
-    ASSERT_TRUE(Finish(first));
-    ASSERT_TRUE(Finish(second));
+    ASSERT_TRUE(RunUntilDone(first));
+    ASSERT_TRUE(RunUntilDone(second));
     EXPECT_EQ(Outcome(first), "ok");
     EXPECT_EQ(Shown(sprite), "Sprites/Skin");
 
@@ -62,15 +62,15 @@ TEST_F(IconTest, OfTwoQuickShowsTheNewestWinsAndClearThenShowShowsAgain) {
     EXPECT_EQ(sprite->Image()->sprite, "");
     sprite->Clear();  // nothing to take off
     auto again = sprite->Show(AssetReference("Sprites/Skin"));
-    ASSERT_TRUE(Finish(again));
+    ASSERT_TRUE(RunUntilDone(again));
     EXPECT_EQ(Shown(sprite), "Sprites/Skin");
 
     auto missing = sprite->Show(AssetReference("Sprites/Nothing"));
-    ASSERT_TRUE(Finish(missing));
+    ASSERT_TRUE(RunUntilDone(missing));
     EXPECT_NE(Outcome(missing).find("Sprites/Nothing"), std::string::npos);
     EXPECT_EQ(Shown(sprite), "Sprites/Skin");
     auto retried = sprite->Show(AssetReference("Sprites/Item"));  // a request after a failure is tried again
-    ASSERT_TRUE(Finish(retried));
+    ASSERT_TRUE(RunUntilDone(retried));
     EXPECT_EQ(Shown(sprite), "Sprites/Item");
 }
 
@@ -80,7 +80,7 @@ TEST_F(IconTest, ASpriteWhoseLoadTheDestructionOvertookNeverReachesItsImage) {
     sprite->icon = image;
     auto load = sprite->Show(AssetReference("Sprites/Item"));
     Platform::Core::Object::Destroy(sprite);
-    ASSERT_TRUE(Finish(load));
+    ASSERT_TRUE(RunUntilDone(load));
     EXPECT_EQ(Outcome(load), "ok");
     EXPECT_EQ(image->loadedSprite(), nullptr);
 }
@@ -90,7 +90,7 @@ TEST_F(IconTest, ASetterTurnsTheImageTransparentAndFadesItInOnceItsSpriteIsOn) {
     icon->icon->Image()->color = {0.5f, 0.5f, 0.5f, 1.0f};
     auto set = icon->SetCharacter(Character);
     EXPECT_EQ(AlphaOf(icon->icon.get()), 0.0f);
-    ASSERT_TRUE(Finish(set));
+    ASSERT_TRUE(RunUntilDone(set));
     EXPECT_EQ(Outcome(set), "ok");
     EXPECT_EQ(Shown(icon->icon.get()), "Sprites/Chara/Small");
     EXPECT_LT(AlphaOf(icon->icon.get()), 1.0f);  // the fade is started, not awaited
@@ -101,10 +101,10 @@ TEST_F(IconTest, ASetterTurnsTheImageTransparentAndFadesItInOnceItsSpriteIsOn) {
     // Vertical: the standing picture, or, for a record without one, the sprite it had, faded back in.
     icon->iconType = CharacterIcon::IconType::Vertical;
     auto standing = icon->SetCharacter(Character);
-    ASSERT_TRUE(Finish(standing));
+    ASSERT_TRUE(RunUntilDone(standing));
     EXPECT_EQ(Shown(icon->icon.get()), "Sprites/Chara/Stand");
     auto none = icon->SetCharacter(CharacterWithoutStanding);
-    ASSERT_TRUE(Finish(none));
+    ASSERT_TRUE(RunUntilDone(none));
     EXPECT_EQ(Outcome(none), "ok");
     EXPECT_EQ(Shown(icon->icon.get()), "Sprites/Chara/Stand");
     RunFrames(13);
@@ -112,10 +112,10 @@ TEST_F(IconTest, ASetterTurnsTheImageTransparentAndFadesItInOnceItsSpriteIsOn) {
 
     icon->iconType = static_cast<CharacterIcon::IconType>(7);
     auto bad = icon->SetCharacter(Character);
-    ASSERT_TRUE(Finish(bad));
+    ASSERT_TRUE(RunUntilDone(bad));
     EXPECT_EQ(Outcome(bad), "iconType");
     auto unknown = MakeIcon<CharacterIcon>()->SetCharacter("c0000000-0000-4000-8000-0000000000ff");
-    ASSERT_TRUE(Finish(unknown));
+    ASSERT_TRUE(RunUntilDone(unknown));
     EXPECT_NE(Outcome(unknown), "ok");
 }
 
@@ -125,7 +125,7 @@ TEST_F(IconTest, AnIconSetWhileInactiveShowsAtFullAlphaWhenItIsFirstActivated) {
     auto* icon = MakeIcon<ItemIcon>(parent);
     icon->iconFadeTime = 0.0f;
     auto set = icon->SetItem(Item);
-    ASSERT_TRUE(Finish(set));
+    ASSERT_TRUE(RunUntilDone(set));
     EXPECT_EQ(Outcome(set), "ok");
     icon->icon->Image()->color.a = 0.0f;  // as authored
     parent->SetActive(true);
@@ -143,43 +143,43 @@ TEST_F(IconTest, TheKindSpecificSettersLoadTheirSpriteAndKeepTheirOwnRules) {
     badge->iconMap[MasterData::Rarity::SS] = AssetReference(std::string(UI::UITemplates::RarityIconPrefix) + "SS.png");
     skin->rarityIcon = badge;
     auto setSkin = skin->SetSkin(Skin);
-    ASSERT_TRUE(Finish(setSkin));
+    ASSERT_TRUE(RunUntilDone(setSkin));
     EXPECT_EQ(Shown(skin->icon.get()), "Sprites/Skin");
     EXPECT_EQ(Shown(badge->icon.get()), std::string(UI::UITemplates::RarityIconPrefix) + "SS.png");
     auto* bare = MakeIcon<CharacterSkinIcon>();
     auto bareSkin = bare->SetSkin(Skin);
-    ASSERT_TRUE(Finish(bareSkin));
+    ASSERT_TRUE(RunUntilDone(bareSkin));
     EXPECT_EQ(Outcome(bareSkin), "ok");
 
     // A code already shown changes nothing; a code the map lacks fails once and is then shown as done.
     auto* currency = MakeIcon<CurrencyIcon>();
     currency->iconMap["GD"] = AssetReference(std::string(UI::UITemplates::CurrencyIconPrefix) + "GD.png");
     auto gold = currency->SetCurrency("GD");
-    ASSERT_TRUE(Finish(gold));
+    ASSERT_TRUE(RunUntilDone(gold));
     RunFrames(13);
     auto repeat = currency->SetCurrency("GD");
     EXPECT_TRUE(repeat.IsCompleted());
     EXPECT_FLOAT_EQ(AlphaOf(currency->icon.get()), 1.0f);
     auto unknown = currency->SetCurrency("XX");
-    ASSERT_TRUE(Finish(unknown));
+    ASSERT_TRUE(RunUntilDone(unknown));
     EXPECT_NE(Outcome(unknown).find("XX"), std::string::npos);
     EXPECT_FLOAT_EQ(AlphaOf(currency->icon.get()), 0.0f);
     EXPECT_TRUE(currency->SetCurrency("XX").IsCompleted());
 
     auto* rarity = MakeIcon<RarityIcon>();
     auto noMap = rarity->SetRarity(MasterData::Rarity::UR);
-    ASSERT_TRUE(Finish(noMap));
+    ASSERT_TRUE(RunUntilDone(noMap));
     EXPECT_NE(Outcome(noMap), "ok");
 
     // An empty title id shows the default title; without an image nothing loads.
     auto* title = GameObject::Create("Title")->AddComponent<UI::ProfileTitleIcon>();
     title->titleImage = MakeSprite("TitleImage", title->transform());
     auto defaultTitle = title->Set("");
-    ASSERT_TRUE(Finish(defaultTitle));
+    ASSERT_TRUE(RunUntilDone(defaultTitle));
     EXPECT_EQ(Shown(title->titleImage.get()), "Sprites/Title/Default");
     auto* imageless = GameObject::Create("Plain")->AddComponent<UI::ProfileTitleIcon>();
     auto plain = imageless->Set(OtherTitle);
-    ASSERT_TRUE(Finish(plain));
+    ASSERT_TRUE(RunUntilDone(plain));
     EXPECT_EQ(Outcome(plain), "ok");
 }
 
@@ -187,18 +187,18 @@ TEST_F(IconTest, OfTwoQuickIconPathsTheSecondIsShownAndTicketsTakeTheirCatalogIc
     auto* general = MakeIcon<GeneralIcon>();
     auto first = general->SetIconPath("Sprites/Item");
     auto second = general->SetIconPath("Sprites/Custom");
-    ASSERT_TRUE(Finish(first));
-    ASSERT_TRUE(Finish(second));
+    ASSERT_TRUE(RunUntilDone(first));
+    ASSERT_TRUE(RunUntilDone(second));
     EXPECT_EQ(Shown(general->icon.get()), "Sprites/Custom");
 
     repositories->catalog["ticket"] = CatalogItem("ticket", "Ticket", R"({"IconPath": "Sprites/Ticket"})");
     auto* ticket = MakeIcon<TicketIcon>();
     ticket->Inject(repositories, repositories);
     auto shown = ticket->SetTicket("ticket");
-    ASSERT_TRUE(Finish(shown));
+    ASSERT_TRUE(RunUntilDone(shown));
     EXPECT_EQ(Shown(ticket->icon.get()), "Sprites/Ticket");
     auto missing = ticket->SetTicket("nothing");
-    ASSERT_TRUE(Finish(missing));
+    ASSERT_TRUE(RunUntilDone(missing));
     EXPECT_NE(Outcome(missing).find("nothing"), std::string::npos);
 }
 
@@ -223,21 +223,21 @@ protected:
 
 TEST_F(ProfileIconTest, EmptyIdsShowTheDefaultsAndTheModesSwitchTheFrame) {
     auto defaults = icon->Set("", "");
-    ASSERT_TRUE(Finish(defaults));
+    ASSERT_TRUE(RunUntilDone(defaults));
     Expect("Sprites/Icon/Default", "Sprites/Frame/DefaultBg", "Sprites/Frame/DefaultFg", true);
     EXPECT_EQ(icon->CurrentIconId(), std::optional<std::string>(DefaultIcon));
     EXPECT_EQ(icon->CurrentFrameId(), std::optional<std::string>(DefaultFrame));
     EXPECT_FLOAT_EQ(AlphaOf(icon->frameFgImage.get()), 1.0f);  // the frame at once, no fade
 
     auto iconOnly = icon->SetIconOnly(OtherIcon);
-    ASSERT_TRUE(Finish(iconOnly));
+    ASSERT_TRUE(RunUntilDone(iconOnly));
     EXPECT_FALSE(icon->frameBgImage->Image()->enabled());
     EXPECT_FLOAT_EQ(AlphaOf(icon->frameFgImage.get()), 0.0f);
     EXPECT_EQ(icon->CurrentIconId(), std::optional<std::string>(OtherIcon));
     EXPECT_EQ(icon->CurrentFrameId(), std::nullopt);
 
     auto frameOnly = icon->SetFrameOnly(OtherFrame);
-    ASSERT_TRUE(Finish(frameOnly));
+    ASSERT_TRUE(RunUntilDone(frameOnly));
     Expect("Sprites/Icon/Other", "Sprites/Frame/OtherBg", "Sprites/Frame/OtherFg", true);
     EXPECT_FLOAT_EQ(AlphaOf(icon->iconImage.get()), 0.0f);
     EXPECT_FLOAT_EQ(AlphaOf(icon->frameBgImage.get()), 1.0f);
@@ -246,7 +246,7 @@ TEST_F(ProfileIconTest, EmptyIdsShowTheDefaultsAndTheModesSwitchTheFrame) {
 
     // An unknown id fails and keeps the ids recorded.
     auto unknown = icon->Set("c0000000-0000-4000-8000-0000000000ff", "");
-    ASSERT_TRUE(Finish(unknown));
+    ASSERT_TRUE(RunUntilDone(unknown));
     EXPECT_NE(Outcome(unknown), "ok");
     EXPECT_EQ(icon->CurrentFrameId(), std::optional<std::string>(OtherFrame));
 }
@@ -255,7 +255,7 @@ TEST_F(ProfileIconTest, WithoutTheFrameForegroundTheFrameStaysTransparentAndUnlo
     Platform::Core::Object::Destroy(icon->frameFgImage->gameObject());
     RunFrames(1);
     auto set = icon->Set(OtherIcon, OtherFrame);
-    ASSERT_TRUE(Finish(set));
+    ASSERT_TRUE(RunUntilDone(set));
     EXPECT_EQ(Outcome(set), "ok");
     EXPECT_EQ(Shown(icon->frameBgImage.get()), "");
     EXPECT_FLOAT_EQ(AlphaOf(icon->frameBgImage.get()), 0.0f);
@@ -287,12 +287,12 @@ TEST_F(IconTest, RankIconsShowTheGradeSpriteAndOnlyTheNumberOfItsStep) {
     };
     for (const auto& [grade, number, active, sprite] : cases) {
         auto set = rank->SetRank(grade, number);
-        ASSERT_TRUE(Finish(set));
+        ASSERT_TRUE(RunUntilDone(set));
         EXPECT_EQ(Shown(rank->icon.get()), sprite);
         for (int i = 0; i < 5; ++i) EXPECT_EQ(steps[static_cast<std::size_t>(i)]->activeSelf(), i + 1 == active) << number << " " << i;
     }
     auto missing = rank->SetRank(PlayerRankGrade::Diamond, 2);
-    ASSERT_TRUE(Finish(missing));
+    ASSERT_TRUE(RunUntilDone(missing));
     EXPECT_NE(Outcome(missing), "ok");
     EXPECT_TRUE(steps[1]->activeSelf());  // the number is set before the lookup fails
 
@@ -300,7 +300,7 @@ TEST_F(IconTest, RankIconsShowTheGradeSpriteAndOnlyTheNumberOfItsStep) {
     winCount->icon = MakeSprite("WinCountSprite", winCount->transform());
     winCount->iconMap[WinCountRank::Silver] = AssetReference("Sprites/Item");
     auto silver = winCount->SetRank(WinCountRank::Silver);
-    ASSERT_TRUE(Finish(silver));
+    ASSERT_TRUE(RunUntilDone(silver));
     EXPECT_EQ(Shown(winCount->icon.get()), "Sprites/Item");
 }
 

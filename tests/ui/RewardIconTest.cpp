@@ -70,7 +70,7 @@ TEST_F(RewardIconTest, TheKindComesFromTheModelACustomIconPathFirstWhateverTheCl
         SCOPED_TRACE(c.item.ItemClass + " " + c.item.ItemId);
         auto* icon = Make();
         auto set = icon->SetCatalogItemModel(Model(c.item));
-        ASSERT_TRUE(Finish(set));
+        ASSERT_TRUE(RunUntilDone(set));
         EXPECT_EQ(Outcome(set), "ok");
         EXPECT_EQ(Visible(icon), c.visible);
         if (!c.amount.empty()) EXPECT_EQ(icon->amountText->text(), c.amount);
@@ -78,27 +78,27 @@ TEST_F(RewardIconTest, TheKindComesFromTheModelACustomIconPathFirstWhateverTheCl
 
     auto* custom = Make();
     auto shown = custom->SetCatalogItemModel(Model(cases[0].item));
-    ASSERT_TRUE(Finish(shown));
+    ASSERT_TRUE(RunUntilDone(shown));
     EXPECT_EQ(Shown(custom->generalIcon->icon.get()), "Sprites/Custom");
     auto* gems = Make();
     auto currency = gems->SetCatalogItemModel(Model(cases[3].item));
-    ASSERT_TRUE(Finish(currency));
+    ASSERT_TRUE(RunUntilDone(currency));
     EXPECT_EQ(Shown(gems->currencyIcon->icon.get()), std::string(UI::UITemplates::CurrencyIconPrefix) + "GD.png");
 }
 
 TEST_F(RewardIconTest, TheProfileSettersShowTheIconInTheDefaultFrameOrTheFrameAlone) {
     auto* icon = Make();
     auto withFrame = icon->SetProfileIcon(OtherIcon);
-    ASSERT_TRUE(Finish(withFrame));
+    ASSERT_TRUE(RunUntilDone(withFrame));
     EXPECT_EQ(icon->profileIcon->CurrentFrameId(), std::optional<std::string>(DefaultFrame));
     EXPECT_EQ(Shown(icon->profileIcon->iconImage.get()), "Sprites/Icon/Other");
     auto frame = icon->SetProfileFrame(OtherFrame);
-    ASSERT_TRUE(Finish(frame));
+    ASSERT_TRUE(RunUntilDone(frame));
     EXPECT_EQ(icon->profileIcon->CurrentIconId(), std::nullopt);
     EXPECT_EQ(icon->profileIcon->CurrentFrameId(), std::optional<std::string>(OtherFrame));
 
     auto skin = icon->SetCharacterSkin(Skin);
-    ASSERT_TRUE(Finish(skin));
+    ASSERT_TRUE(RunUntilDone(skin));
     icon->Clear();
     EXPECT_EQ(Visible(icon), std::vector<std::string>{"DefaultIcon"});
 
@@ -115,13 +115,13 @@ TEST_F(RewardIconTest, AModelGivenBeforeTheIconWasCreatedIsShownOnceItIs) {
     RunFrames(5);
     EXPECT_FALSE(set.IsCompleted());
     icon->transform()->parent()->gameObject()->SetActive(true);
-    ASSERT_TRUE(Finish(set));
+    ASSERT_TRUE(RunUntilDone(set));
     EXPECT_EQ(Visible(icon), std::vector<std::string>{"CharacterSkinIcon"});
 
     auto* never = Make(false);
     auto cancelled = never->SetCatalogItemModel(Model(CatalogItem(Skin, "Skin")));
     Platform::Core::Object::Destroy(never->gameObject());
-    ASSERT_TRUE(Finish(cancelled));
+    ASSERT_TRUE(RunUntilDone(cancelled));
     EXPECT_EQ(Outcome(cancelled), "canceled");
 }
 
@@ -131,12 +131,12 @@ TEST_F(RewardIconTest, AnItemIdIsLookedUpInTheCatalogAndAnUnknownOneSwitchesNoth
     AchievementRewardModel reward;
     reward.ItemId = Item;
     auto set = icon->SetAchievementRewardModel(repositories, repositories, reward);
-    ASSERT_TRUE(Finish(set));
+    ASSERT_TRUE(RunUntilDone(set));
     EXPECT_EQ(Visible(icon), std::vector<std::string>{"ItemIcon"});
     EXPECT_EQ(Shown(icon->itemIcon->icon.get()), "Sprites/Item");
 
     auto unknown = icon->SetCatalogItemId(repositories, repositories, "nothing");
-    ASSERT_TRUE(Finish(unknown));
+    ASSERT_TRUE(RunUntilDone(unknown));
     EXPECT_NE(Outcome(unknown).find("nothing"), std::string::npos);
     EXPECT_EQ(Visible(icon), std::vector<std::string>{"ItemIcon"});
 }

@@ -116,6 +116,18 @@ protected:
     bool RunUntilDone(const Platform::Async::Task<T>& task, int maxFrames = 600) {
         return RunUntil([&] { return task.IsCompleted(); }, maxFrames);
     }
+    // The status of a task: "waiting", "ok", "canceled" or the failure's message.
+    template <class T>
+    static std::string Outcome(const Platform::Async::Task<T>& task) {
+        if (!task.IsCompleted()) return "waiting";
+        if (task.IsCanceled()) return "canceled";
+        try {
+            task.GetResult();
+            return "ok";
+        } catch (const std::exception& e) {
+            return e.what();
+        }
+    }
 
     UI::UIManager* manager = nullptr;
     Platform::UI::EventSystem* events = nullptr;

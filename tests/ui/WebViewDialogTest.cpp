@@ -68,7 +68,7 @@ protected:
     template <class TFactory, class TDialog>
     TDialog* Create(const std::string& url) {
         auto create = container->Resolve<TFactory>()->Create(WebViewArg{url});
-        EXPECT_TRUE(Finish(create));
+        EXPECT_TRUE(RunUntilDone(create));
         auto* root = create.GetResult();
         return root ? root->template GetComponent<TDialog>() : nullptr;
     }
@@ -231,14 +231,14 @@ TEST_F(ImageFromUrlTest, APictureFromALoopbackAddressAppearsAndABrokenOneLeavesT
     LogCapture log;
     for (const char* path : {"/missing.png", "/broken.png"}) {
         auto load = loader->Load(Url(path));
-        ASSERT_TRUE(Finish(load, 3000));
+        ASSERT_TRUE(RunUntilDone(load, 3000));
         EXPECT_EQ(image->sprite, "Placeholder") << path;
     }
     EXPECT_TRUE(log.Contains(Platform::Core::LogType::Error, "HTTP/1.1 404 Not Found"));
     EXPECT_TRUE(log.Contains(Platform::Core::LogType::Error, "not a picture"));
 
     auto load = loader->Load(Url("/first.png"));
-    ASSERT_TRUE(Finish(load, 3000));
+    ASSERT_TRUE(RunUntilDone(load, 3000));
     auto shown = image->loadedSprite();
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->texture()->width(), 3);
@@ -248,8 +248,8 @@ TEST_F(ImageFromUrlTest, APictureFromALoopbackAddressAppearsAndABrokenOneLeavesT
     // Of two loads in a row only the second picture shows; the first picture shown is destroyed.
     auto older = loader->Load(Url("/first.png"));
     auto newer = loader->Load(Url("/second.png"));
-    ASSERT_TRUE(Finish(older, 3000));
-    ASSERT_TRUE(Finish(newer, 3000));
+    ASSERT_TRUE(RunUntilDone(older, 3000));
+    ASSERT_TRUE(RunUntilDone(newer, 3000));
     EXPECT_EQ(image->loadedSprite()->texture()->width(), 5);
     EXPECT_TRUE(shown->texture()->IsDestroyed());
 

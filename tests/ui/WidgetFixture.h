@@ -188,24 +188,6 @@ protected:
     }
     static float AlphaOf(const UI::AsyncSprite* sprite) { return sprite && sprite->Image() ? sprite->Image()->color.a : -1.0f; }
 
-    // Runs frames until the task finishes; false when it did not.
-    template <class T>
-    bool Finish(const Platform::Async::Task<T>& task, int maxFrames = 600) {
-        return RunUntil([&] { return task.IsCompleted(); }, maxFrames);
-    }
-    // The outcome of a finished task: "ok", "canceled" or the failure's message.
-    template <class T>
-    static std::string Outcome(const Platform::Async::Task<T>& task) {
-        if (!task.IsCompleted()) return "waiting";
-        if (task.IsCanceled()) return "canceled";
-        try {
-            task.GetResult();
-            return "ok";
-        } catch (const std::exception& e) {
-            return e.what();
-        }
-    }
-
     // A catalog item of a class, with custom data and a bundle when given.
     static Platform::Backend::CatalogItem CatalogItem(const std::string& id, const std::string& itemClass,
                                                       std::optional<std::string> customData = std::nullopt,
