@@ -7,6 +7,7 @@
 #include "services/backend/functions/GameFunctions.h"
 #include "services/content/ContentService.h"
 #include "services/identity/IdentityProvider.h"
+#include "services/realtime/SessionDirectory.h"
 
 namespace Orvik::Client {
 
@@ -44,6 +45,9 @@ void EmbeddedServices::Start() {
         std::string contentUrl = ContentUrl();
         backend_->RunServer([&](Services::Backend::ServerApi& api) { api.SetTitleData("CDNBaseURL", contentUrl); });
         backend_->Start();
+        directory_ = std::make_unique<Services::Realtime::SessionDirectory>(Services::Realtime::SessionDirectoryOptions{},
+                                                                            *backend_);
+        directory_->Start();
     } catch (...) {
         Stop();
         throw;
@@ -51,6 +55,9 @@ void EmbeddedServices::Start() {
 }
 
 void EmbeddedServices::Stop() {
+    // The directory keeps its registrations in the backend's storage, so it stops first.
+    if (directory_) directory_->Stop();
+    directory_.reset();
     if (backend_) backend_->Stop();
     if (content_) content_->Stop();
     if (identity_) identity_->Stop();
@@ -61,6 +68,10 @@ void EmbeddedServices::Stop() {
 
 std::string EmbeddedServices::BackendUrl() const {
     return backend_ ? "http://127.0.0.1:" + std::to_string(backend_->Port()) : std::string();
+}
+
+std::string EmbeddedServices::RealtimeDirectoryUrl() const {
+    return directory_ ? directory_->BaseUrl() : std::string();
 }
 
 std::string EmbeddedServices::IdentityUrl() const { return identity_ ? identity_->BaseUrl() : std::string(); }

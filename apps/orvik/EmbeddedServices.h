@@ -11,6 +11,9 @@ class ContentService;
 namespace Orvik::Services::Identity {
 class IdentityProvider;
 }
+namespace Orvik::Services::Realtime {
+class SessionDirectory;
+}
 
 namespace Orvik::Client {
 
@@ -37,6 +40,7 @@ public:
     std::string BackendUrl() const;  // "http://127.0.0.1:<port>"
     std::string ContentUrl() const;  // ends with a slash, as the title data's "CDNBaseURL"
     std::string IdentityUrl() const;  // the sign-in identity provider the backend verifies with
+    std::string RealtimeDirectoryUrl() const;  // where realtime hosts register and clients find them
 
     // The data folder of one title: <user data folder>/embedded/<title id>.
     static std::string DataDirFor(const std::string& userDataDir, const std::string& titleId);
@@ -46,6 +50,7 @@ private:
     std::unique_ptr<Services::Backend::BackendService> backend_;
     std::unique_ptr<Services::Content::ContentService> content_;
     std::shared_ptr<Services::Identity::IdentityProvider> identity_;
+    std::unique_ptr<Services::Realtime::SessionDirectory> directory_;
 };
 
 }  // namespace Orvik::Client

@@ -84,7 +84,8 @@ int main(int argc, char** argv) {
             backendUrl = services->BackendUrl();
             identityUrl = services->IdentityUrl();
             Debug::Log("[Orvik] Local services: backend " + backendUrl + ", remote content " + services->ContentUrl() +
-                       ", sign-in identities " + identityUrl +
+                       ", sign-in identities " + identityUrl + ", realtime sessions " +
+                       services->RealtimeDirectoryUrl() +
                        " (data in " + embedded.dataDir + ")");
         }
         Platform::Backend::BackendSettings::SetTransport(std::make_shared<Platform::Backend::HttpBackendTransport>(backendUrl));
