@@ -9,6 +9,15 @@
 namespace Platform::Localization {
 namespace {
 
+// A minus sign before `text` when `negative` (appending, where "-" + text trips GCC 12's -Wrestrict).
+std::string Signed(bool negative, const std::string& text) {
+    std::string out;
+    out.reserve(text.size() + 1);
+    if (negative) out += '-';
+    out += text;
+    return out;
+}
+
 bool IsJapanese(std::string_view locale) { return locale.substr(0, 2) == "ja"; }
 
 std::string Digits(std::int64_t number, std::size_t minimum) {
@@ -16,7 +25,7 @@ std::string Digits(std::int64_t number, std::size_t minimum) {
         number < 0 ? 0ULL - static_cast<unsigned long long>(number) : static_cast<unsigned long long>(number);
     std::string digits = std::to_string(magnitude);
     if (digits.size() < minimum) digits.insert(0, minimum - digits.size(), '0');
-    return number < 0 ? "-" + digits : digits;
+    return Signed(number < 0, digits);
 }
 
 std::string Grouped(std::string digits) {
@@ -51,7 +60,7 @@ std::string Fixed(double number, std::size_t decimals, bool grouped) {
     auto dot = text.find('.');
     std::string whole = dot == std::string::npos ? text : text.substr(0, dot);
     std::string rest = dot == std::string::npos ? "" : text.substr(dot);
-    return (negative ? "-" : "") + Grouped(whole) + rest;
+    return Signed(negative, Grouped(whole) + rest);
 }
 
 // A pattern of '0' (a digit always shown) and '#' (a digit shown when there is one), with an
@@ -82,7 +91,7 @@ std::string Pattern(double number, std::string_view format) {
     if (!decimalsText.empty()) out += "." + decimalsText;
     if (out.empty()) out = "0";
     bool negative = number < 0 && out.find_first_not_of("0.,") != std::string::npos;
-    return negative ? "-" + out : out;
+    return Signed(negative, out);
 }
 
 std::string FormatInteger(std::int64_t number, std::string_view format) {
@@ -160,7 +169,7 @@ std::size_t RunLength(std::string_view pattern, std::size_t at) {
 std::string Pad(long long value, std::size_t width) {
     std::string text = std::to_string(value < 0 ? -value : value);
     if (text.size() < width) text.insert(0, width - text.size(), '0');
-    return value < 0 ? "-" + text : text;
+    return Signed(value < 0, text);
 }
 
 std::string FormatDateTime(const DateTimeArgument& value, std::string_view format, std::string_view locale) {
@@ -234,12 +243,13 @@ std::string FormatDateTime(const DateTimeArgument& value, std::string_view forma
                 const auto minutes = value.offset.count();
                 const char sign = minutes < 0 ? '-' : '+';
                 const long long a = minutes < 0 ? -minutes : minutes;
+                out += sign;
                 if (n == 1)
-                    out += sign + std::to_string(a / 60);
+                    out += std::to_string(a / 60);
                 else if (n == 2)
-                    out += sign + Pad(a / 60, 2);
+                    out += Pad(a / 60, 2);
                 else
-                    out += sign + Pad(a / 60, 2) + ":" + Pad(a % 60, 2);
+                    out += Pad(a / 60, 2) + ":" + Pad(a % 60, 2);
                 break;
             }
             case '\'':
