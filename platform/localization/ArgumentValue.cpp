@@ -88,8 +88,11 @@ std::string Pattern(double number, std::string_view format) {
     if (whole.find(',') != std::string_view::npos) digits = Grouped(digits);
     while (decimalsText.size() > minimumDecimals && decimalsText.back() == '0') decimalsText.pop_back();
     std::string out = digits;
-    if (!decimalsText.empty()) out += "." + decimalsText;
-    if (out.empty()) out = "0";
+    if (!decimalsText.empty()) {
+        out += '.';
+        out += decimalsText;
+    }
+    if (out.empty()) out.push_back('0');
     bool negative = number < 0 && out.find_first_not_of("0.,") != std::string::npos;
     return Signed(negative, out);
 }
