@@ -11,18 +11,21 @@
 #include "services/backend/functions/GameFunctions.h"
 #include "services/content/ContentService.h"
 #include "services/identity/IdentityProvider.h"
+#include "services/pubsub/PubSubService.h"
+#include "services/pubsub/protocol/PubSubAccessToken.h"
 #include "services/realtime/SessionDirectory.h"
 
 namespace {
 
 void Usage(std::ostream& out) {
     out << "usage: orvik-services [--address ADDRESS] [--port PORT] [--content-port PORT] [--identity-port PORT]\n"
-           "                      [--realtime-port PORT] [--data-dir FOLDER] [--assets FOLDER]\n"
+           "                      [--realtime-port PORT] [--pubsub-port PORT] [--data-dir FOLDER] [--assets FOLDER]\n"
            "  --address        address to listen on (default 127.0.0.1)\n"
            "  --port           backend port, 0 for any free one (default 8080)\n"
            "  --content-port   remote content port (default 8081, the seed's CDNBaseURL)\n"
            "  --identity-port  sign-in identity provider port (default 8082)\n"
            "  --realtime-port  realtime session directory port (default 8083)\n"
+           "  --pubsub-port    pub/sub websocket port (default 8084)\n"
            "  --data-dir  folder of the service's database (default $XDG_DATA_HOME/orvik/services)\n"
            "  --assets    the assets folder whose services/ holds the seed (default $ORVIK_ASSETS, beside the executable, or installed)\n";
 }
@@ -48,6 +51,9 @@ int main(int argc, char** argv) {
     Orvik::Services::Realtime::SessionDirectoryOptions realtime;
     realtime.port = 8083;
 
+    Orvik::Services::PubSub::PubSubServiceOptions pubsub;
+    pubsub.port = 8084;
+
     auto parsePort = [](const std::string& text, std::uint16_t& out) {
         char* end = nullptr;
         long port = std::strtol(text.c_str(), &end, 10);
@@ -67,12 +73,14 @@ int main(int argc, char** argv) {
         };
         if (arg == "--address") {
             options.address = value();
-        } else if (arg == "--port" || arg == "--content-port" || arg == "--identity-port" || arg == "--realtime-port") {
+        } else if (arg == "--port" || arg == "--content-port" || arg == "--identity-port" || arg == "--realtime-port" ||
+                   arg == "--pubsub-port") {
             std::string text = value();
             std::uint16_t& port = arg == "--port"           ? options.port
                                   : arg == "--content-port" ? content.port
                                   : arg == "--identity-port" ? identity.port
-                                                            : realtime.port;
+                                  : arg == "--realtime-port" ? realtime.port
+                                                             : pubsub.port;
             if (!parsePort(text, port)) {
                 std::cerr << "orvik-services: bad port " << text << "\n";
                 return 2;
@@ -93,6 +101,9 @@ int main(int argc, char** argv) {
     options.seedDir = (std::filesystem::path(assets) / "services").string();
     content.address = options.address;
     realtime.address = options.address;
+    pubsub.address = options.address;
+    // The backend signs the pub/sub clients' tokens with a secret that lives as long as this run.
+    pubsub.tokenSecret = Orvik::Services::PubSub::PubSubAccessToken::NewSecret();
     content.root = (std::filesystem::path(assets) / "remote").string();
     identity.address = options.address;
 
@@ -108,8 +119,14 @@ int main(int argc, char** argv) {
             (std::filesystem::path(assets) / "services" / "identities.json").string());
         auto identityProvider = std::make_shared<Orvik::Services::Identity::IdentityProvider>(identity);
         options.identityVerifier = identityProvider;
+        auto pubsubService = std::make_shared<Orvik::Services::PubSub::PubSubService>(pubsub);
+        pubsubService->Start();
         Orvik::Services::Backend::BackendService service(options);
-        Orvik::Services::Backend::Functions::GameFunctions::Register(service.Functions());
+        Orvik::Services::Backend::Functions::GameFunctionsOptions functions;
+        functions.pubSub.baseUrl = pubsubService->BaseUrl();
+        functions.pubSub.tokenSecret = pubsub.tokenSecret;
+        functions.pubSub.publisher = pubsubService;
+        Orvik::Services::Backend::Functions::GameFunctions::Register(service.Functions(), std::move(functions));
         service.Start();
         Orvik::Services::Content::ContentService contentService(content);
         contentService.Start();
@@ -119,7 +136,7 @@ int main(int argc, char** argv) {
         std::cout << "orvik-services: backend on http://" << options.address << ":" << service.Port()
                   << "/ (data in " << options.dataDir << "), remote content on " << contentService.BaseUrl()
                   << ", sign-in identities on " << identityProvider->BaseUrl() << ", realtime sessions on "
-                  << directory.BaseUrl() << std::endl;
+                  << directory.BaseUrl() << ", pub/sub on " << pubsubService->BaseUrl() << std::endl;
         int signal = 0;
         sigwait(&stopSignals, &signal);
         std::cout << "orvik-services: stopping" << std::endl;
@@ -127,6 +144,7 @@ int main(int argc, char** argv) {
         identityProvider->Stop();
         contentService.Stop();
         service.Stop();
+        pubsubService->Stop();
     } catch (const std::exception& e) {
         std::cerr << "orvik-services: " << e.what() << "\n";
         return 1;

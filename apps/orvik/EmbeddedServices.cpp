@@ -7,6 +7,8 @@
 #include "services/backend/functions/GameFunctions.h"
 #include "services/content/ContentService.h"
 #include "services/identity/IdentityProvider.h"
+#include "services/pubsub/PubSubService.h"
+#include "services/pubsub/protocol/PubSubAccessToken.h"
 #include "services/realtime/SessionDirectory.h"
 
 namespace Orvik::Client {
@@ -40,7 +42,16 @@ void EmbeddedServices::Start() {
         backend.identityVerifier = identity_;
         fs::create_directories(backend.dataDir);
         backend_ = std::make_unique<Services::Backend::BackendService>(backend);
-        Services::Backend::Functions::GameFunctions::Register(backend_->Functions());
+        // The backend signs the pub/sub clients' tokens with a secret that lives as long as this run.
+        Services::PubSub::PubSubServiceOptions pubsub;
+        pubsub.tokenSecret = Services::PubSub::PubSubAccessToken::NewSecret();
+        pubsub_ = std::make_shared<Services::PubSub::PubSubService>(pubsub);
+        pubsub_->Start();
+        Services::Backend::Functions::GameFunctionsOptions functions;
+        functions.pubSub.baseUrl = pubsub_->BaseUrl();
+        functions.pubSub.tokenSecret = pubsub.tokenSecret;
+        functions.pubSub.publisher = pubsub_;
+        Services::Backend::Functions::GameFunctions::Register(backend_->Functions(), std::move(functions));
         // The seed names the fixed content port of orvik-services; point it at this content.
         std::string contentUrl = ContentUrl();
         backend_->RunServer([&](Services::Backend::ServerApi& api) { api.SetTitleData("CDNBaseURL", contentUrl); });
@@ -61,9 +72,11 @@ void EmbeddedServices::Stop() {
     if (backend_) backend_->Stop();
     if (content_) content_->Stop();
     if (identity_) identity_->Stop();
+    if (pubsub_) pubsub_->Stop();
     backend_.reset();
     content_.reset();
     identity_.reset();
+    pubsub_.reset();
 }
 
 std::string EmbeddedServices::BackendUrl() const {
@@ -75,6 +88,8 @@ std::string EmbeddedServices::RealtimeDirectoryUrl() const {
 }
 
 std::string EmbeddedServices::IdentityUrl() const { return identity_ ? identity_->BaseUrl() : std::string(); }
+
+std::string EmbeddedServices::PubSubUrl() const { return pubsub_ ? pubsub_->BaseUrl() : std::string(); }
 
 std::string EmbeddedServices::ContentUrl() const {
     if (!options_.contentUrl.empty()) {

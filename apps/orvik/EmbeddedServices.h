@@ -11,6 +11,9 @@ class ContentService;
 namespace Orvik::Services::Identity {
 class IdentityProvider;
 }
+namespace Orvik::Services::PubSub {
+class PubSubService;
+}
 namespace Orvik::Services::Realtime {
 class SessionDirectory;
 }
@@ -40,6 +43,7 @@ public:
     std::string BackendUrl() const;  // "http://127.0.0.1:<port>"
     std::string ContentUrl() const;  // ends with a slash, as the title data's "CDNBaseURL"
     std::string IdentityUrl() const;  // the sign-in identity provider the backend verifies with
+    std::string PubSubUrl() const;    // "ws://127.0.0.1:<port>", which the backend names in client addresses
     std::string RealtimeDirectoryUrl() const;  // where realtime hosts register and clients find them
 
     // The data folder of one title: <user data folder>/embedded/<title id>.
@@ -50,6 +54,7 @@ private:
     std::unique_ptr<Services::Backend::BackendService> backend_;
     std::unique_ptr<Services::Content::ContentService> content_;
     std::shared_ptr<Services::Identity::IdentityProvider> identity_;
+    std::shared_ptr<Services::PubSub::PubSubService> pubsub_;
     std::unique_ptr<Services::Realtime::SessionDirectory> directory_;
 };
 

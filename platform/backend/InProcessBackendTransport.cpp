@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "platform/async/TaskCompletionSource.h"
-#include "platform/backend/FramePump.h"
+#include "platform/core/FramePump.h"
 #include "platform/core/Time.h"
 
 namespace Platform::Backend {
 
 using Platform::Async::Task;
 using Platform::Async::TaskCompletionSource;
+using Platform::Core::FramePump;
 
 struct InProcessBackendTransport::Impl {
     struct Pending {

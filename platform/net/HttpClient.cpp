@@ -15,6 +15,7 @@
 #include "platform/async/TaskCompletionSource.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
+#include "platform/net/Url.h"
 
 namespace Platform::Net {
 namespace {
@@ -33,57 +34,6 @@ using Platform::Core::PlayerLoopTiming;
 
 constexpr const char* kTimedOut = "Request timed out";
 constexpr const char* kClosed = "The HTTP client was closed";
-
-struct Url {
-    std::string host;
-    std::string port;
-    std::string target;
-    std::string hostHeader;
-
-    std::string Key() const { return host + ":" + port; }
-};
-
-std::optional<Url> ParseUrl(std::string_view text) {
-    constexpr std::string_view scheme = "http://";
-    // Spaces and control characters would let an address rewrite the request line or headers.
-    if (std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) <= 0x20 || c == 0x7f; }))
-        return std::nullopt;
-    if (text.size() < scheme.size()) return std::nullopt;
-    for (size_t i = 0; i < scheme.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(text[i])) != scheme[i]) return std::nullopt;
-    std::string_view rest = text.substr(scheme.size());
-    size_t pathStart = rest.find_first_of("/?#");
-    std::string_view authority = rest.substr(0, pathStart);
-    std::string_view target = pathStart == std::string_view::npos ? std::string_view("/") : rest.substr(pathStart);
-    if (auto hash = target.find('#'); hash != std::string_view::npos) target = target.substr(0, hash);
-    if (authority.empty() || authority.find('@') != std::string_view::npos) return std::nullopt;
-
-    Url url;
-    url.hostHeader = std::string(authority);
-    std::string_view port;
-    if (authority.front() == '[') {
-        size_t close = authority.find(']');
-        if (close == std::string_view::npos) return std::nullopt;
-        url.host = std::string(authority.substr(1, close - 1));
-        std::string_view after = authority.substr(close + 1);
-        if (!after.empty()) {
-            if (after.front() != ':') return std::nullopt;
-            port = after.substr(1);
-        }
-    } else {
-        size_t colon = authority.rfind(':');
-        url.host = std::string(authority.substr(0, colon));
-        if (colon != std::string_view::npos) port = authority.substr(colon + 1);
-    }
-    if (url.host.empty()) return std::nullopt;
-    if (port.empty()) port = "80";
-    if (port.size() > 5 || !std::all_of(port.begin(), port.end(), [](char c) { return c >= '0' && c <= '9'; }) ||
-        std::stoi(std::string(port)) > 65535)
-        return std::nullopt;
-    url.port = std::string(port);
-    url.target = target.empty() || target.front() != '/' ? "/" + std::string(target) : std::string(target);
-    return url;
-}
 
 bool IsIdempotent(const std::string& method) {
     return method == "GET" || method == "HEAD" || method == "PUT" || method == "DELETE" || method == "OPTIONS";
@@ -234,7 +184,7 @@ struct HttpClient::Impl : std::enable_shared_from_this<HttpClient::Impl> {
         auto ex = std::make_shared<Exchange>(ioc);
         ex->startFrame = engine->time().frameCount;
         auto task = ex->tcs.GetTask();
-        auto url = ParseUrl(request.url);
+        auto url = Url::Parse(request.url, "http", "80");
         ex->request = std::move(request);
         if (!url) {
             HttpResponse response;

@@ -62,6 +62,16 @@ HttpResponse ErrorAnswer(BackendErrorCode code, const std::string& message, cons
 
 HttpResponse ErrorAnswer(const BackendError& error) { return ErrorAnswer(error.Code(), error.what(), error.ErrorDetails()); }
 
+void RunAfterCommit(ServerApi& server) {
+    for (auto& work : server.TakeAfterCommit()) {
+        try {
+            work();
+        } catch (const std::exception& e) {
+            Platform::Core::Debug::LogError(std::string("[BackendService] after-commit work failed: ") + e.what());
+        }
+    }
+}
+
 }  // namespace
 
 struct BackendService::Impl {
@@ -116,6 +126,7 @@ HttpResponse BackendService::Impl::Run(const std::string& name, const BackendOpe
         OperationContext context{body, playerId, server, *storage, options, functions, now};
         json data = operation.run(context);
         transaction.Commit();
+        RunAfterCommit(server);
         return Answer(200, {{"Data", data}});
     } catch (const BackendError& e) {
         return ErrorAnswer(e);
@@ -191,6 +202,7 @@ void BackendService::RunServer(const std::function<void(ServerApi&)>& work) {
     ServerApi server(*impl_->storage, impl_->Now());
     work(server);
     transaction.Commit();
+    RunAfterCommit(server);
 }
 
 }  // namespace Orvik::Services::Backend

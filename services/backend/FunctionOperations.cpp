@@ -28,6 +28,7 @@ json AnswerJson(const CloudFunctionAnswer& answer) {
 template <class Body>
 json RunGuarded(OperationContext& ctx, const std::string& name, json& data, Body body) {
     SqliteSavepoint savepoint(ctx.storage.Database(), "cloud_function");
+    auto afterCommit = ctx.server.AfterCommitCount();
     try {
         json result = body();
         savepoint.Release();
@@ -43,6 +44,7 @@ json RunGuarded(OperationContext& ctx, const std::string& name, json& data, Body
         data["Error"] = ExecutionError("FunctionException", "The function failed");
     }
     savepoint.RollBack();
+    ctx.server.DropAfterCommit(afterCommit);
     return nullptr;
 }
 

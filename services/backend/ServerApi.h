@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -27,6 +28,17 @@ public:
     ServerApi(BackendStorage& storage, std::int64_t nowMillis) : storage_(storage), now_(nowMillis) {}
 
     std::int64_t NowMillis() const { return now_; }
+
+    // Work that may run only once the request's changes are stored (telling other services of them);
+    // the request runs it after its commit and drops it when it rolls back. It must not call back
+    // into the service.
+    void AfterCommit(std::function<void()> work) { afterCommit_.push_back(std::move(work)); }
+    std::vector<std::function<void()>> TakeAfterCommit() { return std::move(afterCommit_); }
+    // For a part of the request that is rolled back on its own: the work it added goes with it.
+    std::size_t AfterCommitCount() const { return afterCommit_.size(); }
+    void DropAfterCommit(std::size_t keep) {
+        if (afterCommit_.size() > keep) afterCommit_.resize(keep);
+    }
 
     // Accounts
     Account RequirePlayer(const std::string& playerId);
@@ -94,6 +106,7 @@ private:
 
     BackendStorage& storage_;
     std::int64_t now_;
+    std::vector<std::function<void()>> afterCommit_;
 };
 
 }  // namespace Orvik::Services::Backend

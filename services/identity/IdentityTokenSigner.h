@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "services/identity/IIdentityVerifier.h"
+#include "services/identity/SignedToken.h"
 
 namespace Orvik::Services::Identity {
 
@@ -24,7 +25,7 @@ struct IdentityClaims {
 // issued a token can verify it.
 class IdentityTokenSigner {
 public:
-    static constexpr std::size_t kMaxTokenLength = 4096;
+    static constexpr std::size_t kMaxTokenLength = SignedToken::kMaxLength;
 
     IdentityTokenSigner();
 
@@ -36,7 +37,6 @@ public:
     static std::string NewTokenId();
 
 private:
-    std::string Signature(std::string_view signedPart) const;
     std::string key_;
 };
 

@@ -6,6 +6,7 @@
 #include "platform/core/Scene.h"
 #include "platform/di/DiContainer.h"
 #include "src/app/AdditionalScene.h"
+#include "src/app/AuthenticationPubSubLogin.h"
 #include "src/app/App.h"
 #include "src/app/HeaderInstaller.h"
 #include "src/app/UIRepositoryBindings.h"
@@ -16,9 +17,13 @@
 #include "src/injection/InjectionExtension.h"
 #include "src/login/Authentication.h"
 #include "src/login/CredentialRepository.h"
+#include "src/remoteapi/ApiCacheController.h"
 #include "src/remoteapi/BackendCatalogAPI.h"
 #include "src/remoteapi/BackendCharacterSettingAPI.h"
 #include "src/remoteapi/BackendInventoryAPI.h"
+#include "src/remoteapi/BackendOtherPlayerAPI.h"
+#include "src/remoteapi/BackendProfileAPI.h"
+#include "src/remoteapi/BackendPubSubAPI.h"
 #include "src/remoteapi/BackendStatisticsAPI.h"
 #include "src/remoteapi/BackendStoreAPI.h"
 #include "src/remoteapi/BackendTitleDataAPI.h"
@@ -122,6 +127,26 @@ void AppInstaller::InstallBindings(DiContainer& container) {
     container.Install(repositories);
     // What the icons, detail popups and web views read of them.
     UIRepositoryBindings::Install(container);
+
+    // Cache clearing over the caching API classes bound, in the order of their binding; and the
+    // pub/sub channels' address API and login.
+    container.Bind<RemoteAPI::ApiCacheController>().FromFactory([](DiContainer& c) {
+        std::vector<std::shared_ptr<RemoteAPI::IApiCacheControllable>> apis;
+        auto add = [&](std::shared_ptr<RemoteAPI::IApiCacheControllable> api) {
+            if (api) apis.push_back(std::move(api));
+        };
+        add(c.TryResolve<RemoteAPI::BackendInventoryAPI>());
+        add(c.TryResolve<RemoteAPI::BackendProfileAPI>());
+        add(c.TryResolve<RemoteAPI::BackendOtherPlayerAPI>());
+        add(c.TryResolve<RemoteAPI::BackendUserReadOnlyDataAPI>());
+        add(c.TryResolve<RemoteAPI::BackendUserDataAPI>());
+        add(c.TryResolve<RemoteAPI::BackendStatisticsAPI>());
+        return std::make_shared<RemoteAPI::ApiCacheController>(std::move(apis));
+    }).AsSingle().NonLazy();
+    container.Bind<RemoteAPI::BackendPubSubAPI>().AsSingle();
+    container.Bind<AzureWebPubSub::IPubSubLogin>().To<AuthenticationPubSubLogin>().FromFactory([](DiContainer&) {
+        return std::make_shared<AuthenticationPubSubLogin>();
+    }).AsSingle();
 }
 
 }  // namespace Orvik

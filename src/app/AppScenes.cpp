@@ -10,6 +10,8 @@
 #include "platform/ui/RectTransform.h"
 #include "src/app/App.h"
 #include "src/app/AppInstaller.h"
+#include "src/pubsub/LobbyChatInstaller.h"
+#include "src/pubsub/NotificationPubSubInstaller.h"
 #include "src/app/Boot.h"
 #include "src/app/HeaderFooterMode.h"
 #include "src/app/HeaderPresenter.h"
@@ -89,6 +91,10 @@ void BuildApplicationContext() {
     webViews->dailyInformationWebViewDialogAssetReference =
         Platform::Assets::AssetReference(UI::UITemplates::DailyInformationWebViewDialogAddress);
     context->monoInstallers.emplace_back(webViews);
+    auto* notifications = GameObject::Create("NotificationPubSubInstaller")->AddComponent<AzureWebPubSub::NotificationPubSubInstaller>();
+    context->monoInstallers.emplace_back(notifications);
+    auto* lobbyChat = GameObject::Create("LobbyChatInstaller")->AddComponent<AzureWebPubSub::LobbyChatInstaller>();
+    context->monoInstallers.emplace_back(lobbyChat);
 
     GameObject::Create("Authentication")->AddComponent<Authentication::Authentication>();
 

@@ -10,6 +10,7 @@
 #include "platform/backend/BackendClientAPI.h"
 #include "platform/backend/BackendSettings.h"
 #include "platform/backend/inprocess/ServiceBackendTransport.h"
+#include "services/backend/functions/GameFunctions.h"
 #include "platform/async/PlayerLoopAwaits.h"
 #include "platform/core/CommandLine.h"
 #include "platform/core/Debug.h"
@@ -54,6 +55,9 @@ void AppFixture::SetUp() {
     options.dataDir = serviceDir_.path();
     options.seedDir = SeedFolder();
     backend = std::make_unique<Orvik::Services::Backend::BackendService>(options);
+    // The title's functions, as the client's own services run them (the pub/sub channels ask for
+    // their addresses after a login).
+    Orvik::Services::Backend::Functions::GameFunctions::Register(backend->Functions());
     Platform::Backend::BackendClientAPI::ForgetAllCredentials();
     transport = std::make_shared<RecordingTransport>(std::make_shared<Platform::Backend::ServiceBackendTransport>(*backend));
     Platform::Backend::BackendSettings::SetTransport(transport);

@@ -153,10 +153,14 @@ INSTANTIATE_TEST_SUITE_P(
         AddressCase{"ErrorWithText", {{"Status", "error"}, {"Result", "wss://stale"}}, std::nullopt},
         AddressCase{"OkButEmpty", {{"Status", "ok"}, {"Result", ""}}, std::nullopt}));
 
-TEST_F(CloudFunctionWrapperTest, TheServiceGivesNoPubSubAddressYet) {
+TEST_F(CloudFunctionWrapperTest, TheServiceGivesAnAddressOnlyForAGroupThePlayerMayJoin) {
+    auto address = Await(BackendPubSubAPI().TryGetClientEndpointAsync(context, "Notification", ""));
+    ASSERT_TRUE(address);
+    EXPECT_EQ(address->rfind("ws://127.0.0.1:", 0), 0u);
+    EXPECT_NE(address->find("/client/hubs/Notification?access_token="), std::string::npos);
     Platform::Core::LogCapture log;
-    EXPECT_EQ(Await(BackendPubSubAPI().TryGetClientEndpointAsync(context, "Notification", "")), std::nullopt);
-    EXPECT_TRUE(log.Contains(Platform::Core::LogType::Warning, "PUBSUB_UNAVAILABLE"));
+    EXPECT_EQ(Await(BackendPubSubAPI().TryGetClientEndpointAsync(context, "Team", "no-such-team")), std::nullopt);
+    EXPECT_TRUE(log.Contains(Platform::Core::LogType::Warning, "GROUP_NOT_ALLOWED"));
 }
 
 struct RewardCase {

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <map>
 
 #include "services/backend/functions/FunctionSession.h"
+#include "src/data/Notification.h"
 
 namespace Orvik::Services::Backend::Functions {
 namespace {
@@ -62,6 +64,7 @@ std::vector<SharedModels::UserAchievement> AchievementEvaluator::Update(const st
         std::erase_if(record.Rewards, [&](const auto& reward) { return reward.ResetAt && *reward.ResetAt <= now; });
     }
     std::optional<SharedModels::ResetTime> resetTime;
+    std::map<std::string, std::vector<std::string>> reached;  // statistic, reward ids
     for (const auto& achievement : session_.Tables().Achievements()) {
         if (!InTerm(achievement, now)) continue;
         auto value = session_.Statistic(playerId, achievement.StatisticsName);
@@ -87,9 +90,19 @@ std::vector<SharedModels::UserAchievement> AchievementEvaluator::Update(const st
             achieved.AchievedAt = now;
             achieved.ResetAt = NextReset(achievement.ResetType, now, *resetTime);
             record->Rewards.push_back(std::move(achieved));
+            reached[achievement.StatisticsName].push_back(reward.RewardId);
         }
     }
     if (Json::Dump(records) != before) player.Write("Achievements", records);
+    // The player hears of rewards that became receivable, one notice per achievement statistic.
+    for (auto& [statistic, rewardIds] : reached) {
+        SharedModels::RewardNotification notice;
+        notice.Type = std::string(SharedModels::NotificationType::Reward);
+        notice.CreatedAt = now;
+        notice.Data.RewardIds = std::move(rewardIds);
+        notice.Data.StatisticsName = statistic;
+        session_.Outbox().Notify(playerId, notice);
+    }
     return records;
 }
 

@@ -13,7 +13,7 @@ namespace Orvik::Services::Backend::Functions {
 class FunctionSession;
 
 // Records the achievement rewards a player's statistics have reached (title data "Achievements"),
-// each once; records of resetting achievements carry their reset time and are dropped when it
+// each once, and tells the player of them with a "Reward" notification; records of resetting achievements carry their reset time and are dropped when it
 // passes, so they can be achieved again.
 class AchievementEvaluator {
 public:

@@ -17,6 +17,7 @@
 #include "src/data/BattleRecord.h"
 #include "src/data/GrantedSource.h"
 #include "src/data/LastBattleResult.h"
+#include "src/data/Notification.h"
 #include "src/data/PlayerPublicProfile.h"
 #include "src/data/PlayerStatus.h"
 #include "src/data/StatisticsKey.h"
@@ -172,6 +173,20 @@ void Settle(FunctionSession& session, const Battle& battle, const PlayerRecord& 
     player.Write("PublicProfile", profile);
     player.Write("BattleRecords", records);
     player.Write("LastBattleResult", last);
+    if (record.Result == SharedModels::PlayerResult::LostConnection) {
+        // The player left before the end and saw no result: it is kept for the lobby, which is told.
+        auto lazy = player.Read<std::vector<SharedModels::LastBattleResult>>("LastBattleLazyResult", {.lenient = true});
+        lazy.push_back(last);
+        if (lazy.size() > FinishBattleFunction::kLazyResultsMax) {
+            lazy.erase(lazy.begin(), lazy.end() - static_cast<std::ptrdiff_t>(FinishBattleFunction::kLazyResultsMax));
+        }
+        player.Write("LastBattleLazyResult", lazy);
+        SharedModels::LazyBattleResultNotification notice;
+        notice.Type = std::string(SharedModels::NotificationType::LazyBattleResult);
+        notice.CreatedAt = session.Now();
+        notice.MatchIds = {battle.record.MatchId};
+        session.Outbox().Notify(record.PlayerId, notice);
+    }
     if (!rewards.empty()) {
         ItemGranter(session).Grant(record.PlayerId, rewards, SharedModels::GrantedSource::FinishBattle,
                                    {{"MatchId", battle.record.MatchId}});

@@ -14,9 +14,10 @@ class FunctionSession;
 // match's realtime session and for players verified into it. Every player whose
 // participation still names the match gets the battle record, experience (player and character,
 // with the character table's skill points and rewards), the rate change of the queue's kind, win
-// counts, statistics, newly reached achievements and the last battle result. Refusals:
-// "BATTLE_NOT_STARTED", "NOT_SESSION_HOST", "PLAYER_NOT_IN_SESSION", "PLAYER_RECORD_MISMATCH",
-// "INVALID_SCORE".
+// counts, statistics, newly reached achievements and the last battle result; a player whose record
+// says the connection was lost also gets it in "LastBattleLazyResult" and a "LazyBattleResult"
+// notification. Refusals: "BATTLE_NOT_STARTED", "NOT_SESSION_HOST", "PLAYER_NOT_IN_SESSION",
+// "PLAYER_RECORD_MISMATCH", "INVALID_SCORE".
 class FinishBattleFunction {
 public:
     static constexpr const char* Name = "FinishBattle";
@@ -25,6 +26,7 @@ public:
     static constexpr std::int32_t kRateStep = 20;
     static constexpr std::int32_t kMaxScoreValue = 1'000'000;
     static constexpr std::size_t kBattleRecordsMax = 100;
+    static constexpr std::size_t kLazyResultsMax = 10;
     static CloudFunctionAnswer Run(FunctionSession& session, const FunctionArguments& args);
 };
 

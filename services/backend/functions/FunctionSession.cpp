@@ -101,6 +101,7 @@ void FunctionSession::SetFriendTags(const std::string& playerId, const std::stri
 
 void FunctionSession::QueueNotification(const std::string& playerId, const std::string& notification) {
     server_.QueueNotification(playerId, notification);
+    notified_.insert(playerId);
     wrote_ = true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "services/backend/InventoryStore.h"
 #include "services/backend/functions/GameTables.h"
 #include "services/backend/functions/PlayerState.h"
+#include "services/backend/functions/PubSubOutbox.h"
 #include "src/data/DateTime.h"
 
 namespace Orvik::Services::Backend {
@@ -49,6 +51,11 @@ public:
     // One side of a friend relation; no tags removes it.
     void SetFriendTags(const std::string& playerId, const std::string& friendId, const std::vector<std::string>& tags);
     void QueueNotification(const std::string& playerId, const std::string& notification);
+    // The players a notification was queued for during this call.
+    const std::set<std::string>& NotifiedPlayers() const { return notified_; }
+
+    // What the call publishes once its changes are stored.
+    PubSubOutbox& Outbox() { return outbox_; }
 
     bool Wrote() const { return wrote_; }
     // Writes every player's changed read-only data.
@@ -60,6 +67,8 @@ private:
     DateTime now_;
     GameTables tables_;
     std::map<std::string, std::unique_ptr<PlayerState>> players_;
+    PubSubOutbox outbox_;
+    std::set<std::string> notified_;
     bool wrote_ = false;
 };
 

@@ -1,8 +1,13 @@
 #include "services/backend/functions/GameFunctions.h"
 
 #include <nlohmann/json.hpp>
+#include <set>
+
+#include "services/pubsub/protocol/IPubSubPublisher.h"
+#include "services/pubsub/protocol/PubSubAccessToken.h"
 
 #include "services/backend/CloudFunctionRegistry.h"
+#include "services/backend/ServerApi.h"
 #include "services/backend/functions/BattleTeamNotifyFunction.h"
 #include "services/backend/functions/CharacterSettingScript.h"
 #include "services/backend/functions/DisplayNameFunction.h"
@@ -15,10 +20,13 @@
 #include "services/backend/functions/FunctionRefusal.h"
 #include "services/backend/functions/FunctionSession.h"
 #include "services/backend/functions/GrowthSkillStairsFunction.h"
+#include "services/backend/functions/LobbyChatFunction.h"
 #include "services/backend/functions/ProfileFunction.h"
+#include "services/backend/functions/PubSubClientUrlFunction.h"
 #include "services/backend/functions/ReadScenarioFunction.h"
 #include "services/backend/functions/ResetSkillStairsFunction.h"
 #include "services/backend/functions/StartBattleFunction.h"
+#include "services/backend/functions/TeamChatFunction.h"
 #include "services/backend/functions/UpdateAchievementFunction.h"
 
 namespace Orvik::Services::Backend::Functions {
@@ -26,12 +34,25 @@ namespace {
 
 using Body = std::function<CloudFunctionAnswer(FunctionSession&, const FunctionArguments&)>;
 
-CloudFunctionRegistry::Function Guarded(Body body) {
-    return [body = std::move(body)](CloudFunctionContext& context) {
+using Publisher = std::shared_ptr<PubSub::IPubSubPublisher>;
+
+CloudFunctionRegistry::Function Guarded(Body body, Publisher publisher) {
+    return [body = std::move(body), publisher = std::move(publisher)](CloudFunctionContext& context) {
         FunctionSession session(context.server, context.playerId);
         try {
             auto answer = body(session, FunctionArguments(context.argument));
             session.Commit();
+            // With a pub/sub service, queued notices go out live, taken from the queue in this same
+            // transaction; without one they wait in the queue.
+            for (const auto& playerId : publisher ? session.NotifiedPlayers() : std::set<std::string>{}) {
+                for (auto& notice : context.server.TakeNotifications(playerId)) {
+                    session.Outbox().ToPlayer("Notification", playerId, std::move(notice));
+                }
+            }
+            if (publisher && !session.Outbox().Empty()) {
+                context.server.AfterCommit(
+                    [outbox = std::move(session.Outbox()), publisher] { outbox.Deliver(*publisher); });
+            }
             return answer;
         } catch (const FunctionRefusal& refusal) {
             // Refusals come before writes; one after a write must not leave half a change behind.
@@ -44,26 +65,30 @@ CloudFunctionRegistry::Function Guarded(Body body) {
 }  // namespace
 
 void GameFunctions::Register(CloudFunctionRegistry& registry, GameFunctionsOptions options) {
-    registry.RegisterFunction(EntryFunction::Name, Guarded(EntryFunction::Run));
-    registry.RegisterFunction(StartBattleFunction::Name, Guarded(StartBattleFunction::Run));
-    registry.RegisterFunction(FinishBattleFunction::Name, Guarded(FinishBattleFunction::Run));
-    registry.RegisterFunction(
-        PubSubClientUrlFunction::Name,
-        Guarded([provider = std::move(options.pubSubClientUrl)](FunctionSession& s, const FunctionArguments& a) {
-            return PubSubClientUrlFunction::Run(s, a, provider);
-        }));
-    registry.RegisterFunction(DisplayNameFunction::Name, Guarded(DisplayNameFunction::Run));
-    registry.RegisterFunction(ProfileFunction::Name, Guarded(ProfileFunction::Run));
-    registry.RegisterFunction(ReadScenarioFunction::Name, Guarded(ReadScenarioFunction::Run));
-    registry.RegisterFunction(EquipSkillsFunction::Name, Guarded(EquipSkillsFunction::Run));
-    registry.RegisterFunction(GrowthSkillStairsFunction::Name, Guarded(GrowthSkillStairsFunction::Run));
-    registry.RegisterFunction(ResetSkillStairsFunction::Name, Guarded(ResetSkillStairsFunction::Run));
-    registry.RegisterFunction(UpdateAchievementFunction::Name, Guarded(UpdateAchievementFunction::Run));
-    registry.RegisterFunction(FriendFunctions::RequestName, Guarded(FriendFunctions::Request));
-    registry.RegisterFunction(FriendFunctions::AcceptName, Guarded(FriendFunctions::Accept));
-    registry.RegisterFunction(FriendFunctions::RemoveName, Guarded(FriendFunctions::Remove));
-    registry.RegisterFunction(BattleTeamNotifyFunction::Name, Guarded(BattleTeamNotifyFunction::Run));
-    registry.RegisterFunction(DropTableLineupFunction::Name, Guarded(DropTableLineupFunction::Run));
+    auto link = std::make_shared<PubSubLink>(std::move(options.pubSub));
+    if (link->tokenSecret.empty()) link->tokenSecret = PubSub::PubSubAccessToken::NewSecret();
+    auto guarded = [&](Body body) { return Guarded(std::move(body), link->publisher); };
+    auto withLink = [&](CloudFunctionAnswer (*run)(FunctionSession&, const FunctionArguments&, const PubSubLink&)) {
+        return guarded([link, run](FunctionSession& s, const FunctionArguments& a) { return run(s, a, *link); });
+    };
+    registry.RegisterFunction(EntryFunction::Name, guarded(EntryFunction::Run));
+    registry.RegisterFunction(StartBattleFunction::Name, guarded(StartBattleFunction::Run));
+    registry.RegisterFunction(FinishBattleFunction::Name, guarded(FinishBattleFunction::Run));
+    registry.RegisterFunction(PubSubClientUrlFunction::Name, withLink(PubSubClientUrlFunction::Run));
+    registry.RegisterFunction(LobbyChatFunction::Name, withLink(LobbyChatFunction::Run));
+    registry.RegisterFunction(TeamChatFunction::Name, withLink(TeamChatFunction::Run));
+    registry.RegisterFunction(DisplayNameFunction::Name, guarded(DisplayNameFunction::Run));
+    registry.RegisterFunction(ProfileFunction::Name, guarded(ProfileFunction::Run));
+    registry.RegisterFunction(ReadScenarioFunction::Name, guarded(ReadScenarioFunction::Run));
+    registry.RegisterFunction(EquipSkillsFunction::Name, guarded(EquipSkillsFunction::Run));
+    registry.RegisterFunction(GrowthSkillStairsFunction::Name, guarded(GrowthSkillStairsFunction::Run));
+    registry.RegisterFunction(ResetSkillStairsFunction::Name, guarded(ResetSkillStairsFunction::Run));
+    registry.RegisterFunction(UpdateAchievementFunction::Name, guarded(UpdateAchievementFunction::Run));
+    registry.RegisterFunction(FriendFunctions::RequestName, guarded(FriendFunctions::Request));
+    registry.RegisterFunction(FriendFunctions::AcceptName, guarded(FriendFunctions::Accept));
+    registry.RegisterFunction(FriendFunctions::RemoveName, guarded(FriendFunctions::Remove));
+    registry.RegisterFunction(BattleTeamNotifyFunction::Name, guarded(BattleTeamNotifyFunction::Run));
+    registry.RegisterFunction(DropTableLineupFunction::Name, guarded(DropTableLineupFunction::Run));
     registry.RegisterScript(CharacterSettingScript::Name, [](CloudFunctionContext& context) {
         FunctionSession session(context.server, context.playerId);
         auto answer = CharacterSettingScript::Run(session, FunctionArguments(context.argument));

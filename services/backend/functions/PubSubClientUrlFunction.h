@@ -1,26 +1,20 @@
 #pragma once
-#include <functional>
-#include <optional>
-#include <string>
-
 #include "services/backend/CloudFunctionRegistry.h"
 
 namespace Orvik::Services::Backend::Functions {
 
 class FunctionArguments;
 class FunctionSession;
+struct PubSubLink;
 
-// "GetWebPubSubClientUrl" {"Hub", "Group"}: the websocket address through which the caller joins a
-// hub's group, as the pub/sub service issues it. Without a service (or when it gives none) the
-// answer is "error" with "PUBSUB_UNAVAILABLE"; an unknown hub is "UNKNOWN_HUB".
+// "GetWebPubSubClientUrl" {"Hub", "Group"}: the websocket address through which the caller opens a
+// hub, carrying a signed access token that names the caller, the hub and the group it may join. The
+// group must be empty for "Notification", a lobby channel for "Lobby" and a team the caller belongs
+// to for "Team". Refusals: "UNKNOWN_HUB", "GROUP_NOT_ALLOWED".
 class PubSubClientUrlFunction {
 public:
-    // (player id, hub, group) -> address
-    using Provider =
-        std::function<std::optional<std::string>(const std::string&, const std::string&, const std::string&)>;
-
     static constexpr const char* Name = "GetWebPubSubClientUrl";
-    static CloudFunctionAnswer Run(FunctionSession& session, const FunctionArguments& args, const Provider& provider);
+    static CloudFunctionAnswer Run(FunctionSession& session, const FunctionArguments& args, const PubSubLink& link);
 };
 
 }  // namespace Orvik::Services::Backend::Functions

@@ -26,6 +26,14 @@ protected:
             if (c.argument.value("FailAfterGrant", false)) throw CloudFunctionError("Refused", "changed my mind");
             return CloudFunctionAnswer::Ok(R"({"Granted":1})");
         });
+        Service().Functions().RegisterFunction("Announce", [this](CloudFunctionContext& c) {
+            c.server.AfterCommit([this, gold = c.server.GetVirtualCurrency(c.playerId).at("GD")] {
+                announced.push_back(gold);
+            });
+            c.server.SubtractVirtualCurrency(c.playerId, "GD", 100);
+            if (c.argument.value("Fail", false)) throw CloudFunctionError("Refused", "changed my mind");
+            return CloudFunctionAnswer::Ok();
+        });
         Service().Functions().RegisterFunction("Echo", [](CloudFunctionContext& c) {
             return CloudFunctionAnswer{"echo", c.argument.dump(), c.functionName};
         });
@@ -39,6 +47,7 @@ protected:
     }
 
     Login login_;
+    std::vector<std::int64_t> announced;
 };
 
 TEST_F(BackendFunctionTest, HeartbeatAnswersOk) {
@@ -64,6 +73,26 @@ TEST_F(BackendFunctionTest, APaymentAndItsGrantCommitTogether) {
     EXPECT_EQ(answer.Data()["FunctionResult"]["Result"], R"({"Granted":1})");
     EXPECT_EQ(Gold(), 800);
     EXPECT_EQ(ItemCount(), 1u);
+}
+
+TEST_F(BackendFunctionTest, WorkAfterTheCommitRunsOnlyForAFunctionWhoseChangesStay) {
+    json fail = {{"Fail", true}};
+    Function(login_, "Announce", &fail);
+    EXPECT_TRUE(announced.empty());
+    EXPECT_EQ(Gold(), 1000);
+    json pass = json::object();
+    Function(login_, "Announce", &pass);
+    EXPECT_EQ(announced, (std::vector<std::int64_t>{1000}));
+    EXPECT_EQ(Gold(), 900);
+    bool ran = false;
+    EXPECT_THROW(Service().RunServer([&](ServerApi& server) {
+        server.AfterCommit([&] { ran = true; });
+        throw std::runtime_error("rolled back");
+    }),
+                 std::runtime_error);
+    EXPECT_FALSE(ran);
+    Service().RunServer([&](ServerApi& server) { server.AfterCommit([&] { ran = true; }); });
+    EXPECT_TRUE(ran);
 }
 
 struct FailingCall {

@@ -131,6 +131,25 @@ TEST_F(BattleFunctionTest, AStartedBattleIsSettledOnceForEveryPlayer) {
     EXPECT_EQ(ReadOnlyRecord<SharedModels::PlayerStatus>(host, "PlayerStatus").Exp, 150);
 }
 
+TEST_F(BattleFunctionTest, APlayerWhoLostConnectionIsToldOfTheResultLater) {
+    ASSERT_EQ(Start("match-l", {killer, survivor}).status, "ok");
+    ASSERT_EQ(Finish("match-l", BattleResult::KillerWin,
+                     {Line(killer), Line(survivor, SharedModels::PlayerResult::LostConnection)})
+                  .status,
+              "ok");
+    auto lazy = Json::Parse<std::vector<SharedModels::LastBattleResult>>(ReadOnly(guest, "LastBattleLazyResult"));
+    ASSERT_EQ(lazy.size(), 1u);
+    EXPECT_EQ(lazy[0].RoomId, "match-l");
+    EXPECT_EQ(ReadOnly(host, "LastBattleLazyResult"), "{}");
+    std::vector<RecordingPublisher::Publication> lazyNotices;
+    for (const auto& publication : published->publications)
+        if (publication.data["Type"] == "LazyBattleResult") lazyNotices.push_back(publication);
+    ASSERT_EQ(lazyNotices.size(), 1u);
+    EXPECT_EQ(lazyNotices[0].hub, "Notification");
+    EXPECT_EQ(lazyNotices[0].target, guest.id);
+    EXPECT_EQ(lazyNotices[0].data["MatchIds"], json::array({"match-l"}));
+}
+
 TEST_F(BattleFunctionTest, ARankMatchMovesTheRankRateOnly) {
     ASSERT_EQ(Start("rank-1", {killer, survivor}, "RankMatch").status, "ok");
     ASSERT_EQ(Finish("rank-1", BattleResult::SurvivorPerfectWin, {Line(killer), Line(survivor)}, "RankMatch").status,

@@ -21,7 +21,17 @@ void FunctionFixture::SetUp() {
     options.seedDir = SeedFolder();
     options.clock = [this] { return std::chrono::system_clock::time_point(std::chrono::milliseconds(nowMillis_)); };
     service_ = std::make_unique<BackendService>(options);
-    GameFunctions::Register(service_->Functions());
+    GameFunctionsOptions functions;
+    functions.pubSub.baseUrl = "ws://127.0.0.1:9";
+    functions.pubSub.tokenSecret = pubSubSecret;
+    functions.pubSub.publisher = published;
+    functions.pubSub.isTeamMember = [this](FunctionSession&, const std::string& player, const std::string& group) {
+        return teams.contains({player, group});
+    };
+    functions.pubSub.moderate = [this](const std::string& text) -> std::optional<std::string> {
+        return moderate ? moderate(text) : text;
+    };
+    GameFunctions::Register(service_->Functions(), std::move(functions));
 }
 
 void FunctionFixture::TearDown() { service_.reset(); }

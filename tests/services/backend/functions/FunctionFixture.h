@@ -7,10 +7,13 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "services/backend/BackendService.h"
+#include "services/pubsub/protocol/IPubSubPublisher.h"
 #include "src/data/Json.h"
 #include "tests/testing/EngineFixture.h"
 
@@ -48,8 +51,28 @@ struct FunctionAnswer {
     }
 };
 
+// What the functions published, in order.
+class RecordingPublisher : public PubSub::IPubSubPublisher {
+public:
+    struct Publication {
+        bool toGroup;
+        std::string hub;
+        std::string target;  // the player or the group
+        nlohmann::json data;
+    };
+    void PublishToUser(const std::string& hub, const std::string& playerId, const std::string& data) override {
+        publications.push_back({false, hub, playerId, nlohmann::json::parse(data)});
+    }
+    void PublishToGroup(const std::string& hub, const std::string& group, const std::string& data) override {
+        publications.push_back({true, hub, group, nlohmann::json::parse(data)});
+    }
+    std::vector<Publication> publications;
+};
+
 // The backend service with the title's functions, answering in process, over a fresh data folder,
-// the shipped seed and a clock the test steps (starting 2026-01-01T00:00:00Z).
+// the shipped seed and a clock the test steps (starting 2026-01-01T00:00:00Z). Publications go to
+// `published`; a player belongs to the battle teams `teams` pairs it with; pub/sub tokens are
+// signed with `pubSubSecret`.
 class FunctionFixture : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -82,6 +105,12 @@ protected:
     void Advance(std::chrono::milliseconds step) { nowMillis_ += step.count(); }
 
     BackendService& Service() { return *service_; }
+
+    static constexpr const char* pubSubSecret = "function-test-secret";
+    std::shared_ptr<RecordingPublisher> published = std::make_shared<RecordingPublisher>();
+    std::set<std::pair<std::string, std::string>> teams;  // player id, group id
+    // Chat moderation; none: lines pass.
+    std::function<std::optional<std::string>(const std::string&)> moderate;
 
 private:
     Testing::TempDir dataDir_;

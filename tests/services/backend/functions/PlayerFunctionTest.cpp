@@ -230,21 +230,5 @@ INSTANTIATE_TEST_SUITE_P(Cases, NextResetTest,
                                            ResetCase{Type::Permanent, "2026-01-01T00:00:00Z", ""},
                                            ResetCase{Type::Event, "2026-01-01T00:00:00Z", ""}));
 
-TEST_F(PlayerFunctionTest, PubSubAddressesComeOnlyFromAService) {
-    auto ask = [&](const char* hub) { return Run(player, "GetWebPubSubClientUrl", json{{"Hub", hub}, {"Group", ""}}); };
-    EXPECT_EQ(ask("Notification").errorDetail, "PUBSUB_UNAVAILABLE");
-    EXPECT_EQ(ask("Chat").errorDetail, "UNKNOWN_HUB");
-    GameFunctions::Register(Service().Functions(),
-                            {.pubSubClientUrl = [](const std::string& id, const std::string& hub,
-                                                   const std::string& group) -> std::optional<std::string> {
-                                if (hub == "Team") return std::nullopt;
-                                return "ws://127.0.0.1:1/client/hubs/" + hub + "?player=" + id + "&group=" + group;
-                            }});
-    auto answer = ask("Lobby");
-    EXPECT_EQ(answer.status, "ok");
-    EXPECT_EQ(answer.result, "ws://127.0.0.1:1/client/hubs/Lobby?player=" + player.id + "&group=");
-    EXPECT_EQ(ask("Team").errorDetail, "PUBSUB_UNAVAILABLE");
-}
-
 }  // namespace
 }  // namespace Orvik::Services::Backend::Functions

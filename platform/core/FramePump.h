@@ -2,7 +2,7 @@
 #include <functional>
 #include <memory>
 
-namespace Platform::Backend {
+namespace Platform::Core {
 
 // Runs `tick` at EarlyUpdate of every frame of the running engine. When that engine shuts down,
 // `onShutdown` runs and the next Ensure registers with the engine running then.
@@ -21,4 +21,4 @@ private:
     std::shared_ptr<State> state_;
 };
 
-}  // namespace Platform::Backend
+}  // namespace Platform::Core

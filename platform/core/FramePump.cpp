@@ -1,8 +1,8 @@
-#include "platform/backend/FramePump.h"
+#include "platform/core/FramePump.h"
 
 #include "platform/core/Engine.h"
 
-namespace Platform::Backend {
+namespace Platform::Core {
 
 struct FramePump::State {
     std::function<void()> tick;
@@ -20,10 +20,10 @@ FramePump::~FramePump() = default;
 
 void FramePump::Ensure() {
     if (state_->registered) return;
-    auto& engine = Platform::Core::Engine::Require();
+    auto& engine = Engine::Require();
     std::weak_ptr<State> weak = state_;
     // The action stays for the engine's life, so one shutdown hook per engine is enough.
-    engine.AddAction(Platform::Core::PlayerLoopTiming::EarlyUpdate, [weak] {
+    engine.AddAction(PlayerLoopTiming::EarlyUpdate, [weak] {
         auto state = weak.lock();
         if (!state) return false;
         state->tick();
@@ -38,4 +38,4 @@ void FramePump::Ensure() {
     state_->registered = true;
 }
 
-}  // namespace Platform::Backend
+}  // namespace Platform::Core

@@ -1,0 +1,481 @@
+#include "platform/pubsub/WebSocket.h"
+
+#include <utility>
+#include <boost/asio.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/ssl.hpp>
+#include <boost/beast/websocket.hpp>
+#include <boost/beast/websocket/ssl.hpp>
+#include <algorithm>
+#include <deque>
+#include <openssl/err.h>
+#include <optional>
+#include <stdexcept>
+
+#include "platform/core/Engine.h"
+#include "platform/core/FramePump.h"
+#include "platform/net/Url.h"
+
+namespace Platform::PubSub {
+namespace {
+
+namespace asio = boost::asio;
+namespace ssl = asio::ssl;
+namespace beast = boost::beast;
+namespace http = beast::http;
+namespace websocket = beast::websocket;
+using tcp = asio::ip::tcp;
+using Platform::Core::Engine;
+using Platform::Core::PlayerLoopTiming;
+using SendCallback = std::function<void(bool)>;
+
+constexpr const char* kNotOpen = "The current state of the connection is not Open.";
+constexpr std::uint16_t kAbnormalClosure = 1006;
+
+std::string_view View(beast::string_view text) { return {text.data(), text.size()}; }
+
+struct SocketEvent {
+    enum class Kind { Open, Message, Error, Close, SendDone };
+    Kind kind = Kind::Error;
+    std::string text;  // the protocol, the message, the error or the close reason
+    std::uint16_t code = kAbnormalClosure;
+    bool flag = false;  // clean close; send went out
+    SendCallback done;
+
+    static SocketEvent Of(Kind kind, std::string text = {}) {
+        SocketEvent event;
+        event.kind = kind;
+        event.text = std::move(text);
+        return event;
+    }
+    static SocketEvent Closed(std::string reason, std::uint16_t code, bool clean) {
+        auto event = Of(Kind::Close, std::move(reason));
+        event.code = code;
+        event.flag = clean;
+        return event;
+    }
+    static SocketEvent Sent(SendCallback done, bool ok) {
+        auto event = Of(Kind::SendDone);
+        event.flag = ok;
+        event.done = std::move(done);
+        return event;
+    }
+};
+
+// What a link tells its socket; ignored once the socket has moved on to another open.
+class LinkOwner {
+public:
+    virtual ~LinkOwner() = default;
+    virtual void Report(std::uint64_t generation, SocketEvent event) = 0;
+};
+
+// One open of the socket: resolve, connect, (TLS,) handshake, then reads and queued writes. It
+// reports every event once and exactly one close.
+class ILink {
+public:
+    virtual ~ILink() = default;
+    virtual void Open() = 0;
+    virtual void Write(std::string text, SendCallback done) = 0;
+    virtual void Close() = 0;
+    // Ends at once and hands back the sends that did not go out; reports nothing more.
+    virtual std::vector<SendCallback> Abort() = 0;
+};
+
+template <bool Tls>
+class Link : public ILink, public std::enable_shared_from_this<Link<Tls>> {
+    using Layer = std::conditional_t<Tls, beast::ssl_stream<beast::tcp_stream>, beast::tcp_stream>;
+
+public:
+    Link(asio::io_context& ioc, std::weak_ptr<LinkOwner> owner, std::uint64_t generation, Net::Url url,
+         std::vector<std::string> subProtocols, const WebSocketOptions& options)
+        : ioc_(ioc),
+          owner_(std::move(owner)),
+          generation_(generation),
+          url_(std::move(url)),
+          subProtocols_(std::move(subProtocols)),
+          options_(options),
+          ssl_(ssl::context::tls_client),
+          ws_(MakeStream(ioc)),
+          resolver_(ioc) {}
+
+    void Open() override {
+        beast::get_lowest_layer(ws_).expires_after(options_.openTimeout);
+        beast::error_code notNumeric;
+        auto address = asio::ip::make_address(url_.host, notNumeric);
+        auto self = this->shared_from_this();
+        if (!notNumeric) {
+            tcp::endpoint endpoint(address, static_cast<unsigned short>(std::stoi(url_.port)));
+            beast::get_lowest_layer(ws_).async_connect(endpoint, [self](beast::error_code ec) { self->OnConnected(ec); });
+            return;
+        }
+        resolver_.async_resolve(url_.host, url_.port, [self](beast::error_code ec, tcp::resolver::results_type results) {
+            if (self->ended_) return;
+            if (ec) return self->Fail(ec);
+            beast::get_lowest_layer(self->ws_).async_connect(
+                results, [self](beast::error_code ec, const tcp::endpoint&) { self->OnConnected(ec); });
+        });
+    }
+
+    void Write(std::string text, SendCallback done) override {
+        if (ended_ || queuedBytes_ + text.size() > options_.maxQueuedBytes) {
+            return Report(SocketEvent::Sent(std::move(done), false));
+        }
+        queuedBytes_ += text.size();
+        writes_.push_back({std::move(text), std::move(done)});
+        if (!writing_ && open_) WriteNext();
+    }
+
+    void Close() override {
+        if (ended_ || closing_) return;
+        closing_ = true;
+        if (!open_) {
+            // Still opening: abandon it; the pending step ends aborted and reports the close.
+            resolver_.cancel();
+            beast::error_code ignored;
+            beast::get_lowest_layer(ws_).socket().close(ignored);
+            return;
+        }
+        auto self = this->shared_from_this();
+        ws_.async_close(websocket::close_code::normal, [self](beast::error_code) {});
+    }
+
+    std::vector<SendCallback> Abort() override {
+        ended_ = true;
+        resolver_.cancel();
+        beast::error_code ignored;
+        beast::get_lowest_layer(ws_).socket().shutdown(tcp::socket::shutdown_both, ignored);
+        beast::get_lowest_layer(ws_).socket().close(ignored);
+        std::vector<SendCallback> unsent;
+        for (auto& write : writes_)
+            if (write.done) unsent.push_back(std::move(write.done));
+        writes_.clear();
+        return unsent;
+    }
+
+private:
+    struct PendingWrite {
+        std::string text;
+        SendCallback done;
+    };
+
+    websocket::stream<Layer> MakeStream(asio::io_context& ioc) {
+        if constexpr (Tls) {
+            ssl_.set_default_verify_paths();
+            if (!options_.trustedCertificatesPem.empty()) {
+                beast::error_code ec;
+                ssl_.add_certificate_authority(asio::buffer(options_.trustedCertificatesPem), ec);
+            }
+            ssl_.set_verify_mode(ssl::verify_peer);
+            return websocket::stream<Layer>(ioc, ssl_);
+        } else {
+            return websocket::stream<Layer>(ioc);
+        }
+    }
+
+    void Report(SocketEvent event) {
+        if (auto owner = owner_.lock()) owner->Report(generation_, std::move(event));
+    }
+
+    void OnConnected(beast::error_code ec) {
+        if (ended_) return;
+        if (ec) return Fail(ec);
+        if constexpr (Tls) {
+            beast::error_code notNumeric;
+            asio::ip::make_address(url_.host, notNumeric);
+            // Host names go out as SNI and are checked against the certificate.
+            if (notNumeric && !SSL_set_tlsext_host_name(ws_.next_layer().native_handle(), url_.host.c_str())) {
+                return Fail(beast::error_code(static_cast<int>(::ERR_get_error()), asio::error::get_ssl_category()));
+            }
+            ws_.next_layer().set_verify_callback(ssl::host_name_verification(url_.host));
+            auto self = this->shared_from_this();
+            ws_.next_layer().async_handshake(ssl::stream_base::client, [self](beast::error_code ec) {
+                if (self->ended_) return;
+                if (ec) return self->Fail(ec);
+                self->Handshake();
+            });
+        } else {
+            Handshake();
+        }
+    }
+
+    void Handshake() {
+        beast::get_lowest_layer(ws_).expires_never();
+        websocket::stream_base::timeout timeout = websocket::stream_base::timeout::suggested(beast::role_type::client);
+        timeout.handshake_timeout = options_.openTimeout;
+        ws_.set_option(timeout);
+        std::string offered;
+        for (const auto& protocol : subProtocols_) offered += (offered.empty() ? "" : ", ") + protocol;
+        ws_.set_option(websocket::stream_base::decorator([offered, agent = options_.userAgent](websocket::request_type& request) {
+            if (!offered.empty()) request.set(http::field::sec_websocket_protocol, offered);
+            request.set(http::field::user_agent, agent);
+        }));
+        ws_.read_message_max(options_.maxMessageBytes);
+        auto self = this->shared_from_this();
+        ws_.async_handshake(response_, url_.hostHeader, url_.target, [self](beast::error_code ec) { self->OnHandshake(ec); });
+    }
+
+    void OnHandshake(beast::error_code ec) {
+        if (ended_) return;
+        if (ec == websocket::error::upgrade_declined) {
+            return FailWith("The server refused the websocket upgrade: HTTP " + std::to_string(response_.result_int()));
+        }
+        if (ec) return Fail(ec);
+        std::string chosen(View(response_[http::field::sec_websocket_protocol]));
+        if (!subProtocols_.empty() && std::find(subProtocols_.begin(), subProtocols_.end(), chosen) == subProtocols_.end()) {
+            return FailWith("The server did not accept the subprotocol");
+        }
+        open_ = true;
+        Report(SocketEvent::Of(SocketEvent::Kind::Open, chosen));
+        Read();
+        if (!writes_.empty()) WriteNext();
+    }
+
+    void Read() {
+        auto self = this->shared_from_this();
+        ws_.async_read(buffer_, [self](beast::error_code ec, std::size_t) { self->OnRead(ec); });
+    }
+
+    void OnRead(beast::error_code ec) {
+        if (ended_) return;
+        // A close frame came (the peer may have torn the connection down before our answer got out).
+        if (ec && ws_.reason().code != websocket::close_code::none) {
+            const auto& reason = ws_.reason();
+            return End(SocketEvent::Closed(std::string(reason.reason.data(), reason.reason.size()), reason.code,
+                                           ec == websocket::error::closed));
+        }
+        if (ec) return Fail(ec);
+        if (ws_.got_text()) {
+            auto data = buffer_.cdata();
+            Report(SocketEvent::Of(SocketEvent::Kind::Message, std::string(static_cast<const char*>(data.data()), data.size())));
+        }
+        buffer_.consume(buffer_.size());
+        Read();
+    }
+
+    void WriteNext() {
+        writing_ = true;
+        auto self = this->shared_from_this();
+        ws_.text(true);
+        ws_.async_write(asio::buffer(writes_.front().text), [self](beast::error_code ec, std::size_t) {
+            self->writing_ = false;
+            if (self->ended_ || self->writes_.empty()) return;
+            auto done = std::move(self->writes_.front().done);
+            self->queuedBytes_ -= self->writes_.front().text.size();
+            self->writes_.pop_front();
+            self->Report(SocketEvent::Sent(std::move(done), !ec));
+            if (!ec && !self->writes_.empty()) self->WriteNext();
+        });
+    }
+
+    void Fail(beast::error_code ec) {
+        if (closing_ && (ec == asio::error::operation_aborted || ec == asio::error::bad_descriptor)) {
+            return End(SocketEvent::Closed("Closed before the connection opened", kAbnormalClosure, false));
+        }
+        if (ec == beast::error::timeout) return FailWith("The connection timed out");
+        FailWith(ec.message());
+    }
+
+    void FailWith(const std::string& message) {
+        if (ended_) return;
+        Report(SocketEvent::Of(SocketEvent::Kind::Error, message));
+        End(SocketEvent::Closed(message, kAbnormalClosure, false));
+    }
+
+    // The one close of this open; sends still queued did not go out.
+    void End(SocketEvent close) {
+        if (ended_) return;
+        ended_ = true;
+        for (auto& write : writes_) Report(SocketEvent::Sent(std::move(write.done), false));
+        writes_.clear();
+        Report(std::move(close));
+        beast::error_code ignored;
+        beast::get_lowest_layer(ws_).socket().close(ignored);
+    }
+
+    asio::io_context& ioc_;
+    std::weak_ptr<LinkOwner> owner_;
+    std::uint64_t generation_;
+    Net::Url url_;
+    std::vector<std::string> subProtocols_;
+    WebSocketOptions options_;
+    ssl::context ssl_;
+    websocket::stream<Layer> ws_;
+    tcp::resolver resolver_;
+    websocket::response_type response_;
+    beast::flat_buffer buffer_;
+    std::deque<PendingWrite> writes_;
+    std::size_t queuedBytes_ = 0;
+    bool open_ = false;
+    bool writing_ = false;
+    bool closing_ = false;
+    bool ended_ = false;
+};
+
+}  // namespace
+
+struct WebSocket::Impl : LinkOwner, std::enable_shared_from_this<WebSocket::Impl> {
+    // Declared first so it goes last: links still hold sockets on it.
+    asio::io_context ioc{1};
+    std::string url;
+    std::vector<std::string> subProtocols;
+    WebSocketOptions options;
+    WebSocketState state = WebSocketState::Closed;
+    std::string protocol;
+    std::shared_ptr<ILink> link;
+    std::uint64_t generation = 0;
+    std::deque<SocketEvent> pending;
+
+    WebSocketEvent<> onOpen;
+    WebSocketEvent<const WebSocketCloseEvent&> onClose;
+    WebSocketEvent<const WebSocketErrorEvent&> onError;
+    WebSocketEvent<const WebSocketMessageEvent&> onMessage;
+
+    // Polls the socket at EarlyUpdate of the running engine; its shutdown ends the socket.
+    Platform::Core::FramePump pump{[this] { Poll(); }, [this] { Detach(); }};
+
+    void Report(std::uint64_t from, SocketEvent event) override {
+        if (from == generation) pending.push_back(std::move(event));
+    }
+
+    // The engine is going: end the socket without telling anyone, since nobody runs any more.
+    void Detach() {
+        ++generation;
+        if (link) link->Abort();
+        link.reset();
+        pending.clear();
+        state = WebSocketState::Closed;
+        Drain();
+    }
+
+    void Drain() {
+        ioc.restart();
+        ioc.poll();
+    }
+
+    void Poll() {
+        Drain();
+        // Handlers may close or destroy the socket; this keeps the state alive until the loop ends.
+        auto keep = shared_from_this();
+        while (!pending.empty()) {
+            auto event = std::move(pending.front());
+            pending.pop_front();
+            Raise(event);
+        }
+    }
+
+    void Raise(SocketEvent& event) {
+        switch (event.kind) {
+            case SocketEvent::Kind::Open:
+                state = WebSocketState::Open;
+                protocol = event.text;
+                onOpen.Raise();
+                break;
+            case SocketEvent::Kind::Message:
+                onMessage.Raise({std::move(event.text)});
+                break;
+            case SocketEvent::Kind::Error:
+                onError.Raise({std::move(event.text), {}});
+                break;
+            case SocketEvent::Kind::Close:
+                state = WebSocketState::Closed;
+                link.reset();
+                onClose.Raise({event.code, std::move(event.text), event.flag});
+                break;
+            case SocketEvent::Kind::SendDone:
+                if (event.done) {
+                    try {
+                        event.done(event.flag);
+                    } catch (const std::exception& e) {
+                        Platform::Core::Debug::LogException(e);
+                    }
+                }
+                break;
+        }
+    }
+
+    void Connect() {
+        if (state != WebSocketState::Closed) return;
+        pump.Ensure();
+        ++generation;
+        state = WebSocketState::Connecting;
+        protocol.clear();
+        std::weak_ptr<LinkOwner> owner = std::static_pointer_cast<LinkOwner>(shared_from_this());
+        if (auto plain = Net::Url::Parse(url, "ws", "80")) {
+            link = std::make_shared<Link<false>>(ioc, owner, generation, std::move(*plain), subProtocols, options);
+        } else if (auto secure = Net::Url::Parse(url, "wss", "443")) {
+            link = std::make_shared<Link<true>>(ioc, owner, generation, std::move(*secure), subProtocols, options);
+        } else {
+            pending.push_back(SocketEvent::Of(SocketEvent::Kind::Error, "Unsupported address"));
+            pending.push_back(SocketEvent::Closed("Unsupported address", kAbnormalClosure, false));
+            return;
+        }
+        link->Open();
+    }
+
+    void CloseNow() {
+        if (state == WebSocketState::Closed && !link && pending.empty()) return;
+        ++generation;
+        std::vector<SendCallback> unsent;
+        if (link) unsent = link->Abort();
+        link.reset();
+        state = WebSocketState::Closed;
+        // Sends already answered keep their answer; the rest did not go out.
+        std::vector<std::pair<SendCallback, bool>> answers;
+        for (auto& event : pending) {
+            if (event.kind == SocketEvent::Kind::SendDone && event.done) answers.emplace_back(std::move(event.done), event.flag);
+        }
+        pending.clear();
+        for (auto& done : unsent) answers.emplace_back(std::move(done), false);
+        Drain();
+        auto* engine = Engine::Current();
+        if (answers.empty() || !engine || engine->IsShutDown()) return;
+        engine->AddContinuation(PlayerLoopTiming::EarlyUpdate, [answers = std::move(answers)] {
+            for (const auto& [done, ok] : answers) {
+                try {
+                    done(ok);
+                } catch (const std::exception& e) {
+                    Platform::Core::Debug::LogException(e);
+                }
+            }
+        });
+    }
+};
+
+WebSocket::WebSocket(std::string url, std::vector<std::string> subProtocols, WebSocketOptions options)
+    : impl_(std::make_shared<Impl>()) {
+    impl_->url = std::move(url);
+    impl_->subProtocols = std::move(subProtocols);
+    impl_->options = std::move(options);
+}
+
+WebSocket::~WebSocket() { impl_->CloseNow(); }
+
+const std::string& WebSocket::Url() const { return impl_->url; }
+
+WebSocketState WebSocket::ReadyState() const { return impl_->state; }
+
+std::string WebSocket::Protocol() const { return impl_->protocol; }
+
+void WebSocket::ConnectAsync() { impl_->Connect(); }
+
+void WebSocket::CloseAsync() {
+    if (impl_->state != WebSocketState::Connecting && impl_->state != WebSocketState::Open) return;
+    impl_->state = WebSocketState::Closing;
+    if (impl_->link) impl_->link->Close();
+}
+
+void WebSocket::SendAsync(std::string text, std::function<void(bool)> completed) {
+    if (impl_->state != WebSocketState::Open || !impl_->link) throw std::logic_error(kNotOpen);
+    impl_->link->Write(std::move(text), std::move(completed));
+}
+
+void WebSocket::Close() { impl_->CloseNow(); }
+
+WebSocketEvent<>& WebSocket::OnOpen() { return impl_->onOpen; }
+WebSocketEvent<const WebSocketCloseEvent&>& WebSocket::OnClose() { return impl_->onClose; }
+WebSocketEvent<const WebSocketErrorEvent&>& WebSocket::OnError() { return impl_->onError; }
+WebSocketEvent<const WebSocketMessageEvent&>& WebSocket::OnMessage() { return impl_->onMessage; }
+
+}  // namespace Platform::PubSub

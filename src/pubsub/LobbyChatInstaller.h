@@ -1,0 +1,13 @@
+#pragma once
+#include "platform/di/Installer.h"
+
+namespace Orvik::AzureWebPubSub {
+
+// Binds one LobbyChatPubSubController, a new component on a new scene object, created as soon as the
+// bindings are installed.
+class LobbyChatInstaller : public Platform::DI::MonoInstaller {
+public:
+    void InstallBindings(Platform::DI::DiContainer& container) override;
+};
+
+}  // namespace Orvik::AzureWebPubSub
