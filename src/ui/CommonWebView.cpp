@@ -19,34 +19,19 @@ void CommonWebView::Inject(WebViewArg value) {
 
 void CommonWebView::Start() {
     Ref<CommonWebView> self(this);
-    auto whenInjected = [](Ref<CommonWebView> dialog) -> Task<> {
-        auto injected = dialog->onInjected.GetTask();
-        co_await injected;
-        if (auto* d = dialog.get()) {
-            auto show = d->Show();
-            co_await show;
-        }
-    };
-    whenInjected(self).Forget();
-    Platform::Reactive::AddTo(OnCloseButtonClicked().Subscribe([self](const Platform::Reactive::Unit&) {
-                                  if (auto* d = self.get()) d->HideAndDestroy().Forget();
-                              }),
-                              this);
+    WhenInjected(onInjected, [self]() -> Task<> {
+        if (auto* d = self.get()) return d->Show();
+        return Platform::Async::CompletedTask();
+    });
+    CloseOnCloseButton([self]() -> Task<> {
+        if (auto* d = self.get()) return d->HideAndDestroy();
+        return Platform::Async::CompletedTask();
+    });
 }
 
-Task<> CommonWebView::Show() {
-    Ref<CommonWebView> self(this);
-    auto fade = DialogParts::Fade(fader, true);
-    co_await fade;
-    if (auto* d = self.get()) d->WebView::Show(d->arg.Url);
-}
+Task<> CommonWebView::Show() { return FadeInAndShow(Ref<WebView>(this), fader, arg.Url); }
 
-Task<> CommonWebView::HideAndDestroy() {
-    Ref<CommonWebView> self(this);
-    auto fade = DialogParts::Fade(fader, false);
-    co_await fade;
-    if (auto* d = self.get()) Platform::Core::Object::Destroy(d->gameObject());
-}
+Task<> CommonWebView::HideAndDestroy() { return DialogParts::FadeOutAndDestroy(fader, gameObject()); }
 
 Task<> CommonWebView::OnBack(bool&) {
     DialogParts::RaiseClick(closeButton);

@@ -31,19 +31,14 @@ void DailyWebView::Inject(WebViewArg value, std::shared_ptr<ITitleDataReader> re
 
 void DailyWebView::Start() {
     Ref<DailyWebView> self(this);
-    auto whenInjected = [](Ref<DailyWebView> dialog) -> Task<> {
-        auto injected = dialog->onInjected.GetTask();
-        co_await injected;
-        if (auto* d = dialog.get()) {
-            auto start = d->StartInternal();
-            co_await start;
-        }
-    };
-    whenInjected(self).Forget();
-    Platform::Reactive::AddTo(OnCloseButtonClicked().Subscribe([self](const Platform::Reactive::Unit&) {
-                                  if (auto* d = self.get()) d->HideAndDestroy().Forget();
-                              }),
-                              this);
+    WhenInjected(onInjected, [self]() -> Task<> {
+        if (auto* d = self.get()) return d->StartInternal();
+        return Platform::Async::CompletedTask();
+    });
+    CloseOnCloseButton([self]() -> Task<> {
+        if (auto* d = self.get()) return d->HideAndDestroy();
+        return Platform::Async::CompletedTask();
+    });
 }
 
 Task<> DailyWebView::StartInternal() {
@@ -93,19 +88,9 @@ void DailyWebView::ClearStoredPreference() const {
     Platform::Core::PlayerPrefs::Save();
 }
 
-Task<> DailyWebView::Show() {
-    Ref<DailyWebView> self(this);
-    auto fade = DialogParts::Fade(fader, true);
-    co_await fade;
-    if (auto* d = self.get()) d->WebView::Show(d->arg.Url);
-}
+Task<> DailyWebView::Show() { return FadeInAndShow(Ref<WebView>(this), fader, arg.Url); }
 
-Task<> DailyWebView::HideAndDestroy() {
-    Ref<DailyWebView> self(this);
-    auto fade = DialogParts::Fade(fader, false);
-    co_await fade;
-    if (auto* d = self.get()) Platform::Core::Object::Destroy(d->gameObject());
-}
+Task<> DailyWebView::HideAndDestroy() { return DialogParts::FadeOutAndDestroy(fader, gameObject()); }
 
 Task<> DailyWebView::OnBack(bool&) {
     DialogParts::RaiseClick(closeButton);

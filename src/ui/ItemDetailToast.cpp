@@ -159,11 +159,6 @@ Task<> ItemDetailToast::Hide() { return DialogParts::Fade(fader, false); }
 
 Task<> ItemDetailToast::OnBack(bool&) { return HideAndDestroy(); }
 
-Task<> ItemDetailToast::HideAndDestroy() {
-    Ref<ItemDetailToast> self(this);
-    auto fade = DialogParts::Fade(fader, false);
-    co_await fade;
-    if (auto* toast = self.get()) Platform::Core::Object::Destroy(toast->gameObject());
-}
+Task<> ItemDetailToast::HideAndDestroy() { return DialogParts::FadeOutAndDestroy(fader, gameObject()); }
 
 }  // namespace Orvik::UI

@@ -32,11 +32,6 @@ Task<> SkillDetailToast::Show() { return DialogParts::Fade(fader, true); }
 
 Task<> SkillDetailToast::Hide() { return DialogParts::Fade(fader, false); }
 
-Task<> SkillDetailToast::HideAndDestroy() {
-    Ref<SkillDetailToast> self(this);
-    auto fade = DialogParts::Fade(fader, false);
-    co_await fade;
-    if (auto* toast = self.get()) Platform::Core::Object::Destroy(toast->gameObject());
-}
+Task<> SkillDetailToast::HideAndDestroy() { return DialogParts::FadeOutAndDestroy(fader, gameObject()); }
 
 }  // namespace Orvik::UI

@@ -3,6 +3,7 @@
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/device/UrlOpener.h"
+#include "platform/reactive/Disposables.h"
 #include "src/ui/DialogParts.h"
 
 namespace Orvik::UI::Webview {
@@ -44,6 +45,31 @@ void WebView::LateUpdate() {
     if (size.x == lastSize.x && size.y == lastSize.y) return;
     lastSize = size;
     if (auto* view = webView.get()) view->UpdateFrame();
+}
+
+Platform::Async::Task<> WebView::FadeInAndShow(Platform::Core::Ref<WebView> self, Platform::Core::Ref<FadeBehaviour> fader,
+                                               std::string url) {
+    auto fade = DialogParts::Fade(fader, true);
+    co_await fade;
+    if (auto* view = self.get()) view->Show(url);
+}
+
+void WebView::WhenInjected(const Platform::Async::TaskCompletionSource<>& injected, std::function<Platform::Async::Task<>()> run) {
+    auto wait = [](Platform::Async::Task<> arrived, Platform::Core::Ref<WebView> self,
+                   std::function<Platform::Async::Task<>()> then) -> Platform::Async::Task<> {
+        co_await arrived;
+        if (!self) co_return;
+        auto ran = then();
+        co_await ran;
+    };
+    wait(injected.GetTask(), Platform::Core::Ref<WebView>(this), std::move(run)).Forget();
+}
+
+void WebView::CloseOnCloseButton(std::function<Platform::Async::Task<>()> hideAndDestroy) {
+    Platform::Reactive::AddTo(OnCloseButtonClicked().Subscribe([close = std::move(hideAndDestroy)](const Platform::Reactive::Unit&) {
+                                  close().Forget();
+                              }),
+                              this);
 }
 
 void WebView::OnDestroy() {

@@ -1,5 +1,9 @@
 #pragma once
+#include <functional>
 #include <string>
+
+#include "platform/async/Task.h"
+#include "platform/async/TaskCompletionSource.h"
 
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
@@ -9,6 +13,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/webview/InAppWebView.h"
+#include "src/ui/FadeBehaviour.h"
 
 namespace Orvik::UI::Webview {
 
@@ -33,6 +38,12 @@ public:
 protected:
     void LateUpdate() override;
     void OnDestroy() override;
+
+    // What both dialogs do: fade in and then open the page, fade out and then go, and run
+    // `onInjected` once the dependencies arrived (before or after the start alike).
+    static Platform::Async::Task<> FadeInAndShow(Platform::Core::Ref<WebView> self, Platform::Core::Ref<FadeBehaviour> fader, std::string url);
+    void WhenInjected(const Platform::Async::TaskCompletionSource<>& injected, std::function<Platform::Async::Task<>()> run);
+    void CloseOnCloseButton(std::function<Platform::Async::Task<>()> hideAndDestroy);
 
 private:
     void OnPageStarted(Platform::WebView::InAppWebView* view, const std::string& url);
