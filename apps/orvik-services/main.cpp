@@ -14,18 +14,25 @@
 #include "services/pubsub/PubSubService.h"
 #include "services/pubsub/protocol/PubSubAccessToken.h"
 #include "services/realtime/SessionDirectory.h"
+#include "services/identity/TokenEncoding.h"
+#include "services/push/PushSender.h"
+#include "services/push/PushService.h"
+#include "apps/orvik-services/SendPushCommand.h"
 
 namespace {
 
 void Usage(std::ostream& out) {
     out << "usage: orvik-services [--address ADDRESS] [--port PORT] [--content-port PORT] [--identity-port PORT]\n"
-           "                      [--realtime-port PORT] [--pubsub-port PORT] [--data-dir FOLDER] [--assets FOLDER]\n"
+           "                      [--realtime-port PORT] [--pubsub-port PORT] [--push-port PORT] [--data-dir FOLDER]\n"
+           "                      [--assets FOLDER]\n"
+           "       orvik-services send-push --help\n"
            "  --address        address to listen on (default 127.0.0.1)\n"
            "  --port           backend port, 0 for any free one (default 8080)\n"
            "  --content-port   remote content port (default 8081, the seed's CDNBaseURL)\n"
            "  --identity-port  sign-in identity provider port (default 8082)\n"
            "  --realtime-port  realtime session directory port (default 8083)\n"
            "  --pubsub-port    pub/sub websocket port (default 8084)\n"
+           "  --push-port      push messaging port (default 8085)\n"
            "  --data-dir  folder of the service's database (default $XDG_DATA_HOME/orvik/services)\n"
            "  --assets    the assets folder whose services/ holds the seed (default $ORVIK_ASSETS, beside the executable, or installed)\n";
 }
@@ -39,6 +46,7 @@ std::string DefaultDataDir() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::string(argv[1]) == "send-push") return Orvik::ServicesApp::SendPushCommand(argc, argv, DefaultDataDir());
     Orvik::Services::Backend::BackendServiceOptions options;
     options.port = 8080;
     options.dataDir = DefaultDataDir();
@@ -50,6 +58,8 @@ int main(int argc, char** argv) {
     identity.port = 8082;
     Orvik::Services::Realtime::SessionDirectoryOptions realtime;
     realtime.port = 8083;
+    Orvik::Services::Push::PushServiceOptions push;
+    push.port = 8085;
 
     Orvik::Services::PubSub::PubSubServiceOptions pubsub;
     pubsub.port = 8084;
@@ -74,12 +84,13 @@ int main(int argc, char** argv) {
         if (arg == "--address") {
             options.address = value();
         } else if (arg == "--port" || arg == "--content-port" || arg == "--identity-port" || arg == "--realtime-port" ||
-                   arg == "--pubsub-port") {
+                   arg == "--pubsub-port" || arg == "--push-port") {
             std::string text = value();
-            std::uint16_t& port = arg == "--port"           ? options.port
-                                  : arg == "--content-port" ? content.port
+            std::uint16_t& port = arg == "--port"            ? options.port
+                                  : arg == "--content-port"  ? content.port
                                   : arg == "--identity-port" ? identity.port
                                   : arg == "--realtime-port" ? realtime.port
+                                  : arg == "--push-port"     ? push.port
                                                              : pubsub.port;
             if (!parsePort(text, port)) {
                 std::cerr << "orvik-services: bad port " << text << "\n";
@@ -106,6 +117,7 @@ int main(int argc, char** argv) {
     pubsub.tokenSecret = Orvik::Services::PubSub::PubSubAccessToken::NewSecret();
     content.root = (std::filesystem::path(assets) / "remote").string();
     identity.address = options.address;
+    push.address = options.address;
 
     // Block the stop signals before any thread starts, so only sigwait below receives them.
     sigset_t stopSignals;
@@ -121,6 +133,12 @@ int main(int argc, char** argv) {
         options.identityVerifier = identityProvider;
         auto pubsubService = std::make_shared<Orvik::Services::PubSub::PubSubService>(pubsub);
         pubsubService->Start();
+        // A fresh key per run, left where send-push finds it; only this user can read it.
+        push.serverKey = Orvik::Services::Identity::TokenEncoding::Base64Url(Orvik::Services::Identity::TokenEncoding::RandomBytes(32));
+        if (!Orvik::Services::Push::PushSender::WriteServerKey(options.dataDir, push.serverKey))
+            throw std::runtime_error("cannot write " + Orvik::Services::Push::PushSender::ServerKeyPath(options.dataDir));
+        auto pushService = std::make_shared<Orvik::Services::Push::PushService>(push);
+        options.pushRegistry = pushService;
         Orvik::Services::Backend::BackendService service(options);
         Orvik::Services::Backend::Functions::GameFunctionsOptions functions;
         functions.pubSub.baseUrl = pubsubService->BaseUrl();
@@ -133,13 +151,16 @@ int main(int argc, char** argv) {
         identityProvider->Start();
         Orvik::Services::Realtime::SessionDirectory directory(realtime, service);
         directory.Start();
+        pushService->Start();
         std::cout << "orvik-services: backend on http://" << options.address << ":" << service.Port()
                   << "/ (data in " << options.dataDir << "), remote content on " << contentService.BaseUrl()
                   << ", sign-in identities on " << identityProvider->BaseUrl() << ", realtime sessions on "
-                  << directory.BaseUrl() << ", pub/sub on " << pubsubService->BaseUrl() << std::endl;
+                  << directory.BaseUrl() << ", pub/sub on " << pubsubService->BaseUrl() << ", push messaging on "
+                  << pushService->BaseUrl() << std::endl;
         int signal = 0;
         sigwait(&stopSignals, &signal);
         std::cout << "orvik-services: stopping" << std::endl;
+        pushService->Stop();
         directory.Stop();
         identityProvider->Stop();
         contentService.Stop();

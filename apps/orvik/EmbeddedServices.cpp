@@ -6,6 +6,9 @@
 #include "services/backend/ServerApi.h"
 #include "services/backend/functions/GameFunctions.h"
 #include "services/content/ContentService.h"
+#include "services/identity/TokenEncoding.h"
+#include "services/push/PushSender.h"
+#include "services/push/PushService.h"
 #include "services/identity/IdentityProvider.h"
 #include "services/pubsub/PubSubService.h"
 #include "services/pubsub/protocol/PubSubAccessToken.h"
@@ -41,6 +44,13 @@ void EmbeddedServices::Start() {
         backend.seedDir = (fs::path(options_.assetsRoot) / "services").string();
         backend.identityVerifier = identity_;
         fs::create_directories(backend.dataDir);
+        // Its key is left in the data folder, so that `orvik-services send-push` can reach it too.
+        Services::Push::PushServiceOptions push;
+        push.serverKey = Services::Identity::TokenEncoding::Base64Url(Services::Identity::TokenEncoding::RandomBytes(32));
+        Services::Push::PushSender::WriteServerKey(backend.dataDir, push.serverKey);
+        push_ = std::make_shared<Services::Push::PushService>(push);
+        push_->Start();
+        backend.pushRegistry = push_;
         backend_ = std::make_unique<Services::Backend::BackendService>(backend);
         // The backend signs the pub/sub clients' tokens with a secret that lives as long as this run.
         Services::PubSub::PubSubServiceOptions pubsub;
@@ -71,10 +81,12 @@ void EmbeddedServices::Stop() {
     directory_.reset();
     if (backend_) backend_->Stop();
     if (content_) content_->Stop();
+    if (push_) push_->Stop();
     if (identity_) identity_->Stop();
     if (pubsub_) pubsub_->Stop();
     backend_.reset();
     content_.reset();
+    push_.reset();
     identity_.reset();
     pubsub_.reset();
 }
@@ -83,6 +95,7 @@ std::string EmbeddedServices::BackendUrl() const {
     return backend_ ? "http://127.0.0.1:" + std::to_string(backend_->Port()) : std::string();
 }
 
+std::string EmbeddedServices::PushUrl() const { return push_ ? push_->BaseUrl() : std::string(); }
 std::string EmbeddedServices::RealtimeDirectoryUrl() const {
     return directory_ ? directory_->BaseUrl() : std::string();
 }

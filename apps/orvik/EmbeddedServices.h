@@ -8,6 +8,9 @@ class BackendService;
 namespace Orvik::Services::Content {
 class ContentService;
 }
+namespace Orvik::Services::Push {
+class PushService;
+}
 namespace Orvik::Services::Identity {
 class IdentityProvider;
 }
@@ -42,6 +45,7 @@ public:
 
     std::string BackendUrl() const;  // "http://127.0.0.1:<port>"
     std::string ContentUrl() const;  // ends with a slash, as the title data's "CDNBaseURL"
+    std::string PushUrl() const;     // "http://127.0.0.1:<port>"
     std::string IdentityUrl() const;  // the sign-in identity provider the backend verifies with
     std::string PubSubUrl() const;    // "ws://127.0.0.1:<port>", which the backend names in client addresses
     std::string RealtimeDirectoryUrl() const;  // where realtime hosts register and clients find them
@@ -53,6 +57,7 @@ private:
     EmbeddedServicesOptions options_;
     std::unique_ptr<Services::Backend::BackendService> backend_;
     std::unique_ptr<Services::Content::ContentService> content_;
+    std::shared_ptr<Services::Push::PushService> push_;
     std::shared_ptr<Services::Identity::IdentityProvider> identity_;
     std::shared_ptr<Services::PubSub::PubSubService> pubsub_;
     std::unique_ptr<Services::Realtime::SessionDirectory> directory_;

@@ -21,6 +21,7 @@
 #include "platform/core/FrameClock.h"
 #include "platform/core/PlayerLoopTiming.h"
 #include "platform/core/Time.h"
+#include "platform/push/PushMessaging.h"
 #include "platform/resources/Resources.h"
 #include "platform/scenes/SceneManager.h"
 #include "src/addressable/IDTransformer.h"
@@ -39,7 +40,7 @@ int main(int argc, char** argv) {
     using namespace Platform::Core;
     CLI::App cli{"orvik: the game client"};
     int maxFrames = -1;
-    std::string dataDir, assets, backendUrl, contentUrl, identityUrl, autologin;
+    std::string dataDir, assets, backendUrl, contentUrl, identityUrl, pushUrl, autologin;
     bool debugBot = false;
     cli.add_option("--frames", maxFrames, "Exit after N frames (default: run until stopped)")->check(CLI::NonNegativeNumber);
     cli.add_option("--data-dir", dataDir, "The user's data folder (default $XDG_DATA_HOME/orvik)");
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
     cli.add_option("--content-url", contentUrl, "Remote content base address; none: serve it in-process");
     cli.add_option("--identity-url", identityUrl,
                    "The sign-in identity provider of a running backend (http://host:port); in-process with the local services");
+    cli.add_option("--push-url", pushUrl, "A running push service (http://host:port); none with --backend-url: no push messages");
     // The start-up's own options: read leniently by the boot scene, so any value is taken here.
     cli.add_option("--autologin", autologin, "AutoLogin.");
     cli.add_flag("--debugbot", debugBot, "StartDebugBot.");
@@ -83,11 +85,13 @@ int main(int argc, char** argv) {
             services->Start();
             backendUrl = services->BackendUrl();
             identityUrl = services->IdentityUrl();
+            if (pushUrl.empty()) pushUrl = services->PushUrl();
             Debug::Log("[Orvik] Local services: backend " + backendUrl + ", remote content " + services->ContentUrl() +
                        ", sign-in identities " + identityUrl + ", realtime sessions " +
-                       services->RealtimeDirectoryUrl() +
+                       services->RealtimeDirectoryUrl() + ", push messaging " + services->PushUrl() +
                        " (data in " + embedded.dataDir + ")");
         }
+        Platform::Push::PushMessaging::Configure({pushUrl});
         Platform::Backend::BackendSettings::SetTransport(std::make_shared<Platform::Backend::HttpBackendTransport>(backendUrl));
         // Without one, Apple, Google and Facebook sign-ins fail; everything else works.
         if (!identityUrl.empty())

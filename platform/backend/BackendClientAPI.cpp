@@ -302,6 +302,16 @@ BackendClientAPI::Call<EmptyResponse> BackendClientAPI::UpdateUserData(UpdateUse
     });
 }
 
+BackendClientAPI::Call<EmptyResponse>
+BackendClientAPI::AndroidDevicePushNotificationRegistration(AndroidDevicePushNotificationRegistrationRequest request) {
+    return RunAs<EmptyResponse>("AndroidDevicePushNotificationRegistration", request, [request] {
+        json body = {{"DeviceToken", request.DeviceToken}};
+        if (request.SendPushNotificationConfirmation) body["SendPushNotificationConfirmation"] = *request.SendPushNotificationConfirmation;
+        SetText(body, "ConfirmationMessage", request.ConfirmationMessage);
+        return body;
+    });
+}
+
 BackendClientAPI::Call<GetPlayerStatisticsResult> BackendClientAPI::GetPlayerStatistics(GetPlayerStatisticsRequest request) {
     return StatisticsInGroups(Distinct(request.StatisticNames), Resolve(request.AuthenticationContext));
 }

@@ -12,6 +12,7 @@
 #include "platform/backend/DataModels.h"
 #include "platform/backend/FriendModels.h"
 #include "platform/backend/LoginModels.h"
+#include "platform/backend/PushModels.h"
 #include "platform/backend/SignInModels.h"
 
 namespace Platform::Backend {
@@ -64,6 +65,9 @@ public:
     static Call<GetUserInventoryResult> GetUserInventory(GetUserInventoryRequest request = {});
     static Call<GetCatalogItemsResult> GetCatalogItems(GetCatalogItemsRequest request = {});
     static Call<GetStoreItemsResult> GetStoreItems(GetStoreItemsRequest request);
+
+    static Call<EmptyResponse> AndroidDevicePushNotificationRegistration(
+        AndroidDevicePushNotificationRegistrationRequest request);
 
     // A cloud function, with `extraHeaders` added to this one request (a header of the same name
     // replaces the SDK's own). A function that fails while running is not an error of the call:

@@ -18,7 +18,8 @@ int BackendErrorHttpStatus(BackendErrorCode code) {
         case BackendErrorCode::InvalidSignInToken:
         case BackendErrorCode::SignInTokenExpired:
         case BackendErrorCode::RealtimeTokenInvalid: return 401;
-        case BackendErrorCode::SignInUnavailable: return 503;
+        case BackendErrorCode::SignInUnavailable:
+        case BackendErrorCode::PushNotificationsUnavailable: return 503;
         case BackendErrorCode::AccountNotFound:
         case BackendErrorCode::PlayerNotFound:
         case BackendErrorCode::ItemNotFound:
@@ -50,7 +51,8 @@ int BackendErrorHttpStatus(BackendErrorCode code) {
         case BackendErrorCode::InvalidTitleId:
         case BackendErrorCode::InvalidVirtualCurrency:
         case BackendErrorCode::InvalidReceipt:
-        case BackendErrorCode::ReceiptCancelled: return 400;
+        case BackendErrorCode::ReceiptCancelled:
+        case BackendErrorCode::InvalidPushNotificationToken: return 400;
     }
     return 500;
 }

@@ -18,6 +18,7 @@
 #include "services/backend/RealtimeOperations.h"
 #include "services/backend/IsoTime.h"
 #include "services/backend/PlayerOperations.h"
+#include "services/backend/PushOperations.h"
 #include "services/backend/SeedLoader.h"
 #include "services/backend/SignInOperations.h"
 #include "services/backend/ServerApi.h"
@@ -159,6 +160,7 @@ BackendService::BackendService(BackendServiceOptions options) : impl_(std::make_
     GroupOperations::Register(impl_->operations);
     PlayerOperations::Register(impl_->operations);
     RealtimeOperations::Register(impl_->operations);
+    PushOperations::Register(impl_->operations);
     HeartbeatFunction::Register(impl_->functions);
 }
 

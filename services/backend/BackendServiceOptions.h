@@ -7,6 +7,7 @@
 #include <string>
 
 #include "services/identity/IIdentityVerifier.h"
+#include "services/push/IPushRegistry.h"
 
 namespace Orvik::Services::Backend {
 
@@ -28,6 +29,9 @@ struct BackendServiceOptions {
     // Verifies Apple, Google and Facebook tokens before a login or link with them; empty: those
     // logins and links are refused (SignInUnavailable).
     std::shared_ptr<Identity::IIdentityVerifier> identityVerifier;
+    // Keeps the players' push device tokens and sends to them; empty: registrations are refused
+    // (PushNotificationsUnavailable).
+    std::shared_ptr<Push::IPushRegistry> pushRegistry;
 };
 
 }  // namespace Orvik::Services::Backend

@@ -8,28 +8,14 @@
 #include "src/app/AdditionalScene.h"
 #include "src/app/AuthenticationPubSubLogin.h"
 #include "src/app/App.h"
+#include "src/app/ApplicationServicesInstaller.h"
 #include "src/app/HeaderInstaller.h"
 #include "src/app/UIRepositoryBindings.h"
 #include "src/behaviour/BackKeyObserver.h"
-#include "src/device/AndroidDeviceQualityDetector.h"
-#include "src/device/AndroidOrvikDeviceInfo.h"
 #include "src/device/RequestReviewService.h"
 #include "src/injection/InjectionExtension.h"
 #include "src/login/Authentication.h"
 #include "src/login/CredentialRepository.h"
-#include "src/remoteapi/ApiCacheController.h"
-#include "src/remoteapi/BackendCatalogAPI.h"
-#include "src/remoteapi/BackendCharacterSettingAPI.h"
-#include "src/remoteapi/BackendInventoryAPI.h"
-#include "src/remoteapi/BackendOtherPlayerAPI.h"
-#include "src/remoteapi/BackendProfileAPI.h"
-#include "src/remoteapi/BackendPubSubAPI.h"
-#include "src/remoteapi/BackendStatisticsAPI.h"
-#include "src/remoteapi/BackendStoreAPI.h"
-#include "src/remoteapi/BackendTitleDataAPI.h"
-#include "src/remoteapi/BackendUserDataAPI.h"
-#include "src/remoteapi/BackendUserReadOnlyDataAPI.h"
-#include "src/repositories/RepositoryInstaller.h"
 #include "src/strings/StringTable.h"
 #include "src/ui/LoadingBarrier3D.h"
 #include "src/ui/UIManager.h"
@@ -107,43 +93,12 @@ void AppInstaller::InstallBindings(DiContainer& container) {
         .AsSingle()
         .NonLazy();
 
-    // The backend API classes the repositories read through.
-    container.Bind<RemoteAPI::BackendTitleDataAPI>().AsSingle();
-    container.Bind<RemoteAPI::BackendUserDataAPI>().AsSingle();
-    container.Bind<RemoteAPI::BackendUserReadOnlyDataAPI>().AsSingle();
-    container.Bind<RemoteAPI::BackendInventoryAPI>().AsSingle();
-    container.Bind<RemoteAPI::BackendCatalogAPI>().AsSingle();
-    container.Bind<RemoteAPI::BackendStoreAPI>().AsSingle();
-    container.Bind<RemoteAPI::BackendStatisticsAPI>().AsSingle();
-    container.Bind<RemoteAPI::BackendCharacterSettingAPI>().AsSingle();
-    container.Bind<IOrvikDeviceInfo>().To<AndroidOrvikDeviceInfo>().FromFactory([](DiContainer&) {
-        return std::make_shared<AndroidOrvikDeviceInfo>();
-    }).AsSingle();
-    container.Bind<IDeviceQualityDetector>().To<AndroidDeviceQualityDetector>().FromFactory([](DiContainer& c) {
-        return std::make_shared<AndroidDeviceQualityDetector>(c.Resolve<IOrvikDeviceInfo>());
-    }).AsSingle();
-    // The data layer's repositories, the option-setting and review-status ones among them.
-    Repository::RepositoryInstaller repositories;
-    container.Install(repositories);
-    // What the icons, detail popups and web views read of them.
+    // --- Data, backend API and device services ---
+    ApplicationServicesInstaller().InstallBindings(container);
+    // --- end of the data, backend API and device services ---
+    // What the icons, detail popups and web views read of the repositories.
     UIRepositoryBindings::Install(container);
-
-    // Cache clearing over the caching API classes bound, in the order of their binding; and the
-    // pub/sub channels' address API and login.
-    container.Bind<RemoteAPI::ApiCacheController>().FromFactory([](DiContainer& c) {
-        std::vector<std::shared_ptr<RemoteAPI::IApiCacheControllable>> apis;
-        auto add = [&](std::shared_ptr<RemoteAPI::IApiCacheControllable> api) {
-            if (api) apis.push_back(std::move(api));
-        };
-        add(c.TryResolve<RemoteAPI::BackendInventoryAPI>());
-        add(c.TryResolve<RemoteAPI::BackendProfileAPI>());
-        add(c.TryResolve<RemoteAPI::BackendOtherPlayerAPI>());
-        add(c.TryResolve<RemoteAPI::BackendUserReadOnlyDataAPI>());
-        add(c.TryResolve<RemoteAPI::BackendUserDataAPI>());
-        add(c.TryResolve<RemoteAPI::BackendStatisticsAPI>());
-        return std::make_shared<RemoteAPI::ApiCacheController>(std::move(apis));
-    }).AsSingle().NonLazy();
-    container.Bind<RemoteAPI::BackendPubSubAPI>().AsSingle();
+    // The pub/sub channels reach the login through this, so subsystem 3 needs no login layer.
     container.Bind<AzureWebPubSub::IPubSubLogin>().To<AuthenticationPubSubLogin>().FromFactory([](DiContainer&) {
         return std::make_shared<AuthenticationPubSubLogin>();
     }).AsSingle();

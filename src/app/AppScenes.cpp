@@ -10,12 +10,15 @@
 #include "platform/ui/RectTransform.h"
 #include "src/app/App.h"
 #include "src/app/AppInstaller.h"
+#include "src/app/AttributionController.h"
 #include "src/pubsub/LobbyChatInstaller.h"
 #include "src/pubsub/NotificationPubSubInstaller.h"
 #include "src/app/Boot.h"
 #include "src/app/HeaderFooterMode.h"
 #include "src/app/HeaderPresenter.h"
 #include "src/app/PlaceholderTitleScene.h"
+#include "src/app/PushNotificationInstaller.h"
+#include "src/app/SceneCollectionInstaller.h"
 #include "src/app/RemoteAssetReadyContext.h"
 #include "src/characters/SkillTemplates.h"
 #include "src/login/Authentication.h"
@@ -95,6 +98,8 @@ void BuildApplicationContext() {
     context->monoInstallers.emplace_back(notifications);
     auto* lobbyChat = GameObject::Create("LobbyChatInstaller")->AddComponent<AzureWebPubSub::LobbyChatInstaller>();
     context->monoInstallers.emplace_back(lobbyChat);
+    context->scriptableObjectInstallers.push_back(SceneCollectionInstaller::Load());
+    GameObject::Create("AttributionController")->AddComponent<AttributionController>();
 
     GameObject::Create("Authentication")->AddComponent<Authentication::Authentication>();
 
@@ -117,7 +122,8 @@ void BuildApplicationContext() {
 }
 
 void BuildTitle() {
-    GameObject::Create("SceneContext")->AddComponent<Platform::Scenes::SceneContext>();
+    auto* context = GameObject::Create("SceneContext")->AddComponent<Platform::Scenes::SceneContext>();
+    context->monoInstallers.emplace_back(GameObject::Create("PushNotificationInstaller")->AddComponent<PushNotificationInstaller>());
     auto* rootObject = GameObject::Create("TitleScene");
     auto* root = rootObject->AddComponent<PlaceholderTitleScene>();
     auto* ui = UIObject("TitleUI", rootObject->transform());

@@ -49,6 +49,8 @@ std::string_view BackendErrorCodeName(BackendErrorCode code) {
         case GroupInvitationNotFound: return "GroupInvitationNotFound";
         case GroupApplicationNotFound: return "GroupApplicationNotFound";
         case GroupLimitReached: return "GroupLimitReached";
+        case PushNotificationsUnavailable: return "PushNotificationsUnavailable";
+        case InvalidPushNotificationToken: return "InvalidPushNotificationToken";
         case CatalogNotFound: return "CatalogNotFound";
         case StoreNotFound: return "StoreNotFound";
         case DropTableNotFound: return "DropTableNotFound";

@@ -50,6 +50,8 @@ enum class BackendErrorCode : int {
     GroupInvitationNotFound = 1097,
     GroupApplicationNotFound = 1098,
     GroupLimitReached = 1099,
+    PushNotificationsUnavailable = 1110,  // no push service is set up beside the backend
+    InvalidPushNotificationToken = 1111,  // the push service issued no such live device token
     CatalogNotFound = 1220,
     StoreNotFound = 1221,
     DropTableNotFound = 1222,
