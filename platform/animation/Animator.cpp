@@ -71,6 +71,8 @@ void Animator::Update() {
     double delta = updateMode == UpdateMode::UnscaledTime ? Platform::Core::Time::unscaledDeltaTime()
                                                           : Platform::Core::Time::deltaTime();
     time_ += delta * speed;
+    if (!drivenByGraph_ && current_ && current_->clip && !current_->clip->curves.empty())
+        AnimationSampler::Apply(gameObject(), {{current_->clip.get(), time_, 1.0f}});
 }
 
 }  // namespace Platform::Animation

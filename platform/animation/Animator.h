@@ -17,9 +17,10 @@ struct AnimatorStateInfo {
     float normalizedTime = 0;
 };
 
-// Plays the states of its controller on the frame loop (game time, or unscaled time). Enabling
-// it, or giving it another controller, starts over from the controller's default state; a set
-// trigger stays set until a transition takes it or it is reset.
+// Plays the states of its controller on the frame loop (game time, or unscaled time), writing the
+// curves of the current state's clip into its object every frame. Enabling it, or giving it
+// another controller, starts over from the controller's default state; a set trigger stays set
+// until a transition takes it or it is reset.
 class Animator : public Platform::Core::Behaviour {
 public:
     enum class UpdateMode { Normal = 0, UnscaledTime = 2 };
@@ -38,6 +39,10 @@ public:
 
     // True while a controller is set and the animator runs.
     bool hasBoundPlayables() const { return runtimeAnimatorController && isActiveAndEnabled(); }
+    // While a playable graph's output writes into this animator's object, its own states write
+    // nothing (they still keep their time).
+    void SetDrivenByGraph(bool value) { drivenByGraph_ = value; }
+    bool IsDrivenByGraph() const { return drivenByGraph_; }
 
     void SetTrigger(const std::string& name);
     void ResetTrigger(const std::string& name);
@@ -62,6 +67,7 @@ private:
     mutable std::optional<AnimatorController::State> current_;
     mutable double time_ = 0;
     std::set<std::string> triggers_;
+    bool drivenByGraph_ = false;
 };
 
 }  // namespace Platform::Animation

@@ -50,6 +50,11 @@ AsyncOperationHandle<> Addressables::LoadAssetUntyped(const RuntimeKey& key,
     }));
 }
 
+std::shared_ptr<Platform::Core::Object> Addressables::LoadAssetImmediateUntyped(
+    const RuntimeKey& key, std::function<bool(const Platform::Core::Object&)> accepts, std::string typeName) {
+    return AddressablesRuntime::Current()->LoadAssetImmediate(key, accepts, typeName);
+}
+
 AsyncOperationHandle<Platform::Core::GameObject> Addressables::InstantiateAsync(const RuntimeKey& key,
                                                                                Platform::Core::Transform* parent,
                                                                                bool instantiateInWorldSpace, bool trackHandle) {

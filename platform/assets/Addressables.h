@@ -43,6 +43,15 @@ public:
         return AsyncOperationHandle<T>(handle.Operation());
     }
 
+    // Loads at once from content already on the device (a remote bundle must be in the cache),
+    // for lookups that cannot wait a frame; throws what LoadAssetAsync's handle would fail with.
+    template <class T>
+    static std::shared_ptr<T> LoadAssetImmediate(const RuntimeKey& key) {
+        return std::static_pointer_cast<T>(LoadAssetImmediateUntyped(
+            key, [](const Platform::Core::Object& object) { return dynamic_cast<const T*>(&object) != nullptr; },
+            typeid(T).name()));
+    }
+
     static AsyncOperationHandle<Platform::Core::GameObject> InstantiateAsync(const RuntimeKey& key,
                                                                            Platform::Core::Transform* parent = nullptr,
                                                                            bool instantiateInWorldSpace = false,
@@ -70,6 +79,8 @@ public:
     static std::shared_ptr<const ContentCatalog> Catalog();
 
 private:
+    static std::shared_ptr<Platform::Core::Object> LoadAssetImmediateUntyped(
+        const RuntimeKey& key, std::function<bool(const Platform::Core::Object&)> accepts, std::string typeName);
     static AsyncOperationHandle<> LoadAssetUntyped(const RuntimeKey& key,
                                                    std::function<bool(const Platform::Core::Object&)> accepts,
                                                    std::string typeName);

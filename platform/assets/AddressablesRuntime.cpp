@@ -1,5 +1,7 @@
 #include "platform/assets/AddressablesRuntime.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
@@ -304,6 +306,45 @@ std::shared_ptr<Object> AddressablesRuntime::LoadNow(const ContentCatalog& catal
     return object;
 }
 
+std::shared_ptr<Object> AddressablesRuntime::LoadKeyNow(const ContentCatalog& catalog, const RuntimeKey& key,
+                                                        const std::function<bool(const Object&)>& accepts,
+                                                        const std::string& typeName) {
+    auto assets = catalog.Find(key.Text());
+    if (assets.empty()) throw InvalidKeyException(key.Text());
+    const CatalogAsset& asset = *assets.front();
+    std::set<const CatalogAsset*> visiting;
+    auto object = LoadNow(catalog, asset, visiting);
+    const std::string& text = key.Text();
+    const auto open = text.find('[');
+    const bool whole = text == asset.address || text == asset.guid ||
+                       std::find(asset.labels.begin(), asset.labels.end(), text) != asset.labels.end();
+    if (!whole && !text.empty() && text.back() == ']' && open != std::string::npos && open > 0) {
+        // "key[name]": a part of the asset.
+        const std::string name = text.substr(open + 1, text.size() - open - 2);
+        auto resolve = AssetTypeRegistry::FindSubObjects(asset.type);
+        auto part = resolve ? resolve(object, name) : nullptr;
+        if (!part) throw OperationException("\"" + asset.address + "\" has no part \"" + name + "\"");
+        object = part;
+    }
+    if (!accepts(*object)) throw OperationException("\"" + text + "\" is a " + asset.type + ", not a " + typeName);
+    return object;
+}
+
+std::shared_ptr<Object> AddressablesRuntime::LoadAssetImmediate(const RuntimeKey& key,
+                                                                const std::function<bool(const Object&)>& accepts,
+                                                                const std::string& typeName) {
+    auto catalog = Catalog();
+    auto assets = catalog->Find(key.Text());
+    if (assets.empty()) throw InvalidKeyException(key.Text());
+    for (const auto* bundle : catalog->BundlesFor({assets.front()}))
+        if (!cache_.Contains(*bundle)) throw OperationException("The bundle " + bundle->name + " is not on the device");
+    try {
+        return LoadKeyNow(*catalog, key, accepts, typeName);
+    } catch (...) {
+        std::rethrow_exception(Wrap("Unable to load \"" + key.Text() + "\"", std::current_exception()));
+    }
+}
+
 AddressablesRuntime::CatalogPtr AddressablesRuntime::CatalogFor(AsyncOperation& op) {
     try {
         return Catalog();
@@ -334,11 +375,7 @@ Task<> AddressablesRuntime::RunLoad(Self self, std::shared_ptr<AsyncOperation> o
         auto bundles = EnsureBundles(self, catalog, first, op);
         co_await bundles;
         co_await LaterFrame(createdFrame);
-        std::set<const CatalogAsset*> visiting;
-        auto object = self->LoadNow(*catalog, *assets.front(), visiting);
-        if (!accepts(*object))
-            throw OperationException("\"" + key.Text() + "\" is a " + assets.front()->type + ", not a " + typeName);
-        op->Succeed(object);
+        op->Succeed(self->LoadKeyNow(*catalog, key, accepts, typeName));
     } catch (...) {
         failure = std::current_exception();
     }

@@ -50,6 +50,10 @@ public:
 
     std::shared_ptr<AsyncOperation> LoadAsset(const RuntimeKey& key, std::function<bool(const Platform::Core::Object&)> accepts,
                                               std::string typeName);
+    // Loads at once from content already on the device; throws what a load operation would fail with.
+    std::shared_ptr<Platform::Core::Object> LoadAssetImmediate(const RuntimeKey& key,
+                                                               const std::function<bool(const Platform::Core::Object&)>& accepts,
+                                                               const std::string& typeName);
     std::shared_ptr<AsyncOperation> Instantiate(const RuntimeKey& key, InstantiationParameters parameters);
     bool ReleaseInstance(Platform::Core::GameObject* instance);
     std::shared_ptr<AsyncOperation> GetDownloadSize(const RuntimeKey& key);
@@ -83,6 +87,10 @@ private:
     std::shared_ptr<Platform::Core::Object> LoadNow(const ContentCatalog& catalog, const CatalogAsset& asset,
                                                     std::set<const CatalogAsset*>& visiting);
     std::string ReadContent(const ContentCatalog& catalog, const CatalogAsset& asset) const;
+    // The asset a key names, or its part for "key[name]", checked against the type asked for.
+    std::shared_ptr<Platform::Core::Object> LoadKeyNow(const ContentCatalog& catalog, const RuntimeKey& key,
+                                                       const std::function<bool(const Platform::Core::Object&)>& accepts,
+                                                       const std::string& typeName);
 
     static Platform::Async::Task<> RunLoad(Self self, std::shared_ptr<AsyncOperation> op, CatalogPtr catalog, RuntimeKey key,
                                            std::function<bool(const Platform::Core::Object&)> accepts, std::string typeName,

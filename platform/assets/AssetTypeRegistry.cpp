@@ -14,7 +14,21 @@ std::map<std::string, AssetTypeRegistry::Factory>& Factories() {
     return factories;
 }
 
+std::map<std::string, AssetTypeRegistry::SubObjectResolver>& Resolvers() {
+    static std::map<std::string, AssetTypeRegistry::SubObjectResolver> resolvers;
+    return resolvers;
+}
+
 }  // namespace
+
+void AssetTypeRegistry::RegisterSubObjects(const std::string& type, SubObjectResolver resolver) {
+    Resolvers()[type] = std::move(resolver);
+}
+
+AssetTypeRegistry::SubObjectResolver AssetTypeRegistry::FindSubObjects(const std::string& type) {
+    auto it = Resolvers().find(type);
+    return it == Resolvers().end() ? SubObjectResolver{} : it->second;
+}
 
 void AssetTypeRegistry::Register(const std::string& type, Factory factory) { Factories()[type] = std::move(factory); }
 

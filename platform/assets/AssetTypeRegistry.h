@@ -29,6 +29,14 @@ public:
     static void Unregister(const std::string& type);
     // Empty when the type has none.
     static Factory Find(const std::string& type);
+
+    // How a key "key[name]" picks a part of a loaded asset of a type (a sprite of an atlas); null
+    // when the asset has no part of that name.
+    using SubObjectResolver =
+        std::function<std::shared_ptr<Platform::Core::Object>(const std::shared_ptr<Platform::Core::Object>& asset, const std::string& name)>;
+    static void RegisterSubObjects(const std::string& type, SubObjectResolver resolver);
+    // Empty when assets of the type have no parts.
+    static SubObjectResolver FindSubObjects(const std::string& type);
 };
 
 }  // namespace Platform::Assets

@@ -17,6 +17,7 @@ struct State {
     std::optional<LocalesProvider> locales;
     Locale selected;
     LocalizedStringDatabase database;
+    LocalizedAssetDatabase assets;
     std::map<int, LocalizationSettings::LocaleChanged> listeners;
     int nextListenerId = 1;
 };
@@ -108,11 +109,14 @@ void LocalizationSettings::RemoveSelectedLocaleChanged(int id) { S().listeners.e
 
 LocalizedStringDatabase& LocalizationSettings::StringDatabase() { return S().database; }
 
+LocalizedAssetDatabase& LocalizationSettings::AssetDatabase() { return S().assets; }
+
 void LocalizationSettings::Reset() {
     auto& s = S();
     s.locales.reset();
     s.selected = Locale{};
     s.database.Clear();
+    s.assets.Clear();
     s.listeners.clear();
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/async/Task.h"
 #include "platform/localization/Locale.h"
+#include "platform/localization/AssetTable.h"
 #include "platform/localization/LocalizedStringDatabase.h"
 
 namespace Platform::Localization {
@@ -30,6 +31,7 @@ public:
     static void RemoveSelectedLocaleChanged(int id);
 
     static LocalizedStringDatabase& StringDatabase();
+    static LocalizedAssetDatabase& AssetDatabase();
 
     // Forgets settings, selection, tables and listeners; the next use loads again (tests, reboots).
     static void Reset();

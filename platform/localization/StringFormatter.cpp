@@ -12,7 +12,11 @@ bool IsPosition(std::string_view name) {
     return std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isdigit(c); });
 }
 
-const std::string& Resolve(std::string_view name, const FormatArguments& arguments) {
+std::string Resolve(std::string_view placeholder, const FormatArguments& arguments, std::string_view locale) {
+    const auto colon = placeholder.find(':');
+    const std::string_view name = placeholder.substr(0, colon);
+    const std::string_view format = colon == std::string_view::npos ? std::string_view{} : placeholder.substr(colon + 1);
+    if (name.empty()) throw FormattingException("a placeholder without a name");
     if (IsPosition(name)) {
         // Long digit runs cannot be a real position; compare by length before converting.
         size_t index = name.size() > 6 ? arguments.size() : std::stoul(std::string(name));
@@ -26,14 +30,14 @@ const std::string& Resolve(std::string_view name, const FormatArguments& argumen
     for (const auto& argument : arguments) {
         const auto* named = std::get_if<NamedArguments>(&argument);
         if (!named) continue;
-        if (auto it = named->find(std::string(name)); it != named->end()) return it->second;
+        if (auto it = named->find(std::string(name)); it != named->end()) return it->second.Format(format, locale);
     }
     throw FormattingException("unknown argument '" + std::string(name) + "'");
 }
 
 }  // namespace
 
-std::string StringFormatter::Format(std::string_view text, const FormatArguments& arguments) {
+std::string StringFormatter::Format(std::string_view text, const FormatArguments& arguments, std::string_view locale) {
     std::string out;
     out.reserve(text.size());
     for (size_t i = 0; i < text.size(); ++i) {
@@ -60,7 +64,7 @@ std::string StringFormatter::Format(std::string_view text, const FormatArguments
             throw FormattingException("unclosed '{' at " + std::to_string(i));
         std::string_view name = text.substr(i + 1, close - i - 1);
         if (name.empty()) throw FormattingException("empty placeholder at " + std::to_string(i));
-        out += Resolve(name, arguments);
+        out += Resolve(name, arguments, locale);
         i = close;
     }
     return out;

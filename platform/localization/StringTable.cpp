@@ -43,7 +43,7 @@ std::string StringTable::GetLocalizedString(const std::string& key, const Format
         throw LocalizationException("no entry '" + key + "' in string table '" + tableCollectionName_ +
                                     "' for locale '" + localeIdentifier_ + "'");
     try {
-        return StringFormatter::Format(*text, arguments);
+        return StringFormatter::Format(*text, arguments, localeIdentifier_);
     } catch (const FormattingException& e) {
         throw FormattingException("entry '" + key + "' of string table '" + tableCollectionName_ +
                                   "' (" + localeIdentifier_ + "): " + e.what());

@@ -1,6 +1,7 @@
 #include "platform/tween/TweenAnimation.h"
 
 #include "platform/core/Time.h"
+#include "platform/tween/Tweener.h"
 
 namespace Platform::Tween {
 namespace {
@@ -14,11 +15,13 @@ TweenAnimation::TweenAnimation(const TweenAnimation& other)
     : Behaviour(other), duration(other.duration), ease(other.ease), ignoreTimeScale(other.ignoreTimeScale) {}
 
 void TweenAnimation::DOPlayForward() {
+    if (killed_) return;
     forward_ = true;
     playing_ = progress_ < 1.0;
 }
 
 void TweenAnimation::DOPlayBackwards() {
+    if (killed_) return;
     forward_ = false;
     if (progress_ > 0.0) {
         playing_ = true;
@@ -28,7 +31,9 @@ void TweenAnimation::DOPlayBackwards() {
     onRewind.Invoke();
 }
 
-void TweenAnimation::DORestart() {
+void TweenAnimation::DORestart(bool fromHere) {
+    if (killed_) return;
+    if (fromHere && onCapture) onCapture();
     progress_ = 0;
     Apply();
     forward_ = true;
@@ -36,6 +41,25 @@ void TweenAnimation::DORestart() {
 }
 
 void TweenAnimation::DOPause() { playing_ = false; }
+
+void TweenAnimation::DOKill() {
+    playing_ = false;
+    killed_ = true;
+}
+
+void TweenAnimation::CreateTween() {
+    killed_ = false;
+    playing_ = false;
+    forward_ = true;
+    progress_ = 0;
+    if (onCapture) onCapture();
+}
+
+void TweenAnimation::KillTweensOf(Platform::Core::GameObject* go) {
+    if (!go) return;
+    DOTween::Kill(go);
+    for (auto* tween : go->GetComponents<TweenAnimation>()) tween->DOKill();
+}
 
 void TweenAnimation::DOComplete() {
     bool moved = progress_ < 1.0;

@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/TweenEvent.h"
 
@@ -21,6 +22,9 @@ public:
     Ease ease = Ease::Linear;
     bool ignoreTimeScale = false;
     std::function<void(float eased)> onUpdate;
+    // Called when the tween takes its start and end values afresh from its target (created again,
+    // or restarted from here); bindings read the target's current values in it.
+    std::function<void()> onCapture;
 
     // Fired when the progress reaches the end playing forward, or on DOComplete.
     TweenEvent onComplete;
@@ -32,13 +36,21 @@ public:
     void DOPlayForward();
     // Plays towards the start from where it is.
     void DOPlayBackwards();
-    // Back to the start, then plays forward.
-    void DORestart();
+    // Back to the start, then plays forward; `fromHere` takes the start and end values afresh first.
+    void DORestart(bool fromHere = false);
     void DOPause();
     // Jumps to the end and stops; fires onComplete unless it was there already.
     void DOComplete();
     // Jumps to the start and stops; fires onRewind unless it was there already.
     void DORewind();
+
+    // Stops the tween where it is without completing it; it plays again only once created anew.
+    void DOKill();
+    // Makes the tween again: at its start with fresh values, ready and not playing.
+    void CreateTween();
+    bool IsKilled() const { return killed_; }
+    // Kills every tween whose target is `go`: the code-made ones and those of its tween components.
+    static void KillTweensOf(Platform::Core::GameObject* go);
 
     bool IsPlaying() const { return playing_; }
     // Linear progress, 0 at the start and 1 at the end.
@@ -53,6 +65,7 @@ private:
     double progress_ = 0;
     bool playing_ = false;
     bool forward_ = true;
+    bool killed_ = false;
 };
 
 }  // namespace Platform::Tween

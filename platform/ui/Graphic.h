@@ -1,9 +1,11 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vector2.h"
+#include "platform/ui/Material.h"
 #include "platform/ui/VertexHelper.h"
 
 namespace Platform::UI {
@@ -18,6 +20,8 @@ class Graphic : public Platform::Core::Behaviour {
 public:
     Platform::Math::Color color = Platform::Math::Color::white();
     bool raycastTarget = true;
+    // Shared with copies of the graphic; null draws with the default material.
+    std::shared_ptr<Material> material;
 
     // The colour selectables tint the graphic with (on top of `color`); part way while a fade runs.
     Platform::Math::Color tintColor() const;

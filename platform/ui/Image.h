@@ -1,11 +1,14 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Sprite.h"
 
 namespace Platform::UI {
 
-// A graphic showing a sprite, named by its address (empty: a plain coloured rectangle).
+// A graphic showing a sprite, named by its address (empty: a plain coloured rectangle). Code that
+// loaded a sprite puts the sprite itself on the image with SetSprite.
 class Image : public Graphic {
 public:
     enum class Type { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };
@@ -20,12 +23,18 @@ public:
     // The sprite actually shown.
     const std::string& activeSprite() const { return overrideSprite.empty() ? sprite : overrideSprite; }
 
+    // Shows a loaded sprite (null: none); `sprite` takes its name.
+    void SetSprite(std::shared_ptr<const Sprite> value);
+    // The loaded sprite shown, or null when none is, or `sprite` has been set to another name since.
+    std::shared_ptr<const Sprite> loadedSprite() const;
+
     float fillAmount() const { return fillAmount_; }
     // Clamped to 0..1; used by Filled images.
     void SetFillAmount(float value);
 
 private:
     float fillAmount_ = 1.0f;
+    std::shared_ptr<const Sprite> loadedSprite_;
 };
 
 }  // namespace Platform::UI

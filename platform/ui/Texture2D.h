@@ -1,12 +1,17 @@
 #pragma once
+#include <cstdint>
+#include <vector>
+
+#include "platform/math/Color.h"
 #include "platform/math/Rect.h"
 
 namespace Platform::UI {
 
 enum class TextureFormat { RGBA32 = 4, ARGB32 = 5 };
 
-// A texture in memory. Headless there is no picture to hold: reading the screen records which
-// frame's picture the texture would hold.
+// A texture in memory: its pixels as 8-bit RGBA rows from the bottom up (the engine's order), once
+// something put them there. Headless there is no screen picture to hold: reading the screen
+// records which frame's picture the texture would hold.
 class Texture2D {
 public:
     Texture2D(int width, int height, TextureFormat format, bool mipChain);
@@ -24,7 +29,20 @@ public:
     // The frame whose picture was last read, or -1.
     int contentFrame() const { return contentFrame_; }
 
-    void Destroy() { destroyed_ = true; }
+    // Gives the texture a new size; its pixels are cleared. Throws like the constructor.
+    void Reinitialize(int width, int height);
+    // Exactly width x height x 4 bytes, else std::invalid_argument.
+    void LoadRawTextureData(std::vector<std::uint8_t> rgba);
+    // Empty until pixels were loaded.
+    const std::vector<std::uint8_t>& GetRawTextureData() const { return pixels_; }
+    // Clear for a pixel outside the texture or a texture without pixels.
+    Platform::Math::Color GetPixel(int x, int y) const;
+
+    void Destroy() {
+        destroyed_ = true;
+        pixels_.clear();
+        pixels_.shrink_to_fit();
+    }
     bool IsDestroyed() const { return destroyed_; }
 
 private:
@@ -35,6 +53,7 @@ private:
     int contentFrame_ = -1;
     int pendingFrame_ = -1;
     bool destroyed_ = false;
+    std::vector<std::uint8_t> pixels_;
 };
 
 }  // namespace Platform::UI

@@ -181,6 +181,7 @@ public:
     static Platform::Async::Task<> Toast(std::string text, bool tapToClose, Platform::Async::CancellationToken cancellation);
     static Platform::Async::Task<> Toast(Shop::BattlePassPurchaseLevelToastArg arg);
     std::shared_ptr<UI::LoadingBarrierHandle> EnableLoadingBarrier(const std::string& text = "") override;
+    void ShowModal(UI::UIRoot* root, bool destroyOnSceneChange) override { DoModal(root, destroyOnSceneChange); }
     void DisableLoadingBarrier(const std::shared_ptr<UI::LoadingBarrierHandle>& handle) override;
     const std::vector<std::shared_ptr<UI::LoadingBarrierHandle>>& ActiveLoadingBarriers() const;
 

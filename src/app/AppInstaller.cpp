@@ -10,6 +10,7 @@
 #include "src/app/App.h"
 #include "src/app/ApplicationServicesInstaller.h"
 #include "src/app/HeaderInstaller.h"
+#include "src/app/UIRepositoryBindings.h"
 #include "src/behaviour/BackKeyObserver.h"
 #include "src/device/RequestReviewService.h"
 #include "src/injection/InjectionExtension.h"
@@ -95,6 +96,8 @@ void AppInstaller::InstallBindings(DiContainer& container) {
     // --- Data, backend API and device services ---
     ApplicationServicesInstaller().InstallBindings(container);
     // --- end of the data, backend API and device services ---
+    // What the icons, detail popups and web views read of the repositories.
+    UIRepositoryBindings::Install(container);
     // The pub/sub channels reach the login through this, so subsystem 3 needs no login layer.
     container.Bind<AzureWebPubSub::IPubSubLogin>().To<AuthenticationPubSubLogin>().FromFactory([](DiContainer&) {
         return std::make_shared<AuthenticationPubSubLogin>();

@@ -20,6 +20,7 @@
 #include "src/app/PushNotificationInstaller.h"
 #include "src/app/SceneCollectionInstaller.h"
 #include "src/app/RemoteAssetReadyContext.h"
+#include "src/characters/SkillTemplates.h"
 #include "src/login/Authentication.h"
 #include "src/ui/CanvasStacker.h"
 #include "src/ui/LoadingBarrier.h"
@@ -29,6 +30,7 @@
 #include "src/ui/UILayer.h"
 #include "src/ui/UIRoot.h"
 #include "src/ui/UITemplates.h"
+#include "src/ui/WebViewInstaller.h"
 
 namespace Orvik {
 
@@ -84,7 +86,14 @@ void BuildApplicationContext() {
     context->monoInstallers.emplace_back(textInput);
     auto* toaster = GameObject::Create("ToasterInstaller")->AddComponent<UI::ToasterInstaller>();
     toaster->toasterTemplateAsset = Platform::Assets::AssetReference(UI::UITemplates::ToastAddress);
+    toaster->itemDetailToastTemplateAsset = Platform::Assets::AssetReference(UI::UITemplates::ItemDetailToastAddress);
+    toaster->skillDetailToastTemplateAsset = Platform::Assets::AssetReference(Characters::SkillTemplates::SkillDetailToastAddress);
     context->monoInstallers.emplace_back(toaster);
+    auto* webViews = GameObject::Create("WebViewInstaller")->AddComponent<UI::Webview::WebViewInstaller>();
+    webViews->webViewDialogAssetReference = Platform::Assets::AssetReference(UI::UITemplates::WebViewDialogAddress);
+    webViews->dailyInformationWebViewDialogAssetReference =
+        Platform::Assets::AssetReference(UI::UITemplates::DailyInformationWebViewDialogAddress);
+    context->monoInstallers.emplace_back(webViews);
     auto* notifications = GameObject::Create("NotificationPubSubInstaller")->AddComponent<AzureWebPubSub::NotificationPubSubInstaller>();
     context->monoInstallers.emplace_back(notifications);
     auto* lobbyChat = GameObject::Create("LobbyChatInstaller")->AddComponent<AzureWebPubSub::LobbyChatInstaller>();
@@ -139,6 +148,7 @@ void AppScenes::Register() {
     TemplateRegistry::Register(Header, [] { return BarTemplate("Header", true); });
     TemplateRegistry::Register(Footer, [] { return BarTemplate("Footer", false); });
     UI::UITemplates::RegisterControlTemplates();
+    Characters::SkillTemplates::Register();
     TemplateRegistry::Register(RemoteAssetReadyContext, [] {
         auto root = GameObject::CreateTemplate("RemoteAssetReadyContext");
         root->AddComponent<Orvik::RemoteAssetReadyContext>();

@@ -18,4 +18,6 @@ void BattlePassMasterData::Read(MasterDataReader& in) {
     in.Field("logoSprite", logoSprite_);
 }
 
+std::shared_ptr<Platform::UI::Sprite> BattlePassMasterData::LogoSprite() const { return LocalizedObjectExtensions::LoadSafe(logoSprite_); }
+
 }  // namespace Orvik::MasterData

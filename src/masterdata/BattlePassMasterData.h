@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -19,8 +20,10 @@ public:
     // "【ERROR】" when the reference cannot be resolved.
     std::string Title() const;
     std::string Description() const;
+    // The logo for the selected locale; null when the asset tables lack its entry.
+    std::shared_ptr<Platform::UI::Sprite> LogoSprite() const;
     // The logo's entry in the localisation system's asset tables.
-    const LocalizedSprite& LogoSprite() const { return logoSprite_; }
+    const LocalizedSprite& LogoSpriteReference() const { return logoSprite_; }
 
 private:
     Platform::Localization::LocalizedString title_;

@@ -1,6 +1,7 @@
 #include "src/masterdata/SeasonMasterData.h"
 
 #include "src/masterdata/MasterDataReader.h"
+#include "src/strings/LocalizedObjectExtensions.h"
 
 namespace Orvik::MasterData {
 
@@ -11,5 +12,7 @@ void SeasonMasterData::Read(MasterDataReader& in) {
     in.Field("description", description_);
     in.Field("logoSprite", logoSprite_);
 }
+
+std::shared_ptr<Platform::UI::Sprite> SeasonMasterData::LogoSprite() const { return LocalizedObjectExtensions::LoadSafe(logoSprite_); }
 
 }  // namespace Orvik::MasterData

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -20,8 +21,10 @@ public:
     std::string Title() const { return title_.GetLocalizedString(); }
     std::string SubTitle() const { return subTitle_.GetLocalizedString(); }
     std::string Description() const { return description_.GetLocalizedString(); }
+    // The logo for the selected locale; null when the asset tables lack its entry.
+    std::shared_ptr<Platform::UI::Sprite> LogoSprite() const;
     // The logo's entry in the localisation system's asset tables.
-    const LocalizedSprite& LogoSprite() const { return logoSprite_; }
+    const LocalizedSprite& LogoSpriteReference() const { return logoSprite_; }
 
 private:
     Platform::Localization::LocalizedString title_;

@@ -6,7 +6,7 @@
 #include "src/data/BattlePass.h"
 #include "src/data/DateTime.h"
 #include "src/data/EventSchedule.h"
-#include "src/masterdata/LocalizedSprite.h"
+#include "platform/ui/Sprite.h"
 
 namespace Orvik::MasterData {
 class BattlePassMasterData;
@@ -34,7 +34,9 @@ public:
     const SharedModels::EventSchedule& Schedule() const { return schedule_; }
     std::int32_t NormalPassMaxLevel() const { return normalPassMaxLevel_; }
     const std::string& DisplayTitle() const { return displayTitle_; }
-    const MasterData::LocalizedSprite& LogoSprite() const { return logoSprite_; }
+    // The master record's logo for the locale selected when the model was made; null when its
+    // reference could not be resolved.
+    const std::shared_ptr<Platform::UI::Sprite>& LogoSprite() const { return logoSprite_; }
     std::int32_t MaxLevel() const { return maxLevel_; }
 
     bool InSession(DateTime now) const { return schedule_.InSession(now); }
@@ -51,7 +53,7 @@ private:
     SharedModels::EventSchedule schedule_;
     std::int32_t normalPassMaxLevel_;
     std::string displayTitle_;
-    MasterData::LocalizedSprite logoSprite_;
+    std::shared_ptr<Platform::UI::Sprite> logoSprite_;
     std::int32_t maxLevel_;
 };
 

@@ -28,4 +28,11 @@ Platform::Async::Task<> DialogParts::Fade(const Platform::Core::Ref<FadeBehaviou
     return in ? f->FadeIn() : f->FadeOut();
 }
 
+Platform::Async::Task<> DialogParts::FadeOutAndDestroy(Platform::Core::Ref<FadeBehaviour> fader,
+                                                        Platform::Core::Ref<Platform::Core::GameObject> go) {
+    auto fade = Fade(fader, false);
+    co_await fade;
+    if (auto* g = go.get()) Platform::Core::Object::Destroy(g);
+}
+
 }  // namespace Orvik::UI

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/async/Task.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
 #include "platform/reactive/Observable.h"
 #include "platform/reactive/Unit.h"
@@ -24,6 +25,9 @@ public:
                          const Platform::Core::Ref<Platform::UI::Text>& messageText, const std::string& message);
     // Ends at once without a fader.
     static Platform::Async::Task<> Fade(const Platform::Core::Ref<FadeBehaviour>& fader, bool in);
+    // Fades out, then destroys the object (unless it went meanwhile).
+    static Platform::Async::Task<> FadeOutAndDestroy(Platform::Core::Ref<FadeBehaviour> fader,
+                                                     Platform::Core::Ref<Platform::Core::GameObject> go);
 };
 
 }  // namespace Orvik::UI

@@ -18,6 +18,8 @@ IUIApp*& Registered() {
 
 }  // namespace
 
+void IUIApp::ShowModal(UIRoot*, bool) { throw std::logic_error("This application object stacks no modal views"); }
+
 IUIApp* IUIApp::Instance() { return Registered(); }
 
 void IUIApp::SetInstance(IUIApp* app) { Registered() = app; }

@@ -4,6 +4,10 @@
 #include "platform/di/DiContainer.h"
 #include "platform/di/GameObjectInjection.h"
 #include "src/injection/InjectionExtension.h"
+#include "src/ui/ItemDetailToast.h"
+#include "src/ui/ItemDetailToastAsyncFactory.h"
+#include "src/ui/SkillDetailToast.h"
+#include "src/ui/SkillDetailToastAsyncFactory.h"
 #include "src/ui/Toast.h"
 #include "src/ui/ToastAsyncFactory.h"
 #include "src/ui/ToasterController.h"
@@ -13,6 +17,12 @@ namespace Orvik::UI {
 void ToasterInstaller::InstallBindings(Platform::DI::DiContainer& container) {
     InjectionExtension::BindTemplateAssetReferenceFactoryInstance(
         container, std::make_shared<ToastAsyncFactory>(assetLoader, toasterTemplateAsset))
+        .AsCached();
+    InjectionExtension::BindTemplateAssetReferenceFactoryInstance(
+        container, std::make_shared<ItemDetailToastAsyncFactory>(assetLoader, itemDetailToastTemplateAsset))
+        .AsCached();
+    InjectionExtension::BindTemplateAssetReferenceFactoryInstance(
+        container, std::make_shared<SkillDetailToastAsyncFactory>(assetLoader, skillDetailToastTemplateAsset))
         .AsCached();
     container.Bind<ToasterController>()
         .FromFactory([](Platform::DI::DiContainer& c) {

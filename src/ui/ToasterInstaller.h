@@ -7,14 +7,15 @@
 
 namespace Orvik::UI {
 
-// Binds the application's toasts: the toast factory over the toast template, and the one
-// ToasterController, made on an object of its own when the container resolves its roots (not on
-// first use) and injected with the factory. The factories share the installer's loader.
+// Binds the application's toasts: the toast factory over the toast template, the factories of the
+// item and skill detail popups over theirs, and the one ToasterController, made on an object of
+// its own when the container resolves its roots (not on first use) and injected with the toast
+// factory. The factories share the installer's loader.
 class ToasterInstaller : public Platform::DI::MonoInstaller {
 public:
     // Authored.
     Platform::Assets::AssetReference toasterTemplateAsset;
-    // The item and skill detail popups, whose factories come with the popups.
+    // The item and skill detail popups.
     Platform::Assets::AssetReference itemDetailToastTemplateAsset;
     Platform::Assets::AssetReference skillDetailToastTemplateAsset;
 

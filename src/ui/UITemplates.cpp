@@ -30,6 +30,13 @@
 #include "src/ui/TextInputDialog.h"
 #include "src/ui/Toast.h"
 #include "src/ui/UIRoot.h"
+#include "platform/ui/Toggle.h"
+#include "src/masterdata/Rarity.h"
+#include "src/ui/AsyncSprite.h"
+#include "src/ui/CommonWebView.h"
+#include "src/ui/DailyWebView.h"
+#include "src/ui/ItemDetailToast.h"
+#include "src/ui/RewardIcon.h"
 
 namespace Orvik::UI {
 
@@ -237,6 +244,9 @@ UITemplates::Template UITemplates::BloodTransitionTemplate() {
 void UITemplates::RegisterControlTemplates() {
     using Platform::Assets::TemplateRegistry;
     TemplateRegistry::Register(ToastAddress, [] { return ToastTemplate(); });
+    TemplateRegistry::Register(ItemDetailToastAddress, [] { return ItemDetailToastTemplate(); });
+    TemplateRegistry::Register(WebViewDialogAddress, [] { return WebViewDialogTemplate(); });
+    TemplateRegistry::Register(DailyInformationWebViewDialogAddress, [] { return DailyInformationWebViewDialogTemplate(); });
     TemplateRegistry::Register(LongPressedGaugeAddress, [] { return LongPressedGaugeTemplate(); });
     TemplateRegistry::Register(TapEffectAddress, [] { return TapEffectTemplate(); });
 }
@@ -296,6 +306,143 @@ UITemplates::Template UITemplates::LongPressedGaugeTemplate() {
     fill->fillMethod = Image::FillMethod::Radial360;
     fill->raycastTarget = false;
     gauge->gauge = fill;
+    return templateRoot;
+}
+
+namespace {
+
+// An image driven by an AsyncSprite, on its own object.
+AsyncSprite* SpriteNode(const std::string& name, Transform* parent, Vector2 size) {
+    auto* go = Node(name, parent, size);
+    auto* image = go->AddComponent<Image>();
+    image->raycastTarget = false;
+    auto* sprite = go->AddComponent<AsyncSprite>();
+    sprite->icon = image;
+    return sprite;
+}
+
+std::string SpriteAddress(const char* prefix, const std::string& name) { return std::string(prefix) + name + ".png"; }
+
+Icon::RewardIcon* BuildRewardIcon(GameObject* root) {
+    using namespace Icon;
+    auto* reward = root->AddComponent<RewardIcon>();
+    auto* t = root->transform();
+    const Vector2 size{160.0f, 160.0f};
+
+    auto* character = Node("CharacterIcon", t, size)->AddComponent<CharacterIcon>();
+    character->icon = SpriteNode("Image", character->transform(), size);
+    reward->characterIcon = character;
+
+    auto* currency = Node("CurrencyIcon", t, size)->AddComponent<CurrencyIcon>();
+    currency->icon = SpriteNode("Image", currency->transform(), size);
+    for (const char* code : {"TS", "FS", "GD", "PS", "PT", "RC"})
+        currency->iconMap[code] = Platform::Assets::AssetReference(SpriteAddress(UITemplates::CurrencyIconPrefix, code));
+    reward->currencyIcon = currency;
+
+    auto* general = Node("GeneralIcon", t, size)->AddComponent<GeneralIcon>();
+    general->icon = SpriteNode("Image", general->transform(), size);
+    reward->generalIcon = general;
+
+    auto* item = Node("ItemIcon", t, size)->AddComponent<ItemIcon>();
+    item->icon = SpriteNode("Image", item->transform(), size);
+    reward->itemIcon = item;
+
+    auto* profile = Node("ProfileIcon", t, size)->AddComponent<ProfileIcon>();
+    profile->frameBgImage = SpriteNode("FrameBg", profile->transform(), size);
+    profile->iconImage = SpriteNode("Icon", profile->transform(), {128.0f, 128.0f});
+    profile->frameFgImage = SpriteNode("FrameFg", profile->transform(), size);
+    reward->profileIcon = profile;
+
+    auto* skin = Node("CharacterSkinIcon", t, size)->AddComponent<CharacterSkinIcon>();
+    skin->icon = SpriteNode("Image", skin->transform(), size);
+    auto* rarity = Node("Rarity", skin->transform(), {64.0f, 32.0f}, {-48.0f, 64.0f})->AddComponent<RarityIcon>();
+    rarity->icon = SpriteNode("Image", rarity->transform(), {64.0f, 32.0f});
+    for (auto [value, name] : {std::pair{MasterData::Rarity::N, "N"}, std::pair{MasterData::Rarity::R, "R"},
+                               std::pair{MasterData::Rarity::S, "S"}, std::pair{MasterData::Rarity::SS, "SS"},
+                               std::pair{MasterData::Rarity::UR, "UR"}})
+        rarity->iconMap[value] = Platform::Assets::AssetReference(SpriteAddress(UITemplates::RarityIconPrefix, name));
+    skin->rarityIcon = rarity;
+    reward->characterSkinIcon = skin;
+
+    auto* title = Node("TitleIcon", t, {320.0f, 80.0f})->AddComponent<ProfileTitleIcon>();
+    title->titleImage = SpriteNode("Image", title->transform(), {320.0f, 80.0f});
+    reward->titleIcon = title;
+
+    auto* placeholder = Node("DefaultIcon", t, size);
+    placeholder->AddComponent<Image>()->color = Color(0.3f, 0.3f, 0.3f, 1.0f);
+    reward->defaultIcon = placeholder;
+    auto* amount = Node("AmountRoot", t, {120.0f, 48.0f}, {40.0f, -56.0f});
+    amount->AddComponent<Image>()->color = Color(0.0f, 0.0f, 0.0f, 0.6f);
+    reward->amountRoot = amount;
+    reward->amountText = Label("Amount", amount->transform(), "", {110.0f, 44.0f}, {});
+    return reward;
+}
+
+// A dialog root with its fade and the area a page covers.
+template <class TDialog>
+TDialog* BuildWebViewDialog(const std::string& name, UITemplates::Template& templateRoot) {
+    auto* root = ScreenCanvas(name, templateRoot, 0);
+    root->AddComponent<UIRoot>();
+    AlphaFade(root, DialogFadeSeconds);
+    root->AddComponent<Image>()->color = Color(0.0f, 0.0f, 0.0f, 0.6f);
+    auto* dialog = root->AddComponent<TDialog>();
+    dialog->fader = root->AddComponent<FadeBehaviour>();
+    auto* content = Node("Content", root->transform(), {1600.0f, 860.0f}, {0.0f, -40.0f});
+    dialog->contentRect = content->GetComponent<RectTransform>();
+    dialog->closeButton = MakeButton("CloseButton", root->transform(), "閉じる", {760.0f, 470.0f});
+    return dialog;
+}
+
+}  // namespace
+
+UITemplates::Template UITemplates::PopupFrameTemplate(const std::string& name, GameObject** panel) {
+    auto frame = BuildFrame(name);
+    frame.root->AddComponent<FadeBehaviour>();
+    if (panel) *panel = frame.panel;
+    return frame.templateRoot;
+}
+
+UITemplates::Template UITemplates::RewardIconTemplate() {
+    Template templateRoot;
+    BuildRewardIcon(Node("RewardIcon", nullptr, {160.0f, 160.0f}, {}, &templateRoot));
+    return templateRoot;
+}
+
+UITemplates::Template UITemplates::ItemDetailToastTemplate() {
+    auto frame = BuildFrame("ItemDetailToast");
+    auto* toast = frame.root->AddComponent<ItemDetailToast>();
+    toast->fader = frame.root->AddComponent<FadeBehaviour>();
+    toast->itemNameText = frame.title;
+    toast->descriptionText = frame.message;
+    auto* icon = Node("RewardIcon", frame.panel->transform(), {160.0f, 160.0f}, {-360.0f, 120.0f});
+    toast->rewardIcon = BuildRewardIcon(icon);
+    auto* countRoot = Node("ItemCountRoot", frame.panel->transform(), {300.0f, 60.0f}, {300.0f, 200.0f});
+    Label("Label", countRoot->transform(), "所持数", {140.0f, 56.0f}, {-80.0f, 0.0f});
+    toast->itemCountText = Label("ItemCount", countRoot->transform(), "", {140.0f, 56.0f}, {80.0f, 0.0f});
+    toast->itemCountRoot = countRoot;
+    auto* buttons = Node("ProbabilityButtons", frame.panel->transform(), {400.0f, 100.0f}, {-200.0f, -180.0f});
+    toast->probabilityButtonsRoot = buttons;
+    toast->probabilityButtonTemplate = MakeButton("ProbabilityButton", buttons->transform(), "提供割合", {});
+    toast->closeButton = MakeButton("CloseButton", frame.panel->transform(), "閉じる", {200.0f, -180.0f});
+    return frame.templateRoot;
+}
+
+UITemplates::Template UITemplates::WebViewDialogTemplate() {
+    Template templateRoot;
+    BuildWebViewDialog<Webview::CommonWebView>("WebViewDialog", templateRoot);
+    return templateRoot;
+}
+
+UITemplates::Template UITemplates::DailyInformationWebViewDialogTemplate(const std::string& preferenceKey) {
+    Template templateRoot;
+    auto* dialog = BuildWebViewDialog<Webview::DailyWebView>("DailyInformationWebViewDialog", templateRoot);
+    dialog->preferenceKey = preferenceKey;
+    auto* toggleNode = Node("StopRemindToggle", templateRoot->transform(), {480.0f, 80.0f}, {-560.0f, -490.0f});
+    auto* box = toggleNode->AddComponent<Image>();
+    auto* toggle = toggleNode->AddComponent<Toggle>();
+    toggle->SetTargetGraphic(box);
+    Label("Text", toggleNode->transform(), "今日はもう表示しない", {400.0f, 70.0f}, {40.0f, 0.0f});
+    dialog->stopRemindToggle = toggle;
     return templateRoot;
 }
 

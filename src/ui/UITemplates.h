@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 
 #include "platform/core/GameObject.h"
 #include "src/ui/UILayer.h"
@@ -34,8 +35,30 @@ public:
     // The radial fill a long press shows under the finger, over every screen.
     static Template LongPressedGaugeTemplate();
 
+    // A popup's frame for other areas' popups: a screen canvas with its root, an alpha fade of 0.2
+    // seconds driven by a FadeBehaviour on the root, a backdrop and a centred panel (`panel`) with
+    // an empty "Title" and "Message" label.
+    static Template PopupFrameTemplate(const std::string& name, Platform::Core::GameObject** panel);
+    // A reward icon: one child icon of each kind on its own object (the profile icon with its
+    // frame, the skin icon with its rarity badge), a placeholder and an amount badge.
+    static Template RewardIconTemplate();
+    // The item detail popup: a reward icon, name, description, held count, drop-rate button and
+    // close button over a backdrop.
+    static Template ItemDetailToastTemplate();
+    // The web-view dialogs: a page area, a close button and, for the daily one, the "do not remind
+    // me" toggle, whose time is stored under `preferenceKey`.
+    static Template WebViewDialogTemplate();
+    static Template DailyInformationWebViewDialogTemplate(const std::string& preferenceKey = DailyInformationPreferenceKey);
+    static constexpr const char* DailyInformationPreferenceKey = "DailyInformationStopRemindTime";
+    // The sprites the reward icon's maps name: "<prefix><code>.png" per currency code and rarity.
+    static constexpr const char* CurrencyIconPrefix = "Assets/Orvik/UI/Icons/Currency/";
+    static constexpr const char* RarityIconPrefix = "Assets/Orvik/UI/Icons/Rarity/";
+
     // Addresses of the control templates the shipped catalog and settings name.
     static constexpr const char* ToastAddress = "Assets/Orvik/UI/Toast.prefab";
+    static constexpr const char* ItemDetailToastAddress = "Assets/Orvik/UI/ItemDetailToast.prefab";
+    static constexpr const char* WebViewDialogAddress = "Assets/Orvik/UI/WebViewDialog.prefab";
+    static constexpr const char* DailyInformationWebViewDialogAddress = "Assets/Orvik/UI/DailyInformationWebViewDialog.prefab";
     static constexpr const char* LongPressedGaugeAddress = "Assets/Orvik/UI/LongPressedGauge.prefab";
     static constexpr const char* TapEffectAddress = "Assets/Orvik/UI/TapEffect.prefab";
     // Registers the builders of those templates for the asset loader.

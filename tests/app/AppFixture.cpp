@@ -128,8 +128,15 @@ void AppFixture::WriteCatalog() {
     nlohmann::json catalog = {{"catalogId", "OrvikAppTest"}, {"bundles", nlohmann::json::array()}, {"assets", nlohmann::json::array()}};
     for (const char* address : {AppScenes::NotificationDialog, AppScenes::ConfirmationDialog, AppScenes::TextInputDialog,
                                 AppScenes::Header, AppScenes::Footer, AppScenes::RemoteAssetReadyContext,
-                                UI::UITemplates::ToastAddress})
+                                UI::UITemplates::ToastAddress, UI::UITemplates::ItemDetailToastAddress,
+                                UI::UITemplates::WebViewDialogAddress, UI::UITemplates::DailyInformationWebViewDialogAddress})
         catalog["assets"].push_back({{"address", address}, {"type", "GameObject"}});
+    // The currency symbols the item popup's reward icon shows, as pictures without pixels.
+    std::ofstream(std::filesystem::path(assetsDir_->path()) / "Symbol.json") << R"({"width": 96, "height": 96})";
+    for (const char* code : {"TS", "FS", "GD", "PS", "PT", "RC"})
+        catalog["assets"].push_back({{"address", std::string(UI::UITemplates::CurrencyIconPrefix) + code + ".png"},
+                                     {"type", "Sprite"},
+                                     {"file", "Symbol.json"}});
     for (const auto& scene : scenes_) catalog["assets"].push_back({{"address", scene}, {"type", "Scene"}});
     for (const auto& [address, type] : extraAssets_) catalog["assets"].push_back({{"address", address}, {"type", type}});
     if (remoteBytes_ <= 0) {

@@ -156,7 +156,8 @@ TEST_F(RecordTest, SafeTextsShowTheErrorMarkerWhileDirectOnesFail) {
     const auto pass = Load<BattlePassMasterDataRepository>(
         "BattlePass01", {{"$type", "BattlePassMasterData"}, {"id", "BattlePass01"}, {"title", badTable}});
     EXPECT_EQ(pass->Title(), "【ERROR】");
-    EXPECT_TRUE(pass->LogoSprite().IsEmpty());
+    EXPECT_TRUE(pass->LogoSpriteReference().IsEmpty());
+    EXPECT_EQ(pass->LogoSprite(), nullptr);
 
     const auto season = Load<SeasonMasterDataRepository>(
         "Season01", {{"$type", "SeasonMasterData"}, {"id", "Season01"}, {"title", good}, {"subTitle", badEntry}});

@@ -162,17 +162,21 @@ TEST_F(ShippedContentTest, EveryRecordFileIsReachedFromAnIndex) {
 
 TEST_F(ShippedContentTest, EveryTextReferenceHasAnEntry) {
     std::map<std::string, json> tables;
+    std::map<std::string, json> assetTables;  // the logos' tables
     for (const auto& table : fs::directory_iterator(fs::path(assets) / "Resources" / "Localization")) {
         const auto name = table.path().stem().string();
         if (name.rfind("Master", 0) != 0) continue;
-        tables[name.substr(0, name.rfind("_ja"))] = ReadJsonFile(table.path()).at("entries");
+        const auto content = ReadJsonFile(table.path());
+        auto& into = content.contains("assets") ? assetTables : tables;
+        into[name.substr(0, name.rfind("_ja"))] = content.at(content.contains("assets") ? "assets" : "entries");
     }
     std::function<void(const std::string&, const std::string&, const json&)> check =
         [&](const std::string& address, const std::string& member, const json& value) {
-            if (value.is_object() && value.contains("table") && member != "logoSprite") {
+            if (value.is_object() && value.contains("table")) {
                 const std::string table = value["table"];
                 const std::string entry = value["entry"];
-                EXPECT_TRUE(tables.contains(table) && tables[table].contains(entry))
+                auto& in = member == "logoSprite" ? assetTables : tables;
+                EXPECT_TRUE(in.contains(table) && in[table].contains(entry))
                     << address << ": " << member << " names " << table << "/" << entry;
                 return;
             }

@@ -68,17 +68,6 @@ protected:
             return toast->purchaseLevelFromText->text() + "->" + toast->purchaseLevelToText->text();
         return toast->content->text();
     }
-    // The status of a finished wait: "ok", "canceled" or the failure's message.
-    static std::string Outcome(const Task<>& task) {
-        if (!task.IsCompleted()) return "waiting";
-        if (task.IsCanceled()) return "canceled";
-        try {
-            task.GetResult();
-            return "ok";
-        } catch (const std::exception& e) {
-            return e.what();
-        }
-    }
     void TapToast() {
         auto live = Toasts();
         ASSERT_EQ(live.size(), 1u);

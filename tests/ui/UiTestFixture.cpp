@@ -35,12 +35,24 @@ Platform::Assets::AssetReference UiTestFixture::AddTemplate(const std::string& a
     std::snprintf(guid, sizeof guid, "%032zx", templates_.size() + 1);
     templates_.emplace_back(address, guid);
     Platform::Assets::TemplateRegistry::Register(address, std::move(builder));
+    Reconfigure();
+    return Platform::Assets::AssetReference(guid);
+}
+
+void UiTestFixture::AddAsset(const std::string& address, const std::string& type, const std::string& content) {
+    const auto file = std::filesystem::path(assetsDir_->path()) / "Assets" / address;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << content;
+    assets_.emplace_back(address, type);
+    Reconfigure();
+}
+
+void UiTestFixture::Reconfigure() {
     WriteCatalog();
     // The catalog is read again by the next runtime.
     Platform::Assets::AddressablesSettings settings;
     settings.assetsRoot = assetsDir_->path();
     Platform::Assets::Addressables::Configure(settings);
-    return Platform::Assets::AssetReference(guid);
 }
 
 Platform::Assets::AssetReference UiTestFixture::UnknownReference() {
@@ -55,6 +67,8 @@ void UiTestFixture::WriteCatalog() {
     nlohmann::json catalog = {{"catalogId", "OrvikUiTest"}, {"assets", nlohmann::json::array()}};
     for (const auto& [address, guid] : templates_)
         catalog["assets"].push_back({{"address", address}, {"guid", guid}, {"type", "GameObject"}});
+    for (const auto& [address, type] : assets_)
+        catalog["assets"].push_back({{"address", address}, {"type", type}, {"file", "Assets/" + address}});
     std::ofstream(std::filesystem::path(assetsDir_->path()) / "AddressableCatalog.json") << catalog.dump(2);
 }
 

@@ -58,7 +58,17 @@ public:
     void DisableLoadingBarrier(const std::shared_ptr<UI::LoadingBarrierHandle>& handle) override {
         barriers.Disable(handle);
     }
+    // Records what was stacked as a modal view and shows it.
+    void ShowModal(UI::UIRoot* root, bool destroyOnSceneChange) override {
+        modals.push_back({Platform::Core::Ref<UI::UIRoot>(root), destroyOnSceneChange});
+        if (root) root->Show();
+    }
     UI::ActiveLoadingBarriers barriers;
+    struct Modal {
+        Platform::Core::Ref<UI::UIRoot> root;
+        bool destroyOnSceneChange = false;
+    };
+    std::vector<Modal> modals;
 };
 
 // An engine (2400 x 1080 screen) with the UI manager and an event system, and a catalog of the
@@ -72,6 +82,9 @@ protected:
     // names it for an asset loader.
     Platform::Assets::AssetReference AddTemplate(const std::string& address,
                                                  std::function<UI::UITemplates::Template()> builder);
+    // Writes `content` as a file under the assets folder and lists it in the catalog as an asset of
+    // `type` under `address`.
+    void AddAsset(const std::string& address, const std::string& type, const std::string& content);
     // A reference to nothing the catalog lists.
     static Platform::Assets::AssetReference UnknownReference();
 
@@ -103,6 +116,18 @@ protected:
     bool RunUntilDone(const Platform::Async::Task<T>& task, int maxFrames = 600) {
         return RunUntil([&] { return task.IsCompleted(); }, maxFrames);
     }
+    // The status of a task: "waiting", "ok", "canceled" or the failure's message.
+    template <class T>
+    static std::string Outcome(const Platform::Async::Task<T>& task) {
+        if (!task.IsCompleted()) return "waiting";
+        if (task.IsCanceled()) return "canceled";
+        try {
+            task.GetResult();
+            return "ok";
+        } catch (const std::exception& e) {
+            return e.what();
+        }
+    }
 
     UI::UIManager* manager = nullptr;
     Platform::UI::EventSystem* events = nullptr;
@@ -110,7 +135,9 @@ protected:
 private:
     void WriteCatalog();
     std::unique_ptr<TempDir> assetsDir_;
+    void Reconfigure();
     std::vector<std::pair<std::string, std::string>> templates_;  // address, GUID
+    std::vector<std::pair<std::string, std::string>> assets_;     // address, type
 };
 
 }  // namespace Orvik::Testing

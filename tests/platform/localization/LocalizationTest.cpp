@@ -151,4 +151,23 @@ TEST_F(LocalizationTest, MalformedTablesThrowAndBadEntriesReadAsMissing) {
     EXPECT_THROW(db.GetLocalizedString("Mixed", "Number"), LocalizationException);
 }
 
+TEST_F(LocalizationTest, AssetTablesNameTheAssetOfAnEntryPerLocale) {
+    Write("Localization/Logos_ja", R"({"assets": {"Season01": "Assets/Logos/Season01_ja.png", "Broken": 7}})");
+    Write("Localization/Logos_en", R"({"assets": {"Season01": "Assets/Logos/Season01_en.png"}})");
+    Write("Localization/NotAssets_ja", R"({"entries": {"Season01": "x"}})");
+    auto& assets = LocalizationSettings::AssetDatabase();
+    LogCapture log;
+    EXPECT_EQ(assets.GetAssetKey("Logos", "Season01"), "Assets/Logos/Season01_ja.png");
+    LocalizationSettings::SetSelectedLocale("en");
+    EXPECT_EQ(assets.GetAssetKey("Logos", "Season01"), "Assets/Logos/Season01_en.png");
+    LocalizationSettings::SetSelectedLocale("ja");
+
+    EXPECT_THROW(assets.GetAssetKey("Logos", "Broken"), LocalizationException);
+    EXPECT_TRUE(log.Contains(LogType::Warning, "'Broken'"));
+    EXPECT_THROW(assets.GetAssetKey("Logos", "Season02"), LocalizationException);
+    EXPECT_THROW(assets.GetAssetKey("Missing", "Season01"), LocalizationException);
+    EXPECT_THROW(assets.GetAssetKey("NotAssets", "Season01"), LocalizationException);
+    EXPECT_THROW(assets.GetAssetKey("", ""), LocalizationException);
+}
+
 }  // namespace

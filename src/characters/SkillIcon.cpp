@@ -1,0 +1,50 @@
+#include "src/characters/SkillIcon.h"
+
+#include <string>
+
+#include "src/masterdata/SkillMasterData.h"
+
+namespace Orvik::Characters {
+
+namespace {
+
+void Show(const Platform::Core::Ref<Platform::Core::GameObject>& go, const std::optional<bool>& flag) {
+    if (auto* g = go.get(); g && flag) g->SetActive(*flag);
+}
+
+}  // namespace
+
+void SkillIcon::RemapReferences(const Platform::Core::CloneMap& map) {
+    iconImage = map.Map(iconImage.get());
+    grayImage = map.Map(grayImage.get());
+    noticeBadgeImage = map.Map(noticeBadgeImage.get());
+    skillLevelRoot = map.Map(skillLevelRoot.get());
+    skillLevel = map.Map(skillLevel.get());
+    groundAnimation = map.Map(groundAnimation.get());
+    selectFrame = map.Map(selectFrame.get());
+}
+
+void SkillIcon::Awake() {
+    for (auto* go : {grayImage.get(), noticeBadgeImage.get(), selectFrame.get()})
+        if (go) go->SetActive(false);
+}
+
+void SkillIcon::SetViewModel(const ViewModel& viewModel) {
+    if (viewModel.Skill) SetModel(*viewModel.Skill);
+    Show(grayImage, viewModel.GrayOut);
+    Show(groundAnimation, viewModel.Highlight);
+    Show(selectFrame, viewModel.SelectFrame);
+    Show(noticeBadgeImage, viewModel.ShowNoticeBadge);
+    Show(skillLevelRoot, viewModel.ShowSkillLevel);
+}
+
+void SkillIcon::SetModel(const SkillModel& model) {
+    skill = model;
+    if (auto* image = iconImage.get()) image->Show(model.MasterData()->ButtonIcon()).Forget();
+    if (auto* text = skillLevel.get()) {
+        text->SetText(std::to_string(model.Level()) + "/" + std::to_string(model.MaxLevel()));
+        text->color = model.IsLevelMax() ? levelMaxTextColor : normalTextColor;
+    }
+}
+
+}  // namespace Orvik::Characters
