@@ -12,6 +12,7 @@
 #include "src/network/OrvikNetwork.h"
 #include "src/network/OrvikServer.h"
 #include "tests/network/NetworkFixture.h"
+#include "tests/testing/ExpectFailure.h"
 
 namespace Orvik::Testing {
 namespace {
@@ -22,20 +23,7 @@ using Platform::Realtime::GameMode;
 using Platform::Realtime::NetworkRunner;
 using Platform::Realtime::ShutdownReason;
 
-class ConnectionTest : public NetworkFixture {
-protected:
-    template <class E>
-    static E Rethrown(std::exception_ptr failure) {
-        try {
-            if (failure) std::rethrow_exception(failure);
-        } catch (const E& e) {
-            return e;
-        } catch (const std::exception& e) {
-            ADD_FAILURE() << "another failure: " << e.what();
-        }
-        throw std::runtime_error("no failure of the expected type");
-    }
-};
+class ConnectionTest : public NetworkFixture {};
 
 TEST_F(ConnectionTest, AHostAndTwoClientsConnectAndEveryPeerKnowsEveryPlayer) {
     auto peers = StartRoom("room-connect", 2);
@@ -70,7 +58,7 @@ TEST_F(ConnectionTest, AClientWhoIsNoPlayerOfTheMatchIsRefused) {
     MatchPeer stranger{"stranger", Login("stranger", "")};
     stranger.request = RequestFor(stranger, peers, "room-refuse", false, 1);
     Connect(stranger);
-    auto refused = Rethrown<Network::StartGameFailedException>(Failure(stranger.connect, 1200));
+    auto refused = ExpectFailure<Network::StartGameFailedException>(Failure(stranger.connect, 1200));
     EXPECT_EQ(refused.Reason(), ShutdownReason::ConnectionRefused);
     EXPECT_STREQ(refused.what(), "StartGame failed. ShutdownReason: ConnectionRefused");
     RunFrames(2);
@@ -90,7 +78,7 @@ TEST_F(ConnectionTest, ARefusedRealtimeTokenFailsTheStartAndLeavesNothingRunning
     peers[1].login = std::make_shared<const Authentication::BackendSession>(forged);
     peers[1].request = RequestFor(peers[1], peers, "room-token", false, 1);
     Connect(peers[1]);
-    Rethrown<Network::RealtimeAuthenticationException>(Failure(peers[1].connect, 600));
+    ExpectFailure<Network::RealtimeAuthenticationException>(Failure(peers[1].connect, 600));
     EXPECT_TRUE(log->Contains(LogType::Error, "Failed to get the realtime authentication token."));
     RunFrames(2);
     EXPECT_TRUE(Live<OrvikNetwork>().empty());
@@ -122,7 +110,7 @@ TEST_F(ConnectionTest, AClientThatConnectsButNeverGetsTheSessionIsShutDownAfterT
     RunFrames(60 * 28);
     EXPECT_FALSE(peers[1].connect.IsCompleted());
     EXPECT_FALSE(log->Contains("Connect to room. Timeout"));
-    Rethrown<Platform::Async::OperationCanceledException>(Failure(peers[1].connect, 60 * 3));
+    ExpectFailure<Platform::Async::OperationCanceledException>(Failure(peers[1].connect, 60 * 3));
     EXPECT_TRUE(log->Contains(LogType::Error, "Connect to room. Timeout"));
     RunFrames(2);
     EXPECT_TRUE(Live<OrvikNetwork>().empty());

@@ -10,6 +10,7 @@
 #include "src/remoteapi/APIErrors.h"
 #include "src/remoteapi/BackendAPI.h"
 #include "tests/remoteapi/RemoteApiFixture.h"
+#include "tests/testing/ExpectFailure.h"
 
 namespace Orvik::RemoteAPI::Testing {
 namespace {
@@ -17,20 +18,6 @@ namespace {
 using nlohmann::json;
 using Platform::Backend::BackendClientAPI;
 using Platform::Backend::BackendErrorCode;
-
-template <class E>
-E Expect(std::exception_ptr failure) {
-    try {
-        if (failure) std::rethrow_exception(failure);
-    } catch (const E& e) {
-        return e;
-    } catch (const std::exception& e) {
-        ADD_FAILURE() << "another failure: " << e.what();
-        throw;
-    }
-    ADD_FAILURE() << "no failure";
-    throw std::logic_error("no failure");
-}
 
 class BackendAPITest : public RemoteApiFixture {
 protected:
@@ -72,7 +59,7 @@ TEST_F(BackendAPITest, AnyStatusButMaintenanceIsTheCallersToJudge) {
 TEST_F(BackendAPITest, AMaintenanceAnswerReachesTheHandlerOnceThenRaises) {
     auto registration = BackendAPI::RegisterHandler(handler);
     SetMaintenance(true);
-    auto exception = Expect<MaintenanceException>(Failure(Execute("Heartbeat")));
+    auto exception = Orvik::Testing::ExpectFailure<MaintenanceException>(Failure(Execute("Heartbeat")));
     EXPECT_EQ(exception.Result.Status, "maintenance");
     ASSERT_EQ(handler.heard.size(), 1u);
     EXPECT_EQ(handler.heard[0].type, "MaintenanceError");
@@ -81,7 +68,7 @@ TEST_F(BackendAPITest, AMaintenanceAnswerReachesTheHandlerOnceThenRaises) {
 
     auto quiet = context;
     quiet.MaintenanceHandlingEnabled = false;
-    Expect<MaintenanceException>(Failure(Execute("Heartbeat", quiet)));
+    Orvik::Testing::ExpectFailure<MaintenanceException>(Failure(Execute("Heartbeat", quiet)));
     EXPECT_EQ(handler.heard.size(), 1u);
 }
 
@@ -89,11 +76,11 @@ TEST_F(BackendAPITest, AnSdkErrorRaisesClientAPIExceptionAndIsReportedOnlyWhenAs
     auto registration = BackendAPI::RegisterHandler(handler);
     auto quiet = context;
     quiet.ErrorHandlingEnabled = false;
-    auto silent = Expect<ClientAPIException>(Failure(Execute("NoSuchFunction", quiet)));
+    auto silent = Orvik::Testing::ExpectFailure<ClientAPIException>(Failure(Execute("NoSuchFunction", quiet)));
     EXPECT_EQ(silent.Error.Error, BackendErrorCode::CloudFunctionNotFound);
     EXPECT_TRUE(handler.heard.empty());
 
-    auto reported = Expect<ClientAPIException>(Failure(Execute("NoSuchFunction")));
+    auto reported = Orvik::Testing::ExpectFailure<ClientAPIException>(Failure(Execute("NoSuchFunction")));
     ASSERT_EQ(handler.heard.size(), 1u);
     EXPECT_EQ(handler.heard[0].type, "ClientAPIError");
     EXPECT_EQ(handler.heard[0].code, "CloudFunctionNotFound");
@@ -105,7 +92,7 @@ TEST_F(BackendAPITest, AnSdkErrorRaisesClientAPIExceptionAndIsReportedOnlyWhenAs
 TEST_F(BackendAPITest, CallReportsTheErrorsOfOtherRequestsTheSameWay) {
     auto registration = BackendAPI::RegisterHandler(handler);
     auto call = BackendAPI::GetPlayerAccountInfo(context, "0000000000000000");
-    EXPECT_EQ(Expect<ClientAPIException>(Failure(std::move(call))).Error.Error, BackendErrorCode::PlayerNotFound);
+    EXPECT_EQ(Orvik::Testing::ExpectFailure<ClientAPIException>(Failure(std::move(call))).Error.Error, BackendErrorCode::PlayerNotFound);
     ASSERT_EQ(handler.heard.size(), 1u);
     EXPECT_EQ(handler.heard[0].code, "PlayerNotFound");
 }
@@ -114,7 +101,7 @@ TEST_F(BackendAPITest, AFunctionThatFailsRaisesFunctionExecutionAPIException) {
     auto registration = BackendAPI::RegisterHandler(handler);
     // An unreadable argument fails the function while it runs.
     auto call = BackendAPI::ExecuteAzureCloudScript(context, "FinishBattle", R"({"BattleResult":"Victory"})");
-    auto exception = Expect<FunctionExecutionAPIException>(Failure(std::move(call)));
+    auto exception = Orvik::Testing::ExpectFailure<FunctionExecutionAPIException>(Failure(std::move(call)));
     EXPECT_EQ(exception.Error.Error, "InvalidArgument");
     ASSERT_EQ(handler.heard.size(), 1u);
     EXPECT_EQ(handler.heard[0].code, "FunctionExecutionError");
@@ -123,7 +110,7 @@ TEST_F(BackendAPITest, AFunctionThatFailsRaisesFunctionExecutionAPIException) {
 
 TEST_F(BackendAPITest, WithoutHandlersTheErrorIsLoggedAndStillRaised) {
     Platform::Core::LogCapture log;
-    Expect<ClientAPIException>(Failure(Execute("NoSuchFunction")));
+    Orvik::Testing::ExpectFailure<ClientAPIException>(Failure(Execute("NoSuchFunction")));
     EXPECT_TRUE(log.Contains(Platform::Core::LogType::Error, "ExecuteFunction failed: HTTP 404 CloudFunctionNotFound"));
 }
 
@@ -184,7 +171,7 @@ TEST_F(BackendAPITest, AContextWithoutASessionFailsBeforeAnythingIsSent) {
     auto registration = BackendAPI::RegisterHandler(handler);
     auto call = Execute("Heartbeat", APIContext{});
     EXPECT_TRUE(call.IsFaulted());
-    Expect<std::invalid_argument>(call.Exception());
+    Orvik::Testing::ExpectFailure<std::invalid_argument>(call.Exception());
     EXPECT_TRUE(transport->sent.empty());
     EXPECT_TRUE(handler.heard.empty());
 }
@@ -244,7 +231,7 @@ TEST_F(DecodingTest, AnAnswerThatIsNoRecordIsAFunctionFailure) {
     auto registration = BackendAPI::RegisterHandler(handler);
     for (const char* answer : {"null", "\"ok\"", "[1]"}) {
         Answer(answer);
-        EXPECT_EQ(Expect<FunctionExecutionAPIException>(Failure(Execute("F"))).Error.Error, "InvalidFunctionResult")
+        EXPECT_EQ(Orvik::Testing::ExpectFailure<FunctionExecutionAPIException>(Failure(Execute("F"))).Error.Error, "InvalidFunctionResult")
             << answer;
     }
     EXPECT_EQ(handler.heard.size(), 3u);
