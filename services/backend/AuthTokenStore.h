@@ -17,13 +17,19 @@ struct IssuedToken {
 // Session tickets and entity tokens. Only their digests are stored; they expire.
 class AuthTokenStore {
 public:
+    // Live tokens of one kind an account keeps: one per login, so as many sessions.
+    static constexpr int kMaxLivePerAccount = 10;
+
     explicit AuthTokenStore(SqliteDatabase& db) : db_(db) {}
 
+    // Issues a token and drops the account's tokens of that kind that expired or are older than
+    // its kMaxLivePerAccount newest: a client that logged in that long ago holds a newer one.
     IssuedToken Issue(const std::string& playerId, AuthTokenKind kind, std::int64_t now, std::int64_t lifetimeMillis);
     // The player the token belongs to; throws the kind's missing, invalid or expired error.
     std::string Verify(AuthTokenKind kind, std::string_view secret, std::int64_t now);
-    // Drops tokens that expired long enough ago that nobody will present them any more.
-    void Purge(std::int64_t before);
+    // Deletes up to `maxRows` tokens expired by `now`, answering how many went. For housekeeping
+    // outside requests: a caller repeats it while it answers maxRows.
+    int PurgeExpired(std::int64_t now, int maxRows = 10'000);
 
 private:
     SqliteDatabase& db_;
