@@ -118,6 +118,9 @@ std::optional<std::int64_t> AccountStore::RecordLogin(const std::string& playerI
 }
 
 void AccountStore::SetDisplayName(const std::string& playerId, const std::string& displayName) {
+    auto account = Find(playerId);
+    if (!account) throw BackendError(BackendErrorCode::PlayerNotFound, "Player not found");
+    if (account->displayName == displayName) return;  // kept, even where it collides from before the folding
     // Taken when another player holds the same name or one that looks the same once folded.
     auto key = DisplayNameForm::Key(displayName).value_or(displayName);
     auto taken = db_.Prepare(
@@ -127,7 +130,6 @@ void AccountStore::SetDisplayName(const std::string& playerId, const std::string
     db_.Prepare("UPDATE accounts SET display_name = ?1, display_name_key = ?2 WHERE player_id = ?3")
         .BindAll(displayName, key, playerId)
         .Run();
-    if (db_.Changes() == 0) throw BackendError(BackendErrorCode::PlayerNotFound, "Player not found");
 }
 
 }  // namespace Orvik::Services::Backend
