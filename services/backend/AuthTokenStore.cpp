@@ -60,4 +60,10 @@ int AuthTokenStore::PurgeExpired(std::int64_t now, int maxRows) {
     return db_.Changes();
 }
 
+void AuthTokenStore::PurgeExpiredIfDue(std::int64_t now) {
+    if (now < nextPurgeAt_) return;
+    bool more = PurgeExpired(now) == kPurgeBatch;
+    nextPurgeAt_ = more ? now : now + kPurgeIntervalMillis;
+}
+
 }  // namespace Orvik::Services::Backend

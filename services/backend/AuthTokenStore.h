@@ -27,12 +27,19 @@ public:
     IssuedToken Issue(const std::string& playerId, AuthTokenKind kind, std::int64_t now, std::int64_t lifetimeMillis);
     // The player the token belongs to; throws the kind's missing, invalid or expired error.
     std::string Verify(AuthTokenKind kind, std::string_view secret, std::int64_t now);
-    // Deletes up to `maxRows` tokens expired by `now`, answering how many went. For housekeeping
-    // outside requests: a caller repeats it while it answers maxRows.
-    int PurgeExpired(std::int64_t now, int maxRows = 10'000);
+    // Deletes up to `maxRows` tokens expired by `now`, answering how many went.
+    int PurgeExpired(std::int64_t now, int maxRows = kPurgeBatch);
+    // The service's housekeeping, called after requests outside their transactions (the delete
+    // commits by itself): one batch at most every kPurgeIntervalMillis, or at the next call again
+    // while batches come back full, so no call deletes more than kPurgeBatch rows.
+    void PurgeExpiredIfDue(std::int64_t now);
+
+    static constexpr int kPurgeBatch = 1'000;
+    static constexpr std::int64_t kPurgeIntervalMillis = 10 * 60 * 1000;
 
 private:
     SqliteDatabase& db_;
+    std::int64_t nextPurgeAt_ = 0;
 };
 
 }  // namespace Orvik::Services::Backend

@@ -108,6 +108,30 @@ TEST_F(BackendStoreTest, ExpiredTokensGoAtTheNextIssueOfTheirAccountOrInBoundedP
     EXPECT_EQ(tokens.Verify(AuthTokenKind::EntityToken, live.secret, 2'000), other);
 }
 
+TEST_F(BackendStoreTest, HousekeepingPurgesOnceAnIntervalUnlessItsBatchCameBackFull) {
+    auto expire = [&](int count, std::int64_t at) {
+        for (int i = 0; i < count; ++i) tokens.Issue(i % 2 ? player : other, AuthTokenKind::EntityToken, at - 1, 1);
+    };
+    auto all = [&] { return Count(db, "SELECT COUNT(*) FROM auth_tokens"); };
+    const std::int64_t interval = AuthTokenStore::kPurgeIntervalMillis;
+    // Each account keeps its newest ten even expired until housekeeping, so other tokens come in bulk.
+    auto bulk = db.Prepare("INSERT INTO auth_tokens (digest, kind, player_id, expires_at) VALUES (?1, 'entity', ?2, 0)");
+    for (int i = 0; i < AuthTokenStore::kPurgeBatch + 5; ++i) {
+        bulk.Reset();
+        bulk.BindAll("old" + std::to_string(i), player).Run();
+    }
+
+    tokens.PurgeExpiredIfDue(1'000);
+    EXPECT_EQ(all(), 5) << "one batch";
+    tokens.PurgeExpiredIfDue(1'001);
+    EXPECT_EQ(all(), 0) << "a full batch leaves the next call due";
+    expire(3, 2'000);
+    tokens.PurgeExpiredIfDue(1'000 + interval);
+    EXPECT_EQ(all(), 3) << "not due within the interval";
+    tokens.PurgeExpiredIfDue(1'001 + interval);
+    EXPECT_EQ(all(), 0);
+}
+
 TEST_F(BackendStoreTest, DataStoredPastTheQuotaStaysReadableByKeyAndCanOnlyShrink) {
     // As a service before the quota let it grow: three values of 800 KiB.
     auto insert = db.Prepare(
