@@ -76,6 +76,7 @@ TEST_F(SignInTest, ALinkedIdentityRestoresTheAccountAndOnlyTheTakeOverLinksThisD
         EXPECT_TRUE(platform.linked(auth->CurrentSession()->AccountInfo()));
 
         FreshDevice();
+        transport->sent.clear();
         auto restored = Await(platform.login(*auth));
         ASSERT_TRUE(restored);
         EXPECT_EQ(restored->BackendId(), original->PlayFabId);
