@@ -19,6 +19,7 @@
 #include "src/title/AccountLinkTemplates.h"
 #include "src/title/DeleteAccountConfirmInstaller.h"
 #include "src/title/TitleScene.h"
+#include "src/title/TitleTemplates.h"
 #include "src/title/TitleUI.h"
 #include "src/ui/UIRoot.h"
 
@@ -35,11 +36,15 @@ void BuildTitle() {
     accountLink->UseShippedTemplates();
     context->monoInstallers.emplace_back(accountLink);
     auto* deletion = GameObject::Create("DeleteAccountConfirmInstaller")->AddComponent<DeleteAccountConfirmInstaller>();
+    deletion->deleteAccountConfirmDialogTemplateAssetReference = Platform::Assets::AssetReference(TitleTemplates::DeleteAccountConfirmAddress);
     context->monoInstallers.emplace_back(deletion);
 
     auto* rootObject = GameObject::Create("TitleScene");
     auto* root = rootObject->AddComponent<TitleScene>();
     root->homeScene = Platform::Scenes::SceneReference(Boot::HomeSceneAddress);
+    root->userAgreementDialogTemplate = TitleTemplates::UserAgreementDialogTemplate();
+    root->gameBalanceDialogTemplate = TitleTemplates::GameBalanceDialogTemplate();
+    root->titleMenuDialogTemplate = TitleTemplates::TitleMenuDialogTemplate();
 
     auto* ui = GameObject::Create("TitleUI", rootObject->transform());
     ui->AddComponent<Platform::UI::RectTransform>();
@@ -49,6 +54,9 @@ void BuildTitle() {
     mode->footerMode = FooterMode::Disabled;
     root->titleUIRoot = ui->AddComponent<UI::UIRoot>();
     auto* titleUI = ui->AddComponent<TitleUI>();
+    titleUI->attentionUITemplate = TitleTemplates::AttentionScreenTemplate();
+    titleUI->titleUITemplate = TitleTemplates::TitleScreenTemplate();
+    titleUI->appTrackingTransparencyDialogTemplate = TitleTemplates::AppTrackingTransparencyDialogTemplate();
     root->titleUI = titleUI;
 
     auto* bgm = GameObject::Create("BGM", rootObject->transform())->AddComponent<Sound::BGM>();
@@ -69,6 +77,7 @@ void BuildTitle() {
 void TitleScenes::Register() {
     Platform::Scenes::SceneRegistry::Register(AppScenes::TitleScene, BuildTitle);
     AccountLinkTemplates::Register();
+    TitleTemplates::Register();
 }
 
 }  // namespace Orvik::Title
