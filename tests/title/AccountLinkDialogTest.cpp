@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <set>
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -8,7 +13,7 @@
 #include "src/app/App.h"
 #include "src/title/AccountLinkDialog.h"
 #include "src/title/AccountLinkDialogAsyncLazy.h"
-#include "src/title/AccountLinkTexts.h"
+#include "src/title/AccountLinkTemplates.h"
 #include "src/title/BackupAttention.h"
 #include "src/title/BackupAttentionAsyncLazy.h"
 #include "src/title/BackupConfirm.h"
@@ -202,6 +207,20 @@ TEST_F(AccountLinkDialogTest, PlayerInfoGoesInUnchanged) {
     EXPECT_EQ(backup->playerLevelText->text(), "007");
     EXPECT_EQ(transfer->playerNameText->text(), "");
     EXPECT_EQ(transfer->playerLevelText->text(), "12");
+}
+
+// The application loads the dialogs by these addresses from the catalog it ships.
+TEST(AccountLinkShippedCatalogTest, ListsTheFiveDialogs) {
+    std::ifstream in(ORVIK_SOURCE_DIR "/assets/AddressableCatalog.json");
+    ASSERT_TRUE(in);
+    auto catalog = nlohmann::json::parse(in);
+    std::set<std::string> objects;
+    for (const auto& asset : catalog["assets"])
+        if (asset.value("type", "") == "GameObject") objects.insert(asset.value("address", ""));
+    for (const char* address : {AccountLinkTemplates::AccountLinkDialogAddress, AccountLinkTemplates::BackupAttentionAddress,
+                                AccountLinkTemplates::BackupConfirmAddress, AccountLinkTemplates::DataTransferAttentionAddress,
+                                AccountLinkTemplates::DataTransferConfirmAddress})
+        EXPECT_TRUE(objects.count(address)) << address;
 }
 
 }  // namespace
