@@ -355,5 +355,24 @@ TEST_F(AccountLinkServiceTest, ABackupThatFailsOtherwiseKeepsTheConfirmationSoDe
     EXPECT_TRUE(AccountInfoOf(mine->PlayFabId).AppleAccountInfo);
 }
 
+TEST_F(AccountLinkServiceTest, ABackupWhoseConfirmationCannotBeFilledLeavesNoDialogBehind) {
+    // Without a session the player cannot be read: the flow fails before showing anything.
+    auto failed = Failure(service->BackupWithFacebook());
+    EXPECT_TRUE(failed);
+    RunFrames(2);
+    EXPECT_TRUE(Live<BackupConfirm>().empty());
+    EXPECT_FALSE(OverlayUp());
+
+    NewStoredPlayer();
+    service->BackupWithFacebook().Forget();
+    auto* confirm = Shown<BackupConfirm>();
+    ASSERT_TRUE(confirm);
+    transport->sent.clear();
+    confirm->decideButton->Press();
+    EXPECT_EQ(TakeNotice().first, "バックアップ完了");
+    EXPECT_EQ(Sent("LinkFacebookAccount").size(), 1u);  // one link per decide
+    EXPECT_EQ(backupsCompleted, 1);
+}
+
 }  // namespace
 }  // namespace Orvik::Title::Testing
