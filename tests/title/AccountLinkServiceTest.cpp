@@ -7,6 +7,7 @@
 #include "platform/signin/AppleAuthManager.h"
 #include "platform/signin/FacebookSdk.h"
 #include "platform/signin/GoogleSignIn.h"
+#include "src/app/App.h"
 #include "src/device/DeviceSystemInfo.h"
 #include "src/login/AuthenticationException.h"
 #include "src/login/CredentialRepository.h"
@@ -146,11 +147,8 @@ INSTANTIATE_TEST_SUITE_P(
     Dismissals, DeclinedTransferTest,
     ::testing::Values(DismissCase{"Close", [](DataTransferAttention& d) { d.closeButton->Press(); }},
                       DismissCase{"Cancel", [](DataTransferAttention& d) { d.cancelButton->Press(); }},
-                      DismissCase{"Back",
-                                  [](DataTransferAttention& d) {
-                                      bool withSceneTransition = true;
-                                      d.OnBack(withSceneTransition).Forget();
-                                  }},
+                      // The application's back key reaches the topmost modal.
+                      DismissCase{"Back", [](DataTransferAttention&) { App::Require().Back().Forget(); }},
                       // Close, then decide before the fade-out ends: the refusal stands.
                       DismissCase{"CloseThenDecide",
                                   [](DataTransferAttention& d) {
