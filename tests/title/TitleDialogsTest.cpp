@@ -6,7 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/assets/Addressables.h"
+#include "platform/assets/TemplateRegistry.h"
 #include "platform/core/GameObject.h"
+#include "src/addressable/AssetLoader.h"
+#include "src/ui/UIManager.h"
 #include "platform/di/DiContainer.h"
 #include "platform/reactive/Unit.h"
 #include "src/title/DeleteAccountConfirm.h"
@@ -284,6 +288,35 @@ TEST_F(DeleteAccountConfirmTest, DisposingTheContainerTakesTheLiveConfirmationWi
     container.reset();
     RunFrames(2);
     EXPECT_FALSE(alive);
+}
+
+}  // namespace
+
+namespace {
+
+class ShippedTitleTemplatesTest : public Orvik::Testing::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        Platform::Assets::Addressables::Configure({});  // the shipped catalog
+        GameObject::Create("UIManager")->AddComponent<Orvik::UI::UIManager>();
+        TitleTemplates::Register();
+    }
+    void TearDown() override {
+        Platform::Assets::TemplateRegistry::Unregister(TitleTemplates::DeleteAccountConfirmAddress);
+        EngineFixture::TearDown();
+    }
+};
+
+TEST_F(ShippedTitleTemplatesTest, TheShippedCatalogGivesTheDeletionConfirmation) {
+    Orvik::AssetLoader loader;
+    auto made = loader.InstantiateAsync(Platform::Assets::AssetReference(TitleTemplates::DeleteAccountConfirmAddress), nullptr, false);
+    ASSERT_TRUE(RunUntil([&] { return made.IsCompleted(); }, 60));
+    auto* go = made.GetResult();
+    ASSERT_NE(go, nullptr);
+    EXPECT_NE(go->GetComponent<DeleteAccountConfirm>(), nullptr);
+    EXPECT_NE(go->GetComponent<Orvik::UI::UIRoot>(), nullptr);
+    loader.Dispose();
 }
 
 }  // namespace
