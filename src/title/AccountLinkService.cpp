@@ -139,11 +139,21 @@ Task<> AccountLinkService::Backup(LinkStep link, bool google) {
                                   self->BackupDecided(dialog, link, google).Forget();
                               }),
                               dialog.get());
-    RemoteAPI::APIContext context(Live(RequireAuthentication()).CurrentSession());
-    auto reading = playerRepository_->GetSelf(context, AppSetting::DefaultPlayerName());
-    PlayerModel player = co_await reading;
-    if (!dialog) co_return;
-    dialog->PlayerInfoSet(player.DisplayName(), std::to_string(player.Status().Level));
+    std::exception_ptr failure;
+    try {
+        RemoteAPI::APIContext context(Live(RequireAuthentication()).CurrentSession());
+        auto reading = playerRepository_->GetSelf(context, AppSetting::DefaultPlayerName());
+        PlayerModel player = co_await reading;
+        if (!dialog) co_return;
+        dialog->PlayerInfoSet(player.DisplayName(), std::to_string(player.Status().Level));
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        // Never shown: it goes, so that the next backup does not find it with this decide handler.
+        if (auto* d = dialog.get()) Platform::Core::Object::Destroy(d->gameObject());
+        std::rethrow_exception(failure);
+    }
     App::DoModal(screen, true);
     auto showing = dialog->Show();
     co_await showing;

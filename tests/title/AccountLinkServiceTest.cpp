@@ -7,6 +7,7 @@
 #include "platform/signin/AppleAuthManager.h"
 #include "platform/signin/FacebookSdk.h"
 #include "platform/signin/GoogleSignIn.h"
+#include "src/app/App.h"
 #include "src/device/DeviceSystemInfo.h"
 #include "src/login/AuthenticationException.h"
 #include "src/login/CredentialRepository.h"
@@ -146,11 +147,8 @@ INSTANTIATE_TEST_SUITE_P(
     Dismissals, DeclinedTransferTest,
     ::testing::Values(DismissCase{"Close", [](DataTransferAttention& d) { d.closeButton->Press(); }},
                       DismissCase{"Cancel", [](DataTransferAttention& d) { d.cancelButton->Press(); }},
-                      DismissCase{"Back",
-                                  [](DataTransferAttention& d) {
-                                      bool withSceneTransition = true;
-                                      d.OnBack(withSceneTransition).Forget();
-                                  }},
+                      // The application's back key reaches the topmost modal.
+                      DismissCase{"Back", [](DataTransferAttention&) { App::Require().Back().Forget(); }},
                       // Close, then decide before the fade-out ends: the refusal stands.
                       DismissCase{"CloseThenDecide",
                                   [](DataTransferAttention& d) {
@@ -353,6 +351,25 @@ TEST_F(AccountLinkServiceTest, ABackupThatFailsOtherwiseKeepsTheConfirmationSoDe
     EXPECT_EQ(TakeNotice().first, "バックアップ完了");
     EXPECT_EQ(backupsCompleted, 1);
     EXPECT_TRUE(AccountInfoOf(mine->PlayFabId).AppleAccountInfo);
+}
+
+TEST_F(AccountLinkServiceTest, ABackupWhoseConfirmationCannotBeFilledLeavesNoDialogBehind) {
+    // Without a session the player cannot be read: the flow fails before showing anything.
+    auto failed = Failure(service->BackupWithFacebook());
+    EXPECT_TRUE(failed);
+    RunFrames(2);
+    EXPECT_TRUE(Live<BackupConfirm>().empty());
+    EXPECT_FALSE(OverlayUp());
+
+    NewStoredPlayer();
+    service->BackupWithFacebook().Forget();
+    auto* confirm = Shown<BackupConfirm>();
+    ASSERT_TRUE(confirm);
+    transport->sent.clear();
+    confirm->decideButton->Press();
+    EXPECT_EQ(TakeNotice().first, "バックアップ完了");
+    EXPECT_EQ(Sent("LinkFacebookAccount").size(), 1u);  // one link per decide
+    EXPECT_EQ(backupsCompleted, 1);
 }
 
 }  // namespace
