@@ -280,10 +280,11 @@ Task<> TitleScene::StartGameSteps() {
                 failed = true;
             }
             if (failed) {
-                // The overlay stays while this notice shows; the notice sits above it.
+                // The overlay sits above modal dialogs and takes their taps: it goes first, so
+                // that the notice can be read and closed.
+                barrier.Dispose();
                 auto notice = App::Require().NotifyInformation(Text(StringTableKey::Error), Text(StringTableKey::CertificationFailed));
                 co_await notice;
-                barrier.Dispose();
                 if (self) startRoadRunning = false;
                 co_return;
             }

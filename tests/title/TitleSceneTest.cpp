@@ -24,6 +24,7 @@
 #include "src/title/UserAgreementDialog.h"
 #include "src/tutorial/BattleTutorialSceneToken.h"
 #include "src/ui/DialogParts.h"
+#include "src/ui/NotificationDialog.h"
 #include "tests/title/TitleSceneFixture.h"
 
 using namespace Orvik;
@@ -89,28 +90,40 @@ protected:
 };
 
 TEST_F(TitleSceneTest, AFirstStartAgreesCreatesTheAccountAndEndsOnTheSurvivorTutorial) {
+    struct Case {
+        const char* useCustomId;  // the stored preference, or none
+        const char* login;
+    };
+    const Case cases[] = {{nullptr, "LoginWithAndroidDeviceId"}, {"TRUE", "LoginWithCustomId"}, {"false", "LoginWithAndroidDeviceId"}};
     ASSERT_TRUE(Start());
-    ASSERT_FALSE(StoredCredential());
-    PressStart();
-    AgreeToEverything();
-    ASSERT_TRUE(OnScene("BattleTutorial"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.useCustomId ? c.useCustomId : "none");
+        if (c.useCustomId) Platform::Core::PlayerPrefs::SetString(TitleScene::UseCustomIdKey, c.useCustomId);
+        Authentication::CredentialRepository().Set(TitleId(), nullptr);
+        ASSERT_TRUE(Restart());
+        added.clear();
+        PressStart();
+        AgreeToEverything();
+        ASSERT_TRUE(OnScene("BattleTutorial"));
 
-    auto stored = StoredCredential();
-    ASSERT_TRUE(stored);
-    ASSERT_EQ(added.size(), 1u) << "the new credential is published once";
-    EXPECT_EQ(added[0]->PlayFabId, stored->PlayFabId);
-    EXPECT_EQ(Sent("Login"), std::vector<std::string>{"LoginWithAndroidDeviceId"}) << "creation logged in; no second login";
-    EXPECT_EQ(transport->Bodies("LoginWithAndroidDeviceId").front()["CreateAccount"], true);
-    auto agreement = StoredAgreement(stored->PlayFabId);
-    ASSERT_TRUE(agreement);
-    EXPECT_NE(agreement->TermsOfUse, DateTimeMin);
-    EXPECT_EQ(agreement->TermsOfUse, agreement->GameBalance) << "both set to the one current time";
-    EXPECT_EQ(Calls("Heartbeat"), 1);
+        auto stored = StoredCredential();
+        ASSERT_TRUE(stored);
+        ASSERT_EQ(added.size(), 1u) << "the new credential is published once";
+        EXPECT_EQ(added[0]->PlayFabId, stored->PlayFabId);
+        EXPECT_EQ(Sent("Login"), std::vector<std::string>{c.login}) << "creation logged in; no second login";
+        EXPECT_EQ(transport->Bodies(c.login).front()["CreateAccount"], true);
+        auto agreement = StoredAgreement(stored->PlayFabId);
+        ASSERT_TRUE(agreement);
+        EXPECT_NE(agreement->TermsOfUse, DateTimeMin);
+        EXPECT_EQ(agreement->TermsOfUse, agreement->GameBalance) << "both set to the one current time";
+        EXPECT_EQ(Calls("Heartbeat"), 1);
 
-    auto* root = Live<Orvik::Testing::TestSceneRoot>().front();
-    auto token = std::dynamic_pointer_cast<Tutorial::BattleTutorialSceneToken>(root->Token());
-    ASSERT_TRUE(token);
-    EXPECT_EQ(token->Role, PlayerRole::Survivor);
+        auto* root = Live<Orvik::Testing::TestSceneRoot>().front();
+        auto token = std::dynamic_pointer_cast<Tutorial::BattleTutorialSceneToken>(root->Token());
+        ASSERT_TRUE(token);
+        EXPECT_EQ(token->Role, PlayerRole::Survivor);
+        transport->sent.clear();
+    }
 }
 
 TEST_F(TitleSceneTest, ASecondStartLogsInWithTheStoredCredentialAndGoesHome) {
@@ -246,6 +259,8 @@ TEST_F(TitleSceneTest, AFailedLoginOrAccountCreationGivesTheStartButtonBack) {
         refusing->refuse = true;
         PressStart();
         if (!c.stored) AgreeToEverything();
+        ASSERT_NE(Shown<UI::NotificationDialog>(300), nullptr);
+        EXPECT_TRUE(app().ActiveLoadingBarriers().empty()) << "no overlay over the notice";
         EXPECT_EQ(TakeNotice(), Texts(Text(StringTableKey::Error), Text(StringTableKey::CertificationFailed)));
         ASSERT_FALSE(Root()->StartRoadRunning());
         EXPECT_EQ(StoredCredential() != nullptr, c.stored) << "a failed creation stores nothing";
