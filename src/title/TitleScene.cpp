@@ -531,11 +531,16 @@ Task<> TitleScene::AccountRestore() {
     auto* dialog = root->GetComponent<AccountLinkDialog>();
     if (!dialog) throw std::logic_error("The account link template has no AccountLinkDialog");
     dialog->BehaveAsRestore();
-    auto service = accountLinkService;
-    subscriptions.Add(dialog->OnSignInWithAppleButtonClicked().Subscribe([service](Unit) { service->RestoreWithApple().Forget(); }));
-    subscriptions.Add(dialog->OnSignInWithGoogleButtonClicked().Subscribe([service](Unit) { service->RestoreWithGoogle().Forget(); }));
-    subscriptions.Add(
-        dialog->OnSignInWithFacebookButtonClicked().Subscribe([service](Unit) { service->RestoreWithFacebook().Forget(); }));
+    // The lazy hands out the live dialog again while it is up: its buttons are wired once, or
+    // one click would start one restore per opening.
+    if (restoreDialog.get() != dialog) {
+        restoreDialog = dialog;
+        auto service = accountLinkService;
+        subscriptions.Add(dialog->OnSignInWithAppleButtonClicked().Subscribe([service](Unit) { service->RestoreWithApple().Forget(); }));
+        subscriptions.Add(dialog->OnSignInWithGoogleButtonClicked().Subscribe([service](Unit) { service->RestoreWithGoogle().Forget(); }));
+        subscriptions.Add(
+            dialog->OnSignInWithFacebookButtonClicked().Subscribe([service](Unit) { service->RestoreWithFacebook().Forget(); }));
+    }
     App::DoModal(root, true);
     auto show = dialog->Show();
     co_await show;

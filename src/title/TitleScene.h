@@ -39,6 +39,7 @@ class WebViewDialogFactory;
 
 namespace Orvik::Title {
 
+class AccountLinkDialog;
 class AccountLinkDialogAsyncLazy;
 class AccountLinkService;
 class DeleteAccountConfirmAsyncFactory;
@@ -141,6 +142,7 @@ private:
     std::shared_ptr<RemoteAPI::BackendTitleDataAPI> backendTitleDataAPI;
 
     Platform::Reactive::Subject<CredentialPtr> onCredentialAdd;
+    Platform::Core::Ref<AccountLinkDialog> restoreDialog;
     Platform::Reactive::CompositeDisposable subscriptions;
     bool startRoadRunning = false;
 };

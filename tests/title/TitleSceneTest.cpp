@@ -18,7 +18,13 @@
 #include "src/repositories/ReleasedScenarioRepository.h"
 #include "src/settings/AppSetting.h"
 #include "src/strings/StringTableKey.h"
+#include "platform/scenes/SceneContext.h"
+#include "src/title/AccountLinkDialog.h"
+#include "src/title/AccountLinkService.h"
+#include "src/title/DataTransferAttention.h"
+#include "src/title/DataTransferConfirm.h"
 #include "src/title/DeleteAccountConfirm.h"
+#include "src/title/TitleView.h"
 #include "src/title/TitleMenuDialog.h"
 #include "src/title/TitleTexts.h"
 #include "src/title/UserAgreementDialog.h"
@@ -284,6 +290,44 @@ TEST_F(TitleSceneTest, APressWhileTheRoadRunsStartsNoSecondRoad) {
     PressStart();
     RunFrames(30);
     EXPECT_EQ(Live<UserAgreementDialog>().size(), 1u);
+}
+
+TEST_F(TitleSceneTest, ARestoreFromTheTitleScreenTakesOverTheAccountOnlyWhenTheTransferIsDecided) {
+    ASSERT_TRUE(Start());
+    std::shared_ptr<AccountLinkService> service;
+    for (auto* context : Live<Platform::Scenes::SceneContext>())
+        if (!context->isApplicationContext && context->Container()) service = context->Container()->Resolve<AccountLinkService>();
+    ASSERT_TRUE(service);
+    int credentialsAdded = 0;
+    auto subscription = service->OnCredentialAdd().Subscribe([&](const AccountLinkService::CredentialPtr&) { ++credentialsAdded; });
+    for (bool decide : {false, true}) {
+        SCOPED_TRACE(decide ? "decided" : "declined");
+        auto elsewhere = Await(auth().CreateAccount(TitleId(), true));
+        ASSERT_TRUE(elsewhere);
+        EXPECT_TRUE(Await(auth().LinkWithGoogle(AppSetting::GoogleAuthWebClientId())));
+        auto mine = NewStoredPlayer();
+        credentialsAdded = 0;
+
+        UI::DialogParts::RaiseClick(Live<TitleView>().front()->accountLinkButton);
+        auto* dialog = Shown<AccountLinkDialog>();
+        ASSERT_NE(dialog, nullptr);
+        UI::DialogParts::RaiseClick(dialog->signInWithGoogleButton);
+        auto* warning = Shown<DataTransferAttention>();
+        ASSERT_NE(warning, nullptr);
+        UI::DialogParts::RaiseClick(decide ? warning->decideButton : warning->cancelButton);
+        Settle(120);
+        for (auto* result : Live<DataTransferConfirm>()) UI::DialogParts::RaiseClick(result->decideButton);
+        Settle(60);
+
+        EXPECT_EQ(credentialsAdded, decide ? 1 : 0);
+        auto stored = StoredCredential();
+        ASSERT_TRUE(stored);
+        EXPECT_EQ(stored->PlayFabId, decide ? elsewhere->PlayFabId : mine->PlayFabId);
+        ASSERT_TRUE(auth().CurrentSession());
+        EXPECT_EQ(auth().CurrentSession()->BackendId(), stored->PlayFabId) << "session and credential agree";
+        Await(auth().UnlinkWithGoogle());
+    }
+    subscription->Dispose();
 }
 
 // The title menu's account reset, confirmed in both steps.
