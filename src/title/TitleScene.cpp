@@ -202,7 +202,7 @@ Task<> TitleScene::StartGame() {
         failure = Failure::Authentication;
         error = std::current_exception();
     }
-    if (failure == Failure::None) co_return;
+    if (failure == Failure::None || !self) co_return;
     if (failure == Failure::Maintenance) {
         auto notice = NotifyMaintenance();
         co_await notice;
