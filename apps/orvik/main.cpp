@@ -32,6 +32,7 @@
 #include "src/app/AppScenes.h"
 #include "src/network/NetworkScenes.h"
 #include "src/settings/AppSetting.h"
+#include "src/title/TitleScenes.h"
 
 namespace {
 
@@ -119,6 +120,7 @@ int main(int argc, char** argv) {
 
     Orvik::IDTransformer::SetInternalIdTransform();
     Orvik::AppScenes::Register();
+    Orvik::Title::TitleScenes::Register();
     Orvik::Network::NetworkScenes::Register();
     Platform::Scenes::SceneManager::LoadSceneAsync(0);
 

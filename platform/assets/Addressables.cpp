@@ -107,6 +107,14 @@ AsyncOperationHandle<> Addressables::DownloadDependenciesAsync(const RuntimeKey&
     }));
 }
 
+AsyncOperationHandle<bool> Addressables::ClearDependencyCacheAsync(const RuntimeKey& key, bool autoReleaseHandle) {
+    return AsyncOperationHandle<bool>(Start("ClearDependencyCache(" + key.Text() + ")", [&](AddressablesRuntime& runtime) {
+        return runtime.ClearDependencyCache(key, autoReleaseHandle);
+    }));
+}
+
+void Addressables::UnloadAllAssetBundles(bool unloadAllObjects) { AddressablesRuntime::Current()->UnloadAllAssetBundles(unloadAllObjects); }
+
 AsyncOperationHandle<std::vector<std::string>> Addressables::CheckForCatalogUpdates(bool autoReleaseHandle) {
     return AsyncOperationHandle<std::vector<std::string>>(Start(
         "CheckForCatalogUpdates", [&](AddressablesRuntime& runtime) { return runtime.CheckForCatalogUpdates(autoReleaseHandle); }));

@@ -70,6 +70,11 @@ public:
     static AsyncOperationHandle<std::int64_t> GetDownloadSizeAsync(const RuntimeKey& key);
     static AsyncOperationHandle<> DownloadDependenciesAsync(const RuntimeKey& key, bool autoReleaseHandle = false);
 
+    // Deletes the cached bundles the key needs; the handle's result tells whether any was stored.
+    static AsyncOperationHandle<bool> ClearDependencyCacheAsync(const RuntimeKey& key, bool autoReleaseHandle = true);
+    // The engine's bundle unload: later loads read the content anew; loaded objects stay unless asked.
+    static void UnloadAllAssetBundles(bool unloadAllObjects);
+
     // The ids of catalogs whose published version differs from the one in use.
     static AsyncOperationHandle<std::vector<std::string>> CheckForCatalogUpdates(bool autoReleaseHandle = true);
     // Fetches and applies those catalogs (empty: every catalog the last check found changed).

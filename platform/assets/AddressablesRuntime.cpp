@@ -473,6 +473,34 @@ Task<> AddressablesRuntime::RunDownloadSize(Self self, std::shared_ptr<AsyncOper
     op->Succeed(size);
 }
 
+std::shared_ptr<AsyncOperation> AddressablesRuntime::ClearDependencyCache(const RuntimeKey& key, bool autoRelease) {
+    auto op = std::make_shared<AsyncOperation>("ClearDependencyCache(" + key.Text() + ")");
+    op->SetAutoRelease(autoRelease);
+    CatalogPtr catalog = CatalogFor(*op);
+    if (!catalog) return op;
+    RunClearCache(shared_from_this(), op, catalog, key, Frame()).Forget();
+    return op;
+}
+
+Task<> AddressablesRuntime::RunClearCache(Self self, std::shared_ptr<AsyncOperation> op, CatalogPtr catalog, RuntimeKey key,
+                                          int createdFrame) {
+    co_await LaterFrame(createdFrame);
+    auto assets = catalog->Find(key.Text());
+    if (assets.empty()) {
+        op->Fail(std::make_exception_ptr(InvalidKeyException(key.Text())));
+        co_return;
+    }
+    bool removed = false;
+    for (const auto* bundle : catalog->BundlesFor(assets)) removed = self->cache_.Remove(*bundle) || removed;
+    op->Succeed(removed);
+}
+
+void AddressablesRuntime::UnloadAllAssetBundles(bool unloadAllObjects) {
+    // Nothing here owns a loaded object, so destroying them is not ours to do either way.
+    (void)unloadAllObjects;
+    objects_.clear();
+}
+
 std::shared_ptr<AsyncOperation> AddressablesRuntime::DownloadDependencies(const RuntimeKey& key, bool autoRelease) {
     auto op = std::make_shared<AsyncOperation>("DownloadDependencies(" + key.Text() + ")");
     op->SetAutoRelease(autoRelease);

@@ -58,6 +58,9 @@ public:
     bool ReleaseInstance(Platform::Core::GameObject* instance);
     std::shared_ptr<AsyncOperation> GetDownloadSize(const RuntimeKey& key);
     std::shared_ptr<AsyncOperation> DownloadDependencies(const RuntimeKey& key, bool autoRelease);
+    std::shared_ptr<AsyncOperation> ClearDependencyCache(const RuntimeKey& key, bool autoRelease);
+    // Forgets the loaded objects; whoever holds one keeps it, and later loads read the content anew.
+    void UnloadAllAssetBundles(bool unloadAllObjects);
     std::shared_ptr<AsyncOperation> CheckForCatalogUpdates(bool autoRelease);
     std::shared_ptr<AsyncOperation> UpdateCatalogs(std::vector<std::string> catalogs, bool autoRelease);
 
@@ -101,6 +104,8 @@ private:
                                                    RuntimeKey key, int createdFrame);
     static Platform::Async::Task<> RunDownload(Self self, std::shared_ptr<AsyncOperation> op, CatalogPtr catalog, RuntimeKey key,
                                                int createdFrame);
+    static Platform::Async::Task<> RunClearCache(Self self, std::shared_ptr<AsyncOperation> op, CatalogPtr catalog,
+                                                 RuntimeKey key, int createdFrame);
     static Platform::Async::Task<> RunCheck(Self self, std::shared_ptr<AsyncOperation> op, int createdFrame);
     static Platform::Async::Task<> RunUpdate(Self self, std::shared_ptr<AsyncOperation> op, std::vector<std::string> catalogs,
                                              int createdFrame);

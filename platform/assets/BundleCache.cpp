@@ -85,4 +85,9 @@ void BundleCache::Store(const CatalogBundle& bundle, std::string_view bytes) {
     for (const auto& path : older) fs::remove(path, ec);
 }
 
+bool BundleCache::Remove(const CatalogBundle& bundle) {
+    std::error_code ec;
+    return fs::remove_all(fs::path(PathOf(bundle)).parent_path(), ec) > 0 && !ec;
+}
+
 }  // namespace Platform::Assets

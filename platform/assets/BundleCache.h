@@ -32,6 +32,8 @@ public:
     std::int64_t UsedBytes() const;
     // Checks size and hash, then stores atomically and removes older versions of the bundle.
     void Store(const CatalogBundle& bundle, std::string_view bytes);
+    // Deletes every stored version of the bundle; false when nothing was stored.
+    bool Remove(const CatalogBundle& bundle);
 
 private:
     std::string PathOf(const CatalogBundle& bundle) const;

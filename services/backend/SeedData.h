@@ -12,6 +12,8 @@ struct SeedData {
     std::string titleId;
     std::string defaultCatalogVersion;
     std::vector<std::pair<std::string, std::string>> titleData;
+    // The user data every new account starts with (private), from user-data.json when present.
+    std::vector<std::pair<std::string, std::string>> newPlayerUserData;
     std::vector<CurrencyDefinition> currencies;
     std::vector<CatalogItemRecord> catalogItems;
     std::vector<StoreRecord> stores;

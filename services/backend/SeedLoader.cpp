@@ -94,6 +94,17 @@ struct Loader {
         }
     }
 
+    void NewPlayerUserData(const json& file) {
+        if (!file.is_object()) throw Problem("must be an object of keys");
+        if (file.size() > 32) throw Problem("at most 32 keys");
+        for (const auto& [key, value] : file.items()) {
+            if (key.empty() || key.size() > 128) throw Problem("keys must have 1 to 128 characters");
+            std::string text = value.is_string() ? value.get<std::string>() : value.dump();
+            if (text.size() > 10000) throw Problem(key + ": at most 10000 bytes");
+            seed.newPlayerUserData.emplace_back(key, std::move(text));
+        }
+    }
+
     void Currencies(const json& file) {
         if (!file.is_array()) throw Problem("must be an array");
         for (const auto& entry : file) {
@@ -259,6 +270,8 @@ SeedData SeedLoader::Load(const std::string& folder) {
     json catalogs, tables;
     Read(dir, "title.json", [&](const json& f) { loader.Title(f); });
     Read(dir, "title-data.json", [&](const json& f) { loader.TitleData(f); });
+    if (std::filesystem::exists(dir / "user-data.json"))
+        Read(dir, "user-data.json", [&](const json& f) { loader.NewPlayerUserData(f); });
     Read(dir, "currencies.json", [&](const json& f) { loader.Currencies(f); });
     Read(dir, "catalogs.json", [&](const json& f) { loader.CatalogIds(f); catalogs = f; });
     Read(dir, "drop-tables.json", [&](const json& f) { loader.DropTableIds(f); tables = f; });

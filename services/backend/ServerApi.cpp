@@ -33,6 +33,8 @@ Account ServerApi::CreateAccount() {
         if (currency.priceOnly || !currency.sumOf.empty()) continue;
         storage_.Inventory().SetBalance(account.playerId, currency.code, currency.initialBalance);
     }
+    auto defaults = storage_.Title().NewPlayerUserData();
+    if (!defaults.empty()) storage_.UserData().Update(account.playerId, defaults, UserDataPermission::Private, now_);
     return account;
 }
 

@@ -1,5 +1,7 @@
 #include "services/backend/TitleStore.h"
 
+#include <nlohmann/json.hpp>
+
 #include "services/backend/SeedData.h"
 #include "services/backend/SqliteDatabase.h"
 
@@ -46,6 +48,10 @@ void TitleStore::Replace(const SeedData& seed) {
     setting.BindAll("TitleId", seed.titleId).Run();
     setting.Reset();
     setting.BindAll("DefaultCatalogVersion", seed.defaultCatalogVersion).Run();
+    nlohmann::json defaults = nlohmann::json::object();
+    for (const auto& [key, value] : seed.newPlayerUserData) defaults[key] = value;
+    setting.Reset();
+    setting.BindAll("NewPlayerUserData", defaults.dump()).Run();
 
     auto data = db_.Prepare("INSERT INTO title_data (key, value) VALUES (?1, ?2)");
     for (const auto& [key, value] : seed.titleData) {
@@ -85,6 +91,17 @@ std::optional<std::string> TitleStore::Setting(const std::string& key) {
     stmt.Bind(1, key);
     if (!stmt.Step()) return std::nullopt;
     return stmt.Text(0);
+}
+
+std::map<std::string, std::string> TitleStore::NewPlayerUserData() {
+    std::map<std::string, std::string> out;
+    auto stored = Setting("NewPlayerUserData");
+    if (!stored) return out;
+    auto defaults = nlohmann::json::parse(*stored, nullptr, false);
+    if (!defaults.is_object()) return out;
+    for (const auto& [key, value] : defaults.items())
+        if (value.is_string()) out.emplace(key, value.get<std::string>());
+    return out;
 }
 
 std::string TitleStore::TitleId() { return Setting("TitleId").value_or(""); }

@@ -56,6 +56,9 @@ public:
     // No value removes the key.
     void SetTitleData(const std::string& key, const std::optional<std::string>& value);
 
+    // The private user data a new account starts with.
+    std::map<std::string, std::string> NewPlayerUserData();
+
     std::vector<CurrencyDefinition> Currencies();
     std::optional<CurrencyDefinition> Currency(const std::string& code);
 

@@ -16,8 +16,6 @@
 #include "src/app/Boot.h"
 #include "src/app/HeaderFooterMode.h"
 #include "src/app/HeaderPresenter.h"
-#include "src/app/PlaceholderTitleScene.h"
-#include "src/app/PushNotificationInstaller.h"
 #include "src/app/SceneCollectionInstaller.h"
 #include "src/app/RemoteAssetReadyContext.h"
 #include "src/characters/SkillTemplates.h"
@@ -121,26 +119,12 @@ void BuildApplicationContext() {
     app->transitionMap[TransitionType::Blood] = UI::UITemplates::BloodTransitionTemplate();
 }
 
-void BuildTitle() {
-    auto* context = GameObject::Create("SceneContext")->AddComponent<Platform::Scenes::SceneContext>();
-    context->monoInstallers.emplace_back(GameObject::Create("PushNotificationInstaller")->AddComponent<PushNotificationInstaller>());
-    auto* rootObject = GameObject::Create("TitleScene");
-    auto* root = rootObject->AddComponent<PlaceholderTitleScene>();
-    auto* ui = UIObject("TitleUI", rootObject->transform());
-    ui->AddComponent<Canvas>();
-    auto* mode = ui->AddComponent<HeaderFooterMode>();
-    mode->headerMode = HeaderMode::Disabled;
-    mode->footerMode = FooterMode::Disabled;
-    root->mainUIRoot = ui->AddComponent<UI::UIRoot>();
-}
-
 }  // namespace
 
 void AppScenes::Register() {
     using Platform::Scenes::SceneRegistry;
     SceneRegistry::Register(BootScene, BuildBoot, 0);
     SceneRegistry::Register(ApplicationContextScene, BuildApplicationContext);
-    SceneRegistry::Register(TitleScene, BuildTitle);
     using Platform::Assets::TemplateRegistry;
     TemplateRegistry::Register(NotificationDialog, UI::UITemplates::NotificationDialogTemplate);
     TemplateRegistry::Register(ConfirmationDialog, UI::UITemplates::ConfirmationDialogTemplate);

@@ -16,8 +16,8 @@ public:
     static constexpr const char* Footer = "Assets/Orvik/UI/Footer.prefab";
     static constexpr const char* RemoteAssetReadyContext = "Assets/Orvik/RemoteAssetReadyContext.prefab";
 
-    // The boot scene (build index 0), the application-context scene, the title stand-in and the
-    // templates they refer to. Idempotent.
+    // The boot scene (build index 0), the application-context scene and the templates they refer
+    // to. The title scene at `TitleScene` registers itself (Title::TitleScenes). Idempotent.
     static void Register();
 
     static constexpr int ModalSortingOrder = 10000;

@@ -143,7 +143,7 @@ Task<Authentication::CredentialPtr> Authentication::LoginWithNewCredential(std::
 }
 
 template <class Request, class Call>
-Task<Authentication::CredentialPtr> Authentication::RestoreWithToken(std::string titleId, std::string token,
+Task<Authentication::SessionPtr> Authentication::RestoreWithToken(std::string titleId, std::string token,
                                                                      std::string Request::*tokenMember, Call call,
                                                                      bool logRefusal) {
     Ref<Authentication> self(this);
@@ -160,8 +160,12 @@ Task<Authentication::CredentialPtr> Authentication::RestoreWithToken(std::string
         co_return nullptr;
     }
     currentSession_ = std::make_shared<BackendSession>(std::move(answer.Result));
-    auto takeOver = LinkNewCredential(std::move(titleId));
-    co_return co_await takeOver;
+    co_return currentSession_;
+}
+
+void Authentication::Logout() {
+    currentSession_.reset();
+    BackendClientAPI::ForgetAllCredentials();
 }
 
 Task<bool> Authentication::LinkWithFacebook() {
@@ -176,7 +180,7 @@ Task<bool> Authentication::LinkWithFacebook() {
     co_return co_await link;
 }
 
-Task<Authentication::CredentialPtr> Authentication::LoginWithFacebook(std::string titleId) {
+Task<Authentication::SessionPtr> Authentication::LoginWithFacebook(std::string titleId) {
     Ref<Authentication> self(this);
     auto signIn = FacebookAuth::SignIn();
     auto token = co_await signIn;
@@ -199,7 +203,7 @@ Task<bool> Authentication::LinkWithApple() {
     co_return co_await link;
 }
 
-Task<Authentication::CredentialPtr> Authentication::LoginWithApple(std::string titleId) {
+Task<Authentication::SessionPtr> Authentication::LoginWithApple(std::string titleId) {
     Ref<Authentication> self(this);
     auto signIn = apple_.SignIn();
     auto token = co_await signIn;
@@ -221,7 +225,7 @@ Task<bool> Authentication::LinkWithGoogle(std::string webClientId) {
     co_return co_await link;
 }
 
-Task<Authentication::CredentialPtr> Authentication::LoginWithGoogle(std::string titleId, std::string webClientId) {
+Task<Authentication::SessionPtr> Authentication::LoginWithGoogle(std::string titleId, std::string webClientId) {
     Ref<Authentication> self(this);
     auto signIn = GoogleAuth::SignIn(std::move(webClientId));
     auto code = co_await signIn;

@@ -21,9 +21,15 @@ namespace Orvik::Authentication {
 // and unlinks with Apple, Google and Facebook identities. Login and link refusals of the account
 // operations answer none or false; other failures end the task (AuthenticationException for the
 // login layer's own). Main thread only.
+//
+// A restore takes two steps: a sign-in login (LoginWithApple, LoginWithGoogle, LoginWithFacebook)
+// makes the restored account's session current without publishing it and links nothing; only
+// once the player agreed to the data transfer does LinkNewCredential give this device a credential
+// of that account. A refused transfer logs in again with the stored credential, or Logout.
 class Authentication : public UniqueBehaviour<Authentication>, public IAuthentication {
 public:
     using CredentialPtr = std::shared_ptr<BackendCredential>;
+    using SessionPtr = std::shared_ptr<BackendSession>;
 
     Authentication();
     ~Authentication() override;
@@ -43,15 +49,20 @@ public:
     // A new account: a custom-id credential, or an Android device-id one; the credential with its
     // PlayFabId set, or null (logged) when the login failed. The caller stores it.
     Platform::Async::Task<CredentialPtr> CreateAccount(std::string titleId, bool useCustomId);
-    // A new Android device-id credential linked to the current account and logged in with, or null.
+    // A new Android device-id credential linked by force to the current account and logged in with
+    // (that session is published); its PlayFabId set, or null (logged) when the link or login failed.
     Platform::Async::Task<CredentialPtr> LinkNewCredential(std::string titleId);
+    // Forgets the current session and the backend SDK's login; publishes nothing.
+    void Logout();
 
     Platform::Async::Task<bool> LinkWithFacebook();
-    Platform::Async::Task<CredentialPtr> LoginWithFacebook(std::string titleId);
+    // The restored account's session, made current but not published, or null when the sign-in
+    // gave nothing or no account holds the identity. The device is not linked.
+    Platform::Async::Task<SessionPtr> LoginWithFacebook(std::string titleId);
     Platform::Async::Task<bool> LinkWithApple();
-    Platform::Async::Task<CredentialPtr> LoginWithApple(std::string titleId);
+    Platform::Async::Task<SessionPtr> LoginWithApple(std::string titleId);
     Platform::Async::Task<bool> LinkWithGoogle(std::string webClientId);
-    Platform::Async::Task<CredentialPtr> LoginWithGoogle(std::string titleId, std::string webClientId);
+    Platform::Async::Task<SessionPtr> LoginWithGoogle(std::string titleId, std::string webClientId);
     void LogoutWithGoogle(const std::string& webClientId);
 
     // True when the backend refused the unlink, false when it accepted it.
@@ -72,10 +83,10 @@ private:
     // PlayFabId set, or null (logged) when the link or login failed.
     Platform::Async::Task<CredentialPtr> LoginWithNewCredential(std::unique_ptr<IBackendAuthProvider> provider,
                                                                 std::string titleId, bool linkFirst);
-    // Logs in with a sign-in token; the session becomes current without being published, then the
-    // account gets a device credential of its own. A refusal answers null (logged when asked).
+    // Logs in with a sign-in token; the session becomes current without being published. A refusal
+    // answers null (logged when asked).
     template <class Request, class Call>
-    Platform::Async::Task<CredentialPtr> RestoreWithToken(std::string titleId, std::string token,
+    Platform::Async::Task<SessionPtr> RestoreWithToken(std::string titleId, std::string token,
                                                           std::string Request::*tokenMember, Call call, bool logRefusal);
     const Platform::Backend::AuthenticationContext& RequireLogin() const;
 

@@ -21,6 +21,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "src/app/AppScenes.h"
+#include "src/title/TitleScenes.h"
 #include "src/ui/UIRoot.h"
 #include "src/ui/UITemplates.h"
 
@@ -65,6 +66,7 @@ void AppFixture::SetUp() {
     assetsDir_ = std::make_unique<TempDir>();
     WriteCatalog();
     AppScenes::Register();
+    Title::TitleScenes::Register();
 }
 
 void AppFixture::TearDown() {

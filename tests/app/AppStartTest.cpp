@@ -30,8 +30,8 @@ TEST_F(AppStartTest, ANormalStartReachesTheConfiguredFirstSceneThroughBootAndThe
     EXPECT_TRUE(transport->sent.empty()) << "a normal start does not log in before the first scene";
     EXPECT_FALSE(App::Credential);
     EXPECT_TRUE(log->Contains("Run as client"));
-    EXPECT_TRUE(log->Contains("PlaceholderTitleScene Initialize"));
-    EXPECT_TRUE(log->Contains("PlaceholderTitleScene Scene ready"));
+    EXPECT_TRUE(log->Contains("TitleScene Initialize"));
+    EXPECT_TRUE(log->Contains("TitleScene Scene ready"));
     EXPECT_EQ(app().SceneHistory().size(), 1u);
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "platform/backend/BackendClientAPI.h"
 #include "platform/core/Application.h"
 #include "platform/signin/AppleAuthManager.h"
 #include "platform/signin/FacebookSdk.h"
@@ -24,7 +25,7 @@ using namespace Platform::SignIn;
 struct PlatformCase {
     const char* name;
     std::function<Platform::Async::Task<bool>(Authentication&)> link;
-    std::function<Platform::Async::Task<std::shared_ptr<BackendCredential>>(Authentication&)> login;
+    std::function<Platform::Async::Task<std::shared_ptr<BackendSession>>(Authentication&)> login;
     std::function<Platform::Async::Task<bool>(Authentication&)> unlink;
     const char* loginOperation;
     std::function<bool(const Platform::Backend::UserAccountInfo&)> linked;
@@ -64,7 +65,7 @@ protected:
     }
 };
 
-TEST_F(SignInTest, ALinkedIdentityRestoresTheAccountOnAFreshDeviceWithOneSession) {
+TEST_F(SignInTest, ALinkedIdentityRestoresTheAccountAndOnlyTheTakeOverLinksThisDevice) {
     for (const auto& platform : kPlatforms) {
         SCOPED_TRACE(platform.name);
         FreshDevice();
@@ -75,20 +76,31 @@ TEST_F(SignInTest, ALinkedIdentityRestoresTheAccountOnAFreshDeviceWithOneSession
         EXPECT_TRUE(platform.linked(auth->CurrentSession()->AccountInfo()));
 
         FreshDevice();
+        transport->sent.clear();
         auto restored = Await(platform.login(*auth));
         ASSERT_TRUE(restored);
-        EXPECT_EQ(restored->PlayFabId, original->PlayFabId);
-        EXPECT_TRUE(std::dynamic_pointer_cast<BackendAndroidDeviceIdCredential>(restored));
-        EXPECT_EQ(restored->Key, DeviceSystemInfo::DeviceUniqueIdentifier());
-        EXPECT_EQ(restored->TitleId, kTitleId);
-        // Only the device login's session is published, not the sign-in login's.
+        EXPECT_EQ(restored->BackendId(), original->PlayFabId);
+        EXPECT_EQ(auth->CurrentSession(), restored);
+        EXPECT_TRUE(Published().empty());  // the sign-in login's session is not published
+        EXPECT_EQ(Sent("LinkAndroidDeviceId"), 0u);  // this device is not the account's yet
+        EXPECT_EQ(transport->Bodies(platform.loginOperation).back()["CreateAccount"], false);
+        auto held = Await(Authentication::GetAccountInfo(original->PlayFabId));
+        ASSERT_TRUE(held.AndroidDeviceInfo);
+        EXPECT_NE(held.AndroidDeviceInfo->AndroidDeviceId, DeviceSystemInfo::DeviceUniqueIdentifier());
+
+        // The take-over: this device's id linked to the restored account, logged in with, published.
+        auto taken = Await(auth->LinkNewCredential(kTitleId));
+        ASSERT_TRUE(taken);
+        EXPECT_EQ(taken->PlayFabId, original->PlayFabId);
+        EXPECT_TRUE(std::dynamic_pointer_cast<BackendAndroidDeviceIdCredential>(taken));
+        EXPECT_EQ(taken->Key, DeviceSystemInfo::DeviceUniqueIdentifier());
+        EXPECT_EQ(taken->TitleId, kTitleId);
         ASSERT_EQ(Published().size(), 1u);
         EXPECT_EQ(Published()[0], auth->CurrentSession());
-        EXPECT_EQ(Published()[0]->AccountInfo().AndroidDeviceInfo->AndroidDeviceId, restored->Key);
-        EXPECT_EQ(transport->Bodies(platform.loginOperation).back()["CreateAccount"], false);
+        EXPECT_EQ(Published()[0]->AccountInfo().AndroidDeviceInfo->AndroidDeviceId, taken->Key);
 
         // The transferred credential is this device's from now on: the next start logs in with it.
-        CredentialRepository().Set(kTitleId, restored);
+        CredentialRepository().Set(kTitleId, taken);
         Platform::Core::Object::Destroy(auth->gameObject());
         RunFrames(1);
         auth = NewAuthentication();
@@ -96,6 +108,17 @@ TEST_F(SignInTest, ALinkedIdentityRestoresTheAccountOnAFreshDeviceWithOneSession
         EXPECT_EQ(auth->CurrentSession()->BackendId(), original->PlayFabId);
     }
     ExpectNoTokenLogged();
+}
+
+TEST_F(SignInTest, ARestoreLeftUndecidedCanBeForgotten) {
+    NewPlayer();
+    ASSERT_TRUE(Await(auth->LinkWithFacebook()));
+    FreshDevice();
+    ASSERT_TRUE(Await(auth->LoginWithFacebook(kTitleId)));
+    auth->Logout();
+    EXPECT_FALSE(auth->LoggedIn());
+    EXPECT_FALSE(Platform::Backend::BackendClientAPI::IsClientLoggedIn());
+    EXPECT_TRUE(Published().empty());
 }
 
 TEST_F(SignInTest, UnlinksAnswerWhetherTheBackendRefused) {

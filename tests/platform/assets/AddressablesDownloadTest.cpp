@@ -56,6 +56,31 @@ TEST_F(AddressablesDownloadTest, SizesCountWhatIsMissingWithDependencies) {
     EXPECT_TRUE(fs::exists(fs::path(cacheDirectory) / "bundles" / "characters" / bundles["characters"].hash));
 }
 
+TEST_F(AddressablesDownloadTest, ClearingALabelsCacheDeletesOnlyItsBundles) {
+    InstallCatalog();
+    auto download = Addressables::DownloadDependenciesAsync("Remote");
+    Await(download);
+    ASSERT_EQ(download.Status(), AsyncOperationStatus::Succeeded);
+    Addressables::Release(download);
+
+    auto cleared = Addressables::ClearDependencyCacheAsync("Preload", false);
+    Await(cleared);
+    ASSERT_EQ(cleared.Status(), AsyncOperationStatus::Succeeded);
+    EXPECT_TRUE(cleared.Result());
+    Addressables::Release(cleared);
+    EXPECT_EQ(SizeOf("Preload"), Size("characters") + Size("shared")) << "downloaded again next time";
+    EXPECT_EQ(SizeOf("Stages/1"), 0) << "the other label's bundle stays";
+
+    auto again = Addressables::ClearDependencyCacheAsync("Preload", false);
+    Await(again);
+    EXPECT_FALSE(again.Result()) << "nothing left to delete";
+    Addressables::Release(again);
+    auto unknown = Addressables::ClearDependencyCacheAsync("Nothing", false);
+    Await(unknown);
+    EXPECT_EQ(unknown.Status(), AsyncOperationStatus::Failed);
+    Addressables::Release(unknown);
+}
+
 TEST_F(AddressablesDownloadTest, AnUnknownKeyHasNoSize) {
     InstallCatalog();
     auto handle = Addressables::GetDownloadSizeAsync("Nothing");

@@ -70,7 +70,7 @@ TEST_F(DataTest, AnotherPlayersDataShowsOnlyItsPublicRecords) {
     auto seen = ReadUserData(false, std::nullopt, other.PlayFabId);
     ASSERT_EQ(seen.Data.size(), 1u);
     EXPECT_EQ(seen.Data.at("LobbyCharacterSetting").Value, "{\"Role\":\"Killer\"}");
-    EXPECT_TRUE(ReadUserData(false).Data.empty()) << "the reader's own data is its own";
+    EXPECT_FALSE(ReadUserData(false).Data.count("LobbyCharacterSetting")) << "the reader's own data is its own";
 }
 
 TEST_F(DataTest, AFullQuotaOfTheWorstTextForTheWireStaysReadableForOwnerAndReader) {
@@ -93,6 +93,7 @@ TEST_F(DataTest, AFullQuotaOfTheWorstTextForTheWireStaysReadableForOwnerAndReade
 TEST_F(DataTest, AMalformedWriteChangesNothing) {
     CreateAccount();
     ASSERT_TRUE(Write({{"ReviewStatus", "before"}}).Succeeded());
+    const auto before = ReadUserData(false).Data.size();
     struct Case {
         const char* name;
         std::map<std::string, std::string> data;
@@ -110,7 +111,7 @@ TEST_F(DataTest, AMalformedWriteChangesNothing) {
         EXPECT_EQ(answer.Error->HttpStatus, 400);
         EXPECT_TRUE(answer.Error->ErrorDetails.count(c.detailKey)) << answer.Error->GenerateErrorReport();
         auto data = ReadUserData(false);
-        ASSERT_EQ(data.Data.size(), 1u);
+        ASSERT_EQ(data.Data.size(), before);
         EXPECT_EQ(data.Data.at("ReviewStatus").Value, "before");
     }
 }

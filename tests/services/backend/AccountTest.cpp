@@ -13,6 +13,20 @@ using nlohmann::json;
 
 using BackendAccountTest = BackendFixture;
 
+TEST_F(BackendAccountTest, ANewAccountStartsWithTheSeedsUserDataAndLaterLoginsKeepItsOwn) {
+    auto player = LoginWithCustomId("cid-defaults");
+    auto read = CallAs(player, "GetUserData", {{"Keys", {"UserAgreement", "TutorialProgression"}}});
+    ASSERT_EQ(read.status, 200) << read.body.dump();
+    EXPECT_EQ(read.Data()["Data"]["UserAgreement"]["Value"], "{}");
+    EXPECT_EQ(json::parse(read.Data()["Data"]["TutorialProgression"]["Value"].get<std::string>())["SurvivorTutorial"], false);
+    EXPECT_EQ(read.Data()["Data"]["TutorialProgression"]["Permission"], "Private");
+
+    ASSERT_EQ(CallAs(player, "UpdateUserData", {{"Data", {{"TutorialProgression", R"({"SurvivorTutorial":true})"}}}}).status, 200);
+    auto again = LoginWithCustomId("cid-defaults", false);
+    auto reread = CallAs(again, "GetUserData", {{"Keys", {"TutorialProgression"}}});
+    EXPECT_EQ(reread.Data()["Data"]["TutorialProgression"]["Value"], R"({"SurvivorTutorial":true})");
+}
+
 TEST_F(BackendAccountTest, LoggingInAgainWithTheSameCustomIdGivesTheSamePlayer) {
     auto first = Call("LoginWithCustomId", {{"TitleId", "ORVIK"},
                                             {"CustomId", "cid-1"},

@@ -92,6 +92,7 @@ class BackendBadUpdateTest : public BackendFixture, public ::testing::WithParamI
 TEST_P(BackendBadUpdateTest, IsRefusedAndWritesNothing) {
     auto login = LoginWithCustomId("p");
     CallAs(login, "UpdateUserData", {{"Data", {{"ReviewStatus", "before"}}}});
+    auto before = CallAs(login, "GetUserData");
 
     auto answer = CallAs(login, "UpdateUserData", GetParam().body);
     auto read = CallAs(login, "GetUserData");
@@ -99,7 +100,7 @@ TEST_P(BackendBadUpdateTest, IsRefusedAndWritesNothing) {
     EXPECT_EQ(answer.status, 400) << answer.body.dump();
     EXPECT_EQ(answer.ErrorName(), "InvalidParams");
     EXPECT_FALSE(answer.body["Error"]["Details"].empty());
-    EXPECT_EQ(read.Data()["Data"].size(), 1u);
+    EXPECT_EQ(read.Data()["Data"], before.Data()["Data"]);
     EXPECT_EQ(read.Data()["Data"]["ReviewStatus"]["Value"], "before");
 }
 

@@ -70,7 +70,7 @@ TEST_F(BackendProtocolTest, AnOversizedBodyIsRefusedWithTheErrorShape) {
     EXPECT_EQ(answer.status, 413);
     EXPECT_EQ(answer.ErrorName(), "RequestTooLarge");
     EXPECT_EQ(answer.ErrorCode(), 1004);
-    EXPECT_TRUE(read.Data()["Data"].empty());
+    EXPECT_FALSE(read.Data()["Data"].contains("ReviewStatus"));
 }
 
 TEST_F(BackendProtocolTest, RequestsOfOneClientShareOneConnection) {

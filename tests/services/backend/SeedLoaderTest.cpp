@@ -50,6 +50,9 @@ TEST_F(BackendSeedLoaderTest, TheShippedSeedLoads) {
     EXPECT_EQ(codes, (std::set<std::string>{"TS", "FS", "GD", "PS", "PT", "RC", "RM"}));
     EXPECT_FALSE(seed.catalogItems.empty());
     EXPECT_EQ(seed.stores.size(), 4u);
+    std::map<std::string, std::string> defaults(seed.newPlayerUserData.begin(), seed.newPlayerUserData.end());
+    EXPECT_EQ(defaults.at("UserAgreement"), "{}") << "nothing agreed yet";
+    EXPECT_EQ(json::parse(defaults.at("TutorialProgression"))["SurvivorTutorial"], false);
 }
 
 struct Breakage {
@@ -91,6 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
         Breakage{"SumOfUnknown", "currencies.json", [](json& v) { v[2]["SumOf"] = {"FS", "QQ"}; }, "QQ"},
         Breakage{"UnreadableMaintenance", "title-data.json",
                  [](json& v) { v["MaintenanceInfo"] = {{"StartAt", "soon"}}; }, "MaintenanceInfo"},
+        Breakage{"UserDataNotAnObject", "user-data.json", [](json& v) { v = json::array(); }, "must be an object"},
+        Breakage{"UserDataKeyTooLong", "user-data.json", [](json& v) { v[std::string(129, 'k')] = {}; }, "1 to 128"},
         Breakage{"DefaultCatalogMissing", "title.json", [](json& v) { v["DefaultCatalogVersion"] = "7"; }, "7"},
         Breakage{"NotJson", "stores.json", [](json& v) { v = "unused"; }, "must be an array"}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -1,0 +1,17 @@
+#include "src/sound/BGM.h"
+
+#include "src/sound/BGMPlayer.h"
+
+namespace Orvik::Sound {
+
+void BGM::Start() {
+    if (autoPlay) Play();
+}
+
+void BGM::Play() {
+    if (music) BGMPlayer::Instance()->Play(music);
+}
+
+void BGM::Stop() { BGMPlayer::Instance()->Stop(); }
+
+}  // namespace Orvik::Sound

@@ -1,0 +1,188 @@
+#include "tests/title/TitleSceneFixture.h"
+
+#include <cstdlib>
+
+#include "platform/assets/TemplateRegistry.h"
+#include "platform/backend/BackendClientAPI.h"
+#include "platform/backend/BackendSettings.h"
+#include "platform/backend/inprocess/ServiceBackendTransport.h"
+#include "platform/device/UrlOpener.h"
+#include "platform/signin/SignInSettings.h"
+#include "platform/signin/inprocess/IdentityProviderTransport.h"
+#include "services/backend/ServerApi.h"
+#include "services/backend/functions/GameFunctions.h"
+#include "src/app/Boot.h"
+#include "src/login/CredentialRepository.h"
+#include "src/settings/AppSetting.h"
+#include "src/strings/StringTable.h"
+#include "src/title/AccountLinkTemplates.h"
+#include "src/title/GameBalanceDialog.h"
+#include "src/title/TitleTemplates.h"
+#include "src/title/TitleUI.h"
+#include "src/title/TitleView.h"
+#include "src/title/UserAgreementDialog.h"
+#include "src/ui/ConfirmationDialog.h"
+#include "src/ui/DialogParts.h"
+#include "src/ui/NotificationDialog.h"
+
+namespace Orvik::Title::Testing {
+namespace {
+
+namespace Identity = Orvik::Services::Identity;
+
+const char* const kTemplates[] = {AccountLinkTemplates::AccountLinkDialogAddress,     AccountLinkTemplates::BackupAttentionAddress,
+                                  AccountLinkTemplates::BackupConfirmAddress,         AccountLinkTemplates::DataTransferAttentionAddress,
+                                  AccountLinkTemplates::DataTransferConfirmAddress,   TitleTemplates::DeleteAccountConfirmAddress};
+
+std::string SeedFolder() {
+    const char* assets = std::getenv("ORVIK_ASSETS");
+    return std::string(assets && *assets ? assets : ORVIK_SOURCE_DIR "/assets") + "/services";
+}
+
+}  // namespace
+
+void TitleSceneFixture::SetUp() {
+    AppFixture::SetUp();
+    Identity::IdentityProviderOptions options;
+    for (auto platform : {Identity::SignInPlatform::Apple, Identity::SignInPlatform::Google, Identity::SignInPlatform::Facebook}) {
+        std::string name(Identity::SignInPlatformName(platform));
+        options.identities[platform] = {{name + "-1", "Aoi Tester", "aoi@orvik.example"}};
+    }
+    identities = std::make_shared<Identity::IdentityProvider>(options);
+    // The application's backend, but one that checks sign-in tokens.
+    Orvik::Services::Backend::BackendServiceOptions backendOptions;
+    backendOptions.dataDir = backendDir_.path();
+    backendOptions.seedDir = SeedFolder();
+    backendOptions.identityVerifier = identities;
+    backend = std::make_unique<Orvik::Services::Backend::BackendService>(backendOptions);
+    Orvik::Services::Backend::Functions::GameFunctions::Register(backend->Functions());
+    transport = std::make_shared<Orvik::Testing::RecordingTransport>(std::make_shared<Platform::Backend::ServiceBackendTransport>(*backend));
+    Platform::Backend::BackendSettings::SetTransport(transport);
+    Platform::SignIn::SignInSettings::Reset();
+    Platform::SignIn::SignInSettings::SetTransport(std::make_shared<Platform::SignIn::IdentityProviderTransport>(*identities));
+    Platform::Device::UrlOpener::SetLauncher([this](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+
+    AddScene("Home", {}, Boot::HomeSceneAddress);
+    AddScene("BattleTutorial", {}, BattleTutorialAddress);
+    for (const char* address : kTemplates) AddCatalogAsset(address, "GameObject");
+}
+
+void TitleSceneFixture::TearDown() {
+    subscriptions_.Dispose();
+    AppFixture::TearDown();
+    Platform::Device::UrlOpener::SetLauncher({});
+    Platform::SignIn::SignInSettings::Reset();
+    identities.reset();
+}
+
+bool TitleSceneFixture::Start() { return Boot() && WaitForTitle(0); }
+
+bool TitleSceneFixture::Restart() {
+    const int reboots = Reboots() + 1;
+    App::Reboot();
+    return WaitForTitle(reboots);
+}
+
+bool TitleSceneFixture::WaitForTitle(int reboots) {
+    if (!RunUntil([&] { return Reboots() == reboots && App::Instance() && app().CurrentSceneName() == "Title"; }, 900)) return false;
+    // The start button is wired once the title view has faded in.
+    if (!RunUntil([&] {
+            auto* root = Root();
+            auto* ui = root ? root->titleUI.get() : nullptr;
+            auto views = Live<TitleView>();
+            return ui && !views.empty() && ui->CurrentView() == static_cast<ITitleView*>(views.front());
+        }, 900))
+        return false;
+    Settle(30);
+    subscriptions_.Add(Root()->OnCredentialAdd().Subscribe([this](const TitleScene::CredentialPtr& c) { added.push_back(c); }));
+    return true;
+}
+
+TitleScene* TitleSceneFixture::Root() const {
+    auto roots = Live<TitleScene>();
+    return roots.empty() ? nullptr : roots.front();
+}
+
+std::string TitleSceneFixture::TitleId() const { return AppSetting::BackendTitleId(); }
+
+std::shared_ptr<Authentication::BackendCredential> TitleSceneFixture::StoredCredential() const {
+    return Authentication::CredentialRepository().Get(TitleId());
+}
+
+void TitleSceneFixture::PressStart() { UI::DialogParts::RaiseClick(Live<TitleView>().front()->startButton); }
+
+void TitleSceneFixture::PressTitleMenu() { UI::DialogParts::RaiseClick(Live<TitleView>().front()->titleMenuButton); }
+
+bool TitleSceneFixture::AnswerUserAgreement(bool agree) {
+    auto* dialog = Shown<UserAgreementDialog>();
+    if (!dialog) return false;
+    UI::DialogParts::RaiseClick(agree ? dialog->decideButton : dialog->cancelButton);
+    Settle(30);
+    return true;
+}
+
+bool TitleSceneFixture::AnswerGameBalance(bool agree) {
+    auto* dialog = Shown<GameBalanceDialog>();
+    if (!dialog) return false;
+    UI::DialogParts::RaiseClick(agree ? dialog->decideButton : dialog->cancelButton);
+    Settle(30);
+    return true;
+}
+
+std::pair<std::string, std::string> TitleSceneFixture::AnswerConfirm(bool confirm) {
+    auto* dialog = Shown<UI::ConfirmationDialog>(300);
+    if (!dialog) return {};
+    std::pair<std::string, std::string> texts{dialog->titleText->text(), dialog->messageText->text()};
+    UI::DialogParts::RaiseClick(confirm ? dialog->confirmButton : dialog->cancelButton);
+    Settle(30);
+    return texts;
+}
+
+std::pair<std::string, std::string> TitleSceneFixture::TakeNotice() {
+    auto* notice = Shown<UI::NotificationDialog>(300);
+    if (!notice) return {};
+    std::pair<std::string, std::string> texts{notice->titleText->text(), notice->messageText->text()};
+    notice->okButton->onClick.Invoke();
+    Settle(30);
+    return texts;
+}
+
+std::vector<std::string> TitleSceneFixture::Sent(const std::string& prefix) const {
+    std::vector<std::string> names;
+    for (const auto& request : transport->sent)
+        if (request.operation.rfind(prefix, 0) == 0) names.push_back(request.operation);
+    return names;
+}
+
+int TitleSceneFixture::Calls(const std::string& function) const {
+    int calls = 0;
+    for (const auto& body : transport->Bodies("ExecuteFunction"))
+        if (body.value("FunctionName", std::string()) == function) ++calls;
+    return calls;
+}
+
+std::string TitleSceneFixture::Text(StringTableKey key) const { return StringTable::Load()->GetLocalized(key); }
+
+void TitleSceneFixture::SetTitleData(const std::string& key, const std::optional<std::string>& value) {
+    backend->RunServer([&](Orvik::Services::Backend::ServerApi& api) { api.SetTitleData(key, value); });
+}
+
+std::shared_ptr<Authentication::BackendCredential> TitleSceneFixture::NewStoredPlayer() {
+    auto credential = Await(auth().CreateAccount(TitleId(), false));
+    EXPECT_TRUE(credential);
+    Authentication::CredentialRepository().Set(TitleId(), credential);
+    return credential;
+}
+
+void TitleSceneFixture::SetUserData(const std::string& key, const std::string& json) {
+    Platform::Backend::UpdateUserDataRequest request;
+    request.AuthenticationContext = auth().CurrentSession()->AuthenticationContext();
+    request.Data = {{key, json}};
+    auto answer = Await(Platform::Backend::BackendClientAPI::UpdateUserData(std::move(request)));
+    EXPECT_FALSE(answer.Error);
+}
+
+}  // namespace Orvik::Title::Testing
