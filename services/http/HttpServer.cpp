@@ -35,10 +35,6 @@ bool OutOfResources(const beast::error_code& ec) {
     return value == EMFILE || value == ENFILE || value == ENOBUFS || value == ENOMEM;
 }
 
-bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
-    return beast::iequals(a, b);
-}
-
 }  // namespace
 
 struct HttpServer::Impl : std::enable_shared_from_this<HttpServer::Impl> {
@@ -150,7 +146,7 @@ private:
         if (!server_->Reserve(need)) return Refuse(503, "Service Unavailable");
         reserved_ = need;
         auto expect = parser_->get()[http::field::expect];
-        if (SameNameIgnoringCase(expect, "100-continue") && parser_->get().version() >= 11) {
+        if (beast::iequals(expect, "100-continue") && parser_->get().version() >= 11) {
             asio::async_write(stream_, asio::buffer(kContinue.data(), kContinue.size()),
                               [self = shared_from_this()](beast::error_code ec, std::size_t) {
                                   if (!ec) self->ReadBody();
