@@ -38,6 +38,7 @@ struct Options {
     std::string server = ORVIK_SERVICES_EXE;
     std::string assets = std::string(ORVIK_SOURCE_DIR) + "/assets";
     double seconds = 3.0;
+    std::string ioThreads;  // passed on to the service when set
 };
 
 // The orvik-services child: its own data folder, every port picked by the system.
@@ -56,9 +57,16 @@ public:
             if (devnull >= 0) dup2(devnull, STDERR_FILENO);
             close(out[0]);
             std::string data = dataDir_.string();
-            execl(options.server.c_str(), options.server.c_str(), "--port", "0", "--content-port", "0", "--identity-port",
-                  "0", "--realtime-port", "0", "--pubsub-port", "0", "--push-port", "0", "--data-dir", data.c_str(),
-                  "--assets", options.assets.c_str(), static_cast<char*>(nullptr));
+            std::vector<const char*> args = {options.server.c_str(), "--port", "0", "--content-port", "0",
+                                             "--identity-port", "0", "--realtime-port", "0", "--pubsub-port", "0",
+                                             "--push-port", "0", "--data-dir", data.c_str(), "--assets",
+                                             options.assets.c_str()};
+            if (!options.ioThreads.empty()) {
+                args.push_back("--io-threads");
+                args.push_back(options.ioThreads.c_str());
+            }
+            args.push_back(nullptr);
+            execv(options.server.c_str(), const_cast<char* const*>(args.data()));
             _exit(127);
         }
         close(out[1]);
@@ -213,8 +221,9 @@ int main(int argc, char** argv) {
         if (arg == "--server") options.server = argv[i + 1];
         else if (arg == "--assets") options.assets = argv[i + 1];
         else if (arg == "--seconds") options.seconds = std::atof(argv[i + 1]);
+        else if (arg == "--io-threads") options.ioThreads = argv[i + 1];
         else {
-            std::cerr << "usage: services_load [--server EXE] [--assets FOLDER] [--seconds N]\n";
+            std::cerr << "usage: services_load [--server EXE] [--assets FOLDER] [--seconds N] [--io-threads N]\n";
             return 2;
         }
     }

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <deque>
+#include <optional>
+#include <thread>
 #include <filesystem>
 #include <mutex>
 #include <vector>
@@ -125,9 +128,29 @@ struct BackendService::Impl {
         return IsoTime::ToMillis(options.clock ? options.clock() : std::chrono::system_clock::now());
     }
 
+    // A request read and checked, ready to run.
+    struct Call {
+        std::string name;
+        const BackendOperation* operation = nullptr;
+        json body;
+        Clock::time_point deadline;
+        bool readsOnly = false;
+    };
+
+    // The writer thread and the writing requests it runs in turn, for the HTTP side.
+    std::mutex jobsMutex;
+    std::condition_variable jobsReady;
+    std::deque<std::function<void()>> jobs;
+    bool jobsOpen = false;
+    std::thread writerThread;
+
+    // The refusal of a request that cannot run, or nothing with `call` filled in.
+    std::optional<HttpResponse> Read(const HttpRequest& request, Call& call);
     HttpResponse Handle(const HttpRequest& request);
-    HttpResponse Run(const std::string& name, const BackendOperation& operation, const HttpRequest& request,
-                     const json& body, Clock::time_point deadline);
+    void HandleLater(HttpRequest request, Http::HttpServer::Responder respond);
+    void RunWriter();
+    void StopWriter();
+    HttpResponse Run(const Call& call, const HttpRequest& request);
     json Execute(Connection& connection, SqliteTransaction::Mode mode, const std::string& name,
                  const BackendOperation& operation, const HttpRequest& request, const json& body,
                  Clock::time_point deadline);
@@ -135,24 +158,70 @@ struct BackendService::Impl {
     void ReleaseReader(Connection& reader);
 };
 
-HttpResponse BackendService::Impl::Handle(const HttpRequest& request) {
-    auto deadline = Clock::now() + options.requestDeadline;
+std::optional<HttpResponse> BackendService::Impl::Read(const HttpRequest& request, Call& call) {
+    call.deadline = Clock::now() + options.requestDeadline;
     // The HTTP server refuses these before they get here; an in-process caller meets the same limit.
     if (request.body.size() > options.bodyLimit) return ErrorAnswer(BackendErrorCode::RequestTooLarge, "Payload Too Large");
     auto path = request.Path();
     if (path.substr(0, kPathPrefix.size()) != kPathPrefix) {
         return ErrorAnswer(BackendErrorCode::UnknownOperation, "Unknown operation");
     }
-    std::string name(path.substr(kPathPrefix.size()));
-    auto it = operations.find(name);
-    if (it == operations.end()) return ErrorAnswer(BackendErrorCode::UnknownOperation, "Unknown operation", {{"Operation", {name}}});
+    call.name = std::string(path.substr(kPathPrefix.size()));
+    auto it = operations.find(call.name);
+    if (it == operations.end()) {
+        return ErrorAnswer(BackendErrorCode::UnknownOperation, "Unknown operation", {{"Operation", {call.name}}});
+    }
     if (request.method != "POST") return ErrorAnswer(BackendErrorCode::MethodNotAllowed, "Operations take POST");
-
-    json body;
-    if (auto problem = Http::JsonBody::Parse(request.body, kMaxNesting, body); problem != Http::JsonBody::Problem::None) {
+    call.operation = &it->second;
+    if (auto problem = Http::JsonBody::Parse(request.body, kMaxNesting, call.body); problem != Http::JsonBody::Problem::None) {
         return ErrorAnswer(BackendErrorCode::InvalidRequest, Http::JsonBody::Describe(problem));
     }
-    return Run(name, it->second, request, body, deadline);
+    call.readsOnly = call.operation->readsOnly && call.operation->readsOnly(call.body, functions);
+    return std::nullopt;
+}
+
+HttpResponse BackendService::Impl::Handle(const HttpRequest& request) {
+    Call call;
+    if (auto refused = Read(request, call)) return std::move(*refused);
+    return Run(call, request);
+}
+
+void BackendService::Impl::HandleLater(HttpRequest request, Http::HttpServer::Responder respond) {
+    Call call;
+    if (auto refused = Read(request, call)) return respond(std::move(*refused));
+    if (call.readsOnly) return respond(Run(call, request));
+    // Writes wait on the writer thread, so a queue of them never holds the threads readers need.
+    std::unique_lock lock(jobsMutex);
+    if (!jobsOpen) return;  // stopping: the connection closes unanswered
+    jobs.push_back([this, call = std::move(call), request = std::move(request), respond = std::move(respond)] {
+        respond(Run(call, request));
+    });
+    jobsReady.notify_one();
+}
+
+void BackendService::Impl::RunWriter() {
+    std::unique_lock lock(jobsMutex);
+    for (;;) {
+        jobsReady.wait(lock, [this] { return !jobs.empty() || !jobsOpen; });
+        if (!jobsOpen) return;
+        auto job = std::move(jobs.front());
+        jobs.pop_front();
+        lock.unlock();
+        job();
+        job = nullptr;
+        lock.lock();
+    }
+}
+
+void BackendService::Impl::StopWriter() {
+    std::deque<std::function<void()>> dropped;
+    {
+        std::lock_guard lock(jobsMutex);
+        jobsOpen = false;
+        dropped.swap(jobs);
+        jobsReady.notify_one();
+    }
+    if (writerThread.joinable()) writerThread.join();
 }
 
 BackendService::Impl::Connection& BackendService::Impl::AcquireReader() {
@@ -204,11 +273,14 @@ json BackendService::Impl::Execute(Connection& connection, SqliteTransaction::Mo
     return data;
 }
 
-HttpResponse BackendService::Impl::Run(const std::string& name, const BackendOperation& operation,
-                                       const HttpRequest& request, const json& body, Clock::time_point deadline) {
+HttpResponse BackendService::Impl::Run(const Call& call, const HttpRequest& request) {
+    const auto& name = call.name;
+    const auto& operation = *call.operation;
+    const auto& body = call.body;
+    auto deadline = call.deadline;
     try {
         json data;
-        if (operation.readsOnly && operation.readsOnly(body, functions)) {
+        if (call.readsOnly) {
             Connection& reader = AcquireReader();
             try {
                 data = Execute(reader, SqliteTransaction::Mode::Deferred, name, operation, request, body, deadline);
@@ -303,15 +375,21 @@ void BackendService::Start() {
         answer.status = status;
         return answer;
     };
-    impl_->http = std::make_unique<Http::HttpServer>(std::move(http), [impl = impl_.get()](const HttpRequest& request) {
-        return impl->Handle(request);
-    });
+    impl_->http = std::make_unique<Http::HttpServer>(
+        std::move(http), Http::HttpServer::AsyncHandler([impl = impl_.get()](HttpRequest request, Http::HttpServer::Responder respond) {
+            impl->HandleLater(std::move(request), std::move(respond));
+        }));
+    impl_->jobsOpen = true;
+    impl_->writerThread = std::thread([impl = impl_.get()] { impl->RunWriter(); });
     impl_->http->Start();
     Platform::Core::Debug::Log("[BackendService] listening on " + impl_->options.address + ":" +
                                std::to_string(impl_->http->Port()));
 }
 
 void BackendService::Stop() {
+    // Writes not started yet are dropped (their connections close unanswered, nothing changed);
+    // the one running finishes and answers.
+    impl_->StopWriter();
     if (impl_->http) impl_->http->Stop();
 }
 

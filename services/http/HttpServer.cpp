@@ -41,7 +41,7 @@ struct HttpServer::Impl : std::enable_shared_from_this<HttpServer::Impl> {
     class Session;
 
     HttpServerOptions options;
-    Handler handler;
+    AsyncHandler handler;
     std::optional<asio::io_context> ioc;
     std::optional<asio::strand<asio::io_context::executor_type>> strand;  // the acceptor's
     std::optional<tcp::acceptor> acceptor;
@@ -175,21 +175,30 @@ private:
         request.remoteAddress = remoteAddress_;
         request.keepAlive = req.keep_alive();
         unsigned version = req.version();
+        bool keepAlive = request.keepAlive;
         parser_.reset();
 
-        HttpResponse answer;
+        auto answered = std::make_shared<std::atomic<bool>>(false);
+        auto respond = [self = shared_from_this(), answered, version, keepAlive](HttpResponse answer) {
+            if (answered->exchange(true)) return;
+            asio::dispatch(self->stream_.get_executor(), [self, answer = std::move(answer), version, keepAlive]() mutable {
+                self->Answer(std::move(answer), version, keepAlive);
+            });
+        };
         try {
-            answer = server_->handler(request);
+            server_->handler(std::move(request), respond);
         } catch (const std::exception& e) {
             Platform::Core::Debug::LogError("[" + server_->options.name + "] handler failed: " + e.what());
-            answer = server_->ErrorAnswer(500, "Internal Server Error");
+            respond(server_->ErrorAnswer(500, "Internal Server Error"));
         } catch (...) {
             Platform::Core::Debug::LogError("[" + server_->options.name + "] handler failed");
-            answer = server_->ErrorAnswer(500, "Internal Server Error");
+            respond(server_->ErrorAnswer(500, "Internal Server Error"));
         }
-        request.body = {};
+    }
+
+    void Answer(HttpResponse answer, unsigned version, bool keepAlive) {
         server_->Release(std::exchange(reserved_, 0));
-        bool keepAlive = request.keepAlive && !answer.close && !server_->stopping;
+        keepAlive = keepAlive && !answer.close && !server_->stopping;
         Write(std::move(answer), version, keepAlive, false);
     }
 
@@ -305,7 +314,12 @@ void HttpServer::Impl::CloseAll() {
     }
 }
 
-HttpServer::HttpServer(HttpServerOptions options, Handler handler) : impl_(std::make_shared<Impl>()) {
+HttpServer::HttpServer(HttpServerOptions options, Handler handler)
+    : HttpServer(std::move(options), AsyncHandler([handler = std::move(handler)](HttpRequest request, Responder respond) {
+          respond(handler(request));
+      })) {}
+
+HttpServer::HttpServer(HttpServerOptions options, AsyncHandler handler) : impl_(std::make_shared<Impl>()) {
     impl_->options = std::move(options);
     if (impl_->options.threads == 0) impl_->options.threads = 1;
     impl_->handler = std::move(handler);

@@ -16,8 +16,13 @@ namespace Orvik::Services::Http {
 class HttpServer {
 public:
     using Handler = std::function<HttpResponse(const HttpRequest&)>;
+    // Answers later, from any thread, by calling the responder exactly once; the connection waits
+    // without holding a thread. A handler that throws without having answered answers 500.
+    using Responder = std::function<void(HttpResponse)>;
+    using AsyncHandler = std::function<void(HttpRequest request, Responder respond)>;
 
     HttpServer(HttpServerOptions options, Handler handler);
+    HttpServer(HttpServerOptions options, AsyncHandler handler);
     ~HttpServer();  // stops
     HttpServer(const HttpServer&) = delete;
     HttpServer& operator=(const HttpServer&) = delete;
