@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "platform/async/PlayerLoopAwaits.h"
+#include "platform/backend/BackendJson.h"
 #include "platform/backend/BackendSettings.h"
 
 namespace Platform::Backend {
@@ -39,6 +40,10 @@ BackendWireRequest BuildRequest(const std::string& operation, const json& body, 
                                 const AuthenticationContext& context, const BackendCall::Headers& extraHeaders) {
     BackendWireRequest request;
     request.operation = operation;
+    // Writing is recursive: a value the service would refuse anyway is never written.
+    if (!JsonDepthWithin(body, kMaxJsonDepth)) {
+        throw std::invalid_argument("the request nests deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+    }
     request.body = body.dump(-1, ' ', false, json::error_handler_t::strict);
     if (auth == CallAuth::SessionTicket && !context.SessionTicket.empty()) {
         request.headers.emplace_back(kSessionTicketHeader, context.SessionTicket);
@@ -86,7 +91,11 @@ BackendError ReadError(const std::string& operation, int status, const json& rec
 }  // namespace
 
 BackendResult<json> BackendCall::Interpret(const std::string& operation, int status, const std::string& body) {
-    json envelope = json::parse(body, nullptr, false);
+    json envelope;
+    if (ParseJsonText(body, envelope) == JsonTextProblem::TooDeep) {
+        return BackendResult<json>::Failure(BackendError::Unreadable(
+            operation, status, "it nests deeper than " + std::to_string(kMaxJsonDepth) + " levels"));
+    }
     if (envelope.is_object()) {
         if (status == 200) {
             auto data = envelope.find("Data");

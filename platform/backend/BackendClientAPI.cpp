@@ -39,9 +39,15 @@ const char* PermissionName(UserDataPermission permission) {
 
 // JSON text handed in by a caller becomes a JSON value of the body.
 json ParseArgument(const std::string& text, const char* name) {
-    json value = json::parse(text, nullptr, false);
-    if (value.is_discarded()) throw std::invalid_argument(std::string(name) + " is not JSON text");
-    return value;
+    json value;
+    switch (ParseJsonText(text, value)) {
+        case JsonTextProblem::None: return value;
+        case JsonTextProblem::TooDeep:
+            throw std::invalid_argument(std::string(name) + " nests deeper than " + std::to_string(kMaxJsonDepth) +
+                                        " levels");
+        case JsonTextProblem::Malformed: break;
+    }
+    throw std::invalid_argument(std::string(name) + " is not JSON text");
 }
 
 template <class T>

@@ -5,6 +5,8 @@
 #include <cctype>
 #include <limits>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace Platform::Backend {
 namespace {
@@ -248,6 +250,41 @@ int Digits(std::string_view text, std::size_t at, std::size_t count) {
 
 }  // namespace
 
+JsonTextProblem ParseJsonText(std::string_view text, json& out) {
+    struct TooDeep {};
+    try {
+        // The depth given is that of the enclosing containers; a new one adds a level.
+        out = json::parse(text, [](int depth, json::parse_event_t event, json&) {
+            if ((event == json::parse_event_t::object_start || event == json::parse_event_t::array_start) &&
+                depth >= kMaxJsonDepth) {
+                throw TooDeep{};
+            }
+            return true;
+        });
+        return JsonTextProblem::None;
+    } catch (const TooDeep&) {
+        out = json();
+        return JsonTextProblem::TooDeep;
+    } catch (const json::exception&) {
+        out = json();
+        return JsonTextProblem::Malformed;
+    }
+}
+
+bool JsonDepthWithin(const json& value, int maxDepth) {
+    std::vector<std::pair<const json*, int>> pending{{&value, value.is_structured() ? 1 : 0}};
+    while (!pending.empty()) {
+        auto [node, depth] = pending.back();
+        pending.pop_back();
+        if (depth > maxDepth) return false;
+        if (!node->is_structured()) continue;
+        for (const auto& child : *node) {
+            if (child.is_structured()) pending.emplace_back(&child, depth + 1);
+        }
+    }
+    return true;
+}
+
 std::optional<DateTime> ParseIsoDateTime(std::string_view text) {
     // 2026-01-01T00:00:00[.fff]Z
     if (text.size() < 20 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' ||
@@ -256,8 +293,9 @@ std::optional<DateTime> ParseIsoDateTime(std::string_view text) {
     }
     int year = Digits(text, 0, 4), month = Digits(text, 5, 2), day = Digits(text, 8, 2);
     int hour = Digits(text, 11, 2), minute = Digits(text, 14, 2), second = Digits(text, 17, 2);
-    if (year < 0 || month < 0 || day < 0 || hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 ||
-        second > 59) {
+    // Outside these years the nanosecond count of a time point overflows.
+    if (year < 1678 || year > 2261 || month < 0 || day < 0 || hour < 0 || hour > 23 || minute < 0 || minute > 59 ||
+        second < 0 || second > 59) {
         return std::nullopt;
     }
     int millis = 0;

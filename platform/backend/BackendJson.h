@@ -18,8 +18,19 @@
 
 namespace Platform::Backend {
 
-// "2026-01-01T00:00:00.000Z" (the fraction optional); nullopt for any other form.
+// "2026-01-01T00:00:00.000Z" (the fraction optional), years 1678 to 2261 (what a nanosecond
+// time point holds); nullopt for any other form.
 std::optional<DateTime> ParseIsoDateTime(std::string_view text);
+
+// The deepest nesting the SDK reads or writes: the service's own limit on request bodies.
+inline constexpr int kMaxJsonDepth = 64;
+
+enum class JsonTextProblem { None, Malformed, TooDeep };
+// Parses `text` into `out`; nesting deeper than kMaxJsonDepth is refused while parsing, so nothing
+// later walks or writes a value deep enough to exhaust the stack.
+JsonTextProblem ParseJsonText(std::string_view text, nlohmann::json& out);
+// Whether `value` nests at most `maxDepth` levels (a scalar is 0, `[]` is 1); walks without recursion.
+bool JsonDepthWithin(const nlohmann::json& value, int maxDepth);
 
 // Each throws (a nlohmann or standard exception) when the record lacks a member or has a wrong form.
 void from_json(const nlohmann::json& j, LoginResult& value);

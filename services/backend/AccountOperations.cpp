@@ -1,6 +1,5 @@
 #include "services/backend/AccountOperations.h"
 
-#include <chrono>
 #include <nlohmann/json.hpp>
 
 #include "services/backend/BackendError.h"
@@ -88,7 +87,6 @@ json AccountOperations::Login(OperationContext& ctx, LinkedIdKind kind, const ch
     auto account = *accounts.Find(*playerId);
 
     auto& tokens = ctx.storage.Tokens();
-    tokens.Purge(ctx.now - std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::hours(24)).count());
     auto ticket = tokens.Issue(account.playerId, AuthTokenKind::SessionTicket, ctx.now, ctx.options.sessionTicketLifetime.count());
     auto entity = tokens.Issue(account.playerId, AuthTokenKind::EntityToken, ctx.now, ctx.options.entityTokenLifetime.count());
 

@@ -1,6 +1,7 @@
 #include "services/backend/AccountStore.h"
 
 #include "services/backend/BackendError.h"
+#include "services/backend/DisplayNameForm.h"
 #include "services/backend/SecureTokens.h"
 #include "services/backend/SqliteDatabase.h"
 
@@ -117,12 +118,18 @@ std::optional<std::int64_t> AccountStore::RecordLogin(const std::string& playerI
 }
 
 void AccountStore::SetDisplayName(const std::string& playerId, const std::string& displayName) {
-    auto holder = FindByDisplayName(displayName);
-    if (holder && holder->playerId != playerId) {
-        throw BackendError(BackendErrorCode::NameNotAvailable, "The display name is taken");
-    }
-    db_.Prepare("UPDATE accounts SET display_name = ?1 WHERE player_id = ?2").BindAll(displayName, playerId).Run();
-    if (db_.Changes() == 0) throw BackendError(BackendErrorCode::PlayerNotFound, "Player not found");
+    auto account = Find(playerId);
+    if (!account) throw BackendError(BackendErrorCode::PlayerNotFound, "Player not found");
+    if (account->displayName == displayName) return;  // kept, even where it collides from before the folding
+    // Taken when another player holds the same name or one that looks the same once folded.
+    auto key = DisplayNameForm::Key(displayName).value_or(displayName);
+    auto taken = db_.Prepare(
+        "SELECT 1 FROM accounts WHERE (display_name = ?1 OR display_name_key = ?2) AND player_id != ?3 LIMIT 1");
+    taken.BindAll(displayName, key, playerId);
+    if (taken.Step()) throw BackendError(BackendErrorCode::NameNotAvailable, "The display name is taken");
+    db_.Prepare("UPDATE accounts SET display_name = ?1, display_name_key = ?2 WHERE player_id = ?3")
+        .BindAll(displayName, key, playerId)
+        .Run();
 }
 
 }  // namespace Orvik::Services::Backend

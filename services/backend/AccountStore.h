@@ -40,7 +40,8 @@ public:
 
     // Stamps this login and answers the previous login time.
     std::optional<std::int64_t> RecordLogin(const std::string& playerId, std::int64_t now, const std::string& tagsJson);
-    // Display names are unique within the title.
+    // Display names are unique within the title, compared in their folded form (DisplayNameForm);
+    // lookups by name match the stored name exactly.
     void SetDisplayName(const std::string& playerId, const std::string& displayName);
 
 private:

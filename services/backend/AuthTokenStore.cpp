@@ -17,8 +17,16 @@ constexpr std::size_t kMaxSecretLength = 256;
 IssuedToken AuthTokenStore::Issue(const std::string& playerId, AuthTokenKind kind, std::int64_t now,
                                   std::int64_t lifetimeMillis) {
     IssuedToken token{SecureTokens::NewSecret(), now + lifetimeMillis};
-    db_.Prepare("INSERT INTO auth_tokens (digest, kind, player_id, expires_at) VALUES (?1, ?2, ?3, ?4)")
-        .BindAll(SecureTokens::Digest(token.secret), std::string(KindName(kind)), playerId, token.expiresAt)
+    std::string kindName(KindName(kind));
+    db_.Prepare("INSERT INTO auth_tokens (digest, kind, player_id, expires_at, issued_at) VALUES (?1, ?2, ?3, ?4, ?5)")
+        .BindAll(SecureTokens::Digest(token.secret), kindName, playerId, token.expiresAt, now)
+        .Run();
+    // Rowids grow with each insert, so they order tokens issued in the same millisecond.
+    db_.Prepare(
+           "DELETE FROM auth_tokens WHERE player_id = ?1 AND kind = ?2 AND rowid NOT IN ("
+           "SELECT rowid FROM auth_tokens WHERE player_id = ?1 AND kind = ?2 AND expires_at > ?3"
+           " ORDER BY issued_at DESC, rowid DESC LIMIT ?4)")
+        .BindAll(playerId, kindName, now, static_cast<std::int64_t>(kMaxLivePerAccount))
         .Run();
     return token;
 }
@@ -45,8 +53,17 @@ std::string AuthTokenStore::Verify(AuthTokenKind kind, std::string_view secret, 
     return stmt.Text(1);
 }
 
-void AuthTokenStore::Purge(std::int64_t before) {
-    db_.Prepare("DELETE FROM auth_tokens WHERE expires_at < ?1").Bind(1, before).Run();
+int AuthTokenStore::PurgeExpired(std::int64_t now, int maxRows) {
+    db_.Prepare("DELETE FROM auth_tokens WHERE rowid IN (SELECT rowid FROM auth_tokens WHERE expires_at <= ?1 LIMIT ?2)")
+        .BindAll(now, static_cast<std::int64_t>(maxRows))
+        .Run();
+    return db_.Changes();
+}
+
+void AuthTokenStore::PurgeExpiredIfDue(std::int64_t now) {
+    if (now < nextPurgeAt_) return;
+    bool more = PurgeExpired(now) == kPurgeBatch;
+    nextPurgeAt_ = more ? now : now + kPurgeIntervalMillis;
 }
 
 }  // namespace Orvik::Services::Backend

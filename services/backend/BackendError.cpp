@@ -48,14 +48,17 @@ int BackendErrorHttpStatus(BackendErrorCode code) {
         case BackendErrorCode::GroupRoleAlreadyExists:
         case BackendErrorCode::AlreadyGroupMember:
         case BackendErrorCode::GroupLimitReached:
-        case BackendErrorCode::RealtimeSessionNameTaken: return 409;
+        case BackendErrorCode::RealtimeSessionNameTaken:
+        case BackendErrorCode::DataQuotaExceeded: return 409;
         case BackendErrorCode::InvalidRequest:
         case BackendErrorCode::InvalidParams:
         case BackendErrorCode::InvalidTitleId:
         case BackendErrorCode::InvalidVirtualCurrency:
         case BackendErrorCode::InvalidReceipt:
         case BackendErrorCode::ReceiptCancelled:
-        case BackendErrorCode::InvalidPushNotificationToken: return 400;
+        case BackendErrorCode::InvalidPushNotificationToken:
+        case BackendErrorCode::DataValueTooLarge:
+        case BackendErrorCode::DataAnswerTooLarge: return 400;
     }
     return 500;
 }

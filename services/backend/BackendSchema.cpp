@@ -2,7 +2,10 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "services/backend/DisplayNameForm.h"
 #include "services/backend/SqliteDatabase.h"
 #include "services/backend/SqliteTransaction.h"
 
@@ -10,7 +13,7 @@ namespace Orvik::Services::Backend {
 namespace {
 
 // One entry per schema version; entry i brings version i to i + 1. Never edit a shipped entry.
-constexpr const char* kSteps[] = {
+constexpr const char* kSql[] = {
     R"sql(
 CREATE TABLE accounts (
     player_id TEXT PRIMARY KEY,
@@ -172,22 +175,47 @@ CREATE TABLE realtime_session_players (
     PRIMARY KEY (session_name, player_id)
 );
 )sql",
+    // Display names compare on a folded form: names that already collide in it keep their names.
+    // Login tokens are trimmed per account, newest kept.
+    R"sql(
+ALTER TABLE accounts ADD COLUMN display_name_key TEXT;
+CREATE INDEX accounts_display_name_key ON accounts(display_name_key);
+ALTER TABLE auth_tokens ADD COLUMN issued_at INTEGER NOT NULL DEFAULT 0;
+CREATE INDEX auth_tokens_player ON auth_tokens(player_id, kind, issued_at);
+)sql",
 };
 
-static_assert(std::size(kSteps) == BackendSchema::kVersion);
+static_assert(std::size(kSql) == BackendSchema::kVersion);
+
+// What a step needs beyond SQL, run right after it.
+void FillDisplayNameKeys(SqliteDatabase& db) {
+    std::vector<std::pair<std::string, std::string>> names;
+    auto read = db.Prepare("SELECT player_id, display_name FROM accounts WHERE display_name IS NOT NULL");
+    while (read.Step()) names.emplace_back(read.Text(0), read.Text(1));
+    auto write = db.Prepare("UPDATE accounts SET display_name_key = ?1 WHERE player_id = ?2");
+    for (const auto& [playerId, name] : names) {
+        write.Reset();
+        write.BindAll(DisplayNameForm::Key(name).value_or(name), playerId).Run();
+    }
+}
+
+void RunStep(SqliteDatabase& db, int step) {
+    db.Execute(kSql[step]);
+    if (step == 3) FillDisplayNameKeys(db);
+}
 
 }  // namespace
 
-void BackendSchema::Migrate(SqliteDatabase& db) {
+void BackendSchema::Migrate(SqliteDatabase& db, int target) {
     int version = db.UserVersion();
     if (version > kVersion) {
         throw std::runtime_error("the data folder was written by a newer service (schema " + std::to_string(version) +
                                  ", this service knows " + std::to_string(kVersion) + ")");
     }
-    if (version == kVersion) return;
+    if (version >= target) return;
     SqliteTransaction transaction(db);
-    for (int step = version; step < kVersion; ++step) db.Execute(kSteps[step]);
-    db.SetUserVersion(kVersion);
+    for (int step = version; step < target; ++step) RunStep(db, step);
+    db.SetUserVersion(target);
     transaction.Commit();
 }
 

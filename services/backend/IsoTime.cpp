@@ -7,6 +7,10 @@ namespace {
 
 using namespace std::chrono;
 
+constexpr int kMinYear = 1678;
+constexpr int kMaxYear = 2261;
+constexpr std::size_t kMaxFractionDigits = 7;
+
 bool Digits(std::string_view text, std::size_t pos, std::size_t count, int& value) {
     if (pos + count > text.size()) return false;
     value = 0;
@@ -51,6 +55,8 @@ std::optional<IsoTime::TimePoint> IsoTime::Parse(std::string_view text) {
         !Digits(text, 14, 2, mi) || text[16] != ':' || !Digits(text, 17, 2, s)) {
         return std::nullopt;
     }
+    // A time point counts nanoseconds in 64 bits: only these years fit, with any offset applied.
+    if (y < kMinYear || y > kMaxYear) return std::nullopt;
     year_month_day ymd{year(y), month(static_cast<unsigned>(mo)), day(static_cast<unsigned>(d))};
     if (!ymd.ok() || h > 23 || mi > 59 || s > 59) return std::nullopt;
 
@@ -59,10 +65,11 @@ std::optional<IsoTime::TimePoint> IsoTime::Parse(std::string_view text) {
     if (pos < text.size() && text[pos] == '.') {
         ++pos;
         std::size_t start = pos;
-        std::int64_t value = 0;
-        while (pos < text.size() && text[pos] >= '0' && text[pos] <= '9') value = value * 10 + (text[pos++] - '0');
+        while (pos < text.size() && text[pos] >= '0' && text[pos] <= '9') ++pos;
         std::size_t count = pos - start;
-        if (count == 0 || count > 7) return std::nullopt;
+        if (count == 0 || count > kMaxFractionDigits) return std::nullopt;
+        std::int64_t value = 0;
+        for (std::size_t i = start; i < pos; ++i) value = value * 10 + (text[i] - '0');
         for (std::size_t i = count; i < 9; ++i) value *= 10;
         fraction = nanoseconds(value);
     }

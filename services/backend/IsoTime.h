@@ -15,7 +15,7 @@ public:
     static std::string Format(TimePoint time);
     static std::string FormatMillis(std::int64_t millis);
     // Date, T, time to the second, optional fraction of up to 7 digits, then Z, +hh:mm, -hh:mm or
-    // nothing (taken as UTC). Anything else gives nothing.
+    // nothing (taken as UTC); years 1678 to 2261. Anything else gives nothing.
     static std::optional<TimePoint> Parse(std::string_view text);
 
     static std::int64_t ToMillis(TimePoint time);

@@ -42,7 +42,8 @@ json GetFriendsList(OperationContext& ctx) {
 json UpdateUserTitleDisplayName(OperationContext& ctx) {
     auto name = RequestFields::Text(ctx.body, "DisplayName");
     if (!PlayerText::AcceptableDisplayName(name)) {
-        throw BackendError::InvalidParam("DisplayName", "must be 3 to 20 characters on one line");
+        throw BackendError::InvalidParam(
+            "DisplayName", "must be 3 to 20 characters on one line, without invisible characters or white space at either end");
     }
     ctx.server.SetDisplayName(ctx.playerId, name);
     return {{"DisplayName", name}};

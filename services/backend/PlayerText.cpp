@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "services/backend/DisplayNameForm.h"
+
 namespace Orvik::Services::Backend {
 
 std::optional<std::size_t> PlayerText::Length(std::string_view text) {
@@ -47,6 +49,10 @@ bool PlayerText::Acceptable(std::string_view text, std::size_t minLength, std::s
         if (byte != ' ') blank = false;
     }
     return !blank || length == 0u;
+}
+
+bool PlayerText::AcceptableDisplayName(std::string_view text) {
+    return Acceptable(text, kMinDisplayNameLength, kMaxDisplayNameLength, false) && DisplayNameForm::Clean(text);
 }
 
 }  // namespace Orvik::Services::Backend

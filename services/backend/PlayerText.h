@@ -14,12 +14,11 @@ public:
     // only where allowed) and not blank.
     static bool Acceptable(std::string_view text, std::size_t minLength, std::size_t maxLength, bool allowLineBreaks);
 
-    // A display name: 3 to 20 characters on one line.
+    // A display name: 3 to 20 characters on one line, without format or bidirectional-control
+    // characters and without white space at either end.
     static constexpr std::size_t kMinDisplayNameLength = 3;
     static constexpr std::size_t kMaxDisplayNameLength = 20;
-    static bool AcceptableDisplayName(std::string_view text) {
-        return Acceptable(text, kMinDisplayNameLength, kMaxDisplayNameLength, false);
-    }
+    static bool AcceptableDisplayName(std::string_view text);
 };
 
 }  // namespace Orvik::Services::Backend

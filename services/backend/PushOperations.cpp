@@ -15,9 +15,9 @@ constexpr std::size_t kMaxDeviceTokenLength = 128;
 constexpr std::size_t kMaxConfirmationLength = 1024;
 
 json RegisterAndroidDevice(OperationContext& ctx) {
-    auto token = RequestFields::Text(ctx.body, "DeviceToken", kMaxDeviceTokenLength);
+    auto token = RequestFields::ByteText(ctx.body, "DeviceToken", kMaxDeviceTokenLength);
     bool confirm = RequestFields::Bool(ctx.body, "SendPushNotificationConfirmation", false);
-    auto message = RequestFields::OptionalText(ctx.body, "ConfirmationMessage", kMaxConfirmationLength).value_or("");
+    auto message = RequestFields::OptionalByteText(ctx.body, "ConfirmationMessage", kMaxConfirmationLength).value_or("");
     auto& registry = ctx.options.pushRegistry;
     if (!registry) throw BackendError(BackendErrorCode::PushNotificationsUnavailable, "No push service is set up here");
     if (!registry->Register(ctx.playerId, token)) {

@@ -19,7 +19,7 @@ constexpr std::size_t kMaxSecretLength = 256;
 // names the title's realtime application; there is one, so it is accepted as given.
 json GetRealtimeAuthenticationToken(OperationContext& ctx) {
     RequestFields::OptionalText(ctx.body, "RealtimeAppId", RealtimeOperations::kMaxAppIdLength);
-    auto session = RequestFields::Text(ctx.body, "SessionName", RealtimeOperations::kMaxSessionNameBytes);
+    auto session = RequestFields::ByteText(ctx.body, "SessionName", RealtimeOperations::kMaxSessionNameBytes);
     auto lifetime = ctx.options.realtimeTokenLifetime.count();
     auto token = ctx.storage.RealtimeSessions().IssueToken(ctx.playerId, session, ctx.now, lifetime);
     return {{"AuthenticationToken", token}, {"TokenExpiration", IsoTime::FormatMillis(ctx.now + lifetime)}};
@@ -28,7 +28,7 @@ json GetRealtimeAuthenticationToken(OperationContext& ctx) {
 // {"SessionName", "HostKey", "PlayFabId", "AuthenticationToken"}, from the session's host: uses up
 // the player's token for that session and answers the player it was issued to.
 json VerifyRealtimeAuthenticationToken(OperationContext& ctx) {
-    auto session = RequestFields::Text(ctx.body, "SessionName", RealtimeOperations::kMaxSessionNameBytes);
+    auto session = RequestFields::ByteText(ctx.body, "SessionName", RealtimeOperations::kMaxSessionNameBytes);
     auto hostKey = RequestFields::Text(ctx.body, "HostKey", kMaxSecretLength);
     auto playerId = RequestFields::Text(ctx.body, "PlayFabId", 100);
     auto token = RequestFields::Text(ctx.body, "AuthenticationToken", kMaxSecretLength);

@@ -83,9 +83,9 @@ Http::HttpResponse SessionDirectory::Handle(const Http::HttpRequest& request) {
     auto lease = options_.lease.count();
     json data;
     try {
-        auto session = RequestFields::Text(body, "SessionName", kMaxSessionNameBytes);
+        auto session = RequestFields::ByteText(body, "SessionName", kMaxSessionNameBytes);
         if (operation == "Register") {
-            auto address = RequestFields::OptionalText(body, "Address", kMaxAddressBytes).value_or("");
+            auto address = RequestFields::OptionalByteText(body, "Address", kMaxAddressBytes).value_or("");
             auto userId = RequestFields::Text(body, "UserId", 100);
             auto token = RequestFields::Text(body, "AuthenticationToken", kMaxSecretBytes);
             backend_.RunServer([&](Backend::ServerApi& server) {

@@ -52,6 +52,9 @@ std::string_view BackendErrorCodeName(BackendErrorCode code) {
         case GroupInvitationNotFound: return "GroupInvitationNotFound";
         case GroupApplicationNotFound: return "GroupApplicationNotFound";
         case GroupLimitReached: return "GroupLimitReached";
+        case DataValueTooLarge: return "DataValueTooLarge";
+        case DataQuotaExceeded: return "DataQuotaExceeded";
+        case DataAnswerTooLarge: return "DataAnswerTooLarge";
         case PushNotificationsUnavailable: return "PushNotificationsUnavailable";
         case InvalidPushNotificationToken: return "InvalidPushNotificationToken";
         case CatalogNotFound: return "CatalogNotFound";

@@ -53,6 +53,9 @@ enum class BackendErrorCode : int {
     GroupInvitationNotFound = 1097,
     GroupApplicationNotFound = 1098,
     GroupLimitReached = 1099,
+    DataValueTooLarge = 1100,   // a user data value over its size limit
+    DataQuotaExceeded = 1101,   // a player's user data would pass its key or byte quota
+    DataAnswerTooLarge = 1102,  // a data read whose answer would pass its size limit
     PushNotificationsUnavailable = 1110,  // no push service is set up beside the backend
     InvalidPushNotificationToken = 1111,  // the push service issued no such live device token
     CatalogNotFound = 1220,

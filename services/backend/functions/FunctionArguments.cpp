@@ -40,11 +40,14 @@ bool FunctionArguments::Bool(const char* name) const {
 std::int32_t FunctionArguments::Int(const char* name) const {
     const auto& value = Member(name);
     if (!value.is_number_integer()) Fail(std::string(name) + " must be an integer");
-    auto number = value.get<std::int64_t>();
-    if (number < std::numeric_limits<std::int32_t>::min() || number > std::numeric_limits<std::int32_t>::max()) {
-        Fail(std::string(name) + " is out of range");
-    }
-    return static_cast<std::int32_t>(number);
+    // Read as signed, an unsigned number above the signed range would wrap to a negative one.
+    bool inRange = value.is_number_unsigned()
+                       ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())
+                       : value.get<std::int64_t>() >= std::numeric_limits<std::int32_t>::min() &&
+                             value.get<std::int64_t>() <= std::numeric_limits<std::int32_t>::max();
+    if (!inRange) Fail(std::string(name) + " is out of range");
+    return value.is_number_unsigned() ? static_cast<std::int32_t>(value.get<std::uint64_t>())
+                                      : static_cast<std::int32_t>(value.get<std::int64_t>());
 }
 
 std::vector<std::string> FunctionArguments::TextList(const char* name, std::size_t maxCount,

@@ -73,6 +73,23 @@ TEST_F(DataTest, AnotherPlayersDataShowsOnlyItsPublicRecords) {
     EXPECT_TRUE(ReadUserData(false).Data.empty()) << "the reader's own data is its own";
 }
 
+TEST_F(DataTest, AFullQuotaOfTheWorstTextForTheWireStaysReadableForOwnerAndReader) {
+    auto owner = CreateAccount();
+    // A control character is six bytes once escaped: the most a value grows in an answer.
+    for (int i = 0; i < 15; ++i) {
+        auto written = Write({{"K" + std::to_string(10 + i), std::string(64 * 1024, '\x01')}}, UserDataPermission::Public);
+        ASSERT_TRUE(written.Succeeded()) << written.Error->GenerateErrorReport();
+    }
+    auto over = Write({{"Over", std::string(64 * 1024, '\x01')}});
+    ASSERT_FALSE(over.Succeeded());
+    EXPECT_EQ(over.Error->Error, BackendErrorCode::DataQuotaExceeded);
+    EXPECT_EQ(over.Error->HttpStatus, 409);
+
+    EXPECT_EQ(ReadUserData(false).Data.size(), 15u);
+    CreateAccount();
+    EXPECT_EQ(ReadUserData(false, std::nullopt, owner.PlayFabId).Data.size(), 15u);
+}
+
 TEST_F(DataTest, AMalformedWriteChangesNothing) {
     CreateAccount();
     ASSERT_TRUE(Write({{"ReviewStatus", "before"}}).Succeeded());

@@ -130,6 +130,55 @@ TEST_F(TransportTest, FailuresOfTheSdkItselfFaultTheCallAtALaterFrame) {
     EXPECT_THROW(noTransport.GetResult(), std::logic_error);
 }
 
+// `levels` arrays inside one another.
+std::string Nested(std::size_t levels) { return std::string(levels, '[') + std::string(levels, ']'); }
+
+TEST_F(TransportTest, AnswersNestedDeeperThanTheServiceAllowsAreRefusedWithoutRecursion) {
+    struct Case {
+        const char* name;
+        std::size_t resultLevels;  // the envelope adds two
+        bool readable;
+    };
+    const Case cases[] = {
+        {"at the limit", 62, true},
+        {"one level over", 63, false},
+        {"a result 200,000 deep", 200'000, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AnswerWith(200, R"({"Data":{"FunctionName":"Echo","FunctionResult":)" + Nested(c.resultLevels) + "}}");
+        ExecuteFunctionRequest request;
+        request.FunctionName = "Echo";
+        auto answer = Await(BackendClientAPI::ExecuteFunction(request));
+        if (c.readable) {
+            ASSERT_TRUE(answer.Succeeded()) << answer.Error->GenerateErrorReport();
+            EXPECT_EQ(answer.Result.FunctionResult, Nested(c.resultLevels));
+            continue;
+        }
+        ASSERT_FALSE(answer.Succeeded());
+        EXPECT_EQ(answer.Error->Error, BackendErrorCode::UnknownError);
+        EXPECT_EQ(answer.Error->ErrorMessage, "The answer could not be read: it nests deeper than 64 levels");
+    }
+}
+
+TEST_F(TransportTest, ArgumentsNestedDeeperThanTheServiceAllowsAreNeverSent) {
+    CreateAccount();
+    for (std::size_t levels : {64u, 200'000u}) {
+        SCOPED_TRACE(levels);
+        ExecuteFunctionRequest request;
+        request.FunctionName = "Echo";
+        request.FunctionParameter = Nested(levels);
+        auto task = BackendClientAPI::ExecuteFunction(request);
+        ASSERT_TRUE(RunUntil([&] { return task.IsCompleted(); }, 5));
+        EXPECT_THROW(task.GetResult(), std::invalid_argument);
+    }
+    ExecuteFunctionRequest request;
+    request.FunctionName = "Echo";
+    request.FunctionParameter = Nested(63);  // inside the body: 64 levels
+    auto answer = Await(BackendClientAPI::ExecuteFunction(request));
+    EXPECT_TRUE(answer.Succeeded()) << answer.Error->GenerateErrorReport();
+}
+
 TEST_F(TransportTest, ARequestFinishesOnTheTransportItWentOutOn) {
     AnswerWith(200, R"({"Data":{"Data":{"From":"first"}}})");
     auto first = BackendClientAPI::GetTitleData({});

@@ -153,6 +153,38 @@ TEST_F(BackendAccountTest, DisplayNamesAreUniqueInTheTitle) {
     }
 }
 
+TEST_F(BackendAccountTest, NamesThatLookLikeATakenOneAreRefused) {
+    struct Case {
+        const char* name;
+        const char* error;  // empty: accepted, and held for the cases after it
+    };
+    const Case cases[] = {
+        {"A\u200Boi", "InvalidParams"},     // zero-width space
+        {"\u202EioA", "InvalidParams"},     // right-to-left override
+        {"Ao\u2066i", "InvalidParams"},     // isolate
+        {"Aoi ", "InvalidParams"},
+        {"\u3000Aoi", "InvalidParams"},     // ideographic space
+        {"\uFF21oi", "NameNotAvailable"},   // full-width A
+        {"AOI", "NameNotAvailable"},
+        {"\u212Bo\u0131", ""},              // angstrom sign, dotless i: not a, not i
+        {"A\u030Aoi", ""},                  // A with a combining ring
+        {"\u00C5oi", "NameNotAvailable"},   // the one just taken, precomposed
+        {"Ao i", ""},
+    };
+    auto owner = LoginWithCustomId("owner");
+    ASSERT_EQ(CallAs(owner, "UpdateUserTitleDisplayName", {{"DisplayName", "Aoi"}}).status, 200);
+    for (const auto& c : cases) {
+        std::string name = c.name;
+        SCOPED_TRACE(name);
+        auto player = LoginWithCustomId(name);
+        auto answer = CallAs(player, "UpdateUserTitleDisplayName", {{"DisplayName", name}});
+        EXPECT_EQ(answer.ErrorName(), c.error) << answer.body.dump();
+    }
+    // The owner's name is still found exactly as stored, and only so.
+    EXPECT_EQ(CallAs(owner, "GetAccountInfo", {{"TitleDisplayName", "Aoi"}}).Data()["AccountInfo"]["PlayFabId"], owner.playerId);
+    EXPECT_EQ(CallAs(owner, "GetAccountInfo", {{"TitleDisplayName", "AOI"}}).ErrorName(), "PlayerNotFound");
+}
+
 TEST_F(BackendAccountTest, PlayerProfileShowsTheDisplayNameOnlyWhenAsked) {
     auto me = LoginWithCustomId("me");
     Service().RunServer([&](ServerApi& server) { server.SetDisplayName(me.playerId, "Aoi"); });

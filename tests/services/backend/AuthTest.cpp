@@ -65,5 +65,24 @@ INSTANTIATE_TEST_SUITE_P(
                       AuthCase{"EntityTokenValid", true, Presented::Valid, 200, nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
+using BackendSessionCapTest = BackendFixture;
+
+TEST_F(BackendSessionCapTest, TheEleventhLoginEndsTheOldestSessionOfThatAccountOnly) {
+    auto bystander = LoginWithCustomId("bystander");
+    std::vector<Login> logins;
+    for (int i = 0; i < 11; ++i) {
+        logins.push_back(LoginWithCustomId("player"));
+        Advance(std::chrono::seconds(1));
+    }
+    auto heartbeat = [this](const Login& login) { return Function(login, "Heartbeat").status; };
+
+    EXPECT_EQ(CallAs(logins[0], "GetUserData").ErrorName(), "SessionTicketInvalid");
+    EXPECT_EQ(Function(logins[0], "Heartbeat").ErrorName(), "EntityTokenInvalid");
+    for (const auto* kept : {&logins[1], &logins[10], &bystander}) {
+        EXPECT_EQ(CallAs(*kept, "GetUserData").status, 200);
+        EXPECT_EQ(heartbeat(*kept), 200);
+    }
+}
+
 }  // namespace
 }  // namespace Orvik::Services::Backend

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <ostream>
 
 #include "services/backend/ServerApi.h"
@@ -112,6 +113,103 @@ INSTANTIATE_TEST_SUITE_P(
                       BadUpdate{"UnknownPermission", {{"Data", {{"ReviewStatus", "after"}}}, {"Permission", "Friends"}}},
                       BadUpdate{"OverlongKey", {{"Data", {{std::string(129, 'k'), "v"}}}}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+class BackendQuotaTest : public BackendFixture {
+protected:
+    // `count` keys "K00", "K01", ... of `bytes` each, written a few per request under the body limit.
+    void Fill(const Login& login, int count, std::size_t bytes) {
+        json data = json::object();
+        std::size_t pending = 0;
+        for (int i = 0; i < count; ++i) {
+            char key[8];
+            std::snprintf(key, sizeof key, "K%02d", i);
+            data[key] = std::string(bytes, 'v');
+            pending += bytes;
+            if (pending > 512 * 1024 || i + 1 == count) {
+                auto answer = CallAs(login, "UpdateUserData", {{"Data", data}});
+                ASSERT_EQ(answer.status, 200) << answer.body.dump().substr(0, 300);
+                data = json::object();
+                pending = 0;
+            }
+        }
+    }
+};
+
+TEST_F(BackendQuotaTest, WritesPastAPlayersQuotaAreRefusedAndKeepNothing) {
+    struct Case {
+        const char* name;
+        int keys;  // held before: K00, K01, ... of `bytes` each
+        std::size_t bytes;
+        json update;
+        const char* error;  // empty: accepted
+        int status;
+        std::size_t keysAfter;
+    };
+    const std::string big(64 * 1024, 'v');
+    const Case cases[] = {
+        {"a value of 64 KiB", 0, 0, {{"New", big}}, "", 200, 1},
+        {"a value one byte over", 0, 0, {{"New", big + "v"}}, "DataValueTooLarge", 400, 0},
+        {"a hundred and first key", 100, 1, {{"New", "v"}}, "DataQuotaExceeded", 409, 100},
+        {"a key rewritten at the key limit", 100, 1, {{"K07", "w"}}, "", 200, 100},
+        // 15 keys of 3 bytes with 64 KiB values leave 65,491 bytes of the megabyte.
+        {"the last bytes of the megabyte", 15, 64 * 1024, {{"New", std::string(65'488, 'v')}}, "", 200, 16},
+        {"a byte past the megabyte", 15, 64 * 1024, {{"New", std::string(65'489, 'v')}}, "DataQuotaExceeded", 409, 15},
+        {"a value rewritten at its size", 15, 64 * 1024, {{"K00", big}}, "", 200, 15},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto login = LoginWithCustomId(c.name);
+        if (c.keys > 0) Fill(login, c.keys, c.bytes);
+        auto answer = CallAs(login, "UpdateUserData", {{"Data", c.update}});
+        EXPECT_EQ(answer.status, c.status);
+        EXPECT_EQ(answer.ErrorName(), c.error) << answer.body.dump().substr(0, 300);
+        EXPECT_EQ(CallAs(login, "GetUserData").Data()["Data"].size(), c.keysAfter);
+    }
+}
+
+TEST_F(BackendQuotaTest, AReadLargerThanOneAnswerIsRefusedAndTheKeysStayReadableOneByOne) {
+    auto owner = LoginWithCustomId("owner");
+    auto reader = LoginWithCustomId("reader");
+    // The read-only data is the service's own and has no quota, only the answer limit.
+    Service().RunServer([&](ServerApi& server) {
+        for (const char* key : {"A", "B", "C"}) {
+            server.UpdateUserReadOnlyData(owner.playerId, {{key, std::string(800 * 1024, 'x')}}, UserDataPermission::Public);
+        }
+    });
+    auto whole = CallAs(reader, "GetUserReadOnlyData", {{"PlayFabId", owner.playerId}});
+    auto two = CallAs(owner, "GetUserReadOnlyData", {{"Keys", {"A", "C"}}});
+
+    EXPECT_EQ(whole.status, 400);
+    EXPECT_EQ(whole.ErrorName(), "DataAnswerTooLarge");
+    ASSERT_EQ(two.status, 200);
+    EXPECT_EQ(two.Data()["Data"].size(), 2u);
+}
+
+TEST_F(BackendDataTest, KeyLengthsCountCharactersNotBytes) {
+    struct Case {
+        const char* name;
+        std::string key;
+        int status;
+    };
+    std::string fifty, hundredTwentyNine;
+    for (int i = 0; i < 50; ++i) fifty += "\u9375";  // three bytes each
+    for (int i = 0; i < 129; ++i) hundredTwentyNine += "\u00E9";
+    const Case cases[] = {
+        {"50 Japanese characters", fifty, 200},
+        {"128 characters of two bytes", hundredTwentyNine.substr(2), 200},
+        {"129 characters of two bytes", hundredTwentyNine, 400},
+        {"128 emoji", [] { std::string s; for (int i = 0; i < 128; ++i) s += "\U0001F600"; return s; }(), 200},
+    };
+    auto login = LoginWithCustomId("p");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto write = CallAs(login, "UpdateUserData", {{"Data", {{c.key, "v"}}}});
+        auto read = CallAs(login, "GetUserData", {{"Keys", {c.key}}});
+        EXPECT_EQ(write.status, c.status) << write.body.dump();
+        EXPECT_EQ(read.status, c.status) << read.body.dump();
+        if (c.status == 200) EXPECT_EQ(read.Data()["Data"][c.key]["Value"], "v");
+    }
+}
 
 TEST_F(BackendDataTest, StatisticsAnswerTheNamesThePlayerHas) {
     auto login = LoginWithCustomId("p");

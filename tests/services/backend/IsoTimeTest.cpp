@@ -37,7 +37,15 @@ INSTANTIATE_TEST_SUITE_P(
                       TimeText{"2024-02-29T15:00:00.12345678Z", nullptr},
                       TimeText{"2024-02-29 15:00:00Z", nullptr},
                       TimeText{"2024-02-29T15:00:00+0900", nullptr},
-                      TimeText{"tomorrow", nullptr}));
+                      TimeText{"tomorrow", nullptr},
+                      // The edges of what a nanosecond time point holds, offsets included.
+                      TimeText{"1678-01-01T00:00:00+23:59", "1677-12-31T00:01:00.000Z"},
+                      TimeText{"2261-12-31T23:59:59.9999999-23:59", "2262-01-01T23:58:59.999Z"},
+                      TimeText{"1677-12-31T23:59:59Z", nullptr},
+                      TimeText{"2262-01-01T00:00:00Z", nullptr},
+                      TimeText{"0000-01-01T00:00:00Z", nullptr},
+                      TimeText{"9999-12-31T23:59:59Z", nullptr},
+                      TimeText{"2024-02-29T15:00:00.1234567890123456789012345Z", nullptr}));
 
 }  // namespace
 }  // namespace Orvik::Services::Backend

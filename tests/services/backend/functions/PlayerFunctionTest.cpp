@@ -47,9 +47,10 @@ TEST_F(PlayerFunctionTest, DisplayNamesAreCheckedAndUnique) {
     auto other = NewPlayer("other");
     EXPECT_EQ(Rename(other, "Aoi").errorDetail, "NAME_NOT_AVAILABLE");
     EXPECT_EQ(Rename(other, "あおい").status, "ok");  // three characters, nine bytes
-    for (const char* bad : {"ab", "abcdefghijklmnopqrstu", "two\nlines", "   "}) {
+    for (const char* bad : {"ab", "abcdefghijklmnopqrstu", "two\nlines", "   ", "A\u200Boi", "\u202EioA", "Aoi "}) {
         EXPECT_EQ(Rename(player, bad).errorDetail, "INVALID_DISPLAY_NAME") << bad;
     }
+    EXPECT_EQ(Rename(other, "\uFF21oi").errorDetail, "NAME_NOT_AVAILABLE") << "full-width A";
     EXPECT_EQ(DisplayName(player), "Aoi");
 }
 
