@@ -5,7 +5,7 @@ BUILD_TEST := build/test
 BUILD_RUN := build/release
 BUILD_BENCH := build/bench
 
-.PHONY: run test deps build-test build-run build-bench clean bench
+.PHONY: run test deps build-test build-run build-bench clean bench bench-services
 
 deps:
 	@scripts/install-deps
@@ -34,6 +34,11 @@ build-bench: deps $(BUILD_BENCH)/build.ninja
 # Every benchmark program under build/bench/bench, one after another (not part of CI).
 bench: build-bench
 	@set -e; for b in $$(find $(BUILD_BENCH)/bench -type f -perm -u+x -name 'bench_*' | sort); do echo "== $$b"; $$b; done
+
+# The backend under load: a Release orvik-services driven over loopback (not part of CI).
+bench-services: deps $(BUILD_BENCH)/build.ninja
+	cmake --build $(BUILD_BENCH) -j $(JOBS) --target orvik-services services_load
+	$(BUILD_BENCH)/bench/services/services_load $(BENCH_ARGS)
 
 run: build-run
 	$(BUILD_RUN)/apps/orvik/orvik $(RUN_ARGS)

@@ -24,7 +24,8 @@ namespace {
 void Usage(std::ostream& out) {
     out << "usage: orvik-services [--address ADDRESS] [--port PORT] [--content-port PORT] [--identity-port PORT]\n"
            "                      [--realtime-port PORT] [--pubsub-port PORT] [--push-port PORT] [--data-dir FOLDER]\n"
-           "                      [--assets FOLDER]\n"
+           "                      [--assets FOLDER] [--max-connections N] [--io-threads N]\n"
+           "                      [--request-deadline-ms MS]\n"
            "       orvik-services send-push --help\n"
            "  --address        address to listen on (default 127.0.0.1)\n"
            "  --port           backend port, 0 for any free one (default 8080)\n"
@@ -34,7 +35,10 @@ void Usage(std::ostream& out) {
            "  --pubsub-port    pub/sub websocket port (default 8084)\n"
            "  --push-port      push messaging port (default 8085)\n"
            "  --data-dir  folder of the service's database (default $XDG_DATA_HOME/orvik/services)\n"
-           "  --assets    the assets folder whose services/ holds the seed (default $ORVIK_ASSETS, beside the executable, or installed)\n";
+           "  --assets    the assets folder whose services/ holds the seed (default $ORVIK_ASSETS, beside the executable, or installed)\n"
+           "  --max-connections      backend connections served at once; more are closed (default 1024)\n"
+           "  --io-threads           backend threads reading and answering requests (default 4)\n"
+           "  --request-deadline-ms  a backend request not done by then is rolled back (default 10000)\n";
 }
 
 std::string DefaultDataDir() {
@@ -96,6 +100,18 @@ int main(int argc, char** argv) {
                 std::cerr << "orvik-services: bad port " << text << "\n";
                 return 2;
             }
+        } else if (arg == "--max-connections" || arg == "--io-threads" || arg == "--request-deadline-ms") {
+            std::string text = value();
+            char* end = nullptr;
+            long number = std::strtol(text.c_str(), &end, 10);
+            long most = arg == "--io-threads" ? 64 : arg == "--max-connections" ? 1000000 : 3600000;
+            if (text.empty() || *end != '\0' || number < 1 || number > most) {
+                std::cerr << "orvik-services: " << arg << " takes a number from 1 to " << most << "\n";
+                return 2;
+            }
+            if (arg == "--max-connections") options.maxConnections = static_cast<std::size_t>(number);
+            else if (arg == "--io-threads") options.ioThreads = static_cast<unsigned>(number);
+            else options.requestDeadline = std::chrono::milliseconds(number);
         } else if (arg == "--data-dir") {
             options.dataDir = value();
         } else if (arg == "--assets") {

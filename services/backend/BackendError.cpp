@@ -9,6 +9,7 @@ int BackendErrorHttpStatus(BackendErrorCode code) {
         case BackendErrorCode::UnknownOperation: return 404;
         case BackendErrorCode::MethodNotAllowed: return 405;
         case BackendErrorCode::RequestTooLarge: return 413;
+        case BackendErrorCode::RequestHeaderTooLarge: return 431;
         case BackendErrorCode::NotAuthenticated:
         case BackendErrorCode::SessionTicketInvalid:
         case BackendErrorCode::SessionTicketExpired:
@@ -18,6 +19,8 @@ int BackendErrorHttpStatus(BackendErrorCode code) {
         case BackendErrorCode::InvalidSignInToken:
         case BackendErrorCode::SignInTokenExpired:
         case BackendErrorCode::RealtimeTokenInvalid: return 401;
+        case BackendErrorCode::ServiceBusy:
+        case BackendErrorCode::RequestTimedOut:
         case BackendErrorCode::SignInUnavailable:
         case BackendErrorCode::PushNotificationsUnavailable: return 503;
         case BackendErrorCode::AccountNotFound:

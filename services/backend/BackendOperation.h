@@ -4,6 +4,7 @@
 #include <map>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
+#include <utility>
 
 namespace Orvik::Services::Backend {
 
@@ -26,9 +27,19 @@ struct OperationContext {
 enum class OperationAuth { None, SessionTicket, EntityToken };
 
 struct BackendOperation {
+    using Run = std::function<nlohmann::json(OperationContext&)>;
+    using ReadsOnly = std::function<bool(const nlohmann::json& body, const CloudFunctionRegistry& functions)>;
+
+    BackendOperation() = default;
+    BackendOperation(OperationAuth auth, Run run, ReadsOnly readsOnly = {})
+        : auth(auth), run(std::move(run)), readsOnly(std::move(readsOnly)) {}
+
     OperationAuth auth = OperationAuth::SessionTicket;
     // Answers the "Data" of a successful answer; throws BackendError to refuse.
-    std::function<nlohmann::json(OperationContext&)> run;
+    Run run;
+    // True when this request only reads: it then runs on a reader connection beside other readers
+    // and the writer, in a deferred transaction. Empty: the operation may write.
+    ReadsOnly readsOnly;
 };
 
 using BackendOperationTable = std::map<std::string, BackendOperation>;

@@ -1,7 +1,15 @@
 #include "services/backend/BackendService.h"
 
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <optional>
+#include <thread>
 #include <filesystem>
 #include <mutex>
+#include <vector>
 #include <stdexcept>
 #include <nlohmann/json.hpp>
 
@@ -22,7 +30,10 @@
 #include "services/backend/SeedLoader.h"
 #include "services/backend/SignInOperations.h"
 #include "services/backend/ServerApi.h"
+#include "services/backend/SqliteError.h"
 #include "services/backend/SqliteTransaction.h"
+#include "services/backend/WalCheckpointer.h"
+#include "services/backend/MaintenanceCache.h"
 #include "services/http/HttpServer.h"
 #include "services/http/JsonBody.h"
 
@@ -39,6 +50,9 @@ constexpr const char* kEntityTokenHeader = "X-EntityToken";
 // Deeper bodies are refused at parse time: nothing the protocol carries nests this far, and
 // recursive walks over such values (dumping an argument) would exhaust the stack.
 constexpr int kMaxNesting = 64;
+// Operations that never write: they run on reader connections, beside each other and the writer.
+constexpr const char* kReadOnlyOperations[] = {"GetTitleData", "GetUserData", "GetUserReadOnlyData", "GetCatalogItems",
+                                               "GetStoreItems"};
 
 std::string Dump(const json& value) { return value.dump(-1, ' ', false, json::error_handler_t::replace); }
 
@@ -76,9 +90,36 @@ void RunAfterCommit(ServerApi& server) {
 }  // namespace
 
 struct BackendService::Impl {
+    using Clock = std::chrono::steady_clock;
+
+    // A connection and the deadline its running request must meet; the progress check reads the
+    // deadline on the thread that runs the statement.
+    struct Connection {
+        std::unique_ptr<BackendStorage> storage;
+        Clock::time_point deadline = Clock::time_point::max();
+
+        void WatchDeadline() {
+            storage->Database().SetInterruptCheck([this] { return Clock::now() >= deadline; });
+        }
+    };
+
+    // Holds a connection's deadline while an operation runs; dropped before the rollback, which
+    // must not be interrupted.
+    struct DeadlineScope {
+        Connection& connection;
+        DeadlineScope(Connection& c, Clock::time_point deadline) : connection(c) { connection.deadline = deadline; }
+        ~DeadlineScope() { connection.deadline = Clock::time_point::max(); }
+    };
+
     BackendServiceOptions options;
-    std::mutex mutex;  // one request or server job at a time: the connection is not thread-safe
-    std::unique_ptr<BackendStorage> storage;
+    std::string path;
+    std::mutex mutex;  // the writer: one writing request or server job at a time
+    Connection writer;
+    std::unique_ptr<WalCheckpointer> checkpointer;
+    std::mutex readersMutex;
+    std::condition_variable readerFree;
+    std::vector<std::unique_ptr<Connection>> readers;
+    std::vector<Connection*> idleReaders;
     CloudFunctionRegistry functions;
     BackendOperationTable operations;
     std::unique_ptr<Http::HttpServer> http;
@@ -87,52 +128,192 @@ struct BackendService::Impl {
         return IsoTime::ToMillis(options.clock ? options.clock() : std::chrono::system_clock::now());
     }
 
+    // A request read and checked, ready to run.
+    struct Call {
+        std::string name;
+        const BackendOperation* operation = nullptr;
+        json body;
+        Clock::time_point deadline;
+        bool readsOnly = false;
+    };
+
+    // The writer thread and the writing requests it runs in turn, for the HTTP side.
+    std::mutex jobsMutex;
+    std::condition_variable jobsReady;
+    std::deque<std::function<void()>> jobs;
+    bool jobsOpen = false;
+    std::thread writerThread;
+
+    // The refusal of a request that cannot run, or nothing with `call` filled in.
+    std::optional<HttpResponse> Read(const HttpRequest& request, Call& call);
     HttpResponse Handle(const HttpRequest& request);
-    HttpResponse Run(const std::string& name, const BackendOperation& operation, const HttpRequest& request,
-                     const json& body);
+    void HandleLater(HttpRequest request, Http::HttpServer::Responder respond);
+    void RunWriter();
+    void StopWriter();
+    HttpResponse Run(const Call& call, const HttpRequest& request);
+    json Execute(Connection& connection, SqliteTransaction::Mode mode, const std::string& name,
+                 const BackendOperation& operation, const HttpRequest& request, const json& body,
+                 Clock::time_point deadline);
+    Connection& AcquireReader();
+    void ReleaseReader(Connection& reader);
 };
 
-HttpResponse BackendService::Impl::Handle(const HttpRequest& request) {
+std::optional<HttpResponse> BackendService::Impl::Read(const HttpRequest& request, Call& call) {
+    call.deadline = Clock::now() + options.requestDeadline;
     // The HTTP server refuses these before they get here; an in-process caller meets the same limit.
     if (request.body.size() > options.bodyLimit) return ErrorAnswer(BackendErrorCode::RequestTooLarge, "Payload Too Large");
     auto path = request.Path();
     if (path.substr(0, kPathPrefix.size()) != kPathPrefix) {
         return ErrorAnswer(BackendErrorCode::UnknownOperation, "Unknown operation");
     }
-    std::string name(path.substr(kPathPrefix.size()));
-    auto it = operations.find(name);
-    if (it == operations.end()) return ErrorAnswer(BackendErrorCode::UnknownOperation, "Unknown operation", {{"Operation", {name}}});
+    call.name = std::string(path.substr(kPathPrefix.size()));
+    auto it = operations.find(call.name);
+    if (it == operations.end()) {
+        return ErrorAnswer(BackendErrorCode::UnknownOperation, "Unknown operation", {{"Operation", {call.name}}});
+    }
     if (request.method != "POST") return ErrorAnswer(BackendErrorCode::MethodNotAllowed, "Operations take POST");
-
-    json body;
-    if (auto problem = Http::JsonBody::Parse(request.body, kMaxNesting, body); problem != Http::JsonBody::Problem::None) {
+    call.operation = &it->second;
+    if (auto problem = Http::JsonBody::Parse(request.body, kMaxNesting, call.body); problem != Http::JsonBody::Problem::None) {
         return ErrorAnswer(BackendErrorCode::InvalidRequest, Http::JsonBody::Describe(problem));
     }
-    return Run(name, it->second, request, body);
+    call.readsOnly = call.operation->readsOnly && call.operation->readsOnly(call.body, functions);
+    return std::nullopt;
 }
 
-HttpResponse BackendService::Impl::Run(const std::string& name, const BackendOperation& operation,
-                                       const HttpRequest& request, const json& body) {
-    std::lock_guard lock(mutex);
+HttpResponse BackendService::Impl::Handle(const HttpRequest& request) {
+    Call call;
+    if (auto refused = Read(request, call)) return std::move(*refused);
+    return Run(call, request);
+}
+
+void BackendService::Impl::HandleLater(HttpRequest request, Http::HttpServer::Responder respond) {
+    Call call;
+    if (auto refused = Read(request, call)) return respond(std::move(*refused));
+    if (call.readsOnly) return respond(Run(call, request));
+    // Writes wait on the writer thread, so a queue of them never holds the threads readers need.
+    std::unique_lock lock(jobsMutex);
+    if (!jobsOpen) return;  // stopping: the connection closes unanswered
+    jobs.push_back([this, call = std::move(call), request = std::move(request), respond = std::move(respond)] {
+        respond(Run(call, request));
+    });
+    jobsReady.notify_one();
+}
+
+void BackendService::Impl::RunWriter() {
+    std::unique_lock lock(jobsMutex);
+    for (;;) {
+        jobsReady.wait(lock, [this] { return !jobs.empty() || !jobsOpen; });
+        if (!jobsOpen) return;
+        auto job = std::move(jobs.front());
+        jobs.pop_front();
+        lock.unlock();
+        job();
+        job = nullptr;
+        lock.lock();
+    }
+}
+
+void BackendService::Impl::StopWriter() {
+    std::deque<std::function<void()>> dropped;
+    {
+        std::lock_guard lock(jobsMutex);
+        jobsOpen = false;
+        dropped.swap(jobs);
+        jobsReady.notify_one();
+    }
+    if (writerThread.joinable()) writerThread.join();
+}
+
+BackendService::Impl::Connection& BackendService::Impl::AcquireReader() {
+    std::unique_lock lock(readersMutex);
+    if (idleReaders.empty() && readers.size() < options.ioThreads + 2) {
+        auto reader = std::make_unique<Connection>();
+        reader->storage = std::make_unique<BackendStorage>(path, BackendStorage::Reader{});
+        reader->storage->ShareMaintenance(writer.storage->SharedMaintenance());
+        reader->WatchDeadline();
+        readers.push_back(std::move(reader));
+        return *readers.back();
+    }
+    readerFree.wait(lock, [this] { return !idleReaders.empty(); });
+    Connection* reader = idleReaders.back();
+    idleReaders.pop_back();
+    return *reader;
+}
+
+void BackendService::Impl::ReleaseReader(Connection& reader) {
+    std::lock_guard lock(readersMutex);
+    idleReaders.push_back(&reader);
+    readerFree.notify_one();
+}
+
+json BackendService::Impl::Execute(Connection& connection, SqliteTransaction::Mode mode, const std::string& name,
+                                   const BackendOperation& operation, const HttpRequest& request, const json& body,
+                                   Clock::time_point deadline) {
+    auto& storage = *connection.storage;
     std::int64_t now = Now();
-    try {
-        SqliteTransaction transaction(storage->Database());
+    SqliteTransaction transaction(storage.Database(), mode);
+    ServerApi server(storage, now);
+    json data;
+    {
+        DeadlineScope scope(connection, deadline);
         std::string playerId;
         if (operation.auth == OperationAuth::SessionTicket) {
-            playerId = storage->Tokens().Verify(AuthTokenKind::SessionTicket, request.Header(kSessionTicketHeader), now);
+            playerId = storage.Tokens().Verify(AuthTokenKind::SessionTicket, request.Header(kSessionTicketHeader), now);
         } else if (operation.auth == OperationAuth::EntityToken) {
-            playerId = storage->Tokens().Verify(AuthTokenKind::EntityToken, request.Header(kEntityTokenHeader), now);
+            playerId = storage.Tokens().Verify(AuthTokenKind::EntityToken, request.Header(kEntityTokenHeader), now);
         }
-        ServerApi server(*storage, now);
-        OperationContext context{body, playerId, server, *storage, options, functions, now};
-        json data = operation.run(context);
-        transaction.Commit();
-        RunAfterCommit(server);
+        OperationContext context{body, playerId, server, storage, options, functions, now};
+        data = operation.run(context);
+        if (options.beforeCommit) options.beforeCommit(name);
+    }
+    // The client gives up some time after this; what it saw fail must not commit.
+    if (Clock::now() >= deadline) throw BackendError(BackendErrorCode::RequestTimedOut, "The request passed its deadline");
+    transaction.Commit();
+    RunAfterCommit(server);
+    return data;
+}
+
+HttpResponse BackendService::Impl::Run(const Call& call, const HttpRequest& request) {
+    const auto& name = call.name;
+    const auto& operation = *call.operation;
+    const auto& body = call.body;
+    auto deadline = call.deadline;
+    try {
+        json data;
+        if (call.readsOnly) {
+            Connection& reader = AcquireReader();
+            try {
+                data = Execute(reader, SqliteTransaction::Mode::Deferred, name, operation, request, body, deadline);
+            } catch (...) {
+                ReleaseReader(reader);
+                throw;
+            }
+            ReleaseReader(reader);
+        } else {
+            std::lock_guard lock(mutex);
+            if (Clock::now() >= deadline) {
+                throw BackendError(BackendErrorCode::RequestTimedOut, "The request passed its deadline");
+            }
+            // A lock held by another process is waited for only as long as the request may still run.
+            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+            writer.storage->Database().SetBusyTimeout(std::max(left, std::chrono::milliseconds(1)));
+            data = Execute(writer, SqliteTransaction::Mode::Immediate, name, operation, request, body, deadline);
+        }
         return Answer(200, {{"Data", data}});
     } catch (const BackendError& e) {
         return ErrorAnswer(e);
     } catch (const json::exception& e) {
         return ErrorAnswer(BackendErrorCode::InvalidParams, "Invalid input parameters", {{"Body", {e.what()}}});
+    } catch (const SqliteError& e) {
+        int primary = e.Code() & 0xff;
+        if (primary == SQLITE_INTERRUPT) {
+            return ErrorAnswer(BackendErrorCode::RequestTimedOut, "The request passed its deadline");
+        }
+        if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) {
+            return ErrorAnswer(BackendErrorCode::ServiceBusy, "The database is busy; try again");
+        }
+        Platform::Core::Debug::LogError("[BackendService] " + name + " failed: " + e.what());
+        return ErrorAnswer(BackendErrorCode::UnknownError, "Internal error");
     } catch (const std::exception& e) {
         Platform::Core::Debug::LogError("[BackendService] " + name + " failed: " + e.what());
         return ErrorAnswer(BackendErrorCode::UnknownError, "Internal error");
@@ -142,17 +323,23 @@ HttpResponse BackendService::Impl::Run(const std::string& name, const BackendOpe
 BackendService::BackendService(BackendServiceOptions options) : impl_(std::make_unique<Impl>()) {
     impl_->options = std::move(options);
     if (impl_->options.dataDir.empty()) throw std::invalid_argument("BackendService needs a data folder");
+    if (impl_->options.ioThreads == 0) impl_->options.ioThreads = 1;
     std::filesystem::create_directories(impl_->options.dataDir);
-    auto path = (std::filesystem::path(impl_->options.dataDir) / "backend.sqlite3").string();
-    impl_->storage = std::make_unique<BackendStorage>(path);
+    impl_->path = (std::filesystem::path(impl_->options.dataDir) / "backend.sqlite3").string();
+    impl_->writer.storage = std::make_unique<BackendStorage>(impl_->path);
+    auto& storage = *impl_->writer.storage;
     if (!impl_->options.seedDir.empty()) {
         auto seed = SeedLoader::Load(impl_->options.seedDir);
-        SqliteTransaction transaction(impl_->storage->Database());
-        impl_->storage->Title().Replace(seed);
+        SqliteTransaction transaction(storage.Database());
+        storage.Title().Replace(seed);
         transaction.Commit();
-    } else if (!impl_->storage->Title().Seeded()) {
+    } else if (!storage.Title().Seeded()) {
         throw std::runtime_error("the data folder holds no title configuration; give the seed folder");
     }
+    storage.ShareMaintenance(std::make_shared<MaintenanceCache>());
+    storage.Maintenance()->Set(storage.Title().TitleDataValue("MaintenanceInfo"));
+    impl_->writer.WatchDeadline();
+    impl_->checkpointer = std::make_unique<WalCheckpointer>(storage.Database(), impl_->path);
     AccountOperations::Register(impl_->operations);
     SignInOperations::Register(impl_->operations);
     DataOperations::Register(impl_->operations);
@@ -161,6 +348,9 @@ BackendService::BackendService(BackendServiceOptions options) : impl_(std::make_
     PlayerOperations::Register(impl_->operations);
     RealtimeOperations::Register(impl_->operations);
     PushOperations::Register(impl_->operations);
+    for (const char* name : kReadOnlyOperations) {
+        impl_->operations.at(name).readsOnly = [](const json&, const CloudFunctionRegistry&) { return true; };
+    }
     HeartbeatFunction::Register(impl_->functions);
 }
 
@@ -171,24 +361,35 @@ void BackendService::Start() {
     http.address = impl_->options.address;
     http.port = impl_->options.port;
     http.bodyLimit = impl_->options.bodyLimit;
+    http.maxSessions = impl_->options.maxConnections;
+    http.bodyBudget = impl_->options.bodyBudget;
+    http.threads = impl_->options.ioThreads;
     http.name = "BackendService";
     http.errorResponder = [](int status, std::string_view reason) {
-        auto code = status == 413 ? BackendErrorCode::RequestTooLarge
+        auto code = status == 413   ? BackendErrorCode::RequestTooLarge
+                    : status == 431 ? BackendErrorCode::RequestHeaderTooLarge
+                    : status == 503 ? BackendErrorCode::ServiceBusy
                     : status >= 500 ? BackendErrorCode::UnknownError
                                     : BackendErrorCode::InvalidRequest;
         auto answer = ErrorAnswer(code, std::string(reason));
         answer.status = status;
         return answer;
     };
-    impl_->http = std::make_unique<Http::HttpServer>(std::move(http), [impl = impl_.get()](const HttpRequest& request) {
-        return impl->Handle(request);
-    });
+    impl_->http = std::make_unique<Http::HttpServer>(
+        std::move(http), Http::HttpServer::AsyncHandler([impl = impl_.get()](HttpRequest request, Http::HttpServer::Responder respond) {
+            impl->HandleLater(std::move(request), std::move(respond));
+        }));
+    impl_->jobsOpen = true;
+    impl_->writerThread = std::thread([impl = impl_.get()] { impl->RunWriter(); });
     impl_->http->Start();
     Platform::Core::Debug::Log("[BackendService] listening on " + impl_->options.address + ":" +
                                std::to_string(impl_->http->Port()));
 }
 
 void BackendService::Stop() {
+    // Writes not started yet are dropped (their connections close unanswered, nothing changed);
+    // the one running finishes and answers.
+    impl_->StopWriter();
     if (impl_->http) impl_->http->Stop();
 }
 
@@ -198,10 +399,14 @@ HttpResponse BackendService::Handle(const HttpRequest& request) { return impl_->
 
 CloudFunctionRegistry& BackendService::Functions() { return impl_->functions; }
 
+std::size_t BackendService::BufferedBodyBytes() const { return impl_->http ? impl_->http->BufferedBodyBytes() : 0; }
+
+std::size_t BackendService::Connections() const { return impl_->http ? impl_->http->Sessions() : 0; }
+
 void BackendService::RunServer(const std::function<void(ServerApi&)>& work) {
     std::lock_guard lock(impl_->mutex);
-    SqliteTransaction transaction(impl_->storage->Database());
-    ServerApi server(*impl_->storage, impl_->Now());
+    SqliteTransaction transaction(impl_->writer.storage->Database());
+    ServerApi server(*impl_->writer.storage, impl_->Now());
     work(server);
     transaction.Commit();
     RunAfterCommit(server);

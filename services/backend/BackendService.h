@@ -34,6 +34,10 @@ public:
     // Register before Start; "Heartbeat" is already there.
     CloudFunctionRegistry& Functions();
 
+    // Request body bytes the HTTP side holds now, and its open connections; 0 before Start.
+    std::size_t BufferedBodyBytes() const;
+    std::size_t Connections() const;
+
     // Runs `work` with the service's own functions in one transaction, one at a time with the
     // requests; throwing rolls everything back.
     void RunServer(const std::function<void(ServerApi&)>& work);

@@ -24,6 +24,20 @@ struct BackendServiceOptions {
     // A realtime token lets its player into one session, once, within this.
     std::chrono::milliseconds realtimeTokenLifetime = std::chrono::seconds(60);
     std::size_t bodyLimit = 1024 * 1024;
+    // Connections served at once; more are closed as soon as they are accepted.
+    std::size_t maxConnections = 1024;
+    // Bytes of request bodies all connections may hold together while they arrive; a request
+    // that would pass it answers 503 (ServiceBusy).
+    std::size_t bodyBudget = 64 * 1024 * 1024;
+    // Threads that read, parse and answer requests; reads run on them side by side, writes one at
+    // a time.
+    unsigned ioThreads = 4;
+    // A request not done this long after it arrived is rolled back and answers RequestTimedOut;
+    // shorter than the SDK's 30 s time-out, so a call the client gave up on never commits later.
+    std::chrono::milliseconds requestDeadline = std::chrono::seconds(10);
+    // Called in each request's transaction after its operation ran, just before the commit, with
+    // the operation's name; tests hold a request there. Empty: nothing.
+    std::function<void(const std::string& operation)> beforeCommit;
     // The service's clock; empty: the system clock. Tests step it to expire tokens.
     std::function<std::chrono::system_clock::time_point()> clock;
     // Verifies Apple, Google and Facebook tokens before a login or link with them; empty: those

@@ -6,4 +6,6 @@ namespace Orvik::Services::Backend {
 
 BackendStorage::BackendStorage(const std::string& path) : db_(path) { BackendSchema::Migrate(db_); }
 
+BackendStorage::BackendStorage(const std::string& path, Reader) : db_(path, SqliteDatabase::Access::ReadOnly) {}
+
 }  // namespace Orvik::Services::Backend

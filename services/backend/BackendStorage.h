@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "services/backend/AccountStore.h"
@@ -6,6 +7,7 @@
 #include "services/backend/FriendStore.h"
 #include "services/backend/GroupStore.h"
 #include "services/backend/InventoryStore.h"
+#include "services/backend/MaintenanceCache.h"
 #include "services/backend/NotificationStore.h"
 #include "services/backend/PlayerDataStore.h"
 #include "services/backend/RealtimeSessionStore.h"
@@ -15,11 +17,20 @@
 
 namespace Orvik::Services::Backend {
 
-// The service's database and the stores over it. The owner serialises all use.
+// The service's database and the stores over it. The owner serialises all use of one storage;
+// several storages may share a file (one writer, any number of readers).
 class BackendStorage {
 public:
     // Opens (or creates) the file and brings its schema up to date.
     explicit BackendStorage(const std::string& path);
+    // A read-only connection to a file another storage keeps up to date.
+    struct Reader {};
+    BackendStorage(const std::string& path, Reader);
+
+    // The maintenance record shared between storages over one file; none: always read it.
+    MaintenanceCache* Maintenance() { return maintenance_.get(); }
+    std::shared_ptr<MaintenanceCache> SharedMaintenance() { return maintenance_; }
+    void ShareMaintenance(std::shared_ptr<MaintenanceCache> cache) { maintenance_ = std::move(cache); }
 
     SqliteDatabase& Database() { return db_; }
     AccountStore& Accounts() { return accounts_; }
@@ -47,6 +58,7 @@ private:
     GroupStore groups_{db_};
     NotificationStore notifications_{db_};
     RealtimeSessionStore realtimeSessions_{db_};
+    std::shared_ptr<MaintenanceCache> maintenance_;
 };
 
 }  // namespace Orvik::Services::Backend

@@ -4,8 +4,14 @@
 
 namespace Orvik::Services::Backend {
 
-void CloudFunctionRegistry::RegisterFunction(const std::string& name, Function function) {
+void CloudFunctionRegistry::RegisterFunction(const std::string& name, Function function, Access access) {
     functions_[name] = std::move(function);
+    access_[name] = access;
+}
+
+bool CloudFunctionRegistry::FunctionReadsOnly(const std::string& name) const {
+    auto it = access_.find(name);
+    return it != access_.end() && it->second == Access::ReadsOnly;
 }
 
 void CloudFunctionRegistry::RegisterScript(const std::string& name, Script script) { scripts_[name] = std::move(script); }

@@ -50,16 +50,22 @@ public:
     // An older script answers any JSON value.
     using Script = std::function<nlohmann::json(CloudFunctionContext&)>;
 
-    // A name registered again replaces the earlier function.
-    void RegisterFunction(const std::string& name, Function function);
+    enum class Access { Writes, ReadsOnly };
+
+    // A name registered again replaces the earlier function. A function registered as ReadsOnly
+    // runs on a read-only connection, without a savepoint; a write there fails the function.
+    void RegisterFunction(const std::string& name, Function function, Access access = Access::Writes);
     void RegisterScript(const std::string& name, Script script);
 
     const Function* FindFunction(const std::string& name) const;
+    // False for an unknown name.
+    bool FunctionReadsOnly(const std::string& name) const;
     const Script* FindScript(const std::string& name) const;
     std::vector<std::string> FunctionNames() const;
 
 private:
     std::map<std::string, Function> functions_;
+    std::map<std::string, Access> access_;
     std::map<std::string, Script> scripts_;
 };
 

@@ -1,6 +1,7 @@
 #include "services/backend/FunctionOperations.h"
 
 #include <chrono>
+#include <optional>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Debug.h"
@@ -25,13 +26,15 @@ json AnswerJson(const CloudFunctionAnswer& answer) {
 }
 
 // Runs one function body; a failure undoes what it wrote and becomes the execution error.
+// A function that only reads has nothing to undo and runs without a savepoint.
 template <class Body>
-json RunGuarded(OperationContext& ctx, const std::string& name, json& data, Body body) {
-    SqliteSavepoint savepoint(ctx.storage.Database(), "cloud_function");
+json RunGuarded(OperationContext& ctx, const std::string& name, json& data, bool readsOnly, Body body) {
+    std::optional<SqliteSavepoint> savepoint;
+    if (!readsOnly) savepoint.emplace(ctx.storage.Database(), "cloud_function");
     auto afterCommit = ctx.server.AfterCommitCount();
     try {
         json result = body();
-        savepoint.Release();
+        if (savepoint) savepoint->Release();
         return result;
     } catch (const CloudFunctionError& e) {
         data["Error"] = ExecutionError(e.Name(), e.what());
@@ -43,7 +46,7 @@ json RunGuarded(OperationContext& ctx, const std::string& name, json& data, Body
         Platform::Core::Debug::LogError("[BackendService] cloud function " + name + " failed: " + e.what());
         data["Error"] = ExecutionError("FunctionException", "The function failed");
     }
-    savepoint.RollBack();
+    if (savepoint) savepoint->RollBack();
     ctx.server.DropAfterCommit(afterCommit);
     return nullptr;
 }
@@ -71,7 +74,7 @@ json ExecuteFunction(OperationContext& ctx) {
     if (ctx.server.UnderMaintenance()) {
         data["FunctionResult"] = AnswerJson({"maintenance", "", ""});
     } else {
-        data["FunctionResult"] = RunGuarded(ctx, call.name, data, [&] {
+        data["FunctionResult"] = RunGuarded(ctx, call.name, data, ctx.functions.FunctionReadsOnly(call.name), [&] {
             CloudFunctionContext fc{call.name, ctx.playerId, call.argument, ctx.server};
             return AnswerJson((*function)(fc));
         });
@@ -88,7 +91,7 @@ json ExecuteCloudScript(OperationContext& ctx) {
         throw BackendError(BackendErrorCode::CloudFunctionNotFound, "No such cloud script", {{"FunctionName", {call.name}}});
     }
     json data = {{"FunctionName", call.name}};
-    data["FunctionResult"] = RunGuarded(ctx, call.name, data, [&] {
+    data["FunctionResult"] = RunGuarded(ctx, call.name, data, false, [&] {
         CloudFunctionContext fc{call.name, ctx.playerId, call.argument, ctx.server};
         return (*script)(fc);
     });
@@ -98,7 +101,10 @@ json ExecuteCloudScript(OperationContext& ctx) {
 }  // namespace
 
 void FunctionOperations::Register(BackendOperationTable& table) {
-    table["ExecuteFunction"] = {OperationAuth::EntityToken, ExecuteFunction};
+    table["ExecuteFunction"] = {OperationAuth::EntityToken, ExecuteFunction, [](const json& body, const CloudFunctionRegistry& functions) {
+        auto name = body.find("FunctionName");
+        return name != body.end() && name->is_string() && functions.FunctionReadsOnly(name->get<std::string>());
+    }};
     table["ExecuteCloudScript"] = {OperationAuth::SessionTicket, ExecuteCloudScript};
 }
 

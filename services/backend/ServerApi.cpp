@@ -56,10 +56,19 @@ void ServerApi::SetTitleData(const std::string& key, const std::optional<std::st
     if (key.empty()) throw BackendError::InvalidParam("Key", "must not be empty");
     if (key == "MaintenanceInfo" && value) MaintenanceSwitch::Validate(*value);
     storage_.Title().SetTitleData(key, value);
+    if (key == "MaintenanceInfo") {
+        // This request reads its own write from now on; others see it once it commits.
+        maintenanceWritten_ = true;
+        if (auto cache = storage_.SharedMaintenance()) AfterCommit([cache, value] { cache->Set(value); });
+    }
 }
 
 bool ServerApi::UnderMaintenance() {
-    return MaintenanceSwitch::Active(storage_.Title().TitleDataValue("MaintenanceInfo"), IsoTime::FromMillis(now_));
+    std::optional<std::string> record;
+    std::optional<std::optional<std::string>> held;
+    if (auto* cache = storage_.Maintenance(); cache && !maintenanceWritten_) held = cache->Get();
+    record = held ? *held : storage_.Title().TitleDataValue("MaintenanceInfo");
+    return MaintenanceSwitch::Active(record, IsoTime::FromMillis(now_));
 }
 
 std::map<std::string, UserDataRecord> ServerApi::GetUserData(const std::string& playerId,

@@ -107,6 +107,7 @@ private:
     BackendStorage& storage_;
     std::int64_t now_;
     std::vector<std::function<void()>> afterCommit_;
+    bool maintenanceWritten_ = false;
 };
 
 }  // namespace Orvik::Services::Backend

@@ -5,10 +5,16 @@
 #include "services/backend/SqliteError.h"
 
 namespace Orvik::Services::Backend {
+namespace {
 
-SqliteDatabase::SqliteDatabase(const std::string& path) {
-    int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                             nullptr);
+// More distinct statements than the stores hold; past this, statements are compiled and dropped.
+constexpr std::size_t kCacheLimit = 512;
+
+}  // namespace
+
+SqliteDatabase::SqliteDatabase(const std::string& path, Access access) {
+    int flags = access == Access::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    int rc = sqlite3_open_v2(path.c_str(), &db_, flags | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
         sqlite3_close(db_);
@@ -18,13 +24,18 @@ SqliteDatabase::SqliteDatabase(const std::string& path) {
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, 5000);
     Execute("PRAGMA foreign_keys = ON");
-    if (path != ":memory:") {
+    if (path != ":memory:" && access == Access::ReadWrite) {
         Execute("PRAGMA journal_mode = WAL");
         Execute("PRAGMA synchronous = NORMAL");
     }
 }
 
-SqliteDatabase::~SqliteDatabase() { sqlite3_close(db_); }
+SqliteDatabase::~SqliteDatabase() {
+    for (auto& [sql, statements] : cache_) {
+        for (auto* stmt : statements) sqlite3_finalize(stmt);
+    }
+    sqlite3_close_v2(db_);
+}
 
 void SqliteDatabase::Execute(std::string_view sql) {
     std::string text(sql);
@@ -37,9 +48,42 @@ void SqliteDatabase::Execute(std::string_view sql) {
     }
 }
 
-SqliteStatement SqliteDatabase::Prepare(std::string_view sql) { return SqliteStatement(db_, sql); }
+SqliteStatement SqliteDatabase::Prepare(std::string_view sql) {
+    if (auto it = cache_.find(sql); it != cache_.end() && !it->second.empty()) {
+        sqlite3_stmt* stmt = it->second.back();
+        it->second.pop_back();
+        --cached_;
+        return SqliteStatement(db_, stmt, this);
+    }
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v3(db_, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
+    if (rc != SQLITE_OK) {
+        throw SqliteError(rc, std::string("prepare failed: ") + sqlite3_errmsg(db_));
+    }
+    return SqliteStatement(db_, stmt, this);
+}
+
+void SqliteDatabase::Recycle(sqlite3_stmt* stmt) {
+    // Resetting also ends the statement's read, so a cached statement holds no lock.
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    const char* sql = sqlite3_sql(stmt);
+    if (cached_ >= kCacheLimit || !sql) {
+        sqlite3_finalize(stmt);
+        return;
+    }
+    std::string_view text(sql);
+    auto it = cache_.find(text);
+    if (it == cache_.end()) it = cache_.emplace(std::string(text), std::vector<sqlite3_stmt*>{}).first;
+    it->second.push_back(stmt);
+    ++cached_;
+}
+
+std::size_t SqliteDatabase::CachedStatements() const { return cached_; }
 
 int SqliteDatabase::Changes() const { return sqlite3_changes(db_); }
+
+bool SqliteDatabase::InTransaction() const { return sqlite3_get_autocommit(db_) == 0; }
 
 int SqliteDatabase::UserVersion() {
     auto stmt = Prepare("PRAGMA user_version");
@@ -49,6 +93,41 @@ int SqliteDatabase::UserVersion() {
 void SqliteDatabase::SetUserVersion(int version) {
     // PRAGMA takes no parameters; the value is our own integer.
     Execute("PRAGMA user_version = " + std::to_string(version));
+}
+
+void SqliteDatabase::SetBusyTimeout(std::chrono::milliseconds timeout) {
+    sqlite3_busy_timeout(db_, static_cast<int>(timeout.count()));
+}
+
+void SqliteDatabase::OnWalCommit(std::function<void(int pages)> committed) {
+    walCommitted_ = std::move(committed);
+    if (!walCommitted_) {
+        sqlite3_wal_autocheckpoint(db_, 1000);
+        return;
+    }
+    sqlite3_wal_hook(
+        db_,
+        [](void* self, sqlite3*, const char*, int pages) {
+            static_cast<SqliteDatabase*>(self)->walCommitted_(pages);
+            return SQLITE_OK;
+        },
+        this);
+}
+
+void SqliteDatabase::Checkpoint() {
+    int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    if (rc != SQLITE_OK && rc != SQLITE_BUSY) throw SqliteError(rc, std::string("checkpoint failed: ") + sqlite3_errmsg(db_));
+}
+
+void SqliteDatabase::SetInterruptCheck(std::function<bool()> interrupted) {
+    interrupted_ = std::move(interrupted);
+    if (!interrupted_) {
+        sqlite3_progress_handler(db_, 0, nullptr, nullptr);
+        return;
+    }
+    // Every few thousand virtual machine steps: cheap, and a long statement still stops in time.
+    sqlite3_progress_handler(
+        db_, 1000, [](void* self) { return static_cast<SqliteDatabase*>(self)->interrupted_() ? 1 : 0; }, this);
 }
 
 }  // namespace Orvik::Services::Backend

@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "services/backend/SqliteDatabase.h"
 #include "services/backend/SqliteError.h"
 
 namespace Orvik::Services::Backend {
@@ -15,16 +16,26 @@ SqliteStatement::SqliteStatement(sqlite3* db, std::string_view sql) : db_(db) {
     }
 }
 
-SqliteStatement::~SqliteStatement() { sqlite3_finalize(stmt_); }
+SqliteStatement::~SqliteStatement() { Finish(); }
+
+void SqliteStatement::Finish() {
+    if (!stmt_) return;
+    if (cache_) {
+        cache_->Recycle(std::exchange(stmt_, nullptr));
+    } else {
+        sqlite3_finalize(std::exchange(stmt_, nullptr));
+    }
+}
 
 SqliteStatement::SqliteStatement(SqliteStatement&& other) noexcept
-    : db_(other.db_), stmt_(std::exchange(other.stmt_, nullptr)) {}
+    : db_(other.db_), stmt_(std::exchange(other.stmt_, nullptr)), cache_(other.cache_) {}
 
 SqliteStatement& SqliteStatement::operator=(SqliteStatement&& other) noexcept {
     if (this != &other) {
-        sqlite3_finalize(stmt_);
+        Finish();
         db_ = other.db_;
         stmt_ = std::exchange(other.stmt_, nullptr);
+        cache_ = other.cache_;
     }
     return *this;
 }

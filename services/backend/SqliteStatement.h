@@ -10,8 +10,11 @@ struct sqlite3_stmt;
 namespace Orvik::Services::Backend {
 
 // One prepared statement. Values only ever reach SQL through Bind, never through the SQL text.
+class SqliteDatabase;
+
 class SqliteStatement {
 public:
+    // Compiles `sql` on its own, outside any cache.
     SqliteStatement(sqlite3* db, std::string_view sql);
     ~SqliteStatement();
     SqliteStatement(SqliteStatement&& other) noexcept;
@@ -51,10 +54,15 @@ public:
     bool IsNull(int column) const;
 
 private:
+    friend class SqliteDatabase;
+    // A compiled statement that goes back to `cache`'s pool when destroyed.
+    SqliteStatement(sqlite3* db, sqlite3_stmt* stmt, SqliteDatabase* cache) : db_(db), stmt_(stmt), cache_(cache) {}
     void Check(int rc) const;
+    void Finish();
 
     sqlite3* db_ = nullptr;
     sqlite3_stmt* stmt_ = nullptr;
+    SqliteDatabase* cache_ = nullptr;
 };
 
 }  // namespace Orvik::Services::Backend

@@ -5,19 +5,22 @@
 
 namespace Orvik::Services::Backend {
 
-SqliteTransaction::SqliteTransaction(SqliteDatabase& db) : db_(db) { db_.Execute("BEGIN IMMEDIATE"); }
+SqliteTransaction::SqliteTransaction(SqliteDatabase& db, Mode mode) : db_(db) {
+    db_.Prepare(mode == Mode::Immediate ? "BEGIN IMMEDIATE" : "BEGIN DEFERRED").Run();
+}
 
 SqliteTransaction::~SqliteTransaction() {
-    if (done_) return;
+    // An interrupted write may already have rolled the whole transaction back.
+    if (done_ || !db_.InTransaction()) return;
     try {
-        db_.Execute("ROLLBACK");
+        db_.Prepare("ROLLBACK").Run();
     } catch (const std::exception& e) {
         Platform::Core::Debug::LogError(std::string("[BackendService] rollback failed: ") + e.what());
     }
 }
 
 void SqliteTransaction::Commit() {
-    db_.Execute("COMMIT");
+    db_.Prepare("COMMIT").Run();
     done_ = true;
 }
 

@@ -8,7 +8,11 @@ class SqliteDatabase;
 // Rolls back unless committed. Nested use goes through savepoints.
 class SqliteTransaction {
 public:
-    explicit SqliteTransaction(SqliteDatabase& db);
+    // Immediate takes the write lock at once, so a writer never fails half-way on a lock another
+    // writer took; Deferred only reads until it writes, beside any other connection.
+    enum class Mode { Immediate, Deferred };
+
+    explicit SqliteTransaction(SqliteDatabase& db, Mode mode = Mode::Immediate);
     ~SqliteTransaction();
     SqliteTransaction(const SqliteTransaction&) = delete;
     SqliteTransaction& operator=(const SqliteTransaction&) = delete;

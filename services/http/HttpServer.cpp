@@ -5,6 +5,8 @@
 #include <boost/asio.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
+#include <cerrno>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <thread>
@@ -24,6 +26,14 @@ using tcp = asio::ip::tcp;
 // the client gets to read our answer instead of a reset.
 constexpr std::size_t kDrainLimit = 16 * 1024 * 1024;
 constexpr auto kDrainTime = std::chrono::seconds(2);
+constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
+
+// Accept errors that pass once descriptors or buffers are freed; retrying at once would spin.
+bool OutOfResources(const beast::error_code& ec) {
+    if (ec.category() != asio::error::get_system_category()) return false;
+    int value = ec.value();
+    return value == EMFILE || value == ENFILE || value == ENOBUFS || value == ENOMEM;
+}
 
 }  // namespace
 
@@ -31,15 +41,22 @@ struct HttpServer::Impl : std::enable_shared_from_this<HttpServer::Impl> {
     class Session;
 
     HttpServerOptions options;
-    Handler handler;
-    asio::io_context ioc{1};
-    tcp::acceptor acceptor{ioc};
-    std::thread thread;
-    std::atomic<bool> running{false};
+    AsyncHandler handler;
+    std::optional<asio::io_context> ioc;
+    std::optional<asio::strand<asio::io_context::executor_type>> strand;  // the acceptor's
+    std::optional<tcp::acceptor> acceptor;
+    std::optional<asio::steady_timer> backoff;
+    std::vector<std::thread> threads;
+    std::atomic<unsigned> runningThreads{0};
     std::atomic<std::uint16_t> port{0};
+    std::atomic<bool> stopping{false};
+    std::atomic<std::size_t> sessionCount{0};
+    std::atomic<std::size_t> bufferedBytes{0};
     bool started = false;
-    bool stopping = false;                      // io thread only
-    std::vector<std::weak_ptr<Session>> sessions;  // io thread only
+    bool outOfDescriptors = false;  // acceptor strand only: log a streak once
+
+    std::mutex sessionsMutex;
+    std::vector<std::weak_ptr<Session>> sessions;
 
     HttpResponse ErrorAnswer(int status, std::string_view reason) const {
         if (options.errorResponder) {
@@ -52,7 +69,17 @@ struct HttpServer::Impl : std::enable_shared_from_this<HttpServer::Impl> {
         return HttpResponse::Text(status, std::string(reason) + "\n");
     }
 
+    bool Reserve(std::size_t bytes) {
+        std::size_t current = bufferedBytes.load();
+        do {
+            if (bytes > options.bodyBudget || current > options.bodyBudget - bytes) return false;
+        } while (!bufferedBytes.compare_exchange_weak(current, current + bytes));
+        return true;
+    }
+    void Release(std::size_t bytes) { bufferedBytes -= bytes; }
+
     void Accept();
+    void OnAccept(beast::error_code ec, tcp::socket socket);
     void CloseAll();
 };
 
@@ -60,17 +87,27 @@ class HttpServer::Impl::Session : public std::enable_shared_from_this<Session> {
 public:
     Session(tcp::socket socket, std::shared_ptr<HttpServer::Impl> server)
         : stream_(std::move(socket)), server_(std::move(server)) {
+        ++server_->sessionCount;
         beast::error_code ec;
         auto endpoint = stream_.socket().remote_endpoint(ec);
         if (!ec) remoteAddress_ = endpoint.address().to_string();
     }
 
-    void Start() { ReadRequest(); }
+    ~Session() {
+        server_->Release(reserved_);
+        --server_->sessionCount;
+    }
+
+    void Start() {
+        asio::dispatch(stream_.get_executor(), [self = shared_from_this()] { self->ReadRequest(); });
+    }
 
     void Cancel() {
-        beast::error_code ec;
-        stream_.socket().shutdown(tcp::socket::shutdown_both, ec);
-        stream_.socket().close(ec);
+        asio::post(stream_.get_executor(), [self = shared_from_this()] {
+            beast::error_code ec;
+            self->stream_.socket().shutdown(tcp::socket::shutdown_both, ec);
+            self->stream_.socket().close(ec);
+        });
     }
 
 private:
@@ -79,19 +116,56 @@ private:
         parser_->body_limit(server_->options.bodyLimit);
         parser_->header_limit(static_cast<std::uint32_t>(server_->options.headerLimit));
         stream_.expires_after(server_->options.idleTimeout);
-        http::async_read(stream_, buffer_, *parser_, beast::bind_front_handler(&Session::OnRead, shared_from_this()));
+        http::async_read_header(stream_, buffer_, *parser_,
+                                beast::bind_front_handler(&Session::OnHeader, shared_from_this()));
     }
 
-    void OnRead(beast::error_code ec, std::size_t) {
-        if (ec == http::error::end_of_stream) return ShutdownSend();
-        if (ec == http::error::body_limit) return Refuse(413, "Payload Too Large");
-        if (ec == http::error::header_limit) return Refuse(431, "Request Header Fields Too Large");
-        if (ec && ec.category() == http::make_error_code(http::error::bad_method).category() &&
-            ec != http::error::partial_message) {
-            return Refuse(400, "Bad Request");
+    // Maps a read failure to a refusal; true when the connection is done either way.
+    bool Failed(const beast::error_code& ec) {
+        if (!ec) return false;
+        if (ec == http::error::end_of_stream) {
+            ShutdownSend();
+        } else if (ec == http::error::body_limit) {
+            Refuse(413, "Payload Too Large");
+        } else if (ec == http::error::header_limit) {
+            Refuse(431, "Request Header Fields Too Large");
+        } else if (ec.category() == http::make_error_code(http::error::bad_method).category() &&
+                   ec != http::error::partial_message) {
+            Refuse(400, "Bad Request");
         }
-        if (ec) return;  // time-out, reset or our own close: drop the connection
+        // else: time-out, reset or our own close: drop the connection
+        return true;
+    }
 
+    void OnHeader(beast::error_code ec, std::size_t) {
+        if (Failed(ec)) return;
+        if (parser_->is_done()) return Handle();
+        // Count the body before reading it: a declared length, or the limit for a chunked body.
+        auto length = parser_->content_length();
+        std::size_t need = length ? static_cast<std::size_t>(*length) : server_->options.bodyLimit;
+        if (!server_->Reserve(need)) return Refuse(503, "Service Unavailable");
+        reserved_ = need;
+        auto expect = parser_->get()[http::field::expect];
+        if (beast::iequals(expect, "100-continue") && parser_->get().version() >= 11) {
+            asio::async_write(stream_, asio::buffer(kContinue.data(), kContinue.size()),
+                              [self = shared_from_this()](beast::error_code ec, std::size_t) {
+                                  if (!ec) self->ReadBody();
+                              });
+            return;
+        }
+        ReadBody();
+    }
+
+    void ReadBody() {
+        http::async_read(stream_, buffer_, *parser_, beast::bind_front_handler(&Session::OnBody, shared_from_this()));
+    }
+
+    void OnBody(beast::error_code ec, std::size_t) {
+        if (Failed(ec)) return;
+        Handle();
+    }
+
+    void Handle() {
         auto& req = parser_->get();
         HttpRequest request;
         request.method = std::string(req.method_string());
@@ -100,19 +174,32 @@ private:
         request.body = std::move(req.body());
         request.remoteAddress = remoteAddress_;
         request.keepAlive = req.keep_alive();
+        unsigned version = req.version();
+        bool keepAlive = request.keepAlive;
+        parser_.reset();
 
-        HttpResponse answer;
+        auto answered = std::make_shared<std::atomic<bool>>(false);
+        auto respond = [self = shared_from_this(), answered, version, keepAlive](HttpResponse answer) {
+            if (answered->exchange(true)) return;
+            asio::dispatch(self->stream_.get_executor(), [self, answer = std::move(answer), version, keepAlive]() mutable {
+                self->Answer(std::move(answer), version, keepAlive);
+            });
+        };
         try {
-            answer = server_->handler(request);
+            server_->handler(std::move(request), respond);
         } catch (const std::exception& e) {
             Platform::Core::Debug::LogError("[" + server_->options.name + "] handler failed: " + e.what());
-            answer = server_->ErrorAnswer(500, "Internal Server Error");
+            respond(server_->ErrorAnswer(500, "Internal Server Error"));
         } catch (...) {
             Platform::Core::Debug::LogError("[" + server_->options.name + "] handler failed");
-            answer = server_->ErrorAnswer(500, "Internal Server Error");
+            respond(server_->ErrorAnswer(500, "Internal Server Error"));
         }
-        bool keepAlive = request.keepAlive && !answer.close && !server_->stopping;
-        Write(std::move(answer), req.version(), keepAlive, false);
+    }
+
+    void Answer(HttpResponse answer, unsigned version, bool keepAlive) {
+        server_->Release(std::exchange(reserved_, 0));
+        keepAlive = keepAlive && !answer.close && !server_->stopping;
+        Write(std::move(answer), version, keepAlive, false);
     }
 
     void Refuse(int status, std::string_view reason) {
@@ -166,32 +253,80 @@ private:
     std::string remoteAddress_;
     std::array<char, 16 * 1024> drainBuffer_{};
     std::size_t drained_ = 0;
+    std::size_t reserved_ = 0;  // of the server's body budget, for the request being read
 };
 
 void HttpServer::Impl::Accept() {
-    acceptor.async_accept([self = shared_from_this()](beast::error_code ec, tcp::socket socket) {
-        if (ec || self->stopping) return;  // closed by Stop
-        auto session = std::make_shared<Session>(std::move(socket), self);
-        std::erase_if(self->sessions, [](const auto& weak) { return weak.expired(); });
-        self->sessions.push_back(session);
-        session->Start();
-        self->Accept();
+    acceptor->async_accept(asio::make_strand(*ioc), [self = shared_from_this()](beast::error_code ec, tcp::socket socket) {
+        self->OnAccept(ec, std::move(socket));
     });
+}
+
+// Runs on the acceptor's strand. Every path but Stop accepts again: a listener that stops after one
+// failure leaves the process alive and deaf.
+void HttpServer::Impl::OnAccept(beast::error_code ec, tcp::socket socket) {
+    if (stopping) return;
+    if (ec) {
+        if (OutOfResources(ec)) {
+            if (!outOfDescriptors) {
+                Platform::Core::Debug::LogError("[" + options.name + "] accept failed: " + ec.message() + "; retrying");
+            }
+            outOfDescriptors = true;
+            backoff->expires_after(options.acceptBackoff);
+            backoff->async_wait([self = shared_from_this()](beast::error_code waitError) {
+                if (!waitError && !self->stopping) self->Accept();
+            });
+            return;
+        }
+        if (ec != asio::error::operation_aborted) {
+            Platform::Core::Debug::LogError("[" + options.name + "] accept failed: " + ec.message());
+        }
+        return Accept();
+    }
+    outOfDescriptors = false;
+    if (sessionCount >= options.maxSessions) {
+        beast::error_code ignored;
+        socket.close(ignored);
+        return Accept();
+    }
+    auto session = std::make_shared<Session>(std::move(socket), shared_from_this());
+    {
+        std::lock_guard lock(sessionsMutex);
+        std::erase_if(sessions, [](const auto& weak) { return weak.expired(); });
+        sessions.push_back(session);
+    }
+    session->Start();
+    Accept();
 }
 
 void HttpServer::Impl::CloseAll() {
     stopping = true;
     beast::error_code ec;
-    acceptor.close(ec);
-    for (auto& weak : sessions) {
+    acceptor->close(ec);
+    backoff->cancel();
+    std::vector<std::weak_ptr<Session>> open;
+    {
+        std::lock_guard lock(sessionsMutex);
+        open.swap(sessions);
+    }
+    for (auto& weak : open) {
         if (auto session = weak.lock()) session->Cancel();
     }
-    sessions.clear();
 }
 
-HttpServer::HttpServer(HttpServerOptions options, Handler handler) : impl_(std::make_shared<Impl>()) {
+HttpServer::HttpServer(HttpServerOptions options, Handler handler)
+    : HttpServer(std::move(options), AsyncHandler([handler = std::move(handler)](HttpRequest request, Responder respond) {
+          respond(handler(request));
+      })) {}
+
+HttpServer::HttpServer(HttpServerOptions options, AsyncHandler handler) : impl_(std::make_shared<Impl>()) {
     impl_->options = std::move(options);
+    if (impl_->options.threads == 0) impl_->options.threads = 1;
     impl_->handler = std::move(handler);
+    impl_->ioc.emplace(static_cast<int>(impl_->options.threads));
+    impl_->strand.emplace(asio::make_strand(*impl_->ioc));
+    impl_->acceptor.emplace(*impl_->strand);
+    impl_->backoff.emplace(*impl_->strand);
 }
 
 HttpServer::~HttpServer() { Stop(); }
@@ -199,43 +334,56 @@ HttpServer::~HttpServer() { Stop(); }
 void HttpServer::Start() {
     if (impl_->started) throw std::logic_error("HttpServer: already started");
     impl_->started = true;
+    auto& acceptor = *impl_->acceptor;
     try {
         beast::error_code ec;
         auto address = asio::ip::make_address(impl_->options.address, ec);
         if (ec) throw std::runtime_error("invalid address " + impl_->options.address);
         tcp::endpoint endpoint(address, impl_->options.port);
-        impl_->acceptor.open(endpoint.protocol());
-        impl_->acceptor.set_option(asio::socket_base::reuse_address(true));
-        impl_->acceptor.bind(endpoint);
-        impl_->acceptor.listen(asio::socket_base::max_listen_connections);
-        impl_->port = impl_->acceptor.local_endpoint().port();
+        acceptor.open(endpoint.protocol());
+        acceptor.set_option(asio::socket_base::reuse_address(true));
+        acceptor.bind(endpoint);
+        acceptor.listen(asio::socket_base::max_listen_connections);
+        impl_->port = acceptor.local_endpoint().port();
     } catch (const std::exception& e) {
         beast::error_code ignored;
-        impl_->acceptor.close(ignored);
+        acceptor.close(ignored);
         throw std::runtime_error("[" + impl_->options.name + "] cannot listen on " + impl_->options.address + ":" +
                                  std::to_string(impl_->options.port) + ": " + e.what());
     }
-    impl_->Accept();
-    impl_->running = true;
-    impl_->thread = std::thread([impl = impl_] {
-        try {
-            impl->ioc.run();
-        } catch (const std::exception& e) {
-            Platform::Core::Debug::LogError("[" + impl->options.name + "] stopped on error: " + e.what());
-        }
-        impl->running = false;
-    });
+    asio::dispatch(*impl_->strand, [impl = impl_] { impl->Accept(); });
+    impl_->runningThreads = impl_->options.threads;
+    for (unsigned i = 0; i < impl_->options.threads; ++i) {
+        impl_->threads.emplace_back([impl = impl_] {
+            for (;;) {
+                try {
+                    impl->ioc->run();
+                    break;
+                } catch (const std::exception& e) {
+                    // One failed connection must not take the listener down with it.
+                    Platform::Core::Debug::LogError("[" + impl->options.name + "] error: " + e.what());
+                }
+            }
+            --impl->runningThreads;
+        });
+    }
 }
 
 void HttpServer::Stop() {
-    if (!impl_->thread.joinable()) return;
-    asio::post(impl_->ioc, [impl = impl_.get()] { impl->CloseAll(); });
-    impl_->thread.join();
-    impl_->running = false;
+    if (impl_->threads.empty()) return;
+    asio::post(*impl_->strand, [impl = impl_.get()] { impl->CloseAll(); });
+    for (auto& thread : impl_->threads) {
+        if (thread.joinable()) thread.join();
+    }
+    impl_->threads.clear();
 }
 
-bool HttpServer::Running() const { return impl_->running; }
+bool HttpServer::Running() const { return impl_->runningThreads > 0 && !impl_->stopping; }
 
 std::uint16_t HttpServer::Port() const { return impl_->port; }
+
+std::size_t HttpServer::Sessions() const { return impl_->sessionCount; }
+
+std::size_t HttpServer::BufferedBodyBytes() const { return impl_->bufferedBytes; }
 
 }  // namespace Orvik::Services::Http

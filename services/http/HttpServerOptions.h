@@ -17,8 +17,17 @@ struct HttpServerOptions {
     std::size_t headerLimit = 16 * 1024;
     // A connection that sends nothing for this long is closed.
     std::chrono::milliseconds idleTimeout = std::chrono::seconds(30);
-    // Answers for requests the server refuses before the handler sees them (413, 431, 400, 500).
-    // Empty: a short plain-text answer.
+    // Connections served at once; one over the cap is closed as soon as it is accepted.
+    std::size_t maxSessions = 1024;
+    // Bytes of request bodies all connections together may hold while they arrive; a request that
+    // would pass it is answered 503 before its body is read, and its connection closes.
+    std::size_t bodyBudget = 64 * 1024 * 1024;
+    // Threads that read, parse and answer; handlers then run on several threads at once.
+    unsigned threads = 1;
+    // Pause before accepting again when the process is out of file descriptors.
+    std::chrono::milliseconds acceptBackoff = std::chrono::milliseconds(50);
+    // Answers for requests the server refuses before the handler sees them (413, 431, 400, 503,
+    // 500). Empty: a short plain-text answer.
     std::function<HttpResponse(int status, std::string_view reason)> errorResponder;
     // Name for log lines.
     std::string name = "HttpServer";

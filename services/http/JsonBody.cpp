@@ -19,8 +19,11 @@ JsonBody::Problem JsonBody::Parse(std::string_view text, int maxDepth, nlohmann:
         return Problem::None;
     }
     try {
-        out = json::parse(text, [maxDepth](int depth, json::parse_event_t, json&) {
-            if (depth > maxDepth) throw TooDeep();
+        // The callback's depth for an opening bracket counts the containers around it, so the
+        // container opened there is level depth + 1; scalars add no level.
+        out = json::parse(text, [maxDepth](int depth, json::parse_event_t event, json&) {
+            bool opens = event == json::parse_event_t::object_start || event == json::parse_event_t::array_start;
+            if (opens && depth >= maxDepth) throw TooDeep();
             return true;
         }, false);
     } catch (const TooDeep&) {

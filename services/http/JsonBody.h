@@ -4,8 +4,8 @@
 
 namespace Orvik::Services::Http {
 
-// Reads a request body that must be a JSON object (an empty body is {}). Nesting deeper than
-// `maxDepth` is refused while parsing, so nothing later walks a value deep enough to exhaust the
+// Reads a request body that must be a JSON object (an empty body is {}). More than `maxDepth`
+// nested objects and arrays (the body's own object is level 1) are refused while parsing, so nothing later walks a value deep enough to exhaust the
 // stack.
 class JsonBody {
 public:

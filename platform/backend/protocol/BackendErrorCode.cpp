@@ -12,6 +12,9 @@ std::string_view BackendErrorCodeName(BackendErrorCode code) {
         case UnknownOperation: return "UnknownOperation";
         case MethodNotAllowed: return "MethodNotAllowed";
         case RequestTooLarge: return "RequestTooLarge";
+        case RequestHeaderTooLarge: return "RequestHeaderTooLarge";
+        case ServiceBusy: return "ServiceBusy";
+        case RequestTimedOut: return "RequestTimedOut";
         case NotAuthenticated: return "NotAuthenticated";
         case SessionTicketInvalid: return "SessionTicketInvalid";
         case SessionTicketExpired: return "SessionTicketExpired";

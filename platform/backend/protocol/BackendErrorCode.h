@@ -13,6 +13,9 @@ enum class BackendErrorCode : int {
     UnknownOperation = 1002,
     MethodNotAllowed = 1003,
     RequestTooLarge = 1004,
+    RequestHeaderTooLarge = 1005,  // the request's header fields pass the service's limit
+    ServiceBusy = 1006,            // the service has no room for the request now; try again
+    RequestTimedOut = 1007,        // the request passed its deadline and changed nothing
     NotAuthenticated = 1010,
     SessionTicketInvalid = 1011,
     SessionTicketExpired = 1012,
