@@ -150,6 +150,7 @@ struct BackendService::Impl {
     void HandleLater(HttpRequest request, Http::HttpServer::Responder respond);
     void RunWriter();
     void StopWriter();
+    void PurgeTokensIfDue();
     HttpResponse Run(const Call& call, const HttpRequest& request);
     json Execute(Connection& connection, SqliteTransaction::Mode mode, const std::string& name,
                  const BackendOperation& operation, const HttpRequest& request, const json& body,
@@ -209,7 +210,18 @@ void BackendService::Impl::RunWriter() {
         lock.unlock();
         job();
         job = nullptr;
+        PurgeTokensIfDue();
         lock.lock();
+    }
+}
+
+// Expired login tokens go in small batches between writes, after the answer went out.
+void BackendService::Impl::PurgeTokensIfDue() {
+    std::lock_guard lock(mutex);
+    try {
+        writer.storage->Tokens().PurgeExpiredIfDue(Now());
+    } catch (const std::exception& error) {
+        Platform::Core::Debug::LogWarning(std::string("[BackendService] expired tokens were not purged: ") + error.what());
     }
 }
 

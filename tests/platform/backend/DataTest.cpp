@@ -75,6 +75,7 @@ TEST_F(DataTest, AnotherPlayersDataShowsOnlyItsPublicRecords) {
 
 TEST_F(DataTest, AFullQuotaOfTheWorstTextForTheWireStaysReadableForOwnerAndReader) {
     auto owner = CreateAccount();
+    const auto defaults = ReadUserData(false).Data.size();  // the title's default data of a new account
     // A control character is six bytes once escaped: the most a value grows in an answer.
     for (int i = 0; i < 15; ++i) {
         auto written = Write({{"K" + std::to_string(10 + i), std::string(64 * 1024, '\x01')}}, UserDataPermission::Public);
@@ -85,9 +86,9 @@ TEST_F(DataTest, AFullQuotaOfTheWorstTextForTheWireStaysReadableForOwnerAndReade
     EXPECT_EQ(over.Error->Error, BackendErrorCode::DataQuotaExceeded);
     EXPECT_EQ(over.Error->HttpStatus, 409);
 
-    EXPECT_EQ(ReadUserData(false).Data.size(), 15u);
+    EXPECT_EQ(ReadUserData(false).Data.size(), defaults + 15);
     CreateAccount();
-    EXPECT_EQ(ReadUserData(false, std::nullopt, owner.PlayFabId).Data.size(), 15u);
+    EXPECT_EQ(ReadUserData(false, std::nullopt, owner.PlayFabId).Data.size(), 15u) << "only the public records";
 }
 
 TEST_F(DataTest, AMalformedWriteChangesNothing) {

@@ -137,34 +137,48 @@ protected:
 };
 
 TEST_F(BackendQuotaTest, WritesPastAPlayersQuotaAreRefusedAndKeepNothing) {
+    constexpr int kToKeyLimit = -1;  // fill up to the 100 keys, counting the account's default data
     struct Case {
         const char* name;
-        int keys;  // held before: K00, K01, ... of `bytes` each
+        int keys;  // added before: K00, K01, ... of `bytes` each
         std::size_t bytes;
-        json update;
+        std::string key;
+        std::size_t valueBytes;  // of the update's value; `fromMegabyte`: what is left of the megabyte minus this
+        bool fromMegabyte;
         const char* error;  // empty: accepted
         int status;
-        std::size_t keysAfter;
+        int keysAdded;  // after the answer, beside the default data
     };
-    const std::string big(64 * 1024, 'v');
+    const std::size_t big = 64 * 1024;
     const Case cases[] = {
-        {"a value of 64 KiB", 0, 0, {{"New", big}}, "", 200, 1},
-        {"a value one byte over", 0, 0, {{"New", big + "v"}}, "DataValueTooLarge", 400, 0},
-        {"a hundred and first key", 100, 1, {{"New", "v"}}, "DataQuotaExceeded", 409, 100},
-        {"a key rewritten at the key limit", 100, 1, {{"K07", "w"}}, "", 200, 100},
-        // 15 keys of 3 bytes with 64 KiB values leave 65,491 bytes of the megabyte.
-        {"the last bytes of the megabyte", 15, 64 * 1024, {{"New", std::string(65'488, 'v')}}, "", 200, 16},
-        {"a byte past the megabyte", 15, 64 * 1024, {{"New", std::string(65'489, 'v')}}, "DataQuotaExceeded", 409, 15},
-        {"a value rewritten at its size", 15, 64 * 1024, {{"K00", big}}, "", 200, 15},
+        {"a value of 64 KiB", 0, 0, "New", big, false, "", 200, 1},
+        {"a value one byte over", 0, 0, "New", big + 1, false, "DataValueTooLarge", 400, 0},
+        {"a hundred and first key", kToKeyLimit, 1, "New", 1, false, "DataQuotaExceeded", 409, 0},
+        {"a key rewritten at the key limit", kToKeyLimit, 1, "K07", 1, false, "", 200, 0},
+        {"the last bytes of the megabyte", 15, big, "New", 0, true, "", 200, 16},
+        {"a byte past the megabyte", 15, big, "New", 1, true, "DataQuotaExceeded", 409, 15},
+        {"a value rewritten at its size", 15, big, "K00", big, false, "", 200, 15},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto login = LoginWithCustomId(c.name);
-        if (c.keys > 0) Fill(login, c.keys, c.bytes);
-        auto answer = CallAs(login, "UpdateUserData", {{"Data", c.update}});
+        // A new account starts with the title's default data; it counts towards the quota.
+        auto defaults = CallAs(login, "GetUserData").Data()["Data"];
+        const int base = static_cast<int>(defaults.size());
+        std::size_t held = 0;
+        for (auto& [key, record] : defaults.items()) held += key.size() + record["Value"].get<std::string>().size();
+        const int added = c.keys == kToKeyLimit ? 100 - base : c.keys;
+        if (added > 0) Fill(login, added, c.bytes);
+        std::size_t valueBytes = c.valueBytes;
+        if (c.fromMegabyte) {
+            const std::size_t used = held + static_cast<std::size_t>(added) * (3 + c.bytes) + c.key.size();
+            valueBytes = 1024 * 1024 - used + c.valueBytes;
+        }
+        auto answer = CallAs(login, "UpdateUserData", {{"Data", {{c.key, std::string(valueBytes, 'v')}}}});
         EXPECT_EQ(answer.status, c.status);
         EXPECT_EQ(answer.ErrorName(), c.error) << answer.body.dump().substr(0, 300);
-        EXPECT_EQ(CallAs(login, "GetUserData").Data()["Data"].size(), c.keysAfter);
+        const int expected = c.keys == kToKeyLimit ? 100 : base + c.keysAdded;
+        EXPECT_EQ(static_cast<int>(CallAs(login, "GetUserData").Data()["Data"].size()), expected);
     }
 }
 

@@ -33,7 +33,7 @@ TEST_F(RequestLimitsTest, ARequestHeldPastItsDeadlineIsRolledBackAndAnswersTimed
     EXPECT_EQ(late.status, 503);
     EXPECT_EQ(late.ErrorName(), "RequestTimedOut");
     EXPECT_EQ(late.body["Error"]["HttpStatus"], 503);
-    EXPECT_TRUE(read.Data()["Data"].empty()) << "a request that timed out must not commit";
+    EXPECT_FALSE(read.Data()["Data"].contains("ReviewStatus")) << "a request that timed out must not commit";
     EXPECT_EQ(again.status, 200);
     EXPECT_EQ(CallAs(login, "GetUserData").Data()["Data"]["ReviewStatus"]["Value"], "written");
 }
