@@ -137,10 +137,22 @@ struct BackendService::Impl {
         bool readsOnly = false;
     };
 
+    // Writing requests that run together in one transaction, each in its own savepoint; their
+    // after-commit work waits for the one commit.
+    struct Batch {
+        std::vector<std::function<void()>> afterCommit;
+    };
+    static constexpr std::size_t kMaxBatch = 32;
+
     // The writer thread and the writing requests it runs in turn, for the HTTP side.
     std::mutex jobsMutex;
     std::condition_variable jobsReady;
-    std::deque<std::function<void()>> jobs;
+    struct WriteJob {
+        Call call;
+        HttpRequest request;
+        Http::HttpServer::Responder respond;
+    };
+    std::deque<WriteJob> jobs;
     bool jobsOpen = false;
     std::thread writerThread;
 
@@ -151,10 +163,11 @@ struct BackendService::Impl {
     void RunWriter();
     void StopWriter();
     void PurgeTokensIfDue();
-    HttpResponse Run(const Call& call, const HttpRequest& request);
+    void RunBatch(std::vector<WriteJob>& batch);
+    HttpResponse Run(const Call& call, const HttpRequest& request, Batch* batch = nullptr);
     json Execute(Connection& connection, SqliteTransaction::Mode mode, const std::string& name,
                  const BackendOperation& operation, const HttpRequest& request, const json& body,
-                 Clock::time_point deadline);
+                 Clock::time_point deadline, Batch* batch);
     Connection& AcquireReader();
     void ReleaseReader(Connection& reader);
 };
@@ -194,9 +207,7 @@ void BackendService::Impl::HandleLater(HttpRequest request, Http::HttpServer::Re
     // Writes wait on the writer thread, so a queue of them never holds the threads readers need.
     std::unique_lock lock(jobsMutex);
     if (!jobsOpen) return;  // stopping: the connection closes unanswered
-    jobs.push_back([this, call = std::move(call), request = std::move(request), respond = std::move(respond)] {
-        respond(Run(call, request));
-    });
+    jobs.push_back(WriteJob{std::move(call), std::move(request), std::move(respond)});
     jobsReady.notify_one();
 }
 
@@ -205,13 +216,76 @@ void BackendService::Impl::RunWriter() {
     for (;;) {
         jobsReady.wait(lock, [this] { return !jobs.empty() || !jobsOpen; });
         if (!jobsOpen) return;
-        auto job = std::move(jobs.front());
-        jobs.pop_front();
+        std::vector<WriteJob> batch;
+        while (!jobs.empty() && batch.size() < kMaxBatch) {
+            batch.push_back(std::move(jobs.front()));
+            jobs.pop_front();
+        }
         lock.unlock();
-        job();
-        job = nullptr;
+        RunBatch(batch);
+        batch.clear();
         PurgeTokensIfDue();
         lock.lock();
+    }
+}
+
+// Under load most of a write's cost is its commit, so queued writes share one. A write the
+// batch could not keep (the transaction lost, or the commit refused) answers busy; nothing of it stays.
+void BackendService::Impl::RunBatch(std::vector<WriteJob>& batch) {
+    if (batch.size() == 1) {
+        batch.front().respond(Run(batch.front().call, batch.front().request));
+        return;
+    }
+    std::vector<HttpResponse> answers(batch.size());
+    std::size_t answered = 0;  // the first ones, which ran inside the shared transaction
+    bool kept = false;
+    Batch shared;
+    {
+        std::lock_guard lock(mutex);
+        auto& db = writer.storage->Database();
+        try {
+            auto first = std::min_element(batch.begin(), batch.end(), [](const auto& a, const auto& b) {
+                return a.call.deadline < b.call.deadline;
+            })->call.deadline;
+            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(first - Clock::now());
+            db.SetBusyTimeout(std::max(left, std::chrono::milliseconds(1)));
+            SqliteTransaction transaction(db, SqliteTransaction::Mode::Immediate);
+            bool lost = false;
+            while (answered < batch.size() && !lost) {
+                answers[answered] = Run(batch[answered].call, batch[answered].request, &shared);
+                ++answered;
+                // An interrupted write can take the whole transaction with it.
+                lost = !db.InTransaction();
+            }
+            if (!lost) {
+                transaction.Commit();
+                kept = true;
+            }
+        } catch (const std::exception& e) {
+            Platform::Core::Debug::LogWarning(std::string("[BackendService] a batch of writes was not kept: ") + e.what());
+        }
+    }
+    if (kept) {
+        for (auto& work : shared.afterCommit) {
+            try {
+                work();
+            } catch (const std::exception& e) {
+                Platform::Core::Debug::LogError(std::string("[BackendService] after-commit work failed: ") + e.what());
+            }
+        }
+        for (std::size_t i = 0; i < batch.size(); ++i) batch[i].respond(std::move(answers[i]));
+        return;
+    }
+    for (std::size_t i = 0; i < batch.size(); ++i) {
+        if (i < answered) {
+            // It ran inside the lost transaction: a refusal stands, a success is undone.
+            if (answers[i].status == 200) {
+                answers[i] = ErrorAnswer(BackendErrorCode::ServiceBusy, "The database is busy; try again");
+            }
+            batch[i].respond(std::move(answers[i]));
+        } else {
+            batch[i].respond(Run(batch[i].call, batch[i].request));
+        }
     }
 }
 
@@ -226,7 +300,7 @@ void BackendService::Impl::PurgeTokensIfDue() {
 }
 
 void BackendService::Impl::StopWriter() {
-    std::deque<std::function<void()>> dropped;
+    std::deque<WriteJob> dropped;
     {
         std::lock_guard lock(jobsMutex);
         jobsOpen = false;
@@ -260,10 +334,16 @@ void BackendService::Impl::ReleaseReader(Connection& reader) {
 
 json BackendService::Impl::Execute(Connection& connection, SqliteTransaction::Mode mode, const std::string& name,
                                    const BackendOperation& operation, const HttpRequest& request, const json& body,
-                                   Clock::time_point deadline) {
+                                   Clock::time_point deadline, Batch* batch) {
     auto& storage = *connection.storage;
     std::int64_t now = Now();
-    SqliteTransaction transaction(storage.Database(), mode);
+    std::optional<SqliteTransaction> transaction;
+    std::optional<SqliteSavepoint> savepoint;
+    if (batch) {
+        savepoint.emplace(storage.Database(), "request");
+    } else {
+        transaction.emplace(storage.Database(), mode);
+    }
     ServerApi server(storage, now);
     json data;
     {
@@ -280,12 +360,17 @@ json BackendService::Impl::Execute(Connection& connection, SqliteTransaction::Mo
     }
     // The client gives up some time after this; what it saw fail must not commit.
     if (Clock::now() >= deadline) throw BackendError(BackendErrorCode::RequestTimedOut, "The request passed its deadline");
-    transaction.Commit();
+    if (batch) {
+        savepoint->Release();
+        for (auto& work : server.TakeAfterCommit()) batch->afterCommit.push_back(std::move(work));
+        return data;
+    }
+    transaction->Commit();
     RunAfterCommit(server);
     return data;
 }
 
-HttpResponse BackendService::Impl::Run(const Call& call, const HttpRequest& request) {
+HttpResponse BackendService::Impl::Run(const Call& call, const HttpRequest& request, Batch* batch) {
     const auto& name = call.name;
     const auto& operation = *call.operation;
     const auto& body = call.body;
@@ -295,12 +380,18 @@ HttpResponse BackendService::Impl::Run(const Call& call, const HttpRequest& requ
         if (call.readsOnly) {
             Connection& reader = AcquireReader();
             try {
-                data = Execute(reader, SqliteTransaction::Mode::Deferred, name, operation, request, body, deadline);
+                data = Execute(reader, SqliteTransaction::Mode::Deferred, name, operation, request, body, deadline, nullptr);
             } catch (...) {
                 ReleaseReader(reader);
                 throw;
             }
             ReleaseReader(reader);
+        } else if (batch) {
+            // The batch holds the writer and its transaction.
+            if (Clock::now() >= deadline) {
+                throw BackendError(BackendErrorCode::RequestTimedOut, "The request passed its deadline");
+            }
+            data = Execute(writer, SqliteTransaction::Mode::Immediate, name, operation, request, body, deadline, batch);
         } else {
             std::lock_guard lock(mutex);
             if (Clock::now() >= deadline) {
@@ -309,7 +400,7 @@ HttpResponse BackendService::Impl::Run(const Call& call, const HttpRequest& requ
             // A lock held by another process is waited for only as long as the request may still run.
             auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
             writer.storage->Database().SetBusyTimeout(std::max(left, std::chrono::milliseconds(1)));
-            data = Execute(writer, SqliteTransaction::Mode::Immediate, name, operation, request, body, deadline);
+            data = Execute(writer, SqliteTransaction::Mode::Immediate, name, operation, request, body, deadline, nullptr);
         }
         return Answer(200, {{"Data", data}});
     } catch (const BackendError& e) {
