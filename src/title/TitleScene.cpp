@@ -394,27 +394,20 @@ Task<> TitleScene::StartGameSteps() {
     App::LoadMainScene(homeScene, TransitionType::Blood).Forget();
 }
 
-Task<bool> TitleScene::UserAgreement() {
-    auto dialog = UserAgreementDialog();
+// A declined agreement ends the road with a notice and a reboot.
+Task<bool> TitleScene::AgreedOrReboot(Task<bool> dialog, const char* declinedMessage) {
     bool agreed = co_await dialog;
     if (!agreed) {
-        auto notice = App::Require().NotifyInformation(TitleTexts::CancelledTitle, TitleTexts::TermsCancelledMessage);
+        auto notice = App::Require().NotifyInformation(TitleTexts::CancelledTitle, declinedMessage);
         co_await notice;
         App::Reboot();
     }
     co_return agreed;
 }
 
-Task<bool> TitleScene::GameBalance() {
-    auto dialog = GameBalanceDialog();
-    bool agreed = co_await dialog;
-    if (!agreed) {
-        auto notice = App::Require().NotifyInformation(TitleTexts::CancelledTitle, TitleTexts::GameBalanceCancelledMessage);
-        co_await notice;
-        App::Reboot();
-    }
-    co_return agreed;
-}
+Task<bool> TitleScene::UserAgreement() { return AgreedOrReboot(UserAgreementDialog(), TitleTexts::TermsCancelledMessage); }
+
+Task<bool> TitleScene::GameBalance() { return AgreedOrReboot(GameBalanceDialog(), TitleTexts::GameBalanceCancelledMessage); }
 
 Task<bool> TitleScene::UserAgreementDialog() {
     auto* go = InstantiateTemplate(userAgreementDialogTemplate);

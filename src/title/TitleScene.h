@@ -117,7 +117,8 @@ protected:
     void SceneReady() override;
 
 private:
-    // Steps 1 to 18 of the road; StartGame handles what they throw.
+    Platform::Async::Task<bool> AgreedOrReboot(Platform::Async::Task<bool> dialog, const char* declinedMessage);
+    // The road up to the scene change; StartGame handles what it throws.
     Platform::Async::Task<> StartGameSteps();
     Platform::Async::Task<> NotifyMaintenance();
     Platform::Async::Task<> ShowWebView(std::string url);

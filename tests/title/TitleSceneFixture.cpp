@@ -28,38 +28,14 @@
 namespace Orvik::Title::Testing {
 namespace {
 
-namespace Identity = Orvik::Services::Identity;
-
 const char* const kTemplates[] = {AccountLinkTemplates::AccountLinkDialogAddress,     AccountLinkTemplates::BackupAttentionAddress,
                                   AccountLinkTemplates::BackupConfirmAddress,         AccountLinkTemplates::DataTransferAttentionAddress,
                                   AccountLinkTemplates::DataTransferConfirmAddress,   TitleTemplates::DeleteAccountConfirmAddress};
 
-std::string SeedFolder() {
-    const char* assets = std::getenv("ORVIK_ASSETS");
-    return std::string(assets && *assets ? assets : ORVIK_SOURCE_DIR "/assets") + "/services";
-}
-
 }  // namespace
 
 void TitleSceneFixture::SetUp() {
-    AppFixture::SetUp();
-    Identity::IdentityProviderOptions options;
-    for (auto platform : {Identity::SignInPlatform::Apple, Identity::SignInPlatform::Google, Identity::SignInPlatform::Facebook}) {
-        std::string name(Identity::SignInPlatformName(platform));
-        options.identities[platform] = {{name + "-1", "Aoi Tester", "aoi@orvik.example"}};
-    }
-    identities = std::make_shared<Identity::IdentityProvider>(options);
-    // The application's backend, but one that checks sign-in tokens.
-    Orvik::Services::Backend::BackendServiceOptions backendOptions;
-    backendOptions.dataDir = backendDir_.path();
-    backendOptions.seedDir = SeedFolder();
-    backendOptions.identityVerifier = identities;
-    backend = std::make_unique<Orvik::Services::Backend::BackendService>(backendOptions);
-    Orvik::Services::Backend::Functions::GameFunctions::Register(backend->Functions());
-    transport = std::make_shared<Orvik::Testing::RecordingTransport>(std::make_shared<Platform::Backend::ServiceBackendTransport>(*backend));
-    Platform::Backend::BackendSettings::SetTransport(transport);
-    Platform::SignIn::SignInSettings::Reset();
-    Platform::SignIn::SignInSettings::SetTransport(std::make_shared<Platform::SignIn::IdentityProviderTransport>(*identities));
+    SignInAppFixture::SetUp();
     Platform::Device::UrlOpener::SetLauncher([this](const std::string& url) {
         opened.push_back(url);
         return true;
@@ -72,10 +48,8 @@ void TitleSceneFixture::SetUp() {
 
 void TitleSceneFixture::TearDown() {
     subscriptions_.Dispose();
-    AppFixture::TearDown();
+    SignInAppFixture::TearDown();
     Platform::Device::UrlOpener::SetLauncher({});
-    Platform::SignIn::SignInSettings::Reset();
-    identities.reset();
 }
 
 bool TitleSceneFixture::Start() { return Boot() && WaitForTitle(0); }
@@ -105,8 +79,6 @@ TitleScene* TitleSceneFixture::Root() const {
     auto roots = Live<TitleScene>();
     return roots.empty() ? nullptr : roots.front();
 }
-
-std::string TitleSceneFixture::TitleId() const { return AppSetting::BackendTitleId(); }
 
 std::shared_ptr<Authentication::BackendCredential> TitleSceneFixture::StoredCredential() const {
     return Authentication::CredentialRepository().Get(TitleId());
@@ -141,22 +113,6 @@ std::pair<std::string, std::string> TitleSceneFixture::AnswerConfirm(bool confir
     return texts;
 }
 
-std::pair<std::string, std::string> TitleSceneFixture::TakeNotice() {
-    auto* notice = Shown<UI::NotificationDialog>(300);
-    if (!notice) return {};
-    std::pair<std::string, std::string> texts{notice->titleText->text(), notice->messageText->text()};
-    notice->okButton->onClick.Invoke();
-    Settle(30);
-    return texts;
-}
-
-std::vector<std::string> TitleSceneFixture::Sent(const std::string& prefix) const {
-    std::vector<std::string> names;
-    for (const auto& request : transport->sent)
-        if (request.operation.rfind(prefix, 0) == 0) names.push_back(request.operation);
-    return names;
-}
-
 int TitleSceneFixture::Calls(const std::string& function) const {
     int calls = 0;
     for (const auto& body : transport->Bodies("ExecuteFunction"))
@@ -168,13 +124,6 @@ std::string TitleSceneFixture::Text(StringTableKey key) const { return StringTab
 
 void TitleSceneFixture::SetTitleData(const std::string& key, const std::optional<std::string>& value) {
     backend->RunServer([&](Orvik::Services::Backend::ServerApi& api) { api.SetTitleData(key, value); });
-}
-
-std::shared_ptr<Authentication::BackendCredential> TitleSceneFixture::NewStoredPlayer() {
-    auto credential = Await(auth().CreateAccount(TitleId(), false));
-    EXPECT_TRUE(credential);
-    Authentication::CredentialRepository().Set(TitleId(), credential);
-    return credential;
 }
 
 void TitleSceneFixture::SetUserData(const std::string& key, const std::string& json) {
