@@ -226,13 +226,13 @@ Task<> TitleScene::NotifyMaintenance() {
 
 Task<> TitleScene::StartGameSteps() {
     Ref<TitleScene> self(this);
-    // 1.
+    // The stored credential of this title.
     const std::string titleId = AppSetting::BackendTitleId();
     CredentialPtr credential = credentialRepository->Get(titleId);
     bool termsAgreed = false;
     bool gameBalanceAgreed = false;
 
-    // 2. The first start on this device.
+    // The first start on this device.
     if (!credential) {
         auto terms = UserAgreement();
         termsAgreed = co_await terms;
@@ -268,26 +268,13 @@ Task<> TitleScene::StartGameSteps() {
         }
     }
 
-    // 3 to 6.
+    // Login, content address and catalogs.
     {
         LoadingBarrierScope barrier(Text(StringTableKey::CommunicatingWithServer));
-        if (!Auth().LoggedIn()) {
-            bool failed = false;
-            try {
-                auto login = Authentication::Authentication::Login(credential);
-                co_await login;
-            } catch (...) {
-                failed = true;
-            }
-            if (failed) {
-                // The overlay sits above modal dialogs and takes their taps: it goes first, so
-                // that the notice can be read and closed.
-                barrier.Dispose();
-                auto notice = App::Require().NotifyInformation(Text(StringTableKey::Error), Text(StringTableKey::CertificationFailed));
-                co_await notice;
-                if (self) startRoadRunning = false;
-                co_return;
-            }
+        auto login = LogInOrNotify(credential, &barrier);
+        if (!co_await login) {
+            if (self) startRoadRunning = false;
+            co_return;
         }
         if (!self) co_return;
         auto baseUrl = titleDataRepository->Get("CDNBaseURL");
@@ -309,14 +296,14 @@ Task<> TitleScene::StartGameSteps() {
         }
     }
 
-    // 7.
+    // Remote assets may load from here on.
     {
         auto ready = App::Require().SetRemoteAssetReady();
         co_await ready;
     }
     if (!self) co_return;
 
-    // 8. The agreements stored on the backend.
+    // The agreements stored on the backend.
     APIContext consentContext(Auth().CurrentSession());
     consentContext.MaintenanceHandlingEnabled = false;
     std::optional<UserAgreementModel> storedAgreement;
@@ -329,7 +316,7 @@ Task<> TitleScene::StartGameSteps() {
     const DateTime termsDate = storedAgreement ? storedAgreement->TermsOfUse : DateTimeMin;
     const DateTime gameBalanceDate = storedAgreement ? storedAgreement->GameBalance : DateTimeMin;
 
-    // 9, 10. Asked again only for what is missing and not given in this run.
+    // Asked again only for what is missing and not given in this run.
     if (termsDate == DateTimeMin && !termsAgreed) {
         auto terms = UserAgreement();
         termsAgreed = co_await terms;
@@ -341,7 +328,7 @@ Task<> TitleScene::StartGameSteps() {
         if (!gameBalanceAgreed) co_return;
     }
 
-    // 11.
+    // The preload download.
     {
         auto download = App::DownloadPreloadAssets();
         if (!co_await download) {
@@ -351,7 +338,7 @@ Task<> TitleScene::StartGameSteps() {
     }
     if (!self) co_return;
 
-    // 12 to 18.
+    // Agreements written back, version check, heartbeat, push, then the next scene.
     LoadingBarrierScope barrier(Text(StringTableKey::NowLoading));
     if (termsAgreed || gameBalanceAgreed) {
         UserAgreementModel record = storedAgreement.value_or(UserAgreementModel{});
@@ -392,6 +379,26 @@ Task<> TitleScene::StartGameSteps() {
     if (!self) co_return;
     if (auto* attribution = AttributionController::Instance()) attribution->Login();
     App::LoadMainScene(homeScene, TransitionType::Blood).Forget();
+}
+
+// Logs in with the credential unless a login exists; a failed login shows the certification
+// notice. The overlay goes first: it sits above modal dialogs and would take the notice's taps.
+Task<bool> TitleScene::LogInOrNotify(CredentialPtr credential, LoadingBarrierScope* barrier) {
+    if (Auth().LoggedIn()) co_return true;
+    const std::string title = Text(StringTableKey::Error);
+    const std::string message = Text(StringTableKey::CertificationFailed);
+    bool failed = false;
+    try {
+        auto login = Authentication::Authentication::Login(credential);
+        co_await login;
+    } catch (...) {
+        failed = true;
+    }
+    if (!failed) co_return true;
+    if (barrier) barrier->Dispose();
+    auto notice = App::Require().NotifyInformation(title, message);
+    co_await notice;
+    co_return false;
 }
 
 // A declined agreement ends the road with a notice and a reboot.
@@ -541,36 +548,26 @@ Task<> TitleScene::AccountRestore() {
 
 Task<> TitleScene::AccountReset() {
     Ref<TitleScene> self(this);
-    // 1.
+    // Nothing stored: nothing to delete.
     const std::string titleId = AppSetting::BackendTitleId();
     auto credential = credentialRepository->Get(titleId);
     if (!credential) co_return;
 
-    // 2.
-    if (!Auth().LoggedIn()) {
-        bool failed = false;
-        try {
-            auto login = Authentication::Authentication::Login(credential);
-            co_await login;
-        } catch (...) {
-            failed = true;
-        }
-        if (failed) {
-            auto notice = App::Require().NotifyInformation(Text(StringTableKey::Error), Text(StringTableKey::CertificationFailed));
-            co_await notice;
-            co_return;
-        }
+    // The account must be logged in to unlink its identities.
+    {
+        auto login = LogInOrNotify(credential, nullptr);
+        if (!co_await login) co_return;
     }
     if (!self) co_return;
 
-    // 3.
+    // First the confirmation, then the deletion view.
     {
         auto confirm = App::Confirm(Text(StringTableKey::AccountRemoveTitle), Text(StringTableKey::AccountRemoveMessage));
         if (!co_await confirm) co_return;
     }
     if (!self) co_return;
 
-    // 4 to 7.
+    // The deletion view: its decide or cancel, first one only.
     TaskCompletionSource<bool> decision;
     {
         auto creation = deleteAccountConfirmAsyncFactory->Create();
@@ -590,7 +587,7 @@ Task<> TitleScene::AccountReset() {
     }
     if (!self) co_return;
 
-    // 8 to 12. Local data goes only once every identity was unlinked.
+    // Local data goes only once every identity was unlinked.
     bool unlinkFailed = false;
     {
         LoadingBarrierScope barrier(Text(StringTableKey::AccountRemoving));

@@ -33,6 +33,7 @@ class BackendHeartbeatAPI;
 class BackendTitleDataAPI;
 }  // namespace Orvik::RemoteAPI
 namespace Orvik::UI {
+class LoadingBarrierScope;
 class UIRoot;
 class WebViewDialogFactory;
 }  // namespace Orvik::UI
@@ -117,6 +118,7 @@ protected:
     void SceneReady() override;
 
 private:
+    Platform::Async::Task<bool> LogInOrNotify(CredentialPtr credential, UI::LoadingBarrierScope* barrier);
     Platform::Async::Task<bool> AgreedOrReboot(Platform::Async::Task<bool> dialog, const char* declinedMessage);
     // The road up to the scene change; StartGame handles what it throws.
     Platform::Async::Task<> StartGameSteps();
