@@ -77,10 +77,26 @@ HttpResponse ErrorAnswer(BackendErrorCode code, const std::string& message, cons
 
 HttpResponse ErrorAnswer(const BackendError& error) { return ErrorAnswer(error.Code(), error.what(), error.ErrorDetails()); }
 
-void RunAfterCommit(ServerApi& server) {
-    for (auto& work : server.TakeAfterCommit()) {
+HttpResponse BusyAnswer() { return ErrorAnswer(BackendErrorCode::ServiceBusy, "The database is busy; try again"); }
+
+void ThrowIfPast(std::chrono::steady_clock::time_point deadline) {
+    if (std::chrono::steady_clock::now() >= deadline) {
+        throw BackendError(BackendErrorCode::RequestTimedOut, "The request passed its deadline");
+    }
+}
+
+// A lock held by another process is waited for only as long as the request may still run.
+void WaitForLockUntil(SqliteDatabase& db, std::chrono::steady_clock::time_point deadline) {
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    db.SetBusyTimeout(std::max(left, std::chrono::milliseconds(1)));
+}
+
+using AfterCommitWork = std::vector<std::function<void()>>;
+
+void RunAfterCommit(AfterCommitWork work) {
+    for (auto& step : work) {
         try {
-            work();
+            step();
         } catch (const std::exception& e) {
             Platform::Core::Debug::LogError(std::string("[BackendService] after-commit work failed: ") + e.what());
         }
@@ -137,11 +153,8 @@ struct BackendService::Impl {
         bool readsOnly = false;
     };
 
-    // Writing requests that run together in one transaction, each in its own savepoint; their
+    // Writing requests run together in one transaction, each in its own savepoint; their
     // after-commit work waits for the one commit.
-    struct Batch {
-        std::vector<std::function<void()>> afterCommit;
-    };
     static constexpr std::size_t kMaxBatch = 32;
 
     // The writer thread and the writing requests it runs in turn, for the HTTP side.
@@ -164,10 +177,11 @@ struct BackendService::Impl {
     void StopWriter();
     void PurgeTokensIfDue();
     void RunBatch(std::vector<WriteJob>& batch);
-    HttpResponse Run(const Call& call, const HttpRequest& request, Batch* batch = nullptr);
+    // `batchWork`: run inside the writer's open batch transaction, collecting its after-commit work there.
+    HttpResponse Run(const Call& call, const HttpRequest& request, AfterCommitWork* batchWork = nullptr);
     json Execute(Connection& connection, SqliteTransaction::Mode mode, const std::string& name,
                  const BackendOperation& operation, const HttpRequest& request, const json& body,
-                 Clock::time_point deadline, Batch* batch);
+                 Clock::time_point deadline, AfterCommitWork* batchWork);
     Connection& AcquireReader();
     void ReleaseReader(Connection& reader);
 };
@@ -239,7 +253,7 @@ void BackendService::Impl::RunBatch(std::vector<WriteJob>& batch) {
     std::vector<HttpResponse> answers(batch.size());
     std::size_t answered = 0;  // the first ones, which ran inside the shared transaction
     bool kept = false;
-    Batch shared;
+    AfterCommitWork afterCommit;
     {
         std::lock_guard lock(mutex);
         auto& db = writer.storage->Database();
@@ -247,12 +261,11 @@ void BackendService::Impl::RunBatch(std::vector<WriteJob>& batch) {
             auto first = std::min_element(batch.begin(), batch.end(), [](const auto& a, const auto& b) {
                 return a.call.deadline < b.call.deadline;
             })->call.deadline;
-            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(first - Clock::now());
-            db.SetBusyTimeout(std::max(left, std::chrono::milliseconds(1)));
+            WaitForLockUntil(db, first);
             SqliteTransaction transaction(db, SqliteTransaction::Mode::Immediate);
             bool lost = false;
             while (answered < batch.size() && !lost) {
-                answers[answered] = Run(batch[answered].call, batch[answered].request, &shared);
+                answers[answered] = Run(batch[answered].call, batch[answered].request, &afterCommit);
                 ++answered;
                 // An interrupted write can take the whole transaction with it.
                 lost = !db.InTransaction();
@@ -266,22 +279,14 @@ void BackendService::Impl::RunBatch(std::vector<WriteJob>& batch) {
         }
     }
     if (kept) {
-        for (auto& work : shared.afterCommit) {
-            try {
-                work();
-            } catch (const std::exception& e) {
-                Platform::Core::Debug::LogError(std::string("[BackendService] after-commit work failed: ") + e.what());
-            }
-        }
+        RunAfterCommit(std::move(afterCommit));
         for (std::size_t i = 0; i < batch.size(); ++i) batch[i].respond(std::move(answers[i]));
         return;
     }
     for (std::size_t i = 0; i < batch.size(); ++i) {
         if (i < answered) {
             // It ran inside the lost transaction: a refusal stands, a success is undone.
-            if (answers[i].status == 200) {
-                answers[i] = ErrorAnswer(BackendErrorCode::ServiceBusy, "The database is busy; try again");
-            }
+            if (answers[i].status == 200) answers[i] = BusyAnswer();
             batch[i].respond(std::move(answers[i]));
         } else {
             batch[i].respond(Run(batch[i].call, batch[i].request));
@@ -334,12 +339,12 @@ void BackendService::Impl::ReleaseReader(Connection& reader) {
 
 json BackendService::Impl::Execute(Connection& connection, SqliteTransaction::Mode mode, const std::string& name,
                                    const BackendOperation& operation, const HttpRequest& request, const json& body,
-                                   Clock::time_point deadline, Batch* batch) {
+                                   Clock::time_point deadline, AfterCommitWork* batchWork) {
     auto& storage = *connection.storage;
     std::int64_t now = Now();
     std::optional<SqliteTransaction> transaction;
     std::optional<SqliteSavepoint> savepoint;
-    if (batch) {
+    if (batchWork) {
         savepoint.emplace(storage.Database(), "request");
     } else {
         transaction.emplace(storage.Database(), mode);
@@ -359,18 +364,18 @@ json BackendService::Impl::Execute(Connection& connection, SqliteTransaction::Mo
         if (options.beforeCommit) options.beforeCommit(name);
     }
     // The client gives up some time after this; what it saw fail must not commit.
-    if (Clock::now() >= deadline) throw BackendError(BackendErrorCode::RequestTimedOut, "The request passed its deadline");
-    if (batch) {
+    ThrowIfPast(deadline);
+    if (batchWork) {
         savepoint->Release();
-        for (auto& work : server.TakeAfterCommit()) batch->afterCommit.push_back(std::move(work));
+        for (auto& work : server.TakeAfterCommit()) batchWork->push_back(std::move(work));
         return data;
     }
     transaction->Commit();
-    RunAfterCommit(server);
+    RunAfterCommit(server.TakeAfterCommit());
     return data;
 }
 
-HttpResponse BackendService::Impl::Run(const Call& call, const HttpRequest& request, Batch* batch) {
+HttpResponse BackendService::Impl::Run(const Call& call, const HttpRequest& request, AfterCommitWork* batchWork) {
     const auto& name = call.name;
     const auto& operation = *call.operation;
     const auto& body = call.body;
@@ -386,21 +391,13 @@ HttpResponse BackendService::Impl::Run(const Call& call, const HttpRequest& requ
                 throw;
             }
             ReleaseReader(reader);
-        } else if (batch) {
-            // The batch holds the writer and its transaction.
-            if (Clock::now() >= deadline) {
-                throw BackendError(BackendErrorCode::RequestTimedOut, "The request passed its deadline");
-            }
-            data = Execute(writer, SqliteTransaction::Mode::Immediate, name, operation, request, body, deadline, batch);
         } else {
-            std::lock_guard lock(mutex);
-            if (Clock::now() >= deadline) {
-                throw BackendError(BackendErrorCode::RequestTimedOut, "The request passed its deadline");
-            }
-            // A lock held by another process is waited for only as long as the request may still run.
-            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-            writer.storage->Database().SetBusyTimeout(std::max(left, std::chrono::milliseconds(1)));
-            data = Execute(writer, SqliteTransaction::Mode::Immediate, name, operation, request, body, deadline, nullptr);
+            // A batch already holds the writer, its lock wait and its transaction.
+            std::unique_lock<std::mutex> lock;
+            if (!batchWork) lock = std::unique_lock(mutex);
+            ThrowIfPast(deadline);
+            if (!batchWork) WaitForLockUntil(writer.storage->Database(), deadline);
+            data = Execute(writer, SqliteTransaction::Mode::Immediate, name, operation, request, body, deadline, batchWork);
         }
         return Answer(200, {{"Data", data}});
     } catch (const BackendError& e) {
@@ -412,9 +409,7 @@ HttpResponse BackendService::Impl::Run(const Call& call, const HttpRequest& requ
         if (primary == SQLITE_INTERRUPT) {
             return ErrorAnswer(BackendErrorCode::RequestTimedOut, "The request passed its deadline");
         }
-        if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) {
-            return ErrorAnswer(BackendErrorCode::ServiceBusy, "The database is busy; try again");
-        }
+        if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) return BusyAnswer();
         Platform::Core::Debug::LogError("[BackendService] " + name + " failed: " + e.what());
         return ErrorAnswer(BackendErrorCode::UnknownError, "Internal error");
     } catch (const std::exception& e) {
@@ -512,7 +507,7 @@ void BackendService::RunServer(const std::function<void(ServerApi&)>& work) {
     ServerApi server(*impl_->writer.storage, impl_->Now());
     work(server);
     transaction.Commit();
-    RunAfterCommit(server);
+    RunAfterCommit(server.TakeAfterCommit());
 }
 
 }  // namespace Orvik::Services::Backend
