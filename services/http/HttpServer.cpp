@@ -5,7 +5,6 @@
 #include <boost/asio.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
-#include <cerrno>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "platform/core/Debug.h"
+#include "services/http/AcceptErrors.h"
 
 namespace Orvik::Services::Http {
 namespace {
@@ -27,13 +27,6 @@ using tcp = asio::ip::tcp;
 constexpr std::size_t kDrainLimit = 16 * 1024 * 1024;
 constexpr auto kDrainTime = std::chrono::seconds(2);
 constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
-
-// Accept errors that pass once descriptors or buffers are freed; retrying at once would spin.
-bool OutOfResources(const beast::error_code& ec) {
-    if (ec.category() != asio::error::get_system_category()) return false;
-    int value = ec.value();
-    return value == EMFILE || value == ENFILE || value == ENOBUFS || value == ENOMEM;
-}
 
 }  // namespace
 

@@ -15,6 +15,7 @@
 #include <unordered_set>
 
 #include "platform/core/Debug.h"
+#include "services/http/AcceptErrors.h"
 #include "services/pubsub/protocol/PubSubAccessToken.h"
 #include "services/pubsub/protocol/PubSubClientAddress.h"
 #include "services/pubsub/protocol/PubSubHubs.h"
@@ -369,9 +370,7 @@ void PubSubService::Impl::Accept() {
         if (self->stopping || ec == asio::error::operation_aborted) return;
         if (ec) {
             // Out of descriptors: wait a little for some to come back, then accept again.
-            bool exhausted = ec == asio::error::no_descriptors ||
-                             ec == beast::errc::make_error_code(beast::errc::too_many_files_open_in_system);
-            if (!exhausted) return self->Accept();
+            if (!Http::OutOfResources(ec)) return self->Accept();
             self->acceptRetry.expires_after(kAcceptBackOff);
             self->acceptRetry.async_wait([self](beast::error_code waitError) {
                 if (!waitError && !self->stopping) self->Accept();
