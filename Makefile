@@ -4,17 +4,21 @@ RUN_ARGS ?= --frames 300
 BUILD_TEST := build/test
 BUILD_RUN := build/release
 BUILD_BENCH := build/bench
+BUILD_GCC := build/test-gcc
+# clang 16 builds everything; GCC 12 still builds the tests in its own folder (make test-gcc).
+COMPILER := -DCMAKE_C_COMPILER=clang-16 -DCMAKE_CXX_COMPILER=clang++-16
+GCC := -DCMAKE_C_COMPILER=gcc -DCMAKE_CXX_COMPILER=g++
 
-.PHONY: run test deps build-test build-run build-bench clean bench bench-services
+.PHONY: run test test-gcc deps build-test build-run build-bench clean bench bench-services
 
 deps:
 	@scripts/install-deps
 
 $(BUILD_TEST)/build.ninja: | deps
-	cmake -S . -B $(BUILD_TEST) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVIK_SANITIZE=ON -DORVIK_TESTS=ON
+	cmake -S . -B $(BUILD_TEST) -G Ninja $(COMPILER) -DCMAKE_BUILD_TYPE=Debug -DORVIK_SANITIZE=ON -DORVIK_TESTS=ON
 
 $(BUILD_RUN)/build.ninja: | deps
-	cmake -S . -B $(BUILD_RUN) -G Ninja -DCMAKE_BUILD_TYPE=Release -DORVIK_TESTS=OFF
+	cmake -S . -B $(BUILD_RUN) -G Ninja $(COMPILER) -DCMAKE_BUILD_TYPE=Release -DORVIK_TESTS=OFF
 
 build-test: deps $(BUILD_TEST)/build.ninja
 	cmake --build $(BUILD_TEST) -j $(JOBS)
@@ -25,8 +29,16 @@ build-run: deps $(BUILD_RUN)/build.ninja
 test: build-test
 	cd $(BUILD_TEST) && ctest --output-on-failure -j $(JOBS) --timeout 300
 
+$(BUILD_GCC)/build.ninja: | deps
+	cmake -S . -B $(BUILD_GCC) -G Ninja $(GCC) -DCMAKE_BUILD_TYPE=Debug -DORVIK_SANITIZE=ON -DORVIK_TESTS=ON
+
+# The same tests built by GCC 12 (not part of CI).
+test-gcc: deps $(BUILD_GCC)/build.ninja
+	cmake --build $(BUILD_GCC) -j $(JOBS)
+	cd $(BUILD_GCC) && ctest --output-on-failure -j $(JOBS) --timeout 300
+
 $(BUILD_BENCH)/build.ninja: | deps
-	cmake -S . -B $(BUILD_BENCH) -G Ninja -DCMAKE_BUILD_TYPE=Release -DORVIK_TESTS=OFF -DORVIK_BENCH=ON
+	cmake -S . -B $(BUILD_BENCH) -G Ninja $(COMPILER) -DCMAKE_BUILD_TYPE=Release -DORVIK_TESTS=OFF -DORVIK_BENCH=ON
 
 build-bench: deps $(BUILD_BENCH)/build.ninja
 	cmake --build $(BUILD_BENCH) -j $(JOBS)

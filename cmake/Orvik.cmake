@@ -24,7 +24,7 @@ function(orvik_test name)
     return()
   endif()
   add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE ${ARG_LINKS} orvik_testing GTest::gtest GTest::gmock)
+  target_link_libraries(${name} PRIVATE ${ARG_LINKS} orvik_testing GTest::gtest)
   target_compile_definitions(${name} PRIVATE ORVIK_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   gtest_discover_tests(${name}
     TEST_PREFIX "${name}."
