@@ -26,6 +26,14 @@ function(orvik_test name)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} orvik_testing GTest::gtest)
   target_compile_definitions(${name} PRIVATE ORVIK_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  # Many small test files repeat the same GoogleTest and JSON instantiations: compiled in batches
+  # they are instantiated once a batch.
+  if(ORVIK_UNITY_TESTS)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE BATCH UNITY_BUILD_BATCH_SIZE ${ORVIK_UNITY_BATCH})
+  endif()
+  # Run by hand, a test binary finds the assets beside itself, as the client does.
+  add_custom_command(TARGET ${name} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E create_symlink "${PROJECT_SOURCE_DIR}/assets" "$<TARGET_FILE_DIR:${name}>/assets")
   gtest_discover_tests(${name}
     TEST_PREFIX "${name}."
     WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"

@@ -23,8 +23,8 @@ using Orvik::Testing::TestSceneSpec;
 
 namespace {
 
-struct Token : ISceneLoadToken {
-    explicit Token(int v) : value(v) {}
+struct SwitchToken : ISceneLoadToken {
+    explicit SwitchToken(int v) : value(v) {}
     int value;
 };
 
@@ -51,24 +51,24 @@ protected:
 
 TEST_F(SceneSwitchTest, ReenteringASceneCutsTheHistoryAndTakesTheNewToken) {
     Go(home);
-    Go(shop, std::make_shared<Token>(1));
+    Go(shop, std::make_shared<SwitchToken>(1));
     Go(gacha);
-    Go(shop, std::make_shared<Token>(2));
+    Go(shop, std::make_shared<SwitchToken>(2));
     EXPECT_EQ(HistoryNames(), (std::vector<std::string>{"Assets/Orvik/Scenes/Title.scene", "Test/Home.scene", "Test/Shop.scene"}));
-    EXPECT_EQ(std::dynamic_pointer_cast<Token>(app().SceneHistory().back().token)->value, 2);
+    EXPECT_EQ(std::dynamic_pointer_cast<SwitchToken>(app().SceneHistory().back().token)->value, 2);
     // The same address through another key is another entry.
     ASSERT_TRUE(RunUntilDone(App::LoadMainScene(std::string("Test/Shop.scene"))));
     EXPECT_EQ(app().SceneHistory().size(), 4u);
 }
 
 TEST_F(SceneSwitchTest, APreviousSceneComesBackWithItsTokenAndScenesOutOfHistoryAreSkipped) {
-    Go(home, std::make_shared<Token>(7));
+    Go(home, std::make_shared<SwitchToken>(7));
     Go(gacha);
     Go(stage);
     EXPECT_EQ(HistoryNames().back(), "Test/Gacha.scene") << "the stage's root keeps it out of the history";
     App::LoadPrevScene();
     ASSERT_TRUE(RunUntil([&] { return app().CurrentSceneName() == "Home"; }));
-    EXPECT_EQ(std::dynamic_pointer_cast<Token>(CurrentRoot()->Token())->value, 7);
+    EXPECT_EQ(std::dynamic_pointer_cast<SwitchToken>(CurrentRoot()->Token())->value, 7);
     EXPECT_EQ(HistoryNames().back(), "Test/Home.scene");
 }
 

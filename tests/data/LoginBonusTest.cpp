@@ -5,14 +5,13 @@
 #include "src/data/Exceptions.h"
 #include "src/data/LoginBonus.h"
 #include "src/data/LoginPack.h"
+#include "tests/data/IsoText.h"
 
 namespace Orvik::SharedModels {
 namespace {
 
 using namespace std::chrono;
-
-DateTime At(const char* text) { return ParseIsoDateTime(text); }
-std::string Iso(DateTime value) { return FormatIsoDateTime(value); }
+using namespace IsoText;
 
 LoginBonusRaw Raw(const char* id, const char* loginPackId = "") {
     LoginBonusRaw raw;

@@ -8,15 +8,13 @@
 #include "src/data/DateTimeOffsetExtension.h"
 #include "src/data/EventSchedule.h"
 #include "src/data/ResetTime.h"
+#include "tests/data/IsoText.h"
 
 namespace Orvik::SharedModels {
 namespace {
 
 using namespace std::chrono;
-
-DateTime At(const char* text) { return ParseIsoDateTime(text); }
-std::string Iso(DateTime value) { return FormatIsoDateTime(value); }
-std::string Iso(std::optional<DateTime> value) { return value ? FormatIsoDateTime(*value) : "none"; }
+using namespace IsoText;
 
 // EventSchedule phases
 

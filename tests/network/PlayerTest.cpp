@@ -12,6 +12,7 @@
 #include "src/network/OrvikNetwork.h"
 #include "src/network/OrvikServer.h"
 #include "tests/network/NetworkFixture.h"
+#include "tests/testing/ShippedContent.h"
 
 namespace Orvik::Testing {
 namespace {
@@ -20,9 +21,7 @@ using Network::NetworkPlayer;
 using Platform::Core::LogType;
 using Platform::Reactive::Unit;
 
-constexpr const char* kAoi = "42a9a3af-c89a-40f4-80d2-b0a2a432fb37";
-constexpr const char* kAoiFestival = "67904392-a3fd-4df8-8583-6a39899d481d";
-constexpr const char* kRen = "db251068-9e02-4535-9811-04cf75d3f98b";
+using namespace Orvik::Testing::Shipped;
 constexpr const char* kCaretaker = "e3103f90-f2c2-4923-8000-57de673f5c4f";
 constexpr const char* kTenacity = "140f1e9f-5290-4b66-8b8a-f8d8a4fff5b7";
 

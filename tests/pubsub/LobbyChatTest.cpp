@@ -12,6 +12,7 @@
 #include "src/remoteapi/BackendAPI.h"
 #include "src/strings/StringTable.h"
 #include "tests/pubsub/PubSubClientFixture.h"
+#include "tests/testing/ShippedContent.h"
 
 namespace Orvik::AzureWebPubSub::Testing {
 namespace {
@@ -20,7 +21,7 @@ using Platform::Core::GameObject;
 using namespace SharedModels;
 using namespace std::chrono_literals;
 
-constexpr const char* kLanternIcon = "663d7a91-8c6d-454a-b0af-acc889f82552";
+using namespace Orvik::Testing::Shipped;
 
 // One player's lobby chat with the repositories and caches of its own.
 struct LobbyPlayer {

@@ -20,15 +20,14 @@
 #include "src/remoteapi/BackendRepairMemoriesAPI.h"
 #include "src/remoteapi/CloudFunctionArguments.h"
 #include "tests/remoteapi/RemoteApiFixture.h"
+#include "tests/testing/ShippedContent.h"
 
 namespace Orvik::RemoteAPI::Testing {
 namespace {
 
 using nlohmann::json;
 
-constexpr const char* kOnibi = "4a64530e-3995-4c36-b25c-6730071a7bfd";
-constexpr const char* kOnibiSkin = "9b325017-8628-4a66-a5d5-88772e25f18d";
-constexpr const char* kAoi = "42a9a3af-c89a-40f4-80d2-b0a2a432fb37";
+using namespace Orvik::Testing::Shipped;
 constexpr const char* kAoiSkin = "3bf33b96-8175-4747-9a46-d9a7cd7dc7ee";
 
 class CloudFunctionWrapperTest : public RemoteApiFixture {

@@ -7,13 +7,14 @@
 #include "src/remoteapi/BackendSkillSlotAPI.h"
 #include "src/remoteapi/BackendSkillStairsAPI.h"
 #include "tests/remoteapi/RemoteApiFixture.h"
+#include "tests/testing/ShippedContent.h"
 
 namespace Orvik::RemoteAPI::Testing {
 namespace {
 
 using nlohmann::json;
 
-constexpr const char* kOnibi = "4a64530e-3995-4c36-b25c-6730071a7bfd";
+using namespace Orvik::Testing::Shipped;
 constexpr const char* kOnibiUpper = "{4A64530E-3995-4C36-B25C-6730071A7BFD}";
 
 class SkillAPITest : public RemoteApiFixture {

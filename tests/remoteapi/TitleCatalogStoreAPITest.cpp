@@ -9,13 +9,14 @@
 #include "src/remoteapi/BackendStoreAPI.h"
 #include "src/remoteapi/BackendTitleDataAPI.h"
 #include "tests/remoteapi/RemoteApiFixture.h"
+#include "tests/testing/ShippedContent.h"
 
 namespace Orvik::RemoteAPI::Testing {
 namespace {
 
 using Platform::Backend::ResultTableNodeType;
 
-constexpr const char* kSmokeCharm = "cf12ef1b-43d1-4618-9a06-61e7687cdd7b";
+using namespace Orvik::Testing::Shipped;
 
 using TitleCatalogStoreAPITest = RemoteApiFixture;
 

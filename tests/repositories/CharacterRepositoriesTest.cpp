@@ -16,19 +16,14 @@
 #include "src/repositories/PresentBoxRepository.h"
 #include "src/repositories/ShareableSkillRepository.h"
 #include "tests/repositories/RepositoryFixture.h"
+#include "tests/testing/ShippedContent.h"
 
 namespace Orvik::Repository::Testing {
 namespace {
 
-constexpr const char* kOnibi = "4a64530e-3995-4c36-b25c-6730071a7bfd";
+using namespace Orvik::Testing::Shipped;
 constexpr const char* kKagekiri = "77eb09db-5027-4ee6-9266-b4b108ae34fc";
-constexpr const char* kAoi = "42a9a3af-c89a-40f4-80d2-b0a2a432fb37";
-constexpr const char* kRen = "db251068-9e02-4535-9811-04cf75d3f98b";
-constexpr const char* kOnibiSkin = "9b325017-8628-4a66-a5d5-88772e25f18d";
 constexpr const char* kKagekiriSkin = "556f6c88-e7be-48eb-8a42-bd9889db5567";
-constexpr const char* kAoiFestival = "67904392-a3fd-4df8-8583-6a39899d481d";
-constexpr const char* kSmokeCharm = "cf12ef1b-43d1-4618-9a06-61e7687cdd7b";
-constexpr const char* kLuckyBell = "a6ae687c-6998-4a4a-a1dc-6f87444d6274";
 constexpr const char* kKeenSense = "6f3abba9-9e59-43d2-8c63-456046433ea8";
 
 class CharacterRepositoriesTest : public RepositoryFixture {

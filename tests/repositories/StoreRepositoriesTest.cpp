@@ -13,6 +13,7 @@
 #include "src/repositories/StoreRepository.h"
 #include "src/repositories/TitleDataRepository.h"
 #include "tests/repositories/RepositoryFixture.h"
+#include "tests/testing/ShippedContent.h"
 
 namespace Orvik::Repository::Testing {
 namespace {
@@ -21,8 +22,7 @@ using Platform::Backend::CatalogItem;
 using Platform::Backend::ResultTableNode;
 using Platform::Backend::ResultTableNodeType;
 
-constexpr const char* kSmokeCharm = "cf12ef1b-43d1-4618-9a06-61e7687cdd7b";
-constexpr const char* kLuckyBell = "a6ae687c-6998-4a4a-a1dc-6f87444d6274";
+using namespace Orvik::Testing::Shipped;
 
 // A service that cannot be reached.
 class DownTransport : public Platform::Backend::IBackendTransport {

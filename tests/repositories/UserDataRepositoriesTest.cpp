@@ -24,13 +24,12 @@
 #include "src/repositories/TutorialProgressionRepository.h"
 #include "src/repositories/UserAgreementRepository.h"
 #include "tests/repositories/RepositoryFixture.h"
+#include "tests/testing/ShippedContent.h"
 
 namespace Orvik::Repository::Testing {
 namespace {
 
-constexpr const char* kOnibi = "4a64530e-3995-4c36-b25c-6730071a7bfd";
-constexpr const char* kAoi = "42a9a3af-c89a-40f4-80d2-b0a2a432fb37";
-constexpr const char* kLanternIcon = "663d7a91-8c6d-454a-b0af-acc889f82552";
+using namespace Orvik::Testing::Shipped;
 constexpr const char* kGoldenFrame = "1881cda0-b8ab-410e-8b4b-0e12fb16fe83";
 constexpr const char* kNewcomer = "d87e1af3-7e50-4802-91bf-5b2fabae47a9";
 

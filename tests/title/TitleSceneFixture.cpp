@@ -28,7 +28,7 @@
 namespace Orvik::Title::Testing {
 namespace {
 
-const char* const kTemplates[] = {AccountLinkTemplates::AccountLinkDialogAddress,     AccountLinkTemplates::BackupAttentionAddress,
+const char* const kTitleSceneTemplates[] = {AccountLinkTemplates::AccountLinkDialogAddress,     AccountLinkTemplates::BackupAttentionAddress,
                                   AccountLinkTemplates::BackupConfirmAddress,         AccountLinkTemplates::DataTransferAttentionAddress,
                                   AccountLinkTemplates::DataTransferConfirmAddress,   TitleTemplates::DeleteAccountConfirmAddress};
 
@@ -43,7 +43,7 @@ void TitleSceneFixture::SetUp() {
 
     AddScene("Home", {}, Boot::HomeSceneAddress);
     AddScene("BattleTutorial", {}, BattleTutorialAddress);
-    for (const char* address : kTemplates) AddCatalogAsset(address, "GameObject");
+    for (const char* address : kTitleSceneTemplates) AddCatalogAsset(address, "GameObject");
 }
 
 void TitleSceneFixture::TearDown() {

@@ -13,7 +13,7 @@
 
 using namespace Orvik::UI;
 using Platform::Core::GameObject;
-using State = LoadingBarrier::BarrierState;
+using BarrierState = LoadingBarrier::BarrierState;
 
 namespace {
 
@@ -47,7 +47,7 @@ protected:
 };
 
 TEST_F(LoadingBarrierTest, NestedScopesShowTheNewestTextAndTheOverlayGoesWithTheLastOne) {
-    auto button = [this] {
+    auto button = [] {
         auto* canvas = GameObject::Create("Screen");
         canvas->AddComponent<Platform::UI::RectTransform>();
         canvas->AddComponent<Platform::UI::Canvas>();
@@ -60,7 +60,7 @@ TEST_F(LoadingBarrierTest, NestedScopesShowTheNewestTextAndTheOverlayGoesWithThe
     button->onClick.AddListener([&] { ++clicks; });
 
     auto outer = Scope("通信中");
-    EXPECT_EQ(barrier->CurrentBarrierState(), State::Show);
+    EXPECT_EQ(barrier->CurrentBarrierState(), BarrierState::Show);
     ASSERT_TRUE(RunUntil([&] { return FullyShown(); }, 30));
     EXPECT_EQ(Text(), "通信中");
     TapOn(button);
@@ -72,18 +72,18 @@ TEST_F(LoadingBarrierTest, NestedScopesShowTheNewestTextAndTheOverlayGoesWithThe
     EXPECT_EQ(Text(), "ダウンロード中");
     inner.reset();
     EXPECT_EQ(Text(), "通信中");
-    EXPECT_EQ(barrier->CurrentBarrierState(), State::Show);
+    EXPECT_EQ(barrier->CurrentBarrierState(), BarrierState::Show);
 
     // The last text gone, the panel stays up emptied while input is still blocked.
     outer.reset();
-    EXPECT_EQ(barrier->CurrentBarrierState(), State::Mask);
+    EXPECT_EQ(barrier->CurrentBarrierState(), BarrierState::Mask);
     EXPECT_EQ(Text(), "");
     RunFrames(5);
     EXPECT_TRUE(PanelOn());
     EXPECT_TRUE(MaskOn());
 
     silent.reset();
-    EXPECT_EQ(barrier->CurrentBarrierState(), State::Hide);
+    EXPECT_EQ(barrier->CurrentBarrierState(), BarrierState::Hide);
     ASSERT_TRUE(RunUntil([&] { return Hidden(); }, 30));
     EXPECT_FALSE(barrier->Visible());
     TapOn(button);
@@ -92,7 +92,7 @@ TEST_F(LoadingBarrierTest, NestedScopesShowTheNewestTextAndTheOverlayGoesWithThe
 
 TEST_F(LoadingBarrierTest, AScopeClosedInTheFrameItOpenedShowsNothing) {
     Scope("読み込み中").reset();
-    EXPECT_EQ(barrier->CurrentBarrierState(), State::Hide);
+    EXPECT_EQ(barrier->CurrentBarrierState(), BarrierState::Hide);
     for (int frame = 0; frame < 20; ++frame) {
         RunFrames(1);
         ASSERT_FALSE(PanelOn()) << frame;
@@ -103,7 +103,7 @@ TEST_F(LoadingBarrierTest, AScopeClosedInTheFrameItOpenedShowsNothing) {
 
 TEST_F(LoadingBarrierTest, AScopeWithoutTextMasksAtOnceWithoutAFade) {
     auto scope = Scope("");
-    EXPECT_EQ(barrier->CurrentBarrierState(), State::Mask);
+    EXPECT_EQ(barrier->CurrentBarrierState(), BarrierState::Mask);
     EXPECT_TRUE(MaskOn());
     EXPECT_FALSE(PanelOn());
 
@@ -112,7 +112,7 @@ TEST_F(LoadingBarrierTest, AScopeWithoutTextMasksAtOnceWithoutAFade) {
     scope->Dispose();
     scope->Dispose();
     EXPECT_EQ(app->barriers.Handles().size(), 1u);
-    EXPECT_EQ(barrier->CurrentBarrierState(), State::Mask);
+    EXPECT_EQ(barrier->CurrentBarrierState(), BarrierState::Mask);
     other.reset();
     EXPECT_TRUE(app->barriers.Handles().empty());
     ASSERT_TRUE(RunUntil([&] { return !MaskOn(); }, 3));
@@ -128,7 +128,7 @@ TEST_F(LoadingBarrierTest, AHideStillQueuedLeavesTheMaskOfALaterRequest) {
         RunFrames(1);
         ASSERT_TRUE(MaskOn()) << frame;
     }
-    EXPECT_EQ(barrier->CurrentBarrierState(), State::Mask);
+    EXPECT_EQ(barrier->CurrentBarrierState(), BarrierState::Mask);
     mask.reset();
     ASSERT_TRUE(RunUntil([&] { return Hidden(); }, 30));
 }

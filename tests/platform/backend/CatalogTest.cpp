@@ -4,11 +4,12 @@
 
 #include "services/backend/ServerApi.h"
 #include "tests/platform/backend/BackendTestFixture.h"
+#include "tests/testing/ShippedContent.h"
 
 namespace Platform::Backend::Testing {
 namespace {
 
-constexpr const char* kSmokeCharm = "cf12ef1b-43d1-4618-9a06-61e7687cdd7b";
+using namespace Orvik::Testing::Shipped;
 constexpr const char* kAshSkin = "0f917073-29b9-4787-8d46-c27503a9d8cb";
 constexpr const char* kFestivalSkin = "67904392-a3fd-4df8-8583-6a39899d481d";
 

@@ -104,8 +104,8 @@ TEST(ResourcesRoot, OverrideThenEnvironmentThenLocalFolder) {
     Resources::SetRoot("");
     EXPECT_EQ(Resources::Root(), "/from/env");
     ::unsetenv("ORVIK_ASSETS");
-    // Test binaries are not installed, so there is no share folder beside them.
-    EXPECT_EQ(Resources::Root(), "./assets");
+    // The build links the assets beside every test binary, as it does beside the client.
+    EXPECT_EQ(Resources::Root(), std::filesystem::weakly_canonical(ORVIK_SOURCE_DIR "/assets").string());
 
     if (previous) ::setenv("ORVIK_ASSETS", previous->c_str(), 1);
 }

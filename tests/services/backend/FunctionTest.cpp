@@ -6,13 +6,14 @@
 #include "services/backend/CloudFunctionRegistry.h"
 #include "services/backend/ServerApi.h"
 #include "tests/services/backend/BackendFixture.h"
+#include "tests/testing/ShippedContent.h"
 
 namespace Orvik::Services::Backend {
 namespace {
 
 using nlohmann::json;
 
-constexpr const char* kSmokeCharm = "cf12ef1b-43d1-4618-9a06-61e7687cdd7b";
+using namespace Orvik::Testing::Shipped;
 
 // Registers "BuyCharm" (pays Price gold, then grants the charm) and "Echo" before the service starts.
 class BackendFunctionTest : public BackendFixture {

@@ -3,13 +3,14 @@
 #include "services/backend/BackendError.h"
 #include "services/backend/ServerApi.h"
 #include "tests/services/backend/BackendFixture.h"
+#include "tests/testing/ShippedContent.h"
 
 namespace Orvik::Services::Backend {
 namespace {
 
 using nlohmann::json;
 
-constexpr const char* kSmokeCharm = "cf12ef1b-43d1-4618-9a06-61e7687cdd7b";
+using namespace Orvik::Testing::Shipped;
 
 class BackendInventoryTest : public BackendFixture {
 protected:
