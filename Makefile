@@ -9,7 +9,7 @@ BUILD_GCC := build/test-gcc
 COMPILER := -DCMAKE_C_COMPILER=clang-16 -DCMAKE_CXX_COMPILER=clang++-16
 GCC := -DCMAKE_C_COMPILER=gcc -DCMAKE_CXX_COMPILER=g++
 
-.PHONY: run test test-gcc deps build-test build-run build-bench clean bench bench-services
+.PHONY: run test test-gcc build-time deps build-test build-run build-bench clean bench bench-services
 
 deps:
 	@scripts/install-deps
@@ -51,6 +51,10 @@ bench: build-bench
 bench-services: deps $(BUILD_BENCH)/build.ninja
 	cmake --build $(BUILD_BENCH) -j $(JOBS) --target orvik-services services_load
 	$(BUILD_BENCH)/bench/services/services_load $(BENCH_ARGS)
+
+# A cold build of the test tree (ccache off, 8 jobs): CPU seconds, wall time, slowest units and links (not part of CI).
+build-time: deps
+	scripts/build-time build/time 8
 
 run: build-run
 	$(BUILD_RUN)/apps/orvik/orvik $(RUN_ARGS)

@@ -31,6 +31,9 @@ function(orvik_test name)
   if(ORVIK_UNITY_TESTS)
     set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE BATCH UNITY_BUILD_BATCH_SIZE ${ORVIK_UNITY_BATCH})
   endif()
+  if(ORVIK_TEST_PCH)
+    target_precompile_headers(${name} REUSE_FROM orvik_test_pch)
+  endif()
   # Run by hand, a test binary finds the assets beside itself, as the client does.
   add_custom_command(TARGET ${name} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E create_symlink "${PROJECT_SOURCE_DIR}/assets" "$<TARGET_FILE_DIR:${name}>/assets")
