@@ -198,6 +198,10 @@ Platform::Async::Task<> NetworkRunner::RunClientStart(std::shared_ptr<bool> aliv
         if (!*alive || phase_ != Phase::Starting) co_return;
         if (lookup.found) break;
         if (lookup.refused) {
+            // As a refusal at the join would: the host is never reached.
+            ForEachCallback([&](INetworkRunnerCallbacks& c) {
+                c.OnConnectFailed(*this, std::string(), ShutdownReason::AuthenticationFailed);
+            });
             FailStart(ShutdownReason::AuthenticationFailed, lookup.message);
             co_return;
         }
