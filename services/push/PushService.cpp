@@ -237,12 +237,10 @@ std::optional<std::string> PushService::IssueToken(const std::string& playerId) 
     auto now = impl_->Now();
     impl_->Expire(now);
     // A player who asks again and again makes room among its own tokens only.
-    if (auto own = impl_->owned.find(playerId); own != impl_->owned.end()) {
-        while (own->second.size() >= impl_->options.maxTokensPerPlayer) {
-            bool last = own->second.size() == 1;
-            impl_->Forget(std::get<2>(*own->second.begin()));
-            if (last) break;
-        }
+    for (auto own = impl_->owned.find(playerId);
+         own != impl_->owned.end() && own->second.size() >= impl_->options.maxTokensPerPlayer;
+         own = impl_->owned.find(playerId)) {
+        impl_->Forget(std::get<2>(*own->second.begin()));
     }
     while (impl_->devices.size() >= impl_->options.maxTokens) {
         if (impl_->unregistered.empty()) return std::nullopt;
