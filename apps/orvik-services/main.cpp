@@ -156,6 +156,8 @@ int main(int argc, char** argv) {
         auto pushService = std::make_shared<Orvik::Services::Push::PushService>(push);
         options.pushRegistry = pushService;
         Orvik::Services::Backend::BackendService service(options);
+        // Device tokens only for players of this backend; the push service stops before it goes.
+        pushService->SetPlayerAuthenticator([&service](std::string_view ticket) { return service.SessionTicketPlayer(ticket); });
         Orvik::Services::Backend::Functions::GameFunctionsOptions functions;
         functions.pubSub.baseUrl = pubsubService->BaseUrl();
         functions.pubSub.tokenSecret = pubsub.tokenSecret;

@@ -49,9 +49,12 @@ void EmbeddedServices::Start() {
         push.serverKey = Services::Identity::TokenEncoding::Base64Url(Services::Identity::TokenEncoding::RandomBytes(32));
         Services::Push::PushSender::WriteServerKey(backend.dataDir, push.serverKey);
         push_ = std::make_shared<Services::Push::PushService>(push);
-        push_->Start();
         backend.pushRegistry = push_;
         backend_ = std::make_unique<Services::Backend::BackendService>(backend);
+        // Device tokens only for players of this backend; the push service stops before it goes.
+        auto* players = backend_.get();
+        push_->SetPlayerAuthenticator([players](std::string_view ticket) { return players->SessionTicketPlayer(ticket); });
+        push_->Start();
         // The backend signs the pub/sub clients' tokens with a secret that lives as long as this run.
         Services::PubSub::PubSubServiceOptions pubsub;
         pubsub.tokenSecret = Services::PubSub::PubSubAccessToken::NewSecret();

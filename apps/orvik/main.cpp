@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "apps/orvik/EmbeddedServices.h"
+#include "platform/backend/BackendClientAPI.h"
 #include "platform/backend/BackendSettings.h"
 #include "platform/backend/HttpBackendTransport.h"
 #include "platform/signin/SignInSettings.h"
@@ -100,7 +101,11 @@ int main(int argc, char** argv) {
                        services->RealtimeDirectoryUrl() + ", push messaging " + services->PushUrl() +
                        " (data in " + embedded.dataDir + ")");
         }
-        Platform::Push::PushMessaging::Configure({pushUrl});
+        // Tokens are asked for the player logged in to the backend.
+        Platform::Push::PushMessaging::Configure({pushUrl, 1.0, [] {
+                                                      auto login = Platform::Backend::BackendClientAPI::ProcessLogin();
+                                                      return login ? login->SessionTicket : std::string();
+                                                  }});
         Platform::Backend::BackendSettings::SetTransport(std::make_shared<Platform::Backend::HttpBackendTransport>(backendUrl));
         // Without one, Apple, Google and Facebook sign-ins fail; everything else works.
         if (!identityUrl.empty())

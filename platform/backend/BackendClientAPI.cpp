@@ -360,6 +360,8 @@ bool BackendClientAPI::IsClientLoggedIn() {
     return ProcessLoginSlot().has_value() && ProcessLoginSlot()->IsClientLoggedIn();
 }
 
+std::optional<AuthenticationContext> BackendClientAPI::ProcessLogin() { return ProcessLoginSlot(); }
+
 void BackendClientAPI::ForgetAllCredentials() { ProcessLoginSlot().reset(); }
 
 }  // namespace Platform::Backend

@@ -77,6 +77,8 @@ public:
 
     // The process's login: the context of the most recent successful login.
     static bool IsClientLoggedIn();
+    // Its context, or none before the first login. Holds secrets: never log it.
+    static std::optional<AuthenticationContext> ProcessLogin();
     static void ForgetAllCredentials();
 };
 

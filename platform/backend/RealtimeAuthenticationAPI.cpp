@@ -40,6 +40,7 @@ RealtimeAuthenticationAPI::GetRealtimeAuthenticationToken(GetRealtimeAuthenticat
     constexpr const char* operation = "GetRealtimeAuthenticationToken";
     json body = {{"SessionName", request.SessionName}};
     if (!request.RealtimeAppId.empty()) body["RealtimeAppId"] = request.RealtimeAppId;
+    if (!request.Role.empty()) body["Role"] = request.Role;
     auto pending = BackendCall::Send(operation, [body] { return body; }, CallAuth::SessionTicket,
                                      request.AuthenticationContext.value_or(AuthenticationContext{}));
     auto raw = co_await pending;

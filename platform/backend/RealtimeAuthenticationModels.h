@@ -11,6 +11,8 @@ namespace Platform::Backend {
 struct GetRealtimeAuthenticationTokenRequest : AuthenticatedRequest {
     std::string RealtimeAppId;
     std::string SessionName;
+    // "Host" registers the session with the directory, "Client" (also when empty) finds and joins it.
+    std::string Role;
 };
 
 struct GetRealtimeAuthenticationTokenResult {

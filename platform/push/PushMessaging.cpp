@@ -93,17 +93,18 @@ std::optional<PushMessage> MessageOf(const json& entry) {
     return message;
 }
 
-Platform::Net::HttpRequest Post(const std::string& url, const json& body) {
+Platform::Net::HttpRequest Post(const std::string& url, const json& body, const std::string& sessionTicket = {}) {
     Platform::Net::HttpRequest request;
     request.method = "POST";
     request.url = url;
     request.headers = {{"Content-Type", "application/json"}};
+    if (!sessionTicket.empty()) request.headers.emplace_back("X-SessionTicket", sessionTicket);
     request.body = body.dump();
     request.maxResponseBytes = kMaxAnswerBytes;
     return request;
 }
 
-Task<> Run(std::string baseUrl, double pollInterval, CancellationToken cancel) {
+Task<> Run(std::string baseUrl, double pollInterval, std::function<std::string()> sessionTicket, CancellationToken cancel) {
     auto http = std::make_shared<Platform::Net::HttpClient>();
     std::string token;
     std::uint64_t after = 0;
@@ -111,8 +112,18 @@ Task<> Run(std::string baseUrl, double pollInterval, CancellationToken cancel) {
     bool failing = false;
     while (!cancel.IsCancellationRequested()) {
         double wait = pollInterval;
+        std::string ticket;
+        if (token.empty()) {
+            ticket = sessionTicket ? sessionTicket() : std::string();
+            if (ticket.empty()) {
+                // Nobody to ask a token for yet.
+                auto delay = Platform::Async::Delay(wait, true, Platform::Core::PlayerLoopTiming::Update, cancel);
+                co_await delay;
+                continue;
+            }
+        }
         auto pending = http->Send(Post(baseUrl + (token.empty() ? "/push/tokens" : "/push/messages"),
-                                       token.empty() ? json::object() : json{{"Token", token}, {"After", after}}),
+                                       token.empty() ? json::object() : json{{"Token", token}, {"After", after}}, ticket),
                                   cancel);
         auto answer = co_await pending;
         auto body = answer.IsSuccessStatus() ? ParseAnswer(answer) : std::nullopt;
@@ -169,7 +180,7 @@ void EnsureStarted() {
     state.running.emplace();
     std::string url = state.settings.serviceUrl;
     while (!url.empty() && url.back() == '/') url.pop_back();
-    Run(url, std::max(state.settings.pollInterval, 0.05), state.running->Token()).Forget();
+    Run(url, std::max(state.settings.pollInterval, 0.05), state.settings.sessionTicket, state.running->Token()).Forget();
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "platform/push/PushMessagingTypes.h"
@@ -11,10 +12,14 @@ struct PushMessagingSettings {
     std::string serviceUrl;
     // Unscaled seconds between two asks for new messages.
     double pollInterval = 1.0;
+    // The backend session ticket of the player asking for a token: the service issues tokens only
+    // to players the backend authenticated. Asked before each new token; empty (or none): nobody is
+    // logged in yet, so it waits and asks again.
+    std::function<std::string()> sessionTicket;
 };
 
 // The platform's push messaging service. The first subscription to either event starts it: it
-// obtains a device token from the push service and raises TokenReceived to the subscribers of that
+// obtains a device token from the push service for the logged-in player and raises TokenReceived to the subscribers of that
 // moment (no replay), then asks for messages every poll interval and raises MessageReceived for
 // each. A token the service no longer knows is replaced by a new one, raised again. Events are
 // raised on the main thread. Main thread only.

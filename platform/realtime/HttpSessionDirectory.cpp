@@ -107,11 +107,16 @@ Platform::Async::Task<> HttpSessionDirectory::Unregister(std::string sessionName
     co_await pending;
 }
 
-Platform::Async::Task<SessionLookup> HttpSessionDirectory::Resolve(std::string sessionName) {
-    auto pending = Post(client_, baseUrl_ + "/directory/Resolve", {{"SessionName", sessionName}});
+Platform::Async::Task<SessionLookup> HttpSessionDirectory::Resolve(std::string sessionName,
+                                                                   AuthenticationValues authentication) {
+    json body = {{"SessionName", sessionName},
+                 {"UserId", authentication.Parameter("username")},
+                 {"AuthenticationToken", authentication.Parameter("token")}};
+    auto pending = Post(client_, baseUrl_ + "/directory/Resolve", std::move(body));
     auto reply = co_await pending;
     SessionLookup lookup;
     lookup.message = reply.message;
+    lookup.refused = reply.errorName == "RealtimeTokenInvalid" || reply.errorName == "InvalidParams";
     if (reply.ok) {
         lookup.address = Text(reply.data, "Address");
         lookup.found = !lookup.address.empty();

@@ -18,12 +18,15 @@ struct SessionRegistration {
 
 struct SessionLookup {
     bool found = false;
+    bool refused = false;  // the authentication was not accepted: asking again will not help
     std::string address;
     std::string message;
 };
 
-// Where hosts announce their sessions and clients find them by name. A name is held by one live
-// registration at a time; registering it again while it is held is refused.
+// Where hosts announce their sessions and clients find them by name. A host registers with a host
+// token for the name, a client resolves with a client token for it (checked, not used up: the host
+// uses it up when the client joins). A name is held by one live registration at a time;
+// registering it again while it is held is refused.
 class ISessionDirectory {
 public:
     virtual ~ISessionDirectory() = default;
@@ -31,7 +34,8 @@ public:
                                                                 AuthenticationValues authentication) = 0;
     virtual Platform::Async::Task<bool> Refresh(std::string sessionName, std::string hostKey) = 0;
     virtual Platform::Async::Task<> Unregister(std::string sessionName, std::string hostKey) = 0;
-    virtual Platform::Async::Task<SessionLookup> Resolve(std::string sessionName) = 0;
+    virtual Platform::Async::Task<SessionLookup> Resolve(std::string sessionName,
+                                                         AuthenticationValues authentication) = 0;
 };
 
 struct ClientVerification {

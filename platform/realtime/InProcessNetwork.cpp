@@ -9,7 +9,9 @@
 namespace Platform::Realtime {
 namespace {
 
-constexpr const char* kAddressPrefix = "inproc:";
+// Endpoints look like loopback addresses, the endpoint as port, so a session directory that takes
+// only "ip:port" on the caller's own host takes them too.
+constexpr const char* kAddressPrefix = "127.0.0.1:";
 
 }  // namespace
 

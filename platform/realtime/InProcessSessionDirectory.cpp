@@ -45,10 +45,16 @@ Platform::Async::Task<> InProcessSessionDirectory::Unregister(std::string sessio
     co_return;
 }
 
-Platform::Async::Task<SessionLookup> InProcessSessionDirectory::Resolve(std::string sessionName) {
+Platform::Async::Task<SessionLookup> InProcessSessionDirectory::Resolve(std::string sessionName,
+                                                                        AuthenticationValues authentication) {
     auto network = network_;
     co_await Platform::Async::NextFrame();
     SessionLookup lookup;
+    if (!network->CheckToken(authentication.Parameter("username"), authentication.Parameter("token"), sessionName)) {
+        lookup.refused = true;
+        lookup.message = "the custom authentication was not accepted";
+        co_return lookup;
+    }
     auto& registrations = network->Registrations();
     auto it = registrations.find(sessionName);
     if (it == registrations.end() || it->second.address.empty()) {

@@ -17,7 +17,7 @@ public:
                                                         AuthenticationValues authentication) override;
     Platform::Async::Task<bool> Refresh(std::string sessionName, std::string hostKey) override;
     Platform::Async::Task<> Unregister(std::string sessionName, std::string hostKey) override;
-    Platform::Async::Task<SessionLookup> Resolve(std::string sessionName) override;
+    Platform::Async::Task<SessionLookup> Resolve(std::string sessionName, AuthenticationValues authentication) override;
     Platform::Async::Task<ClientVerification> Verify(std::string sessionName, std::string hostKey,
                                                      AuthenticationValues authentication) override;
 

@@ -193,10 +193,18 @@ Platform::Async::Task<> NetworkRunner::RunClientStart(std::shared_ptr<bool> aliv
     double started = Platform::Core::Time::unscaledTimeAsDouble();
     SessionLookup lookup;
     while (true) {
-        auto pending = directory->Resolve(args_.SessionName);
+        auto pending = directory->Resolve(args_.SessionName, args_.AuthValues);
         lookup = co_await pending;
         if (!*alive || phase_ != Phase::Starting) co_return;
         if (lookup.found) break;
+        if (lookup.refused) {
+            // As a refusal at the join would: the host is never reached.
+            ForEachCallback([&](INetworkRunnerCallbacks& c) {
+                c.OnConnectFailed(*this, std::string(), ShutdownReason::AuthenticationFailed);
+            });
+            FailStart(ShutdownReason::AuthenticationFailed, lookup.message);
+            co_return;
+        }
         if (Platform::Core::Time::unscaledTimeAsDouble() - started + kResolveRetrySeconds > args_.JoinTimeout) {
             FailStart(ShutdownReason::SessionNotFound, "no session \"" + args_.SessionName + "\" was registered");
             co_return;

@@ -183,6 +183,10 @@ CREATE INDEX accounts_display_name_key ON accounts(display_name_key);
 ALTER TABLE auth_tokens ADD COLUMN issued_at INTEGER NOT NULL DEFAULT 0;
 CREATE INDEX auth_tokens_player ON auth_tokens(player_id, kind, issued_at);
 )sql",
+    // Realtime tokens name the role they grant; those issued before could only join as clients.
+    R"sql(
+ALTER TABLE realtime_tokens ADD COLUMN role TEXT NOT NULL DEFAULT 'client';
+)sql",
 };
 
 static_assert(std::size(kSql) == BackendSchema::kVersion);

@@ -510,4 +510,19 @@ void BackendService::RunServer(const std::function<void(ServerApi&)>& work) {
     RunAfterCommit(server.TakeAfterCommit());
 }
 
+std::optional<std::string> BackendService::SessionTicketPlayer(std::string_view sessionTicket) {
+    auto& reader = impl_->AcquireReader();
+    std::optional<std::string> player;
+    try {
+        player = reader.storage->Tokens().Verify(AuthTokenKind::SessionTicket, sessionTicket, impl_->Now());
+    } catch (const BackendError&) {
+        // missing, unknown or expired: nobody
+    } catch (...) {
+        impl_->ReleaseReader(reader);
+        throw;
+    }
+    impl_->ReleaseReader(reader);
+    return player;
+}
+
 }  // namespace Orvik::Services::Backend

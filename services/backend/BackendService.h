@@ -2,7 +2,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "services/backend/BackendServiceOptions.h"
 #include "services/http/HttpRequest.h"
@@ -37,6 +39,10 @@ public:
     // Request body bytes the HTTP side holds now, and its open connections; 0 before Start.
     std::size_t BufferedBodyBytes() const;
     std::size_t Connections() const;
+
+    // The player a live session ticket belongs to, or none; for services beside the backend that
+    // serve its players (the push service). Safe to call from any thread.
+    std::optional<std::string> SessionTicketPlayer(std::string_view sessionTicket);
 
     // Runs `work` with the service's own functions in one transaction, one at a time with the
     // requests; throwing rolls everything back.

@@ -15,18 +15,29 @@ using nlohmann::json;
 
 constexpr std::size_t kMaxSecretLength = 256;
 
-// {"RealtimeAppId", "SessionName"}: a token for the caller into that session. The application id
-// names the title's realtime application; there is one, so it is accepted as given.
+// "Host" or "Client"; absent: "Client", the role that grants the least.
+RealtimeRole RoleOf(const json& body) {
+    auto role = RequestFields::OptionalText(body, "Role", 16).value_or("Client");
+    if (role == "Client") return RealtimeRole::Client;
+    if (role == "Host") return RealtimeRole::Host;
+    throw BackendError(BackendErrorCode::InvalidParams, "Invalid input parameters", {{"Role", {"Role must be Host or Client"}}});
+}
+
+// {"RealtimeAppId", "SessionName", "Role"}: a token for the caller into that session in that role.
+// The application id names the title's realtime application; there is one, so it is accepted as
+// given. Any player may ask for either role: a host token registers only a name nobody holds, and
+// the host it makes verifies only client tokens.
 json GetRealtimeAuthenticationToken(OperationContext& ctx) {
     RequestFields::OptionalText(ctx.body, "RealtimeAppId", RealtimeOperations::kMaxAppIdLength);
     auto session = RequestFields::ByteText(ctx.body, "SessionName", RealtimeOperations::kMaxSessionNameBytes);
+    auto role = RoleOf(ctx.body);
     auto lifetime = ctx.options.realtimeTokenLifetime.count();
-    auto token = ctx.storage.RealtimeSessions().IssueToken(ctx.playerId, session, ctx.now, lifetime);
+    auto token = ctx.storage.RealtimeSessions().IssueToken(ctx.playerId, session, role, ctx.now, lifetime);
     return {{"AuthenticationToken", token}, {"TokenExpiration", IsoTime::FormatMillis(ctx.now + lifetime)}};
 }
 
 // {"SessionName", "HostKey", "PlayFabId", "AuthenticationToken"}, from the session's host: uses up
-// the player's token for that session and answers the player it was issued to.
+// the player's client token for that session and answers the player it was issued to.
 json VerifyRealtimeAuthenticationToken(OperationContext& ctx) {
     auto session = RequestFields::ByteText(ctx.body, "SessionName", RealtimeOperations::kMaxSessionNameBytes);
     auto hostKey = RequestFields::Text(ctx.body, "HostKey", kMaxSecretLength);
@@ -36,7 +47,7 @@ json VerifyRealtimeAuthenticationToken(OperationContext& ctx) {
     if (!sessions.IsHost(session, hostKey, ctx.now)) {
         throw BackendError(BackendErrorCode::RealtimeSessionNotHosted, "The caller does not host that session");
     }
-    if (!sessions.ConsumeToken(token, playerId, session, ctx.now)) {
+    if (!sessions.ConsumeToken(token, playerId, session, RealtimeRole::Client, ctx.now)) {
         throw BackendError(BackendErrorCode::RealtimeTokenInvalid, "The realtime token is not valid for that session");
     }
     sessions.AddPlayer(session, playerId);

@@ -3,8 +3,9 @@
 
 namespace Orvik::Services::Backend {
 
-// Realtime tokens: a player asks for one to join a named session; the session's host has it
-// verified (and used up) before it lets that player in.
+// Realtime tokens: a player asks for one to host or to join a named session; the session directory
+// takes only a host token to register the name and only a client token to find its host, and the
+// session's host has a client token verified (and used up) before it lets that player in.
 class RealtimeOperations {
 public:
     static constexpr std::size_t kMaxSessionNameBytes = 256;  // 64 characters of up to 4 bytes

@@ -8,10 +8,12 @@ namespace {
 
 constexpr std::size_t kMaxSecretLength = 256;
 
+const char* RoleText(RealtimeRole role) { return role == RealtimeRole::Host ? "host" : "client"; }
+
 }  // namespace
 
 std::string RealtimeSessionStore::IssueToken(const std::string& playerId, const std::string& sessionName,
-                                             std::int64_t now, std::int64_t lifetimeMillis) {
+                                             RealtimeRole role, std::int64_t now, std::int64_t lifetimeMillis) {
     db_.Prepare("DELETE FROM realtime_tokens WHERE player_id = ?1 AND expires_at <= ?2").BindAll(playerId, now).Run();
     db_.Prepare(
            "DELETE FROM realtime_tokens WHERE digest IN (SELECT digest FROM realtime_tokens WHERE player_id = ?1 "
@@ -19,22 +21,28 @@ std::string RealtimeSessionStore::IssueToken(const std::string& playerId, const 
         .BindAll(playerId, kMaxLiveTokensPerPlayer - 1)
         .Run();
     auto secret = SecureTokens::NewSecret();
-    db_.Prepare("INSERT INTO realtime_tokens (digest, player_id, session_name, expires_at) VALUES (?1, ?2, ?3, ?4)")
-        .BindAll(SecureTokens::Digest(secret), playerId, sessionName, now + lifetimeMillis)
+    db_.Prepare(
+           "INSERT INTO realtime_tokens (digest, player_id, session_name, expires_at, role) VALUES (?1, ?2, ?3, ?4, ?5)")
+        .BindAll(SecureTokens::Digest(secret), playerId, sessionName, now + lifetimeMillis, RoleText(role))
         .Run();
     return secret;
 }
 
-bool RealtimeSessionStore::ConsumeToken(std::string_view secret, const std::string& playerId,
-                                        const std::string& sessionName, std::int64_t now) {
+bool RealtimeSessionStore::CheckToken(std::string_view secret, const std::string& playerId,
+                                      const std::string& sessionName, RealtimeRole role, std::int64_t now) {
     if (secret.empty() || secret.size() > kMaxSecretLength) return false;
     auto digest = SecureTokens::Digest(secret);
-    auto stmt = db_.Prepare("SELECT digest, player_id, session_name, expires_at FROM realtime_tokens WHERE digest = ?1");
+    auto stmt = db_.Prepare(
+        "SELECT digest, player_id, session_name, expires_at, role FROM realtime_tokens WHERE digest = ?1");
     stmt.Bind(1, digest);
     if (!stmt.Step() || !SecureTokens::ConstantTimeEquals(stmt.Text(0), digest)) return false;
-    bool usable = stmt.Text(1) == playerId && stmt.Text(2) == sessionName && stmt.Int(3) > now;
-    if (!usable) return false;
-    db_.Prepare("DELETE FROM realtime_tokens WHERE digest = ?1").Bind(1, digest).Run();
+    return stmt.Text(1) == playerId && stmt.Text(2) == sessionName && stmt.Int(3) > now && stmt.Text(4) == RoleText(role);
+}
+
+bool RealtimeSessionStore::ConsumeToken(std::string_view secret, const std::string& playerId,
+                                        const std::string& sessionName, RealtimeRole role, std::int64_t now) {
+    if (!CheckToken(secret, playerId, sessionName, role, now)) return false;
+    db_.Prepare("DELETE FROM realtime_tokens WHERE digest = ?1").Bind(1, SecureTokens::Digest(secret)).Run();
     return true;
 }
 

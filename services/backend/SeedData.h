@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +12,9 @@ namespace Orvik::Services::Backend {
 struct SeedData {
     std::string titleId;
     std::string defaultCatalogVersion;
+    // The client id the title's sign-in tokens are issued to, by platform name ("Apple", "Google",
+    // "Facebook"); a platform without one signs nobody in.
+    std::map<std::string, std::string> signInClientIds;
     std::vector<std::pair<std::string, std::string>> titleData;
     // The user data every new account starts with (private), from user-data.json when present.
     std::vector<std::pair<std::string, std::string>> newPlayerUserData;

@@ -77,6 +77,16 @@ struct Loader {
     void Title(const json& file) {
         seed.titleId = RequireText(file, "TitleId", "title");
         seed.defaultCatalogVersion = RequireText(file, "DefaultCatalogVersion", "title");
+        if (auto ids = file.find("SignInClientIds"); ids != file.end()) {
+            if (!ids->is_object()) throw Problem("title: SignInClientIds must be an object of texts by platform");
+            for (const auto& [platform, id] : ids->items()) {
+                if (platform != "Apple" && platform != "Google" && platform != "Facebook")
+                    throw Problem("title: SignInClientIds: unknown platform " + platform);
+                if (!id.is_string() || id.get_ref<const std::string&>().empty() || id.get_ref<const std::string&>().size() > 256)
+                    throw Problem("title: SignInClientIds." + platform + " must be a text of 1 to 256 bytes");
+                seed.signInClientIds.emplace(platform, id.get<std::string>());
+            }
+        }
     }
 
     void TitleData(const json& file) {

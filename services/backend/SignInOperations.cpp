@@ -28,14 +28,24 @@ constexpr SignInKind kApple{SignInPlatform::Apple, LinkedIdKind::Apple, "Identit
 constexpr SignInKind kGoogle{SignInPlatform::Google, LinkedIdKind::Google, "ServerAuthCode"};
 constexpr SignInKind kFacebook{SignInPlatform::Facebook, LinkedIdKind::Facebook, "AccessToken"};
 
-// The platform's user the token proves; a refused token refuses the request. The token itself
+// The platform's user the token proves; a refused token refuses the request. A token the
+// platform issued to another client (another title's app) proves nothing here. The token itself
 // never goes into an answer or a log line.
 std::string VerifiedSubject(OperationContext& ctx, const SignInKind& kind, const std::string& token) {
     if (!ctx.options.identityVerifier) {
         throw BackendError(BackendErrorCode::SignInUnavailable, "No identity provider verifies sign-in tokens here");
     }
+    std::string platform(Identity::SignInPlatformName(kind.platform));
+    auto clientId = ctx.storage.Title().SignInClientId(platform);
+    if (!clientId) {
+        throw BackendError(BackendErrorCode::SignInUnavailable, "The title has no " + platform + " client id");
+    }
     auto verification = ctx.options.identityVerifier->Verify(kind.platform, token);
-    if (verification.Verified()) return verification.identity->subject;
+    if (verification.Verified()) {
+        if (verification.identity->audience == *clientId) return verification.identity->subject;
+        throw BackendError(BackendErrorCode::InvalidSignInToken, "The sign-in token was issued to another client",
+                           {{kind.tokenField, {"issued to another client"}}});
+    }
     auto code = verification.refusal == IdentityRefusal::Expired ? BackendErrorCode::SignInTokenExpired
                                                                  : BackendErrorCode::InvalidSignInToken;
     throw BackendError(code, verification.message, {{kind.tokenField, {"refused by the identity provider"}}});

@@ -52,6 +52,10 @@ void TitleStore::Replace(const SeedData& seed) {
     for (const auto& [key, value] : seed.newPlayerUserData) defaults[key] = value;
     setting.Reset();
     setting.BindAll("NewPlayerUserData", defaults.dump()).Run();
+    for (const auto& [platform, clientId] : seed.signInClientIds) {
+        setting.Reset();
+        setting.BindAll("SignInClientId." + platform, clientId).Run();
+    }
 
     auto data = db_.Prepare("INSERT INTO title_data (key, value) VALUES (?1, ?2)");
     for (const auto& [key, value] : seed.titleData) {
@@ -102,6 +106,10 @@ std::map<std::string, std::string> TitleStore::NewPlayerUserData() {
     for (const auto& [key, value] : defaults.items())
         if (value.is_string()) out.emplace(key, value.get<std::string>());
     return out;
+}
+
+std::optional<std::string> TitleStore::SignInClientId(const std::string& platform) {
+    return Setting("SignInClientId." + platform);
 }
 
 std::string TitleStore::TitleId() { return Setting("TitleId").value_or(""); }

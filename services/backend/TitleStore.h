@@ -50,6 +50,9 @@ public:
 
     std::string TitleId();
     std::string DefaultCatalogVersion();
+    // The client id the title's sign-in tokens of that platform ("Apple", "Google", "Facebook")
+    // are issued to; none when the title signs nobody in with it.
+    std::optional<std::string> SignInClientId(const std::string& platform);
 
     std::map<std::string, std::string> TitleData();
     std::optional<std::string> TitleDataValue(const std::string& key);

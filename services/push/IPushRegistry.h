@@ -11,8 +11,9 @@ namespace Orvik::Services::Push {
 class IPushRegistry {
 public:
     virtual ~IPushRegistry() = default;
-    // Replaces the player's registration; false (nothing kept) when the service issued no such
-    // live token.
+    // Replaces the player's registration, for a player the backend authenticated; false (nothing
+    // kept) unless the token is live and was issued to that very player, so nobody registers, or
+    // takes over, a device of another player.
     virtual bool Register(const std::string& playerId, const std::string& deviceToken) = 0;
     virtual std::optional<std::string> RegisteredToken(const std::string& playerId) const = 0;
     // The new message's id, or nothing when the token is not live.

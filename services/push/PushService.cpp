@@ -8,6 +8,7 @@
 #include <mutex>
 #include <set>
 #include <stdexcept>
+#include <tuple>
 #include <utility>
 
 #include "platform/core/Debug.h"
@@ -24,6 +25,8 @@ using Identity::TokenEncoding;
 using nlohmann::json;
 
 constexpr const char* kServerKeyHeader = "X-PushServerKey";
+constexpr const char* kSessionTicketHeader = "X-SessionTicket";
+constexpr std::size_t kMaxSessionTicketLength = 256;
 constexpr std::size_t kMaxTokenLength = 128;
 constexpr std::size_t kMaxPlayerIdLength = 64;
 constexpr int kMaxNesting = 4;
@@ -110,14 +113,21 @@ struct PushService::Impl {
         std::int64_t lastSeen = 0;
         std::uint64_t nextSeq = 1;
         std::deque<Queued> queue;
-        std::string playerId;  // the player that registered it, if any
+        std::uint64_t touch = 0;  // orders tokens seen in one millisecond
+        std::string owner;  // the player it was issued to
+        bool registered = false;
     };
+    using ByLastSeen = std::set<std::tuple<std::int64_t, std::uint64_t, std::string>>;  // oldest first
 
     PushServiceOptions options;
+    PlayerAuthenticator authenticator;
     mutable std::mutex mutex;
     std::map<std::string, Device> devices;
-    std::set<std::pair<std::int64_t, std::string>> byLastSeen;  // oldest first
-    std::map<std::string, std::string> registrations;          // player -> token
+    ByLastSeen byLastSeen;
+    ByLastSeen unregistered;                 // those no player registered: room is made among them
+    std::map<std::string, ByLastSeen> owned;  // player -> its tokens
+    std::map<std::string, std::string> registrations;  // player -> token
+    std::uint64_t touches = 0;
     std::unique_ptr<Http::HttpServer> http;
 
     std::int64_t Now() const {
@@ -125,16 +135,35 @@ struct PushService::Impl {
         return std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count();
     }
 
-    void Forget(std::map<std::string, Device>::iterator it) {
-        byLastSeen.erase({it->second.lastSeen, it->first});
-        if (!it->second.playerId.empty()) registrations.erase(it->second.playerId);
+    // The orders a device is kept in, without it or with it. Caller holds the mutex.
+    void Unindex(const std::string& token, const Device& device) {
+        auto key = std::make_tuple(device.lastSeen, device.touch, token);
+        byLastSeen.erase(key);
+        unregistered.erase(key);
+        auto own = owned.find(device.owner);
+        own->second.erase(key);
+        if (own->second.empty()) owned.erase(own);
+    }
+    void Index(const std::string& token, const Device& device) {
+        auto key = std::make_tuple(device.lastSeen, device.touch, token);
+        byLastSeen.insert(key);
+        if (!device.registered) unregistered.insert(key);
+        owned[device.owner].insert(key);
+    }
+
+    // By value: callers name the token by an entry of the orders it leaves.
+    void Forget(std::string token) {
+        auto it = devices.find(token);
+        Unindex(token, it->second);
+        if (it->second.registered) registrations.erase(it->second.owner);
         devices.erase(it);
     }
 
     // Drops tokens idle past their lifetime. Caller holds the mutex.
     void Expire(std::int64_t now) {
         const auto lifetime = options.tokenIdleLifetime.count();
-        while (!byLastSeen.empty() && byLastSeen.begin()->first + lifetime <= now) Forget(devices.find(byLastSeen.begin()->second));
+        while (!byLastSeen.empty() && std::get<0>(*byLastSeen.begin()) + lifetime <= now)
+            Forget(std::get<2>(*byLastSeen.begin()));
     }
 
     // The live device of a token, seen now; null when there is none. Caller holds the mutex.
@@ -142,9 +171,10 @@ struct PushService::Impl {
         Expire(now);
         auto it = devices.find(token);
         if (it == devices.end()) return nullptr;
-        byLastSeen.erase({it->second.lastSeen, token});
+        Unindex(token, it->second);
         it->second.lastSeen = now;
-        byLastSeen.insert({now, token});
+        it->second.touch = ++touches;
+        Index(token, it->second);
         return &it->second;
     }
 
@@ -154,13 +184,21 @@ struct PushService::Impl {
         return it == devices.end() ? nullptr : &it->second;
     }
 
+    void SetRegistered(const std::string& token, Device& device, bool registered) {
+        Unindex(token, device);
+        device.registered = registered;
+        Index(token, device);
+    }
+
     HttpResponse Poll(const json& body);
     HttpResponse SendOverHttp(const HttpRequest& request, const json& body, PushService& service);
+    HttpResponse IssueOverHttp(const HttpRequest& request, PushService& service);
 };
 
 PushService::PushService(PushServiceOptions options) : impl_(std::make_unique<Impl>()) {
     impl_->options = std::move(options);
-    if (impl_->options.maxTokens == 0) throw std::invalid_argument("PushService needs room for one token");
+    if (impl_->options.maxTokens == 0 || impl_->options.maxTokensPerPlayer == 0)
+        throw std::invalid_argument("PushService needs room for one token");
 }
 
 PushService::~PushService() { Stop(); }
@@ -187,17 +225,33 @@ std::uint16_t PushService::Port() const { return impl_->http ? impl_->http->Port
 
 std::string PushService::BaseUrl() const { return "http://" + impl_->options.address + ":" + std::to_string(Port()); }
 
-std::string PushService::IssueToken() {
+void PushService::SetPlayerAuthenticator(PlayerAuthenticator authenticator) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->authenticator = std::move(authenticator);
+}
+
+std::optional<std::string> PushService::IssueToken(const std::string& playerId) {
+    if (playerId.empty()) return std::nullopt;
     auto token = TokenEncoding::Base64Url(TokenEncoding::RandomBytes(32));
     std::lock_guard lock(impl_->mutex);
     auto now = impl_->Now();
     impl_->Expire(now);
-    while (impl_->devices.size() >= impl_->options.maxTokens)
-        impl_->Forget(impl_->devices.find(impl_->byLastSeen.begin()->second));
+    // A player who asks again and again makes room among its own tokens only.
+    for (auto own = impl_->owned.find(playerId);
+         own != impl_->owned.end() && own->second.size() >= impl_->options.maxTokensPerPlayer;
+         own = impl_->owned.find(playerId)) {
+        impl_->Forget(std::get<2>(*own->second.begin()));
+    }
+    while (impl_->devices.size() >= impl_->options.maxTokens) {
+        if (impl_->unregistered.empty()) return std::nullopt;
+        impl_->Forget(std::get<2>(*impl_->unregistered.begin()));
+    }
     Impl::Device device;
     device.lastSeen = now;
+    device.touch = ++impl_->touches;
+    device.owner = playerId;
+    impl_->Index(token, device);
     impl_->devices.emplace(token, std::move(device));
-    impl_->byLastSeen.insert({now, token});
     return token;
 }
 
@@ -205,12 +259,12 @@ bool PushService::Register(const std::string& playerId, const std::string& devic
     if (playerId.empty()) return false;
     std::lock_guard lock(impl_->mutex);
     auto* device = impl_->Live(deviceToken, impl_->Now());
-    if (!device) return false;
+    if (!device || device->owner != playerId) return false;
     if (auto previous = impl_->registrations.find(playerId); previous != impl_->registrations.end()) {
-        if (auto it = impl_->devices.find(previous->second); it != impl_->devices.end()) it->second.playerId.clear();
+        if (auto it = impl_->devices.find(previous->second); it != impl_->devices.end())
+            impl_->SetRegistered(it->first, it->second, false);
     }
-    if (!device->playerId.empty()) impl_->registrations.erase(device->playerId);
-    device->playerId = playerId;
+    impl_->SetRegistered(deviceToken, *device, true);
     impl_->registrations[playerId] = deviceToken;
     return true;
 }
@@ -261,6 +315,22 @@ HttpResponse PushService::Impl::Poll(const json& body) {
     return Answer(200, {{"Messages", std::move(messages)}});
 }
 
+HttpResponse PushService::Impl::IssueOverHttp(const HttpRequest& request, PushService& service) {
+    auto ticket = request.Header(kSessionTicketHeader);
+    PlayerAuthenticator check;
+    {
+        std::lock_guard lock(mutex);
+        check = authenticator;
+    }
+    std::optional<std::string> player;
+    if (check && !ticket.empty() && ticket.size() <= kMaxSessionTicketLength) player = check(ticket);
+    if (!player || player->empty())
+        throw Refusal(401, "NotAuthenticated", "Tokens are issued only to a player the backend authenticated");
+    auto token = service.IssueToken(*player);
+    if (!token) throw Refusal(503, "TooManyTokens", "Every live token is registered; try again later");
+    return Answer(200, {{"Token", *token}});
+}
+
 HttpResponse PushService::Impl::SendOverHttp(const HttpRequest& request, const json& body, PushService& service) {
     if (!SameKey(request.Header(kServerKeyHeader), options.serverKey))
         throw Refusal(401, "NotAuthorized", "Sending needs the service's server key");
@@ -291,7 +361,7 @@ HttpResponse PushService::Handle(const HttpRequest& request) {
             throw Refusal(404, "UnknownOperation", "Unknown operation");
         if (request.method != "POST") throw Refusal(405, "MethodNotAllowed", "Operations take POST");
         auto body = ParseBody(request);
-        if (path == "/push/tokens") return Answer(200, {{"Token", IssueToken()}});
+        if (path == "/push/tokens") return impl_->IssueOverHttp(request, *this);
         if (path == "/push/messages") return impl_->Poll(body);
         return impl_->SendOverHttp(request, body, *this);
     } catch (const Refusal& refusal) {

@@ -16,8 +16,11 @@ struct PushServiceOptions {
     std::string senderId = "orvik-services";
     // A token nobody polled for this long is forgotten, with its messages and its registration.
     std::chrono::milliseconds tokenIdleLifetime = std::chrono::hours(1);
-    // Live tokens; beyond it the one idle longest is forgotten.
+    // Live tokens; beyond it the one idle longest that no player registered is forgotten, and with
+    // every one registered a new token is refused.
     std::size_t maxTokens = 10000;
+    // Live tokens one player holds; beyond it the one of its own idle longest is forgotten.
+    std::size_t maxTokensPerPlayer = 4;
     // Undelivered messages per token; beyond it the oldest is dropped.
     std::size_t maxQueuedMessages = 100;
     std::size_t bodyLimit = 64 * 1024;

@@ -1,6 +1,12 @@
 #include "services/realtime/SessionDirectory.h"
 
+#include <arpa/inet.h>
 #include <nlohmann/json.hpp>
+
+#include <array>
+#include <charconv>
+#include <cstring>
+#include <optional>
 #include <stdexcept>
 
 #include "platform/core/Debug.h"
@@ -17,6 +23,7 @@ namespace {
 using nlohmann::json;
 using Backend::BackendError;
 using Backend::BackendErrorCode;
+using Backend::RealtimeRole;
 using Backend::RequestFields;
 
 constexpr std::string_view kPathPrefix = "/directory/";
@@ -39,6 +46,48 @@ Http::HttpResponse ErrorAnswer(BackendErrorCode code, const std::string& message
                              {"Code", static_cast<int>(code)},
                              {"Name", Backend::BackendErrorCodeName(code)},
                              {"Message", message}}}});
+}
+
+// An IP address as 16 bytes, IPv4 ones in their IPv6-mapped form, so that a listener on both
+// families compares either way.
+std::optional<std::array<unsigned char, 16>> IpBytes(const std::string& text) {
+    std::array<unsigned char, 16> bytes{};
+    in_addr v4{};
+    if (inet_pton(AF_INET, text.c_str(), &v4) == 1) {
+        bytes[10] = bytes[11] = 0xff;
+        std::memcpy(bytes.data() + 12, &v4, 4);
+        return bytes;
+    }
+    in6_addr v6{};
+    if (inet_pton(AF_INET6, text.c_str(), &v6) == 1) {
+        std::memcpy(bytes.data(), &v6, 16);
+        return bytes;
+    }
+    return std::nullopt;
+}
+
+// True for "ip:port" or "[ipv6]:port" with a port from 1 to 65535 on the host the request came
+// from: a peer can announce only itself, never send the session's clients elsewhere.
+bool OnCallersHost(const std::string& address, const std::string& remoteAddress) {
+    std::string host;
+    std::string_view port;
+    if (!address.empty() && address.front() == '[') {
+        auto close = address.find("]:");
+        if (close == std::string::npos) return false;
+        host = address.substr(1, close - 1);
+        port = std::string_view(address).substr(close + 2);
+    } else {
+        auto colon = address.find(':');
+        if (colon == std::string::npos || address.find(':', colon + 1) != std::string::npos) return false;
+        host = address.substr(0, colon);
+        port = std::string_view(address).substr(colon + 1);
+    }
+    unsigned number = 0;
+    auto [end, error] = std::from_chars(port.data(), port.data() + port.size(), number);
+    if (error != std::errc() || end != port.data() + port.size() || number == 0 || number > 65535) return false;
+    auto announced = IpBytes(host);
+    auto caller = IpBytes(remoteAddress);
+    return announced && caller && *announced == *caller;
 }
 
 }  // namespace
@@ -85,13 +134,18 @@ Http::HttpResponse SessionDirectory::Handle(const Http::HttpRequest& request) {
     try {
         auto session = RequestFields::ByteText(body, "SessionName", kMaxSessionNameBytes);
         if (operation == "Register") {
+            // No address: a session that nobody joins (single mode), so nobody can resolve it.
             auto address = RequestFields::OptionalByteText(body, "Address", kMaxAddressBytes).value_or("");
             auto userId = RequestFields::Text(body, "UserId", 100);
             auto token = RequestFields::Text(body, "AuthenticationToken", kMaxSecretBytes);
+            if (!address.empty() && !OnCallersHost(address, request.remoteAddress)) {
+                throw BackendError(BackendErrorCode::InvalidParams, "Invalid input parameters",
+                                   {{"Address", {"Address must be ip:port on the caller's own host"}}});
+            }
             backend_.RunServer([&](Backend::ServerApi& server) {
                 auto& sessions = server.RealtimeSessions();
                 auto now = server.NowMillis();
-                if (!sessions.ConsumeToken(token, userId, session, now)) {
+                if (!sessions.ConsumeToken(token, userId, session, RealtimeRole::Host, now)) {
                     throw BackendError(BackendErrorCode::RealtimeTokenInvalid,
                                        "The realtime token is not valid for that session");
                 }
@@ -109,7 +163,14 @@ Http::HttpResponse SessionDirectory::Handle(const Http::HttpRequest& request) {
             });
             data = operation == "Refresh" ? json{{"LeaseSeconds", lease / 1000.0}} : json::object();
         } else if (operation == "Resolve") {
+            // A client shows its token for the session; the host uses it up when the client joins.
+            auto userId = RequestFields::Text(body, "UserId", 100);
+            auto token = RequestFields::Text(body, "AuthenticationToken", kMaxSecretBytes);
             backend_.RunServer([&](Backend::ServerApi& server) {
+                if (!server.RealtimeSessions().CheckToken(token, userId, session, RealtimeRole::Client, server.NowMillis())) {
+                    throw BackendError(BackendErrorCode::RealtimeTokenInvalid,
+                                       "The realtime token is not valid for that session");
+                }
                 auto found = server.RealtimeSessions().Find(session, server.NowMillis());
                 if (!found || found->address.empty()) {
                     throw BackendError(BackendErrorCode::RealtimeSessionNotFound, "No session of that name");

@@ -20,11 +20,13 @@ namespace Orvik::Services::Realtime {
 //   POST /directory/Register   {SessionName, Address, UserId, AuthenticationToken} -> {HostKey, UserId, LeaseSeconds}
 //   POST /directory/Refresh    {SessionName, HostKey} -> {LeaseSeconds}
 //   POST /directory/Unregister {SessionName, HostKey} -> {}
-//   POST /directory/Resolve    {SessionName} -> {Address}
-// A host proves who it is with a realtime token the backend issued it for that very session name,
-// which registering uses up; the backend then knows it as the session's host. A name held by a live
-// registration is refused to anyone else. Registrations live in the backend's storage, which
-// must outlive the directory.
+//   POST /directory/Resolve    {SessionName, UserId, AuthenticationToken} -> {Address}
+// A host proves who it is with a host token the backend issued it for that very session name,
+// which registering uses up; the backend then knows it as the session's host. It announces only an
+// address on the host its request comes from. A name held by a live registration is refused to
+// anyone else. A client finds the host only with a client token of its own for that name, which
+// resolving checks and leaves for the host to use up. Registrations live in the backend's storage,
+// which must outlive the directory.
 class SessionDirectory {
 public:
     SessionDirectory(SessionDirectoryOptions options, Backend::BackendService& backend);

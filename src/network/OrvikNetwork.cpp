@@ -110,6 +110,8 @@ Task<> OrvikNetwork::StartGame(GameMode mode, std::shared_ptr<const Network::Roo
         tokenRequest.AuthenticationContext = request->AuthenticationContext();
         tokenRequest.RealtimeAppId = AppSetting::RealtimeNetworkAppId();
         tokenRequest.SessionName = request->RoomId();
+        // Single, server and host modes register the room; only a client token finds and joins it.
+        tokenRequest.Role = mode == GameMode::Client ? "Client" : "Host";
         auto pendingToken = Platform::Backend::RealtimeAuthenticationAPI::GetRealtimeAuthenticationToken(tokenRequest);
         auto issued = co_await pendingToken;
         if (stopped()) throw Platform::Async::OperationCanceledException();

@@ -25,7 +25,10 @@ LocalServices::LocalServices(std::function<std::chrono::system_clock::time_point
     options.clock = std::move(pushClock);
     push = std::make_shared<Services::Push::PushService>(options);
     push->Start();
-    Platform::Push::PushMessaging::Configure({push->BaseUrl(), 0.5});
+    Platform::Push::PushMessaging::Configure({push->BaseUrl(), 0.5, [] {
+                                                  auto login = Platform::Backend::BackendClientAPI::ProcessLogin();
+                                                  return login ? login->SessionTicket : std::string();
+                                              }});
 }
 
 LocalServices::~LocalServices() {
@@ -33,6 +36,7 @@ LocalServices::~LocalServices() {
     Platform::Backend::BackendSettings::SetTransport(nullptr);
     Platform::Backend::BackendClientAPI::ForgetAllCredentials();
     transport.reset();
+    push->Stop();  // it asks the backend who a ticket belongs to
     backend.reset();
     push.reset();
     Platform::Push::PushMessaging::Configure({});
@@ -44,6 +48,8 @@ void LocalServices::StartBackend(bool withPushRegistry) {
     options.seedDir = SeedFolder();
     if (withPushRegistry) options.pushRegistry = push;
     backend = std::make_unique<Services::Backend::BackendService>(options);
+    auto* players = backend.get();
+    push->SetPlayerAuthenticator([players](std::string_view ticket) { return players->SessionTicketPlayer(ticket); });
     Services::Backend::Functions::GameFunctions::Register(backend->Functions());
     Platform::Backend::BackendSettings::SetTitleId("ORVIK");
     Platform::Backend::BackendClientAPI::ForgetAllCredentials();

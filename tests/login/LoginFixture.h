@@ -28,7 +28,8 @@ using Orvik::Testing::RecordingTransport;
 class LoginFixture : public Orvik::Testing::EngineFixture {
 protected:
     static constexpr const char* kTitleId = "ORVIK";
-    static constexpr const char* kWebClientId = "orvik-test-web-client";
+    // The title's Google web client: the backend takes only codes issued to it.
+    static constexpr const char* kWebClientId = "orvik-local-web-client";
 
     void SetUp() override;
     void TearDown() override;

@@ -31,7 +31,8 @@ struct PlatformCase {
     std::function<bool(const Platform::Backend::UserAccountInfo&)> linked;
 };
 
-const char* const kWebClient = "orvik-test-web-client";
+// The title's Google web client: the backend takes only codes issued to it.
+const char* const kWebClient = "orvik-local-web-client";
 
 const PlatformCase kPlatforms[] = {
     {"Apple", [](Authentication& a) { return a.LinkWithApple(); }, [](Authentication& a) { return a.LoginWithApple("ORVIK"); },

@@ -95,6 +95,7 @@ TEST_F(ConnectionTest, AClientThatConnectsButNeverGetsTheSessionIsShutDownAfterT
     tokenRequest.AuthenticationContext = peers[0].login->AuthenticationContext();
     tokenRequest.RealtimeAppId = "test";
     tokenRequest.SessionName = "room-silent";
+    tokenRequest.Role = "Host";
     auto token = Await(Platform::Backend::RealtimeAuthenticationAPI::GetRealtimeAuthenticationToken(tokenRequest));
     ASSERT_TRUE(token.Succeeded());
     auto* hostRunner = Platform::Core::GameObject::Create("Bare host")->AddComponent<NetworkRunner>();

@@ -54,11 +54,15 @@ const SignInCalls kPlatforms[] = {
 
 class SignInTest : public BackendTest {
 protected:
+    // A token issued to the title's own client of that platform (assets/services/title.json).
     std::string Token(const std::string& platform) {
+        const char* clientId = platform == "Apple"    ? "orvik-local-apple"
+                               : platform == "Google" ? "orvik-local-web-client"
+                                                      : "orvik-local-facebook";
         Orvik::Services::Http::HttpRequest request;
         request.method = "POST";
         request.target = "/api/SignIn";
-        request.body = nlohmann::json{{"Platform", platform}}.dump();
+        request.body = nlohmann::json{{"Platform", platform}, {"ClientId", clientId}}.dump();
         return nlohmann::json::parse(identityProvider->Handle(request).body)["Data"]["Token"];
     }
 };

@@ -19,7 +19,8 @@ using Platform::Push::PushMessaging;
 using Platform::Push::TokenReceivedEventArgs;
 namespace Service = Orvik::Services::Push;
 
-// The push service on loopback, on a clock the test steps, and the client configured for it.
+// The push service on loopback, on a clock the test steps, and the client configured for it. The
+// device is logged in as "device-player" with the ticket "ticket-device" unless a test says otherwise.
 class PushMessagingTest : public Orvik::Testing::EngineFixture {
 protected:
     void SetUp() override {
@@ -30,8 +31,12 @@ protected:
         options.tokenIdleLifetime = std::chrono::minutes(10);
         options.clock = [this] { return std::chrono::system_clock::time_point(std::chrono::milliseconds(now.load())); };
         service = std::make_unique<Service::PushService>(options);
+        service->SetPlayerAuthenticator([](std::string_view ticket) -> std::optional<std::string> {
+            if (ticket == "ticket-device") return "device-player";
+            return std::nullopt;
+        });
         service->Start();
-        PushMessaging::Configure({service->BaseUrl(), 0.5});
+        PushMessaging::Configure({service->BaseUrl(), 0.5, [this] { return ticket; }});
     }
     void TearDown() override {
         for (auto& s : subscriptions) s->Dispose();
@@ -63,6 +68,7 @@ protected:
     std::vector<std::string> tokens;
     std::vector<std::string> messages;
     std::atomic<std::int64_t> now{1767225600000};
+    std::string ticket = "ticket-device";
 };
 
 TEST_F(PushMessagingTest, TheFirstSubscriptionStartsItAndMessagesToItsTokenArriveOnce) {
@@ -85,6 +91,23 @@ TEST_F(PushMessagingTest, TheFirstSubscriptionStartsItAndMessagesToItsTokenArriv
     RunFrames(200);
     EXPECT_EQ(received.size(), 1u);
     EXPECT_EQ(tokens.size(), 1u);
+}
+
+TEST_F(PushMessagingTest, ATokenIsAskedForOnlyWithTheTicketOfALoggedInPlayer) {
+    ticket.clear();
+    Listen();
+    RunFrames(60 * 3);
+    EXPECT_TRUE(tokens.empty());
+    EXPECT_EQ(log->Count("[PushMessaging]"), 0) << "nobody logged in yet is no failure";
+
+    ticket = "ticket-of-nobody";
+    RunFrames(60 * 3);
+    EXPECT_TRUE(tokens.empty());
+    EXPECT_EQ(log->Count("[PushMessaging] The push service did not answer (status 401)"), 1);
+
+    ticket = "ticket-device";
+    ASSERT_TRUE(RunUntil([&] { return tokens.size() == 1; }, 100'000));
+    EXPECT_TRUE(service->Register("device-player", tokens[0])) << "the token is the logged-in player's";
 }
 
 TEST_F(PushMessagingTest, ATokenTheServiceForgotIsReplacedAndRaisedAgain) {

@@ -89,7 +89,8 @@ private:
 };
 
 // The host/two-client exchange between three processes over ENet on loopback, with the backend
-// and the session directory of this process, plus a fourth process with a bad token.
+// and the session directory of this process, plus a fourth process with a bad token, which the
+// directory refuses before it ever reaches the host.
 TEST(EnetProcessTest, AHostAndTwoClientsPlayOneSessionAcrossProcesses) {
     TempDir data;
     Services::Backend::BackendServiceOptions backendOptions;
@@ -104,7 +105,7 @@ TEST(EnetProcessTest, AHostAndTwoClientsPlayOneSessionAcrossProcesses) {
         std::vector<std::string> args{REALTIME_TEST_PEER, "--role", role, "--session", "enet-room",
                                       "--backend", "http://127.0.0.1:" + std::to_string(backend.Port()),
                                       "--directory", directory.BaseUrl(), "--user", "enet-" + user,
-                                      "--clients", "2", "--refusals", "1", "--data-dir", data.path() + "/" + user};
+                                      "--clients", "2", "--refusals", "0", "--data-dir", data.path() + "/" + user};
         if (badToken) args.push_back("--bad-token");
         return std::make_unique<Child>(args);
     };

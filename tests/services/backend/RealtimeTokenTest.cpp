@@ -26,8 +26,9 @@ protected:
         });
         return key;
     }
-    std::string Token(const Login& login, const std::string& session) {
-        auto answer = CallAs(login, "GetRealtimeAuthenticationToken", {{"RealtimeAppId", "app"}, {"SessionName", session}});
+    std::string Token(const Login& login, const std::string& session, const std::string& role = "Client") {
+        auto answer = CallAs(login, "GetRealtimeAuthenticationToken",
+                             {{"RealtimeAppId", "app"}, {"SessionName", session}, {"Role", role}});
         EXPECT_EQ(answer.status, 200) << answer.body.dump();
         return answer.Data().value("AuthenticationToken", "");
     }
@@ -64,7 +65,7 @@ TEST_F(RealtimeTokenTest, AHostVerifiesAPlayersTokenOnceAndThePlayerIsThenInTheS
     EXPECT_EQ(again.ErrorName(), "RealtimeTokenInvalid");
 }
 
-enum class Wrong { Nothing, Session, Player, SessionLapsed, HostKey, Forged };
+enum class Wrong { Nothing, Session, Player, SessionLapsed, HostKey, Forged, HostRole };
 
 struct VerifyCase {
     const char* name;
@@ -83,6 +84,7 @@ TEST_P(RealtimeVerifyTest, ATokenLetsOnlyItsPlayerIntoItsSessionWhileItLasts) {
     auto other = LoginWithCustomId("other");
     auto otherKey = Register("room-2", other);
     auto token = Token(player, "room-1");
+    auto hostToken = Token(player, "room-1", "Host");
     std::string session = "room-1", key = hostKey, claimed = player.playerId, presented = token;
     switch (c.wrong) {
         case Wrong::Nothing: break;
@@ -91,6 +93,7 @@ TEST_P(RealtimeVerifyTest, ATokenLetsOnlyItsPlayerIntoItsSessionWhileItLasts) {
         case Wrong::SessionLapsed: Advance(std::chrono::seconds(61)); break;
         case Wrong::HostKey: key = otherKey; break;
         case Wrong::Forged: presented = "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA"; break;
+        case Wrong::HostRole: presented = hostToken; break;
     }
     auto answer = Verify(session, key, claimed, presented);
     EXPECT_EQ(answer.status, c.status) << answer.body.dump();
@@ -109,7 +112,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, RealtimeVerifyTest,
                                            VerifyCase{"OtherPlayer", Wrong::Player, 401, "RealtimeTokenInvalid"},
                                            VerifyCase{"SessionLapsed", Wrong::SessionLapsed, 403, "RealtimeSessionNotHosted"},
                                            VerifyCase{"NotTheHost", Wrong::HostKey, 403, "RealtimeSessionNotHosted"},
-                                           VerifyCase{"Forged", Wrong::Forged, 401, "RealtimeTokenInvalid"}),
+                                           VerifyCase{"Forged", Wrong::Forged, 401, "RealtimeTokenInvalid"},
+                                           VerifyCase{"HostToken", Wrong::HostRole, 401, "RealtimeTokenInvalid"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RealtimeTokenTest, ATokenOutlivedByItsSessionIsRefused) {
@@ -127,6 +131,8 @@ TEST_F(RealtimeTokenTest, AskingForATokenNeedsALoginAndASessionName) {
     EXPECT_EQ(Call("GetRealtimeAuthenticationToken", {{"SessionName", "room-1"}}).ErrorName(), "NotAuthenticated");
     EXPECT_EQ(CallAs(player, "GetRealtimeAuthenticationToken", json::object()).ErrorName(), "InvalidParams");
     EXPECT_EQ(CallAs(player, "GetRealtimeAuthenticationToken", {{"SessionName", std::string(300, 'x')}}).ErrorName(),
+              "InvalidParams");
+    EXPECT_EQ(CallAs(player, "GetRealtimeAuthenticationToken", {{"SessionName", "room-1"}, {"Role", "Admin"}}).ErrorName(),
               "InvalidParams");
 }
 

@@ -97,6 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
         Breakage{"UserDataNotAnObject", "user-data.json", [](json& v) { v = json::array(); }, "must be an object"},
         Breakage{"UserDataKeyTooLong", "user-data.json", [](json& v) { v[std::string(129, 'k')] = {}; }, "1 to 128"},
         Breakage{"DefaultCatalogMissing", "title.json", [](json& v) { v["DefaultCatalogVersion"] = "7"; }, "7"},
+        Breakage{"ClientIdOfUnknownPlatform", "title.json", [](json& v) { v["SignInClientIds"]["Steam"] = "x"; }, "Steam"},
+        Breakage{"EmptyClientId", "title.json", [](json& v) { v["SignInClientIds"]["Apple"] = ""; }, "Apple"},
         Breakage{"NotJson", "stores.json", [](json& v) { v = "unused"; }, "must be an array"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -48,11 +48,18 @@ protected:
         options_.identityVerifier = provider_;
     }
 
-    std::string Token(const std::string& platform, const std::string& identity = {}) {
+    // A token issued to the title's own client of that platform (assets/services/title.json),
+    // unless another client id is given.
+    std::string Token(const std::string& platform, const std::string& identity = {}, std::string clientId = {}) {
+        if (clientId.empty()) {
+            clientId = platform == "Apple"    ? "orvik-local-apple"
+                       : platform == "Google" ? "orvik-local-web-client"
+                                              : "orvik-local-facebook";
+        }
         Http::HttpRequest request;
         request.method = "POST";
         request.target = "/api/SignIn";
-        request.body = json{{"Platform", platform}, {"Identity", identity}}.dump();
+        request.body = json{{"Platform", platform}, {"Identity", identity}, {"ClientId", clientId}}.dump();
         return json::parse(provider_->Handle(request).body)["Data"]["Token"];
     }
 
@@ -113,6 +120,8 @@ TEST_P(BackendSignInKindTest, RefusedTokensLogInAndLinkNothing) {
         const char* error;
     };
     const Case cases[] = {
+        // Signed by the very provider, for a user it knows, but issued to another title's app.
+        {"another client's", Token(kind.platform, {}, "another-title-client"), "InvalidSignInToken"},
         {"forged", forged, "InvalidSignInToken"},
         {"another platform's", otherPlatform, "InvalidSignInToken"},
         {"not a token", "abc", "InvalidSignInToken"},

@@ -22,7 +22,8 @@ struct Answer {
     json body;
 };
 
-// A push service on a clock the test steps, answered without the network.
+// A push service on a clock the test steps, answered without the network. The backend it asks
+// about tickets is played by the test: "ticket-<player>" is that player's session ticket.
 class PushServiceTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -32,7 +33,13 @@ protected:
     }
 
     PushService& Service() {
-        if (!service) service = std::make_unique<PushService>(options);
+        if (!service) {
+            service = std::make_unique<PushService>(options);
+            service->SetPlayerAuthenticator([](std::string_view ticket) -> std::optional<std::string> {
+                if (ticket.rfind("ticket-", 0) != 0) return std::nullopt;
+                return std::string(ticket.substr(7));
+            });
+        }
         return *service;
     }
 
@@ -52,8 +59,13 @@ protected:
     Answer SendOverHttp(const json& body, const std::string& key = "server-key") {
         return Post("/push/send", body.dump(), {{"X-PushServerKey", key}});
     }
-    std::string NewToken() {
-        auto answer = Post("/push/tokens", "{}");
+    Answer AskForToken(const std::string& ticket) {
+        std::vector<std::pair<std::string, std::string>> headers;
+        if (!ticket.empty()) headers.emplace_back("X-SessionTicket", ticket);
+        return Post("/push/tokens", "{}", std::move(headers));
+    }
+    std::string NewToken(const std::string& player = "P1") {
+        auto answer = AskForToken("ticket-" + player);
         EXPECT_EQ(answer.status, 200);
         return answer.body.value("Token", "");
     }
@@ -104,8 +116,8 @@ TEST_F(PushServiceTest, AMessageWaitsForItsTokenUntilAPollAfterItAcknowledgesIt)
 }
 
 TEST_F(PushServiceTest, IdleTokensAreForgottenWithTheirRegistrationsWhilePollingKeepsOneAlive) {
-    auto polled = NewToken();
-    auto idle = NewToken();
+    auto polled = NewToken("P1");
+    auto idle = NewToken("P2");
     ASSERT_TRUE(Service().Register("P1", polled));
     ASSERT_TRUE(Service().Register("P2", idle));
     for (int i = 0; i < 3; ++i) {
@@ -118,36 +130,84 @@ TEST_F(PushServiceTest, IdleTokensAreForgottenWithTheirRegistrationsWhilePolling
     EXPECT_FALSE(Service().Register("P2", idle)) << "a forgotten token cannot be registered";
 }
 
-TEST_F(PushServiceTest, RegistrationsFollowTheLatestTokenOfAPlayerAndTheLatestPlayerOfAToken) {
-    auto first = NewToken();
-    auto second = NewToken();
+TEST_F(PushServiceTest, ATokenRegistersOnlyForThePlayerItWasIssuedToAndFollowsItsLatestToken) {
+    auto first = NewToken("P1");
+    auto second = NewToken("P1");
+    auto othersToken = NewToken("P2");
     EXPECT_FALSE(Service().Register("P1", "never-issued"));
     EXPECT_FALSE(Service().Register("", first));
     ASSERT_TRUE(Service().Register("P1", first));
     ASSERT_TRUE(Service().Register("P1", second));
     EXPECT_EQ(Service().RegisteredToken("P1"), second);
-    ASSERT_TRUE(Service().Register("P2", second)) << "another account logs in on the same device";
-    EXPECT_EQ(Service().RegisteredToken("P2"), second);
-    EXPECT_FALSE(Service().RegisteredToken("P1"));
+    EXPECT_FALSE(Service().Register("P2", second)) << "another player cannot take a device it was not issued";
+    EXPECT_FALSE(Service().Register("P1", othersToken));
+    EXPECT_EQ(Service().RegisteredToken("P1"), second);
+    EXPECT_FALSE(Service().RegisteredToken("P2"));
+    ASSERT_TRUE(Service().Register("P2", othersToken));
     ASSERT_TRUE(Service().Register("P1", first));
-    EXPECT_EQ(Service().RegisteredToken("P2"), second) << "registering another token leaves other players alone";
+    EXPECT_EQ(Service().RegisteredToken("P2"), othersToken) << "registering another token leaves other players alone";
+}
+
+// Ten thousand tokens were enough to push every registered device out.
+TEST_F(PushServiceTest, NoFloodOfTokenRequestsRemovesAnotherPlayersRegistration) {
+    options.tokenIdleLifetime = std::chrono::hours(1);
+    auto p1 = NewToken("P1");
+    auto p2 = NewToken("P2");
+    ASSERT_TRUE(Service().Register("P1", p1));
+    ASSERT_TRUE(Service().Register("P2", p2));
+    Advance(std::chrono::seconds(1));
+
+    // Without a ticket the backend accepts, nothing is issued at all.
+    for (const std::string ticket : {"", "forged", "ticket-"}) {
+        auto refused = AskForToken(ticket);
+        EXPECT_EQ(refused.status, 401) << ticket;
+        EXPECT_EQ(refused.body["Error"], "NotAuthenticated") << ticket;
+    }
+    // One authenticated player asking again and again makes room among its own tokens only.
+    std::vector<std::string> flood;
+    for (std::size_t i = 0; i < options.maxTokens + 1; ++i) {
+        auto answer = AskForToken("ticket-P3");
+        ASSERT_EQ(answer.status, 200) << i;
+        flood.push_back(answer.body["Token"]);
+    }
+    EXPECT_EQ(Service().RegisteredToken("P1"), p1);
+    EXPECT_EQ(Service().RegisteredToken("P2"), p2);
+    EXPECT_EQ(Poll(p1).status, 200);
+    EXPECT_EQ(Poll(p2).status, 200);
+    for (std::size_t i = 0; i < flood.size(); ++i) {
+        bool newest = i + options.maxTokensPerPlayer >= flood.size();
+        if (newest || i % 1000 == 0) EXPECT_EQ(Poll(flood[i]).status, newest ? 200 : 410) << i;
+    }
 }
 
 TEST_F(PushServiceTest, TokensAndQueuesStayWithinTheirBounds) {
     options.maxTokens = 3;
+    options.maxTokensPerPlayer = 1;
     options.maxQueuedMessages = 2;
     std::vector<std::string> tokens;
     for (int i = 0; i < 3; ++i) {
-        tokens.push_back(NewToken());
+        tokens.push_back(NewToken("P" + std::to_string(i)));
         Advance(std::chrono::seconds(1));
     }
     ASSERT_TRUE(Service().Register("P0", tokens[0]));
-    EXPECT_EQ(Poll(tokens[0]).status, 200) << "seen again: now the one idle for the shortest time";
-    auto fourth = NewToken();
-    EXPECT_EQ(Poll(tokens[1]).status, 410) << "the token idle longest made room";
-    EXPECT_EQ(Poll(tokens[0]).status, 200);
+    auto fourth = NewToken("P3");
+    EXPECT_EQ(Poll(tokens[1]).status, 410) << "the unregistered token idle longest made room";
+    EXPECT_EQ(Poll(tokens[0]).status, 200) << "a registration, however idle, never makes room";
     EXPECT_EQ(Poll(fourth).status, 200);
     EXPECT_EQ(Service().RegisteredToken("P0"), tokens[0]);
+
+    ASSERT_TRUE(Service().Register("P2", tokens[2]));
+    ASSERT_TRUE(Service().Register("P3", fourth));
+    auto full = AskForToken("ticket-P4");
+    EXPECT_EQ(full.status, 503) << "every live token is registered";
+    EXPECT_EQ(full.body["Error"], "TooManyTokens");
+    EXPECT_FALSE(Service().IssueToken("P4"));
+    auto own = NewToken("P3");
+    EXPECT_FALSE(own.empty()) << "a player at its own limit makes room among its own tokens";
+    EXPECT_EQ(Poll(fourth).status, 410);
+    EXPECT_FALSE(Service().RegisteredToken("P3"));
+    EXPECT_EQ(Service().RegisteredToken("P2"), tokens[2]);
+    fourth = own;
 
     for (auto title : {"one", "two", "three"}) Service().Send(fourth, Titled(title));
     auto messages = Poll(fourth).body["Messages"];
@@ -227,7 +287,7 @@ TEST_F(PushServiceTest, TheSenderReachesARunningServiceWithTheKeyOfItsDataFolder
     EXPECT_EQ(std::filesystem::status(PushSender::ServerKeyPath(data.path())).permissions() & std::filesystem::perms::all,
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     Service().Start();
-    auto token = Service().IssueToken();
+    auto token = Service().IssueToken("P1").value();
     ASSERT_TRUE(Service().Register("P1", token));
 
     auto sent = PushSender::Send(Service().BaseUrl(), PushSender::ReadServerKey(data.path()), std::nullopt, "P1", Titled("Hi"));

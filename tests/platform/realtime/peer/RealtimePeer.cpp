@@ -76,6 +76,7 @@ Task<> Play(Options options) {
         request.AuthenticationContext = logged.Result.AuthenticationContext;
         request.RealtimeAppId = "orvik";
         request.SessionName = options.session;
+        request.Role = options.role == "host" ? "Host" : "Client";
         auto pendingToken = Platform::Backend::RealtimeAuthenticationAPI::GetRealtimeAuthenticationToken(request);
         auto issued = co_await pendingToken;
         if (!issued.Succeeded()) {
