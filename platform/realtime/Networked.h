@@ -1,6 +1,10 @@
 #pragma once
+#include <algorithm>
+#include <cstring>
 #include <string>
+#include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "platform/realtime/NetworkBehaviour.h"
 #include "platform/realtime/NetworkedPropertyBase.h"
@@ -20,7 +24,7 @@ public:
     template <class Owner>
     Networked(Owner* owner, std::string name, T initial = T{}, void (Owner::*onChanged)() = nullptr)
         : NetworkedPropertyBase(owner, std::move(name), Bind(onChanged)),
-          initial_(Codec::Canonical(initial)),
+          initial_(Held::Of(initial)),
           value_(initial_),
           baseline_(initial_),
           notified_(initial_) {}
@@ -31,11 +35,14 @@ public:
 
     const T& Get() const {
         CheckAccess();
-        return value_;
+        return value_.value;
     }
+    // Setting the value this property reads keeps the bytes it travels as: above 8192 two
+    // neighbouring fixed-point integers can read back as one float, and encoding that float again
+    // would move the value by a step.
     void Set(const T& value) {
         CheckAccess();
-        value_ = Codec::Canonical(value);
+        if (!Identical(value, value_.value)) value_ = Held::Of(value);
     }
     operator T() const { return Get(); }
     Networked& operator=(const T& value) {
@@ -43,30 +50,52 @@ public:
         return *this;
     }
 
-    void WriteValue(NetworkWriter& w) const override { Codec::Write(w, value_); }
-    void WriteBaseline(NetworkWriter& w) const override { Codec::Write(w, baseline_); }
+    void WriteValue(NetworkWriter& w) const override { w.WriteBytes(value_.wire); }
+    void WriteBaseline(NetworkWriter& w) const override { w.WriteBytes(baseline_.wire); }
     bool ApplyValue(NetworkReader& r, const DecodeContext& context) override {
+        NetworkReader start = r;
         T arrived = Codec::Read(r, context);
-        bool changed = !Codec::Same(arrived, value_);
-        value_ = arrived;
-        baseline_ = std::move(arrived);
+        auto bytes = start.ReadBytes(r.Position() - start.Position());
+        bool changed = !std::equal(bytes.begin(), bytes.end(), value_.wire.begin(), value_.wire.end());
+        value_.value = std::move(arrived);
+        value_.wire.assign(bytes.begin(), bytes.end());
+        baseline_ = value_;
         return changed;
     }
     bool FixedWords() const override { return Codec::FixedWords; }
-    bool HasWireChange() const override { return !Codec::Same(value_, baseline_); }
+    bool HasWireChange() const override { return value_.wire != baseline_.wire; }
     void CommitBaseline() override { baseline_ = value_; }
     bool TakeNotification() override {
-        if (Codec::Same(value_, notified_)) return false;
+        if (value_.wire == notified_.wire) return false;
         notified_ = value_;
         return true;
     }
     void Reset() override { value_ = baseline_ = notified_ = initial_; }
 
 private:
-    T initial_;
-    T value_;
-    T baseline_;
-    T notified_;
+    // A value as it reads back and the bytes it travels as.
+    struct Held {
+        T value;
+        std::vector<std::uint8_t> wire;
+
+        static Held Of(const T& value) {
+            NetworkWriter w;
+            Codec::Write(w, value);
+            return Held{Codec::Canonical(value), w.Take()};
+        }
+    };
+
+    static bool Identical(const T& a, const T& b) {
+        if constexpr (std::is_trivially_copyable_v<T>)
+            return std::memcmp(&a, &b, sizeof(T)) == 0;
+        else
+            return Codec::Same(a, b);
+    }
+
+    Held initial_;
+    Held value_;
+    Held baseline_;
+    Held notified_;
 };
 
 // A reference to a network object. It travels as the object's id and is looked up when read, so it

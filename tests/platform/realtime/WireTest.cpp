@@ -36,6 +36,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, FixedPointTest,
                                            FixedPointCase{NAN, 0}, FixedPointCase{1e12f, 2147483647},
                                            FixedPointCase{-1e12f, -2147483647 - 1}));
 
+// Every stage lies within 8000 of its origin: each fixed-point integer of that range reads back
+// to a float that encodes to the same integer.
+TEST(FixedPointRoundTripTest, EveryIntegerWithinEightThousandUnitsReadsBackToItself) {
+    constexpr std::int32_t kLimit = 8'000'000;
+    std::int64_t failures = 0;
+    std::int32_t firstFailure = 0;
+    for (std::int32_t raw = -kLimit; raw <= kLimit; ++raw) {
+        if (FixedPoint::Encode(FixedPoint::Decode(raw)) == raw) continue;
+        if (failures++ == 0) firstFailure = raw;
+    }
+    EXPECT_EQ(failures, 0) << "first at " << firstFailure;
+}
+
 TEST(NetworkStringTest, ALongTextKeepsItsFirstCharactersAndNeverSplitsOne) {
     NetworkString<16> ascii("abcdefghijklmnopqrstuvwxyz");
     EXPECT_EQ(ascii.ToString(), "abcdefghijklmnop");
