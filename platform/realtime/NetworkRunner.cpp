@@ -40,7 +40,13 @@ constexpr std::size_t kMaxAuthValueBytes = 2048;
 constexpr std::size_t kMaxUserIdBytes = 128;
 constexpr std::size_t kMaxAddressBytes = 512;
 constexpr std::size_t kMaxPendingVerifications = 32;
+// What a client keeps for placed objects it has not registered yet: bounded in objects, records
+// and memory (each entry counted with what its containers cost, so empty records cost too).
 constexpr std::size_t kMaxPendingSceneBytes = 1u << 20;
+constexpr std::size_t kMaxPendingSceneObjects = 4096;
+constexpr std::size_t kMaxPendingSceneRecords = 16384;
+constexpr std::size_t kPendingObjectCost = 160;
+constexpr std::size_t kPendingRecordCost = 48;
 constexpr std::size_t kInputRedundancy = 3;
 constexpr std::size_t kStateRecordSoftLimit = 48 * 1024;
 
@@ -289,6 +295,8 @@ void NetworkRunner::EndSession(ShutdownReason reason, bool fromRemote) {
     objects_.clear();
     waitingSceneObjects_.clear();
     pendingSceneObjects_.clear();
+    pendingSceneBytes_ = 0;
+    pendingSceneRecords_ = 0;
     tickInputs_.clear();
 
     ForEachCallback([&](INetworkRunnerCallbacks& c) { c.OnShutdown(*this, reason); });
@@ -936,7 +944,7 @@ void NetworkRunner::HandleClientRecord(const WireRecord& record) {
         }
         case RecordKind::Despawn: {
             NetworkId id{r.ReadU32()};
-            pendingSceneObjects_.erase(id);
+            DropPendingSceneObject(id);
             waitingSceneObjects_.erase(id);
             if (auto* object = FindObject(id)) DespawnLocally(*object, true);
             return;
@@ -1010,7 +1018,7 @@ void NetworkRunner::ApplySceneObject(NetworkId id, std::span<const std::uint8_t>
         Debug::LogError("[Realtime] Scene object " + id.ToString() + " (" + SceneObjectOrder::Path(*object) +
                             ") is not the host's; its scene differs on this peer",
                         object);
-        pendingSceneObjects_.erase(id);
+        DropPendingSceneObject(id);
         return;
     }
     BindObject(*object, id, inputAuthority);
@@ -1019,15 +1027,16 @@ void NetworkRunner::ApplySceneObject(NetworkId id, std::span<const std::uint8_t>
         changed = ApplyObjectState(*object, r);
     } catch (...) {
         UnbindObject(*object);
-        pendingSceneObjects_.erase(id);
+        DropPendingSceneObject(id);
         throw;
     }
     SpawnLocally(*object, changed);
     auto pending = pendingSceneObjects_.find(id);
     if (pending == pendingSceneObjects_.end()) return;
     auto later = std::move(pending->second.later);
-    pendingSceneBytes_ -= std::min(pendingSceneBytes_, pending->second.bytes);
-    pendingSceneObjects_.erase(pending);
+    pending->second.later.clear();
+    pendingSceneRecords_ -= std::min(pendingSceneRecords_, later.size());
+    DropPendingSceneObject(id);
     for (auto& [kind, bytes] : later) {
         try {
             NetworkReader lr(bytes);
@@ -1048,20 +1057,44 @@ void NetworkRunner::ApplySceneObject(NetworkId id, std::span<const std::uint8_t>
 
 void NetworkRunner::BufferForSceneObject(NetworkId id, RecordKind kind, std::span<const std::uint8_t> bytes) {
     if (!id.IsSceneObject()) return;
-    if (pendingSceneBytes_ + bytes.size() > kMaxPendingSceneBytes) {
-        Debug::LogWarning("[Realtime] Dropped a record for scene object " + id.ToString() +
-                              ", which this peer has not registered",
-                          this);
+    auto it = pendingSceneObjects_.find(id);
+    bool announcement = kind == RecordKind::SceneObject;
+    std::size_t cost = bytes.size() + (it == pendingSceneObjects_.end() ? kPendingObjectCost : 0) +
+                       (announcement ? 0 : kPendingRecordCost);
+    bool full = pendingSceneBytes_ + cost > kMaxPendingSceneBytes ||
+                (it == pendingSceneObjects_.end() && pendingSceneObjects_.size() >= kMaxPendingSceneObjects) ||
+                (!announcement && pendingSceneRecords_ >= kMaxPendingSceneRecords);
+    if (full) {
+        // One warning until the buffer has room again.
+        if (!pendingSceneFullWarned_) {
+            Debug::LogWarning("[Realtime] Dropped records for scene objects this peer has not registered: their buffer "
+                              "is full",
+                              this);
+            pendingSceneFullWarned_ = true;
+        }
         return;
     }
-    auto& pending = pendingSceneObjects_[id];
+    auto& pending = it == pendingSceneObjects_.end() ? pendingSceneObjects_[id] : it->second;
     std::vector<std::uint8_t> copy(bytes.begin(), bytes.end());
-    pending.bytes += copy.size();
-    pendingSceneBytes_ += copy.size();
-    if (kind == RecordKind::SceneObject)
+    if (announcement) {
+        pending.bytes -= std::min(pending.bytes, pending.announcement.size());
+        pendingSceneBytes_ -= std::min(pendingSceneBytes_, pending.announcement.size());
         pending.announcement = std::move(copy);
-    else
+    } else {
         pending.later.emplace_back(kind, std::move(copy));
+        ++pendingSceneRecords_;
+    }
+    pending.bytes += cost;
+    pendingSceneBytes_ += cost;
+}
+
+void NetworkRunner::DropPendingSceneObject(NetworkId id) {
+    auto it = pendingSceneObjects_.find(id);
+    if (it == pendingSceneObjects_.end()) return;
+    pendingSceneBytes_ -= std::min(pendingSceneBytes_, it->second.bytes);
+    pendingSceneRecords_ -= std::min(pendingSceneRecords_, it->second.later.size());
+    pendingSceneObjects_.erase(it);
+    pendingSceneFullWarned_ = false;
 }
 
 void NetworkRunner::ApplyState(NetworkReader r) {

@@ -216,6 +216,7 @@ private:
     void ApplySpawn(NetworkReader r);
     void ApplySceneObject(NetworkId id, std::span<const std::uint8_t> body);
     void BufferForSceneObject(NetworkId id, RecordKind kind, std::span<const std::uint8_t> bytes);
+    void DropPendingSceneObject(NetworkId id);
     void ApplyState(NetworkReader r);
     void ApplyStateEntry(NetworkId id, std::uint8_t behaviourIndex, NetworkReader changes);
     void HandleHostRpc(NetworkReader r);
@@ -293,7 +294,9 @@ private:
     std::vector<std::pair<std::uint32_t, std::vector<std::uint8_t>>> sentInputs_;  // newest last
     std::map<NetworkId, PendingSceneObject> pendingSceneObjects_;
     std::map<NetworkId, Platform::Core::Ref<NetworkObject>> waitingSceneObjects_;  // registered here, not announced
-    std::size_t pendingSceneBytes_ = 0;
+    std::size_t pendingSceneBytes_ = 0;  // with what each entry costs beyond its bytes
+    std::size_t pendingSceneRecords_ = 0;
+    bool pendingSceneFullWarned_ = false;
 
     RunnerStats stats_;
 };

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+#include "platform/core/Debug.h"
+#include "platform/realtime/NetworkCodec.h"
+#include "platform/realtime/WireProtocol.h"
+#include "tests/platform/realtime/RealtimeFixture.h"
+#include "tests/platform/realtime/support/ResidentMemory.h"
+
+// The flood tests of this binary measure resident memory, which the sanitizer's default quarantine of
+// freed blocks (256 MB) would swamp; a small one still catches late uses of what was just freed.
+extern "C" const char* __asan_default_options() { return "quarantine_size_mb=16"; }
+
+namespace Orvik::Testing {
+namespace hostile_host_test {
+
+using namespace Platform::Realtime;
+
+// Counts warnings that contain a text, keeping none of them (a flood must not grow the test).
+class WarningCounter {
+public:
+    explicit WarningCounter(std::string fragment) : fragment_(std::move(fragment)) {
+        sink_ = Platform::Core::Debug::AddSink([this](const Platform::Core::LogEntry& entry) {
+            if (entry.type == Platform::Core::LogType::Warning && entry.message.find(fragment_) != std::string::npos)
+                ++count_;
+        });
+    }
+    ~WarningCounter() { Platform::Core::Debug::RemoveSink(sink_); }
+    int Count() const { return count_; }
+
+private:
+    std::string fragment_;
+    int sink_ = 0;
+    std::atomic<int> count_{0};
+};
+
+// A host of its own making on the in-process network: it welcomes one client and then says what
+// the test wants, record by record.
+class HostileHostTest : public RealtimeFixture {
+protected:
+    void Welcome(const std::string& session) {
+        endpoint = network->CreateEndpoint();
+        auto address = endpoint->Listen();
+        network->Registrations()[session] = InProcessNetwork::Registration{address, "id-host", "key"};
+        client = StartPeer(GameMode::Client, session, "client");
+        ASSERT_TRUE(RunUntil([&] {
+            Pump();
+            return connection != 0;
+        }));
+        PacketQueue queue;
+        NetworkWriter welcome;
+        NetworkCodec<PlayerRef>::Write(welcome, PlayerRef{2});
+        NetworkCodec<std::string>::Write(welcome, "id-client");
+        welcome.WriteU32(1);
+        welcome.WriteU16(5);
+        NetworkCodec<PlayerRef>::Write(welcome, PlayerRef{1});
+        NetworkCodec<std::string>::Write(welcome, "id-host");
+        queue.Add(RecordKind::Welcome, welcome.Bytes());
+        queue.Add(RecordKind::WelcomeDone, {});
+        for (auto& packet : queue.Take()) endpoint->Send(connection, TransportChannel::Reliable, packet);
+        ASSERT_TRUE(WaitStarted({&client}));
+        ASSERT_TRUE(client.Result().Ok);
+    }
+    void Pump() {
+        std::vector<TransportEvent> events;
+        endpoint->Poll(events);
+        for (auto& event : events)
+            if (event.kind == TransportEvent::Kind::Connected) connection = event.connection;
+    }
+    void Send(PacketQueue& queue) {
+        for (auto& packet : queue.Take()) endpoint->Send(connection, TransportChannel::Reliable, packet);
+        Pump();
+        RunFrames(1);
+    }
+
+    std::unique_ptr<INetworkTransport> endpoint;
+    ConnectionId connection = 0;
+    Peer client;
+};
+
+// Announcements of placed objects the client never registers, most of them empty: what the client
+// keeps for them is bounded in entries as well as bytes, and it says so once.
+TEST_F(HostileHostTest, AFloodOfAnnouncementsForUnregisteredSceneObjectsStaysBounded) {
+    Welcome("room-flood");
+    WarningCounter warnings("scene objects this peer has not registered");
+    double before = ResidentMegabytes();
+    double peak = before;
+    constexpr std::uint32_t kAnnouncements = 400'000;
+    PacketQueue queue;
+    for (std::uint32_t i = 0; i < kAnnouncements; ++i) {
+        NetworkWriter body;
+        body.WriteU32(NetworkId::SceneObjectBase + i);
+        // Every fourth one carries a state entry and a call for it as well.
+        if (i % 4 == 0) {
+            queue.Add(RecordKind::SceneObject, body.Bytes());
+            NetworkWriter state;
+            state.WriteU32(0);
+            state.WriteVarU64(NetworkId::SceneObjectBase + i);
+            state.WriteU8(0);
+            state.WriteVarU64(0);
+            queue.Add(RecordKind::State, state.Bytes());
+        } else {
+            queue.Add(RecordKind::SceneObject, body.Bytes());
+        }
+        if (i % 20000 == 19999) {
+            Send(queue);
+            peak = std::max(peak, ResidentMegabytes());
+        }
+    }
+    Send(queue);
+    RunFrames(3);
+    peak = std::max(peak, ResidentMegabytes());
+    std::printf("client RSS: before %.1f MB, peak %.1f MB\n", before, peak);
+    EXPECT_LE(peak - before, 64.0);
+    EXPECT_TRUE(client.runner->IsRunning());
+    EXPECT_EQ(warnings.Count(), 1);
+}
+
+}  // namespace hostile_host_test
+}  // namespace Orvik::Testing
