@@ -172,7 +172,16 @@ TEST(WireProtocolTest, PacketsOfAnotherFormatOrFramingAreRefusedWhole) {
         with(4, 200),  // unknown kind
         with(5, 1),    // a length past the end
     };
+    auto crowded = good;
+    for (std::size_t i = 1; i < WireProtocol::MaxRecordsPerPacket + 1; ++i) crowded.insert(crowded.end(), good.begin() + 4, good.end());
+    bad.push_back(crowded);
     for (const auto& packet : bad) EXPECT_THROW(WireProtocol::Parse(packet), MalformedMessageException);
+
+    // The queue never crowds a packet past the limit of records.
+    for (std::size_t i = 0; i < WireProtocol::MaxRecordsPerPacket + 1; ++i) queue.Add(RecordKind::Ping, {});
+    auto packets = queue.Take();
+    ASSERT_EQ(packets.size(), 2u);
+    EXPECT_EQ(WireProtocol::Parse(packets[0]).size(), WireProtocol::MaxRecordsPerPacket);
 }
 
 // What a host does with hostile packets: drops them and goes on serving.
