@@ -1,8 +1,5 @@
 #pragma once
-#include <algorithm>
-#include <cstring>
 #include <string>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -37,12 +34,10 @@ public:
         CheckAccess();
         return value_.value;
     }
-    // Setting the value this property reads keeps the bytes it travels as: above 8192 two
-    // neighbouring fixed-point integers can read back as one float, and encoding that float again
-    // would move the value by a step.
+    // Setting the value this property holds keeps the bytes it travels as (see Detail::Identical).
     void Set(const T& value) {
         CheckAccess();
-        if (!Identical(value, value_.value)) value_ = Held::Of(value);
+        if (!Detail::Identical(value, value_.value)) value_ = Held::Of(value);
     }
     operator T() const { return Get(); }
     Networked& operator=(const T& value) {
@@ -53,12 +48,10 @@ public:
     void WriteValue(NetworkWriter& w) const override { w.WriteBytes(value_.wire); }
     void WriteBaseline(NetworkWriter& w) const override { w.WriteBytes(baseline_.wire); }
     bool ApplyValue(NetworkReader& r, const DecodeContext& context) override {
-        NetworkReader start = r;
-        T arrived = Codec::Read(r, context);
-        auto bytes = start.ReadBytes(r.Position() - start.Position());
-        bool changed = !std::equal(bytes.begin(), bytes.end(), value_.wire.begin(), value_.wire.end());
-        value_.value = std::move(arrived);
-        value_.wire.assign(bytes.begin(), bytes.end());
+        std::vector<std::uint8_t> bytes;
+        T arrived = Detail::ReadWithBytes<T>(r, context, bytes);
+        bool changed = bytes != value_.wire;
+        value_ = Held{std::move(arrived), std::move(bytes)};
         baseline_ = value_;
         return changed;
     }
@@ -78,19 +71,8 @@ private:
         T value;
         std::vector<std::uint8_t> wire;
 
-        static Held Of(const T& value) {
-            NetworkWriter w;
-            Codec::Write(w, value);
-            return Held{Codec::Canonical(value), w.Take()};
-        }
+        static Held Of(const T& value) { return Held{Codec::Canonical(value), EncodeValue(value)}; }
     };
-
-    static bool Identical(const T& a, const T& b) {
-        if constexpr (std::is_trivially_copyable_v<T>)
-            return std::memcmp(&a, &b, sizeof(T)) == 0;
-        else
-            return Codec::Same(a, b);
-    }
 
     Held initial_;
     Held value_;

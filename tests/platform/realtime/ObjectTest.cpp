@@ -162,6 +162,18 @@ TEST_F(ObjectTest, AFloatSetAgainToTheValueItReadsKeepsItsWireValue) {
         EXPECT_EQ(copy->Progress.Get(), first);
         EXPECT_EQ(probe->progressChanges, hostChanges);
         EXPECT_EQ(copy->progressChanges, clientChanges);
+
+        // Entries of arrays and lists keep theirs the same way.
+        probe->Speeds.Set(1, value);
+        probe->Marks.Clear();
+        probe->Marks.Add(Platform::Math::Vector3(value, -value, 0));
+        auto speed = probe->Speeds.Get(1);
+        auto mark = probe->Marks.Get(0);
+        ASSERT_TRUE(RunUntil([&] { return copy->Speeds.Get(1) == speed && copy->Marks.Count() == 1 && copy->Marks.Get(0) == mark; }));
+        probe->Speeds.Set(1, copy->Speeds.Get(1));
+        RunFrames(2);
+        EXPECT_EQ(probe->Speeds.Get(1), speed);
+        EXPECT_EQ(copy->Speeds.Get(1), speed);
     }
 }
 
