@@ -37,7 +37,13 @@ public:
     // Setting the value this property holds keeps the bytes it travels as (see Detail::Identical).
     void Set(const T& value) {
         CheckAccess();
-        if (!Detail::Identical(value, value_.value)) value_ = Held::Of(value);
+        if (Detail::Identical(value, value_.value)) return;
+        // Scratch space kept between calls: the bytes go into the ones this value already holds.
+        static thread_local NetworkWriter scratch;
+        scratch.Clear();
+        Codec::Write(scratch, value);
+        value_.value = Codec::Canonical(value);
+        value_.wire.assign(scratch.Bytes().begin(), scratch.Bytes().end());
     }
     operator T() const { return Get(); }
     Networked& operator=(const T& value) {
