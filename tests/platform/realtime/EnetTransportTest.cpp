@@ -137,10 +137,13 @@ TEST_F(EnetTransportTest, APeerThatDoesNotAcknowledgeIsDroppedAtItsQueueCap) {
         std::vector<std::uint8_t> message(60 * 1024, 1);
         std::vector<RawEnetHost*> serviced;
         if (acknowledges) serviced.push_back(&raw);
+        // One that keeps up is sent one message at a time; the silent one all at once, well
+        // within the time ENet itself would give it before it gives up on it.
         for (std::size_t i = 0; i < 12 && disconnected.empty(); ++i) {
             transport->Send(connected[0], TransportChannel::Reliable, message);
-            PumpUntil(serviced, [&] { return acknowledges ? raw.received.size() == i + 1 : !disconnected.empty(); }, 1.0);
+            if (acknowledges) PumpUntil(serviced, [&] { return raw.received.size() == i + 1; }, 1.0);
         }
+        PumpUntil(serviced, [&] { return !disconnected.empty(); }, 0.5);
         EXPECT_EQ(disconnected.empty(), acknowledges);
         EXPECT_EQ(raw.received.size(), acknowledges ? 12u : 0u);
     }
