@@ -151,7 +151,8 @@ TEST_F(HostileHostTest, AFloodOfAnnouncementsForUnregisteredSceneObjectsStaysBou
     Send(queue);
     RunFrames(3);
     peak = std::max(peak, ResidentMegabytes());
-    std::printf("client RSS: before %.1f MB, peak %.1f MB\n", before, peak);
+    RunFrames(60);
+    std::printf("client RSS: before %.1f MB, peak %.1f MB, a second after %.1f MB\n", before, peak, ResidentMegabytes());
     EXPECT_LE(peak - before, 64.0);
     EXPECT_TRUE(client.runner->IsRunning());
     EXPECT_EQ(warnings.Count(), 1);
