@@ -4,15 +4,28 @@
 
 #include <arpa/inet.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
-
-#include "platform/core/Debug.h"
 
 namespace Platform::Realtime {
 namespace {
 
 constexpr std::size_t kChannels = 2;
+constexpr std::size_t kClientPeers = 4;
+// Sources that were refused: attempts are dropped for 0.25 s after the second refusal, doubling
+// up to 8 s, and forgiven 10 s after the last one. The table of sources is bounded.
+constexpr double kFirstBar = 0.25;
+constexpr double kLongestBar = 8.0;
+constexpr double kForgiveAfter = 10.0;
+constexpr std::size_t kMaxTrackedSources = 4096;
+// What ENet may hold for a peer's messages not yet polled (and reassembled in part).
+constexpr std::size_t kTrustedWaitingData = 4 * 1024 * 1024;
+
+// The endpoint whose host is being serviced on this thread: ENet's intercept has no user data.
+thread_local EnetTransport* tServicing = nullptr;
 
 bool InitializeEnet() {
     static std::once_flag once;
@@ -29,11 +42,20 @@ ConnectionId IdOf(const ENetPeer* peer) {
     return static_cast<ConnectionId>(reinterpret_cast<std::uintptr_t>(peer->data));
 }
 
+bool Handshaking(const ENetPeer* peer) {
+    return peer->state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT || peer->state == ENET_PEER_STATE_CONNECTION_PENDING ||
+           peer->state == ENET_PEER_STATE_CONNECTION_SUCCEEDED;
+}
+
 }  // namespace
 
 EnetTransport::EnetTransport(EnetTransportOptions options) : options_(std::move(options)) {}
 
 EnetTransport::~EnetTransport() { Close(); }
+
+double EnetTransport::Now() const {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 std::string EnetTransport::AddressText(std::uint32_t host, std::uint16_t port) {
     char text[INET_ADDRSTRLEN] = {};
@@ -43,14 +65,23 @@ std::string EnetTransport::AddressText(std::uint32_t host, std::uint16_t port) {
     return std::string(text) + ":" + std::to_string(port);
 }
 
+bool EnetTransport::CreateHost(const void* address, std::size_t peers) {
+    host_ = enet_host_create(static_cast<const ENetAddress*>(address), peers, kChannels, 0, 0);
+    if (!host_) return false;
+    host_->maximumPacketSize = options_.maxMessageSize;
+    host_->maximumWaitingData = kTrustedWaitingData;
+    host_->intercept = &EnetTransport::Intercept;
+    slots_.assign(host_->peerCount, Slot{});
+    return true;
+}
+
 std::string EnetTransport::Listen() {
     if (host_ || !InitializeEnet()) return {};
     ENetAddress address{};
     if (enet_address_set_host_ip(&address, options_.bindAddress.c_str()) != 0) return {};
     address.port = options_.port;
-    host_ = enet_host_create(&address, options_.maxConnections, kChannels, 0, 0);
-    if (!host_) return {};
-    host_->maximumPacketSize = options_.maxMessageSize;
+    if (!CreateHost(&address, options_.maxConnections + options_.maxUnverifiedConnections)) return {};
+    listening_ = true;
     ENetAddress bound{};
     if (enet_socket_get_address(host_->socket, &bound) != 0) return {};
     return AddressText(address.host, bound.port);
@@ -59,15 +90,32 @@ std::string EnetTransport::Listen() {
 bool EnetTransport::EnsureClientHost() {
     if (host_) return true;
     if (!InitializeEnet()) return false;
-    host_ = enet_host_create(nullptr, 4, kChannels, 0, 0);
-    if (host_) host_->maximumPacketSize = options_.maxMessageSize;
-    return host_ != nullptr;
+    return CreateHost(nullptr, kClientPeers);
+}
+
+EnetTransport::Slot& EnetTransport::SlotOf(ENetPeer* peer) {
+    auto& slot = slots_[static_cast<std::size_t>(peer - host_->peers)];
+    if (!slot.known || slot.connectId != peer->connectID) {
+        slot = Slot{};
+        slot.known = true;
+        slot.connectId = peer->connectID;
+        slot.since = Now();
+    }
+    return slot;
+}
+
+bool EnetTransport::IsTrusted(ENetPeer* peer) {
+    if (peer->state == ENET_PEER_STATE_DISCONNECTED) return false;
+    return SlotOf(peer).trusted;
 }
 
 ConnectionId EnetTransport::Track(ENetPeer* peer) {
     ConnectionId id = nextConnection_++;
     peer->data = Tag(id);
     peers_[id] = peer;
+    auto& slot = SlotOf(peer);
+    slot.id = id;
+    slot.queued = std::make_shared<QueueCounter>();
     return id;
 }
 
@@ -81,16 +129,40 @@ ConnectionId EnetTransport::Connect(const std::string& address) {
     if (*end != '\0' || port <= 0 || port > 65535 || enet_address_set_host_ip(&target, host.c_str()) != 0) return 0;
     target.port = static_cast<enet_uint16>(port);
     ENetPeer* peer = enet_host_connect(host_, &target, kChannels, 0);
-    return peer ? Track(peer) : 0;
+    if (!peer) return 0;
+    auto id = Track(peer);
+    SlotOf(peer).trusted = true;  // a peer this endpoint chose to reach
+    return id;
+}
+
+void EnetTransport::ReleasePacket(ENetPacket* packet) {
+    auto* counter = static_cast<std::shared_ptr<QueueCounter>*>(packet->userData);
+    if (!counter) return;
+    (*counter)->bytes -= std::min((*counter)->bytes, packet->dataLength);
+    delete counter;
+    packet->userData = nullptr;
 }
 
 void EnetTransport::Send(ConnectionId connection, TransportChannel channel, std::span<const std::uint8_t> data) {
     auto it = peers_.find(connection);
     if (it == peers_.end() || data.size() > options_.maxMessageSize) return;
     bool reliable = channel == TransportChannel::Reliable;
+    auto& slot = SlotOf(it->second);
+    if (reliable && slot.queued && slot.queued->bytes + data.size() > options_.maxQueuedBytes) {
+        // It does not take what it is sent: it is dropped rather than kept at any cost.
+        Drop(it->second);
+        return;
+    }
     ENetPacket* packet = enet_packet_create(data.data(), data.size(),
                                             reliable ? ENET_PACKET_FLAG_RELIABLE : ENET_PACKET_FLAG_UNSEQUENCED);
     if (!packet) return;
+    if (reliable && slot.queued) {
+        slot.queued->bytes += data.size();
+        packet->userData = new std::shared_ptr<QueueCounter>(slot.queued);
+        packet->freeCallback = &EnetTransport::ReleasePacket;
+    }
+    // Screening lowers the limit while it handles an unverified peer's datagram.
+    host_->maximumPacketSize = options_.maxMessageSize;
     if (enet_peer_send(it->second, reliable ? 0 : 1, packet) != 0) {
         enet_packet_destroy(packet);
         return;
@@ -102,14 +174,166 @@ void EnetTransport::Send(ConnectionId connection, TransportChannel channel, std:
 void EnetTransport::Disconnect(ConnectionId connection) {
     auto it = peers_.find(connection);
     if (it == peers_.end()) return;
-    it->second->data = nullptr;
-    enet_peer_disconnect_later(it->second, 0);
+    ENetPeer* peer = it->second;
+    auto& slot = SlotOf(peer);
+    if (listening_ && !slot.trusted) {
+        Strike(peer->address.host);
+        slot.closing = true;
+        slot.closingSince = Now();
+    }
+    slot.id = 0;
+    peer->data = nullptr;
+    enet_peer_disconnect_later(peer, 0);
     peers_.erase(it);
+}
+
+bool EnetTransport::Trust(ConnectionId connection) {
+    auto it = peers_.find(connection);
+    if (it == peers_.end()) return false;
+    auto& slot = SlotOf(it->second);
+    if (slot.trusted) return true;
+    std::size_t trusted = 0;
+    for (std::size_t i = 0; i < host_->peerCount; ++i)
+        if (IsTrusted(&host_->peers[i])) ++trusted;
+    if (trusted >= options_.maxConnections) return false;
+    SlotOf(it->second).trusted = true;
+    strikes_.erase(it->second->address.host);
+    return true;
+}
+
+void EnetTransport::Drop(ENetPeer* peer) {
+    ConnectionId id = IdOf(peer);
+    peer->data = nullptr;
+    enet_peer_reset(peer);
+    slots_[static_cast<std::size_t>(peer - host_->peers)] = Slot{};
+    if (id && peers_.erase(id)) {
+        TransportEvent disconnected;
+        disconnected.kind = TransportEvent::Kind::Disconnected;
+        disconnected.connection = id;
+        pending_.push_back(std::move(disconnected));
+    }
+}
+
+void EnetTransport::Strike(std::uint32_t address) {
+    double now = Now();
+    if (strikes_.size() >= kMaxTrackedSources && !strikes_.count(address)) {
+        for (auto it = strikes_.begin(); it != strikes_.end();)
+            it = now - it->second.last > kForgiveAfter ? strikes_.erase(it) : std::next(it);
+        if (strikes_.size() >= kMaxTrackedSources) {
+            auto oldest = std::min_element(strikes_.begin(), strikes_.end(),
+                                           [](const auto& a, const auto& b) { return a.second.last < b.second.last; });
+            strikes_.erase(oldest);
+        }
+    }
+    auto& strikes = strikes_[address];
+    if (now - strikes.last > kForgiveAfter) strikes.count = 0;
+    ++strikes.count;
+    strikes.last = now;
+    if (strikes.count >= 2)
+        strikes.barredUntil = now + std::min(kLongestBar, kFirstBar * static_cast<double>(1 << std::min(strikes.count - 2, 6)));
+}
+
+int EnetTransport::Intercept(ENetHost* host, ENetEvent*) {
+    auto* self = tServicing;
+    if (!self || self->host_ != host) return 0;
+    return self->Screen() ? 0 : 1;
+}
+
+bool EnetTransport::Screen() {
+    if (host_->receivedDataLength < sizeof(enet_uint16)) return true;  // ENet drops it
+    enet_uint16 header = 0;
+    std::memcpy(&header, host_->receivedData, sizeof(header));
+    enet_uint16 peerId = ENET_NET_TO_HOST_16(header) & ~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK);
+    if (peerId == ENET_PROTOCOL_MAXIMUM_PEER_ID) return ScreenConnectAttempt();
+    if (peerId >= host_->peerCount) return true;
+    // Limits ENet checks as it handles this datagram's commands (and the fragments it reassembles).
+    bool trusted = IsTrusted(&host_->peers[peerId]);
+    host_->maximumPacketSize = trusted ? options_.maxMessageSize : options_.maxUnverifiedMessageSize;
+    host_->maximumWaitingData = trusted ? kTrustedWaitingData : 2 * options_.maxUnverifiedMessageSize;
+    return true;
+}
+
+bool EnetTransport::ScreenConnectAttempt() {
+    std::uint32_t address = host_->receivedAddress.host;
+    auto refuse = [&] {
+        ++stats_.connectAttemptsDropped;
+        return false;
+    };
+    if (!listening_) return refuse();
+    auto strikes = strikes_.find(address);
+    if (strikes != strikes_.end() && Now() < strikes->second.barredUntil) return refuse();
+    std::size_t mine = 0, unverified = 0;
+    for (std::size_t i = 0; i < host_->peerCount; ++i) {
+        ENetPeer* peer = &host_->peers[i];
+        if (peer->state == ENET_PEER_STATE_DISCONNECTED || IsTrusted(peer)) continue;
+        ++unverified;
+        if (peer->address.host == address) ++mine;
+    }
+    if (mine >= options_.maxUnverifiedPerAddress) {
+        Strike(address);
+        return refuse();
+    }
+    if (unverified >= options_.maxUnverifiedConnections && !MakeRoom(address, mine)) return refuse();
+    return true;
+}
+
+bool EnetTransport::MakeRoom(std::uint32_t newcomer, std::size_t newcomerHolds) {
+    std::map<std::uint32_t, std::size_t> holds;
+    for (std::size_t i = 0; i < host_->peerCount; ++i) {
+        ENetPeer* peer = &host_->peers[i];
+        if (peer->state != ENET_PEER_STATE_DISCONNECTED && !IsTrusted(peer)) ++holds[peer->address.host];
+    }
+    auto most = std::max_element(holds.begin(), holds.end(),
+                                 [](const auto& a, const auto& b) { return a.second < b.second; });
+    if (most == holds.end() || most->first == newcomer || most->second < newcomerHolds + 2) return false;
+    // Its oldest connection goes, one still in the handshake first.
+    ENetPeer* victim = nullptr;
+    for (std::size_t i = 0; i < host_->peerCount; ++i) {
+        ENetPeer* peer = &host_->peers[i];
+        if (peer->state == ENET_PEER_STATE_DISCONNECTED || peer->address.host != most->first || IsTrusted(peer)) continue;
+        if (!victim) {
+            victim = peer;
+            continue;
+        }
+        bool handshaking = Handshaking(peer), victimHandshaking = Handshaking(victim);
+        if ((handshaking && !victimHandshaking) ||
+            (handshaking == victimHandshaking && SlotOf(peer).since < SlotOf(victim).since))
+            victim = peer;
+    }
+    if (!victim) return false;
+    Strike(most->first);
+    Drop(victim);
+    return true;
+}
+
+void EnetTransport::Sweep() {
+    double now = Now();
+    for (std::size_t i = 0; i < host_->peerCount; ++i) {
+        ENetPeer* peer = &host_->peers[i];
+        if (peer->state == ENET_PEER_STATE_DISCONNECTED) {
+            slots_[i] = Slot{};
+            continue;
+        }
+        auto& slot = SlotOf(peer);
+        if (slot.trusted) continue;
+        if (Handshaking(peer) && !slot.id) {
+            if (now - slot.since > options_.handshakeTimeout) {
+                Strike(peer->address.host);
+                Drop(peer);
+            }
+        } else if (slot.closing) {
+            if (now - slot.closingSince > options_.closingTimeout) Drop(peer);
+        } else if (now - slot.since > options_.unverifiedLifetime) {
+            Strike(peer->address.host);
+            Drop(peer);
+        }
+    }
 }
 
 void EnetTransport::Poll(std::vector<TransportEvent>& events) {
     if (!host_) return;
     ENetEvent event;
+    tServicing = this;
     while (host_ && enet_host_service(host_, &event, 0) > 0) {
         switch (event.type) {
             case ENET_EVENT_TYPE_CONNECT: {
@@ -119,7 +343,7 @@ void EnetTransport::Poll(std::vector<TransportEvent>& events) {
                 connected.kind = TransportEvent::Kind::Connected;
                 connected.connection = id;
                 connected.address = AddressText(event.peer->address.host, event.peer->address.port);
-                events.push_back(std::move(connected));
+                pending_.push_back(std::move(connected));
                 break;
             }
             case ENET_EVENT_TYPE_RECEIVE: {
@@ -132,7 +356,7 @@ void EnetTransport::Poll(std::vector<TransportEvent>& events) {
                     received.data.assign(event.packet->data, event.packet->data + event.packet->dataLength);
                     stats_.bytesReceived += event.packet->dataLength;
                     ++stats_.packetsReceived;
-                    events.push_back(std::move(received));
+                    pending_.push_back(std::move(received));
                 }
                 enet_packet_destroy(event.packet);
                 break;
@@ -144,13 +368,17 @@ void EnetTransport::Poll(std::vector<TransportEvent>& events) {
                     TransportEvent disconnected;
                     disconnected.kind = TransportEvent::Kind::Disconnected;
                     disconnected.connection = id;
-                    events.push_back(std::move(disconnected));
+                    pending_.push_back(std::move(disconnected));
                 }
                 break;
             }
             case ENET_EVENT_TYPE_NONE: break;
         }
     }
+    tServicing = nullptr;
+    if (host_ && listening_) Sweep();
+    for (auto& e : pending_) events.push_back(std::move(e));
+    pending_.clear();
 }
 
 void EnetTransport::Flush() {
@@ -168,6 +396,9 @@ void EnetTransport::Close() {
     enet_host_flush(host_);
     enet_host_destroy(host_);
     host_ = nullptr;
+    listening_ = false;
+    slots_.clear();
+    pending_.clear();
 }
 
 }  // namespace Platform::Realtime

@@ -27,6 +27,7 @@ struct TransportStats {
     std::uint64_t bytesReceived = 0;
     std::uint64_t packetsSent = 0;
     std::uint64_t packetsReceived = 0;
+    std::uint64_t connectAttemptsDropped = 0;  // before they took a slot (per-source limits)
 };
 
 // Moves datagrams between runners. A runner owns one endpoint and polls it from its ticks on the
@@ -42,8 +43,14 @@ public:
     // one this transport can reach.
     virtual ConnectionId Connect(const std::string& address) = 0;
     virtual void Send(ConnectionId connection, TransportChannel channel, std::span<const std::uint8_t> data) = 0;
-    // Ends a connection after what was already sent on it; the other side gets Disconnected.
+    // Ends a connection after what was already sent on it; the other side gets Disconnected. A
+    // listening endpoint counts closing a connection it never trusted as a refusal of its source.
     virtual void Disconnect(ConnectionId connection) = 0;
+    // A listening endpoint: the runner verified this incoming connection's peer. It moves to the
+    // slots kept for verified peers, and the limits on connections not verified yet (message size,
+    // connections per source address, deadlines) stop applying to it. False when no such slot is
+    // free.
+    virtual bool Trust(ConnectionId) { return true; }
     // Events that arrived since the last poll, in the order they happened on each connection.
     virtual void Poll(std::vector<TransportEvent>& events) = 0;
     // Hands what was sent to the wire.

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <tuple>
@@ -340,5 +341,29 @@ std::vector<std::uint8_t> EncodeValue(const T& value) {
     NetworkCodec<T>::Write(w, value);
     return w.Take();
 }
+
+namespace Detail {
+// The same value bit for bit (or, for types that are not plain bytes, the same on the wire). A
+// replicated value set to what it holds keeps the bytes it travels as: above 8192 neighbouring
+// fixed-point integers can read back as one float, and encoding that float again would move the
+// value by a step.
+template <class T>
+bool Identical(const T& a, const T& b) {
+    if constexpr (std::is_trivially_copyable_v<T>)
+        return std::memcmp(&a, &b, sizeof(T)) == 0;
+    else
+        return NetworkCodec<T>::Same(a, b);
+}
+
+// Reads one value and the bytes it came as.
+template <class T>
+T ReadWithBytes(NetworkReader& r, const DecodeContext& context, std::vector<std::uint8_t>& bytes) {
+    NetworkReader start = r;
+    T value = NetworkCodec<T>::Read(r, context);
+    auto read = start.ReadBytes(r.Position() - start.Position());
+    bytes.assign(read.begin(), read.end());
+    return value;
+}
+}  // namespace Detail
 
 }  // namespace Platform::Realtime

@@ -30,8 +30,18 @@ constexpr double kTickSeconds = 1.0 / NetworkRunner::TickRate;
 constexpr int kMaxTicksPerFrame = 5;
 constexpr double kPingInterval = 1.0;
 constexpr double kResolveRetrySeconds = 0.5;
-constexpr double kConnectTimeout = 10.0;
 constexpr double kAdmissionTimeout = 10.0;
+// A connection that has not said hello by then is closed: it holds a slot without being anyone.
+constexpr double kHelloTimeout = 2.0;
+// A client whose connection is not answered tries a new one, and one whose hello is not answered
+// says it again, until its join time-out.
+constexpr double kConnectAttemptSeconds = 1.0;
+constexpr double kHelloResendSeconds = 1.0;
+constexpr double kReconnectDelay = 0.25;
+// Client-to-host calls a second per peer, and the burst it may save up; the host rebroadcasts
+// calls, so what one peer may send is bounded.
+constexpr double kCallRate = 240;
+constexpr double kCallBurst = 480;
 constexpr std::size_t kMaxSessionNameCharacters = 64;
 constexpr std::size_t kMaxConnectionToken = 1024;
 constexpr std::size_t kMaxAuthParameters = 8;
@@ -40,7 +50,13 @@ constexpr std::size_t kMaxAuthValueBytes = 2048;
 constexpr std::size_t kMaxUserIdBytes = 128;
 constexpr std::size_t kMaxAddressBytes = 512;
 constexpr std::size_t kMaxPendingVerifications = 32;
+// What a client keeps for placed objects it has not registered yet: bounded in objects, records
+// and memory (each entry counted with what its containers cost, so empty records cost too).
 constexpr std::size_t kMaxPendingSceneBytes = 1u << 20;
+constexpr std::size_t kMaxPendingSceneObjects = 4096;
+constexpr std::size_t kMaxPendingSceneRecords = 16384;
+constexpr std::size_t kPendingObjectCost = 160;
+constexpr std::size_t kPendingRecordCost = 48;
 constexpr std::size_t kInputRedundancy = 3;
 constexpr std::size_t kStateRecordSoftLimit = 48 * 1024;
 
@@ -213,14 +229,70 @@ Platform::Async::Task<> NetworkRunner::RunClientStart(std::shared_ptr<bool> aliv
         if (!*alive || phase_ != Phase::Starting) co_return;
     }
     hostAddress_ = lookup.address;
-    hostConnection_ = transport_->Connect(lookup.address);
+    NetworkWriter hello;
+    WriteText(hello, args_.SessionName);
+    hello.WriteU8(provideInput_ ? 1 : 0);
+    hello.WriteU16(static_cast<std::uint16_t>(args_.ConnectionToken.size()));
+    hello.WriteBytes(args_.ConnectionToken);
+    const auto& parameters = args_.AuthValues.Parameters;
+    hello.WriteU8(static_cast<std::uint8_t>(std::min(parameters.size(), kMaxAuthParameters)));
+    std::size_t written = 0;
+    for (const auto& [key, value] : parameters) {
+        if (written++ == kMaxAuthParameters) break;
+        WriteText(hello, key);
+        WriteText(hello, value);
+    }
+    hello_ = hello.Take();
+    if (WireProtocol::HeaderSize + WireProtocol::RecordHeaderSize + hello_.size() > WireProtocol::MaxHelloPacketSize) {
+        FailStart(ShutdownReason::InvalidArguments, "the connection token and authentication values take more than " +
+                                                        std::to_string(WireProtocol::MaxHelloPacketSize) + " bytes");
+        co_return;
+    }
+    double elapsed = Platform::Core::Time::unscaledTimeAsDouble() - started;
+    joinDeadline_ = networkTime_ + std::max(kConnectAttemptSeconds, args_.JoinTimeout - elapsed);
+    ConnectToHost();
     if (!hostConnection_) {
         ForEachCallback([&](INetworkRunnerCallbacks& c) { c.OnConnectFailed(*this, hostAddress_, ShutdownReason::Error); });
         FailStart(ShutdownReason::Error, "the transport cannot reach " + lookup.address);
         co_return;
     }
-    connectStartedAt_ = networkTime_;
+}
+
+void NetworkRunner::ConnectToHost() {
+    if (hostConnection_) transport_->Disconnect(hostConnection_);
+    hostReliable_.Take();
+    hostUnreliable_.Take();
+    hostConnection_ = transport_->Connect(hostAddress_);
+    hostConnected_ = false;
+    attemptStartedAt_ = networkTime_;
     hostLastHeard_ = networkTime_;
+}
+
+void NetworkRunner::SendHello() {
+    SendToHost(RecordKind::Hello, hello_);
+    helloSentAt_ = networkTime_;
+}
+
+void NetworkRunner::CheckJoin() {
+    if (hostAddress_.empty() || welcomed_) return;
+    if (networkTime_ > joinDeadline_) {
+        ForEachCallback([&](INetworkRunnerCallbacks& c) { c.OnConnectFailed(*this, hostAddress_, ShutdownReason::ConnectionTimeout); });
+        FailStart(ShutdownReason::ConnectionTimeout, "the host did not answer");
+        return;
+    }
+    if (!hostConnection_) {
+        if (reconnectAt_ >= 0 && networkTime_ >= reconnectAt_) {
+            reconnectAt_ = -1;
+            ConnectToHost();
+            if (!hostConnection_) reconnectAt_ = networkTime_ + kReconnectDelay;
+        }
+        return;
+    }
+    if (!hostConnected_) {
+        if (networkTime_ - attemptStartedAt_ > kConnectAttemptSeconds) ConnectToHost();
+        return;
+    }
+    if (networkTime_ - helloSentAt_ > kHelloResendSeconds) SendHello();
 }
 
 void NetworkRunner::OnStarted() {
@@ -297,6 +369,8 @@ void NetworkRunner::EndSession(ShutdownReason reason, bool fromRemote) {
     objects_.clear();
     waitingSceneObjects_.clear();
     pendingSceneObjects_.clear();
+    pendingSceneBytes_ = 0;
+    pendingSceneRecords_ = 0;
     tickInputs_.clear();
 
     ForEachCallback([&](INetworkRunnerCallbacks& c) { c.OnShutdown(*this, reason); });
@@ -374,26 +448,19 @@ void NetworkRunner::PollTransport() {
         }
         if (event.connection != hostConnection_) continue;
         switch (event.kind) {
-            case TransportEvent::Kind::Connected: {
+            case TransportEvent::Kind::Connected:
                 hostLastHeard_ = networkTime_;
-                NetworkWriter hello;
-                WriteText(hello, args_.SessionName);
-                hello.WriteU8(provideInput_ ? 1 : 0);
-                hello.WriteU16(static_cast<std::uint16_t>(args_.ConnectionToken.size()));
-                hello.WriteBytes(args_.ConnectionToken);
-                const auto& parameters = args_.AuthValues.Parameters;
-                hello.WriteU8(static_cast<std::uint8_t>(std::min(parameters.size(), kMaxAuthParameters)));
-                std::size_t written = 0;
-                for (const auto& [key, value] : parameters) {
-                    if (written++ == kMaxAuthParameters) break;
-                    WriteText(hello, key);
-                    WriteText(hello, value);
-                }
-                SendToHost(RecordKind::Hello, hello.Bytes());
+                hostConnected_ = true;
+                SendHello();
                 break;
-            }
             case TransportEvent::Kind::Disconnected:
                 hostConnection_ = 0;
+                hostConnected_ = false;
+                if (phase_ == Phase::Starting && !welcomed_) {
+                    // Closed before the host said anything (it may have been busy): try again.
+                    reconnectAt_ = networkTime_ + kReconnectDelay;
+                    return;
+                }
                 if (phase_ == Phase::Starting) {
                     ForEachCallback(
                         [&](INetworkRunnerCallbacks& c) { c.OnConnectFailed(*this, hostAddress_, ShutdownReason::ConnectionRefused); });
@@ -411,55 +478,86 @@ void NetworkRunner::PollTransport() {
 }
 
 void NetworkRunner::ProcessPacket(ConnectionId connection, std::span<const std::uint8_t> packet, bool reliable) {
+    if (IsServer()) {
+        auto it = peers_.find(connection);
+        if (it == peers_.end()) return;
+        // Before its hello a connection may send only the hello, which is small.
+        if (it->second.state == RemotePeer::State::AwaitingHello && packet.size() > WireProtocol::MaxHelloPacketSize) {
+            WarnAbout(connection, "[Realtime] Dropped a packet larger than a hello from a connection that has not said hello");
+            return;
+        }
+    }
     std::vector<WireRecord> records;
     try {
         records = WireProtocol::Parse(packet);
     } catch (const MalformedMessageException& e) {
-        Debug::LogWarning(std::string("[Realtime] Dropped a malformed packet: ") + e.what(), this);
+        WarnAbout(connection, std::string("[Realtime] Dropped a malformed packet: ") + e.what());
         return;
     }
     for (const auto& record : records) {
         if (phase_ == Phase::ShutDown) return;
         bool unreliableKind = record.kind == RecordKind::Input || record.kind == RecordKind::Ping;
         if (!reliable && !unreliableKind) continue;
+        bool more = true;
         try {
             if (IsServer()) {
                 auto it = peers_.find(connection);
                 if (it == peers_.end()) return;
-                HandleHostRecord(it->second, record);
+                more = HandleHostRecord(it->second, record);
             } else {
-                HandleClientRecord(record);
+                more = HandleClientRecord(record);
             }
         } catch (const MalformedMessageException& e) {
-            Debug::LogWarning("[Realtime] Dropped a malformed record (kind " +
-                                  std::to_string(static_cast<int>(record.kind)) + "): " + e.what(),
-                              this);
+            WarnAbout(connection, "[Realtime] Dropped a malformed record (kind " +
+                                      std::to_string(static_cast<int>(record.kind)) + "): " + e.what());
         } catch (const std::exception& e) {
             Debug::LogException(e, this);
         }
+        if (!more) return;
     }
+}
+
+void NetworkRunner::WarnAbout(ConnectionId connection, const std::string& message) {
+    if (!IsServer()) {
+        hostWarnings_.Log(networkTime_, message, "the host", this);
+        return;
+    }
+    auto it = peers_.find(connection);
+    if (it != peers_.end()) it->second.warnings.Log(networkTime_, message, "connection " + it->second.address, this);
 }
 
 void NetworkRunner::CheckTimeouts() {
     if (IsServer()) {
         std::vector<ConnectionId> silent;
         for (auto& [connection, peer] : peers_) {
+            peer.warnings.Flush(networkTime_, "connection " + peer.address, this);
+            double age = networkTime_ - peer.connectedAt;
             bool quiet = networkTime_ - peer.lastHeard > args_.DisconnectTimeout;
-            bool stuck = peer.state != RemotePeer::State::Joined && networkTime_ - peer.connectedAt > kAdmissionTimeout;
+            bool stuck = peer.state != RemotePeer::State::Joined &&
+                         (age > kAdmissionTimeout || (peer.state == RemotePeer::State::AwaitingHello && age > kHelloTimeout));
             if (quiet || stuck) silent.push_back(connection);
         }
+        admissionLog_.Flush(networkTime_, "connections that did not join", this);
         for (auto connection : silent) {
-            Debug::Log("[Realtime] A connection fell silent and was closed", this);
+            auto it = peers_.find(connection);
+            if (it->second.state == RemotePeer::State::Joined)
+                Debug::Log("[Realtime] " + it->second.player.ToString() + " fell silent and was disconnected", this);
+            else
+                admissionLog_.Log(networkTime_, "[Realtime] A connection from " + it->second.address +
+                                                    " did not join in time and was closed",
+                                  "connections that did not join", this);
             transport_->Disconnect(connection);
             RemovePeer(connection);
         }
         return;
     }
+    hostWarnings_.Flush(networkTime_, "the host", this);
+    if (phase_ == Phase::Starting) {
+        CheckJoin();
+        return;
+    }
     if (!hostConnection_) return;
-    if (phase_ == Phase::Starting && networkTime_ - connectStartedAt_ > kConnectTimeout) {
-        ForEachCallback([&](INetworkRunnerCallbacks& c) { c.OnConnectFailed(*this, hostAddress_, ShutdownReason::ConnectionTimeout); });
-        FailStart(ShutdownReason::ConnectionTimeout, "the host did not answer");
-    } else if (phase_ == Phase::Running && networkTime_ - hostLastHeard_ > args_.DisconnectTimeout) {
+    if (phase_ == Phase::Running && networkTime_ - hostLastHeard_ > args_.DisconnectTimeout) {
         EndSession(ShutdownReason::ConnectionTimeout, true);
     }
 }
@@ -595,21 +693,27 @@ void NetworkRunner::OnPeerConnected(ConnectionId connection, const std::string& 
     peers_.emplace(connection, std::move(peer));
 }
 
-void NetworkRunner::HandleHostRecord(RemotePeer& peer, const WireRecord& record) {
+bool NetworkRunner::HandleHostRecord(RemotePeer& peer, const WireRecord& record) {
     NetworkReader r(record.body);
+    if (peer.state == RemotePeer::State::AwaitingHello && record.kind != RecordKind::Hello) {
+        WarnAbout(peer.connection, "[Realtime] Dropped a packet that does not start with a hello (kind " +
+                                       std::to_string(static_cast<int>(record.kind)) + ")");
+        return false;
+    }
     switch (record.kind) {
         case RecordKind::Hello:
+            // A client says it again while it waits; only the first counts.
             if (peer.state == RemotePeer::State::AwaitingHello) HandleHello(peer, r);
-            return;
-        case RecordKind::Ping: return;
+            return false;
+        case RecordKind::Ping: return true;
         case RecordKind::Bye: {
             auto connection = peer.connection;
             transport_->Disconnect(connection);
             RemovePeer(connection);
-            return;
+            return false;
         }
         case RecordKind::Input: {
-            if (peer.state != RemotePeer::State::Joined) return;
+            if (peer.state != RemotePeer::State::Joined) return true;
             auto count = r.ReadU8();
             if (count == 0 || count > kInputRedundancy) throw MalformedMessageException("an input record of " + std::to_string(count));
             for (int i = 0; i < count; ++i) {
@@ -619,16 +723,26 @@ void NetworkRunner::HandleHostRecord(RemotePeer& peer, const WireRecord& record)
                 peer.inputs.Add(tick, r.ReadBytes(length));
             }
             peer.providesInput = true;
-            return;
+            return true;
         }
-        case RecordKind::Rpc:
-            if (peer.state == RemotePeer::State::Joined) HandleClientRpc(peer, r);
-            return;
+        case RecordKind::Rpc: {
+            if (peer.state != RemotePeer::State::Joined) return true;
+            peer.callTokens = std::min(kCallBurst, peer.callTokens + (networkTime_ - peer.callsRefilledAt) * kCallRate);
+            peer.callsRefilledAt = networkTime_;
+            if (peer.callTokens < 1) {
+                WarnAbout(peer.connection, "[Realtime] Dropped calls from " + peer.player.ToString() +
+                                               ": more than " + std::to_string(static_cast<int>(kCallRate)) +
+                                               " a second");
+                return true;
+            }
+            peer.callTokens -= 1;
+            HandleClientRpc(peer, r);
+            return true;
+        }
         default:
-            Debug::LogWarning("[Realtime] Dropped a record a client may not send (kind " +
-                                  std::to_string(static_cast<int>(record.kind)) + ")",
-                              this);
-            return;
+            WarnAbout(peer.connection, "[Realtime] Dropped a record a client may not send (kind " +
+                                           std::to_string(static_cast<int>(record.kind)) + ") and the rest of its packet");
+            return false;
     }
 }
 
@@ -695,8 +809,7 @@ void NetworkRunner::AdmitVerifiedPeers() {
         auto& peer = it->second;
         if (peer.refusal != ShutdownReason::Ok) {
             // The check's own words stay in the host's log; the client learns only that it failed.
-            Debug::Log("[Realtime] A client's authentication was refused: " + peer.refusalMessage, this);
-            Refuse(peer, peer.refusal, "the custom authentication was not accepted");
+            Refuse(peer, peer.refusal, "the custom authentication was not accepted", peer.refusalMessage);
             continue;
         }
         bool duplicate = peer.userId == userId_;
@@ -719,7 +832,13 @@ void NetworkRunner::AdmitVerifiedPeers() {
             Refuse(it->second, ShutdownReason::SessionFull, "the session is full");
             continue;
         }
+        if (!transport_->Trust(connection)) {
+            Refuse(it->second, ShutdownReason::SessionFull, "no slot is free for another player");
+            continue;
+        }
         auto& admitted = it->second;
+        admitted.callTokens = kCallBurst;
+        admitted.callsRefilledAt = networkTime_;
         admitted.player = PlayerRef{nextPlayerRaw_++};
         admitted.state = RemotePeer::State::Joined;
         SendWelcome(admitted);
@@ -727,8 +846,12 @@ void NetworkRunner::AdmitVerifiedPeers() {
     }
 }
 
-void NetworkRunner::Refuse(RemotePeer& peer, ShutdownReason reason, const std::string& message) {
-    Debug::Log("[Realtime] Refused a connection: " + std::string(ShutdownReasonName(reason)) + " " + message, this);
+void NetworkRunner::Refuse(RemotePeer& peer, ShutdownReason reason, const std::string& message,
+                           const std::string& detail) {
+    admissionLog_.Log(networkTime_,
+                      "[Realtime] Refused a connection: " + std::string(ShutdownReasonName(reason)) + " " + message +
+                          (detail.empty() ? "" : " (" + detail + ")"),
+                      "connections that did not join", this);
     NetworkWriter body;
     body.WriteU8(static_cast<std::uint8_t>(reason));
     WriteText(body, message);
@@ -803,7 +926,7 @@ void NetworkRunner::HandleClientRpc(RemotePeer& peer, NetworkReader r) {
     if (!found) return;
     RpcBase& rpc = *found;
     auto drop = [&](const std::string& why) {
-        Debug::LogWarning("[Realtime] Dropped " + Describe(rpc) + " from " + peer.player.ToString() + ": " + why, this);
+        WarnAbout(peer.connection, "[Realtime] Dropped " + Describe(rpc) + " from " + peer.player.ToString() + ": " + why);
     };
     if (rpc.Targets() != RpcTargets::StateAuthority || rpc.Sources() == RpcSources::StateAuthority) {
         drop("clients may not send it");
@@ -813,7 +936,7 @@ void NetworkRunner::HandleClientRpc(RemotePeer& peer, NetworkReader r) {
         drop("the sender has no input authority over " + object->name());
         return;
     }
-    RunRpcBody(rpc, r, RpcInfo{peer.player, peer.userId, tick_, false});
+    RunRpcBody(rpc, r, RpcInfo{peer.player, peer.userId, tick_, false}, peer.connection);
 }
 
 void NetworkRunner::Broadcast(RecordKind kind, std::span<const std::uint8_t> body) {
@@ -871,15 +994,15 @@ void NetworkRunner::SendToHost(RecordKind kind, std::span<const std::uint8_t> bo
     (reliable ? hostReliable_ : hostUnreliable_).Add(kind, body);
 }
 
-void NetworkRunner::HandleClientRecord(const WireRecord& record) {
+bool NetworkRunner::HandleClientRecord(const WireRecord& record) {
     NetworkReader r(record.body);
     if (!welcomed_ && record.kind != RecordKind::Welcome && record.kind != RecordKind::Refused &&
         record.kind != RecordKind::Ping) {
-        return;
+        return true;
     }
     switch (record.kind) {
         case RecordKind::Welcome: {
-            if (welcomed_ || phase_ != Phase::Starting) return;
+            if (welcomed_ || phase_ != Phase::Starting) return true;
             auto player = ReadPlayer(r);
             auto userId = ReadText(r, kMaxUserIdBytes);
             auto tick = r.ReadU32();
@@ -895,10 +1018,10 @@ void NetworkRunner::HandleClientRecord(const WireRecord& record) {
             hostPlayer_ = hostPlayer;
             hostUserId_ = hostUserId;
             OnStarted();
-            return;
+            return true;
         }
         case RecordKind::Refused: {
-            if (phase_ != Phase::Starting) return;
+            if (phase_ != Phase::Starting) return true;
             auto number = r.ReadU8();
             auto message = ReadText(r, 1024);
             auto reason = ShutdownReasonFromNumber(number).value_or(ShutdownReason::ConnectionRefused);
@@ -908,21 +1031,21 @@ void NetworkRunner::HandleClientRecord(const WireRecord& record) {
                 hostConnection_ = 0;
                 FailStart(reason, message);
             }
-            return;
+            return true;
         }
         case RecordKind::WelcomeDone:
             FinishStart(StartGameResult::Success());
             SwitchToStartScene();
-            return;
+            return true;
         case RecordKind::PlayerJoined: {
             auto player = ReadPlayer(r);
             auto userId = ReadText(r, kMaxUserIdBytes);
             PlayerJoined(player, userId);
-            return;
+            return true;
         }
         case RecordKind::PlayerLeft:
             PlayerLeft(ReadPlayer(r));
-            return;
+            return true;
         case RecordKind::PlayerObject: {
             auto player = ReadPlayer(r);
             NetworkId id{r.ReadU32()};
@@ -930,9 +1053,9 @@ void NetworkRunner::HandleClientRecord(const WireRecord& record) {
                 playerObjects_[player] = id;
             else
                 playerObjects_.erase(player);
-            return;
+            return true;
         }
-        case RecordKind::Spawn: ApplySpawn(r); return;
+        case RecordKind::Spawn: ApplySpawn(r); return true;
         case RecordKind::SceneObject: {
             NetworkId id{r.ReadU32()};
             if (!id.IsSceneObject()) throw MalformedMessageException("a scene object outside the scene range");
@@ -940,14 +1063,14 @@ void NetworkRunner::HandleClientRecord(const WireRecord& record) {
                 ApplySceneObject(id, record.body.subspan(4));
             else
                 BufferForSceneObject(id, RecordKind::SceneObject, record.body.subspan(4));
-            return;
+            return true;
         }
         case RecordKind::Despawn: {
             NetworkId id{r.ReadU32()};
-            pendingSceneObjects_.erase(id);
+            DropPendingSceneObject(id);
             waitingSceneObjects_.erase(id);
             if (auto* object = FindObject(id)) DespawnLocally(*object, true);
-            return;
+            return true;
         }
         case RecordKind::InputAuthority: {
             NetworkId id{r.ReadU32()};
@@ -956,21 +1079,20 @@ void NetworkRunner::HandleClientRecord(const WireRecord& record) {
                 object->inputAuthority_ = player;
             else if (id.IsSceneObject())
                 BufferForSceneObject(id, RecordKind::InputAuthority, record.body);
-            return;
+            return true;
         }
-        case RecordKind::State: ApplyState(r); return;
-        case RecordKind::Rpc: HandleHostRpc(r); return;
+        case RecordKind::State: ApplyState(r); return true;
+        case RecordKind::Rpc: HandleHostRpc(r); return true;
         case RecordKind::Shutdown: {
             auto reason = ShutdownReasonFromNumber(r.ReadU8()).value_or(ShutdownReason::Ok);
             EndSession(reason, true);
-            return;
+            return true;
         }
-        case RecordKind::Ping: return;
+        case RecordKind::Ping: return true;
         default:
-            Debug::LogWarning("[Realtime] Dropped a record a host may not send (kind " +
-                                  std::to_string(static_cast<int>(record.kind)) + ")",
-                              this);
-            return;
+            WarnAbout(hostConnection_, "[Realtime] Dropped a record a host may not send (kind " +
+                                           std::to_string(static_cast<int>(record.kind)) + ") and the rest of its packet");
+            return false;
     }
 }
 
@@ -1018,7 +1140,7 @@ void NetworkRunner::ApplySceneObject(NetworkId id, std::span<const std::uint8_t>
         Debug::LogError("[Realtime] Scene object " + id.ToString() + " (" + SceneObjectOrder::Path(*object) +
                             ") is not the host's; its scene differs on this peer",
                         object);
-        pendingSceneObjects_.erase(id);
+        DropPendingSceneObject(id);
         return;
     }
     BindObject(*object, id, inputAuthority);
@@ -1027,15 +1149,16 @@ void NetworkRunner::ApplySceneObject(NetworkId id, std::span<const std::uint8_t>
         changed = ApplyObjectState(*object, r);
     } catch (...) {
         UnbindObject(*object);
-        pendingSceneObjects_.erase(id);
+        DropPendingSceneObject(id);
         throw;
     }
     SpawnLocally(*object, changed);
     auto pending = pendingSceneObjects_.find(id);
     if (pending == pendingSceneObjects_.end()) return;
     auto later = std::move(pending->second.later);
-    pendingSceneBytes_ -= std::min(pendingSceneBytes_, pending->second.bytes);
-    pendingSceneObjects_.erase(pending);
+    pending->second.later.clear();
+    pendingSceneRecords_ -= std::min(pendingSceneRecords_, later.size());
+    DropPendingSceneObject(id);
     for (auto& [kind, bytes] : later) {
         try {
             NetworkReader lr(bytes);
@@ -1049,27 +1172,51 @@ void NetworkRunner::ApplySceneObject(NetworkId id, std::span<const std::uint8_t>
                 object->inputAuthority_ = ReadPlayer(lr);
             }
         } catch (const MalformedMessageException& e) {
-            Debug::LogWarning(std::string("[Realtime] Dropped a malformed record: ") + e.what(), this);
+            WarnAbout(hostConnection_, std::string("[Realtime] Dropped a malformed record: ") + e.what());
         }
     }
 }
 
 void NetworkRunner::BufferForSceneObject(NetworkId id, RecordKind kind, std::span<const std::uint8_t> bytes) {
     if (!id.IsSceneObject()) return;
-    if (pendingSceneBytes_ + bytes.size() > kMaxPendingSceneBytes) {
-        Debug::LogWarning("[Realtime] Dropped a record for scene object " + id.ToString() +
-                              ", which this peer has not registered",
-                          this);
+    auto it = pendingSceneObjects_.find(id);
+    bool announcement = kind == RecordKind::SceneObject;
+    std::size_t cost = bytes.size() + (it == pendingSceneObjects_.end() ? kPendingObjectCost : 0) +
+                       (announcement ? 0 : kPendingRecordCost);
+    bool full = pendingSceneBytes_ + cost > kMaxPendingSceneBytes ||
+                (it == pendingSceneObjects_.end() && pendingSceneObjects_.size() >= kMaxPendingSceneObjects) ||
+                (!announcement && pendingSceneRecords_ >= kMaxPendingSceneRecords);
+    if (full) {
+        // One warning until the buffer has room again.
+        if (!pendingSceneFullWarned_) {
+            Debug::LogWarning("[Realtime] Dropped records for scene objects this peer has not registered: their buffer "
+                              "is full",
+                              this);
+            pendingSceneFullWarned_ = true;
+        }
         return;
     }
-    auto& pending = pendingSceneObjects_[id];
+    auto& pending = it == pendingSceneObjects_.end() ? pendingSceneObjects_[id] : it->second;
     std::vector<std::uint8_t> copy(bytes.begin(), bytes.end());
-    pending.bytes += copy.size();
-    pendingSceneBytes_ += copy.size();
-    if (kind == RecordKind::SceneObject)
+    if (announcement) {
+        pending.bytes -= std::min(pending.bytes, pending.announcement.size());
+        pendingSceneBytes_ -= std::min(pendingSceneBytes_, pending.announcement.size());
         pending.announcement = std::move(copy);
-    else
+    } else {
         pending.later.emplace_back(kind, std::move(copy));
+        ++pendingSceneRecords_;
+    }
+    pending.bytes += cost;
+    pendingSceneBytes_ += cost;
+}
+
+void NetworkRunner::DropPendingSceneObject(NetworkId id) {
+    auto it = pendingSceneObjects_.find(id);
+    if (it == pendingSceneObjects_.end()) return;
+    pendingSceneBytes_ -= std::min(pendingSceneBytes_, it->second.bytes);
+    pendingSceneRecords_ -= std::min(pendingSceneRecords_, it->second.later.size());
+    pendingSceneObjects_.erase(it);
+    pendingSceneFullWarned_ = false;
 }
 
 void NetworkRunner::ApplyState(NetworkReader r) {
@@ -1128,7 +1275,7 @@ void NetworkRunner::HandleHostRpc(NetworkReader r) {
     }
     RpcBase& rpc = *found;
     auto drop = [&](const std::string& why) {
-        Debug::LogWarning("[Realtime] Dropped " + Describe(rpc) + " from the host: " + why, this);
+        WarnAbout(hostConnection_, "[Realtime] Dropped " + Describe(rpc) + " from the host: " + why);
     };
     switch (rpc.Targets()) {
         case RpcTargets::StateAuthority: drop("it runs on the state authority only"); return;
@@ -1146,16 +1293,16 @@ void NetworkRunner::HandleHostRpc(NetworkReader r) {
             break;
         case RpcTargets::All: break;
     }
-    RunRpcBody(rpc, r, RpcInfo{hostPlayer_, hostUserId_, tick_, false});
+    RunRpcBody(rpc, r, RpcInfo{hostPlayer_, hostUserId_, tick_, false}, hostConnection_);
 }
 
 // --- Calls ----------------------------------------------------------------------------------------
 
-void NetworkRunner::RunRpcBody(RpcBase& rpc, NetworkReader& arguments, const RpcInfo& info) {
+void NetworkRunner::RunRpcBody(RpcBase& rpc, NetworkReader& arguments, const RpcInfo& info, ConnectionId from) {
     try {
         rpc.Receive(arguments, DecodeContext{this}, info);
     } catch (const MalformedMessageException& e) {
-        Debug::LogWarning("[Realtime] Dropped " + Describe(rpc) + ": " + e.what(), this);
+        WarnAbout(from, "[Realtime] Dropped " + Describe(rpc) + ": " + e.what());
     } catch (const std::exception& e) {
         Debug::LogException(e, &rpc.Owner());
     }

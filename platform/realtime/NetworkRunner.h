@@ -16,6 +16,7 @@
 #include "platform/math/Vector3.h"
 #include "platform/realtime/INetworkRunnerCallbacks.h"
 #include "platform/realtime/InputBuffer.h"
+#include "platform/realtime/LogLimiter.h"
 #include "platform/realtime/NetworkId.h"
 #include "platform/realtime/NetworkBehaviour.h"
 #include "platform/realtime/NetworkInput.h"
@@ -166,6 +167,9 @@ private:
         InputBuffer inputs;
         PacketQueue reliable;
         PacketQueue unreliable;
+        LogLimiter warnings;
+        double callTokens = 0;  // calls it may still make: refilled at a fixed rate, up to a burst
+        double callsRefilledAt = 0;
     };
 
     // What arrived for a placed object this peer has not registered yet.
@@ -188,6 +192,8 @@ private:
     void RunTick();
     void PollTransport();
     void ProcessPacket(ConnectionId connection, std::span<const std::uint8_t> packet, bool reliable);
+    // A warning about what a connection (the host, on a client) sent: rate-limited per peer.
+    void WarnAbout(ConnectionId connection, const std::string& message);
     void CheckTimeouts();
     void PollInput();
     void SimulateObjects();
@@ -198,10 +204,12 @@ private:
 
     // Host
     void OnPeerConnected(ConnectionId connection, const std::string& address);
-    void HandleHostRecord(RemotePeer& peer, const WireRecord& record);
+    // False when the rest of the packet is to be dropped.
+    bool HandleHostRecord(RemotePeer& peer, const WireRecord& record);
     void HandleHello(RemotePeer& peer, NetworkReader& r);
     void AdmitVerifiedPeers();
-    void Refuse(RemotePeer& peer, ShutdownReason reason, const std::string& message);
+    // `detail` goes to the host's log only.
+    void Refuse(RemotePeer& peer, ShutdownReason reason, const std::string& message, const std::string& detail = {});
     void SendWelcome(RemotePeer& peer);
     void RemovePeer(ConnectionId connection);
     void HandleClientRpc(RemotePeer& peer, NetworkReader r);
@@ -212,10 +220,14 @@ private:
 
     // Client
     void SendToHost(RecordKind kind, std::span<const std::uint8_t> body, bool reliable = true);
-    void HandleClientRecord(const WireRecord& record);
+    bool HandleClientRecord(const WireRecord& record);
+    void SendHello();
+    void ConnectToHost();
+    void CheckJoin();
     void ApplySpawn(NetworkReader r);
     void ApplySceneObject(NetworkId id, std::span<const std::uint8_t> body);
     void BufferForSceneObject(NetworkId id, RecordKind kind, std::span<const std::uint8_t> bytes);
+    void DropPendingSceneObject(NetworkId id);
     void ApplyState(NetworkReader r);
     void ApplyStateEntry(NetworkId id, std::uint8_t behaviourIndex, NetworkReader changes);
     void HandleHostRpc(NetworkReader r);
@@ -223,7 +235,7 @@ private:
     // Objects and calls
     // Reads a call's header: the call, or none when this peer does not know its object.
     RpcBase* ReadRpcHeader(NetworkReader& r, NetworkId& id, NetworkObject*& object) const;
-    void RunRpcBody(RpcBase& rpc, NetworkReader& arguments, const RpcInfo& info);
+    void RunRpcBody(RpcBase& rpc, NetworkReader& arguments, const RpcInfo& info, ConnectionId from);
     bool CheckObjectIsOurs(const NetworkObject* object, const char* operation) const;
     void BindObject(NetworkObject& object, NetworkId id, PlayerRef inputAuthority);
     void UnbindObject(NetworkObject& object);
@@ -278,12 +290,19 @@ private:
 
     // Host
     std::map<ConnectionId, RemotePeer> peers_;
+    LogLimiter admissionLog_{false};  // connections refused or closed before they joined
     std::int32_t nextPlayerRaw_ = 1;
 
     // Client
     ConnectionId hostConnection_ = 0;
     std::string hostAddress_;
-    double connectStartedAt_ = 0;
+    double joinDeadline_ = 0;
+    double attemptStartedAt_ = 0;  // of the current connection to the host
+    bool hostConnected_ = false;
+    double helloSentAt_ = 0;
+    double reconnectAt_ = -1;
+    std::vector<std::uint8_t> hello_;
+    LogLimiter hostWarnings_;
     PacketQueue hostReliable_;
     PacketQueue hostUnreliable_;
     double hostLastHeard_ = 0;
@@ -293,7 +312,9 @@ private:
     std::vector<std::pair<std::uint32_t, std::vector<std::uint8_t>>> sentInputs_;  // newest last
     std::map<NetworkId, PendingSceneObject> pendingSceneObjects_;
     std::map<NetworkId, Platform::Core::Ref<NetworkObject>> waitingSceneObjects_;  // registered here, not announced
-    std::size_t pendingSceneBytes_ = 0;
+    std::size_t pendingSceneBytes_ = 0;  // with what each entry costs beyond its bytes
+    std::size_t pendingSceneRecords_ = 0;
+    bool pendingSceneFullWarned_ = false;
 
     RunnerStats stats_;
 };

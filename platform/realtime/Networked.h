@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/realtime/NetworkBehaviour.h"
 #include "platform/realtime/NetworkedPropertyBase.h"
@@ -20,7 +21,7 @@ public:
     template <class Owner>
     Networked(Owner* owner, std::string name, T initial = T{}, void (Owner::*onChanged)() = nullptr)
         : NetworkedPropertyBase(owner, std::move(name), Bind(onChanged)),
-          initial_(Codec::Canonical(initial)),
+          initial_(Held::Of(initial)),
           value_(initial_),
           baseline_(initial_),
           notified_(initial_) {}
@@ -31,11 +32,18 @@ public:
 
     const T& Get() const {
         CheckAccess();
-        return value_;
+        return value_.value;
     }
+    // Setting the value this property holds keeps the bytes it travels as (see Detail::Identical).
     void Set(const T& value) {
         CheckAccess();
-        value_ = Codec::Canonical(value);
+        if (Detail::Identical(value, value_.value)) return;
+        // Scratch space kept between calls: the bytes go into the ones this value already holds.
+        static thread_local NetworkWriter scratch;
+        scratch.Clear();
+        Codec::Write(scratch, value);
+        value_.value = Codec::Canonical(value);
+        value_.wire.assign(scratch.Bytes().begin(), scratch.Bytes().end());
     }
     operator T() const { return Get(); }
     Networked& operator=(const T& value) {
@@ -43,30 +51,39 @@ public:
         return *this;
     }
 
-    void WriteValue(NetworkWriter& w) const override { Codec::Write(w, value_); }
-    void WriteBaseline(NetworkWriter& w) const override { Codec::Write(w, baseline_); }
+    void WriteValue(NetworkWriter& w) const override { w.WriteBytes(value_.wire); }
+    void WriteBaseline(NetworkWriter& w) const override { w.WriteBytes(baseline_.wire); }
     bool ApplyValue(NetworkReader& r, const DecodeContext& context) override {
-        T arrived = Codec::Read(r, context);
-        bool changed = !Codec::Same(arrived, value_);
-        value_ = arrived;
-        baseline_ = std::move(arrived);
+        std::vector<std::uint8_t> bytes;
+        T arrived = Detail::ReadWithBytes<T>(r, context, bytes);
+        bool changed = bytes != value_.wire;
+        value_ = Held{std::move(arrived), std::move(bytes)};
+        baseline_ = value_;
         return changed;
     }
     bool FixedWords() const override { return Codec::FixedWords; }
-    bool HasWireChange() const override { return !Codec::Same(value_, baseline_); }
+    bool HasWireChange() const override { return value_.wire != baseline_.wire; }
     void CommitBaseline() override { baseline_ = value_; }
     bool TakeNotification() override {
-        if (Codec::Same(value_, notified_)) return false;
+        if (value_.wire == notified_.wire) return false;
         notified_ = value_;
         return true;
     }
     void Reset() override { value_ = baseline_ = notified_ = initial_; }
 
 private:
-    T initial_;
-    T value_;
-    T baseline_;
-    T notified_;
+    // A value as it reads back and the bytes it travels as.
+    struct Held {
+        T value;
+        std::vector<std::uint8_t> wire;
+
+        static Held Of(const T& value) { return Held{Codec::Canonical(value), EncodeValue(value)}; }
+    };
+
+    Held initial_;
+    Held value_;
+    Held baseline_;
+    Held notified_;
 };
 
 // A reference to a network object. It travels as the object's id and is looked up when read, so it

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,48 +12,82 @@ namespace Platform::Realtime {
 
 namespace Detail {
 
-// The state a networked collection keeps: its entries, the baseline and what its callback last saw.
+// The state a networked collection keeps: its entries, the baseline and what its callback last saw,
+// each with the bytes every entry travels as (an entry set to what it holds keeps its bytes).
 template <class T>
 class NetworkedEntries : public NetworkedPropertyBase {
 public:
     using Codec = NetworkCodec<T>;
     using Entries = std::vector<T>;
+    using Wires = std::vector<std::vector<std::uint8_t>>;
 
-    bool HasWireChange() const override { return !Same(entries_, baseline_); }
-    void CommitBaseline() override { baseline_ = entries_; }
+    bool HasWireChange() const override { return wires_ != baselineWires_; }
+    void CommitBaseline() override {
+        baseline_ = entries_;
+        baselineWires_ = wires_;
+    }
     bool TakeNotification() override {
-        if (Same(entries_, notified_)) return false;
-        notified_ = entries_;
+        if (wires_ == notifiedWires_) return false;
+        notifiedWires_ = wires_;
         return true;
     }
-    void Reset() override { entries_ = baseline_ = notified_ = initial_; }
+    void Reset() override {
+        entries_ = baseline_ = initial_;
+        wires_ = baselineWires_ = notifiedWires_ = initialWires_;
+    }
 
 protected:
     template <class Owner>
     NetworkedEntries(Owner* owner, std::string name, void (Owner::*onChanged)(), Entries initial)
-        : NetworkedPropertyBase(owner, std::move(name), Bind(onChanged)),
-          initial_(initial),
-          entries_(initial),
-          baseline_(initial),
-          notified_(std::move(initial)) {}
+        : NetworkedPropertyBase(owner, std::move(name), Bind(onChanged)) {
+        for (const auto& entry : initial) {
+            initial_.push_back(Codec::Canonical(entry));
+            initialWires_.push_back(EncodeValue(entry));
+        }
+        entries_ = baseline_ = initial_;
+        wires_ = baselineWires_ = notifiedWires_ = initialWires_;
+    }
     NetworkedEntries(const NetworkedEntries&) = default;
 
-    static bool Same(const Entries& a, const Entries& b) { return NetworkCodec<Entries>::Same(a, b); }
-    static void WriteEntries(NetworkWriter& w, const Entries& entries) {
-        for (const auto& e : entries) Codec::Write(w, e);
+    void Append(const T& value) {
+        entries_.push_back(Codec::Canonical(value));
+        wires_.push_back(EncodeValue(value));
     }
-    // Takes what arrived as the entries and the baseline.
-    bool Take(Entries arrived) {
-        bool changed = !Same(arrived, entries_);
-        entries_ = arrived;
-        baseline_ = std::move(arrived);
+    void Replace(std::size_t index, const T& value) {
+        if (Detail::Identical(value, entries_.at(index))) return;
+        entries_[index] = Codec::Canonical(value);
+        wires_[index] = EncodeValue(value);
+    }
+    void Erase(std::size_t index) {
+        entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(index));
+        wires_.erase(wires_.begin() + static_cast<std::ptrdiff_t>(index));
+    }
+    void EraseAll() {
+        entries_.clear();
+        wires_.clear();
+    }
+    static void WriteWires(NetworkWriter& w, const Wires& wires) {
+        for (const auto& wire : wires) w.WriteBytes(wire);
+    }
+    // Reads `count` entries, which become the entries and the baseline; true when they differ.
+    bool TakeFrom(NetworkReader& r, const DecodeContext& context, std::size_t count) {
+        Entries arrived;
+        Wires arrivedWires(count);
+        arrived.reserve(count);
+        for (std::size_t i = 0; i < count; ++i) arrived.push_back(Detail::ReadWithBytes<T>(r, context, arrivedWires[i]));
+        bool changed = arrivedWires != wires_;
+        entries_ = baseline_ = std::move(arrived);
+        wires_ = baselineWires_ = std::move(arrivedWires);
         return changed;
     }
 
     Entries initial_;
     Entries entries_;
     Entries baseline_;
-    Entries notified_;
+    Wires initialWires_;
+    Wires wires_;
+    Wires baselineWires_;
+    Wires notifiedWires_;
 };
 
 }  // namespace Detail
@@ -77,19 +112,19 @@ public:
             throw NetworkCollectionFullException(this->Owner().NetworkTypeName() + "." + this->Name() +
                                                  " is full (capacity " + std::to_string(Capacity) + ")");
         }
-        this->entries_.push_back(Codec::Canonical(value));
+        this->Append(value);
     }
     void Clear() {
         this->CheckAccess();
-        this->entries_.clear();
+        this->EraseAll();
     }
     // Removes the first entry equal to `value`; false when there is none.
     bool Remove(const T& value) {
         this->CheckAccess();
-        auto& entries = this->entries_;
-        for (auto it = entries.begin(); it != entries.end(); ++it) {
-            if (Codec::Same(*it, value)) {
-                entries.erase(it);
+        const auto& entries = this->entries_;
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            if (Codec::Same(entries[i], value)) {
+                this->Erase(i);
                 return true;
             }
         }
@@ -104,22 +139,19 @@ public:
     auto begin() const { return Entries().begin(); }
     auto end() const { return this->entries_.end(); }
 
-    void WriteValue(NetworkWriter& w) const override { Write(w, this->entries_); }
-    void WriteBaseline(NetworkWriter& w) const override { Write(w, this->baseline_); }
+    void WriteValue(NetworkWriter& w) const override { Write(w, this->wires_); }
+    void WriteBaseline(NetworkWriter& w) const override { Write(w, this->baselineWires_); }
     bool ApplyValue(NetworkReader& r, const DecodeContext& context) override {
         auto count = r.ReadU32();
         if (count > Capacity) throw MalformedMessageException(this->Name() + " arrived over its capacity");
-        std::vector<T> arrived;
-        arrived.reserve(count);
-        for (std::uint32_t i = 0; i < count; ++i) arrived.push_back(Codec::Read(r, context));
-        return this->Take(std::move(arrived));
+        return this->TakeFrom(r, context, count);
     }
     bool FixedWords() const override { return false; }
 
 private:
-    static void Write(NetworkWriter& w, const std::vector<T>& entries) {
-        w.WriteU32(static_cast<std::uint32_t>(entries.size()));
-        Base::WriteEntries(w, entries);
+    static void Write(NetworkWriter& w, const typename Base::Wires& wires) {
+        w.WriteU32(static_cast<std::uint32_t>(wires.size()));
+        Base::WriteWires(w, wires);
     }
 };
 
@@ -140,20 +172,17 @@ public:
     const T& Get(std::size_t index) const { return Entries().at(index); }
     void Set(std::size_t index, const T& value) {
         this->CheckAccess();
-        this->entries_.at(index) = Codec::Canonical(value);
+        this->Replace(index, value);
     }
     const std::vector<T>& Entries() const {
         this->CheckAccess();
         return this->entries_;
     }
 
-    void WriteValue(NetworkWriter& w) const override { Base::WriteEntries(w, this->entries_); }
-    void WriteBaseline(NetworkWriter& w) const override { Base::WriteEntries(w, this->baseline_); }
+    void WriteValue(NetworkWriter& w) const override { Base::WriteWires(w, this->wires_); }
+    void WriteBaseline(NetworkWriter& w) const override { Base::WriteWires(w, this->baselineWires_); }
     bool ApplyValue(NetworkReader& r, const DecodeContext& context) override {
-        std::vector<T> arrived;
-        arrived.reserve(Length);
-        for (std::size_t i = 0; i < Length; ++i) arrived.push_back(Codec::Read(r, context));
-        return this->Take(std::move(arrived));
+        return this->TakeFrom(r, context, Length);
     }
     bool FixedWords() const override { return Codec::FixedWords; }
 };

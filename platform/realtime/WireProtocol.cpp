@@ -31,6 +31,7 @@ std::vector<WireRecord> WireProtocol::Parse(std::span<const std::uint8_t> packet
         auto kind = r.ReadU8();
         if (!IsKnownKind(kind)) throw MalformedMessageException("unknown record kind " + std::to_string(kind));
         auto length = r.ReadU16();
+        if (records.size() == MaxRecordsPerPacket) throw MalformedMessageException("too many records in one packet");
         records.push_back(WireRecord{static_cast<RecordKind>(kind), r.ReadBytes(length)});
     }
     return records;
@@ -39,11 +40,14 @@ std::vector<WireRecord> WireProtocol::Parse(std::span<const std::uint8_t> packet
 void PacketQueue::Add(RecordKind kind, std::span<const std::uint8_t> body) {
     if (body.size() > WireProtocol::MaxRecordBody) throw std::length_error("a realtime record is limited to 65535 bytes");
     std::size_t need = WireProtocol::RecordHeaderSize + body.size();
-    if (packets_.empty() || packets_.back().size() + need > packetLimit_) {
+    if (packets_.empty() || packets_.back().size() + need > packetLimit_ ||
+        recordsInLast_ == WireProtocol::MaxRecordsPerPacket) {
         NetworkWriter header;
         WireProtocol::WriteHeader(header);
         packets_.push_back(header.Take());
+        recordsInLast_ = 0;
     }
+    ++recordsInLast_;
     auto& packet = packets_.back();
     packet.push_back(static_cast<std::uint8_t>(kind));
     packet.push_back(static_cast<std::uint8_t>(body.size()));
@@ -54,6 +58,7 @@ void PacketQueue::Add(RecordKind kind, std::span<const std::uint8_t> body) {
 std::vector<std::vector<std::uint8_t>> PacketQueue::Take() {
     auto out = std::move(packets_);
     packets_.clear();
+    recordsInLast_ = 0;
     return out;
 }
 

@@ -36,14 +36,20 @@ struct WireRecord {
 };
 
 // Packets: a 4-byte header (two magic bytes, the wire version, a zero flag byte), then records of a
-// kind byte, a 2-byte length and that many bytes. Every length is checked against what remains; a
-// packet that breaks the format is dropped whole.
+// kind byte, a 2-byte length and that many bytes, at most MaxRecordsPerPacket of them. Every length
+// is checked against what remains; a packet that breaks the format is dropped whole.
 class WireProtocol {
 public:
     static constexpr std::uint8_t Version = 1;
     static constexpr std::size_t HeaderSize = 4;
     static constexpr std::size_t RecordHeaderSize = 3;
     static constexpr std::size_t MaxRecordBody = 0xFFFF;
+    // A packet is one record of the largest size, or records up to PacketQueue's limit.
+    static constexpr std::size_t MaxPacketSize = HeaderSize + RecordHeaderSize + MaxRecordBody;
+    // Bounds what one packet costs its receiver, record by record.
+    static constexpr std::size_t MaxRecordsPerPacket = 1024;
+    // What a connection may send before it is verified: its hello, in one packet.
+    static constexpr std::size_t MaxHelloPacketSize = 4096;
 
     static void WriteHeader(NetworkWriter& w);
     // Throws MalformedMessageException for a packet of another format, version or framing.
@@ -63,6 +69,7 @@ public:
 
 private:
     std::size_t packetLimit_;
+    std::size_t recordsInLast_ = 0;
     std::vector<std::vector<std::uint8_t>> packets_;
 };
 

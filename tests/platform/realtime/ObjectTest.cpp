@@ -137,6 +137,46 @@ TEST_F(ObjectTest, ALateJoinerCatchesUpWhileValuesKeepChanging) {
     }
 }
 
+// Above 8192 neighbouring fixed-point integers can read back as one float; a value set again to
+// what it reads (here, or as a client read it) must keep the integer it travels as.
+TEST_F(ObjectTest, AFloatSetAgainToTheValueItReadsKeepsItsWireValue) {
+    auto peers = StartSession("room-1", 1);
+    auto* probe = SpawnProbe(peers[0])->GetComponent<ProbeBehaviour>();
+    auto id = probe->Object()->Id();
+    ASSERT_TRUE(RunUntil([&] { return peers[1].Probe(id) != nullptr; }));
+    auto* copy = peers[1].Probe(id);
+    for (float value : {-9000.0f, 8192.00195f, 20000.0039f, 1234.567f}) {
+        SCOPED_TRACE(value);
+        probe->Progress = value;
+        float first = probe->Progress.Get();
+        ASSERT_TRUE(RunUntil([&] { return copy->Progress.Get() == first; }));
+        int hostChanges = probe->progressChanges;
+        int clientChanges = copy->progressChanges;
+        for (int i = 0; i < 3; ++i) {
+            probe->Progress = probe->Progress.Get();
+            RunFrames(2);
+            probe->Progress = copy->Progress.Get();
+            RunFrames(2);
+        }
+        EXPECT_EQ(probe->Progress.Get(), first);
+        EXPECT_EQ(copy->Progress.Get(), first);
+        EXPECT_EQ(probe->progressChanges, hostChanges);
+        EXPECT_EQ(copy->progressChanges, clientChanges);
+
+        // Entries of arrays and lists keep theirs the same way.
+        probe->Speeds.Set(1, value);
+        probe->Marks.Clear();
+        probe->Marks.Add(Platform::Math::Vector3(value, -value, 0));
+        auto speed = probe->Speeds.Get(1);
+        auto mark = probe->Marks.Get(0);
+        ASSERT_TRUE(RunUntil([&] { return copy->Speeds.Get(1) == speed && copy->Marks.Count() == 1 && copy->Marks.Get(0) == mark; }));
+        probe->Speeds.Set(1, copy->Speeds.Get(1));
+        RunFrames(2);
+        EXPECT_EQ(probe->Speeds.Get(1), speed);
+        EXPECT_EQ(copy->Speeds.Get(1), speed);
+    }
+}
+
 TEST_F(ObjectTest, InputAuthorityIsGivenAndTakenByTheHostAndEveryPeerLearnsIt) {
     auto peers = StartSession("room-1", 2);
     auto* object = SpawnProbe(peers[0]);

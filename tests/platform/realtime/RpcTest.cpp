@@ -3,6 +3,7 @@
 #include "platform/core/Debug.h"
 #include "platform/realtime/WireProtocol.h"
 #include "tests/platform/realtime/RealtimeFixture.h"
+#include "tests/platform/realtime/support/LogCounter.h"
 
 namespace Orvik::Testing {
 namespace {
@@ -155,6 +156,8 @@ TEST_F(ForgedCallTest, ACallThatArrivesAgainstItsRouteIsDroppedAndLogged) {
     LogCapture log;
     // No input authority over the object, and a host-to-all call: neither may run on the host.
     Send(*raw, connection, RecordKind::Rpc, hostProbe->RPC_C2S_Owner.Encode(1));
+    // A second apart, so that the per-peer limit of warnings logs both.
+    RunFrames(70);
     Send(*raw, connection, RecordKind::Rpc, hostProbe->RPC_S2C_All.Encode(2));
     // Well-formed and allowed: runs.
     Send(*raw, connection, RecordKind::Rpc, hostProbe->RPC_C2S_Any.Encode(3));
@@ -165,6 +168,69 @@ TEST_F(ForgedCallTest, ACallThatArrivesAgainstItsRouteIsDroppedAndLogged) {
     EXPECT_TRUE(log.Contains(LogType::Warning, "Dropped ProbeBehaviour.RPC_C2S_Owner"));
     EXPECT_TRUE(log.Contains(LogType::Warning, "Dropped ProbeBehaviour.RPC_S2C_All"));
     EXPECT_EQ(At(1)->calls.size(), 0u);
+}
+
+// Calls beyond the per-peer rate are dropped: the host rebroadcasts calls, so one peer could
+// otherwise multiply the traffic of every other.
+TEST_F(ForgedCallTest, CallsOverTheRateOfAPeerAreDropped) {
+    auto raw = network->CreateEndpoint();
+    auto connection = JoinRaw(*raw, "forger");
+    LogCounter warnings("more than 240 a second");
+    auto call = hostProbe->RPC_C2S_Any.Encode(1);
+    for (int i = 0; i < 2000; ++i) Send(*raw, connection, RecordKind::Rpc, call);
+    RunFrames(2);
+    EXPECT_EQ(hostProbe->calls.size(), 480u);
+    EXPECT_EQ(warnings.Count(), 1);
+    // A second later the peer may call again.
+    RunFrames(60);
+    Send(*raw, connection, RecordKind::Rpc, call);
+    RunFrames(2);
+    EXPECT_EQ(hostProbe->calls.size(), 481u);
+}
+
+// Full packets of records the host refuses, from a peer that joined and from one that never said
+// hello: a few log lines a second, not one a record, and the host goes on admitting clients.
+TEST_F(ForgedCallTest, FloodsOfRefusedRecordsCostAFewLogLines) {
+    struct Case {
+        const char* name;
+        bool joined;
+        RecordKind kind;
+        std::vector<std::uint8_t> body;
+    };
+    std::vector<Case> cases{
+        {"a host's kind, joined", true, RecordKind::Spawn, {}},
+        {"malformed input, joined", true, RecordKind::Input, {0}},
+        {"a forged route, joined", true, RecordKind::Rpc, hostProbe->RPC_S2C_All.Encode(2)},
+        {"before the hello", false, RecordKind::Rpc, hostProbe->RPC_C2S_Any.Encode(3)},
+    };
+    int user = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto raw = network->CreateEndpoint();
+        ConnectionId connection = 0;
+        if (c.joined) {
+            connection = JoinRaw(*raw, "flooder" + std::to_string(++user));
+        } else {
+            connection = raw->Connect(network->Registrations().at("room-1").address);
+            RunFrames(1);
+        }
+        LogCounter lines("[Realtime] ");
+        // One full packet, sent 50 times (before the hello it must stay within the size of one).
+        PacketQueue queue(c.joined ? 16 * 1024 : 4000);
+        for (std::size_t i = 0; i < WireProtocol::MaxRecordsPerPacket; ++i) queue.Add(c.kind, c.body);
+        auto packet = queue.Take().at(0);
+        for (int i = 0; i < 50; ++i) raw->Send(connection, TransportChannel::Reliable, packet);
+        RunFrames(90);
+        EXPECT_TRUE(peers[0].runner->IsRunning());
+        EXPECT_GE(lines.Count(), 1);
+        EXPECT_LE(lines.Count(), 8);
+        EXPECT_TRUE(hostProbe->calls.empty());
+        raw->Close();
+        RunFrames(2);
+    }
+    auto late = StartPeer(GameMode::Client, "room-1", "late");
+    ASSERT_TRUE(WaitStarted({&late}));
+    EXPECT_TRUE(late.Result().Ok);
 }
 
 }  // namespace

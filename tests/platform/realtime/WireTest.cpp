@@ -36,6 +36,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, FixedPointTest,
                                            FixedPointCase{NAN, 0}, FixedPointCase{1e12f, 2147483647},
                                            FixedPointCase{-1e12f, -2147483647 - 1}));
 
+// Every stage lies within 8000 of its origin: each fixed-point integer of that range reads back
+// to a float that encodes to the same integer.
+TEST(FixedPointRoundTripTest, EveryIntegerWithinEightThousandUnitsReadsBackToItself) {
+    constexpr std::int32_t kLimit = 8'000'000;
+    std::int64_t failures = 0;
+    std::int32_t firstFailure = 0;
+    for (std::int32_t raw = -kLimit; raw <= kLimit; ++raw) {
+        if (FixedPoint::Encode(FixedPoint::Decode(raw)) == raw) continue;
+        if (failures++ == 0) firstFailure = raw;
+    }
+    EXPECT_EQ(failures, 0) << "first at " << firstFailure;
+}
+
 TEST(NetworkStringTest, ALongTextKeepsItsFirstCharactersAndNeverSplitsOne) {
     NetworkString<16> ascii("abcdefghijklmnopqrstuvwxyz");
     EXPECT_EQ(ascii.ToString(), "abcdefghijklmnop");
@@ -159,7 +172,16 @@ TEST(WireProtocolTest, PacketsOfAnotherFormatOrFramingAreRefusedWhole) {
         with(4, 200),  // unknown kind
         with(5, 1),    // a length past the end
     };
+    auto crowded = good;
+    for (std::size_t i = 1; i < WireProtocol::MaxRecordsPerPacket + 1; ++i) crowded.insert(crowded.end(), good.begin() + 4, good.end());
+    bad.push_back(crowded);
     for (const auto& packet : bad) EXPECT_THROW(WireProtocol::Parse(packet), MalformedMessageException);
+
+    // The queue never crowds a packet past the limit of records.
+    for (std::size_t i = 0; i < WireProtocol::MaxRecordsPerPacket + 1; ++i) queue.Add(RecordKind::Ping, {});
+    auto packets = queue.Take();
+    ASSERT_EQ(packets.size(), 2u);
+    EXPECT_EQ(WireProtocol::Parse(packets[0]).size(), WireProtocol::MaxRecordsPerPacket);
 }
 
 // What a host does with hostile packets: drops them and goes on serving.

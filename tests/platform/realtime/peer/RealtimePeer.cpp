@@ -3,7 +3,11 @@
 // it saw as "RESULT key=value" lines on stdout.
 //
 //   realtime_test_peer --role host|client --session NAME --backend URL --directory URL --user ID
-//                      [--clients N] [--refusals N] [--bad-token] --data-dir DIR
+//                      [--clients N] [--refusals N] [--bad-token] [--linger SECONDS] [--port N]
+//                      --data-dir DIR
+//
+// A host says "host-ready" once its session runs and stays `linger` seconds after its exchange; a
+// client says how long its join took ("join-seconds").
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
@@ -28,6 +32,10 @@
 #include "tests/platform/realtime/support/RecordingCallbacks.h"
 #include "tests/platform/realtime/support/TestBehaviours.h"
 
+// The flood tests read this process's resident memory, which the sanitizer's default quarantine of
+// freed blocks (256 MB) would swamp.
+extern "C" const char* __asan_default_options() { return "quarantine_size_mb=16"; }
+
 namespace {
 
 using namespace Platform::Realtime;
@@ -39,6 +47,8 @@ struct Options {
     int clients = 2;
     int refusals = 0;  // a host waits until it has refused this many connections
     bool badToken = false;
+    double linger = 0;
+    int port = 0;  // a host's port; 0: any free one
 };
 
 int exitCode = -1;
@@ -96,8 +106,11 @@ Task<> Play(Options options) {
     args.ConnectionToken = std::vector<std::uint8_t>(logged.Result.PlayFabId.begin(), logged.Result.PlayFabId.end());
     args.AuthValues.AddAuthParameter("username", logged.Result.PlayFabId);
     args.AuthValues.AddAuthParameter("token", token);
+    auto joinStarted = std::chrono::steady_clock::now();
     auto pendingStart = runner->StartGame(args);
     auto started = co_await pendingStart;
+    Result(options.role == "host" ? "host-ready" : "join-seconds",
+           std::to_string(std::chrono::duration<double>(std::chrono::steady_clock::now() - joinStarted).count()));
     if (!started.Ok) {
         Result("refused", std::string(ShutdownReasonName(started.ShutdownReason)));
         Done(options.badToken ? 0 : 4);
@@ -117,6 +130,10 @@ Task<> Play(Options options) {
         co_await Platform::Async::WaitUntil([&] { return refusedConnections >= options.refusals; });
         for (const auto& info : probe->callInfos) Result("host-call-from", info.SourceUserId);
         Result("host-players", std::to_string(runner->ActivePlayers().size()));
+        if (options.linger > 0) {
+            auto pendingLinger = Platform::Async::Delay(options.linger, true);
+            co_await pendingLinger;
+        }
         runner->Shutdown(true, ShutdownReason::Error);
         Done(0);
         co_return;
@@ -153,6 +170,8 @@ int main(int argc, char** argv) {
         else if (arg == "--clients") options.clients = std::atoi(value().c_str());
         else if (arg == "--refusals") options.refusals = std::atoi(value().c_str());
         else if (arg == "--bad-token") options.badToken = true;
+        else if (arg == "--linger") options.linger = std::atof(value().c_str());
+        else if (arg == "--port") options.port = std::atoi(value().c_str());
     }
     if (options.role.empty() || options.session.empty() || options.backend.empty() || options.directory.empty()) {
         std::cerr << "realtime_test_peer: missing options\n";
@@ -172,14 +191,17 @@ int main(int argc, char** argv) {
     Platform::Backend::BackendSettings::SetTransport(
         std::make_shared<Platform::Backend::HttpBackendTransport>(options.backend));
     RealtimeServices services;
-    services.transport = [] { return std::make_unique<EnetTransport>(); };
+    EnetTransportOptions transportOptions;
+    transportOptions.port = static_cast<std::uint16_t>(options.port);
+    services.transport = [transportOptions] { return std::make_unique<EnetTransport>(transportOptions); };
     services.directory = std::make_shared<HttpSessionDirectory>(options.directory);
     services.authenticator = std::make_shared<BackendClientAuthenticator>();
     RealtimeServices::SetDefault(services);
     ProbeBehaviour::RegisterTemplates();
 
     Play(options).Forget();
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60) +
+                    std::chrono::milliseconds(static_cast<int>(options.linger * 1000));
     while (exitCode < 0 && std::chrono::steady_clock::now() < deadline) engine.RunFrame();
     // Let a host's last packets leave before the process ends.
     for (int i = 0; i < 10; ++i) engine.RunFrame();

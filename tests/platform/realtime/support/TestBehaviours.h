@@ -49,6 +49,8 @@ public:
     Platform::Realtime::NetworkedList<TestSkill, 4> Skills{this, "Skills"};
     Platform::Realtime::NetworkedArray<Platform::Realtime::NetworkString<128>, 2> Items{this, "Items"};
     Platform::Realtime::Networked<TestPair> Pair{this, "Pair"};
+    Platform::Realtime::NetworkedArray<float, 2> Speeds{this, "Speeds"};
+    Platform::Realtime::NetworkedList<Platform::Math::Vector3, 2> Marks{this, "Marks"};
 
     Platform::Realtime::Rpc<std::int32_t> RPC_C2S_Any{this, "RPC_C2S_Any", Platform::Realtime::RpcSources::All,
                                                       Platform::Realtime::RpcTargets::StateAuthority,
