@@ -93,6 +93,32 @@ TEST_F(SceneSwitchTest, AFailedSceneJobEndsTheCallersWaitAndTakesTheCoverDown) {
     EXPECT_EQ(app().CurrentSceneName(), "Home") << "the queue goes on";
 }
 
+TEST_F(SceneSwitchTest, ARootThatFailsOrGoesWhilePreparingFailsItsJobAndLeavesLaterSwitchesWorking) {
+    struct Case {
+        const char* name;
+        TestSceneSpec spec;
+        const char* failure;
+    };
+    const Case cases[] = {
+        {"Failing", TestSceneSpec{.preloadFrames = 2, .preloadFails = true}, "the test scene failed to preload"},
+        {"Vanishing", TestSceneSpec{.preloadFrames = 2, .destroyedInPreload = true}, "The scene root was destroyed before it was ready"},
+    };
+    Go(home);
+    for (const auto& c : cases) {
+        auto scene = Platform::Scenes::SceneReference(AddScene(c.name, c.spec));
+        log->Clear();
+        auto load = App::LoadMainScene(scene);
+        ASSERT_TRUE(RunUntilDone(load, 300)) << c.name << ": the switch ends";
+        EXPECT_TRUE(log->Contains(Platform::Core::LogType::Error, std::string("[TaskQueue] Error: ") + c.failure)) << c.name;
+        EXPECT_TRUE(Live<UI::Transition>().empty()) << c.name << ": the cover is down";
+        EXPECT_FALSE(app().IsRebooting()) << c.name << ": nothing reboots";
+        Go(shop);
+        EXPECT_EQ(app().CurrentSceneName(), "Shop") << c.name << ": the next switch works";
+        Go(home);
+    }
+    EXPECT_EQ(log->Count("Run as client"), 0);
+}
+
 TEST_F(SceneSwitchTest, ASwitchDroppedByAFullQueueEndsItsCallersWait) {
     auto slow = Platform::Scenes::SceneReference(AddScene("Slow", TestSceneSpec{.preloadFrames = 30}));
     std::vector<Platform::Async::Task<>> loads;
