@@ -2,6 +2,7 @@
 
 #include "platform/realtime/NetworkRunner.h"
 #include "src/app/App.h"
+#include "src/network/NetworkSession.h"
 #include "src/network/OrvikNetwork.h"
 #include "src/network/OrvikNetworkFactory.h"
 #include "src/network/OrvikServer.h"
