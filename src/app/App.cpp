@@ -95,16 +95,14 @@ T* FindInChildren(GameObject* root) {
     return nullptr;
 }
 
-// Waits for one click of either stream; true for the first.
+// The first click of either stream: true for `yes`. Cancelled when `dialog` goes first; the
+// waiting flow holds only the task, never what completes it.
 Task<bool> FirstClick(Platform::Reactive::Observable<Platform::Reactive::Unit> yes,
-                      Platform::Reactive::Observable<Platform::Reactive::Unit> no) {
-    TaskCompletionSource<bool> answer;
-    auto a = yes.Subscribe([answer](Platform::Reactive::Unit) { answer.TrySetResult(true); });
-    auto b = no.Subscribe([answer](Platform::Reactive::Unit) { answer.TrySetResult(false); });
-    bool value = co_await answer.GetTask();
-    a->Dispose();
-    b->Dispose();
-    co_return value;
+                      Platform::Reactive::Observable<Platform::Reactive::Unit> no, Platform::Core::Component* dialog) {
+    auto either = yes.Select([](Platform::Reactive::Unit) { return true; }).Merge(no.Select([](Platform::Reactive::Unit) {
+        return false;
+    }));
+    return either.FirstAsTask(Platform::Async::GetCancellationTokenOnDestroy(dialog));
 }
 
 }  // namespace
@@ -505,6 +503,8 @@ Task<> App::DoModalInternal(Platform::Assets::AssetReference dialogTemplate, std
     if (run.IsFaulted()) {
         try {
             run.GetResult();
+        } catch (const Platform::Async::OperationCanceledException&) {
+            // The dialog went before its answer.
         } catch (const std::exception& e) {
             Debug::LogError(e.what());
         }
@@ -525,7 +525,7 @@ Task<bool> App::Confirm(std::string title, std::string message) {
                 auto awaited15 = d->Show(t, m);
                 co_await awaited15;
                 if (!d) co_return;
-                auto awaited16 = FirstClick(d->OnConfirm(), d->OnCancel());
+                auto awaited16 = FirstClick(d->OnConfirm(), d->OnCancel(), d.get());
                 *result = co_await awaited16;
                 if (auto* live = d.get()) co_await live->Hide();
             }(Ref<UI::ConfirmationDialog>(dialog), answer, title, message);
@@ -543,7 +543,7 @@ Task<> App::NotifyDialog(std::string title, std::string message, bool destroyOnS
                 auto awaited17 = d->Show(t, m);
                 co_await awaited17;
                 if (!d) co_return;
-                auto awaited18 = FirstClick(d->OnOk(), Platform::Reactive::Observable<Platform::Reactive::Unit>::Never());
+                auto awaited18 = FirstClick(d->OnOk(), Platform::Reactive::Observable<Platform::Reactive::Unit>::Never(), d.get());
                 co_await awaited18;
                 if (auto* live = d.get()) co_await live->Hide();
             }(Ref<UI::NotificationDialog>(dialog), title, message);

@@ -194,6 +194,23 @@ TEST_F(SceneSwitchTest, AConfirmationDestroyedByASceneChangeAnswersFalse) {
     EXPECT_FALSE(answer.GetResult());
 }
 
+TEST_F(SceneSwitchTest, DialogsClosedByASceneChangeLeaveNoFlowWaiting) {
+    Go(home);
+    Settle(30);
+    const int before = Platform::Async::TaskScheduler::SuspendedFlowCount();
+    for (int i = 0; i < 3; ++i) {
+        auto information = app().NotifyInformation("Info", "dropped");
+        auto answer = App::Confirm("Q", "Sure?");
+        ASSERT_TRUE(RunUntil([&] { return Live<UI::NotificationDialog>().size() == 1 && Live<UI::ConfirmationDialog>().size() == 1; }));
+        Settle(30);
+        Go(i % 2 ? home : shop);
+        ASSERT_TRUE(information.IsCompleted() && answer.IsCompleted()) << i;
+    }
+    Go(home);
+    Settle(60);
+    EXPECT_EQ(Platform::Async::TaskScheduler::SuspendedFlowCount(), before);
+}
+
 TEST_F(SceneSwitchTest, OverlappingLoadingRequestsShowTheNewestText) {
     auto* barrier = app().loadingBarrier.get();
     using State = UI::LoadingBarrier::BarrierState;
