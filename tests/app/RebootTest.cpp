@@ -9,6 +9,7 @@
 #include "src/app/Boot.h"
 #include "src/login/Authentication.h"
 #include "src/remoteapi/APIErrors.h"
+#include "src/ui/ConfirmationDialog.h"
 #include "src/ui/NotificationDialog.h"
 #include "tests/app/AppFixture.h"
 
@@ -109,8 +110,8 @@ TEST_F(RebootTest, AGoneApplicationRebootsNothing) {
     EXPECT_EQ(Starts(), 2);
 }
 
-// Many restarts leave no more flows waiting and no more objects than a few did, and free every old
-// application object.
+// Many restarts, each ending a life with dialogs open, leave no more flows waiting and no more
+// objects than a few did, and free every old application object.
 TEST_F(RebootTest, RepeatedRestartsKeepFlowsAndObjectsFlat) {
     AddScene("Home", {}, Boot::HomeSceneAddress);
     struct Round {
@@ -129,6 +130,10 @@ TEST_F(RebootTest, RepeatedRestartsKeepFlowsAndObjectsFlat) {
         std::vector<int> flows, objects;
         for (int i = 0; i < round.restarts; ++i) {
             old.emplace_back(&app());
+            // Each life leaves a question and an error notice open for the restart to end.
+            App::Confirm("Q", "Sure?").Forget();
+            app().HandleApiError(RemoteAPI::MaintenanceError("maintenance"));
+            ASSERT_TRUE(RunUntil([&] { return Live<UI::NotificationDialog>().size() == 1 && Live<UI::ConfirmationDialog>().size() == 1; }));
             App::Reboot();
             ASSERT_TRUE(Restarted(round.scene)) << round.name << " restart " << i;
             Settle(30);
