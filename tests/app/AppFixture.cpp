@@ -37,6 +37,10 @@ Platform::Async::Task<> TestSceneRoot::Preload() {
     for (int i = 0; i < spec.preloadFrames; ++i) co_await Platform::Async::NextFrame(cancellation);
     if (spec.preloadFails) throw std::runtime_error("the test scene failed to preload");
     if (spec.destroyedInPreload) Platform::Core::Object::Destroy(gameObject());
+    if (spec.rebootsFromPreload && *spec.rebootsFromPreload > 0) {
+        --*spec.rebootsFromPreload;
+        App::Reboot();
+    }
 }
 
 Platform::Async::Task<> TestBack::OnBack(bool& withSceneTransition) {

@@ -14,6 +14,7 @@
 #include "tests/app/AppFixture.h"
 
 using namespace Orvik;
+using Orvik::Testing::TestSceneSpec;
 
 namespace {
 
@@ -72,6 +73,20 @@ TEST_F(RebootTest, ARebootAskedRightAfterARestartEndedRunsAgain) {
     App::Reboot();
     ASSERT_TRUE(Restarted());
     EXPECT_EQ(Starts(), 3);
+}
+
+// The restart has ended once the new application's first scene job runs: a reboot that scene asks
+// for while it prepares is a new restart, not part of the old one.
+TEST_F(RebootTest, ARebootTheNewApplicationsFirstSceneAsksForRuns) {
+    auto reboots = std::make_shared<int>(2);
+    AddScene("Home", TestSceneSpec{.preloadFrames = 1, .rebootsFromPreload = reboots}, Boot::HomeSceneAddress);
+    SetCommandLine({"--autologin", "0"});
+    ASSERT_TRUE(Boot());
+    ASSERT_TRUE(Restarted("Home"));
+    ASSERT_TRUE(Restarted("Home"));
+    EXPECT_EQ(*reboots, 0);
+    EXPECT_EQ(Starts(), 3) << "the first start and both reboots its scene asked for";
+    ExpectOneOfEach("after both");
 }
 
 TEST_F(RebootTest, AnErrorNoticeEndedByAnotherRestartRebootsNothing) {
