@@ -1,9 +1,14 @@
 #include "apps/orvik/EmbeddedServices.h"
 
+#include <sqlite3.h>
+
+#include <ctime>
 #include <filesystem>
 
 #include "services/backend/BackendService.h"
 #include "services/backend/ServerApi.h"
+#include "services/backend/SqliteError.h"
+#include "platform/core/Debug.h"
 #include "services/backend/functions/GameFunctions.h"
 #include "services/content/ContentService.h"
 #include "services/identity/TokenEncoding.h"
@@ -21,6 +26,49 @@ namespace fs = std::filesystem;
 EmbeddedServices::EmbeddedServices(EmbeddedServicesOptions options) : options_(std::move(options)) {}
 
 EmbeddedServices::~EmbeddedServices() { Stop(); }
+
+namespace {
+
+bool IsDamaged(const Services::Backend::SqliteError& e) {
+    int primary = e.Code() & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+// Moves the database and its journal files to one new name; answers the database's new path.
+std::string KeepAside(const fs::path& database) {
+    std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &utc);
+    fs::path aside;
+    for (int n = 0; aside.empty() || fs::exists(aside); ++n)
+        aside = database.string() + ".corrupt-" + std::string(stamp) + (n ? "-" + std::to_string(n) : std::string());
+    fs::rename(database, aside);
+    for (const char* journal : {"-wal", "-shm"}) {
+        fs::path from = database.string() + journal;
+        std::error_code ignored;
+        if (fs::exists(from, ignored)) fs::rename(from, aside.string() + journal, ignored);
+    }
+    return aside.string();
+}
+
+}  // namespace
+
+std::unique_ptr<Services::Backend::BackendService> EmbeddedServices::OpenBackend(
+    const Services::Backend::BackendServiceOptions& options) {
+    try {
+        return std::make_unique<Services::Backend::BackendService>(options);
+    } catch (const Services::Backend::SqliteError& e) {
+        fs::path database = fs::path(options.dataDir) / "backend.sqlite3";
+        if (!IsDamaged(e) || !fs::exists(database)) throw;
+        std::string aside = KeepAside(database);
+        Platform::Core::Debug::LogWarning("[EmbeddedServices] The backend database " + database.string() +
+                                          " cannot be read (" + e.what() + "); kept as " + aside +
+                                          ", starting a fresh one");
+    }
+    return std::make_unique<Services::Backend::BackendService>(options);
+}
 
 std::string EmbeddedServices::DataDirFor(const std::string& userDataDir, const std::string& titleId) {
     return (fs::path(userDataDir) / "embedded" / titleId).string();
@@ -50,7 +98,7 @@ void EmbeddedServices::Start() {
         Services::Push::PushSender::WriteServerKey(backend.dataDir, push.serverKey);
         push_ = std::make_shared<Services::Push::PushService>(push);
         backend.pushRegistry = push_;
-        backend_ = std::make_unique<Services::Backend::BackendService>(backend);
+        backend_ = OpenBackend(backend);
         // Device tokens only for players of this backend; the push service stops before it goes.
         auto* players = backend_.get();
         push_->SetPlayerAuthenticator([players](std::string_view ticket) { return players->SessionTicketPlayer(ticket); });

@@ -4,6 +4,7 @@
 
 namespace Orvik::Services::Backend {
 class BackendService;
+struct BackendServiceOptions;
 }
 namespace Orvik::Services::Content {
 class ContentService;
@@ -52,6 +53,10 @@ public:
 
     // The data folder of one title: <user data folder>/embedded/<title id>.
     static std::string DataDirFor(const std::string& userDataDir, const std::string& titleId);
+    // The backend on its data folder. A database SQLite finds damaged is this stand-in's alone
+    // (nothing else reads it): it is kept aside as "backend.sqlite3.corrupt-<UTC time>", named in
+    // a warning, and a fresh one is started.
+    static std::unique_ptr<Services::Backend::BackendService> OpenBackend(const Services::Backend::BackendServiceOptions& options);
 
 private:
     EmbeddedServicesOptions options_;

@@ -30,6 +30,7 @@
 #include "platform/resources/Resources.h"
 #include "platform/scenes/SceneManager.h"
 #include "src/addressable/IDTransformer.h"
+#include "src/app/App.h"
 #include "src/app/AppScenes.h"
 #include "src/network/NetworkScenes.h"
 #include "src/settings/AppSetting.h"
@@ -133,10 +134,19 @@ int main(int argc, char** argv) {
     int frames = engine.RunMainLoop(maxFrames);
     Debug::Log("[Orvik] Stopped after " + std::to_string(frames) + " frames (" +
                std::to_string(Time::realtimeSinceStartup()) + " s)");
+    // A run that ends on an error notice nobody closed (a failed start road, a backend error)
+    // failed, whatever the frame count said.
+    int exitCode = Application::ExitCode();
+    if (auto* app = Orvik::App::Instance()) {
+        for (const auto& notice : app->OpenErrorNotices()) {
+            std::cerr << "orvik: the run ended with an error notice open: " << notice << "\n";
+            if (exitCode == 0) exitCode = 2;
+        }
+    }
     engine.Shutdown();
     Platform::Backend::BackendSettings::SetTransport(nullptr);
     Platform::SignIn::SignInSettings::SetTransport(nullptr);
     Platform::Realtime::RealtimeServices::SetDefault({});
     if (services) services->Stop();
-    return Application::ExitCode();
+    return exitCode;
 }

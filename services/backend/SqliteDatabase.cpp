@@ -23,10 +23,17 @@ SqliteDatabase::SqliteDatabase(const std::string& path, Access access) {
     }
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, 5000);
-    Execute("PRAGMA foreign_keys = ON");
-    if (path != ":memory:" && access == Access::ReadWrite) {
-        Execute("PRAGMA journal_mode = WAL");
-        Execute("PRAGMA synchronous = NORMAL");
+    try {
+        Execute("PRAGMA foreign_keys = ON");
+        if (path != ":memory:" && access == Access::ReadWrite) {
+            Execute("PRAGMA journal_mode = WAL");
+            Execute("PRAGMA synchronous = NORMAL");
+        }
+    } catch (...) {
+        // A file that is no database fails here; no destructor runs for a failed constructor.
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+        throw;
     }
 }
 

@@ -41,13 +41,23 @@ Task<> AbstractSceneRoot::Initialize() {
         subscription->Dispose();
     }
     Debug::Log(LogName() + " Token set");
-    auto awaited29 = Platform::Async::NextFrame(cancellation);
-    co_await awaited29;
-    co_await Preload();
-    auto awaited30 = Platform::Async::NextFrame(cancellation);
-    co_await awaited30;
-    Debug::Log(LogName() + " Preload done");
-    SceneReady();
+    Platform::Core::Ref<AbstractSceneRoot> self(this);
+    try {
+        auto awaited29 = Platform::Async::NextFrame(cancellation);
+        co_await awaited29;
+        auto preload = Preload();
+        co_await preload;
+        auto awaited30 = Platform::Async::NextFrame(cancellation);
+        co_await awaited30;
+        Debug::Log(LogName() + " Preload done");
+        SceneReady();
+    } catch (const Platform::Async::OperationCanceledException&) {
+        throw;
+    } catch (...) {
+        // Whoever waits for the scene learns of the failure instead of waiting for ever.
+        if (self) onSceneReady.OnError(std::current_exception());
+        throw;
+    }
     ready = true;
     onSceneReady.OnNext(Platform::Reactive::Unit{});
     onSceneReady.OnCompleted();

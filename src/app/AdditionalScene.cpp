@@ -68,6 +68,7 @@ Task<> AdditionalScene::LoadInternal(Ref<AdditionalScene> self, std::string path
         if (!self) co_return;
         auto awaited1 = UnloadCurrent(self);
         co_await awaited1;
+        if (!self) co_return;
         auto loader = self->assetLoader;
         auto awaited2 = loader->Download(Platform::Assets::RuntimeKey(path));
         co_await awaited2;

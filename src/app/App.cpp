@@ -57,6 +57,12 @@ using Platform::Scenes::SceneManager;
 
 namespace {
 
+// A scene root that went before it was ready: its scene job fails with this.
+class SceneRootLostException : public std::runtime_error {
+public:
+    SceneRootLostException() : std::runtime_error("The scene root was destroyed before it was ready") {}
+};
+
 // A scene job that will never run: the scene queue was full.
 class SceneJobDroppedException : public std::runtime_error {
 public:
@@ -89,19 +95,24 @@ T* FindInChildren(GameObject* root) {
     return nullptr;
 }
 
-// Waits for one click of either stream; true for the first.
+// The first click of either stream: true for `yes`. Cancelled when `dialog` goes first; the
+// waiting flow holds only the task, never what completes it.
 Task<bool> FirstClick(Platform::Reactive::Observable<Platform::Reactive::Unit> yes,
-                      Platform::Reactive::Observable<Platform::Reactive::Unit> no) {
-    TaskCompletionSource<bool> answer;
-    auto a = yes.Subscribe([answer](Platform::Reactive::Unit) { answer.TrySetResult(true); });
-    auto b = no.Subscribe([answer](Platform::Reactive::Unit) { answer.TrySetResult(false); });
-    bool value = co_await answer.GetTask();
-    a->Dispose();
-    b->Dispose();
-    co_return value;
+                      Platform::Reactive::Observable<Platform::Reactive::Unit> no, Platform::Core::Component* dialog) {
+    auto either = yes.Select([](Platform::Reactive::Unit) { return true; }).Merge(no.Select([](Platform::Reactive::Unit) {
+        return false;
+    }));
+    return either.FirstAsTask(Platform::Async::GetCancellationTokenOnDestroy(dialog));
 }
 
 }  // namespace
+
+// The restart under way: who asked for it, and whether the new application has taken over. Its
+// flow holds it, so an engine's shutdown, which frees the flow, ends it too.
+struct App::Restart {
+    Ref<App> from;
+    bool done = false;
+};
 
 App::App() = default;
 App::~App() = default;
@@ -196,6 +207,9 @@ void App::OnDestroy() {
         if (assetLoader) assetLoader->Dispose();
         errorHandlerRegistration.Dispose();
         if (UI::IUIApp::Instance() == this) UI::IUIApp::SetInstance(nullptr);
+        auto kept = std::move(endWithApp);
+        for (auto& object : kept)
+            if (auto* go = object.get()) Platform::Core::Object::Destroy(go);
     }
     UniqueBehaviour<App>::OnDestroy();
 }
@@ -207,14 +221,16 @@ Task<> App::StartUp() {
         auto loader = assetLoader;
         auto awaited7 = loader->LoadAsync<Platform::Core::Object>(shaderVariantCollectionAsset.GetRuntimeKey());
         auto collection = co_await awaited7;
+        if (!self) co_return;
         if (collection) Debug::Log("[App] Shader variants warmed up");
     }
     co_await Platform::Localization::LocalizationSettings::InitializationOperation();
+    if (!self) co_return;
     cancellation.ThrowIfCancellationRequested();
     Platform::Localization::LocalizationSettings::SetSelectedLocale("ja");
     SceneKey first = OverriddenInitialScene && !OverriddenInitialScene->empty()
                          ? std::make_shared<const Platform::Assets::RuntimeKey>(*OverriddenInitialScene)
-                         : initialScene.RuntimeKey();
+                         : self->initialScene.RuntimeKey();
     auto awaited8 = self->LoadMainSceneInternal(first, nullptr);
     co_await awaited8;
 }
@@ -315,6 +331,9 @@ Task<> App::SceneJob(Ref<App> self, SceneKey runtimeKey, std::shared_ptr<ISceneL
                      TaskCompletionSource<> completion, CancellationToken cancellation) {
     try {
         if (!self) co_return;
+        // The first job of the application a restart built ends that restart; a reboot it asks
+        // for from here on is a new one.
+        if (auto restart = CurrentRestart().lock(); restart && restart->from.get() != self.get()) restart->done = true;
         if (auto* stack = self->overlayUIStack.get()) stack->OnSceneChange();
         co_await self->UnloadCurrentScene();
         if (!self) co_return;
@@ -334,11 +353,18 @@ Task<> App::SceneJob(Ref<App> self, SceneKey runtimeKey, std::shared_ptr<ISceneL
             if (!root) throw std::runtime_error("No SceneRoot Component found.");
             Ref<AbstractSceneRoot> rootRef(root);
             root->SetToken(token);
-            TaskCompletionSource<> ready;
-            auto subscription = root->OnSceneReady().Subscribe([ready](Platform::Reactive::Unit) { ready.TrySetResult(); });
-            co_await ready.GetTask();
-            subscription->Dispose();
-            if (!self || !rootRef) co_return;
+            // A root that fails its preparation reports the failure here; one that goes before it
+            // is ready ends the wait through its token. Either fails the job.
+            auto ready = root->OnSceneReady().FirstAsTask(Platform::Async::GetCancellationTokenOnDestroy(root));
+            bool lost = false;
+            try {
+                co_await ready;
+            } catch (const Platform::Async::OperationCanceledException&) {
+                lost = true;
+            }
+            // The application going (a reboot) takes its scene along: the job ends silently.
+            if (!self || self->destroying) co_return;
+            if (lost || !rootRef) throw SceneRootLostException();
             self->currentSceneName.SetValue(scene->name());
             if (root->HistoryBackEnabled()) self->SetPrevSceneHistory(runtimeKey, token);
             self->mainSceneUIRoot = root->MainUI();
@@ -460,6 +486,7 @@ Task<> App::DoModalInternal(Platform::Assets::AssetReference dialogTemplate, std
     auto awaited14 = self->overlayUIStack->Create(*loader, dialogTemplate, destroyOnSceneChange);
     GameObject* instance = co_await awaited14;
     Ref<GameObject> dialog(instance);
+    if (!dialog) co_return;
     if (auto* app = self.get(); app && app->modalRoot) instance->transform()->SetParent(app->modalRoot.get(), false);
 
     // The dialog's flow ends, or the dialog goes (a scene change): whichever comes first ends the wait.
@@ -476,6 +503,8 @@ Task<> App::DoModalInternal(Platform::Assets::AssetReference dialogTemplate, std
     if (run.IsFaulted()) {
         try {
             run.GetResult();
+        } catch (const Platform::Async::OperationCanceledException&) {
+            // The dialog went before its answer.
         } catch (const std::exception& e) {
             Debug::LogError(e.what());
         }
@@ -496,7 +525,7 @@ Task<bool> App::Confirm(std::string title, std::string message) {
                 auto awaited15 = d->Show(t, m);
                 co_await awaited15;
                 if (!d) co_return;
-                auto awaited16 = FirstClick(d->OnConfirm(), d->OnCancel());
+                auto awaited16 = FirstClick(d->OnConfirm(), d->OnCancel(), d.get());
                 *result = co_await awaited16;
                 if (auto* live = d.get()) co_await live->Hide();
             }(Ref<UI::ConfirmationDialog>(dialog), answer, title, message);
@@ -514,7 +543,7 @@ Task<> App::NotifyDialog(std::string title, std::string message, bool destroyOnS
                 auto awaited17 = d->Show(t, m);
                 co_await awaited17;
                 if (!d) co_return;
-                auto awaited18 = FirstClick(d->OnOk(), Platform::Reactive::Observable<Platform::Reactive::Unit>::Never());
+                auto awaited18 = FirstClick(d->OnOk(), Platform::Reactive::Observable<Platform::Reactive::Unit>::Never(), d.get());
                 co_await awaited18;
                 if (auto* live = d.get()) co_await live->Hide();
             }(Ref<UI::NotificationDialog>(dialog), title, message);
@@ -524,7 +553,28 @@ Task<> App::NotifyDialog(std::string title, std::string message, bool destroyOnS
 
 Task<> App::NotifyInformation(std::string title, std::string message) { return NotifyDialog(title, message, true); }
 
-Task<> App::NotifyError(std::string title, std::string message) { return NotifyDialog(title, message, false); }
+Task<> App::NotifyError(std::string title, std::string message) { return TrackedErrorNotice(title, message); }
+
+Task<> App::TrackedErrorNotice(std::string title, std::string message) {
+    Ref<App> self(this);
+    int id = nextErrorNotice++;
+    openErrorNotices.emplace(id, title + ": " + message);
+    auto dialog = NotifyDialog(title, message, false);
+    std::exception_ptr failure;
+    try {
+        co_await dialog;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (self) self->openErrorNotices.erase(id);
+    if (failure) std::rethrow_exception(failure);
+}
+
+std::vector<std::string> App::OpenErrorNotices() const {
+    std::vector<std::string> notices;
+    for (const auto& [id, text] : openErrorNotices) notices.push_back(text);
+    return notices;
+}
 
 Task<> App::NotifyError(std::exception_ptr exception) {
     std::string message;
@@ -584,13 +634,33 @@ Task<> App::NotifyErrorJob(bool maintenance, std::string kind, std::string messa
         auto awaited20 = NotifyError(Text(static_cast<int>(StringTableKey::Error)), Text(static_cast<int>(StringTableKey::NetworkError)));
         co_await awaited20;
     }
+    // A notice ended by the application's own end (another restart) reboots nothing.
+    if (!self || Instance() != self.get()) co_return;
     Reboot();
-    if (auto* app = self.get()) app->errorQueue.Dispose();
+    self->errorQueue.Dispose();
 }
 
-void App::Reboot() { RebootSequence().Forget(); }
+std::weak_ptr<App::Restart>& App::CurrentRestart() {
+    static std::weak_ptr<Restart> current;
+    return current;
+}
 
-Task<> App::RebootSequence() {
+bool App::IsRebooting() {
+    auto restart = CurrentRestart().lock();
+    return restart && !restart->done;
+}
+
+void App::Reboot() {
+    auto* app = Instance();
+    if (!app || app->destroying) return;
+    if (IsRebooting()) return;
+    auto restart = std::make_shared<Restart>();
+    restart->from = app;
+    CurrentRestart() = restart;
+    RebootSequence(restart).Forget();
+}
+
+Task<> App::RebootSequence(std::shared_ptr<Restart> restart) {
     auto transit = Transit(TransitionType::Blood, []() -> Task<> {
         return []() -> Task<> {
             if (auto* app = Instance()) co_await app->UnloadCurrentScene();
@@ -599,6 +669,15 @@ Task<> App::RebootSequence() {
         }();
     });
     co_await transit;
+    auto takenOver = Platform::Async::WaitUntil([restart] { return restart->done; });
+    co_await takenOver;
+}
+
+void App::EndWithApp(GameObject* go) {
+    auto* app = Instance();
+    if (!app || !go) return;
+    std::erase_if(app->endWithApp, [](const Ref<GameObject>& object) { return !object; });
+    app->endWithApp.emplace_back(go);
 }
 
 // ---------------------------------------------------------------- the download front
@@ -635,6 +714,7 @@ Task<std::pair<bool, App::DownloadAssetsStatus>> App::DownloadAssetsInternal(std
     if (count >= 1) {
         auto question = Confirm(title, message);
         if (!co_await question) co_return std::pair{false, DownloadAssetsStatus::Cancel};
+        if (!self) co_return std::pair{false, DownloadAssetsStatus::Cancel};
     }
 
     enum class Failure { None, Capacity, AssetLoad } failure = Failure::None;

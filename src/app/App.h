@@ -187,7 +187,19 @@ public:
 
     // --- backend errors and the reboot ---
     void HandleApiError(const RemoteAPI::IAPIError& error) override;
+    // Restarts from the boot scene, one restart at a time: a call while one runs joins it. The
+    // restart ends once the new application object has started its first scene job. Without a
+    // live application object (one that is going counts as gone) nothing happens.
     static void Reboot();
+    // Whether a restart runs.
+    static bool IsRebooting();
+    // The error notices nobody has closed yet, as "title: message", oldest first. A headless run
+    // that ends with one open ended on a failure.
+    std::vector<std::string> OpenErrorNotices() const;
+
+    // Objects kept across scene loads (battle networks, their factory) that must not outlive the
+    // live application object: it destroys them when it goes. Without one, nothing is registered.
+    static void EndWithApp(Platform::Core::GameObject* go);
 
     // --- the remote-asset download front ---
     static Platform::Async::Task<bool> DownloadPreloadAssets();
@@ -221,6 +233,7 @@ private:
                                                    std::function<Platform::Async::Task<>(Platform::Core::GameObject*)> func,
                                                    bool destroyOnSceneChange);
     Platform::Async::Task<> NotifyDialog(std::string title, std::string message, bool destroyOnSceneChange);
+    Platform::Async::Task<> TrackedErrorNotice(std::string title, std::string message);
     Platform::Async::Task<> StartUp();
     Platform::Async::Task<> LoadMainSceneInternal(SceneKey runtimeKey, std::shared_ptr<ISceneLoadToken> token);
     static Platform::Async::Task<> SceneJob(Platform::Core::Ref<App> self, SceneKey runtimeKey,
@@ -233,7 +246,9 @@ private:
     void SetPrevSceneHistory(SceneKey runtimeKey, std::shared_ptr<ISceneLoadToken> token);
     Platform::Async::Task<> RequestReview();
     Platform::Async::Task<> NotifyErrorJob(bool maintenance, std::string kind, std::string message);
-    static Platform::Async::Task<> RebootSequence();
+    struct Restart;
+    static Platform::Async::Task<> RebootSequence(std::shared_ptr<Restart> restart);
+    static std::weak_ptr<Restart>& CurrentRestart();
     static Platform::Async::Task<std::pair<bool, DownloadAssetsStatus>> DownloadAssetsInternal(std::string label);
     Platform::Async::Task<> CreateRemoteAssetContext();
     void OnFocusedUIChanged(UI::UIRoot* ui);
@@ -276,6 +291,9 @@ private:
     std::optional<Platform::Async::Task<>> remoteAssetReadyCreation;
     RemoteAPI::APIErrorHandlerRegistration errorHandlerRegistration;
     Platform::Reactive::CompositeDisposable subscriptions;
+    std::vector<Platform::Core::Ref<Platform::Core::GameObject>> endWithApp;
+    std::map<int, std::string> openErrorNotices;
+    int nextErrorNotice = 0;
     bool destroying = false;
 };
 

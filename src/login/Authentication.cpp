@@ -2,10 +2,12 @@
 
 #include "platform/async/CancellationToken.h"
 #include "platform/backend/BackendClientAPI.h"
+#include "platform/core/Application.h"
 #include "platform/core/Debug.h"
 #include "src/login/AuthenticationException.h"
 #include "src/login/BackendAuthProviderFactory.h"
 #include "src/login/BackendLoginRequests.h"
+#include "src/login/CredentialRepository.h"
 #include "src/login/FacebookAuth.h"
 #include "src/login/GoogleAuth.h"
 
@@ -111,6 +113,14 @@ Task<Platform::Backend::UserAccountInfo> Authentication::GetAccountInfo(std::str
 }
 
 Task<Authentication::CredentialPtr> Authentication::CreateAccount(std::string titleId, bool useCustomId) {
+    // A new account whose credential cannot be kept is lost at the next start, which would make
+    // yet another one: stop before the backend makes it.
+    if (!CredentialRepository::CanStore()) {
+        Debug::LogError("[Authentication] The secure store cannot be written (data folder " +
+                        Platform::Core::Application::persistentDataPath() +
+                        "): no account is created, since its credential could not be kept");
+        return Platform::Async::FromResult<CredentialPtr>(nullptr);
+    }
     auto provider = useCustomId ? BackendAuthProviderFactory::CreateCustomIdAuthProvider() : BackendAuthProviderFactory::Create();
     return LoginWithNewCredential(std::move(provider), std::move(titleId), false);
 }

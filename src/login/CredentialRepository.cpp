@@ -49,6 +49,13 @@ std::shared_ptr<BackendCredential> CredentialRepository::Get(const std::string& 
     }
 }
 
+bool CredentialRepository::CanStore() {
+    const std::string probe = kMapKey + ".probe";
+    if (!SharedPrefs::Put(probe, "probe")) return false;
+    SharedPrefs::Delete(probe);
+    return true;
+}
+
 void CredentialRepository::Set(const std::string& titleId, std::shared_ptr<const BackendCredential> credential) {
     Store(titleId, credential.get());
 }

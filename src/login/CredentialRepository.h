@@ -21,6 +21,8 @@ public:
     // be read is kept aside under a key of its own ("Credentials.unreadable-<n>") and a new map is
     // started, so that a damaged value never blocks a new credential and is never overwritten.
     void Set(const std::string& titleId, std::shared_ptr<const BackendCredential> credential);
+    // Whether the secure store takes a write now: a probe entry is written and removed again.
+    static bool CanStore();
 
 private:
     // False when nothing was written.

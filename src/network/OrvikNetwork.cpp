@@ -10,6 +10,7 @@
 #include "platform/input/InputSystem.h"
 #include "platform/realtime/NetworkRunner.h"
 #include "platform/scenes/SceneManager.h"
+#include "src/app/App.h"
 #include "src/network/NetworkExceptions.h"
 #include "src/network/NetworkSession.h"
 #include "src/network/OrvikNetworkSceneLoader.h"
@@ -55,7 +56,11 @@ OrvikNetwork::OrvikNetwork(const OrvikNetwork& other)
 
 OrvikNetwork::~OrvikNetwork() = default;
 
-void OrvikNetwork::Awake() { AssetLoader(); }
+void OrvikNetwork::Awake() {
+    AssetLoader();
+    // Its runner keeps it across scene loads; a reboot must not find it still connected.
+    App::EndWithApp(gameObject());
+}
 
 Orvik::AssetLoader& OrvikNetwork::AssetLoader() {
     if (!assetLoader_) assetLoader_ = std::make_unique<Orvik::AssetLoader>();

@@ -6,6 +6,7 @@
 #include "platform/reactive/Disposables.h"
 #include "platform/reactive/FrameObservables.h"
 #include "platform/realtime/GameMode.h"
+#include "src/app/App.h"
 #include "src/behaviour/SceneObjectUtils.h"
 #include "src/network/NetworkExceptions.h"
 #include "src/network/OrvikNetwork.h"
@@ -19,6 +20,7 @@ using Platform::Realtime::GameMode;
 void OrvikNetworkFactory::Awake() {
     AssetLoader();
     DontDestroyOnLoad(gameObject());
+    App::EndWithApp(gameObject());
 }
 
 void OrvikNetworkFactory::OnDestroy() {

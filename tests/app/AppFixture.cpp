@@ -11,6 +11,7 @@
 #include "platform/backend/BackendSettings.h"
 #include "platform/backend/inprocess/ServiceBackendTransport.h"
 #include "services/backend/functions/GameFunctions.h"
+#include "platform/async/ComponentCancellation.h"
 #include "platform/async/PlayerLoopAwaits.h"
 #include "platform/core/CommandLine.h"
 #include "platform/core/Debug.h"
@@ -32,7 +33,14 @@ using Platform::Scenes::SceneRegistry;
 
 Platform::Async::Task<> TestSceneRoot::Preload() {
     SetMainUI(mainUIRoot);
-    for (int i = 0; i < spec.preloadFrames; ++i) co_await Platform::Async::NextFrame();
+    auto cancellation = Platform::Async::GetCancellationTokenOnDestroy(this);
+    for (int i = 0; i < spec.preloadFrames; ++i) co_await Platform::Async::NextFrame(cancellation);
+    if (spec.preloadFails) throw std::runtime_error("the test scene failed to preload");
+    if (spec.destroyedInPreload) Platform::Core::Object::Destroy(gameObject());
+    if (spec.rebootsFromPreload && *spec.rebootsFromPreload > 0) {
+        --*spec.rebootsFromPreload;
+        App::Reboot();
+    }
 }
 
 Platform::Async::Task<> TestBack::OnBack(bool& withSceneTransition) {

@@ -29,6 +29,10 @@ struct TestSceneSpec {
     bool handlesBack = false;     // its main UI has an IBack
     bool staysOnBack = false;     // that IBack keeps the scene
     bool withRoot = true;
+    bool preloadFails = false;      // its Preload throws after the preload frames
+    bool destroyedInPreload = false;  // its root's object goes after the preload frames
+    // While positive, each preload counts it down and asks for a reboot.
+    std::shared_ptr<int> rebootsFromPreload;
 };
 
 // The root of a test scene: ready after its spec's preload frames.

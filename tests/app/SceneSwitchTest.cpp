@@ -93,6 +93,32 @@ TEST_F(SceneSwitchTest, AFailedSceneJobEndsTheCallersWaitAndTakesTheCoverDown) {
     EXPECT_EQ(app().CurrentSceneName(), "Home") << "the queue goes on";
 }
 
+TEST_F(SceneSwitchTest, ARootThatFailsOrGoesWhilePreparingFailsItsJobAndLeavesLaterSwitchesWorking) {
+    struct Case {
+        const char* name;
+        TestSceneSpec spec;
+        const char* failure;
+    };
+    const Case cases[] = {
+        {"Failing", TestSceneSpec{.preloadFrames = 2, .preloadFails = true}, "the test scene failed to preload"},
+        {"Vanishing", TestSceneSpec{.preloadFrames = 2, .destroyedInPreload = true}, "The scene root was destroyed before it was ready"},
+    };
+    Go(home);
+    for (const auto& c : cases) {
+        auto scene = Platform::Scenes::SceneReference(AddScene(c.name, c.spec));
+        log->Clear();
+        auto load = App::LoadMainScene(scene);
+        ASSERT_TRUE(RunUntilDone(load, 300)) << c.name << ": the switch ends";
+        EXPECT_TRUE(log->Contains(Platform::Core::LogType::Error, std::string("[TaskQueue] Error: ") + c.failure)) << c.name;
+        EXPECT_TRUE(Live<UI::Transition>().empty()) << c.name << ": the cover is down";
+        EXPECT_FALSE(app().IsRebooting()) << c.name << ": nothing reboots";
+        Go(shop);
+        EXPECT_EQ(app().CurrentSceneName(), "Shop") << c.name << ": the next switch works";
+        Go(home);
+    }
+    EXPECT_EQ(log->Count("Run as client"), 0);
+}
+
 TEST_F(SceneSwitchTest, ASwitchDroppedByAFullQueueEndsItsCallersWait) {
     auto slow = Platform::Scenes::SceneReference(AddScene("Slow", TestSceneSpec{.preloadFrames = 30}));
     std::vector<Platform::Async::Task<>> loads;
@@ -166,6 +192,23 @@ TEST_F(SceneSwitchTest, AConfirmationDestroyedByASceneChangeAnswersFalse) {
     Go(home);
     ASSERT_TRUE(answer.IsCompleted());
     EXPECT_FALSE(answer.GetResult());
+}
+
+TEST_F(SceneSwitchTest, DialogsClosedByASceneChangeLeaveNoFlowWaiting) {
+    Go(home);
+    Settle(30);
+    const int before = Platform::Async::TaskScheduler::SuspendedFlowCount();
+    for (int i = 0; i < 3; ++i) {
+        auto information = app().NotifyInformation("Info", "dropped");
+        auto answer = App::Confirm("Q", "Sure?");
+        ASSERT_TRUE(RunUntil([&] { return Live<UI::NotificationDialog>().size() == 1 && Live<UI::ConfirmationDialog>().size() == 1; }));
+        Settle(30);
+        Go(i % 2 ? home : shop);
+        ASSERT_TRUE(information.IsCompleted() && answer.IsCompleted()) << i;
+    }
+    Go(home);
+    Settle(60);
+    EXPECT_EQ(Platform::Async::TaskScheduler::SuspendedFlowCount(), before);
 }
 
 TEST_F(SceneSwitchTest, OverlappingLoadingRequestsShowTheNewestText) {

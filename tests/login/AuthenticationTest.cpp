@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include "platform/core/Application.h"
+
 #include "platform/backend/BackendSettings.h"
 #include "platform/core/GameObject.h"
 #include "services/backend/ServerApi.h"
@@ -82,6 +86,22 @@ TEST_F(AuthenticationTest, ARefusedAccountCreationAnswersNoneAndLogsTheErrorOnce
     EXPECT_TRUE(Published().empty());
     ASSERT_EQ(log->Count("InvalidTitleId"), 1);
     EXPECT_TRUE(log->Contains(LogType::Log, "LoginWithCustomId failed: HTTP 400 InvalidTitleId"));
+}
+
+TEST_F(AuthenticationTest, NoAccountIsMadeWhenItsCredentialCouldNotBeKept) {
+    // A data folder under a plain file cannot be written, whoever runs the test.
+    Orvik::Testing::TempDir blocked;
+    const std::string file = blocked.path() + "/not-a-folder";
+    std::ofstream(file) << "x";
+    Platform::Core::Application::SetPersistentDataPath(file + "/data");
+    ASSERT_FALSE(CredentialRepository::CanStore());
+    log->Clear();
+    for (bool useCustomId : {true, false}) {
+        EXPECT_EQ(Await(auth->CreateAccount(kTitleId, useCustomId)), nullptr);
+        EXPECT_EQ(Sent("LoginWithCustomId") + Sent("LoginWithAndroidDeviceId"), 0u) << "the backend made no account";
+    }
+    EXPECT_FALSE(auth->LoggedIn());
+    EXPECT_EQ(log->Count("[Authentication] The secure store cannot be written (data folder " + file + "/data)"), 2);
 }
 
 TEST_F(AuthenticationTest, RefreshingReplacesTheAccountInfoOfTheSameSession) {
