@@ -143,8 +143,9 @@ TEST_F(SessionTest, ASubscriberThatDetachesAPlayerDuringTheMappingIsSafe) {
     Platform::Reactive::CompositeDisposable subscriptions;
     subscriptions.Add(host->OnNetworkPlayerAdd().Subscribe([&](Network::NetworkPlayer* player) {
         const PlayerRef ref = player->PlayerRef.Get();
+        if (ref == hostRef) return;
         added.push_back(ref);
-        if (ref != hostRef) host->DetachPlayerObject(ref);
+        host->DetachPlayerObject(ref);
     }));
     subscriptions.Add(host->OnNetworkPlayerRemove().Subscribe(
         [&](Network::NetworkPlayer* player) { removed.push_back(player->PlayerRef.Get()); }));
