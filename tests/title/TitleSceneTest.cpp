@@ -430,6 +430,22 @@ TEST_F(AccountResetTest, ARefusedUnlinkStopsTheDeletionWithANoticeAndKeepsEveryt
     EXPECT_EQ(StoredCredential()->PlayFabId, credential->PlayFabId);
 }
 
+// A scene change takes the deletion view away unanswered: the reset's wait goes with it.
+TEST_F(AccountResetTest, ADeletionViewClosedUnansweredLeavesNoWaitingFlow) {
+    PressTitleMenu();
+    auto* menu = Shown<TitleMenuDialog>();
+    ASSERT_NE(menu, nullptr);
+    const int withMenu = Platform::Async::TaskScheduler::SuspendedFlowCount();
+    UI::DialogParts::RaiseClick(menu->accountResetButton);
+    EXPECT_FALSE(AnswerConfirm(true).first.empty());
+    auto* view = Shown<DeleteAccountConfirm>();
+    ASSERT_NE(view, nullptr);
+    Platform::Core::Object::DestroyImmediate(view->gameObject());
+    Settle(30);
+    EXPECT_EQ(Platform::Async::TaskScheduler::SuspendedFlowCount(), withMenu);
+    EXPECT_TRUE(LocalDataKept());
+}
+
 TEST_F(AccountResetTest, ACancelledConfirmationDeletesNothing) {
     ResetFromTheMenu(false);
     EXPECT_TRUE(Sent("Unlink").empty());
