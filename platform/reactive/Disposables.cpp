@@ -69,11 +69,18 @@ void CompositeDisposable::Add(DisposablePtr disposable) {
         disposable->Dispose();
         return;
     }
+    // Forget what was disposed meanwhile, once the list doubled since the last look: a long-lived
+    // composite that takes one subscription per opened screen stays as long as what is live.
+    if (items_.size() >= pruneAt_) {
+        std::erase_if(items_, [](const DisposablePtr& d) { return d->IsDisposed(); });
+        pruneAt_ = std::max<size_t>(kPruneFloor, items_.size() * 2);
+    }
     items_.push_back(std::move(disposable));
 }
 
 void CompositeDisposable::Clear() {
     // Swapped out first: a disposed item may add to or clear this composite.
+    pruneAt_ = kPruneFloor;
     DisposeAll(std::exchange(items_, {}));
 }
 

@@ -33,6 +33,7 @@ public:
 
 // Disposes everything it holds at once. Adding to a disposed composite disposes the newcomer at once.
 // It also disposes its contents when destroyed, so subscriptions that capture its owner end with it.
+// Items disposed elsewhere are dropped as the list grows, so Count is about the live ones.
 class CompositeDisposable final : public IDisposable {
 public:
     CompositeDisposable() = default;
@@ -49,7 +50,9 @@ public:
     size_t Count() const { return items_.size(); }
 
 private:
+    static constexpr size_t kPruneFloor = 16;
     std::vector<DisposablePtr> items_;
+    size_t pruneAt_ = kPruneFloor;
     bool disposed_ = false;
 };
 

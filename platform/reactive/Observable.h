@@ -219,7 +219,9 @@ public:
     // Passes an element once `dueTimeSeconds` of game time went by without a newer one.
     Observable Throttle(double dueTimeSeconds) const;
     Observable<Unit> AsUnitObservable() const;
-    // The next element as a task. Fails when the stream ends without one; `token` cancels it.
+    // The next element as a task: cancelled when the stream completes without one or `token` is
+    // cancelled, failed by the stream's error. Only the subscription holds what completes it, so a
+    // stream dropped without a word frees the flows waiting for it.
     Platform::Async::Task<T> FirstAsTask(Platform::Async::CancellationToken token = {}) const;
 
 private:

@@ -339,23 +339,41 @@ Observable<Unit> Observable<T>::AsUnitObservable() const {
     return Select([](const T&) { return Unit{}; });
 }
 
+namespace Detail {
+
+// The one producer of a FirstAsTask: held only by the subscription, so a stream that goes away
+// without a word frees the flows waiting for it. Its token registration goes with it.
+template <class T>
+struct FirstWait {
+    FirstWait() = default;
+    FirstWait(const FirstWait&) = delete;
+    FirstWait& operator=(const FirstWait&) = delete;
+    ~FirstWait() { registration.Dispose(); }
+
+    Platform::Async::TaskCompletionSource<T> completion;
+    Platform::Async::CancellationTokenRegistration registration;
+};
+
+}  // namespace Detail
+
 template <class T>
 Platform::Async::Task<T> Observable<T>::FirstAsTask(Platform::Async::CancellationToken token) const {
-    using Platform::Async::TaskCompletionSource;
     if (token.IsCancellationRequested()) return Platform::Async::Task<T>::FromCanceled();
-    TaskCompletionSource<T> completion;
-    auto subscription = First().Subscribe([completion](const T& value) { completion.TrySetResult(value); },
-                                          [completion](std::exception_ptr error) { completion.TrySetException(error); },
-                                          [] {});
-    if (!completion.IsCompleted() && token.CanBeCanceled()) {
-        auto registration = token.Register([completion, subscription] {
+    auto wait = std::make_shared<Detail::FirstWait<T>>();
+    auto task = wait->completion.GetTask();
+    auto subscription = Take(1).Subscribe([wait](const T& value) { wait->completion.TrySetResult(value); },
+                                          [wait](std::exception_ptr error) { wait->completion.TrySetException(error); },
+                                          // Ended without an element: nothing is coming.
+                                          [wait] { wait->completion.TrySetCanceled(); });
+    if (!task.IsCompleted() && token.CanBeCanceled()) {
+        // Weak: the token may live in the awaiting flow, which must not own its producer.
+        wait->registration = token.Register([weak = std::weak_ptr<Detail::FirstWait<T>>(wait), subscription] {
+            auto held = weak.lock();
             subscription->Dispose();
-            completion.TrySetCanceled();
+            if (held) held->completion.TrySetCanceled();
         });
-        // A long-lived token must not collect one callback per finished task.
-        completion.GetTask().OnCompleted([registration]() mutable { registration.Dispose(); });
     }
-    return completion.GetTask();
+    return task;
 }
 
 }  // namespace Platform::Reactive

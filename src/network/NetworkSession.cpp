@@ -53,9 +53,14 @@ Platform::Realtime::NetworkObject* NetworkSession::NetworkObject() const {
 void NetworkSession::Update() {
     auto* runner = Runner();
     if (!runner || !IsNetworkSpawned()) return;
-    // A player object counts once the host has given it a character.
-    for (const auto& [player, objectId] : playerObjectIdMap_) {
+    // A player object counts once the host has given it a character. Both walks go over copies:
+    // a subscriber may attach or detach players (on the host that changes the maps at once).
+    const auto attached = playerObjectIdMap_;
+    for (const auto& [player, objectId] : attached) {
         if (playerObjectMap_.count(player)) continue;
+        // Detached or moved by a subscriber earlier in this walk.
+        auto live = playerObjectIdMap_.find(player);
+        if (live == playerObjectIdMap_.end() || live->second != objectId) continue;
         auto* object = runner->FindObject(objectId);
         auto* networkPlayer = object ? object->GetComponent<NetworkPlayer>() : nullptr;
         if (!networkPlayer || !networkPlayer->IsNetworkSpawned()) continue;
@@ -63,8 +68,9 @@ void NetworkSession::Update() {
         playerObjectMap_[player] = networkPlayer;
         onNetworkPlayerAdd_.OnNext(networkPlayer);
     }
+    const auto resolved = playerObjectMap_;
     std::vector<PlayerRef> gone;
-    for (const auto& [player, networkPlayer] : playerObjectMap_) {
+    for (const auto& [player, networkPlayer] : resolved) {
         if (playerObjectIdMap_.count(player)) continue;
         onNetworkPlayerRemove_.OnNext(networkPlayer.get());
         gone.push_back(player);

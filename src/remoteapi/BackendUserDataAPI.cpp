@@ -20,6 +20,8 @@ Platform::Async::Task<std::string> BackendUserDataAPI::Get(APIContext context, s
 Platform::Async::Task<> BackendUserDataAPI::Set(APIContext context, std::string key, std::string value,
                                                 bool isPrivate) {
     if (!cache_.InTable(key)) throw std::runtime_error(key + " not defined in BackendUserDataKey");
+    // The write is sent even when this object goes meanwhile; only the cache update needs it.
+    const auto values = cache_.Handle();
     auto filling = cache_.Fill(context);
     co_await filling;
     auto pending = BackendAPI::Call<Platform::Backend::EmptyResponse>(
@@ -32,7 +34,7 @@ Platform::Async::Task<> BackendUserDataAPI::Set(APIContext context, std::string 
             return BackendClientAPI::UpdateUserData(std::move(request));
         });
     co_await pending;
-    cache_.Put(key, std::move(value));
+    if (auto cache = values.lock()) (*cache)[key] = std::move(value);
 }
 
 Platform::Async::Task<> BackendUserDataAPI::Fetch(APIContext context) {

@@ -2,6 +2,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,8 +15,12 @@ namespace Orvik::RemoteAPI {
 
 // The cache behind the user-data API classes: after the first read it holds every key of its table,
 // "{}" for a key the player has no value under; a read after a drop asks for exactly the keys gone.
+// The values live apart from the cache object, so an answer that comes after its owner has gone
+// lands nowhere instead of in freed memory.
 class KeyedDataCache {
 public:
+    using Values = std::map<std::string, std::string>;
+
     using Reader = std::function<Platform::Backend::BackendClientAPI::Call<Platform::Backend::GetUserDataResult>(
         Platform::Backend::GetUserDataRequest)>;
 
@@ -28,13 +33,15 @@ public:
     // Throws Utils::KeyNotFoundException for a key the cache does not hold.
     const std::string& Cached(const std::string& key) const;
     bool InTable(std::string_view key) const;
-    void Put(const std::string& key, std::string value) { cache_[key] = std::move(value); }
-    void Drop(std::string_view key) { cache_.erase(std::string(key)); }
+    void Put(const std::string& key, std::string value) { (*cache_)[key] = std::move(value); }
+    void Drop(std::string_view key) { cache_->erase(std::string(key)); }
+    // For a flow that puts a value once an answer came: empty once the cache is gone.
+    std::weak_ptr<Values> Handle() const { return cache_; }
 
 private:
     std::vector<std::string> keys_;
     Reader reader_;
-    std::map<std::string, std::string> cache_;
+    std::shared_ptr<Values> cache_ = std::make_shared<Values>();
 };
 
 }  // namespace Orvik::RemoteAPI

@@ -5,8 +5,8 @@
 #include <exception>
 
 #include "platform/assets/Addressables.h"
+#include "platform/async/ComponentCancellation.h"
 #include "platform/async/PlayerLoopAwaits.h"
-#include "platform/async/TaskCompletionSource.h"
 #include "platform/core/Application.h"
 #include "platform/core/Debug.h"
 #include "platform/core/PlayerPrefs.h"
@@ -59,7 +59,6 @@
 namespace Orvik::Title {
 
 using Platform::Async::Task;
-using Platform::Async::TaskCompletionSource;
 using Platform::Core::Ref;
 using Platform::Reactive::Unit;
 using Authentication::AuthenticationException;
@@ -75,27 +74,6 @@ Authentication::Authentication& Auth() {
 }
 
 APIContext CurrentContext() { return APIContext(Auth().CurrentSession()); }
-
-// The last value a stream gave when it completed.
-template <class T>
-Task<T> LastValueOnCompletion(const Platform::Reactive::Observable<T>& stream) {
-    TaskCompletionSource<T> completion;
-    auto last = std::make_shared<std::optional<T>>();
-    auto subscription = stream.Subscribe([last](const T& value) { *last = value; },
-                                         [completion](std::exception_ptr error) { completion.TrySetException(error); },
-                                         [completion, last] {
-                                             if (*last) {
-                                                 completion.TrySetResult(**last);
-                                             } else {
-                                                 completion.TrySetException(std::make_exception_ptr(
-                                                     std::runtime_error("Sequence contains no elements.")));
-                                             }
-                                         });
-    auto result = completion.GetTask();
-    auto value = co_await result;
-    subscription->Dispose();
-    co_return value;
-}
 
 bool ParseBooleanText(std::string text, bool& value) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -210,13 +188,16 @@ Task<> TitleScene::StartGame() {
         auto notice = App::Require().NotifyError(error);
         co_await notice;
     }
+    if (!self) co_return;
     App::Reboot();
 }
 
 Task<> TitleScene::NotifyMaintenance() {
+    Ref<TitleScene> self(this);
     APIContext context(Auth().CurrentSession());
     auto pending = backendTitleDataAPI->GetTitleData(context);
     auto titleData = co_await pending;
+    if (!self) co_return;
     auto entry = titleData->find("MaintenanceInfo");
     if (entry == titleData->end()) throw std::out_of_range("The title data has no MaintenanceInfo");
     auto info = Json::Parse<SharedModels::MaintenanceInfo>(entry->second);
@@ -224,6 +205,8 @@ Task<> TitleScene::NotifyMaintenance() {
     co_await notice;
 }
 
+// Every await is followed by a look at `self`: a title destroyed meanwhile (a reboot, a scene
+// change) does nothing more, except for the steps whose loss would lose data.
 Task<> TitleScene::StartGameSteps() {
     Ref<TitleScene> self(this);
     // The stored credential of this title.
@@ -236,29 +219,31 @@ Task<> TitleScene::StartGameSteps() {
     if (!credential) {
         auto terms = UserAgreement();
         termsAgreed = co_await terms;
-        if (!termsAgreed) co_return;
+        if (!termsAgreed || !self) co_return;
         if (auto* attribution = AttributionController::Instance()) attribution->AgreeRegulation();
         auto balance = GameBalance();
         gameBalanceAgreed = co_await balance;
-        if (!gameBalanceAgreed) co_return;
+        if (!gameBalanceAgreed || !self) co_return;
         if (auto* attribution = AttributionController::Instance()) attribution->AgreeGameBalanceAdjustment();
         auto confirm = App::Confirm(TitleTexts::NewUserTitle, TitleTexts::NewUserMessage);
-        if (!co_await confirm) {
+        const bool confirmed = co_await confirm;
+        if (!self) co_return;
+        if (!confirmed) {
             auto notice = App::Require().NotifyInformation(TitleTexts::CancelledTitle, TitleTexts::NewUserCancelledMessage);
             co_await notice;
-            App::Reboot();
+            if (self) App::Reboot();
             co_return;
         }
-        if (!self) co_return;
         {
             LoadingBarrierScope barrier(Text(StringTableKey::CommunicatingWithServer));
+            // The backend account exists once this ends: its credential is stored even when the
+            // title has gone meanwhile, or the account would be left without a way back to it.
+            auto repository = credentialRepository;
             auto creation = Auth().CreateAccount(titleId, IsUseCustomId());
             credential = co_await creation;
+            if (credential) repository->Set(titleId, credential);
             if (!self) co_return;
-            if (credential) {
-                credentialRepository->Set(titleId, credential);
-                onCredentialAdd.OnNext(credential);
-            }
+            if (credential) onCredentialAdd.OnNext(credential);
         }
         if (!credential) {
             auto notice = App::Require().NotifyInformation(Text(StringTableKey::Error), Text(StringTableKey::CertificationFailed));
@@ -278,7 +263,9 @@ Task<> TitleScene::StartGameSteps() {
         }
         if (!self) co_return;
         auto baseUrl = titleDataRepository->Get("CDNBaseURL");
-        IDTransformer::SetRemoteBaseUrl((co_await baseUrl).value_or(""));
+        const auto remoteBaseUrl = co_await baseUrl;
+        if (!self) co_return;
+        IDTransformer::SetRemoteBaseUrl(remoteBaseUrl.value_or(""));
         AssetLoader::DownloadModule().ClearDownloadRequiredCache();
         bool catalogFailed = false;
         try {
@@ -287,11 +274,12 @@ Task<> TitleScene::StartGameSteps() {
         } catch (const AssetLoadException&) {
             catalogFailed = true;
         }
+        if (!self) co_return;
         barrier.Dispose();
         if (catalogFailed) {
             auto notice = App::Require().NotifyInformation(Text(StringTableKey::Error), TitleTexts::CatalogUpdateFailedMessage);
             co_await notice;
-            App::Reboot();
+            if (self) App::Reboot();
             co_return;
         }
     }
@@ -320,18 +308,20 @@ Task<> TitleScene::StartGameSteps() {
     if (termsDate == DateTimeMin && !termsAgreed) {
         auto terms = UserAgreement();
         termsAgreed = co_await terms;
-        if (!termsAgreed) co_return;
+        if (!termsAgreed || !self) co_return;
     }
     if (gameBalanceDate == DateTimeMin && !gameBalanceAgreed) {
         auto balance = GameBalance();
         gameBalanceAgreed = co_await balance;
-        if (!gameBalanceAgreed) co_return;
+        if (!gameBalanceAgreed || !self) co_return;
     }
 
     // The preload download.
     {
         auto download = App::DownloadPreloadAssets();
-        if (!co_await download) {
+        const bool downloaded = co_await download;
+        if (!self) co_return;
+        if (!downloaded) {
             App::Reboot();
             co_return;
         }
@@ -347,6 +337,7 @@ Task<> TitleScene::StartGameSteps() {
         if (gameBalanceAgreed) record.GameBalance = now;
         auto write = userAgreementRepository->Set(consentContext, record);
         co_await write;
+        if (!self) co_return;
     }
     if (auto* attribution = AttributionController::Instance()) attribution->CompleteFirstAssetDL();
 
@@ -403,11 +394,13 @@ Task<bool> TitleScene::LogInOrNotify(CredentialPtr credential, LoadingBarrierSco
 
 // A declined agreement ends the road with a notice and a reboot.
 Task<bool> TitleScene::AgreedOrReboot(Task<bool> dialog, const char* declinedMessage) {
+    Ref<TitleScene> self(this);
     bool agreed = co_await dialog;
+    if (!self) co_return false;
     if (!agreed) {
         auto notice = App::Require().NotifyInformation(TitleTexts::CancelledTitle, declinedMessage);
         co_await notice;
-        App::Reboot();
+        if (self) App::Reboot();
     }
     co_return agreed;
 }
@@ -422,8 +415,8 @@ Task<bool> TitleScene::UserAgreementDialog() {
     if (!dialog) throw std::logic_error("The terms template has no UserAgreementDialog");
     subscriptions.Add(dialog->OnTermsOfUseButton().Subscribe([this](Unit) { ShowTermsOfUse().Forget(); }));
     subscriptions.Add(dialog->OnPrivacyPolicyButton().Subscribe([this](Unit) { ShowPrivacyPolicy().Forget(); }));
-    // Subscribed before it can close, so the answer is not missed.
-    auto answer = LastValueOnCompletion(dialog->OnClose());
+    // Subscribed before it can close, so the answer is not missed; the title's end ends the wait.
+    auto answer = dialog->OnClose().FirstAsTask(Platform::Async::GetCancellationTokenOnDestroy(this));
     App::DoModal(go->GetComponent<UI::UIRoot>(), true);
     auto show = dialog->Show();
     co_await show;
@@ -434,7 +427,7 @@ Task<bool> TitleScene::GameBalanceDialog() {
     auto* go = InstantiateTemplate(gameBalanceDialogTemplate);
     auto* dialog = go->GetComponentInChildren<Title::GameBalanceDialog>(true);
     if (!dialog) throw std::logic_error("The game balance template has no GameBalanceDialog");
-    auto answer = LastValueOnCompletion(dialog->OnClose());
+    auto answer = dialog->OnClose().FirstAsTask(Platform::Async::GetCancellationTokenOnDestroy(this));
     App::DoModal(go->GetComponent<UI::UIRoot>(), true);
     auto show = dialog->Show();
     co_await show;
@@ -442,16 +435,19 @@ Task<bool> TitleScene::GameBalanceDialog() {
 }
 
 Task<> TitleScene::GuideToUpdate() {
+    Ref<TitleScene> self(this);
     auto notice = App::Require().NotifyInformation(Text(StringTableKey::UpdateRequired), Text(StringTableKey::UpdateRequiredMessage));
     co_await notice;
+    if (!self) co_return;
     Platform::Device::UrlOpener::OpenURL(AppSetting::CurrentProfile()->ExternalUrls().StoreUrl());
     App::Reboot();
 }
 
 Task<bool> TitleScene::TryToStartBattleTutorial() {
+    Ref<TitleScene> self(this);
     auto pending = tutorialProgressionRepository->Get(CurrentContext());
     auto progression = co_await pending;
-    if (progression.SurvivorTutorial) co_return false;
+    if (!self || progression.SurvivorTutorial) co_return false;
     App::LoadMainScene(*battleTutorialSceneAssetReference, TransitionType::Blood,
                        std::make_shared<Tutorial::BattleTutorialSceneToken>(SharedModels::PlayerRole::Survivor))
         .Forget();
@@ -491,10 +487,12 @@ Task<bool> TitleScene::TitleMenuDialog() {
 }
 
 Task<> TitleScene::ShowWebView(std::string url) {
+    Ref<TitleScene> self(this);
     UI::WebViewArg arg;
     arg.Url = std::move(url);
     auto creation = webViewDialogFactory->Create(arg);
     auto* root = co_await creation;
+    if (!self || !root) co_return;
     App::DoModal(root, true);
 }
 
@@ -515,8 +513,10 @@ Task<> TitleScene::OpenTwitter() {
 }
 
 Task<> TitleScene::ClearAssetBundleCache() {
+    Ref<TitleScene> self(this);
     auto confirm = App::Confirm(TitleTexts::DataRepairTitle, TitleTexts::DataRepairMessage);
-    if (!co_await confirm) co_return;
+    const bool confirmed = co_await confirm;
+    if (!confirmed || !self) co_return;
     Platform::Assets::Addressables::UnloadAllAssetBundles(false);
     Platform::Assets::Addressables::ClearDependencyCacheAsync(Platform::Assets::RuntimeKey(RemoteAssetLabel));
     App::Reboot();
@@ -563,34 +563,36 @@ Task<> TitleScene::AccountReset() {
     // First the confirmation, then the deletion view.
     {
         auto confirm = App::Confirm(Text(StringTableKey::AccountRemoveTitle), Text(StringTableKey::AccountRemoveMessage));
-        if (!co_await confirm) co_return;
+        const bool confirmed = co_await confirm;
+        if (!confirmed || !self) co_return;
     }
-    if (!self) co_return;
 
-    // The deletion view: its decide or cancel, first one only.
-    TaskCompletionSource<bool> decision;
+    // The deletion view: its decide or cancel, first one only. The wait is the stream's, so a view
+    // that goes unanswered (a scene change) takes the wait with it.
+    Task<bool> decision;
     {
         auto creation = deleteAccountConfirmAsyncFactory->Create();
         auto* root = co_await creation;
         if (!self || !root) co_return;
         auto* view = root->GetComponent<DeleteAccountConfirm>();
         if (!view) throw std::logic_error("The deletion template has no DeleteAccountConfirm");
-        subscriptions.Add(view->OnDecide().Subscribe([decision](Unit) { decision.TrySetResult(true); }));
-        subscriptions.Add(view->OnCancel().Subscribe([decision](Unit) { decision.TrySetResult(false); }));
+        auto answers = view->OnDecide().Select([](Unit) { return true; }).Merge(view->OnCancel().Select([](Unit) { return false; }));
+        decision = answers.FirstAsTask(Platform::Async::GetCancellationTokenOnDestroy(this));
         App::DoModal(root, true);
         auto show = view->Show();
         co_await show;
     }
     {
-        auto decided = decision.GetTask();
-        if (!co_await decided) co_return;
+        const bool decided = co_await decision;
+        if (!decided || !self) co_return;
     }
-    if (!self) co_return;
 
-    // Local data goes only once every identity was unlinked.
+    // Local data goes only once every identity was unlinked; once they are, it goes even when the
+    // title has gone meanwhile, or the device would keep a credential nothing can sign in to.
     bool unlinkFailed = false;
     {
         LoadingBarrierScope barrier(Text(StringTableKey::AccountRemoving));
+        auto repository = credentialRepository;
         try {
             auto unlink = accountLinkService->UnlinkAccount();
             co_await unlink;
@@ -599,12 +601,12 @@ Task<> TitleScene::AccountReset() {
             unlinkFailed = true;
         }
         if (!unlinkFailed) {
-            credentialRepository->Set(titleId, nullptr);
+            repository->Set(titleId, nullptr);
             Repository::EquippedPortableItemIdRepository::Clear();
             Repository::ReleasedScenarioRepository::Clear();
         }
     }
-    if (unlinkFailed) {
+    if (unlinkFailed && self) {
         auto notice = App::Require().NotifyInformation(Text(StringTableKey::Error), Text(StringTableKey::CertificationFailed));
         co_await notice;
     }

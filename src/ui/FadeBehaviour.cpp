@@ -1,5 +1,6 @@
 #include "src/ui/FadeBehaviour.h"
 
+#include "platform/async/ComponentCancellation.h"
 #include "platform/async/TaskCompletionSource.h"
 #include "platform/async/WhenAll.h"
 #include "platform/core/Engine.h"
@@ -121,7 +122,10 @@ Task<> FadeBehaviour::FadeInInternal(bool rewind, CancellationToken) {
     }
     for (auto& a : animations)
         if (auto* animation = a.get()) running.push_back(PlayAnimation(animation, "FadeIn"));
-    co_await Platform::Async::WhenAll(running);
+    // Targets may live on after this component (set by hand elsewhere): its end stops the wait.
+    auto all = Platform::Async::AttachExternalCancellation(Platform::Async::WhenAll(running),
+                                                          Platform::Async::GetCancellationTokenOnDestroy(this));
+    co_await all;
     SetInteractable(true);
 }
 
@@ -135,7 +139,9 @@ Task<> FadeBehaviour::FadeOutInternal(CancellationToken) {
         if (tween->gameObject()->activeInHierarchy()) running.push_back(TweenExtension::DOPlayBackwardsAsync(tween));
     for (auto& a : animations)
         if (auto* animation = a.get()) running.push_back(PlayAnimation(animation, "FadeOut"));
-    co_await Platform::Async::WhenAll(running);
+    auto all = Platform::Async::AttachExternalCancellation(Platform::Async::WhenAll(running),
+                                                          Platform::Async::GetCancellationTokenOnDestroy(this));
+    co_await all;
 }
 
 }  // namespace Orvik::UI

@@ -35,18 +35,27 @@ void LoadingBarrier::UpdateState(BarrierState state) {
     }
 }
 
+// Both jobs re-check the barrier after each await: a destroyed barrier's fade still ends.
 Task<> LoadingBarrier::ShowJob(CancellationToken token) {
+    Platform::Core::Ref<LoadingBarrier> self(this);
     if (auto* t = textRoot.get()) t->SetActive(true);
     if (auto* m = mask.get()) m->SetActive(true);
     co_await Platform::Async::NextFrame(token);
-    co_await FadeIn();
+    if (!self) co_return;
+    auto fade = FadeIn();
+    co_await fade;
 }
 
 Task<> LoadingBarrier::HideJob(CancellationToken) {
     // The job may start, or end its fade, after a request reopened the barrier; what it then
     // removes must still match the state, so the mask stays while the barrier is not hidden.
     if (currentBarrierState != BarrierState::Hide) co_return;
-    if (auto* t = textRoot.get(); t && t->activeSelf()) co_await FadeOut();
+    Platform::Core::Ref<LoadingBarrier> self(this);
+    if (auto* t = textRoot.get(); t && t->activeSelf()) {
+        auto fade = FadeOut();
+        co_await fade;
+        if (!self) co_return;
+    }
     if (auto* t = textRoot.get()) t->SetActive(false);
     if (currentBarrierState != BarrierState::Hide) co_return;
     if (auto* m = mask.get()) m->SetActive(false);

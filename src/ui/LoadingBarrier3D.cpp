@@ -7,18 +7,26 @@ namespace Orvik::UI {
 using Platform::Async::CancellationToken;
 using Platform::Async::Task;
 
+// The jobs re-check the barrier after each await: a fade of a destroyed barrier still ends (its
+// queue is disposed), and nothing of the barrier may be touched after that.
 Task<> LoadingBarrier3D::Enable() {
     queue.Enqueue([this](CancellationToken token) -> Task<> {
+        Platform::Core::Ref<LoadingBarrier3D> self(this);
         if (auto* m = mask.get()) m->SetActive(true);
         co_await Platform::Async::NextFrame(token);
-        co_await FadeIn();
+        if (!self) co_return;
+        auto fade = FadeIn();
+        co_await fade;
     });
     return queue.Wait();
 }
 
 void LoadingBarrier3D::Disable() {
     queue.Enqueue([this](CancellationToken) -> Task<> {
-        co_await FadeOut();
+        Platform::Core::Ref<LoadingBarrier3D> self(this);
+        auto fade = FadeOut();
+        co_await fade;
+        if (!self) co_return;
         if (auto* m = mask.get()) m->SetActive(false);
     });
 }

@@ -50,10 +50,24 @@ void TaskQueue::Update() {
     RunBatch(state_).Forget();
 }
 
+namespace {
+
+// Clears the busy mark however the batch ends: finished, or freed with its flow because a job
+// awaited something that can no longer finish.
+struct BusyMark {
+    explicit BusyMark(bool& busy) : busy(busy) { busy = true; }
+    ~BusyMark() { busy = false; }
+    BusyMark(const BusyMark&) = delete;
+    BusyMark& operator=(const BusyMark&) = delete;
+    bool& busy;
+};
+
+}  // namespace
+
 Task<> TaskQueue::RunBatch(std::shared_ptr<State> state) {
     if (state->hasCurrent || state->queue.empty()) co_return;
     if (!state->cancellationTokenSource) state->cancellationTokenSource.emplace();
-    state->hasCurrent = true;
+    BusyMark busy(state->hasCurrent);
     int counter = 0;
     while (!state->queue.empty() && counter < state->throughput) {
         QueuedTask job = std::move(state->queue.front().task);
@@ -71,12 +85,12 @@ Task<> TaskQueue::RunBatch(std::shared_ptr<State> state) {
         ++counter;
     }
     co_await Platform::Async::NextFrame();
-    state->hasCurrent = false;
 }
 
 Task<> TaskQueue::Wait() {
     auto state = state_;
-    while (!state->queue.empty() || state->hasCurrent) co_await Platform::Async::NextFrame();
+    // A disposed queue runs nothing more, so only the batch in progress is waited for.
+    while ((!state->queue.empty() && !state->disposed) || state->hasCurrent) co_await Platform::Async::NextFrame();
 }
 
 Task<> TaskQueue::Cancel() { return CancelState(state_); }

@@ -31,7 +31,8 @@ public:
     // The same; `onDropped` runs (once) if the job never runs.
     void Enqueue(QueuedTask task, DroppedTaskHandler onDropped);
     void Update();
-    // Completes once no job waits and no batch runs (checked once per frame).
+    // Completes once no job waits and no batch runs (checked once per frame); on a disposed queue,
+    // once the batch in progress ended or was freed.
     Platform::Async::Task<> Wait();
     // Cancels the running job's token, drops waiting jobs and waits for the batch to end.
     Platform::Async::Task<> Cancel();

@@ -129,6 +129,37 @@ TEST_F(SessionTest, APeerThatJoinsLateIsBroughtUpToDate) {
     EXPECT_EQ(peers[1].Session()->PlayerRefs(), host->PlayerRefs());
 }
 
+// The host's own subscriber detaches each newcomer as it is mapped: the walk must survive the
+// entry it stands on going away.
+TEST_F(SessionTest, ASubscriberThatDetachesAPlayerDuringTheMappingIsSafe) {
+    auto peers = Match("room-detach", 2);
+    Connect(peers[0]);
+    peers[0].network = Await(peers[0].connect, 600);
+    auto* host = peers[0].Session();
+    ASSERT_NE(host, nullptr);
+    const PlayerRef hostRef = peers[0].Ref();
+    std::vector<PlayerRef> added;
+    std::vector<PlayerRef> removed;
+    Platform::Reactive::CompositeDisposable subscriptions;
+    subscriptions.Add(host->OnNetworkPlayerAdd().Subscribe([&](Network::NetworkPlayer* player) {
+        const PlayerRef ref = player->PlayerRef.Get();
+        if (ref == hostRef) return;
+        added.push_back(ref);
+        host->DetachPlayerObject(ref);
+    }));
+    subscriptions.Add(host->OnNetworkPlayerRemove().Subscribe(
+        [&](Network::NetworkPlayer* player) { removed.push_back(player->PlayerRef.Get()); }));
+    for (int i = 1; i <= 2; ++i) {
+        Connect(peers[i]);
+        peers[i].network = Await(peers[i].connect, 1200);
+    }
+    ASSERT_TRUE(RunUntil([&] { return removed.size() == 2; }, 1200));
+    RunFrames(5);
+    EXPECT_EQ(added.size(), 2u);
+    EXPECT_EQ(removed, added) << "each detached newcomer leaves the mapping again";
+    for (auto* player : host->Players()) EXPECT_EQ(player->PlayerRef.Get(), hostRef);
+}
+
 TEST_F(SessionTest, TheHostsAnnouncementsRunOnEveryPeer) {
     auto* hub = Platform::Core::GameObject::Create("BattleSession")->AddComponent<Network::BattleSession>();
     auto peers = StartRoom("room-battle", 2);

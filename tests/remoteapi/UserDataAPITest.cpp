@@ -151,6 +151,21 @@ TEST_F(UserDataAPITest, SetFetchesTheTableFirstAndKeepsTheWrittenValue) {
     EXPECT_EQ(transport->Bodies("UpdateUserData").back()["Permission"], "Private");
 }
 
+// A screen's container (and its API objects) may go while a write is on its way.
+TEST_F(UserDataAPITest, ASetWhoseAPIWentMeanwhileStillWritesAndTouchesNothingElse) {
+    for (const bool filled : {false, true}) {
+        SCOPED_TRACE(filled ? "cache filled" : "cache empty");
+        auto api = std::make_unique<BackendUserDataAPI>();
+        if (filled) Await(api->Fetch(context));
+        transport->sent.clear();
+        auto set = api->Set(context, "TutorialProgression", R"({"KillerTutorial":true})", false);
+        api.reset();
+        ASSERT_TRUE(RunUntil([&] { return set.IsCompleted(); }, 600));
+        EXPECT_FALSE(set.IsFaulted());
+        EXPECT_EQ(Sent("UpdateUserData"), 1u);
+    }
+}
+
 TEST_F(UserDataAPITest, AFailedReadLeavesTheCacheAsItWas) {
     auto forged = context;
     Platform::Backend::LoginResult login;

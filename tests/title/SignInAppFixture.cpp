@@ -38,7 +38,12 @@ void SignInAppFixture::SetUp() {
     backendOptions.seedDir = SeedFolder();
     backendOptions.identityVerifier = identities;
     backend = std::make_unique<Orvik::Services::Backend::BackendService>(backendOptions);
-    Orvik::Services::Backend::Functions::GameFunctions::Register(backend->Functions());
+    // The pub/sub addresses it hands out name no socket: the application's channels fail to connect
+    // at a set frame, not when a refusal from the default port comes in (or a foreign service there
+    // answers), which depends on the machine.
+    Orvik::Services::Backend::Functions::GameFunctionsOptions functions;
+    functions.pubSub.baseUrl = "none://pubsub.invalid";
+    Orvik::Services::Backend::Functions::GameFunctions::Register(backend->Functions(), std::move(functions));
     transport = std::make_shared<Orvik::Testing::RecordingTransport>(std::make_shared<Platform::Backend::ServiceBackendTransport>(*backend));
     Platform::Backend::BackendSettings::SetTransport(transport);
     Platform::SignIn::SignInSettings::Reset();

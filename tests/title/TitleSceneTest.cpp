@@ -24,11 +24,13 @@
 #include "src/title/DataTransferAttention.h"
 #include "src/title/DataTransferConfirm.h"
 #include "src/title/DeleteAccountConfirm.h"
+#include "src/title/GameBalanceDialog.h"
 #include "src/title/TitleView.h"
 #include "src/title/TitleMenuDialog.h"
 #include "src/title/TitleTexts.h"
 #include "src/title/UserAgreementDialog.h"
 #include "src/tutorial/BattleTutorialSceneToken.h"
+#include "src/ui/ConfirmationDialog.h"
 #include "src/ui/DialogParts.h"
 #include "src/ui/NotificationDialog.h"
 #include "tests/title/TitleSceneFixture.h"
@@ -292,6 +294,47 @@ TEST_F(TitleSceneTest, APressWhileTheRoadRunsStartsNoSecondRoad) {
     EXPECT_EQ(Live<UserAgreementDialog>().size(), 1u);
 }
 
+// The agreement dialog lives in the application's modal layer, so it can be answered after the
+// title that asked has gone (a reboot or scene change on its way): that road does nothing more.
+TEST_F(TitleSceneTest, ARoadWhoseTitleWentMidAgreementDoesNothingAfterTheAnswer) {
+    const bool answers[] = {true, false};
+    ASSERT_TRUE(Start());
+    for (const bool agree : answers) {
+        SCOPED_TRACE(agree ? "agreed" : "declined");
+        const int reboots = Reboots();
+        PressStart();
+        ASSERT_NE(Shown<UserAgreementDialog>(), nullptr);
+        Platform::Core::Object::DestroyImmediate(Root()->gameObject());
+        ASSERT_EQ(Root(), nullptr);
+        ASSERT_TRUE(AnswerUserAgreement(agree));
+        Settle(60);
+        EXPECT_TRUE(Live<GameBalanceDialog>().empty());
+        EXPECT_TRUE(Live<UI::NotificationDialog>().empty()) << "no declined notice";
+        EXPECT_EQ(Reboots(), reboots);
+        ASSERT_TRUE(Restart());
+    }
+}
+
+// Once the backend made the account, its credential is the only way back to it.
+TEST_F(TitleSceneTest, ACreatedAccountIsStoredEvenWhenTheTitleGoesMeanwhile) {
+    ASSERT_TRUE(Start());
+    PressStart();
+    ASSERT_TRUE(AnswerUserAgreement(true));
+    ASSERT_TRUE(AnswerGameBalance(true));
+    auto* confirm = Shown<UI::ConfirmationDialog>(300);
+    ASSERT_NE(confirm, nullptr);
+    transport->sent.clear();
+    UI::DialogParts::RaiseClick(confirm->confirmButton);
+    ASSERT_TRUE(RunUntil([&] { return !Sent("Login").empty(); }, 300));
+    Platform::Core::Object::DestroyImmediate(Root()->gameObject());
+    Settle(60);
+    auto stored = StoredCredential();
+    ASSERT_TRUE(stored);
+    EXPECT_FALSE(stored->PlayFabId.empty());
+    EXPECT_TRUE(added.empty()) << "a gone title publishes nothing";
+    EXPECT_TRUE(Live<UI::NotificationDialog>().empty());
+}
+
 TEST_F(TitleSceneTest, ARestoreFromTheTitleScreenTakesOverTheAccountOnlyWhenTheTransferIsDecided) {
     ASSERT_TRUE(Start());
     std::shared_ptr<AccountLinkService> service;
@@ -385,6 +428,22 @@ TEST_F(AccountResetTest, ARefusedUnlinkStopsTheDeletionWithANoticeAndKeepsEveryt
     EXPECT_EQ(TakeNotice(), Texts(Text(StringTableKey::Error), Text(StringTableKey::CertificationFailed)));
     EXPECT_TRUE(LocalDataKept());
     EXPECT_EQ(StoredCredential()->PlayFabId, credential->PlayFabId);
+}
+
+// A scene change takes the deletion view away unanswered: the reset's wait goes with it.
+TEST_F(AccountResetTest, ADeletionViewClosedUnansweredLeavesNoWaitingFlow) {
+    PressTitleMenu();
+    auto* menu = Shown<TitleMenuDialog>();
+    ASSERT_NE(menu, nullptr);
+    const int withMenu = Platform::Async::TaskScheduler::SuspendedFlowCount();
+    UI::DialogParts::RaiseClick(menu->accountResetButton);
+    EXPECT_FALSE(AnswerConfirm(true).first.empty());
+    auto* view = Shown<DeleteAccountConfirm>();
+    ASSERT_NE(view, nullptr);
+    Platform::Core::Object::DestroyImmediate(view->gameObject());
+    Settle(30);
+    EXPECT_EQ(Platform::Async::TaskScheduler::SuspendedFlowCount(), withMenu);
+    EXPECT_TRUE(LocalDataKept());
 }
 
 TEST_F(AccountResetTest, ACancelledConfirmationDeletesNothing) {

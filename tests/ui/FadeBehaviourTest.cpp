@@ -193,6 +193,34 @@ TEST_F(FadeBehaviourTest, TargetsSetByHandAreKeptAndAFadeWithoutTargetsStillSwit
     EXPECT_FALSE(fade->Visible());
 }
 
+// Destroyed mid-fade, with its targets (a closed view) or without them (targets set by hand on
+// another object, whose tween still finishes): the waits end, no flow stays and nothing is touched.
+TEST_F(FadeBehaviourTest, AFadeOfADestroyedViewEndsAndTouchesNothing) {
+    auto* outside = GameObject::Create("Outside");
+    auto* outsideGroup = outside->AddComponent<CanvasGroup>();
+    auto* outsideTween = AddTween(outside, outsideGroup);
+    auto* manual = GameObject::Create("Manual");
+    auto* manualFade = manual->AddComponent<FadeBehaviour>();
+    manualFade->setTargetManually = true;
+    manualFade->tweens = {Platform::Core::Ref<TweenAnimation>(outsideTween)};
+    manualFade->canvasGroups = {Platform::Core::Ref<CanvasGroup>(outsideGroup)};
+    RunFrames(1);
+    const int flowsBefore = Platform::Async::TaskScheduler::SuspendedFlowCount();
+
+    auto viewIn = fader->FadeIn();
+    auto manualIn = manualFade->FadeIn();
+    RunFrames(2);
+    ASSERT_TRUE(tween->IsPlaying());
+    Platform::Core::Object::Destroy(fader->gameObject());
+    Platform::Core::Object::Destroy(manual);
+    ASSERT_TRUE(RunUntil([&] { return completes == 1; }, 20)) << "the outside tween finishes";
+    RunFrames(3);
+    EXPECT_TRUE(viewIn.IsCompleted());
+    EXPECT_TRUE(manualIn.IsCompleted());
+    EXPECT_FALSE(outsideGroup->interactable) << "a destroyed fade opened its targets to input";
+    EXPECT_EQ(Platform::Async::TaskScheduler::SuspendedFlowCount(), flowsBefore);
+}
+
 TEST_F(FadeBehaviourTest, ADestroyedFadeDropsWhatWaitsAndIgnoresLaterRequests) {
     auto out = fader->FadeOut();  // waits for the next pump
     Platform::Core::Object::DestroyImmediate(fader);

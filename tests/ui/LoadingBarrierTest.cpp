@@ -171,4 +171,28 @@ TEST_F(LoadingBarrierTest, TheThreeDimensionalBarrierResumesEveryCallerOnceShown
     EXPECT_FALSE(barrier3D->Visible());
 }
 
+TEST_F(LoadingBarrierTest, AThreeDimensionalBarrierDestroyedMidFadeLeavesNoFlow) {
+    auto* barrier3D = Spawn(UITemplates::LoadingBarrier3DTemplate(900))->GetComponent<LoadingBarrier3D>();
+    auto shown = barrier3D->Enable();
+    ASSERT_TRUE(RunUntilDone(shown, 30));
+    const int flowsBefore = Platform::Async::TaskScheduler::SuspendedFlowCount();
+    barrier3D->Disable();
+    RunFrames(2);
+    ASSERT_TRUE(barrier3D->mask->activeSelf()) << "still fading out";
+    Platform::Core::Object::Destroy(barrier3D->gameObject());
+    RunFrames(10);
+    EXPECT_EQ(Platform::Async::TaskScheduler::SuspendedFlowCount(), flowsBefore);
+
+    // Destroyed while its showing waits for its first frame.
+    auto* other = Spawn(UITemplates::LoadingBarrier3DTemplate(900))->GetComponent<LoadingBarrier3D>();
+    RunFrames(1);
+    const int flowsAgain = Platform::Async::TaskScheduler::SuspendedFlowCount();
+    auto showing = other->Enable();
+    RunFrames(1);
+    Platform::Core::Object::Destroy(other->gameObject());
+    RunFrames(5);
+    EXPECT_TRUE(showing.IsCompleted());
+    EXPECT_EQ(Platform::Async::TaskScheduler::SuspendedFlowCount(), flowsAgain);
+}
+
 }  // namespace

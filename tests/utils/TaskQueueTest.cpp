@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -153,6 +155,42 @@ TEST_F(TaskQueueTest, DroppingTheQueueWhileAJobRunsIsSafe) {
     }
     gate.TrySetResult();
     RunFrames(2);
+}
+
+// A job whose awaited source is dropped is freed, never resumed: the queue must not stay busy.
+TEST_F(TaskQueueTest, AJobFreedInsteadOfFinishedLeavesTheQueueUsable) {
+    const int flowsBefore = TaskScheduler::SuspendedFlowCount();
+    Orvik::TaskQueue queue(10, 1);
+    auto gate = std::make_shared<std::optional<TaskCompletionSource<>>>(std::in_place);
+    queue.Enqueue([gate](CancellationToken) -> Task<> {
+        auto pending = (*gate)->GetTask();
+        co_await pending;
+    });
+    queue.Update();
+    ASSERT_TRUE(queue.IsBusy());
+    auto wait = queue.Wait();
+    gate->reset();  // nothing can finish the job any more
+    EXPECT_FALSE(queue.IsBusy());
+
+    queue.Enqueue(Record(2));
+    Tick(queue, 3);
+    EXPECT_EQ(ran, std::vector<int>{2});
+    EXPECT_TRUE(wait.IsCompleted());
+
+    // The same with a disposed queue: its wait and its disposal end instead of polling for ever.
+    Orvik::TaskQueue disposed(10, 1);
+    gate->emplace();
+    disposed.Enqueue([gate](CancellationToken) -> Task<> {
+        auto pending = (*gate)->GetTask();
+        co_await pending;
+    });
+    disposed.Update();
+    auto disposedWait = disposed.Wait();
+    disposed.Dispose();
+    gate->reset();
+    RunFrames(2);
+    EXPECT_TRUE(disposedWait.IsCompleted());
+    EXPECT_EQ(TaskScheduler::SuspendedFlowCount(), flowsBefore);
 }
 
 }  // namespace

@@ -72,6 +72,25 @@ TEST(CompositeDisposableTest, AnItemMayDisposeTheCompositeWhileBeingDisposed) {
     EXPECT_EQ(c.disposed, 1);
 }
 
+// A screen opened again and again: each opening adds subscriptions that end with the screen.
+TEST(CompositeDisposableTest, ItemsEndedElsewhereAreDroppedAsTheListGrows) {
+    Counter c;
+    CompositeDisposable composite;
+    auto kept = c.Make();
+    composite.Add(kept);
+    for (int opening = 0; opening < 200; ++opening) {
+        Subject<int> clicks;
+        composite.Add(clicks.Subscribe([](int) {}));   // ended by its stream
+        auto closed = c.Make();
+        composite.Add(closed);
+        closed->Dispose();                              // disposed by its owner
+        clicks.OnCompleted();
+    }
+    EXPECT_LT(composite.Count(), 40u);
+    composite.Dispose();
+    EXPECT_EQ(c.disposed, 201) << "the live item is still disposed with the composite";
+}
+
 TEST(SerialDisposableTest, ReplacingDisposesThePreviousOne) {
     Counter c;
     SerialDisposable serial;

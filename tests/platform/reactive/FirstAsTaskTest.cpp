@@ -13,6 +13,7 @@ using namespace Platform::Reactive;
 using Platform::Async::CancellationTokenSource;
 using Platform::Async::OperationCanceledException;
 using Platform::Async::Task;
+using Platform::Async::TaskScheduler;
 
 namespace {
 
@@ -80,17 +81,39 @@ TEST_F(FirstAsTaskTest, CancellingAfterTheElementChangesNothing) {
     EXPECT_EQ(task.GetResult(), 2);
 }
 
-TEST_F(FirstAsTaskTest, EndingWithoutAnElementFailsIt) {
+TEST_F(FirstAsTaskTest, EndingWithoutAnElementCancelsItAndAnErrorFailsIt) {
     auto emptied = subject.FirstAsTask();
     subject.OnCompleted();
-    ASSERT_TRUE(emptied.IsFaulted());
-    EXPECT_THROW(emptied.GetResult(), EmptySequenceException);
+    ASSERT_TRUE(emptied.IsCanceled());
+    EXPECT_THROW(emptied.GetResult(), OperationCanceledException);
+    EXPECT_TRUE(Observable<int>::Empty().FirstAsTask().IsCanceled());
 
     Subject<int> failing;
     auto failed = failing.FirstAsTask();
     failing.OnError(std::make_exception_ptr(std::runtime_error("stream broke")));
     ASSERT_TRUE(failed.IsFaulted());
     EXPECT_THROW(failed.GetResult(), std::runtime_error);
+}
+
+// The waiting flow keeps its own token source, as a flow with a local deadline does.
+Task<> AwaitWithOwnToken(Observable<int> stream, bool& resumed) {
+    CancellationTokenSource mine;
+    auto next = stream.FirstAsTask(mine.Token());
+    stream = Observable<int>();  // the flow keeps only the task
+    co_await next;
+    resumed = true;
+}
+
+TEST_F(FirstAsTaskTest, AStreamDroppedWithoutAWordFreesTheWaitingFlow) {
+    const int before = TaskScheduler::SuspendedFlowCount();
+    bool resumed = false;
+    {
+        Subject<int> doomed;
+        AwaitWithOwnToken(doomed, resumed).Forget();
+        EXPECT_EQ(TaskScheduler::SuspendedFlowCount(), before + 1);
+    }
+    EXPECT_EQ(TaskScheduler::SuspendedFlowCount(), before) << "the token's registration kept the flow";
+    EXPECT_FALSE(resumed);
 }
 
 }  // namespace
