@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "platform/core/Debug.h"
+#include "tests/testing/AsanOptions.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define ORVIK_ASAN 1
@@ -13,9 +14,11 @@
 #endif
 
 #ifdef ORVIK_ASAN
-// Freed memory is filled, so a flow that resumes into a destroyed object reads garbage and fails
-// loudly even after the allocator has reused the block. $ASAN_OPTIONS still overrides.
-extern "C" const char* __asan_default_options() { return "max_free_fill_size=4096:free_fill_byte=190"; }
+extern "C" __attribute__((weak)) const char* OrvikTestAsanOptions();
+
+extern "C" const char* __asan_default_options() {
+    return OrvikTestAsanOptions ? OrvikTestAsanOptions() : ORVIK_TEST_ASAN_OPTIONS;
+}
 #endif
 
 int main(int argc, char** argv) {

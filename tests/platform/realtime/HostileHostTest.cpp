@@ -6,10 +6,11 @@
 #include "tests/platform/realtime/RealtimeFixture.h"
 #include "tests/platform/realtime/support/LogCounter.h"
 #include "tests/platform/realtime/support/ResidentMemory.h"
+#include "tests/testing/AsanOptions.h"
 
 // The flood tests of this binary measure resident memory, which the sanitizer's default quarantine of
 // freed blocks (256 MB) would swamp; a small one still catches late uses of what was just freed.
-extern "C" const char* __asan_default_options() { return "quarantine_size_mb=16"; }
+extern "C" const char* OrvikTestAsanOptions() { return ORVIK_TEST_ASAN_OPTIONS ":quarantine_size_mb=16"; }
 
 namespace Orvik::Testing {
 namespace hostile_host_test {
