@@ -19,6 +19,8 @@ extern "C" __attribute__((weak)) const char* OrvikTestAsanOptions();
 extern "C" const char* __asan_default_options() {
     return OrvikTestAsanOptions ? OrvikTestAsanOptions() : ORVIK_TEST_ASAN_OPTIONS;
 }
+
+extern "C" const char* __ubsan_default_options() { return "print_stacktrace=1" ORVIK_SANITIZER_SYMBOLIZER; }
 #endif
 
 int main(int argc, char** argv) {
