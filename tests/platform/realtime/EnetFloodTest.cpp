@@ -17,9 +17,8 @@
 #include <thread>
 #include <vector>
 
-#include "services/backend/BackendService.h"
-#include "services/realtime/SessionDirectory.h"
 #include "tests/platform/realtime/support/ChildProcess.h"
+#include "tests/platform/realtime/support/LocalRealtimeServices.h"
 #include "tests/platform/realtime/support/ResidentMemory.h"
 #include "tests/testing/EngineFixture.h"
 
@@ -93,10 +92,10 @@ private:
                     ENetProtocolHeader header;
                     ENetProtocolConnect connect;
                 } datagram{};
-                datagram.header.peerID = ENET_HOST_TO_NET_16(ENET_PROTOCOL_MAXIMUM_PEER_ID | ENET_PROTOCOL_HEADER_FLAG_SENT_TIME);
+                datagram.header.peerID = ENET_HOST_TO_NET_16(static_cast<enet_uint16>(int{ENET_PROTOCOL_MAXIMUM_PEER_ID} | int{ENET_PROTOCOL_HEADER_FLAG_SENT_TIME}));
                 datagram.header.sentTime = ENET_HOST_TO_NET_16(static_cast<enet_uint16>(random()));
                 auto& c = datagram.connect;
-                c.header.command = ENET_PROTOCOL_COMMAND_CONNECT | ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE;
+                c.header.command = static_cast<enet_uint8>(int{ENET_PROTOCOL_COMMAND_CONNECT} | int{ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE});
                 c.header.channelID = 0xFF;
                 c.header.reliableSequenceNumber = ENET_HOST_TO_NET_16(1);
                 c.outgoingPeerID = ENET_HOST_TO_NET_16(static_cast<enet_uint16>(i));
@@ -184,14 +183,7 @@ struct Resident {
 // joins. The client joins within 3 s, and neither process grows by more than 64 MB.
 TEST(EnetFloodTest, ARealClientJoinsWithinThreeSecondsWhileTheHostIsFlooded) {
     ASSERT_EQ(enet_initialize(), 0);
-    TempDir data;
-    Services::Backend::BackendServiceOptions backendOptions;
-    backendOptions.dataDir = data.path() + "/backend";
-    backendOptions.seedDir = std::string(ORVIK_SOURCE_DIR) + "/assets/services";
-    Services::Backend::BackendService backend(backendOptions);
-    backend.Start();
-    Services::Realtime::SessionDirectory directory({}, backend);
-    directory.Start();
+    LocalRealtimeServices services;
 
     std::vector<FloodCase> cases{
         {"handshakes", FloodKind::Handshakes, 8, 8},
@@ -205,9 +197,9 @@ TEST(EnetFloodTest, ARealClientJoinsWithinThreeSecondsWhileTheHostIsFlooded) {
         auto peer = [&](const std::string& role, const std::string& user) {
             return std::make_unique<ChildProcess>(std::vector<std::string>{
                 REALTIME_TEST_PEER, "--role", role, "--session", session, "--backend",
-                "http://127.0.0.1:" + std::to_string(backend.Port()), "--directory", directory.BaseUrl(), "--user",
+                services.BackendUrl(), "--directory", services.DirectoryUrl(), "--user",
                 session + "-" + user, "--clients", "1", "--linger", "6", "--port", std::to_string(port), "--data-dir",
-                data.path() + "/" + session + "-" + user});
+                services.DataDir(session + "-" + user)});
         };
         auto pumpUntil = [](const std::vector<ChildProcess*>& children, double seconds, const std::function<bool()>& done,
                             const std::function<void()>& sample = {}) {
@@ -269,8 +261,7 @@ TEST(EnetFloodTest, ARealClientJoinsWithinThreeSecondsWhileTheHostIsFlooded) {
         EXPECT_LE(clientMemory.peak - clientMemory.before, 64.0);
         EXPECT_LE(hostMemory.after - hostMemory.before, 32.0);
     }
-    directory.Stop();
-    backend.Stop();
+    services.Stop();
 }
 
 }  // namespace enet_flood_test

@@ -7,9 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "services/backend/BackendService.h"
-#include "services/realtime/SessionDirectory.h"
 #include "tests/platform/realtime/support/ChildProcess.h"
+#include "tests/platform/realtime/support/LocalRealtimeServices.h"
 #include "tests/testing/EngineFixture.h"
 
 namespace Orvik::Testing {
@@ -19,20 +18,13 @@ namespace {
 // and the session directory of this process, plus a fourth process with a bad token, which the
 // directory refuses before it ever reaches the host.
 TEST(EnetProcessTest, AHostAndTwoClientsPlayOneSessionAcrossProcesses) {
-    TempDir data;
-    Services::Backend::BackendServiceOptions backendOptions;
-    backendOptions.dataDir = data.path() + "/backend";
-    backendOptions.seedDir = std::string(ORVIK_SOURCE_DIR) + "/assets/services";
-    Services::Backend::BackendService backend(backendOptions);
-    backend.Start();
-    Services::Realtime::SessionDirectory directory({}, backend);
-    directory.Start();
+    LocalRealtimeServices services;
 
     auto peer = [&](const std::string& role, const std::string& user, bool badToken = false) {
         std::vector<std::string> args{REALTIME_TEST_PEER, "--role", role, "--session", "enet-room",
-                                      "--backend", "http://127.0.0.1:" + std::to_string(backend.Port()),
-                                      "--directory", directory.BaseUrl(), "--user", "enet-" + user,
-                                      "--clients", "2", "--refusals", "0", "--data-dir", data.path() + "/" + user};
+                                      "--backend", services.BackendUrl(),
+                                      "--directory", services.DirectoryUrl(), "--user", "enet-" + user,
+                                      "--clients", "2", "--refusals", "0", "--data-dir", services.DataDir(user)};
         if (badToken) args.push_back("--bad-token");
         return std::make_unique<ChildProcess>(args);
     };
@@ -74,8 +66,7 @@ TEST(EnetProcessTest, AHostAndTwoClientsPlayOneSessionAcrossProcesses) {
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(callers, expected);
     EXPECT_EQ(host.Value("host-players"), "3");
-    directory.Stop();
-    backend.Stop();
+    services.Stop();
 }
 
 }  // namespace
