@@ -15,6 +15,7 @@
 
 #include "platform/core/Debug.h"
 #include "services/http/AcceptErrors.h"
+#include "services/http/SourceAddress.h"
 
 namespace Orvik::Services::Http {
 namespace {
@@ -279,18 +280,6 @@ private:
     bool live_ = false;         // a whole request header came in
 };
 
-// The source a connection is counted against; an IPv4 peer on an IPv6 listener counts as itself.
-static std::string SourceOf(const tcp::socket& socket) {
-    beast::error_code ec;
-    auto endpoint = socket.remote_endpoint(ec);
-    if (ec) return {};
-    auto address = endpoint.address();
-    if (address.is_v6() && address.to_v6().is_v4_mapped()) {
-        return asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6()).to_string();
-    }
-    return address.to_string();
-}
-
 void HttpServer::Impl::Accept() {
     acceptor->async_accept(asio::make_strand(*ioc), [self = shared_from_this()](beast::error_code ec, tcp::socket socket) {
         self->OnAccept(ec, std::move(socket));
@@ -319,7 +308,7 @@ void HttpServer::Impl::OnAccept(beast::error_code ec, tcp::socket socket) {
         return Accept();
     }
     outOfDescriptors = false;
-    auto source = SourceOf(socket);
+    auto source = SourceAddress(socket);
     if (sessionCount >= options.maxSessions || !Admit(source)) {
         beast::error_code ignored;
         socket.close(ignored);
