@@ -51,12 +51,16 @@ void EmbeddedServices::Start() {
         push_ = std::make_shared<Services::Push::PushService>(push);
         push_->Start();
         backend.pushRegistry = push_;
-        backend_ = std::make_unique<Services::Backend::BackendService>(backend);
         // The backend signs the pub/sub clients' tokens with a secret that lives as long as this run.
         Services::PubSub::PubSubServiceOptions pubsub;
         pubsub.tokenSecret = Services::PubSub::PubSubAccessToken::NewSecret();
         pubsub_ = std::make_shared<Services::PubSub::PubSubService>(pubsub);
         pubsub_->Start();
+        // The team hub follows the backend's groups: a player taken out of one leaves its group there.
+        backend.groupMemberRemoved = [weak = std::weak_ptr(pubsub_)](const std::string& group, const std::string& player) {
+            if (auto service = weak.lock()) service->RemoveGroupMember("Team", group, player);
+        };
+        backend_ = std::make_unique<Services::Backend::BackendService>(backend);
         Services::Backend::Functions::GameFunctionsOptions functions;
         functions.pubSub.baseUrl = pubsub_->BaseUrl();
         functions.pubSub.tokenSecret = pubsub.tokenSecret;
