@@ -261,7 +261,8 @@ private:
     void Drain() {
         if (drained_ >= kDrainLimit) return;
         if (drained_ == 0) stream_.expires_after(kDrainTime);
-        stream_.async_read_some(asio::buffer(drainBuffer_), [self = shared_from_this()](beast::error_code ec, std::size_t n) {
+        if (!drainBuffer_) drainBuffer_ = std::make_unique<std::array<char, 16 * 1024>>();
+        stream_.async_read_some(asio::buffer(*drainBuffer_), [self = shared_from_this()](beast::error_code ec, std::size_t n) {
             if (ec) return;
             self->drained_ += n;
             self->Drain();
@@ -274,7 +275,8 @@ private:
     std::optional<http::request_parser<http::string_body>> parser_;
     http::response<http::string_body> response_;
     std::string remoteAddress_;
-    std::array<char, 16 * 1024> drainBuffer_{};
+    // Only connections being drained need one; an idle connection stays small.
+    std::unique_ptr<std::array<char, 16 * 1024>> drainBuffer_;
     std::size_t drained_ = 0;
     std::size_t reserved_ = 0;  // of the server's body budget, for the request being read
     bool live_ = false;         // a whole request header came in
