@@ -4,7 +4,6 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <memory>
@@ -63,6 +62,13 @@ public:
     bool Closed() {
         char c;
         ssize_t n = recv(fd_, &c, 1, 0);
+        return n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
+    }
+
+    // The same, without waiting.
+    bool ClosedNow() {
+        char c;
+        ssize_t n = recv(fd_, &c, 1, MSG_DONTWAIT);
         return n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
     }
 
@@ -169,21 +175,23 @@ TEST(HttpServerLimitsTest, AConnectionIsClosedWhenItsFirstHeaderIsLate) {
     EXPECT_TRUE(live.Receive().starts_with("HTTP/1.1 200"));
 }
 
-// The flooder re-opens every connection the server closes, as fast as it can; the real client
-// keeps being answered and the flooder never holds more than its share.
+// The flooder keeps more connections than the cap open and re-opens every one the server closes;
+// the real client keeps being answered and the flooder never holds more than its share.
 TEST(HttpServerLimitsTest, AReopeningFloodFromOneSourceLocksNobodyOut) {
     HttpServerOptions options;
     options.maxSessions = 64;
     options.headerTimeout = 100ms;
     auto server = EchoServer(options);
-    std::atomic<bool> stop{false};
-    std::thread flooder([&] {
+    // Joined however the test ends.
+    std::jthread flooder([&](std::stop_token stop) {
         std::vector<std::unique_ptr<RawSocket>> held;
-        for (int round = 0; round < 2000 && !stop; ++round) {
-            held.push_back(std::make_unique<RawSocket>(server->Port(), "127.0.0.2"));
-            if (held.size() >= 128) held.erase(held.begin(), held.begin() + 64);
+        for (int round = 0; round < 20'000 && !stop.stop_requested(); ++round) {
+            std::erase_if(held, [](const auto& socket) { return socket->ClosedNow(); });
+            while (held.size() < 96) held.push_back(std::make_unique<RawSocket>(server->Port(), "127.0.0.2"));
+            std::this_thread::sleep_for(1ms);
         }
     });
+    ASSERT_TRUE(Eventually([&] { return server->Sessions() >= 32; }));
     TestHttpClient client("127.0.0.1", server->Port());
     for (int i = 0; i < 50; ++i) {
         auto started = std::chrono::steady_clock::now();
@@ -194,7 +202,7 @@ TEST(HttpServerLimitsTest, AReopeningFloodFromOneSourceLocksNobodyOut) {
         client.Close();  // a new connection each time, as a client that just arrived
         std::this_thread::sleep_for(10ms);
     }
-    stop = true;
+    flooder.request_stop();
     flooder.join();
     EXPECT_TRUE(Eventually([&] { return server->Sessions() == 0; }));
 }
