@@ -32,8 +32,8 @@ using Platform::Core::PlayerLoopTiming;
 using SendCallback = std::function<void(bool)>;
 
 constexpr const char* kNotOpen = "The current state of the connection is not Open.";
-using TimePoint = std::chrono::steady_clock::time_point;
 constexpr std::uint16_t kAbnormalClosure = 1006;
+using TimePoint = std::chrono::steady_clock::time_point;
 
 std::string_view View(beast::string_view text) { return {text.data(), text.size()}; }
 

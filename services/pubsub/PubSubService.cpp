@@ -161,7 +161,6 @@ public:
 
     const std::string& PlayerId() const { return claims_.playerId; }
     const std::string& Source() const { return source_; }
-    std::uint64_t Id() const { return id_; }
 
     void Start() {
         parser_.emplace();
