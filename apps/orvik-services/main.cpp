@@ -149,6 +149,11 @@ int main(int argc, char** argv) {
         options.identityVerifier = identityProvider;
         auto pubsubService = std::make_shared<Orvik::Services::PubSub::PubSubService>(pubsub);
         pubsubService->Start();
+        // The team hub follows the backend's groups: a player taken out of one leaves its group there.
+        options.groupMemberRemoved = [weak = std::weak_ptr(pubsubService)](const std::string& group,
+                                                                           const std::string& player) {
+            if (auto service = weak.lock()) service->RemoveGroupMember("Team", group, player);
+        };
         // A fresh key per run, left where send-push finds it; only this user can read it.
         push.serverKey = Orvik::Services::Identity::TokenEncoding::Base64Url(Orvik::Services::Identity::TokenEncoding::RandomBytes(32));
         if (!Orvik::Services::Push::PushSender::WriteServerKey(options.dataDir, push.serverKey))

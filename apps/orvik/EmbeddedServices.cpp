@@ -98,16 +98,20 @@ void EmbeddedServices::Start() {
         Services::Push::PushSender::WriteServerKey(backend.dataDir, push.serverKey);
         push_ = std::make_shared<Services::Push::PushService>(push);
         backend.pushRegistry = push_;
-        backend_ = OpenBackend(backend);
-        // Device tokens only for players of this backend; the push service stops before it goes.
-        auto* players = backend_.get();
-        push_->SetPlayerAuthenticator([players](std::string_view ticket) { return players->SessionTicketPlayer(ticket); });
-        push_->Start();
         // The backend signs the pub/sub clients' tokens with a secret that lives as long as this run.
         Services::PubSub::PubSubServiceOptions pubsub;
         pubsub.tokenSecret = Services::PubSub::PubSubAccessToken::NewSecret();
         pubsub_ = std::make_shared<Services::PubSub::PubSubService>(pubsub);
         pubsub_->Start();
+        // The team hub follows the backend's groups: a player taken out of one leaves its group there.
+        backend.groupMemberRemoved = [weak = std::weak_ptr(pubsub_)](const std::string& group, const std::string& player) {
+            if (auto service = weak.lock()) service->RemoveGroupMember("Team", group, player);
+        };
+        backend_ = OpenBackend(backend);
+        // Device tokens only for players of this backend; the push service stops before it goes.
+        auto* players = backend_.get();
+        push_->SetPlayerAuthenticator([players](std::string_view ticket) { return players->SessionTicketPlayer(ticket); });
+        push_->Start();
         Services::Backend::Functions::GameFunctionsOptions functions;
         functions.pubSub.baseUrl = pubsub_->BaseUrl();
         functions.pubSub.tokenSecret = pubsub.tokenSecret;

@@ -44,6 +44,7 @@ public:
         PubSubServiceOptions options;
         options.tokenSecret = kSecret;
         options.maxConnections = kClients + 16;
+        options.maxConnectionsPerSource = kClients + 16;  // every member comes from 127.0.0.1
         service_ = std::make_unique<PubSubService>(options);
         service_->Start();
         auto now = PubSubAccessToken::Clock::now();

@@ -33,6 +33,7 @@ using SendCallback = std::function<void(bool)>;
 
 constexpr const char* kNotOpen = "The current state of the connection is not Open.";
 constexpr std::uint16_t kAbnormalClosure = 1006;
+using TimePoint = std::chrono::steady_clock::time_point;
 
 std::string_view View(beast::string_view text) { return {text.data(), text.size()}; }
 
@@ -79,6 +80,8 @@ public:
     virtual void Open() = 0;
     virtual void Write(std::string text, SendCallback done) = 0;
     virtual void Close() = 0;
+    // Once a frame, after the I/O ran: the keep-alive and close deadlines.
+    virtual void Tick(TimePoint now) = 0;
     // Ends at once and hands back the sends that did not go out; reports nothing more.
     virtual std::vector<SendCallback> Abort() = 0;
 };
@@ -139,6 +142,30 @@ public:
         }
         auto self = this->shared_from_this();
         ws_.async_close(websocket::close_code::normal, [self](beast::error_code) {});
+    }
+
+    void Tick(TimePoint now) override {
+        if (ended_ || !open_) return;
+        if (heard_ || !lastHeard_) {
+            heard_ = false;
+            lastHeard_ = now;
+            pingSentAt_.reset();
+        }
+        // Our close, the peer's close frame or a protocol error: the stream is no longer open and
+        // waits for the TCP connection to end, which a peer that stopped may never do.
+        if (closing_ || !ws_.is_open()) {
+            if (!closeSince_) closeSince_ = now;
+            if (now - *closeSince_ >= options_.closeTimeout) CloseTimedOut();
+            return;
+        }
+        if (pingSentAt_) {
+            if (now - *pingSentAt_ >= options_.pongTimeout) FailWith("The server stopped answering");
+            return;
+        }
+        if (now - *lastHeard_ >= options_.pingAfter) {
+            pingSentAt_ = now;
+            ws_.async_ping({}, [self = this->shared_from_this()](beast::error_code) {});
+        }
     }
 
     std::vector<SendCallback> Abort() override {
@@ -212,6 +239,8 @@ private:
             request.set(http::field::user_agent, agent);
         }));
         ws_.read_message_max(options_.maxMessageBytes);
+        // Pings, pongs and close frames show the peer is there as much as messages do.
+        ws_.control_callback([this](websocket::frame_type, beast::string_view) { heard_ = true; });
         auto self = this->shared_from_this();
         ws_.async_handshake(response_, url_.hostHeader, url_.target, [self](beast::error_code ec) { self->OnHandshake(ec); });
     }
@@ -246,6 +275,7 @@ private:
                                            ec == websocket::error::closed));
         }
         if (ec) return Fail(ec);
+        heard_ = true;
         if (ws_.got_text()) {
             auto data = buffer_.cdata();
             Report(SocketEvent::Of(SocketEvent::Kind::Message, std::string(static_cast<const char*>(data.data()), data.size())));
@@ -283,6 +313,17 @@ private:
         End(SocketEvent::Closed(message, kAbnormalClosure, false));
     }
 
+    // The TCP connection did not end in time after the close began.
+    void CloseTimedOut() {
+        const auto& reason = ws_.reason();
+        if (reason.code != websocket::close_code::none) {
+            // The peer's close frame came and ours went out: the close itself was agreed on.
+            return End(SocketEvent::Closed(std::string(reason.reason.data(), reason.reason.size()), reason.code, true));
+        }
+        if (closing_) return End(SocketEvent::Closed("The server did not answer the close", kAbnormalClosure, false));
+        FailWith("The server broke the websocket protocol");
+    }
+
     // The one close of this open; sends still queued did not go out.
     void End(SocketEvent close) {
         if (ended_) return;
@@ -311,6 +352,10 @@ private:
     bool writing_ = false;
     bool closing_ = false;
     bool ended_ = false;
+    bool heard_ = false;  // something came in since the last tick
+    std::optional<TimePoint> lastHeard_;
+    std::optional<TimePoint> pingSentAt_;
+    std::optional<TimePoint> closeSince_;
 };
 
 }  // namespace
@@ -356,6 +401,7 @@ struct WebSocket::Impl : LinkOwner, std::enable_shared_from_this<WebSocket::Impl
 
     void Poll() {
         Drain();
+        if (link) link->Tick(options.clock ? options.clock() : std::chrono::steady_clock::now());
         // Handlers may close or destroy the socket; this keeps the state alive until the loop ends.
         auto keep = shared_from_this();
         while (!pending.empty()) {

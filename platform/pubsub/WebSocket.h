@@ -35,6 +35,17 @@ struct WebSocketOptions {
     std::size_t maxMessageBytes = 1024 * 1024;
     // Text waiting to go out; a send that would exceed it is answered false and not sent.
     std::size_t maxQueuedBytes = 1024 * 1024;
+    // An open connection that has heard nothing (no message, ping, pong or close) for this long is
+    // pinged; when nothing comes within pongTimeout after the ping it is lost (an error, then the
+    // close 1006).
+    std::chrono::milliseconds pingAfter = std::chrono::seconds(15);
+    std::chrono::milliseconds pongTimeout = std::chrono::seconds(10);
+    // Once a close handshake began (from either side) or the peer broke the protocol, the TCP
+    // connection ends at the latest this much later, and the close event follows.
+    std::chrono::milliseconds closeTimeout = std::chrono::seconds(5);
+    // Where the three times above are read, once a frame after the socket's I/O ran; empty: the
+    // steady clock.
+    std::function<std::chrono::steady_clock::time_point()> clock;
     // For wss://, certificates (PEM) trusted besides the system's.
     std::string trustedCertificatesPem;
     std::string userAgent = "orvik";

@@ -43,6 +43,10 @@ struct BackendServiceOptions {
     // Verifies Apple, Google and Facebook tokens before a login or link with them; empty: those
     // logins and links are refused (SignInUnavailable).
     std::shared_ptr<Identity::IIdentityVerifier> identityVerifier;
+    // Told, once the change is stored, of each player a request took out of a group (removed by an
+    // administrator, left, or the group deleted); the services point it at the pub/sub service,
+    // whose team hub follows the groups. Empty: nobody is told.
+    std::function<void(const std::string& groupId, const std::string& playerId)> groupMemberRemoved;
     // Keeps the players' push device tokens and sends to them; empty: registrations are refused
     // (PushNotificationsUnavailable).
     std::shared_ptr<Push::IPushRegistry> pushRegistry;

@@ -4,9 +4,11 @@
 #include <nlohmann/json.hpp>
 
 #include "services/backend/BackendError.h"
+#include "services/backend/BackendServiceOptions.h"
 #include "services/backend/BackendStorage.h"
 #include "services/backend/IsoTime.h"
 #include "services/backend/RequestFields.h"
+#include "services/backend/ServerApi.h"
 
 namespace Orvik::Services::Backend {
 namespace {
@@ -184,6 +186,13 @@ public:
         }
     }
 
+    // Whoever follows the groups hears of it once the request is stored, not before: a rolled back
+    // removal removes nobody.
+    void TellRemoved(const std::string& groupId, const std::string& playerId) {
+        const auto& tell = ctx_.options.groupMemberRemoved;
+        if (tell) ctx_.server.AfterCommit([tell, groupId, playerId] { tell(groupId, playerId); });
+    }
+
     [[noreturn]] static void NotAuthorized(const std::string& what) {
         throw BackendError(BackendErrorCode::GroupNotAuthorized, "The caller may not act on " + what);
     }
@@ -242,7 +251,9 @@ json DeleteGroup(OperationContext& ctx) {
     GroupRequest request(ctx);
     auto group = request.RequireGroup();
     request.RequireAdmin(group);
+    auto members = request.Groups().Members(group.groupId);
     request.Groups().Delete(group.groupId);
+    for (const auto& member : members) request.TellRemoved(group.groupId, member.member.playerId);
     return json::object();
 }
 
@@ -299,6 +310,7 @@ json RemoveMembers(OperationContext& ctx) {
         } else {
             request.Groups().RemoveMember(group.groupId, member.playerId);
         }
+        if (!request.IsMember(group, member.playerId)) request.TellRemoved(group.groupId, member.playerId);
     }
     return json::object();
 }

@@ -1,5 +1,6 @@
 #include "services/http/HttpServer.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <boost/asio.hpp>
@@ -9,10 +10,12 @@
 #include <optional>
 #include <stdexcept>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Debug.h"
 #include "services/http/AcceptErrors.h"
+#include "services/http/SourceAddress.h"
 
 namespace Orvik::Services::Http {
 namespace {
@@ -50,6 +53,28 @@ struct HttpServer::Impl : std::enable_shared_from_this<HttpServer::Impl> {
 
     std::mutex sessionsMutex;
     std::vector<std::weak_ptr<Session>> sessions;
+    std::unordered_map<std::string, std::size_t> perSource;  // under sessionsMutex
+
+    std::size_t PerSourceCap() const {
+        if (options.maxSessionsPerSource > 0) return options.maxSessionsPerSource;
+        return std::max<std::size_t>(1, options.maxSessions / 2);
+    }
+    // Counts a connection from the source; false when the source holds its share already.
+    bool Admit(const std::string& source) {
+        std::lock_guard lock(sessionsMutex);
+        auto& count = perSource[source];
+        if (count >= PerSourceCap()) {
+            if (count == 0) perSource.erase(source);
+            return false;
+        }
+        ++count;
+        return true;
+    }
+    void Leave(const std::string& source) {
+        std::lock_guard lock(sessionsMutex);
+        auto it = perSource.find(source);
+        if (it != perSource.end() && --it->second == 0) perSource.erase(it);
+    }
 
     HttpResponse ErrorAnswer(int status, std::string_view reason) const {
         if (options.errorResponder) {
@@ -78,16 +103,15 @@ struct HttpServer::Impl : std::enable_shared_from_this<HttpServer::Impl> {
 
 class HttpServer::Impl::Session : public std::enable_shared_from_this<Session> {
 public:
-    Session(tcp::socket socket, std::shared_ptr<HttpServer::Impl> server)
-        : stream_(std::move(socket)), server_(std::move(server)) {
+    // The source was admitted already; the session gives its place back when it goes.
+    Session(tcp::socket socket, std::shared_ptr<HttpServer::Impl> server, std::string source)
+        : stream_(std::move(socket)), server_(std::move(server)), remoteAddress_(std::move(source)) {
         ++server_->sessionCount;
-        beast::error_code ec;
-        auto endpoint = stream_.socket().remote_endpoint(ec);
-        if (!ec) remoteAddress_ = endpoint.address().to_string();
     }
 
     ~Session() {
         server_->Release(reserved_);
+        server_->Leave(remoteAddress_);
         --server_->sessionCount;
     }
 
@@ -108,7 +132,9 @@ private:
         parser_.emplace();
         parser_->body_limit(server_->options.bodyLimit);
         parser_->header_limit(static_cast<std::uint32_t>(server_->options.headerLimit));
-        stream_.expires_after(server_->options.idleTimeout);
+        // Until its first header is in, a connection has proved nothing and gets the short deadline.
+        stream_.expires_after(live_ ? server_->options.idleTimeout
+                                    : std::min(server_->options.idleTimeout, server_->options.headerTimeout));
         http::async_read_header(stream_, buffer_, *parser_,
                                 beast::bind_front_handler(&Session::OnHeader, shared_from_this()));
     }
@@ -132,6 +158,10 @@ private:
 
     void OnHeader(beast::error_code ec, std::size_t) {
         if (Failed(ec)) return;
+        if (!live_) {
+            live_ = true;
+            stream_.expires_after(server_->options.idleTimeout);
+        }
         if (parser_->is_done()) return Handle();
         // Count the body before reading it: a declared length, or the limit for a chunked body.
         auto length = parser_->content_length();
@@ -231,7 +261,8 @@ private:
     void Drain() {
         if (drained_ >= kDrainLimit) return;
         if (drained_ == 0) stream_.expires_after(kDrainTime);
-        stream_.async_read_some(asio::buffer(drainBuffer_), [self = shared_from_this()](beast::error_code ec, std::size_t n) {
+        if (!drainBuffer_) drainBuffer_ = std::make_unique<std::array<char, 16 * 1024>>();
+        stream_.async_read_some(asio::buffer(*drainBuffer_), [self = shared_from_this()](beast::error_code ec, std::size_t n) {
             if (ec) return;
             self->drained_ += n;
             self->Drain();
@@ -244,9 +275,11 @@ private:
     std::optional<http::request_parser<http::string_body>> parser_;
     http::response<http::string_body> response_;
     std::string remoteAddress_;
-    std::array<char, 16 * 1024> drainBuffer_{};
+    // Only connections being drained need one; an idle connection stays small.
+    std::unique_ptr<std::array<char, 16 * 1024>> drainBuffer_;
     std::size_t drained_ = 0;
     std::size_t reserved_ = 0;  // of the server's body budget, for the request being read
+    bool live_ = false;         // a whole request header came in
 };
 
 void HttpServer::Impl::Accept() {
@@ -277,12 +310,13 @@ void HttpServer::Impl::OnAccept(beast::error_code ec, tcp::socket socket) {
         return Accept();
     }
     outOfDescriptors = false;
-    if (sessionCount >= options.maxSessions) {
+    auto source = SourceAddress(socket);
+    if (sessionCount >= options.maxSessions || !Admit(source)) {
         beast::error_code ignored;
         socket.close(ignored);
         return Accept();
     }
-    auto session = std::make_shared<Session>(std::move(socket), shared_from_this());
+    auto session = std::make_shared<Session>(std::move(socket), shared_from_this(), std::move(source));
     {
         std::lock_guard lock(sessionsMutex);
         std::erase_if(sessions, [](const auto& weak) { return weak.expired(); });

@@ -19,6 +19,12 @@ struct HttpServerOptions {
     std::chrono::milliseconds idleTimeout = std::chrono::seconds(30);
     // Connections served at once; one over the cap is closed as soon as it is accepted.
     std::size_t maxSessions = 1024;
+    // Connections one source address may hold at once, counted like maxSessions. 0: half of
+    // maxSessions (at least one), so that one address never locks the others out.
+    std::size_t maxSessionsPerSource = 0;
+    // From the accept to the end of the first request's header; a connection counts as live once
+    // that header is in, and until then it is closed after this long.
+    std::chrono::milliseconds headerTimeout = std::chrono::seconds(5);
     // Bytes of request bodies all connections together may hold while they arrive; a request that
     // would pass it is answered 503 before its body is read, and its connection closes.
     std::size_t bodyBudget = 64 * 1024 * 1024;

@@ -1,6 +1,7 @@
 #include "services/pubsub/PubSubService.h"
 
 #include <utility>
+#include <algorithm>
 #include <atomic>
 #include <boost/asio.hpp>
 #include <boost/beast/core.hpp>
@@ -16,6 +17,7 @@
 
 #include "platform/core/Debug.h"
 #include "services/http/AcceptErrors.h"
+#include "services/http/SourceAddress.h"
 #include "services/pubsub/protocol/PubSubAccessToken.h"
 #include "services/pubsub/protocol/PubSubClientAddress.h"
 #include "services/pubsub/protocol/PubSubHubs.h"
@@ -37,6 +39,8 @@ constexpr std::size_t kMaxGroupLength = 128;
 constexpr std::size_t kMaxRequestHeaderBytes = 8 * 1024;
 constexpr auto kAcceptBackOff = std::chrono::milliseconds(50);
 constexpr auto kStopGrace = std::chrono::seconds(1);
+// Removals remembered at most; the oldest go first.
+constexpr std::size_t kMaxRemovals = 100'000;
 
 struct TooDeep : std::runtime_error {
     TooDeep() : std::runtime_error("too deep") {}
@@ -110,11 +114,34 @@ struct PubSubService::Impl : std::enable_shared_from_this<PubSubService::Impl> {
     std::unordered_set<std::shared_ptr<Connection>> connections;
     std::unordered_map<std::string, std::unordered_set<Connection*>> users;   // hub, player
     std::unordered_map<std::string, std::unordered_set<Connection*>> groups;  // hub, group
+    std::unordered_map<std::string, std::size_t> perSource;                   // connections by address
+    // Removals from groups (hub, group, player) with their second, and in the order they came.
+    std::unordered_map<std::string, std::int64_t> removals;
+    std::deque<std::pair<std::int64_t, std::string>> removalOrder;
     std::uint64_t nextConnectionId = 0;
 
     std::chrono::system_clock::time_point Now() const {
         return options.clock ? options.clock() : std::chrono::system_clock::now();
     }
+    std::int64_t NowSeconds() const {
+        return std::chrono::duration_cast<std::chrono::seconds>(Now().time_since_epoch()).count();
+    }
+    std::size_t PerSourceCap() const {
+        if (options.maxConnectionsPerSource > 0) return options.maxConnectionsPerSource;
+        return std::max<std::size_t>(1, options.maxConnections / 2);
+    }
+
+    // Whether a token minted then still lets the player into the group.
+    bool StillAllowed(const std::string& hub, const std::string& group, const std::string& playerId,
+                      std::chrono::system_clock::time_point issuedAt) {
+        auto it = removals.find(RemovalKey(hub, group, playerId));
+        if (it == removals.end()) return true;
+        return std::chrono::duration_cast<std::chrono::seconds>(issuedAt.time_since_epoch()).count() > it->second;
+    }
+    static std::string RemovalKey(const std::string& hub, const std::string& group, const std::string& playerId) {
+        return Key(hub, group) + '\n' + playerId;
+    }
+    void RemoveMember(const std::string& hub, const std::string& group, const std::string& playerId);
 
     void Accept();
     void BeginStop();
@@ -125,10 +152,15 @@ struct PubSubService::Impl : std::enable_shared_from_this<PubSubService::Impl> {
 
 class PubSubService::Impl::Connection : public std::enable_shared_from_this<Connection> {
 public:
-    Connection(tcp::socket socket, std::shared_ptr<Impl> service)
-        : ws_(std::move(socket)), service_(std::move(service)), id_(++service_->nextConnectionId) {}
+    Connection(tcp::socket socket, std::shared_ptr<Impl> service, std::string source)
+        : ws_(std::move(socket)),
+          service_(std::move(service)),
+          id_(++service_->nextConnectionId),
+          source_(std::move(source)),
+          closeTimer_(service_->ioc) {}
 
     const std::string& PlayerId() const { return claims_.playerId; }
+    const std::string& Source() const { return source_; }
 
     void Start() {
         parser_.emplace();
@@ -140,7 +172,7 @@ public:
     }
 
     void Send(const Frame& frame) {
-        if (finished_ || !open_) return;
+        if (finished_ || !open_ || closing_) return;
         if (queued_ + frame->size() > service_->options.maxQueuedBytes) {
             Platform::Core::Debug::LogWarning("[" + service_->options.name + "] dropped a receiver that fell behind: " +
                                               claims_.playerId);
@@ -153,12 +185,22 @@ public:
     }
 
     // The service stops: a close frame, or at once while the handshake runs.
-    void Shutdown() {
-        if (finished_) return;
-        if (!open_) return Drop();
-        if (closing_) return;
-        closing_ = true;
-        ws_.async_close(websocket::close_code::going_away, [self = shared_from_this()](beast::error_code) {});
+    void Shutdown() { CloseWith(websocket::close_code::going_away, ""); }
+
+    // A newer connection of the player takes this one's place: it leaves its hub and groups now
+    // and closes, dropped when the close goes unanswered.
+    void Replace() {
+        Leave();
+        CloseWith(websocket::close_code::policy_error, "Replaced by a newer connection");
+        closeTimer_.expires_after(service_->options.handshakeTimeout);
+        closeTimer_.async_wait([self = shared_from_this()](beast::error_code ec) {
+            if (!ec) self->Drop();
+        });
+    }
+
+    // The backend took the player out of the group.
+    void LeaveGroupNow(const std::string& group) {
+        if (joined_.erase(group) > 0) LeaveGroup(group);
     }
 
     // Ends the connection without a close frame; the pending operations finish with errors.
@@ -209,6 +251,14 @@ private:
         ws_.async_accept(request, [self = shared_from_this()](beast::error_code ec) { self->OnAccepted(ec); });
     }
 
+    void CloseWith(websocket::close_code code, const char* reason) {
+        if (finished_) return;
+        if (!open_) return Drop();
+        if (closing_) return;
+        closing_ = true;
+        ws_.async_close(websocket::close_reason(code, reason), [self = shared_from_this()](beast::error_code) {});
+    }
+
     void Refuse(http::status status, std::string reason) {
         auto response = std::make_shared<http::response<http::string_body>>(status, 11);
         response->set(http::field::server, "orvik-services");
@@ -223,7 +273,13 @@ private:
     void OnAccepted(beast::error_code ec) {
         if (ec || service_->stopping) return Drop();
         open_ = true;
-        service_->users[Key(hub_, claims_.playerId)].insert(this);
+        auto& mine = service_->users[Key(hub_, claims_.playerId)];
+        mine.insert(this);
+        if (mine.size() > std::max<std::size_t>(1, service_->options.maxConnectionsPerPlayer)) {
+            auto oldest = std::min_element(mine.begin(), mine.end(),
+                                           [](const Connection* a, const Connection* b) { return a->id_ < b->id_; });
+            (*oldest)->shared_from_this()->Replace();
+        }
         ordered_json connected = {{"type", "system"},
                                   {"event", "connected"},
                                   {"userId", claims_.playerId},
@@ -264,6 +320,9 @@ private:
             if (group.empty() || group.size() > kMaxGroupLength) return answer("InvalidRequest", "No group named");
             if (!PubSubHubs::HasGroups(hub_) || group != claims_.group) {
                 return answer("Forbidden", "The access token does not allow joining this group");
+            }
+            if (!service_->StillAllowed(hub_, group, claims_.playerId, claims_.issuedAt)) {
+                return answer("Forbidden", "The player is no longer a member of this group");
             }
             if (joined_.insert(group).second) service_->groups[Key(hub_, group)].insert(this);
             return answer(nullptr, {});
@@ -329,22 +388,27 @@ private:
         if (!queue_.empty()) Write();
     }
 
+    // Out of the player's connections and every group; nothing reaches it any more.
+    void Leave() {
+        if (!open_) return;
+        auto it = service_->users.find(Key(hub_, claims_.playerId));
+        if (it != service_->users.end()) {
+            it->second.erase(this);
+            if (it->second.empty()) service_->users.erase(it);
+        }
+        for (const auto& group : joined_) LeaveGroup(group);
+        joined_.clear();
+    }
+
     // Once per connection, whichever way it ends.
     void Finish() {
         if (finished_) return;
         finished_ = true;
+        closeTimer_.cancel();
         service_->queuedBytes -= queued_;
         queued_ = 0;
         queue_.clear();
-        if (open_) {
-            auto it = service_->users.find(Key(hub_, claims_.playerId));
-            if (it != service_->users.end()) {
-                it->second.erase(this);
-                if (it->second.empty()) service_->users.erase(it);
-            }
-            for (const auto& group : joined_) LeaveGroup(group);
-            joined_.clear();
-        }
+        Leave();
         open_ = false;
         service_->Forget(shared_from_this());
     }
@@ -352,6 +416,8 @@ private:
     websocket::stream<beast::tcp_stream> ws_;
     std::shared_ptr<Impl> service_;
     std::uint64_t id_;
+    std::string source_;
+    asio::steady_timer closeTimer_;
     beast::flat_buffer buffer_;
     std::optional<http::request_parser<http::empty_body>> parser_;
     PubSubAccessToken::Claims claims_;
@@ -377,12 +443,16 @@ void PubSubService::Impl::Accept() {
             });
             return;
         }
-        if (self->connections.size() >= self->options.maxConnections) {
+        auto source = Http::SourceAddress(socket);
+        auto& fromSource = self->perSource[source];
+        if (self->connections.size() >= self->options.maxConnections || fromSource >= self->PerSourceCap()) {
+            if (fromSource == 0) self->perSource.erase(source);
             beast::error_code ignored;
             socket.close(ignored);
             return self->Accept();
         }
-        auto connection = std::make_shared<Connection>(std::move(socket), self);
+        ++fromSource;
+        auto connection = std::make_shared<Connection>(std::move(socket), self, std::move(source));
         self->connections.insert(connection);
         self->connectionCount = self->connections.size();
         connection->Start();
@@ -391,6 +461,7 @@ void PubSubService::Impl::Accept() {
 }
 
 void PubSubService::Impl::Forget(const std::shared_ptr<Connection>& connection) {
+    if (auto it = perSource.find(connection->Source()); it != perSource.end() && --it->second == 0) perSource.erase(it);
     connections.erase(connection);
     connectionCount = connections.size();
     if (stopping && connections.empty()) stopTimer.cancel();
@@ -410,6 +481,22 @@ void PubSubService::Impl::BeginStop() {
         auto left = self->connections;
         for (const auto& connection : left) connection->Drop();
     });
+}
+
+void PubSubService::Impl::RemoveMember(const std::string& hub, const std::string& group, const std::string& playerId) {
+    auto now = NowSeconds();
+    auto key = RemovalKey(hub, group, playerId);
+    removals[key] = now;
+    removalOrder.emplace_back(now, key);
+    auto memory = options.removalMemory.count();
+    while (!removalOrder.empty() && (removalOrder.size() > kMaxRemovals || removalOrder.front().first + memory < now)) {
+        auto& [at, oldKey] = removalOrder.front();
+        if (auto it = removals.find(oldKey); it != removals.end() && it->second == at) removals.erase(it);
+        removalOrder.pop_front();
+    }
+    auto it = users.find(Key(hub, playerId));
+    if (it == users.end()) return;
+    for (auto* connection : it->second) connection->LeaveGroupNow(group);
 }
 
 void PubSubService::Impl::Fanout(const std::unordered_set<Connection*>& receivers, const Frame& frame,
@@ -506,6 +593,11 @@ void PubSubService::PublishToUser(const std::string& hub, const std::string& pla
 void PubSubService::PublishToGroup(const std::string& hub, const std::string& group, const std::string& data) {
     if (!impl_->running) return;
     asio::post(impl_->ioc, [impl = impl_, key = Key(hub, group), data] { impl->Deliver(key, true, data); });
+}
+
+void PubSubService::RemoveGroupMember(const std::string& hub, const std::string& group, const std::string& playerId) {
+    if (!impl_->running) return;
+    asio::post(impl_->ioc, [impl = impl_, hub, group, playerId] { impl->RemoveMember(hub, group, playerId); });
 }
 
 std::size_t PubSubService::ConnectionCount() const { return impl_->connectionCount; }

@@ -146,6 +146,35 @@ TEST_F(PubSubAutoConnectionTest, EveryLossResetsTheCountSoReconnectingGoesOn) {
     holder->Dispose();
 }
 
+TEST_F(PubSubAutoConnectionTest, ASilentServerIsFoundLostAndRetriedWithinFortyFiveSeconds) {
+    // Accepts, then never answers anything, pings included.
+    ScriptedWebSocketServer server([](ScriptedPeer& peer) {
+        while (!peer.ReceiveRaw().empty()) {
+        }
+    });
+    clock->SetFrameDelta(0.25);
+    // The socket's keep-alive runs on game time here, as the retry's wait does.
+    Platform::PubSub::WebSocketOptions options{.clock = [this] {
+        return std::chrono::steady_clock::time_point(std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::duration<double>(engine->clock().Now())));
+    }};
+    auto holder = std::make_shared<PubSubAutoConnection>(
+        std::make_shared<AzureWebPubSubConnection>(server.Url(), "Notification", "", options));
+    auto* socket = holder->Connection()->Client();
+    int closes = 0;
+    socket->OnClose().Add([&](const auto&) { ++closes; });
+    auto connecting = holder->Connect();
+    ASSERT_TRUE(Wait([&] { return connecting.IsCompleted(); }));
+    ASSERT_TRUE(holder->Connection()->IsConnected());
+    double opened = engine->clock().Now();
+    ASSERT_TRUE(RunUntil([&] { return closes == 1 && socket->ReadyState() == Platform::PubSub::WebSocketState::Connecting; },
+                         45 * 4));
+    EXPECT_LE(engine->clock().Now() - opened, 45.0);
+    EXPECT_EQ(retries.size(), 1u);
+    EXPECT_TRUE(Wait([&] { return server.Accepted() == 2; })) << "the retry reaches the server";
+    holder->Dispose();
+}
+
 TEST_F(PubSubAutoConnectionTest, TheConnectStateOfAReadStartsFalseAndPassesChangesOnly) {
     ScriptedWebSocketServer server([](ScriptedPeer& peer) {
         peer.Receive();  // until the client goes

@@ -1,5 +1,7 @@
 #include "tests/pubsub/PubSubClientFixture.h"
 
+#include "services/pubsub/protocol/PubSubHubs.h"
+
 #include <boost/asio.hpp>
 #include <cstdlib>
 
@@ -43,6 +45,9 @@ void PubSubClientTest::SetUp() {
     options.dataDir = backendDir_.path();
     options.seedDir = SeedFolder();
     options.clock = clock;
+    options.groupMemberRemoved = [this](const std::string& group, const std::string& player) {
+        pubsub->RemoveGroupMember(std::string(Services::PubSub::PubSubHubs::Team), group, player);
+    };
     backend = std::make_unique<Backend::BackendService>(options);
     Backend::Functions::GameFunctionsOptions functions;
     functions.pubSub.baseUrl = pubSubBaseUrl.empty() ? pubsub->BaseUrl() : pubSubBaseUrl;

@@ -74,6 +74,24 @@ TEST_F(TeamChannelTest, ATeamMessageEchoesToItsSenderAndReachesOnlyMembers) {
     EXPECT_THROW(refused.GetResult(), std::runtime_error);
 }
 
+TEST_F(TeamChannelTest, AMemberTheLeaderRemovesHearsTheTeamNoMore) {
+    auto leader = Login("kick-leader"), member = Login("kick-member");
+    auto team = Team(leader, {member});
+    auto a = Join(leader, team), b = Join(member, team);
+    RemoteAPI::BackendGroupAPI groups;
+    RemoteAPI::APIContext leading(leader);
+    auto group = Await(groups.ListUpGroup(leading)).at(0);
+    Await(groups.Kick(leading, group, member->Entity()));
+
+    auto sending = a->connection->SendTeamMessage(team, TeamMessage{"Ping", "{}"});
+    ASSERT_TRUE(Wait([&] { return a->teamMessages.size() == 1; }));
+    // The same fan-out would have written to the removed member; give its frame time to arrive.
+    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
+    RunUntil([&] { return std::chrono::steady_clock::now() >= until; }, 2'000'000);
+    EXPECT_TRUE(b->teamMessages.empty());
+    EXPECT_TRUE(b->connection->IsConnected()) << "only the group is left";
+}
+
 TEST_F(TeamChannelTest, TeamChatLinesComeOnlyFromTheBackendWithTheirAuthor) {
     auto leader = Login("chat-leader"), member = Login("chat-member");
     auto team = Team(leader, {member});

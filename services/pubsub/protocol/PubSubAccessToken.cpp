@@ -19,6 +19,10 @@ std::int64_t Seconds(PubSubAccessToken::Clock::time_point t) {
     return std::chrono::duration_cast<std::chrono::seconds>(t.time_since_epoch()).count();
 }
 
+// The seconds a clock time point holds; a claimed time past them cannot be compared with the clock.
+constexpr std::int64_t kLastSecond =
+    std::chrono::duration_cast<std::chrono::seconds>(PubSubAccessToken::Clock::duration::max()).count();
+
 bool ShortText(const json& value) { return value.is_string() && value.get_ref<const std::string&>().size() <= kMaxMember; }
 
 json ParseClaims(const std::string& text) {
@@ -67,10 +71,14 @@ PubSubAccessToken::Verdict PubSubAccessToken::Verify(std::string_view token, std
         claims.group = group->get<std::string>();
     }
     auto expSeconds = exp->get<std::int64_t>();
-    // Far outside any real lifetime: refuse rather than overflow the clock.
-    constexpr std::int64_t kLimit = std::int64_t{1} << 40;
-    if (expSeconds <= 0 || expSeconds > kLimit) return verdict;
+    if (expSeconds <= 0 || expSeconds > kLastSecond) return verdict;
     claims.expiresAt = Clock::time_point(std::chrono::seconds(expSeconds));
+    if (auto iat = payload.find("iat"); iat != payload.end()) {
+        if (!iat->is_number_integer()) return verdict;
+        auto iatSeconds = iat->get<std::int64_t>();
+        if (iatSeconds < 0 || iatSeconds > kLastSecond) return verdict;
+        claims.issuedAt = Clock::time_point(std::chrono::seconds(iatSeconds));
+    }
     if (Seconds(now) >= expSeconds) {
         verdict.check = Check::Expired;
         return verdict;

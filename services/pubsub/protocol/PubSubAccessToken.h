@@ -18,6 +18,8 @@ public:
         std::string hub;
         std::string group;  // empty: no group may be joined
         Clock::time_point expiresAt;
+        // When it was minted (whole seconds); the epoch for a token that does not say.
+        Clock::time_point issuedAt{};
     };
 
     enum class Check { Valid, Malformed, BadSignature, Expired };
@@ -31,7 +33,8 @@ public:
     static constexpr std::size_t kMaxLength = 4096;
 
     static std::string Mint(const Claims& claims, std::string_view secret, Clock::time_point issuedAt);
-    // A token is valid up to, not including, its expiry second.
+    // A token is valid up to, not including, its expiry second. Times past what the clock holds
+    // (year 2262) make a token malformed.
     static Verdict Verify(std::string_view token, std::string_view secret, Clock::time_point now);
 
     // A fresh random secret for one run of the services (32 bytes, base64url).

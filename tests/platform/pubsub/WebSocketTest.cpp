@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <boost/asio.hpp>
+#include <atomic>
+#include <chrono>
 #include <memory>
 #include <stdexcept>
 
@@ -28,9 +30,34 @@ std::uint16_t ClosedPort() {
     return acceptor.local_endpoint().port();
 }
 
+using namespace std::chrono_literals;
+
+// Keeps the connection without ever answering: what comes in is read raw and counted, so pings go
+// unanswered; ends when the client ends the TCP connection.
+ScriptedWebSocketServer::Script SwallowAfter(std::string sent, std::shared_ptr<std::atomic<int>> received) {
+    return [sent = std::move(sent), received](ScriptedPeer& peer) {
+        if (!sent.empty()) peer.SendRaw(sent);
+        while (!peer.ReceiveRaw().empty()) ++*received;
+    };
+}
+
+// The keep-alive and close deadlines' clock, stepped by the test.
+struct WebSocketTestClock {
+    std::shared_ptr<std::chrono::steady_clock::time_point> now = std::make_shared<std::chrono::steady_clock::time_point>();
+    std::function<std::chrono::steady_clock::time_point()> Source() const {
+        return [now = now] { return *now; };
+    }
+    void Advance(std::chrono::milliseconds step) { *now += step; }
+};
+
 class WebSocketTest : public Orvik::Testing::EngineFixture {
 protected:
     bool Wait(const std::function<bool()>& predicate) { return RunUntil(predicate, 2'000'000); }
+    // Runs frames for a stretch of real time, so that a loopback answer surely arrived.
+    void RunFor(std::chrono::milliseconds span) {
+        auto until = std::chrono::steady_clock::now() + span;
+        RunUntil([&] { return std::chrono::steady_clock::now() >= until; }, 2'000'000);
+    }
 };
 
 TEST_F(WebSocketTest, FramesThatCameBeforeTheCloseAreRaisedBeforeIt) {
@@ -156,6 +183,87 @@ TEST_F(WebSocketTest, ASynchronousCloseRaisesNothingAndAnswersWaitingSendsOnTheN
     EXPECT_EQ(client.sendResults, (std::vector<bool>{false}));
     RunFrames(30);
     EXPECT_EQ(client.events, (Strings{"open"}));
+}
+
+TEST_F(WebSocketTest, ASilentServerIsPingedAfterFifteenSecondsAndLostTenSecondsLater) {
+    auto received = std::make_shared<std::atomic<int>>(0);
+    ScriptedWebSocketServer server(SwallowAfter({}, received));
+    WebSocketTestClock clock;
+    RecordingWebSocket client(server.Url(), {"json.webpubsub.azure.v1"}, {.clock = clock.Source()});
+    client.Open();
+    ASSERT_TRUE(Wait([&] { return client.IsOpen(); }));
+    clock.Advance(14'999ms);
+    RunFor(50ms);
+    EXPECT_EQ(*received, 0) << "no ping before 15 s of silence";
+    clock.Advance(1ms);
+    ASSERT_TRUE(Wait([&] { return *received > 0; })) << "the ping";
+    clock.Advance(9'999ms);
+    RunFrames(3);
+    EXPECT_FALSE(client.IsClosed());
+    clock.Advance(1ms);
+    ASSERT_TRUE(Wait([&] { return client.IsClosed(); }));
+    EXPECT_EQ(client.events, (Strings{"open", "error: The server stopped answering", "close 1006"}));
+    RunFrames(10);
+    EXPECT_EQ(client.events.size(), 3u);
+    client.Open();
+    ASSERT_TRUE(Wait([&] { return client.IsOpen(); })) << "the socket opens again";
+}
+
+TEST_F(WebSocketTest, AServerThatAnswersPingsKeepsTheConnection) {
+    ScriptedWebSocketServer server(Echo);
+    WebSocketTestClock clock;
+    RecordingWebSocket client(server.Url(), {"json.webpubsub.azure.v1"}, {.clock = clock.Source()});
+    client.Open();
+    ASSERT_TRUE(Wait([&] { return client.IsOpen(); }));
+    for (int ping = 1; ping <= 2; ++ping) {
+        clock.Advance(15s);
+        ASSERT_TRUE(Wait([&] { return server.Pings() == ping; })) << ping;
+        RunFor(200ms);  // the pong
+        clock.Advance(10s);
+        RunFrames(3);
+        EXPECT_TRUE(client.IsOpen()) << ping;
+    }
+    EXPECT_EQ(client.events, (Strings{"open"}));
+}
+
+// A close handshake or a protocol error with a peer that then holds its TCP connection: the client
+// ends it 5 s on and raises its one close.
+TEST_F(WebSocketTest, TheConnectionEndsFiveSecondsAfterACloseOrAProtocolError) {
+    struct Case {
+        const char* name;
+        std::string fromServer;  // a raw frame
+        bool clientCloses;
+        Strings events;
+    };
+    const Case cases[] = {
+        {"the server's close frame", std::string("\x88\x05\x03\xe8" "bye", 7), false, {"open", "close 1000"}},
+        {"a reserved opcode", std::string("\x83\x00", 2), false,
+         {"open", "error: The server broke the websocket protocol", "close 1006"}},
+        {"our close unanswered", {}, true, {"open", "close 1006"}},
+    };
+    for (const auto& c : cases) {
+        auto received = std::make_shared<std::atomic<int>>(0);
+        ScriptedWebSocketServer server(SwallowAfter(c.fromServer, received));
+        WebSocketTestClock clock;
+        RecordingWebSocket client(server.Url(), {"json.webpubsub.azure.v1"}, {.clock = clock.Source()});
+        client.Open();
+        ASSERT_TRUE(Wait([&] { return client.IsOpen(); })) << c.name;
+        if (c.clientCloses) client.socket.CloseAsync();
+        // The client's close frame reached the server: the close is under way (and, as a write
+        // goes out at once, perhaps before the frame that notes it).
+        ASSERT_TRUE(Wait([&] { return *received > 0; })) << c.name;
+        RunFrames(1);
+        clock.Advance(4'999ms);
+        RunFor(50ms);
+        EXPECT_FALSE(client.IsClosed()) << c.name;
+        clock.Advance(1ms);
+        ASSERT_TRUE(Wait([&] { return client.IsClosed(); })) << c.name;
+        EXPECT_EQ(client.events, c.events) << c.name;
+        if (!c.clientCloses) {
+            EXPECT_EQ(client.closeReason, c.events.size() == 2 ? "bye" : "The server broke the websocket protocol")
+                << c.name;
+        }
+    }
 }
 
 TEST_F(WebSocketTest, AHandlerMayDestroyItsOwnSocket) {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/services/backend/BackendFixture.h"
@@ -21,6 +24,7 @@ class GroupServiceTest : public BackendFixture {
 protected:
     void SetUp() override {
         BackendFixture::SetUp();
+        Configure();
         owner = NewPlayer("owner");
         member = NewPlayer("member");
         stranger = NewPlayer("stranger");
@@ -30,6 +34,8 @@ protected:
         ASSERT_EQ(As(owner, "InviteToGroup", {{"Group", Group()}, {"Entity", Key(member)}}).status, 200);
         ASSERT_EQ(As(member, "AcceptGroupInvitation", {{"Group", Group()}}).status, 200);
     }
+
+    virtual void Configure() {}
 
     Player NewPlayer(const std::string& customId) {
         auto login = LoginWithCustomId(customId);
@@ -163,6 +169,61 @@ TEST_F(GroupServiceTest, ADeletedGroupTakesItsMembershipsAndInvitationsWithIt) {
     EXPECT_TRUE(As(member, "ListMembership").Data()["Groups"].empty());
     EXPECT_TRUE(As(stranger, "ListMembershipOpportunities").Data()["Invitations"].empty());
     EXPECT_EQ(As(owner, "CreateGroup", {{"GroupName", "TEAM_a"}}).status, 200);
+}
+
+// Who follows the groups (the pub/sub service's team hub) hears of a player that left, and only
+// once the change is stored.
+class GroupRemovalNoticeTest : public GroupServiceTest {
+protected:
+    using Notice = std::pair<std::string, std::string>;  // group, player
+
+    void Configure() override {
+        options_.groupMemberRemoved = [this](const std::string& group, const std::string& player) {
+            std::lock_guard lock(mutex_);
+            notices_.emplace_back(group, player);
+        };
+    }
+    std::vector<Notice> TakeNotices() {
+        std::lock_guard lock(mutex_);
+        return std::exchange(notices_, {});
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<Notice> notices_;
+};
+
+TEST_F(GroupRemovalNoticeTest, TellsOfEachPlayerARequestTookOutOfTheGroup) {
+    std::string memberRole = As(owner, "GetGroup", {{"Group", Group()}}).Data()["MemberRoleId"];
+    std::string adminRole = As(owner, "GetGroup", {{"Group", Group()}}).Data()["AdminRoleId"];
+    auto rejoin = [&] {
+        ASSERT_EQ(As(owner, "InviteToGroup", {{"Group", Group()}, {"Entity", Key(member)}}).status, 200);
+        ASSERT_EQ(As(member, "AcceptGroupInvitation", {{"Group", Group()}}).status, 200);
+    };
+    EXPECT_TRUE(TakeNotices().empty()) << "joining tells nothing";
+
+    EXPECT_NE(As(stranger, "RemoveMembers", {{"Group", Group()}, {"Members", {Key(member)}}}).status, 200);
+    EXPECT_EQ(As(owner, "ChangeMemberRole", {{"Group", Group()}, {"OriginRoleId", memberRole},
+                                             {"DestinationRoleId", adminRole}, {"Members", {Key(member)}}})
+                  .status,
+              200);
+    EXPECT_TRUE(TakeNotices().empty()) << "a refused removal and a change of role keep the member";
+
+    EXPECT_EQ(As(owner, "RemoveMembers", {{"Group", Group()}, {"RoleId", adminRole}, {"Members", {Key(member)}}}).status,
+              200);
+    EXPECT_EQ(TakeNotices(), (std::vector<Notice>{{groupId, member.login.playerId}})) << "its last role taken";
+
+    rejoin();
+    EXPECT_EQ(As(member, "RemoveMembers", {{"Group", Group()}, {"Members", {Key(member)}}}).status, 200);
+    EXPECT_EQ(TakeNotices(), (std::vector<Notice>{{groupId, member.login.playerId}})) << "it left";
+
+    rejoin();
+    ASSERT_EQ(As(owner, "DeleteGroup", {{"Group", Group()}}).status, 200);
+    auto notices = TakeNotices();
+    std::sort(notices.begin(), notices.end());
+    std::vector<Notice> everyone{{groupId, owner.login.playerId}, {groupId, member.login.playerId}};
+    std::sort(everyone.begin(), everyone.end());
+    EXPECT_EQ(notices, everyone) << "the group deleted";
 }
 
 }  // namespace

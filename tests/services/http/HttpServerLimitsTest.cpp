@@ -21,13 +21,20 @@ namespace {
 using namespace std::chrono_literals;
 using Testing::TestHttpClient;
 
-// A bare loopback connection for writing partial requests; reads give up after a second.
+// A bare loopback connection for writing partial requests; reads give up after a second. Floods
+// come from another loopback address than the real client's 127.0.0.1.
 class RawSocket {
 public:
-    explicit RawSocket(std::uint16_t port) {
+    explicit RawSocket(std::uint16_t port, const char* source = nullptr) {
         fd_ = socket(AF_INET, SOCK_STREAM, 0);
         timeval timeout{1, 0};
         setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+        if (source) {
+            sockaddr_in local{};
+            local.sin_family = AF_INET;
+            inet_pton(AF_INET, source, &local.sin_addr);
+            if (bind(fd_, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0) return;
+        }
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_port = htons(port);
@@ -55,6 +62,13 @@ public:
     bool Closed() {
         char c;
         ssize_t n = recv(fd_, &c, 1, 0);
+        return n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
+    }
+
+    // The same, without waiting.
+    bool ClosedNow() {
+        char c;
+        ssize_t n = recv(fd_, &c, 1, MSG_DONTWAIT);
         return n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
     }
 
@@ -89,17 +103,108 @@ TEST(HttpServerLimitsTest, AConnectionOverTheCapIsClosedAtOnceAndRoomIsMadeWhenO
     HttpServerOptions options;
     options.maxSessions = 2;
     auto server = EchoServer(options);
-    auto first = std::make_unique<RawSocket>(server->Port());
-    RawSocket second(server->Port());
+    auto first = std::make_unique<RawSocket>(server->Port(), "127.0.0.2");
+    RawSocket second(server->Port(), "127.0.0.3");
     ASSERT_TRUE(Eventually([&] { return server->Sessions() == 2; }));
 
-    RawSocket third(server->Port());
+    RawSocket third(server->Port(), "127.0.0.4");
     EXPECT_TRUE(third.Closed());
 
     first.reset();
     ASSERT_TRUE(Eventually([&] { return server->Sessions() == 1; }));
     TestHttpClient client("127.0.0.1", server->Port());
     EXPECT_EQ(client.Send("POST", "/x", "abc").status, 200);
+}
+
+TEST(HttpServerLimitsTest, OneSourceHoldsAtMostItsShareWhileOthersAreServed) {
+    struct Case {
+        const char* name;
+        std::size_t maxSessions;
+        std::size_t perSource;  // 0: the default
+        std::size_t held;       // what the flooding source ends up holding
+    };
+    const Case cases[] = {
+        {"default: half the cap", 8, 0, 4},
+        {"an odd cap rounds down", 5, 0, 2},
+        {"set explicitly", 8, 3, 3},
+    };
+    for (const auto& c : cases) {
+        HttpServerOptions options;
+        options.maxSessions = c.maxSessions;
+        options.maxSessionsPerSource = c.perSource;
+        auto server = EchoServer(options);
+        std::vector<std::unique_ptr<RawSocket>> flood;
+        for (std::size_t i = 0; i < c.maxSessions; ++i) {
+            flood.push_back(std::make_unique<RawSocket>(server->Port(), "127.0.0.2"));
+            ASSERT_TRUE(flood.back()->Connected()) << c.name;
+        }
+        ASSERT_TRUE(Eventually([&] { return server->Sessions() == c.held; })) << c.name << ": " << server->Sessions();
+        EXPECT_TRUE(flood.back()->Closed()) << c.name;
+        TestHttpClient client("127.0.0.1", server->Port());
+        EXPECT_EQ(client.Send("POST", "/x", "abc").body, "3") << c.name;
+    }
+}
+
+TEST(HttpServerLimitsTest, TheDefaultShareTakesTheBenchmarksConnectionsFromOneAddress) {
+    auto server = EchoServer({});
+    std::vector<std::unique_ptr<RawSocket>> clients;
+    for (int i = 0; i < 256; ++i) clients.push_back(std::make_unique<RawSocket>(server->Port()));
+    ASSERT_TRUE(Eventually([&] { return server->Sessions() == 256; })) << server->Sessions();
+    clients.back()->Send("GET / HTTP/1.1\r\nHost: x\r\n\r\n");
+    EXPECT_TRUE(clients.back()->Receive().starts_with("HTTP/1.1 200"));
+}
+
+TEST(HttpServerLimitsTest, AConnectionIsClosedWhenItsFirstHeaderIsLate) {
+    EXPECT_LE(HttpServerOptions{}.headerTimeout, 5s);
+    HttpServerOptions options;
+    options.headerTimeout = 200ms;
+    auto server = EchoServer(options);
+    RawSocket silent(server->Port(), "127.0.0.2");
+    RawSocket partial(server->Port(), "127.0.0.2");
+    partial.Send("GET / HTTP/1.1\r\nHost: x\r\n");
+    RawSocket live(server->Port());
+    live.Send("GET / HTTP/1.1\r\nHost: x\r\n\r\n");
+    ASSERT_TRUE(live.Receive().starts_with("HTTP/1.1 200"));
+    auto started = std::chrono::steady_clock::now();
+    EXPECT_TRUE(silent.Closed());
+    EXPECT_TRUE(partial.Closed());
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 1500ms);
+    // Once a request came in the connection is live and keeps the idle time-out.
+    std::this_thread::sleep_for(300ms);
+    live.Send("GET / HTTP/1.1\r\nHost: x\r\n\r\n");
+    EXPECT_TRUE(live.Receive().starts_with("HTTP/1.1 200"));
+}
+
+// The flooder keeps more connections than the cap open and re-opens every one the server closes;
+// the real client keeps being answered and the flooder never holds more than its share.
+TEST(HttpServerLimitsTest, AReopeningFloodFromOneSourceLocksNobodyOut) {
+    HttpServerOptions options;
+    options.maxSessions = 64;
+    options.headerTimeout = 100ms;
+    auto server = EchoServer(options);
+    // Joined however the test ends.
+    std::jthread flooder([&](std::stop_token stop) {
+        std::vector<std::unique_ptr<RawSocket>> held;
+        for (int round = 0; round < 20'000 && !stop.stop_requested(); ++round) {
+            std::erase_if(held, [](const auto& socket) { return socket->ClosedNow(); });
+            while (held.size() < 96) held.push_back(std::make_unique<RawSocket>(server->Port(), "127.0.0.2"));
+            std::this_thread::sleep_for(1ms);
+        }
+    });
+    ASSERT_TRUE(Eventually([&] { return server->Sessions() >= 32; }));
+    TestHttpClient client("127.0.0.1", server->Port());
+    for (int i = 0; i < 50; ++i) {
+        auto started = std::chrono::steady_clock::now();
+        auto answer = client.Send("POST", "/x", "abc");
+        EXPECT_EQ(answer.status, 200) << i;
+        EXPECT_LT(std::chrono::steady_clock::now() - started, 1s) << i;
+        EXPECT_LE(server->Sessions(), 33u) << "the flooder's half and the client";
+        client.Close();  // a new connection each time, as a client that just arrived
+        std::this_thread::sleep_for(10ms);
+    }
+    flooder.request_stop();
+    flooder.join();
+    EXPECT_TRUE(Eventually([&] { return server->Sessions() == 0; }));
 }
 
 TEST(HttpServerLimitsTest, StalledLargeBodiesStayWithinTheBudgetAndTheRestAre503) {

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <nlohmann/json.hpp>
 #include <vector>
+
+#include "services/identity/SignedToken.h"
 #include "services/pubsub/protocol/PubSubAccessToken.h"
 #include "services/pubsub/protocol/PubSubClientAddress.h"
 
@@ -59,6 +63,37 @@ TEST(PubSubAccessTokenTest, RefusesWhatItDidNotSign) {
         EXPECT_EQ(PubSubAccessToken::Verify(c.token, "secret", kNow).check, c.expected) << c.token;
     }
     EXPECT_EQ(PubSubAccessToken::Verify(token, "other secret", kNow).check, Check::BadSignature);
+}
+
+// Times a nanosecond clock cannot hold (past 2262-04-11T23:47:16Z) must be refused, not converted.
+TEST(PubSubAccessTokenTest, TimesPastWhatTheClockHoldsAreMalformed) {
+    constexpr std::int64_t kLast = 9223372036;  // the clock's last whole second
+    auto signedWith = [](std::int64_t iat, std::int64_t exp) {
+        nlohmann::json claims = {{"sub", "P1"}, {"hub", "Lobby"}, {"iat", iat}, {"exp", exp}};
+        return Identity::SignedToken::Sign(claims.dump(), "secret");
+    };
+    struct Case {
+        const char* name;
+        std::int64_t iat;
+        std::int64_t exp;
+        Check expected;
+    };
+    const Case cases[] = {
+        {"the last second", 1767225600, kLast, Check::Valid},
+        {"one past it", 1767225600, kLast + 1, Check::Malformed},
+        {"year 36812", 1767225600, (std::int64_t{1} << 40) - 1, Check::Malformed},
+        {"the largest integer", 1767225600, INT64_MAX, Check::Malformed},
+        {"issued past it", kLast + 1, kLast, Check::Malformed},
+        {"issued before the epoch", -1, kLast, Check::Malformed},
+    };
+    for (const auto& c : cases) {
+        auto verdict = PubSubAccessToken::Verify(signedWith(c.iat, c.exp), "secret", kNow);
+        EXPECT_EQ(verdict.check, c.expected) << c.name;
+        if (c.expected == Check::Valid) {
+            EXPECT_EQ(verdict.claims.expiresAt.time_since_epoch(), std::chrono::seconds(c.exp)) << c.name;
+            EXPECT_EQ(verdict.claims.issuedAt, kNow) << c.name;
+        }
+    }
 }
 
 TEST(PubSubAccessTokenTest, SecretsAreFreshAndTokensNeedOne) {

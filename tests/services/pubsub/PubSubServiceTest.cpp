@@ -180,6 +180,7 @@ class PubSubServiceLimitTest : public PubSubServiceTest {
 protected:
     void Configure(PubSubServiceOptions& options) override {
         options.maxConnections = 3;
+        options.maxConnectionsPerSource = 3;
         options.maxFrameBytes = 1024;
         options.maxQueuedBytes = 256 * 1024;
     }
@@ -233,6 +234,42 @@ TEST_F(PubSubServiceLimitTest, AReceiverThatStopsReadingIsDroppedWithinItsQueueL
     EXPECT_EQ(service->QueuedBytes(), 0u);
 }
 
+TEST_F(PubSubServiceTest, ARemovedMemberStopsReceivingAtOnceAndItsOldAddressNoLongerJoins) {
+    auto stays = Connect("P1", "Team", "team-a");
+    auto removed = Connect("P2", "Team", "team-a");
+    for (auto* client : {stays.get(), removed.get()}) client->Send(Join("team-a", 0));
+    for (auto* client : {stays.get(), removed.get()}) ASSERT_TRUE(WaitMessages(*client, 2));
+    auto oldToken = Token("P2", "Team", "team-a");
+
+    service->RemoveGroupMember("Team", "team-a", "P2");
+    service->PublishToGroup("Team", "team-a", R"({"after":"removal"})");
+    service->PublishToUser("Team", "P2", R"({"marker":true})");
+    ASSERT_TRUE(WaitMessages(*stays, 3));
+    ASSERT_TRUE(WaitMessages(*removed, 3));
+    EXPECT_EQ(Parse(stays->Messages().at(2))["data"]["after"], "removal");
+    EXPECT_EQ(Parse(removed->Messages().at(2))["data"]["marker"], true) << "the group's message never reached it";
+
+    json line = {{"Type", "GroupMessage"}, {"Message", "{}"}};
+    removed->Send(SendToGroup("team-a", 1, line));
+    removed->Send(Join("team-a", 2));
+    RecordingSocket reopened(Url("Team", oldToken));
+    reopened.Open();
+    ASSERT_TRUE(WaitMessages(reopened, 1));
+    reopened.Send(Join("team-a", 0));
+    ASSERT_TRUE(Wait([&] { return Ack(*removed, 2) != nullptr && Ack(reopened, 0) != nullptr; }));
+    EXPECT_EQ(Ack(*removed, 1)["error"]["name"], "Forbidden");
+    EXPECT_EQ(Ack(*removed, 2)["error"]["name"], "Forbidden");
+    EXPECT_EQ(Ack(reopened, 0)["error"]["name"], "Forbidden");
+
+    // Taken back in later, the player's new address joins again.
+    Advance(std::chrono::seconds(1));
+    auto readmitted = Connect("P2", "Team", "team-a");
+    readmitted->Send(Join("team-a", 0));
+    ASSERT_TRUE(WaitMessages(*readmitted, 2));
+    EXPECT_EQ(Ack(*readmitted, 0)["success"], true);
+    EXPECT_EQ(stays->Messages().size(), 3u) << "other groups and members are untouched";
+}
+
 TEST_F(PubSubServiceTest, StoppingClosesEveryConnectionAsGoingAway) {
     auto a = Connect("P1", "Notification");
     auto b = Connect("P2", "Lobby", "0");
@@ -243,6 +280,60 @@ TEST_F(PubSubServiceTest, StoppingClosesEveryConnectionAsGoingAway) {
     EXPECT_EQ(a->closeCode, 1001);
     EXPECT_EQ(b->closeCode, 1001);
     EXPECT_FALSE(service->Running());
+}
+
+// A TCP connection from another loopback address than the real clients' 127.0.0.1.
+std::unique_ptr<boost::asio::ip::tcp::socket> FloodSocket(boost::asio::io_context& ioc, std::uint16_t port) {
+    auto socket = std::make_unique<boost::asio::ip::tcp::socket>(ioc);
+    socket->open(boost::asio::ip::tcp::v4());
+    socket->bind({boost::asio::ip::make_address("127.0.0.2"), 0});
+    socket->connect({boost::asio::ip::make_address("127.0.0.1"), port});
+    return socket;
+}
+
+class PubSubServiceFloodTest : public PubSubServiceTest {
+protected:
+    void Configure(PubSubServiceOptions& options) override {
+        options.maxConnections = 8;
+        options.maxConnectionsPerPlayer = 2;
+        options.handshakeTimeout = std::chrono::milliseconds(300);
+    }
+};
+
+TEST_F(PubSubServiceFloodTest, OneSourceHoldsHalfTheCapUntilItsHandshakesRunOut) {
+    EXPECT_LE(PubSubServiceOptions{}.handshakeTimeout, std::chrono::seconds(5));
+    boost::asio::io_context ioc;
+    std::vector<std::unique_ptr<boost::asio::ip::tcp::socket>> flood;
+    for (int i = 0; i < 8; ++i) flood.push_back(FloodSocket(ioc, service->Port()));
+    ASSERT_TRUE(Wait([&] { return service->ConnectionCount() == 4; }));
+    auto client = Connect("P1", "Notification");
+    ASSERT_TRUE(client->IsOpen());
+    EXPECT_EQ(service->ConnectionCount(), 5u);
+    service->PublishToUser("Notification", "P1", R"({"served":true})");
+    ASSERT_TRUE(WaitMessages(*client, 2));
+    // Handshakes never sent run out, and the places come free.
+    EXPECT_TRUE(Wait([&] { return service->ConnectionCount() == 1; }));
+    EXPECT_TRUE(client->IsOpen());
+}
+
+TEST_F(PubSubServiceFloodTest, ANewConnectionOfAPlayerReplacesItsOldestOnTheHub) {
+    auto first = Connect("P1", "Lobby", "0");
+    auto second = Connect("P1", "Lobby", "0");
+    auto notification = Connect("P1", "Notification");
+    for (auto* client : {first.get(), second.get()}) client->Send(Join("0", 0));
+    ASSERT_TRUE(WaitMessages(*first, 2));
+    ASSERT_TRUE(WaitMessages(*second, 2));
+    auto third = Connect("P1", "Lobby", "0");
+    ASSERT_TRUE(Wait([&] { return first->IsClosed(); }));
+    EXPECT_EQ(first->closeCode, 1008);
+    EXPECT_EQ(first->closeReason, "Replaced by a newer connection");
+    third->Send(Join("0", 0));
+    ASSERT_TRUE(WaitMessages(*third, 2));
+    service->PublishToGroup("Lobby", "0", R"({"line":1})");
+    ASSERT_TRUE(WaitMessages(*second, 3));
+    ASSERT_TRUE(WaitMessages(*third, 3));
+    EXPECT_TRUE(notification->IsOpen()) << "another hub keeps its own connections";
+    EXPECT_TRUE(Wait([&] { return service->ConnectionCount() == 3; }));
 }
 
 }  // namespace

@@ -46,6 +46,13 @@ public:
         beast::get_lowest_layer(ws_).shutdown(tcp::socket::shutdown_both, ec);
         beast::get_lowest_layer(ws_).close(ec);
     }
+    void SendRaw(const std::string& bytes) override { asio::write(ws_.next_layer(), asio::buffer(bytes)); }
+    std::string ReceiveRaw() override {
+        char buffer[1024];
+        beast::error_code ec;
+        auto n = ws_.next_layer().read_some(asio::buffer(buffer), ec);
+        return ec ? std::string() : std::string(buffer, n);
+    }
 
 private:
     websocket::stream<Stream>& ws_;
@@ -92,6 +99,9 @@ void ScriptedWebSocketServer::Run() {
         tls->use_private_key(asio::buffer(options_.privateKeyPem), ssl::context::pem);
     }
     auto decorate = [this](auto& ws) {
+        ws.control_callback([this](websocket::frame_type kind, beast::string_view) {
+            if (kind == websocket::frame_type::ping) ++pings_;
+        });
         ws.set_option(websocket::stream_base::decorator([protocol = options_.chosenProtocol](websocket::response_type& r) {
             if (!protocol.empty()) r.set(beast::http::field::sec_websocket_protocol, protocol);
         }));

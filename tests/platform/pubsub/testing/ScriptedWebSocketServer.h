@@ -18,6 +18,10 @@ public:
     virtual void Close(std::uint16_t code, const std::string& reason) = 0;
     // Ends the TCP connection without a close frame.
     virtual void Drop() = 0;
+    // Bytes as they are, past the websocket layer (a hand-made frame).
+    virtual void SendRaw(const std::string& bytes) = 0;
+    // What arrives next on the TCP connection, undecoded; empty when it ended.
+    virtual std::string ReceiveRaw() = 0;
 };
 
 // A websocket server on a loopback port that accepts connections one after another and runs the
@@ -40,6 +44,8 @@ public:
     std::uint16_t Port() const { return port_; }
     std::string Url(const std::string& host = "127.0.0.1") const;
     int Accepted() const { return accepted_; }
+    // Pings received over all connections (each answered while the script reads).
+    int Pings() const { return pings_; }
 
 private:
     void Run();
@@ -50,6 +56,7 @@ private:
     Options options_;
     std::uint16_t port_ = 0;
     std::atomic<int> accepted_{0};
+    std::atomic<int> pings_{0};
     std::atomic<bool> stopping_{false};
     std::thread thread_;
 };
