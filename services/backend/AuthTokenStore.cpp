@@ -62,7 +62,7 @@ int AuthTokenStore::PurgeExpired(std::int64_t now, int maxRows) {
 
 void AuthTokenStore::PurgeExpiredIfDue(std::int64_t now) {
     if (now < nextPurgeAt_) return;
-    bool more = PurgeExpired(now) == kPurgeBatch;
+    bool more = PurgeExpired(now - kExpiredKeptMillis) == kPurgeBatch;
     nextPurgeAt_ = more ? now : now + kPurgeIntervalMillis;
 }
 

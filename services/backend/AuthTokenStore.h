@@ -31,11 +31,14 @@ public:
     int PurgeExpired(std::int64_t now, int maxRows = kPurgeBatch);
     // The service's housekeeping, called after requests outside their transactions (the delete
     // commits by itself): one batch at most every kPurgeIntervalMillis, or at the next call again
-    // while batches come back full, so no call deletes more than kPurgeBatch rows.
+    // while batches come back full, so no call deletes more than kPurgeBatch rows. A token stays
+    // kExpiredKeptMillis past its expiry, so it answers "expired" rather than "invalid" however
+    // soon housekeeping runs after it lapsed.
     void PurgeExpiredIfDue(std::int64_t now);
 
     static constexpr int kPurgeBatch = 1'000;
     static constexpr std::int64_t kPurgeIntervalMillis = 10 * 60 * 1000;
+    static constexpr std::int64_t kExpiredKeptMillis = 60 * 60 * 1000;
 
 private:
     SqliteDatabase& db_;

@@ -114,6 +114,8 @@ TEST_F(BackendStoreTest, HousekeepingPurgesOnceAnIntervalUnlessItsBatchCameBackF
     };
     auto all = [&] { return Count(db, "SELECT COUNT(*) FROM auth_tokens"); };
     const std::int64_t interval = AuthTokenStore::kPurgeIntervalMillis;
+    // Housekeeping takes only tokens that lapsed at least this long ago.
+    const std::int64_t kept = AuthTokenStore::kExpiredKeptMillis;
     // Each account keeps its newest ten even expired until housekeeping, so other tokens come in bulk.
     auto bulk = db.Prepare("INSERT INTO auth_tokens (digest, kind, player_id, expires_at) VALUES (?1, 'entity', ?2, 0)");
     for (int i = 0; i < AuthTokenStore::kPurgeBatch + 5; ++i) {
@@ -121,14 +123,16 @@ TEST_F(BackendStoreTest, HousekeepingPurgesOnceAnIntervalUnlessItsBatchCameBackF
         bulk.BindAll("old" + std::to_string(i), player).Run();
     }
 
-    tokens.PurgeExpiredIfDue(1'000);
+    tokens.PurgeExpiredIfDue(kept);
     EXPECT_EQ(all(), 5) << "one batch";
-    tokens.PurgeExpiredIfDue(1'001);
+    tokens.PurgeExpiredIfDue(kept + 1);
     EXPECT_EQ(all(), 0) << "a full batch leaves the next call due";
-    expire(3, 2'000);
-    tokens.PurgeExpiredIfDue(1'000 + interval);
+    expire(3, kept + interval);
+    tokens.PurgeExpiredIfDue(kept + interval);
     EXPECT_EQ(all(), 3) << "not due within the interval";
-    tokens.PurgeExpiredIfDue(1'001 + interval);
+    tokens.PurgeExpiredIfDue(kept + 1 + interval);
+    EXPECT_EQ(all(), 3) << "due, but they lapsed too recently";
+    tokens.PurgeExpiredIfDue(2 * kept + 2 * interval);
     EXPECT_EQ(all(), 0);
 }
 
