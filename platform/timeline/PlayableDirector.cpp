@@ -69,10 +69,9 @@ PlayableDirector::PlayableDirector(const PlayableDirector& other)
       references_(other.references_) {}
 
 PlayableDirector::~PlayableDirector() {
-    if (graph_.IsValid()) {
-        Owners().erase(graph_.State().get());
-        graph_.Destroy();
-    }
+    // The graph may already have gone with the engine; its entry goes either way.
+    if (graph_.State()) Owners().erase(graph_.State().get());
+    if (graph_.IsValid()) graph_.Destroy();
     if (action_ != 0)
         if (auto* engine = Platform::Core::Engine::Current()) engine->RemoveAction(action_);
 }
@@ -204,6 +203,8 @@ PlayableDirector* PlayableDirector::FromGraph(const PlayableGraph& graph) {
 
 void PlayableDirector::Build() {
     if (!playableAsset || graph_.IsValid()) return;
+    // A graph destroyed from outside (the engine shutting down) leaves its tracks behind.
+    if (graph_.State() || !tracks_.empty()) Teardown();
     graph_ = PlayableGraph::Create(gameObject() ? gameObject()->name() : std::string("Director"));
     graph_.SetTimeUpdateMode(DirectorUpdateMode::Manual);
     Owners()[graph_.State().get()] = this;
@@ -242,12 +243,10 @@ void PlayableDirector::Teardown() {
     StopTicking();
     ++generation_;  // callbacks still on the stack see that the graph they ran in went
     tracks_.clear();
-    if (graph_.IsValid()) {
-        Owners().erase(graph_.State().get());
-        auto graph = graph_;
-        graph_ = PlayableGraph();
-        graph.Destroy();
-    }
+    if (graph_.State()) Owners().erase(graph_.State().get());
+    auto graph = graph_;
+    graph_ = PlayableGraph();
+    if (graph.IsValid()) graph.Destroy();
 }
 
 void PlayableDirector::StartTicking() {
