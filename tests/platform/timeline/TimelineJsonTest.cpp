@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/assets/AssetTypeRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/timeline/ActivationTrack.h"
 #include "platform/timeline/AnimationTrack.h"
@@ -133,6 +134,22 @@ TEST_F(TimelineJsonTest, RefusesWhatIsOutOfBounds) {
             EXPECT_NE(std::string(e.what()).find(expected), std::string::npos) << e.what();
         }
     }
+}
+
+TEST_F(TimelineJsonTest, TheAssetSystemLoadsTimelinesNamedAfterTheirAddress) {
+    TimelineJson::EnsureRegistered();
+    auto factory = Platform::Assets::AssetTypeRegistry::Find("TimelineAsset");
+    ASSERT_TRUE(factory);
+    Platform::Assets::AssetSource source;
+    source.address = "Assets/Orvik/Timelines/Intro.json";
+    source.type = "TimelineAsset";
+    source.text = R"({"markers": [{"time": 2, "signal": "Go"}]})";
+    auto asset = std::dynamic_pointer_cast<TimelineAsset>(factory(source));
+    ASSERT_NE(asset, nullptr);
+    EXPECT_EQ(asset->name(), source.address);
+    EXPECT_DOUBLE_EQ(asset->duration(), 2);
+    source.text = R"({"tracks": [{"type": "Animation", "clips": [{"animation": "ByName"}]}]})";
+    EXPECT_THROW(factory(source), std::invalid_argument);  // no clip look-up here: clips are written out
 }
 
 }  // namespace
