@@ -612,7 +612,7 @@ void Animator::LateUpdate() {
         if (run.fading) {
             advance(run.next, progress);
             run.fadeTime += std::abs(delta);
-            if (run.fadeTime >= run.fadeDuration) {
+            if (run.fadeTime >= run.fadeDuration - 1e-6) {
                 run.current = std::move(run.next);
                 run.next = {};
                 run.fading = false;

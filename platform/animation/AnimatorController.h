@@ -43,6 +43,10 @@ public:
         std::string destination;
     };
     struct Layer {
+        Layer() = default;
+        Layer(std::string name, float defaultWeight, std::vector<State> states = {}, int defaultState = 0)
+            : name(std::move(name)), defaultWeight(defaultWeight), states(std::move(states)), defaultState(defaultState) {}
+
         std::string name;
         float defaultWeight = 0;
         std::vector<State> states;
