@@ -60,6 +60,7 @@ struct AnimationBindings::Target {
     Platform::Core::Ref<Component> component;
     IAnimatable* animatable = nullptr;
     std::string property;
+    float rest = 0;
 
     std::optional<float> Read() const {
         if (kind == Kind::Float) {
@@ -138,6 +139,7 @@ int AnimationBindings::TargetOf(GameObject* root, const std::string& path, const
             target.property = property;
         }
         if (target.transform || target.animatable) {
+            target.rest = target.Read().value_or(0.0f);
             index = static_cast<int>(targets_.size());
             targets_.push_back(std::move(target));
         }
@@ -192,7 +194,7 @@ void AnimationSampler::Apply(GameObject* root, const std::vector<Group>& groups,
                     auto own = b.targets_[target].Read();
                     if (!own) continue;  // its object or component is gone
                     b.isTouched_[target] = 1;
-                    b.values_[target] = *own;
+                    b.values_[target] = b.blendFromRest_ ? b.targets_[target].rest : *own;
                     b.touched_.push_back(target);
                 }
                 if (!b.isGroupTouched_[target]) {
@@ -215,6 +217,15 @@ void AnimationSampler::Apply(GameObject* root, const std::vector<Group>& groups,
         }
         b.groupTouched_.clear();
     }
+
+    // What has been animated and is no longer goes back to its rest value.
+    if (b.blendFromRest_)
+        for (std::size_t i = 0; i < b.targets_.size() && i < b.isTouched_.size(); ++i)
+            if (!b.isTouched_[i] && b.targets_[i].Read()) {
+                b.isTouched_[i] = 1;
+                b.values_[i] = b.targets_[i].rest;
+                b.touched_.push_back(static_cast<int>(i));
+            }
 
     // Rotations are written whole, once per transform, so that their channels are read and
     // normalised together.

@@ -69,6 +69,10 @@ public:
     AnimationBindings& operator=(const AnimationBindings&) = delete;
 
     void Clear();
+    // With it, a property no group below animates starts from the value it had when first bound
+    // (its rest value) instead of its value now, so that partial weights do not drift frame by frame,
+    // and a property bound before that nothing animates now is put back to its rest value.
+    void SetBlendFromRest(bool value) { blendFromRest_ = value; }
 
 private:
     friend class AnimationSampler;
@@ -78,6 +82,7 @@ private:
     int TargetOf(Platform::Core::GameObject* root, const std::string& path, const std::string& property);
 
     Platform::Core::GameObject* root_ = nullptr;
+    bool blendFromRest_ = false;
     std::unordered_map<const AnimationClip*, std::vector<int>> clips_;
     std::unordered_map<std::string, int> keys_;  // path + '\n' + property
     std::vector<Target> targets_;
@@ -105,7 +110,7 @@ public:
         float weight = 1;
     };
     // Per property: the weighted sum of the layers' values; where the weights add up to less than 1
-    // the property's own value makes up the rest. Curves whose object or property cannot be found
+    // the property's own value (or its rest value, see AnimationBindings) makes up the rest. Curves whose object or property cannot be found
     // are skipped; layers of weight 0 change nothing.
     static void Apply(Platform::Core::GameObject* root, const std::vector<Layer>& layers);
     // Group by group, in order: each group blends its clips as above over the value so far (the

@@ -99,7 +99,7 @@ struct Animator::Runtime {
     std::vector<PendingEvent> events;
 };
 
-Animator::Animator() : runtime_(std::make_unique<Runtime>()) {}
+Animator::Animator() : runtime_(std::make_unique<Runtime>()) { runtime_->bindings.SetBlendFromRest(true); }
 
 Animator::Animator(const Animator& other)
     : Behaviour(other),
@@ -107,7 +107,9 @@ Animator::Animator(const Animator& other)
       updateMode(other.updateMode),
       speed(other.speed),
       keepAnimatorStateOnDisable(other.keepAnimatorStateOnDisable),
-      runtime_(std::make_unique<Runtime>()) {}
+      runtime_(std::make_unique<Runtime>()) {
+    runtime_->bindings.SetBlendFromRest(true);
+}
 
 Animator::~Animator() = default;
 

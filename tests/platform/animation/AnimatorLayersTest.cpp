@@ -162,18 +162,21 @@ TEST_F(AnimatorLayersTest, LaterLayersOverrideTheLayersBelowByTheirWeight) {
     base->SetCurve("", "level", AnimationCurve::Constant(0, 1, 4));
     controller->states = {{"Stand", base}};
     controller->layers.push_back({"Stagger", 0.0f, {{"Hit", LayersHold("Hit", "Hips/Spine/Head", "localPosition.x", 20)}}});
-    controller->layers.push_back({"Lean", 0.0f, {{"Lean", LayersHold("Lean", "Hips/Spine/Head", "localPosition.x", 40)}}});
+    auto lean = LayersHold("Lean", "Hips/Spine/Head", "localPosition.x", 40);
+    lean->SetCurve("Hips", "localScale.y", AnimationCurve::Constant(0, 1, 3));  // nothing below animates it
+    controller->layers.push_back({"Lean", 0.0f, {{"Lean", lean}}});
     Use(controller);
 
     // Stagger weight, Lean weight → head x
     const std::vector<std::tuple<float, float, float>> cases = {
-        {0, 0, 10}, {0.5f, 0, 15}, {1, 0, 20}, {1, 0.5f, 30}, {0.5f, 0.5f, 27.5f}, {0, 1, 40},
+        {0, 0, 10}, {0.5f, 0, 15}, {1, 0, 20}, {1, 0.5f, 30}, {0.5f, 0.5f, 27.5f}, {0, 1, 40}, {0, 0, 10},
     };
-    for (const auto& [stagger, lean, x] : cases) {
+    for (const auto& [stagger, leaning, x] : cases) {
         animator->SetLayerWeight(1, stagger);
-        animator->SetLayerWeight(2, lean);
-        RunFrames(1);
-        EXPECT_NEAR(HeadX(), x, 1e-4) << stagger << ", " << lean;
+        animator->SetLayerWeight(2, leaning);
+        RunFrames(2);  // the same pose frame after frame: blended from the rest pose, not from the last frame's
+        EXPECT_NEAR(HeadX(), x, 1e-4) << stagger << ", " << leaning;
+        EXPECT_NEAR(hips->localScale().y, 1.0f + 2.0f * leaning, 1e-4) << leaning;
         EXPECT_FLOAT_EQ(dial->level, 4.0f);  // only the base animates it
     }
     animator->SetLayerWeight(0, 0.2f);
