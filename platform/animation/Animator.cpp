@@ -601,19 +601,22 @@ void Animator::LateUpdate() {
     for (int l = 0; l < static_cast<int>(r.layers.size()); ++l) {
         auto& run = r.layers[static_cast<std::size_t>(l)];
         const auto& states = r.machine->LayerStates(l);
+        // Events go by the weights the frame ends with, so a state faded in fires from its start.
+        if (run.fading) run.fadeTime += std::abs(delta);
         const float progress = run.Progress();
         auto advance = [&](StatePlay& play, float weight) {
             if (play.index < 0) return;
             const auto& state = states[static_cast<std::size_t>(play.index)];
             const double from = play.time;
             play.time += delta * state.speed * Multiplier(*this, state);
-            if (weight > 0 && run.weight > 0) CollectEvents(play.clip, from, play.time, play.fresh, r.events);
-            play.fresh = false;
+            if (weight > 0 && run.weight > 0) {
+                CollectEvents(play.clip, from, play.time, play.fresh, r.events);
+                play.fresh = false;
+            }
         };
         advance(run.current, 1.0f - progress);
         if (run.fading) {
             advance(run.next, progress);
-            run.fadeTime += std::abs(delta);
             if (run.fadeTime >= run.fadeDuration - 1e-6) {
                 run.current = std::move(run.next);
                 run.next = {};

@@ -295,6 +295,11 @@ TEST_F(AnimatorLayersTest, EventsFireOncePerPassOfTheirTimeAndOncePerLoop) {
     animator->Play("Land");
     RunFrames(60);
     EXPECT_EQ(log->Count("Landed"), 1);  // a clip that does not loop passes its end once
+
+    log->received.clear();
+    animator->CrossFadeInFixedTime("Walk", 0.5f);  // a state faded into fires from its start
+    RunFrames(1);
+    EXPECT_EQ(log->Count("Lap"), 1);
 }
 
 TEST_F(AnimatorLayersTest, ParametersByNameOrHashWarnOnceWhenTheControllerLacksThem) {
