@@ -113,7 +113,7 @@ Animator::Animator(const Animator& other)
 
 Animator::~Animator() = default;
 
-Animator::Runtime& Animator::State() const {
+Animator::Runtime& Animator::Bound() const {
     Bind();
     return *runtime_;
 }
@@ -207,7 +207,7 @@ void Animator::CheckLayer(int layerIndex) const {
 }
 
 int Animator::GetLayerIndex(std::string_view layerName) const {
-    const auto& r = State();
+    const auto& r = Bound();
     if (!r.machine) return -1;
     for (int l = 0; l < r.machine->layerCount(); ++l)
         if (r.machine->LayerName(l) == layerName) return l;
@@ -233,7 +233,7 @@ float Animator::GetLayerWeight(int layerIndex) const {
 // --- states ---
 
 int Animator::LayerOf(int stateHash, int layer, int* stateIndex) const {
-    auto& r = State();
+    auto& r = Bound();
     if (layer >= static_cast<int>(r.layers.size()) || layer < -1) throw std::out_of_range("Animator has no layer " + std::to_string(layer));
     const int from = layer < 0 ? 0 : layer;
     const int to = layer < 0 ? static_cast<int>(r.layers.size()) : layer + 1;
@@ -434,7 +434,7 @@ void Animator::Warn(int hash, std::string_view name, const char* what) const {
 }
 
 Animator::Parameter* Animator::FindParameter(int hash, Kind kind, const char* what, std::string_view name) const {
-    auto& r = State();
+    auto& r = Bound();
     for (auto& p : r.parameters)
         if (p.hash == hash && p.kind == kind) return &p;
     Warn(hash, name, what);
@@ -486,7 +486,7 @@ bool Animator::GetBool(int id) const {
 
 void Animator::SetTrigger(const std::string& name) {
     const int hash = StringToHash(name);
-    auto& r = State();
+    auto& r = Bound();
     // Kept even when the controller lacks it, so that a later controller may take it.
     if (r.machine) FindParameter(hash, Kind::Trigger, "Trigger", name);
     r.triggers.insert(hash);
@@ -494,7 +494,7 @@ void Animator::SetTrigger(const std::string& name) {
 }
 
 void Animator::SetTrigger(int id) {
-    auto& r = State();
+    auto& r = Bound();
     if (r.machine) FindParameter(id, Kind::Trigger, "Trigger", {});
     r.triggers.insert(id);
     if (hasBoundPlayables()) TakeTriggers();
@@ -505,7 +505,7 @@ void Animator::ResetTrigger(int id) { runtime_->triggers.erase(id); }
 bool Animator::IsTriggerSet(const std::string& name) const { return runtime_->triggers.count(StringToHash(name)) > 0; }
 
 void Animator::TakeTriggers() {
-    auto& r = State();
+    auto& r = Bound();
     if (!r.machine || r.triggers.empty()) return;
     for (int l = 0; l < r.machine->layerCount(); ++l) {
         for (const auto& transition : r.machine->LayerTransitions(l)) {

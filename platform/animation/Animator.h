@@ -169,7 +169,8 @@ private:
     struct Runtime;
     struct StatePlay;
     enum class Kind { Float, Int, Bool, Trigger };
-    Runtime& State() const;
+    // The runtime state, bound to the current controller first.
+    Runtime& Bound() const;
     // Starts the default states when the controller is new to this animator.
     void Bind() const;
     void TakeTriggers();
