@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "platform/animation/AnimationAssets.h"
+#include "platform/animation/Animator.h"
 #include "platform/assets/Addressables.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
 #include "tests/testing/EngineFixture.h"
 
 namespace {
@@ -175,6 +178,19 @@ TEST_F(AnimationAssetsLoadTest, AControllerLoadsByAddressWithTheClipsItNames) {
     ASSERT_TRUE(controller->stateMachine());
     EXPECT_EQ(controller->stateMachine()->states[1].clip->name, "Run");
     EXPECT_EQ(controller->stateMachine()->states[1].clip->events.size(), 2u);
+
+    // Played: the default state "Run" at 1.5 × SpeedMultiplier (1) turns the spine.
+    auto* body = Platform::Core::GameObject::Create("Body");
+    auto* spine = Platform::Core::GameObject::Create("Spine", Platform::Core::GameObject::Create("Hips", body->transform())->transform());
+    auto* animator = body->AddComponent<Animator>();
+    animator->runtimeAnimatorController = controller;
+    RunFrames(12);  // 0.2 s: 0.3 s into the clip
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Base Layer.Run"));
+    const auto expected = Platform::Math::Quaternion::Normalize({0, 0.15f, 0, 1});
+    EXPECT_NEAR(Platform::Math::Quaternion::Angle(spine->transform()->localRotation(), expected), 0.0f, 0.1f)
+        << spine->transform()->localRotation() << " at " << animator->GetCurrentAnimatorStateInfo(0).normalizedTime;
+    EXPECT_EQ(animator->GetLayerIndex("Stagger"), 1);
+    EXPECT_FLOAT_EQ(animator->GetLayerWeight(1), 0.25f);
 }
 
 }  // namespace
