@@ -40,7 +40,7 @@ struct AnimationEvent {
     int intParameter = 0;
 };
 
-// A named piece of animation of a fixed length, with curves on float properties and events.
+// A named stretch of animation of a fixed length, with curves on float properties and events.
 struct AnimationClip {
     std::string name;
     float length = 1.0f;  // seconds
