@@ -80,6 +80,7 @@ TEST_F(AnimationAssetsTest, AControllerReadsItsLayersStatesParametersAndClips) {
     EXPECT_FLOAT_EQ(run.clip->events[0].floatParameter, 0.5f);
     EXPECT_EQ(run.clip->events[1].intParameter, 2);
     EXPECT_FLOAT_EQ(controller->states[0].clip->length, 1.0f);  // written in place
+    EXPECT_EQ(controller->states[0].clip->name, "Idle");
     EXPECT_EQ(controller->LayerName(1), "Stagger");
     EXPECT_FLOAT_EQ(controller->LayerDefaultWeight(1), 0.25f);
     EXPECT_FALSE(controller->LayerStates(1)[0].clip);
