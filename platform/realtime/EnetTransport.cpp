@@ -381,6 +381,17 @@ void EnetTransport::Poll(std::vector<TransportEvent>& events) {
     pending_.clear();
 }
 
+TransportStats EnetTransport::Stats() const {
+    TransportStats stats = stats_;
+    if (host_) {
+        stats.wireBytesSent = host_->totalSentData;
+        stats.wireBytesReceived = host_->totalReceivedData;
+        stats.datagramsSent = host_->totalSentPackets;
+        stats.datagramsReceived = host_->totalReceivedPackets;
+    }
+    return stats;
+}
+
 void EnetTransport::Flush() {
     if (host_) enet_host_flush(host_);
 }
