@@ -18,7 +18,7 @@ constexpr const char* kLaneProbeAddress = "Tests/Realtime/LaneProbe";
 class LaneProbe : public NetworkBehaviour {
 public:
     Networked<std::int32_t> Reliable{this, "Reliable"};
-    Networked<std::int32_t> Latest{this, "Latest"};
+    Networked<std::int32_t> Latest{this, "Latest", NetworkLane::Latest};
 
     void FixedUpdateNetwork() override {
         if (!HasStateAuthority()) return;
