@@ -99,13 +99,13 @@ InputRecord RecordOf(const Pose& pose) {
 }
 
 // The character block in its order: velocity, grounded, position, rotation, focus, aim IK,
-// immortal power, movement, bot.
+// immortal power, movement, bot; the pose (velocity, position, rotation) on the latest-value lane.
 class WireCharacter : public NetworkBehaviour {
 public:
-    Networked<Vector3> Velocity{this, "Velocity"};
+    Networked<Vector3> Velocity{this, "Velocity", NetworkLane::Latest};
     Networked<bool> Grounded{this, "Grounded"};
-    Networked<Vector3> Position{this, "Position"};
-    Networked<Quaternion> Rotation{this, "Rotation", Quaternion::identity()};
+    Networked<Vector3> Position{this, "Position", NetworkLane::Latest};
+    Networked<Quaternion> Rotation{this, "Rotation", Quaternion::identity(), NetworkLane::Latest};
     Networked<Vector3> FocusPosition{this, "FocusPosition"};
     Networked<bool> AimIKEnabled{this, "AimIKEnabled"};
     Networked<float> ImmortalPower{this, "ImmortalPower"};
