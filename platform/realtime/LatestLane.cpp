@@ -1,8 +1,6 @@
 #include "platform/realtime/LatestLane.h"
 
 #include <algorithm>
-#include <bit>
-#include <set>
 #include <string>
 
 #include "platform/realtime/WireProtocol.h"
@@ -128,6 +126,10 @@ bool LatestLane::Read(NetworkReader r, std::uint32_t referenceTick, LaneRecord& 
         } else {
             auto mask = r.ReadVarU64();
             auto it = frame.objects.find(static_cast<std::uint32_t>(id));
+            if (it == frame.objects.end() && forgotten_.count(static_cast<std::uint32_t>(id))) {
+                for (auto bits = mask; bits; bits &= bits - 1) r.ReadVarI32();
+                continue;
+            }
             if (it == frame.objects.end()) throw MalformedMessageException("a lane change for an object the base lacks");
             words = *it->second;
             if (mask == 0 || (words.size() < 64 && (mask >> words.size()) != 0))
@@ -135,6 +137,7 @@ bool LatestLane::Read(NetworkReader r, std::uint32_t referenceTick, LaneRecord& 
             for (std::size_t i = 0; i < words.size(); ++i)
                 if (mask & (std::uint64_t{1} << i)) words[i] += static_cast<std::uint32_t>(r.ReadVarI32());
         }
+        if (forgotten_.count(static_cast<std::uint32_t>(id))) continue;
         auto shared = std::make_shared<const std::vector<std::uint32_t>>(std::move(words));
         frame.objects[static_cast<std::uint32_t>(id)] = shared;
         out.entries.emplace_back(static_cast<std::uint32_t>(id), std::move(shared));
@@ -154,6 +157,8 @@ LaneFrame::Words LatestLane::Held(std::uint32_t id) const {
 
 void LatestLane::Forget(std::uint32_t id) {
     for (auto& frame : frames_) frame.objects.erase(id);
+    forgotten_.insert(id);
+    if (forgotten_.size() > MaxObjects) forgotten_.erase(forgotten_.begin());
 }
 
 }  // namespace Platform::Realtime

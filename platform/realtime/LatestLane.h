@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "platform/realtime/NetworkReader.h"
@@ -61,7 +62,8 @@ public:
     std::optional<std::uint32_t> Newest() const { return newest_; }
     // The newest frame's words of an object, or none.
     LaneFrame::Words Held(std::uint32_t id) const;
-    // Receiver: the object is gone.
+    // Receiver: the object is gone. Entries for it that were on their way when it went are skipped
+    // (object ids are not used again).
     void Forget(std::uint32_t id);
 
 private:
@@ -70,6 +72,7 @@ private:
     std::deque<LaneFrame> frames_;  // ascending ticks
     std::optional<std::uint32_t> acked_;
     std::optional<std::uint32_t> newest_;
+    std::set<std::uint32_t> forgotten_;  // the latest MaxObjects gone
 };
 
 }  // namespace Platform::Realtime

@@ -99,6 +99,25 @@ TEST(LatestLaneTest, ObjectsBeyondTheRecordsSizeFollowOnLaterTicks) {
     for (std::uint32_t id = 1; id <= 200; ++id) EXPECT_EQ(lane.Held(id), many[id]) << id;
 }
 
+// Entries that were on their way when their object went (its despawn came first) are skipped.
+TEST(LatestLaneTest, EntriesForAnObjectThatWentAreSkipped) {
+    LaneCodecPair lane;
+    ASSERT_TRUE(lane.Send(LaneCodecFrame(1, {{1, {1}}, {2, {2}}})));
+    lane.receiver.Forget(1);
+    auto changed = lane.Send(LaneCodecFrame(2, {{1, {5}}, {2, {6}}}));
+    ASSERT_TRUE(changed);
+    EXPECT_EQ(changed->entries.size(), 1u);
+    EXPECT_FALSE(lane.receiver.Held(1));
+    EXPECT_EQ(lane.Held(2), std::vector<std::uint32_t>{6});
+    LatestLane fresh;  // whole entries too
+    NetworkWriter w;
+    fresh.Write(w, 3, LaneCodecFrame(3, {{1, {7}}}), std::nullopt, 1100);
+    lane.receiver.Forget(1);
+    LaneRecord record;
+    EXPECT_TRUE(lane.receiver.Read(NetworkReader(w.Bytes()), 3, record));
+    EXPECT_TRUE(record.entries.empty());
+}
+
 struct LaneMalformedCase {
     const char* name;
     std::function<void(NetworkWriter&)> write;  // after a valid header of tick 5 without a base
