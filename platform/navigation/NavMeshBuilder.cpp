@@ -128,6 +128,10 @@ std::shared_ptr<NavMeshData> NavMeshBuilder::BuildNavMeshData(const NavMeshBuild
     cfg.detailSampleMaxError = cfg.ch;
     rcCalcBounds(verts.data(), static_cast<int>(verts.size() / 3), cfg.bmin, cfg.bmax);
     cfg.bmax[1] += settings.agentHeight;  // headroom above the highest floor
+    for (int axis : {0, 2}) {             // a cell of margin, so flat or thin input still has a grid
+        cfg.bmin[axis] -= cfg.cs;
+        cfg.bmax[axis] += cfg.cs;
+    }
     rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
     if (cfg.width > kMaxGridCells || cfg.height > kMaxGridCells) return Fail(error, "input too large for the voxel size");
     if ((cfg.bmax[1] - cfg.bmin[1]) / cfg.ch >= static_cast<float>(RC_SPAN_MAX_HEIGHT))
