@@ -95,9 +95,8 @@ void NavMeshAgent::Locate(const Vector3& position) {
     s.surfaceType = agentTypeID;
     s.onMesh = false;
     s.velocity = Vector3::zero();
+    SyncFilter();
     if (!s.surface) return;
-    s.filter.setIncludeFlags(static_cast<unsigned short>(static_cast<unsigned int>(areaMask) & 0xffffu));
-    s.filter.setExcludeFlags(0);
     float ext[3];
     s.surface->NearExtents(ext);
     const float p[3] = {position.x, position.y, position.z};
@@ -108,6 +107,16 @@ void NavMeshAgent::Locate(const Vector3& position) {
     s.corridor.reset(ref, nearest);
     s.position = ToVector(nearest);
     s.onMesh = true;
+}
+
+void NavMeshAgent::SyncFilter() {
+    state_->filter.setIncludeFlags(static_cast<unsigned short>(static_cast<unsigned int>(areaMask) & 0xffffu));
+    state_->filter.setExcludeFlags(0);
+}
+
+bool NavMeshAgent::Stale() const {
+    const auto& s = *state_;
+    return !s.world || s.world->generation() != s.generation || s.surfaceType != agentTypeID;
 }
 
 void NavMeshAgent::OnEnable() {
@@ -127,9 +136,10 @@ bool NavMeshAgent::SetDestination(const Vector3& target) {
     if (!isActiveAndEnabled() || !std::isfinite(target.x) || !std::isfinite(target.y) || !std::isfinite(target.z))
         return false;
     auto& s = *state_;
-    if (!s.onMesh || !s.world || s.world->generation() != s.generation || s.surfaceType != agentTypeID)
+    if (!s.onMesh || Stale())
         Locate(s.onMesh ? s.position : transform()->position());
     if (!s.onMesh) return false;
+    SyncFilter();
     s.requested = target;
     s.pending = true;
     return true;
@@ -175,7 +185,8 @@ Vector3 NavMeshAgent::nextPosition() const { return state_->onMesh ? state_->pos
 
 void NavMeshAgent::Move(const Vector3& offset) {
     auto& s = *state_;
-    if (isActiveAndEnabled() && s.onMesh && s.world && s.world->generation() == s.generation) {
+    if (isActiveAndEnabled() && (!s.onMesh || Stale())) Locate(transform()->position());
+    if (isActiveAndEnabled() && s.onMesh) {
         Vector3 to = s.position + offset;
         s.corridor.movePosition(&to.x, s.query(), &s.filter);
         s.position = ToVector(s.corridor.getPos());
@@ -295,7 +306,8 @@ void NavMeshAgent::Update() {
     auto& s = *state_;
     auto* t = transform();
     const float dt = Platform::Core::Time::deltaTime();
-    bool stale = !s.world || s.world->generation() != s.generation || s.surfaceType != agentTypeID;
+    SyncFilter();
+    bool stale = Stale();
     bool movedExternally = updatePosition && s.wrote && Vector3::Distance(t->position(), s.lastWritten) > kMovedExternally;
     if (stale || movedExternally || !s.onMesh) {
         bool replan = s.hasPath || s.pending;

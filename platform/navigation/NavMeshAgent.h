@@ -62,6 +62,8 @@ protected:
 
 private:
     void Locate(const Platform::Math::Vector3& position);
+    bool Stale() const;
+    void SyncFilter();  // areaMask may change at any time  // the meshes or the agent type changed since the agent found its place
     void Plan();
     void Steer(float deltaTime);
     void WriteTransform();
