@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
 #include <unordered_map>
 
 #include "platform/core/Engine.h"
@@ -19,8 +20,14 @@ namespace {
 // Enough for paths across a stage and the nearest-poly searches of a crowd's worth of agents.
 constexpr int kQueryNodes = 4096;
 
-std::unordered_map<Platform::Core::Engine*, std::unique_ptr<NavMeshWorld>>& Worlds() {
-    static std::unordered_map<Platform::Core::Engine*, std::unique_ptr<NavMeshWorld>> worlds;
+// Engines may run on threads of their own; each uses only its own world, but they share the map.
+struct Worlds {
+    std::mutex mutex;
+    std::unordered_map<Platform::Core::Engine*, std::unique_ptr<NavMeshWorld>> byEngine;
+};
+
+Worlds& AllWorlds() {
+    static Worlds worlds;
     return worlds;
 }
 
@@ -50,12 +57,21 @@ NavMeshWorld* NavMeshWorld::Current() {
 }
 
 NavMeshWorld* NavMeshWorld::Of(Platform::Core::Engine& engine) {
-    auto& worlds = Worlds();
-    auto it = worlds.find(&engine);
-    if (it != worlds.end()) return it->second.get();
+    auto& worlds = AllWorlds();
+    std::unique_lock lock(worlds.mutex);
+    auto it = worlds.byEngine.find(&engine);
+    if (it != worlds.byEngine.end()) return it->second.get();
     if (engine.IsShuttingDown()) return nullptr;
-    auto* world = worlds.emplace(&engine, std::make_unique<NavMeshWorld>()).first->second.get();
-    engine.AddShutdownHook([e = &engine] { Worlds().erase(e); });
+    auto* world = worlds.byEngine.emplace(&engine, std::make_unique<NavMeshWorld>()).first->second.get();
+    lock.unlock();
+    engine.AddShutdownHook([e = &engine] {
+        std::unique_ptr<NavMeshWorld> gone;
+        std::lock_guard guard(AllWorlds().mutex);
+        auto at = AllWorlds().byEngine.find(e);
+        if (at == AllWorlds().byEngine.end()) return;
+        gone = std::move(at->second);
+        AllWorlds().byEngine.erase(at);
+    });
     return world;
 }
 

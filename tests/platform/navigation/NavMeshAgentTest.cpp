@@ -28,7 +28,7 @@ protected:
     }
 };
 
-float HorizontalDistance(const Vector3& a, const Vector3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
+float AgentHorizontalDistance(const Vector3& a, const Vector3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
 TEST_F(AgentTest, WalksToItsDestinationOnTheMeshAndReportsNoDistanceLeft) {
     auto* agent = Spawn(kStageStart);
@@ -92,7 +92,7 @@ TEST_F(AgentTest, UnreachableDestinationEndsAtTheNearestReachablePoint) {
     // The destination is where the path goes, so a caller sees how far it is from what it asked for.
     EXPECT_GT(Vector3::Distance(agent->destination(), kInPen), 4.0f);
     ASSERT_TRUE(RunUntil([&] { return agent->remainingDistance() == 0.0f; }, 60 * 60));
-    EXPECT_LT(HorizontalDistance(agent->transform()->position(), agent->destination()), 0.02f);
+    EXPECT_LT(AgentHorizontalDistance(agent->transform()->position(), agent->destination()), 0.02f);
 }
 
 TEST_F(AgentTest, StoppedAgentBrakesAndKeepsItsPath) {
@@ -148,7 +148,7 @@ TEST_F(AgentTest, WarpPlacesTheAgentOnTheMeshOrRefuses) {
     ASSERT_TRUE(agent->Warp({40, 0.3f, 20}));
     EXPECT_FALSE(agent->hasPath());
     EXPECT_NEAR(agent->transform()->position().y, 0.0f, 0.1f);
-    EXPECT_LT(HorizontalDistance(agent->transform()->position(), {40, 0, 20}), 0.01f);
+    EXPECT_LT(AgentHorizontalDistance(agent->transform()->position(), {40, 0, 20}), 0.01f);
     EXPECT_FALSE(agent->Warp({-30, 0, 20}));
     EXPECT_TRUE(agent->SetDestination({40, 0, 30}));
     ASSERT_TRUE(RunUntil([&] { return agent->remainingDistance() == 0.0f; }, 60 * 10));
@@ -161,7 +161,7 @@ TEST_F(AgentTest, TransformMovedByOthersIsWhereTheAgentGoesOnFrom) {
     agent->transform()->SetPosition({40, 0, 10});  // a teleport by other code
     RunFrames(1);
     EXPECT_TRUE(agent->hasPath());
-    EXPECT_LT(HorizontalDistance(agent->nextPosition(), {40, 0, 10}), 0.5f);
+    EXPECT_LT(AgentHorizontalDistance(agent->nextPosition(), {40, 0, 10}), 0.5f);
     // The dividing wall is between: the way back goes round it.
     EXPECT_GT(agent->remainingDistance(), 40.0f);
 }

@@ -21,14 +21,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using Bytes = std::vector<unsigned char>;
+using CacheBytes = std::vector<unsigned char>;
 
-Bytes CacheReadFile(const std::string& path) {
+CacheBytes CacheReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), {});
+    return CacheBytes(std::istreambuf_iterator<char>(in), {});
 }
 
-void CacheWriteFile(const std::string& path, const Bytes& bytes) {
+void CacheWriteFile(const std::string& path, const CacheBytes& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
@@ -67,31 +67,31 @@ TEST_F(CacheTest, SecondBakeLoadsTheFileTheFirstWrote) {
     EXPECT_FALSE(changed.cacheRejected);
 }
 
-struct CorruptionCase {
+struct CacheCorruptionCase {
     const char* name;
-    std::function<void(Bytes&)> spoil;
+    std::function<void(CacheBytes&)> spoil;
 };
 
 TEST_F(CacheTest, DamagedFileIsRebuiltAndReplaced) {
     auto good = NavMeshBaker::BakeOne(NavMesh::GetSettingsByID(0), stage);
     ASSERT_TRUE(good.data);
-    const Bytes intact = CacheReadFile(CachePath());
+    const CacheBytes intact = CacheReadFile(CachePath());
     ASSERT_GT(intact.size(), 100u);
-    const CorruptionCase cases[] = {
-        {"empty", [](Bytes& b) { b.clear(); }},
-        {"cut short", [](Bytes& b) { b.resize(b.size() / 2); }},
-        {"header only", [](Bytes& b) { b.resize(60); }},
-        {"trailing bytes", [](Bytes& b) { b.insert(b.end(), 16, 0); }},
-        {"wrong magic", [](Bytes& b) { b[0] = 'X'; }},
-        {"other version", [](Bytes& b) { b[4] = 99; }},
-        {"other hash", [](Bytes& b) { b[8] ^= 1; }},
-        {"radius not a number", [](Bytes& b) { std::memset(&b[20], 0xff, 4); }},
-        {"payload size too large", [](Bytes& b) { std::memset(&b[48], 0x7f, 4); }},
-        {"flipped payload byte", [](Bytes& b) { b[b.size() / 2 + 30] ^= 0x40; }},
+    const CacheCorruptionCase cases[] = {
+        {"empty", [](CacheBytes& b) { b.clear(); }},
+        {"cut short", [](CacheBytes& b) { b.resize(b.size() / 2); }},
+        {"header only", [](CacheBytes& b) { b.resize(60); }},
+        {"trailing bytes", [](CacheBytes& b) { b.insert(b.end(), 16, 0); }},
+        {"wrong magic", [](CacheBytes& b) { b[0] = 'X'; }},
+        {"other version", [](CacheBytes& b) { b[4] = 99; }},
+        {"other hash", [](CacheBytes& b) { b[8] ^= 1; }},
+        {"radius not a number", [](CacheBytes& b) { std::memset(&b[20], 0xff, 4); }},
+        {"payload size too large", [](CacheBytes& b) { std::memset(&b[48], 0x7f, 4); }},
+        {"flipped payload byte", [](CacheBytes& b) { b[b.size() / 2 + 30] ^= 0x40; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Bytes spoiled = intact;
+        CacheBytes spoiled = intact;
         c.spoil(spoiled);
         CacheWriteFile(CachePath(), spoiled);
         std::string why;
@@ -112,26 +112,26 @@ TEST_F(CacheTest, StructurallyUnsoundMeshIsRefusedEvenWithAValidChecksum) {
     ASSERT_TRUE(data);
     struct TileCase {
         const char* name;
-        std::function<void(Bytes&)> spoil;
+        std::function<void(CacheBytes&)> spoil;
     };
-    auto header = [](Bytes& t) { return reinterpret_cast<dtMeshHeader*>(t.data()); };
-    auto firstPoly = [&](Bytes& t) {
+    auto header = [](CacheBytes& t) { return reinterpret_cast<dtMeshHeader*>(t.data()); };
+    auto firstPoly = [&](CacheBytes& t) {
         auto* h = header(t);
         std::size_t at = ((sizeof(dtMeshHeader) + 3) & ~3u) + ((sizeof(float) * 3 * h->vertCount + 3) & ~3u);
         return reinterpret_cast<dtPoly*>(t.data() + at);
     };
     const TileCase cases[] = {
-        {"vertex index past the vertices", [&](Bytes& t) { firstPoly(t)->verts[0] = static_cast<unsigned short>(header(t)->vertCount); }},
-        {"neighbour past the polygons", [&](Bytes& t) { firstPoly(t)->neis[0] = static_cast<unsigned short>(header(t)->polyCount + 5); }},
-        {"too many polygon vertices", [&](Bytes& t) { firstPoly(t)->vertCount = DT_VERTS_PER_POLYGON + 1; }},
-        {"counts larger than the data", [&](Bytes& t) { header(t)->vertCount += 100; }},
-        {"negative count", [&](Bytes& t) { header(t)->detailTriCount = -1; }},
-        {"off-mesh links", [&](Bytes& t) { header(t)->offMeshConCount = 1; }},
-        {"wrong mesh magic", [&](Bytes& t) { header(t)->magic = 0; }},
+        {"vertex index past the vertices", [&](CacheBytes& t) { firstPoly(t)->verts[0] = static_cast<unsigned short>(header(t)->vertCount); }},
+        {"neighbour past the polygons", [&](CacheBytes& t) { firstPoly(t)->neis[0] = static_cast<unsigned short>(header(t)->polyCount + 5); }},
+        {"too many polygon vertices", [&](CacheBytes& t) { firstPoly(t)->vertCount = DT_VERTS_PER_POLYGON + 1; }},
+        {"counts larger than the data", [&](CacheBytes& t) { header(t)->vertCount += 100; }},
+        {"negative count", [&](CacheBytes& t) { header(t)->detailTriCount = -1; }},
+        {"off-mesh links", [&](CacheBytes& t) { header(t)->offMeshConCount = 1; }},
+        {"wrong mesh magic", [&](CacheBytes& t) { header(t)->magic = 0; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Bytes tile = data->tile();
+        CacheBytes tile = data->tile();
         c.spoil(tile);
         NavMeshData tampered(data->settings(), data->sourceHash(), tile);
         std::string why;

@@ -151,7 +151,7 @@ TEST_F(QueryTest, PathFailsWhereAnEndIsOffTheMesh) {
         << "no mesh for that agent type";
 }
 
-struct SampleCase {
+struct QuerySampleCase {
     const char* name;
     Vector3 source;
     float maxDistance;
@@ -161,7 +161,7 @@ struct SampleCase {
 
 TEST_F(QueryTest, SamplePositionSnapsToTheNearestPointWithinReach) {
     const int walkable = 1 << NavMesh::GetAreaFromName("Walkable");
-    const SampleCase cases[] = {
+    const QuerySampleCase cases[] = {
         {"beside the dividing wall", {29.4f, 0.3f, 20}, 1.0f, walkable, true},
         {"inside the dividing wall", {30, 0.5f, 20}, 1.5f, NavMesh::AllAreas, true},
         {"inside the wall, reach too short", {30, 0.5f, 20}, 0.5f, NavMesh::AllAreas, false},
