@@ -56,6 +56,7 @@ protected:
     void OnDisable() final;
     // Setters call it: the world rebuilds the shape before its next use.
     void ShapeChanged();
+    PhysicsWorld* world() const { return world_; }
 
 private:
     friend class PhysicsWorld;

@@ -80,6 +80,8 @@ private:
     void Register(Collider* collider);
     void Unregister(Collider* collider);
     void ShapeChanged(Collider* collider);
+    bool RaycastAgainst(const Collider* collider, const Platform::Math::Vector3& origin,
+                        const Platform::Math::Vector3& direction, RaycastHit& hit, float maxDistance);
 
     std::unique_ptr<Impl> impl_;
 };
