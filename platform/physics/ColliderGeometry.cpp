@@ -386,7 +386,8 @@ void TessellateShape(const ColliderShape& d, const Vector3& scale, const Vector3
                 float phi = -kPi / 2 + kPi / 2 * static_cast<float>(k) / kRings;
                 ring(-half + r * std::sin(phi), r * std::cos(phi));
             }
-            for (int k = 0; k < kRings; ++k) {
+            // A sphere's two equators are one ring.
+            for (int k = half > 0 ? 0 : 1; k < kRings; ++k) {
                 float phi = kPi / 2 * static_cast<float>(k) / kRings;
                 ring(half + r * std::sin(phi), r * std::cos(phi));
             }
