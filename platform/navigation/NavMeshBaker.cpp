@@ -5,6 +5,7 @@
 #include "platform/navigation/NavMeshBuilder.h"
 #include "platform/navigation/NavMeshCache.h"
 #include "platform/navigation/NavMeshData.h"
+#include "platform/physics/PhysicsWorld.h"
 
 namespace Platform::Navigation {
 
@@ -45,6 +46,13 @@ std::vector<NavMeshBakeResult> NavMeshBaker::Bake(std::span<const NavMeshBuildSo
         results.push_back(std::move(result));
     }
     return results;
+}
+
+std::vector<NavMeshBakeResult> NavMeshBaker::BakeStaticColliders(int layerMask, const std::string& cacheFolder) {
+    NavMeshBuildSource ground;
+    Platform::Physics::PhysicsWorld::Current().CollectStaticTriangles(layerMask, ground.vertices, ground.indices);
+    ground.area = NavMesh::GetAreaFromName("Walkable");
+    return Bake(std::span<const NavMeshBuildSource>(&ground, 1), cacheFolder);
 }
 
 }  // namespace Platform::Navigation

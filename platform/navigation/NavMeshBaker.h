@@ -27,6 +27,9 @@ public:
     // data folder's "navmesh".
     static std::vector<NavMeshBakeResult> Bake(std::span<const NavMeshBuildSource> sources,
                                                const std::string& cacheFolder = {});
+    // A stage at load: the triangles of the current engine's static colliders on `layerMask`
+    // (walkable ground and obstacles alike, area "Walkable"), baked as Bake does.
+    static std::vector<NavMeshBakeResult> BakeStaticColliders(int layerMask, const std::string& cacheFolder = {});
     // One agent type, not loaded anywhere.
     static NavMeshBakeResult BakeOne(const NavMeshBuildSettings& settings, std::span<const NavMeshBuildSource> sources,
                                      const std::string& cacheFolder = {});
