@@ -38,14 +38,14 @@ void Box(NavMeshBuildSource& s, Vector3 a, Vector3 b) {
 // A square stage (80 x 80 unless asked otherwise; the inner parts are placed for 80): outer walls,
 // a ring of inner walls with gaps, 24 crates and four raised platforms with ramps; the floor is a
 // grid of 1 x 1 quads, as a tessellated terrain would be.
-std::vector<NavMeshBuildSource> BenchStage(float size = 80) {
+std::vector<NavMeshBuildSource> BenchStage(float side = 80) {
     NavMeshBuildSource s;
-    for (int z = 0; z < size; ++z)
-        for (int x = 0; x < size; ++x) Quad(s, {float(x), 0, float(z)}, {1, 0, 0}, {0, 0, 1}, Vector3::up());
-    Box(s, {-1, 0, -1}, {size + 1, 4, 0});
-    Box(s, {-1, 0, size}, {size + 1, 4, size + 1});
-    Box(s, {-1, 0, 0}, {0, 4, size});
-    Box(s, {size, 0, 0}, {size + 1, 4, size});
+    for (int z = 0; z < side; ++z)
+        for (int x = 0; x < side; ++x) Quad(s, {float(x), 0, float(z)}, {1, 0, 0}, {0, 0, 1}, Vector3::up());
+    Box(s, {-1, 0, -1}, {side + 1, 4, 0});
+    Box(s, {-1, 0, side}, {side + 1, 4, side + 1});
+    Box(s, {-1, 0, 0}, {0, 4, side});
+    Box(s, {side, 0, 0}, {side + 1, 4, side});
     Box(s, {20, 0, 20}, {36, 3, 21});
     Box(s, {44, 0, 20}, {60, 3, 21});
     Box(s, {20, 0, 59}, {36, 3, 60});
