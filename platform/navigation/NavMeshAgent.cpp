@@ -19,7 +19,7 @@ using Platform::Math::Vector3;
 
 namespace {
 
-constexpr int kMaxPathPolys = 256;
+constexpr int kMaxPathPolys = 1024;  // as many as a path query visits
 constexpr int kMaxCorners = 16;
 constexpr float kArrived = 0.01f;       // the corridor's own "at the corner" distance
 constexpr float kMovedExternally = 1e-4f;
@@ -29,6 +29,11 @@ Vector3 ToVector(const float* p) { return {p[0], p[1], p[2]}; }
 float Horizontal(const Vector3& a, const Vector3& b) {
     float dx = a.x - b.x, dz = a.z - b.z;
     return std::sqrt(dx * dx + dz * dz);
+}
+
+// At the point, not above or below it on another floor.
+bool AtPoint(const Vector3& position, const Vector3& point, float agentHeight) {
+    return Horizontal(position, point) <= kArrived && std::fabs(position.y - point.y) <= agentHeight * 0.5f;
 }
 
 }  // namespace
@@ -259,7 +264,7 @@ void NavMeshAgent::Steer(float deltaTime) {
         if (count == 0 || !(flags[count - 1] & DT_STRAIGHTPATH_END)) total += Vector3::Distance(at, s.target);
         return total;
     };
-    if (n == 0 && Horizontal(s.position, s.target) <= kArrived) {
+    if (n == 0 && AtPoint(s.position, s.target, height)) {
         s.remaining = 0;
         s.desired = s.velocity = Vector3::zero();
         return;
@@ -292,7 +297,7 @@ void NavMeshAgent::Steer(float deltaTime) {
     s.corridor.movePosition(&to.x, s.query(), &s.filter);
     s.position = ToVector(s.corridor.getPos());
     s.velocity = deltaTime > 0 ? (s.position - before) / deltaTime : Vector3::zero();
-    if (Horizontal(s.position, s.target) <= kArrived) {
+    if (AtPoint(s.position, s.target, height)) {
         s.position = s.target;
         s.remaining = 0;
         s.velocity = s.desired = Vector3::zero();
