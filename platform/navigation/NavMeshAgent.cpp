@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/math/Quaternion.h"
@@ -39,6 +40,8 @@ bool AtPoint(const Vector3& position, const Vector3& point, float agentHeight) {
 }  // namespace
 
 struct NavMeshAgent::State {
+    // The engine the agent lives in: its meshes are the agent's, whichever engine is current.
+    Platform::Core::Engine* engine = nullptr;
     dtPathCorridor corridor;
     dtQueryFilter filter;
     NavMeshWorld* world = nullptr;
@@ -94,7 +97,8 @@ NavMeshAgent::~NavMeshAgent() = default;
 
 void NavMeshAgent::Locate(const Vector3& position) {
     auto& s = *state_;
-    s.world = NavMeshWorld::Current();
+    if (!s.engine) s.engine = Platform::Core::Engine::Current();
+    s.world = s.engine ? NavMeshWorld::Of(*s.engine) : nullptr;
     s.surface = s.world ? s.world->Find(agentTypeID) : nullptr;
     s.generation = s.world ? s.world->generation() : 0;
     s.surfaceType = agentTypeID;
