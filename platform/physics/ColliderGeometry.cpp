@@ -208,6 +208,35 @@ bool RayPrimitive(const ColliderShape& d, const Vector3& scale, const Vector3& p
     return true;
 }
 
+bool SphereTouches(const ColliderEntry& e, const Vector3& center, float radius) {
+    constexpr float kTolerance = 1e-4f;
+    float reach = radius + kTolerance;
+    if (e.desc.kind != ColliderShape::Kind::Mesh) {
+        Vector3 c = ClosestPointOnShape(e.desc, e.scale, e.position, e.rotation, center);
+        return (c - center).sqrMagnitude() <= reach * reach;
+    }
+    auto* mesh = dynamic_cast<const btBvhTriangleMeshShape*>(e.built.shape.get());
+    if (!mesh) return false;
+    // The mesh's triangles come scaled, in the object's rotated frame.
+    const btTransform& pose = e.object.getWorldTransform();
+    btVector3 local = pose.invXform(ToBt(center));
+    struct Callback : btTriangleCallback {
+        btVector3 center;
+        float reach2 = 0;
+        bool touches = false;
+        void processTriangle(btVector3* t, int, int) override {
+            if (touches) return;
+            Vector3 c = ClosestOnTriangle(FromBt(center), FromBt(t[0]), FromBt(t[1]), FromBt(t[2]));
+            touches = (c - FromBt(center)).sqrMagnitude() <= reach2;
+        }
+    } cb;
+    cb.center = local;
+    cb.reach2 = reach * reach;
+    btVector3 extent(reach, reach, reach);
+    mesh->processAllTriangles(&cb, local - extent, local + extent);
+    return cb.touches;
+}
+
 BuiltShape BuildShape(const ColliderShape& d, const Vector3& scale) {
     BuiltShape out;
     Vector3 s = Abs(scale);

@@ -276,8 +276,9 @@ void PhysicsWorld::Impl::SyncEntry(ColliderEntry& e) {
     bool rebuild = e.shapeDirty || meshChanged || !(s == e.scale);
     bool moved = rebuild || !(p == e.position) || !(r == e.rotation);
     if (!moved && e.inWorld) return;
+    if (!e.mover || !e.inWorld) gridDirty = true;
     e.position = p;
-    e.rotation = r;
+    e.rotation = Quaternion::Normalize(r);
     e.scale = s;
     if (rebuild) {
         if (e.inWorld) {
@@ -290,11 +291,16 @@ void PhysicsWorld::Impl::SyncEntry(ColliderEntry& e) {
         e.object.setCollisionShape(e.built.shape.get());
         e.shapeDirty = false;
     }
-    btTransform tr(ToBt(Quaternion::Normalize(r)), ToBt(p + r * e.built.offset));
+    btTransform tr(ToBt(e.rotation), ToBt(p + e.rotation * e.built.offset));
     e.object.setWorldTransform(tr);
+    btVector3 lo, hi;
+    e.built.shape->getAabb(tr, lo, hi);
+    e.boundCenter = FromBt((lo + hi) * 0.5f);
+    e.boundRadius = FromBt(hi - lo).magnitude() * 0.5f;
     if (!e.inWorld) {
         world.addCollisionObject(&e.object);
         e.inWorld = true;
+        treeChanged = true;
     } else {
         world.updateSingleAabb(&e.object);
     }
@@ -302,11 +308,18 @@ void PhysicsWorld::Impl::SyncEntry(ColliderEntry& e) {
 
 void PhysicsWorld::Impl::Sync() {
     auto changes = Platform::Core::Transform::ChangeCount();
-    if (changes == syncedChanges && !anyDirty) return;
-    for (auto& e : slots)
-        if (e) SyncEntry(*e);
-    syncedChanges = changes;
-    anyDirty = false;
+    if (changes != syncedChanges || anyDirty) {
+        for (auto& e : slots)
+            if (e) SyncEntry(*e);
+        syncedChanges = changes;
+        anyDirty = false;
+    }
+    if (treeChanged) {
+        // Leaves added one by one make a poor tree for long rays; a stage is built once, so
+        // rebuilding after it costs little.
+        broadphase.optimize();
+        treeChanged = false;
+    }
 }
 
 SweepHit PhysicsWorld::Impl::SweepController(const btConvexShape& shape, const ColliderEntry* self, int layer,
@@ -413,13 +426,21 @@ void PhysicsWorld::Impl::EndPairsOf(ColliderEntry& entry) {
 bool PhysicsWorld::Impl::RayEntry(ColliderEntry& e, const Vector3& origin, const Vector3& direction, float maxDistance,
                                   RayHit& hit) {
     if (!e.inWorld) return false;
+    {
+        // Past the shape's bounding sphere: no hit.
+        Vector3 m = origin - e.boundCenter;
+        float b = Vector3::Dot(m, direction);
+        float c = m.sqrMagnitude() - e.boundRadius * e.boundRadius;
+        if (c > 0 && b > 0) return false;
+        float disc = b * b - c;
+        if (disc < 0 || -b - std::sqrt(disc) > maxDistance) return false;
+    }
     if (e.desc.kind != ColliderShape::Kind::Mesh) {
         // Primitives exactly, by their equations.
         float t;
         Vector3 n;
         Vector3 center = FromBt(e.object.getWorldTransform().getOrigin());
-        if (!RayPrimitive(e.desc, e.scale, center, Quaternion::Normalize(e.rotation), origin, direction, maxDistance, t, n))
-            return false;
+        if (!RayPrimitive(e.desc, e.scale, center, e.rotation, origin, direction, maxDistance, t, n)) return false;
         hit = {&e, t, n, -1};
         return true;
     }
@@ -475,6 +496,7 @@ void PhysicsWorld::Register(Collider* collider) {
     e->collider = collider;
     e->sequence = im.nextSequence++;
     e->isController = dynamic_cast<CharacterController*>(collider) != nullptr;
+    e->mover = IsMoving(*collider);
     e->object.setUserIndex(slot);
     collider->world_ = this;
     collider->slot_ = slot;
@@ -491,6 +513,7 @@ void PhysicsWorld::Unregister(Collider* collider) {
     if (!e) return;
     if (e->inWorld) im.world.removeCollisionObject(&e->object);
     e->inWorld = false;
+    im.gridDirty = true;
     auto owned = std::move(im.slots[static_cast<size_t>(slot)]);
     im.freeSlots.push_back(slot);
     im.EndPairsOf(*owned);
@@ -641,13 +664,31 @@ int Overlap(PhysicsWorld::Impl& im, btCollisionShape& shape, const btTransform& 
 int PhysicsWorld::OverlapSphereNonAlloc(const Vector3& position, float radius, std::span<Collider*> results,
                                         int layerMask, QueryTriggerInteraction triggers) {
     auto& im = *impl_;
-    if (!Finite(position) || !(radius >= 0) || !std::isfinite(radius)) {
-        im.lastDropped = 0;
-        return 0;
-    }
-    btSphereShape sphere(std::max(radius, 1e-4f));
-    return Overlap(im, sphere, btTransform(btQuaternion::getIdentity(), ToBt(position)), results, layerMask,
-                   im.HitsTriggers(triggers));
+    im.lastDropped = 0;
+    if (!Finite(position) || !(radius >= 0) || !std::isfinite(radius)) return 0;
+    im.Sync();
+    // Exact distances to each candidate of the broadphase: cheaper than contact generation.
+    QueryFilter filter{&im, layerMask, im.HitsTriggers(triggers)};
+    struct Broad : btBroadphaseAabbCallback {
+        Impl* impl = nullptr;
+        std::vector<ColliderEntry*> found;
+        bool process(const btBroadphaseProxy* proxy) override {
+            if (auto* e = impl->EntryOf(static_cast<const btCollisionObject*>(proxy->m_clientObject))) found.push_back(e);
+            return true;
+        }
+    } broad;
+    broad.impl = &im;
+    btVector3 extent(radius, radius, radius);
+    im.broadphase.aabbTest(ToBt(position) - extent, ToBt(position) + extent, broad);
+    std::vector<ColliderEntry*> touching;
+    for (auto* e : broad.found)
+        if (filter.Accept(e) && SphereTouches(*e, position, radius)) touching.push_back(e);
+    SortBySequence(touching);
+    size_t n = std::min(results.size(), touching.size());
+    for (size_t i = 0; i < n; ++i) results[i] = touching[i]->collider;
+    im.lastDropped = static_cast<int>(touching.size() - n);
+    im.totalDropped += im.lastDropped;
+    return static_cast<int>(n);
 }
 
 int PhysicsWorld::OverlapBoxNonAlloc(const Vector3& center, const Vector3& halfExtents, std::span<Collider*> results,

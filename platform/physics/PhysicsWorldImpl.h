@@ -13,6 +13,7 @@
 #include "platform/math/Vector3.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/RayGrid.h"
 
 namespace Platform::Core {
 class Behaviour;
@@ -42,6 +43,8 @@ struct ColliderEntry {
     Collider* collider = nullptr;
     long long sequence = 0;  // registration order: results and events are ordered by it
     bool isController = false;
+    bool mover = false;       // a controller or under a Rigidbody when it entered the world
+    uint32_t rayStamp = 0;    // the last nearest-hit ray that tested it
     ColliderShape desc;
     BuiltShape built;
     btCollisionObject object;
@@ -49,7 +52,9 @@ struct ColliderEntry {
     bool shapeDirty = true;
     uint64_t meshVersion = 0;
     Vector3 position, scale{1, 1, 1};
-    Quaternion rotation = Quaternion::identity();
+    Quaternion rotation = Quaternion::identity();  // normalised
+    Vector3 boundCenter;  // a sphere around the shape, for cheap rejection of rays
+    float boundRadius = 0;
     int layer() const;
 };
 
@@ -74,6 +79,10 @@ struct PhysicsWorld::Impl {
     long long nextSequence = 1;
     unsigned long long syncedChanges = ~0ull;
     bool anyDirty = false;
+    bool treeChanged = false;  // colliders came or went: the broadphase tree wants rebuilding
+    RayGrid grid;
+    bool gridDirty = true;  // a still collider came, went or moved
+    uint32_t rayStamp = 0;
     uint32_t ignoreMatrix[32] = {};  // bit b of row a: layers a and b do not collide
     bool hitTriggers = false;
     int lastDropped = 0;
@@ -136,20 +145,38 @@ void PhysicsWorld::Impl::CastRay(const Vector3& origin, const Vector3& direction
         broad.m_rayDirectionInverse[i] = v == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / v;
         broad.m_signs[i] = broad.m_rayDirectionInverse[i] < 0;
     }
+    if (nearestOnly) {
+        if (gridDirty) {
+            grid.Build(slots);
+            gridDirty = false;
+        }
+        ++rayStamp;
+        float limit = maxDistance;
+        auto test = [&](ColliderEntry* e) {
+            if (e->rayStamp == rayStamp) return;
+            e->rayStamp = rayStamp;
+            if (!accept(e)) return;
+            RayHit h;
+            if (!RayEntry(*e, origin, direction, limit, h)) return;
+            if (out.empty() || h.distance < out[0].distance ||
+                (h.distance == out[0].distance && e->sequence < out[0].entry->sequence)) {
+                out.assign(1, h);
+                limit = h.distance;
+            }
+        };
+        grid.Walk(origin, direction, maxDistance, [&](const std::vector<ColliderEntry*>& cell, float exit) {
+            for (auto* e : cell) test(e);
+            return out.empty() || limit > exit;
+        });
+        for (auto* e : grid.always()) test(e);
+        return;
+    }
     broad.m_lambda_max = maxDistance;
     broadphase.rayTest(ToBt(origin), ToBt(origin + direction * maxDistance), broad);
-    float limit = maxDistance;
     for (auto* e : broad.found) {
         if (!accept(e)) continue;
         RayHit h;
-        if (!RayEntry(*e, origin, direction, limit, h)) continue;
-        if (!nearestOnly) {
-            out.push_back(h);
-        } else if (out.empty() || h.distance < out[0].distance ||
-                   (h.distance == out[0].distance && e->sequence < out[0].entry->sequence)) {
-            out.assign(1, h);
-            limit = h.distance;
-        }
+        if (RayEntry(*e, origin, direction, maxDistance, h)) out.push_back(h);
     }
 }
 
@@ -161,6 +188,9 @@ std::vector<Platform::Core::Ref<Platform::Core::Behaviour>> ReceiversOf(const Co
 // `position`/`rotation`, in world space. A ray starting inside the shape does not hit it.
 bool RayPrimitive(const ColliderShape& desc, const Vector3& scale, const Vector3& position, const Quaternion& rotation,
                   const Vector3& origin, const Vector3& direction, float maxDistance, float& distance, Vector3& normal);
+
+// Whether a sphere touches the collider of `entry` at its synced pose.
+bool SphereTouches(const ColliderEntry& entry, const Vector3& center, float radius);
 
 // Closest point of a collider's shape placed at the given pose and scale.
 Vector3 ClosestPointOnShape(const ColliderShape& desc, const Vector3& scale, const Vector3& position,
