@@ -276,7 +276,12 @@ void PhysicsWorld::Impl::SyncEntry(ColliderEntry& e) {
     bool rebuild = e.shapeDirty || meshChanged || !(s == e.scale);
     bool moved = rebuild || !(p == e.position) || !(r == e.rotation);
     if (!moved && e.inWorld) return;
-    if (!e.mover || !e.inWorld) gridDirty = true;
+    if (!e.inWorld) {
+        gridDirty = true;
+    } else if (!e.mover) {
+        gridDirty = true;
+        if (e.inGrid) e.mover = true;  // it moves: keep it out of the next grid
+    }
     e.position = p;
     e.rotation = Quaternion::Normalize(r);
     e.scale = s;
@@ -426,15 +431,7 @@ void PhysicsWorld::Impl::EndPairsOf(ColliderEntry& entry) {
 bool PhysicsWorld::Impl::RayEntry(ColliderEntry& e, const Vector3& origin, const Vector3& direction, float maxDistance,
                                   RayHit& hit) {
     if (!e.inWorld) return false;
-    {
-        // Past the shape's bounding sphere: no hit.
-        Vector3 m = origin - e.boundCenter;
-        float b = Vector3::Dot(m, direction);
-        float c = m.sqrMagnitude() - e.boundRadius * e.boundRadius;
-        if (c > 0 && b > 0) return false;
-        float disc = b * b - c;
-        if (disc < 0 || -b - std::sqrt(disc) > maxDistance) return false;
-    }
+    if (!RayMayHit(e, origin, direction, maxDistance)) return false;
     if (e.desc.kind != ColliderShape::Kind::Mesh) {
         // Primitives exactly, by their equations.
         float t;
@@ -543,7 +540,7 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, Rayc
     if (dist <= 0 || dir == Vector3::zero() || !Finite(origin)) return false;
     im.Sync();
     QueryFilter filter{&im, layerMask, im.HitsTriggers(triggers)};
-    std::vector<Impl::RayHit> hits;
+    auto& hits = im.rayScratch;
     im.CastRay(origin, dir, dist, true, [&](const ColliderEntry* e) { return filter.Accept(e); }, hits);
     if (hits.empty()) return false;
     if (hit) {

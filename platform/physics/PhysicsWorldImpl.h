@@ -3,6 +3,7 @@
 // public header.
 #include <btBulletCollisionCommon.h>
 
+#include <cmath>
 #include <map>
 #include <memory>
 #include <utility>
@@ -43,8 +44,14 @@ struct ColliderEntry {
     Collider* collider = nullptr;
     long long sequence = 0;  // registration order: results and events are ordered by it
     bool isController = false;
-    bool mover = false;       // a controller or under a Rigidbody when it entered the world
+    // A controller, under a Rigidbody when it entered the world, or seen moving after the ray grid
+    // took it: tested by every ray rather than through the grid.
+    bool mover = false;
+    bool inGrid = false;
     uint32_t rayStamp = 0;    // the last nearest-hit ray that tested it
+    // Beside the stamp, as rays read them for every entry they pass: a sphere around the shape.
+    Vector3 boundCenter;
+    float boundRadius = 0;
     ColliderShape desc;
     BuiltShape built;
     btCollisionObject object;
@@ -53,8 +60,6 @@ struct ColliderEntry {
     uint64_t meshVersion = 0;
     Vector3 position, scale{1, 1, 1};
     Quaternion rotation = Quaternion::identity();  // normalised
-    Vector3 boundCenter;  // a sphere around the shape, for cheap rejection of rays
-    float boundRadius = 0;
     int layer() const;
 };
 
@@ -118,9 +123,18 @@ struct PhysicsWorld::Impl {
         Vector3 normal;
         int triangle;
     };
+    std::vector<RayHit> rayScratch;  // reused by the nearest-hit queries
     template <class Accept>
     void CastRay(const Vector3& origin, const Vector3& direction, float maxDistance, bool nearestOnly, Accept&& accept,
                  std::vector<RayHit>& out);
+    static bool RayMayHit(const ColliderEntry& e, const Vector3& origin, const Vector3& direction, float maxDistance) {
+        Vector3 m = origin - e.boundCenter;
+        float b = Vector3::Dot(m, direction);
+        float c = m.sqrMagnitude() - e.boundRadius * e.boundRadius;
+        if (c > 0 && b > 0) return false;
+        float disc = b * b - c;
+        return disc >= 0 && -b - std::sqrt(disc) <= maxDistance;
+    }
     bool RayEntry(ColliderEntry& e, const Vector3& origin, const Vector3& direction, float maxDistance, RayHit& hit);
 
     // Sends OnTriggerExit for every pair of `entry` (it is leaving the world).
@@ -155,7 +169,8 @@ void PhysicsWorld::Impl::CastRay(const Vector3& origin, const Vector3& direction
         auto test = [&](ColliderEntry* e) {
             if (e->rayStamp == rayStamp) return;
             e->rayStamp = rayStamp;
-            if (!accept(e)) return;
+            // The entry's own bounds first: the filter reads the collider and its object.
+            if (!RayMayHit(*e, origin, direction, limit) || !accept(e)) return;
             RayHit h;
             if (!RayEntry(*e, origin, direction, limit, h)) return;
             if (out.empty() || h.distance < out[0].distance ||

@@ -43,6 +43,7 @@ void RayGrid::Build(const std::vector<std::unique_ptr<ColliderEntry>>& slots) {
     cells_.resize(static_cast<size_t>(nx_) * static_cast<size_t>(nz_));
     auto index = [&](float v, float min, int n) { return std::clamp(static_cast<int>(std::floor((v - min) / cell_)), 0, n - 1); };
     for (auto& item : still) {
+        item.entry->inGrid = true;
         int i0 = index(item.lo.x(), minX_, nx_), i1 = index(item.hi.x(), minX_, nx_);
         int j0 = index(item.lo.z(), minZ_, nz_), j1 = index(item.hi.z(), minZ_, nz_);
         if ((i1 - i0 + 1) * (j1 - j0 + 1) > kMaxCellsPerCollider) {
