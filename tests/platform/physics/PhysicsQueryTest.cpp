@@ -223,6 +223,11 @@ TEST_F(PhysicsQueryTest, OverlapsKeepTheFirstCollidersAndCountTheRest) {
     n = Physics::OverlapSphereNonAlloc({5, 1, 0}, 0.1f, buffer);  // inside the pillar
     ASSERT_EQ(n, 1);
     EXPECT_EQ(buffer[0], pillar);
+    // The mesh ground: touched by its triangles, not by its bounding box.
+    n = Physics::OverlapSphereNonAlloc({3, 0.2f, 3}, 0.3f, buffer, LayerMask::GetMask("Default"));
+    ASSERT_EQ(n, 1);
+    EXPECT_EQ(buffer[0], ground);
+    EXPECT_EQ(Physics::OverlapSphereNonAlloc({3, 0.5f, 3}, 0.3f, buffer, LayerMask::GetMask("Default")), 0);
     // Triggers only when asked.
     EXPECT_EQ(Physics::OverlapSphereNonAlloc({0, 1, -5}, 0.5f, buffer), 0);
     EXPECT_EQ(Physics::OverlapSphereNonAlloc({0, 1, -5}, 0.5f, buffer, Physics::AllLayers, QTI::Collide), 1);
