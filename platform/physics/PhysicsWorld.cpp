@@ -405,10 +405,10 @@ Vector3 PhysicsWorld::Impl::Depenetrate(const btConvexShape& shape, const Collid
     return total;
 }
 
-void PhysicsWorld::Impl::EndPairsOf(ColliderEntry& entry) {
+void PhysicsWorld::Impl::EndPairsOf(long long id) {
     std::vector<TriggerPair> ended;
     for (auto it = pairs.begin(); it != pairs.end();) {
-        if (it->first.first == entry.sequence || it->first.second == entry.sequence) {
+        if (it->first.first == id || it->first.second == id) {
             ended.push_back(it->second);
             it = pairs.erase(it);
         } else {
@@ -491,7 +491,7 @@ void PhysicsWorld::Register(Collider* collider) {
     }
     auto e = std::make_unique<ColliderEntry>();
     e->collider = collider;
-    e->sequence = im.nextSequence++;
+    e->sequence = collider->GetInstanceID();
     e->isController = dynamic_cast<CharacterController*>(collider) != nullptr;
     e->mover = IsMoving(*collider);
     e->object.setUserIndex(slot);
@@ -513,8 +513,13 @@ void PhysicsWorld::Unregister(Collider* collider) {
     im.gridDirty = true;
     auto owned = std::move(im.slots[static_cast<size_t>(slot)]);
     im.freeSlots.push_back(slot);
-    im.EndPairsOf(*owned);
+    // A collider only switched off keeps its pairs until the next step, which ends those it is not
+    // back in by then: switching it off and on within a frame (a teleport) changes nothing.
+    auto* go = collider->gameObject();
+    if (collider->IsDestroyRequested() || !go || go->IsBeingDestroyed()) im.EndPairsOf(owned->sequence);
 }
+
+void PhysicsWorld::EndPairsOf(Collider* collider) { impl_->EndPairsOf(collider->GetInstanceID()); }
 
 void PhysicsWorld::ShapeChanged(Collider* collider) {
     if (auto* e = impl_->EntryOf(collider)) {

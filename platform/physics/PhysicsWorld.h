@@ -79,6 +79,7 @@ private:
     friend class CharacterController;
     void Register(Collider* collider);
     void Unregister(Collider* collider);
+    void EndPairsOf(Collider* collider);
     void ShapeChanged(Collider* collider);
     bool RaycastAgainst(const Collider* collider, const Platform::Math::Vector3& origin,
                         const Platform::Math::Vector3& direction, RaycastHit& hit, float maxDistance);

@@ -42,7 +42,7 @@ BuiltShape BuildShape(const ColliderShape& desc, const Vector3& scale);
 // One collider in the world.
 struct ColliderEntry {
     Collider* collider = nullptr;
-    long long sequence = 0;  // registration order: results and events are ordered by it
+    long long sequence = 0;  // the collider's instance id: creation order, which orders results and events
     bool isController = false;
     // A controller, under a Rigidbody when it entered the world, or seen moving after the ray grid
     // took it: tested by every ray rather than through the grid.
@@ -81,7 +81,6 @@ struct PhysicsWorld::Impl {
 
     std::vector<std::unique_ptr<ColliderEntry>> slots;
     std::vector<int> freeSlots;
-    long long nextSequence = 1;
     unsigned long long syncedChanges = ~0ull;
     bool anyDirty = false;
     bool treeChanged = false;  // colliders came or went: the broadphase tree wants rebuilding
@@ -95,7 +94,7 @@ struct PhysicsWorld::Impl {
     int fixedHook = 0;
 
     struct TriggerPair {
-        Platform::Core::Ref<Collider> a, b;  // a registered first
+        Platform::Core::Ref<Collider> a, b;  // a made first
     };
     std::map<std::pair<long long, long long>, TriggerPair> pairs;
 
@@ -137,8 +136,9 @@ struct PhysicsWorld::Impl {
     }
     bool RayEntry(ColliderEntry& e, const Vector3& origin, const Vector3& direction, float maxDistance, RayHit& hit);
 
-    // Sends OnTriggerExit for every pair of `entry` (it is leaving the world).
-    void EndPairsOf(ColliderEntry& entry);
+    // Sends OnTriggerExit at once for every pair of the collider with this instance id (it is being
+    // destroyed, and will not be there to name at the next step).
+    void EndPairsOf(long long id);
 };
 
 template <class Accept>
