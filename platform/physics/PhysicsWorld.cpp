@@ -327,6 +327,16 @@ void PhysicsWorld::Impl::Sync() {
     }
 }
 
+void PhysicsWorld::Impl::SyncOne(ColliderEntry& e) {
+    auto* t = e.collider->transform();
+    auto* go = e.collider->gameObject();
+    if (!t || !go || t->childCount() > 0) return;  // children may carry colliders: leave it to a full read
+    for (auto& c : go->components())
+        if (auto* other = dynamic_cast<Collider*>(c.get()))
+            if (auto* entry = EntryOf(other)) SyncEntry(*entry);
+    syncedChanges = Platform::Core::Transform::ChangeCount();
+}
+
 SweepHit PhysicsWorld::Impl::SweepController(const btConvexShape& shape, const ColliderEntry* self, int layer,
                                              const Vector3& from, const Vector3& delta) {
     SweepHit out;
@@ -465,6 +475,8 @@ PhysicsWorld& PhysicsWorld::Of(Engine& engine) {
     auto& all = AllWorlds();
     auto it = all.byEngine.find(&engine);
     if (it != all.byEngine.end()) return *it->second;
+    // Its shutdown hooks have run or are running: a world made now would outlive the engine.
+    if (engine.IsShuttingDown()) throw std::logic_error("PhysicsWorld: the engine is shutting down");
     auto world = std::make_unique<PhysicsWorld>(engine);
     auto* raw = world.get();
     all.byEngine.emplace(&engine, std::move(world));

@@ -27,7 +27,8 @@ public:
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
-    // The current engine's world (std::logic_error without an engine).
+    // The current engine's world (std::logic_error without an engine, or for an engine shutting
+    // down that has none).
     static PhysicsWorld& Current();
     static PhysicsWorld& Of(Platform::Core::Engine& engine);
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/core/Object.h"
+#include "platform/core/Transform.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
 #include "platform/physics/Collider.h"
@@ -102,6 +103,12 @@ struct PhysicsWorld::Impl {
     ColliderEntry* EntryOf(const Collider* collider) const;
     void Sync();
     void SyncEntry(ColliderEntry& e);
+    // Whether every collider's pose was read since the last transform change.
+    bool InSync() const { return syncedChanges == Platform::Core::Transform::ChangeCount() && !anyDirty; }
+    // After one known transform change, with the world in sync before it: reads the colliders of
+    // that entry's object and counts the world in sync again. Colliders of its children would be
+    // stale, so an object with children is left to a full read.
+    void SyncOne(ColliderEntry& e);
     bool Collides(int layerA, int layerB) const { return !(ignoreMatrix[layerA & 31] >> (layerB & 31) & 1u); }
     bool HitsTriggers(QueryTriggerInteraction q) const {
         return q == QueryTriggerInteraction::Collide || (q == QueryTriggerInteraction::UseGlobal && hitTriggers);
