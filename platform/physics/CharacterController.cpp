@@ -57,7 +57,7 @@ struct Attempt {
         world->CastRay(
             from, -kUp, probeHeight + 0.05f, true,
             [&](const ColliderEntry* e) {
-                return e != self && !e->collider->isTrigger() && world->Collides(layer, e->layer());
+                return world->Blocks(self, layer, e);
             },
             found);
         return !found.empty() && Walkable(found[0].normal) &&

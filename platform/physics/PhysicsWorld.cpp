@@ -351,7 +351,7 @@ SweepHit PhysicsWorld::Impl::SweepController(const btConvexShape& shape, const C
         SweepHit hit;
         bool needsCollision(btBroadphaseProxy* proxy) const override {
             auto* e = EntryOfProxy(*impl, proxy);
-            return e && e != self && !e->collider->isTrigger() && impl->Collides(layer, e->layer());
+            return impl->Blocks(self, layer, e);
         }
         btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
             btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
@@ -390,7 +390,7 @@ Vector3 PhysicsWorld::Impl::Depenetrate(const btConvexShape& shape, const Collid
             btVector3 push{0, 0, 0};
             bool needsCollision(btBroadphaseProxy* proxy) const override {
                 auto* e = EntryOfProxy(*impl, proxy);
-                return e && e != self && !e->collider->isTrigger() && impl->Collides(layer, e->layer());
+                return impl->Blocks(self, layer, e);
             }
             btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,
                                      const btCollisionObjectWrapper*, int, int) override {

@@ -110,6 +110,12 @@ struct PhysicsWorld::Impl {
     // stale, so an object with children is left to a full read.
     void SyncOne(ColliderEntry& e);
     bool Collides(int layerA, int layerB) const { return !(ignoreMatrix[layerA & 31] >> (layerB & 31) & 1u); }
+    // Whether `e` holds a controller (`self`, on `layer`): not itself or another collider of its
+    // object, no trigger, and a layer the matrix lets collide.
+    bool Blocks(const ColliderEntry* self, int layer, const ColliderEntry* e) const {
+        if (!e || e == self || e->collider->isTrigger() || !Collides(layer, e->layer())) return false;
+        return !self || e->collider->gameObject() != self->collider->gameObject();
+    }
     bool HitsTriggers(QueryTriggerInteraction q) const {
         return q == QueryTriggerInteraction::Collide || (q == QueryTriggerInteraction::UseGlobal && hitTriggers);
     }
