@@ -11,7 +11,10 @@ namespace {
 
 constexpr float kPi = 3.14159265358979f;
 
-Vector3 Abs(const Vector3& v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
+// Sizes and scales: non-finite numbers count as 0, so a bad value makes an empty shape rather
+// than poison the broadphase.
+float Size(float v) { return std::isfinite(v) ? std::fabs(v) : 0.0f; }
+Vector3 Abs(const Vector3& v) { return {Size(v.x), Size(v.y), Size(v.z)}; }
 
 float Axis(const Vector3& v, int i) { return i == 0 ? v.x : (i == 1 ? v.y : v.z); }
 
@@ -21,8 +24,8 @@ Vector3 AxisVector(int i) { return i == 0 ? Vector3::right() : (i == 1 ? Vector3
 std::pair<float, float> RoundDims(const ColliderShape& d, const Vector3& scale) {
     Vector3 s = Abs(scale);
     int a = (d.direction + 1) % 3, b = (d.direction + 2) % 3;
-    float radius = std::max(0.0f, d.radius) * std::max(Axis(s, a), Axis(s, b));
-    float height = std::max(0.0f, d.height) * Axis(s, d.direction);
+    float radius = Size(d.radius) * std::max(Axis(s, a), Axis(s, b));
+    float height = Size(d.height) * Axis(s, d.direction);
     return {radius, height};
 }
 
@@ -260,7 +263,7 @@ BuiltShape BuildShape(const ColliderShape& d, const Vector3& scale) {
             break;
         }
         case ColliderShape::Kind::Sphere: {
-            float r = std::max(0.0f, d.radius) * std::max({s.x, s.y, s.z});
+            float r = Size(d.radius) * std::max({s.x, s.y, s.z});
             out.shape = std::make_unique<btSphereShape>(r);
             break;
         }
@@ -306,6 +309,8 @@ BuiltShape BuildShape(const ColliderShape& d, const Vector3& scale) {
         }
     }
     out.offset = Vector3::Scale(d.center, scale);
+    if (!std::isfinite(out.offset.x) || !std::isfinite(out.offset.y) || !std::isfinite(out.offset.z))
+        out.offset = Vector3::zero();
     return out;
 }
 

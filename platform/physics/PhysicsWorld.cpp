@@ -272,6 +272,15 @@ void PhysicsWorld::Impl::SyncEntry(ColliderEntry& e) {
     Vector3 p = t->position();
     Quaternion r = t->rotation();
     Vector3 s = t->lossyScale();
+    if (!Finite(p) || !std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.z) || !std::isfinite(r.w)) {
+        // Not a place: out of the broadphase until it has one again.
+        if (e.inWorld) {
+            world.removeCollisionObject(&e.object);
+            e.inWorld = false;
+            gridDirty = true;
+        }
+        return;
+    }
     bool meshChanged = e.desc.kind == ColliderShape::Kind::Mesh && e.desc.mesh && e.desc.mesh->version() != e.meshVersion;
     bool rebuild = e.shapeDirty || meshChanged || !(s == e.scale);
     bool moved = rebuild || !(p == e.position) || !(r == e.rotation);
@@ -784,7 +793,7 @@ void PhysicsWorld::SetQueriesHitTriggers(bool value) { impl_->hitTriggers = valu
 
 void PhysicsWorld::CollectStaticTriangles(int layerMask, std::vector<Vector3>& vertices, std::vector<int>& indices) const {
     for (auto& e : impl_->slots) {
-        if (!e || !e->collider->transform()) continue;
+        if (!e || !e->inWorld || !e->collider->transform()) continue;
         const Collider& c = *e->collider;
         if (c.isTrigger() || IsMoving(c)) continue;
         if (!(static_cast<unsigned>(layerMask) >> (e->layer() & 31) & 1u)) continue;

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -311,6 +313,18 @@ TEST_F(PhysicsQueryTest, TheWorldFollowsTransformsAndStates) {
     auto b = wall->bounds();
     ExpectNear(b.center, {0, 1, 8}, "bounds centre");
     ExpectNear(b.size(), {10, 2, 3}, "bounds size");
+
+    // Numbers that are no place or size leave the collider out, not the world broken.
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    wall->transform()->SetPosition({nan, 1, 8});
+    EXPECT_FALSE(Physics::Raycast({0, 1, 0}, Vector3::forward(), 100));
+    EXPECT_TRUE(Physics::Raycast({0, 1, 0}, Vector3::right(), 100));
+    wall->transform()->SetPosition({0, 1, 8});
+    wall->SetSize({nan, 2, 3});  // no width
+    EXPECT_FALSE(Physics::Raycast({0.5f, 1, 0}, Vector3::forward(), 100));
+    wall->SetSize({10, 2, 3});
+    EXPECT_TRUE(Physics::Raycast({0.5f, 1, 0}, Vector3::forward(), 100));
+    EXPECT_THROW(Phys::Mesh().SetVertices({{nan, 0, 0}}), std::invalid_argument);
 
     wall->SetEnabled(false);
     EXPECT_FALSE(Physics::Raycast({0, 1, 0}, Vector3::forward(), 100));
