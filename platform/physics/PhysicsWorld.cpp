@@ -197,6 +197,27 @@ void SortBySequence(std::vector<ColliderEntry*>& v) {
     std::sort(v.begin(), v.end(), [](auto* a, auto* b) { return a->sequence < b->sequence; });
 }
 
+// The colliders the filter takes that touch the sphere, by exact distances to each candidate of
+// the broadphase (cheaper than contact generation), unordered.
+std::vector<ColliderEntry*> SphereTouching(PhysicsWorld::Impl& im, const Vector3& center, float radius,
+                                           const QueryFilter& filter) {
+    struct Broad : btBroadphaseAabbCallback {
+        PhysicsWorld::Impl* impl = nullptr;
+        std::vector<ColliderEntry*> found;
+        bool process(const btBroadphaseProxy* proxy) override {
+            if (auto* e = impl->EntryOf(static_cast<const btCollisionObject*>(proxy->m_clientObject))) found.push_back(e);
+            return true;
+        }
+    } broad;
+    broad.impl = &im;
+    btVector3 extent(radius, radius, radius);
+    im.broadphase.aabbTest(ToBt(center) - extent, ToBt(center) + extent, broad);
+    std::vector<ColliderEntry*> touching;
+    for (auto* e : broad.found)
+        if (filter.Accept(e) && SphereTouches(*e, center, radius)) touching.push_back(e);
+    return touching;
+}
+
 // What a callback throws is logged; the other receivers still hear.
 template <class F>
 void Guarded(const Behaviour* receiver, F&& f) {
@@ -649,8 +670,16 @@ int PhysicsWorld::SphereCastNonAlloc(const Vector3& origin, float radius, const 
     Vector3 dir = direction.normalized();
     if (dist <= 0 || dir == Vector3::zero() || !Finite(origin) || !(radius >= 0)) return 0;
     im.Sync();
-    CastCallback cb(im, {&im, layerMask, im.HitsTriggers(triggers)}, true);
+    QueryFilter filter{&im, layerMask, im.HitsTriggers(triggers)};
+    CastCallback cb(im, filter, true);
     RunCast(im, origin, radius, dir, dist, cb);
+    // What the sphere starts in is hit at distance 0, at the zero point, facing back along the cast.
+    for (auto* e : SphereTouching(im, origin, radius, filter)) {
+        auto known = std::find_if(cb.results.begin(), cb.results.end(), [e](const auto& r) { return r.entry == e; });
+        CastCallback::Result start{e, 0, btVector3(0, 0, 0), ToBt(-dir), -1};
+        if (known == cb.results.end()) cb.results.push_back(start);
+        else *known = start;
+    }
     std::sort(cb.results.begin(), cb.results.end(),
               [](const auto& a, const auto& b) { return a.entry->sequence < b.entry->sequence; });
     size_t n = std::min(results.size(), cb.results.size());
@@ -690,22 +719,7 @@ int PhysicsWorld::OverlapSphereNonAlloc(const Vector3& position, float radius, s
     im.lastDropped = 0;
     if (!Finite(position) || !(radius >= 0) || !std::isfinite(radius)) return 0;
     im.Sync();
-    // Exact distances to each candidate of the broadphase: cheaper than contact generation.
-    QueryFilter filter{&im, layerMask, im.HitsTriggers(triggers)};
-    struct Broad : btBroadphaseAabbCallback {
-        Impl* impl = nullptr;
-        std::vector<ColliderEntry*> found;
-        bool process(const btBroadphaseProxy* proxy) override {
-            if (auto* e = impl->EntryOf(static_cast<const btCollisionObject*>(proxy->m_clientObject))) found.push_back(e);
-            return true;
-        }
-    } broad;
-    broad.impl = &im;
-    btVector3 extent(radius, radius, radius);
-    im.broadphase.aabbTest(ToBt(position) - extent, ToBt(position) + extent, broad);
-    std::vector<ColliderEntry*> touching;
-    for (auto* e : broad.found)
-        if (filter.Accept(e) && SphereTouches(*e, position, radius)) touching.push_back(e);
+    auto touching = SphereTouching(im, position, radius, {&im, layerMask, im.HitsTriggers(triggers)});
     SortBySequence(touching);
     size_t n = std::min(results.size(), touching.size());
     for (size_t i = 0; i < n; ++i) results[i] = touching[i]->collider;

@@ -204,6 +204,16 @@ TEST_F(PhysicsQueryTest, ASphereCastHitsWhatARayWouldMiss) {
     std::set<std::string> names;
     for (int i = 0; i < n; ++i) names.insert(NameOf(hits[i].collider));
     EXPECT_EQ(names, (std::set<std::string>{"Zone", "Hidden", "Wall"}));
+
+    // Starting in the pillar: the single cast does not see it, the buffered one reports it at 0.
+    Phys::RaycastHit single;
+    EXPECT_FALSE(Physics::SphereCast({5, 1, 0.5f}, 0.2f, Vector3::back(), single, 3));
+    n = Physics::SphereCastNonAlloc({5, 1, 0.5f}, 0.2f, Vector3::back(), hits, 3);
+    ASSERT_EQ(n, 1);
+    EXPECT_EQ(hits[0].collider, pillar);
+    EXPECT_EQ(hits[0].distance, 0);
+    EXPECT_EQ(hits[0].point, Vector3::zero());
+    EXPECT_EQ(hits[0].normal, Vector3::forward());
 }
 
 TEST_F(PhysicsQueryTest, OverlapsKeepTheFirstCollidersAndCountTheRest) {
