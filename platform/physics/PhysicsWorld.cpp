@@ -1,7 +1,5 @@
 #include "platform/physics/PhysicsWorld.h"
 
-#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
-
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -100,45 +98,6 @@ void FillHit(RaycastHit& hit, ColliderEntry& e, const Vector3& point, const Vect
     float wa = 1 - wb - wc;
     hit.textureCoord = uv[i0] * wa + uv[i1] * wb + uv[i2] * wc;
 }
-
-struct RayCallback : btCollisionWorld::RayResultCallback {
-    RayCallback(PhysicsWorld::Impl& impl, QueryFilter filter, bool all) : impl(impl), filter(filter), all(all) {
-        m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
-    }
-    struct Result {
-        ColliderEntry* entry;
-        float fraction;
-        btVector3 normal;
-        int triangle;
-    };
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.Accept(EntryOfProxy(impl, proxy)); }
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-        auto* e = impl.EntryOf(r.m_collisionObject);
-        if (!e) return m_closestHitFraction;
-        btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
-                                         : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-        int tri = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-        if (all) {
-            // One hit per collider, its nearest.
-            for (auto& res : results)
-                if (res.entry == e) {
-                    if (r.m_hitFraction < res.fraction) res = {e, r.m_hitFraction, n, tri};
-                    return 1;
-                }
-            results.push_back({e, r.m_hitFraction, n, tri});
-            m_collisionObject = r.m_collisionObject;
-            return 1;
-        }
-        m_closestHitFraction = r.m_hitFraction;
-        m_collisionObject = r.m_collisionObject;
-        results.assign(1, {e, r.m_hitFraction, n, tri});
-        return r.m_hitFraction;
-    }
-    PhysicsWorld::Impl& impl;
-    QueryFilter filter;
-    bool all;
-    std::vector<Result> results;
-};
 
 struct CastCallback : btCollisionWorld::ConvexResultCallback {
     CastCallback(PhysicsWorld::Impl& impl, QueryFilter filter, bool all) : impl(impl), filter(filter), all(all) {}
@@ -481,13 +440,11 @@ bool PhysicsWorld::Impl::RayEntry(ColliderEntry& e, const Vector3& origin, const
         hit = {&e, t, n, -1};
         return true;
     }
-    RayCallback cb(*this, {this, ~0, true, &e}, false);
-    btTransform from(btQuaternion::getIdentity(), ToBt(origin));
-    btTransform to(btQuaternion::getIdentity(), ToBt(origin + direction * maxDistance));
-    btCollisionWorld::rayTestSingle(from, to, &e.object, e.object.getCollisionShape(), e.object.getWorldTransform(), cb);
-    if (cb.results.empty()) return false;
-    auto& r = cb.results.front();
-    hit = {&e, maxDistance * r.fraction, FromBt(r.normal.safeNormalize()), r.triangle};
+    float t;
+    Vector3 n;
+    int triangle;
+    if (!RayMesh(e, origin, direction, maxDistance, t, n, triangle)) return false;
+    hit = {&e, t, n, triangle};
     return true;
 }
 
