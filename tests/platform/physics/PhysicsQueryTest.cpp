@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -38,7 +41,7 @@ protected:
         zone = StageBox("Zone", {0, 1, -5}, {2, 2, 2}, LayerMask::Default, true);
         hidden = StageBox("Hidden", {0, 1, -2}, {1, 1, 1}, LayerMask::IgnoreRaycast);
         mob = StageObject("Mob", {-5, 1, 5}, LayerMask::Character)->AddComponent<Phys::CapsuleCollider>();
-        drum = StageObject("Drum", {5, 1, 5})->AddComponent<Phys::CylinderCollider>();
+        drum = StageObject("Drum", {8, 1, 5})->AddComponent<Phys::CylinderCollider>();
         drum->SetRadius(0.5f);
     }
 
@@ -82,8 +85,11 @@ TEST_F(PhysicsQueryTest, ARayFindsTheNearestColliderOnItsMask) {
         {"no limit", {0, 1, 0}, {0, 0, 1}, Physics::Infinity, def, QTI::UseGlobal, "Wall", 4.5f, {0, 0, -1}},
         {"capsule on the character layer", {-5, 1, 0}, {0, 0, 1}, 100, LayerMask::GetMask("Character"),
          QTI::UseGlobal, "Mob", 4.5f, {0, 0, -1}},
-        {"cylinder side", {5, 1, 8}, {0, 0, -1}, 100, def, QTI::UseGlobal, "Drum", 2.5f, {0, 0, 1}},
-        {"cylinder top", {5, 4, 5}, {0, -1, 0}, 100, def, QTI::UseGlobal, "Drum", 2, {0, 1, 0}},
+        {"cylinder side", {8, 1, 8}, {0, 0, -1}, 100, def, QTI::UseGlobal, "Drum", 2.5f, {0, 0, 1}},
+        {"cylinder top", {8, 4, 5}, {0, -1, 0}, 100, def, QTI::UseGlobal, "Drum", 2, {0, 1, 0}},
+        {"from outside the stage", {0, 1, -100}, {0, 0, 1}, 200, def, QTI::UseGlobal, "Wall", 104.5f, {0, 0, -1}},
+        {"diagonal across the stage", {-15, 1, -15}, {1, 0, 1}, 100, def, QTI::UseGlobal, "Wall",
+         19.5f * std::sqrt(2.0f), {0, 0, -1}},
         {"zero direction", {0, 1, 0}, {0, 0, 0}, 100, all, QTI::Collide, nullptr, 0, {}},
         {"nothing on the mask", {0, 1, 0}, {0, 0, 1}, 100, 0, QTI::Collide, nullptr, 0, {}},
     };
@@ -198,6 +204,16 @@ TEST_F(PhysicsQueryTest, ASphereCastHitsWhatARayWouldMiss) {
     std::set<std::string> names;
     for (int i = 0; i < n; ++i) names.insert(NameOf(hits[i].collider));
     EXPECT_EQ(names, (std::set<std::string>{"Zone", "Hidden", "Wall"}));
+
+    // Starting in the pillar: the single cast does not see it, the buffered one reports it at 0.
+    Phys::RaycastHit single;
+    EXPECT_FALSE(Physics::SphereCast({5, 1, 0.5f}, 0.2f, Vector3::back(), single, 3));
+    n = Physics::SphereCastNonAlloc({5, 1, 0.5f}, 0.2f, Vector3::back(), hits, 3);
+    ASSERT_EQ(n, 1);
+    EXPECT_EQ(hits[0].collider, pillar);
+    EXPECT_EQ(hits[0].distance, 0);
+    EXPECT_EQ(hits[0].point, Vector3::zero());
+    EXPECT_EQ(hits[0].normal, Vector3::forward());
 }
 
 TEST_F(PhysicsQueryTest, OverlapsKeepTheFirstCollidersAndCountTheRest) {
@@ -219,6 +235,11 @@ TEST_F(PhysicsQueryTest, OverlapsKeepTheFirstCollidersAndCountTheRest) {
     n = Physics::OverlapSphereNonAlloc({5, 1, 0}, 0.1f, buffer);  // inside the pillar
     ASSERT_EQ(n, 1);
     EXPECT_EQ(buffer[0], pillar);
+    // The mesh ground: touched by its triangles, not by its bounding box.
+    n = Physics::OverlapSphereNonAlloc({3, 0.2f, 3}, 0.3f, buffer, LayerMask::GetMask("Default"));
+    ASSERT_EQ(n, 1);
+    EXPECT_EQ(buffer[0], ground);
+    EXPECT_EQ(Physics::OverlapSphereNonAlloc({3, 0.5f, 3}, 0.3f, buffer, LayerMask::GetMask("Default")), 0);
     // Triggers only when asked.
     EXPECT_EQ(Physics::OverlapSphereNonAlloc({0, 1, -5}, 0.5f, buffer), 0);
     EXPECT_EQ(Physics::OverlapSphereNonAlloc({0, 1, -5}, 0.5f, buffer, Physics::AllLayers, QTI::Collide), 1);
@@ -251,9 +272,9 @@ TEST_F(PhysicsQueryTest, ClosestPointsOfEachShape) {
         {"sphere", pillar, {8, 1, 0}, {6, 1, 0}},
         {"capsule cap", mob, {-5, 5, 5}, {-5, 2, 5}},
         {"capsule side", mob, {-3, 1, 5}, {-4.5f, 1, 5}},
-        {"cylinder end", drum, {5, 5, 5}, {5, 2, 5}},
-        {"cylinder side", drum, {7, 1.5f, 5}, {5.5f, 1.5f, 5}},
-        {"cylinder rim", drum, {7, 3, 5}, {5.5f, 2, 5}},
+        {"cylinder end", drum, {8, 5, 5}, {8, 2, 5}},
+        {"cylinder side", drum, {10, 1.5f, 5}, {8.5f, 1.5f, 5}},
+        {"cylinder rim", drum, {10, 3, 5}, {8.5f, 2, 5}},
         {"mesh", ground, {3, 2, 4}, {3, 0, 4}},
         {"scaled box", scaled, {35, 0, 0}, {31, 0, 0}},
     };
@@ -302,6 +323,18 @@ TEST_F(PhysicsQueryTest, TheWorldFollowsTransformsAndStates) {
     auto b = wall->bounds();
     ExpectNear(b.center, {0, 1, 8}, "bounds centre");
     ExpectNear(b.size(), {10, 2, 3}, "bounds size");
+
+    // Numbers that are no place or size leave the collider out, not the world broken.
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    wall->transform()->SetPosition({nan, 1, 8});
+    EXPECT_FALSE(Physics::Raycast({0, 1, 0}, Vector3::forward(), 100));
+    EXPECT_TRUE(Physics::Raycast({0, 1, 0}, Vector3::right(), 100));
+    wall->transform()->SetPosition({0, 1, 8});
+    wall->SetSize({nan, 2, 3});  // no width
+    EXPECT_FALSE(Physics::Raycast({0.5f, 1, 0}, Vector3::forward(), 100));
+    wall->SetSize({10, 2, 3});
+    EXPECT_TRUE(Physics::Raycast({0.5f, 1, 0}, Vector3::forward(), 100));
+    EXPECT_THROW(Phys::Mesh().SetVertices({{nan, 0, 0}}), std::invalid_argument);
 
     wall->SetEnabled(false);
     EXPECT_FALSE(Physics::Raycast({0, 1, 0}, Vector3::forward(), 100));

@@ -75,6 +75,45 @@ TEST_F(PhysicsTriggerTest, EnterStayAndExitReachBothObjectsInOrder) {
     EXPECT_EQ(Take(), (std::vector<std::string>{"Zone:Exit:Mover", "Mover:Exit:Zone"}));
 }
 
+// Moves its object into place in its first FixedUpdate, as scripts move bodies.
+class TriggerFixedMover : public Platform::Core::Behaviour {
+public:
+    std::vector<std::string>* log = nullptr;
+    Vector3 target;
+
+protected:
+    void FixedUpdate() override {
+        if (moved_) return;
+        moved_ = true;
+        transform()->SetPosition(target);
+        log->push_back("FixedUpdate");
+    }
+
+private:
+    bool moved_ = false;
+};
+
+TEST_F(PhysicsTriggerTest, TriggersFollowTheFixedUpdateOfTheSameStep) {
+    Zone("Zone", {0, 1, 0});
+    auto* mover = Mover("Mover", {0, 1, -5});
+    auto* script = mover->gameObject()->AddComponent<TriggerFixedMover>();
+    script->log = &log;
+    script->target = {0, 1, 0};
+    bool afterStep = false;
+    engine->AddAction(Platform::Core::PlayerLoopTiming::LastFixedUpdate, [&] {
+        if (!afterStep && !log.empty()) {
+            log.push_back("LastFixedUpdate");
+            afterStep = true;
+        }
+        return true;
+    });
+    Step();
+    auto events = Without(Take(), "Stay");
+    ASSERT_GE(events.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(events.begin(), events.begin() + 4),
+              (std::vector<std::string>{"FixedUpdate", "Zone:Enter:Mover", "Mover:Enter:Zone", "LastFixedUpdate"}));
+}
+
 TEST_F(PhysicsTriggerTest, LeavingOneZoneForAnotherExitsBeforeEntering) {
     Zone("Near", {0, 1, 0});
     Zone("Far", {10, 1, 0});
@@ -96,16 +135,24 @@ TEST_F(PhysicsTriggerTest, PairsFormInTheOrderTheCollidersWereMade) {
                                                                  "Second:Enter:Mover", "Mover:Enter:Second"}));
 }
 
-TEST_F(PhysicsTriggerTest, AColliderThatGoesAwayExitsAtOnce) {
+TEST_F(PhysicsTriggerTest, AColliderThatGoesAwayExits) {
     struct Case {
         const char* what;
         void (*remove)(Phys::SphereCollider*);
+        bool atOnce;             // destroyed: while it can still be named; else at the next step
         const char* moverHears;  // nullptr: the mover's own behaviours are off or going
     };
     const Case cases[] = {
-        {"disabled", [](Phys::SphereCollider* s) { s->SetEnabled(false); }, "Mover:Exit:Zone"},
-        {"deactivated", [](Phys::SphereCollider* s) { s->gameObject()->SetActive(false); }, nullptr},
-        {"destroyed", [](Phys::SphereCollider* s) { Platform::Core::Object::DestroyImmediate(s->gameObject()); }, nullptr},
+        {"disabled", [](Phys::SphereCollider* s) { s->SetEnabled(false); }, false, "Mover:Exit:Zone"},
+        {"deactivated", [](Phys::SphereCollider* s) { s->gameObject()->SetActive(false); }, false, nullptr},
+        {"destroyed", [](Phys::SphereCollider* s) { Platform::Core::Object::DestroyImmediate(s->gameObject()); }, true,
+         nullptr},
+        {"disabled, then destroyed",
+         [](Phys::SphereCollider* s) {
+             s->SetEnabled(false);
+             Platform::Core::Object::DestroyImmediate(s->gameObject());
+         },
+         true, nullptr},
     };
     Zone("Zone", {0, 1, 0});
     for (const auto& c : cases) {
@@ -115,12 +162,32 @@ TEST_F(PhysicsTriggerTest, AColliderThatGoesAwayExitsAtOnce) {
         c.remove(mover.get());
         std::vector<std::string> expected{"Zone:Exit:Mover"};
         if (c.moverHears) expected.push_back(c.moverHears);
+        if (!c.atOnce) {
+            EXPECT_TRUE(Take().empty()) << c.what;
+            Step();
+        }
         EXPECT_EQ(Take(), expected) << c.what;
         Step();
         EXPECT_TRUE(Take().empty()) << c.what;
         if (auto* left = mover.get()) Platform::Core::Object::DestroyImmediate(left->gameObject());
         Take();
     }
+}
+
+TEST_F(PhysicsTriggerTest, SwitchingAColliderOffAndOnWithinAFrameKeepsItsPairs) {
+    Zone("Zone", {0, 1, 0});
+    auto* go = StageObject("Runner", {0, 0, 0.2f}, LayerMask::Character);
+    auto* controller = go->AddComponent<Phys::CharacterController>();
+    controller->SetCenter({0, 1, 0});
+    go->AddComponent<TriggerLog>()->log = &log;
+    Step();
+    EXPECT_EQ(Without(Take(), "Stay"), (std::vector<std::string>{"Zone:Enter:Runner", "Runner:Enter:Zone"}));
+    // A teleport: the controller goes off, the object moves within the zone, the controller comes back.
+    controller->SetEnabled(false);
+    go->transform()->SetPosition({0, 0, -0.2f});
+    controller->SetEnabled(true);
+    Step();
+    EXPECT_EQ(Without(Take(), "Stay"), std::vector<std::string>{});
 }
 
 TEST_F(PhysicsTriggerTest, StillCollidersAndIgnoredLayersMakeNoPairs) {
