@@ -11,6 +11,13 @@
 
 #include "platform/core/Object.h"
 
+namespace Platform::Physics {
+class Collider;
+class PhysicsWorld;
+class CharacterController;
+struct ControllerColliderHit;
+}  // namespace Platform::Physics
+
 namespace Platform::Core {
 
 class GameObject;
@@ -111,7 +118,18 @@ protected:
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationQuit() {}
 
+    // The collision world's callbacks: after a fixed step for the trigger pairs of this object's
+    // colliders (naming the other collider), and after each CharacterController::Move on the
+    // controller's object for every collider the move touched.
+    virtual void OnTriggerEnter(Platform::Physics::Collider* /*other*/) {}
+    virtual void OnTriggerStay(Platform::Physics::Collider* /*other*/) {}
+    virtual void OnTriggerExit(Platform::Physics::Collider* /*other*/) {}
+    virtual void OnControllerColliderHit(const Platform::Physics::ControllerColliderHit& /*hit*/) {}
+
 private:
+    friend class Platform::Physics::PhysicsWorld;
+    friend class Platform::Physics::CharacterController;
+
     // The per-frame callbacks a type overrides; the engine lists a behaviour only for those.
     enum PhaseCallback : uint8_t { FixedUpdatePhase = 1, UpdatePhase = 2, LateUpdatePhase = 4, AllPhases = 7 };
     template <class T>

@@ -149,6 +149,11 @@ void Engine::RunFrame() {
         RunTiming(PlayerLoopTiming::FixedUpdate);
         FlushStarts();
         ForEachIn(phaseBehaviours_[FixedUpdatePhase], [](Behaviour* b) { b->FixedUpdate(); });
+        // By index: a hook may add or remove hooks.
+        for (size_t i = 0; i < fixedStepHooks_.size(); ++i) {
+            auto hook = fixedStepHooks_[i].second;
+            if (hook) Guarded(nullptr, hook);
+        }
         RunTiming(PlayerLoopTiming::LastFixedUpdate);
         time_.inFixedStep = false;
         ++steps;
@@ -214,6 +219,18 @@ void Engine::RemoveAction(int id) {
 
 void Engine::AddContinuation(PlayerLoopTiming timing, std::function<void()> continuation) {
     continuations_[static_cast<size_t>(timing)].push_back(std::move(continuation));
+}
+
+int Engine::AddFixedStepHook(std::function<void()> hook) {
+    int id = nextActionId_++;
+    fixedStepHooks_.emplace_back(id, std::move(hook));
+    return id;
+}
+
+void Engine::RemoveFixedStepHook(int id) {
+    fixedStepHooks_.erase(std::remove_if(fixedStepHooks_.begin(), fixedStepHooks_.end(),
+                                         [id](const auto& h) { return h.first == id; }),
+                          fixedStepHooks_.end());
 }
 
 void Engine::AddShutdownHook(std::function<void()> hook) { shutdownHooks_.push_back(std::move(hook)); }

@@ -58,6 +58,10 @@ public:
     void RemoveAction(int id);
     // A continuation runs once, at the next occurrence of its timing (this frame if not yet passed).
     void AddContinuation(PlayerLoopTiming timing, std::function<void()> continuation);
+    // Runs in every fixed step after the behaviours' FixedUpdate and before the LastFixedUpdate timing
+    // (the collision world steps its triggers here). Returns an id for RemoveFixedStepHook.
+    int AddFixedStepHook(std::function<void()> hook);
+    void RemoveFixedStepHook(int id);
     // Runs at Shutdown after objects and queues are gone (the task library frees leftover flows here).
     void AddShutdownHook(std::function<void()> hook);
     // Runs at the end of every engine's Shutdown (for libraries that keep process-wide state).
@@ -162,6 +166,7 @@ private:
     std::vector<std::deque<std::function<void()>>> continuations_;
     int nextActionId_ = 1;
     std::vector<std::function<void()>> shutdownHooks_;
+    std::vector<std::pair<int, std::function<void()>>> fixedStepHooks_;
 
     Engine* previous_ = nullptr;
 };

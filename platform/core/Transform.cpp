@@ -40,6 +40,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     if (parent_) parent_->RemoveChild(this);
     parent_ = parent;
+    ++changeCount_;
     if (parent_) {
         siblingIndex_ = static_cast<int>(parent_->children_.size());
         parent_->children_.push_back(this);
@@ -48,6 +49,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
         localScale_ = parent_ ? Divide(worldScale, parent_->lossyScale()) : worldScale;
+        ++changeCount_;
     }
     if (!go) return;
     go->RefreshActiveInHierarchy();
@@ -151,7 +153,10 @@ void Transform::RemoveChild(Transform* child) {
 }
 
 Vector3 Transform::localEulerAngles() const { return localRotation_.eulerAngles(); }
-void Transform::SetLocalEulerAngles(const Vector3& euler) { localRotation_ = Quaternion::Euler(euler); }
+void Transform::SetLocalEulerAngles(const Vector3& euler) {
+    localRotation_ = Quaternion::Euler(euler);
+    ++changeCount_;
+}
 
 Quaternion Transform::rotation() const {
     return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
@@ -159,6 +164,7 @@ Quaternion Transform::rotation() const {
 
 void Transform::SetRotation(const Quaternion& world) {
     localRotation_ = parent_ ? Quaternion::Inverse(parent_->rotation()) * world : world;
+    ++changeCount_;
 }
 
 Vector3 Transform::eulerAngles() const { return rotation().eulerAngles(); }
@@ -182,6 +188,7 @@ Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(l
 
 void Transform::SetPosition(const Vector3& world) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+    ++changeCount_;
 }
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& r) {
@@ -204,9 +211,10 @@ void Transform::Translate(const Vector3& delta, bool relativeToSelf) {
 
 void Transform::Rotate(const Vector3& eulerDegrees, bool relativeToSelf) {
     Quaternion q = Quaternion::Euler(eulerDegrees);
-    if (relativeToSelf)
+    if (relativeToSelf) {
         localRotation_ = localRotation_ * q;
-    else
+        ++changeCount_;
+    } else
         SetRotation(q * rotation());
 }
 

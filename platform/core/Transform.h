@@ -33,11 +33,20 @@ public:
     void DetachChildren();
 
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(const Vector3& v) { localPosition_ = v; }
+    void SetLocalPosition(const Vector3& v) {
+        localPosition_ = v;
+        ++changeCount_;
+    }
     Quaternion localRotation() const { return localRotation_; }
-    void SetLocalRotation(const Quaternion& q) { localRotation_ = q; }
+    void SetLocalRotation(const Quaternion& q) {
+        localRotation_ = q;
+        ++changeCount_;
+    }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(const Vector3& v) { localScale_ = v; }
+    void SetLocalScale(const Vector3& v) {
+        localScale_ = v;
+        ++changeCount_;
+    }
     Vector3 localEulerAngles() const;
     void SetLocalEulerAngles(const Vector3& euler);
 
@@ -63,6 +72,10 @@ public:
     void LookAt(const Vector3& worldPosition, const Vector3& worldUp);
     void LookAt(const Vector3& worldPosition);
 
+    // Grows with every change of any transform's pose or parent, so a cache of world poses (the
+    // collision world's) re-reads them only when something moved.
+    static unsigned long long ChangeCount() { return changeCount_; }
+
 private:
     friend class Engine;
     friend class GameObject;
@@ -77,6 +90,7 @@ private:
     Vector3 localPosition_{0, 0, 0};
     Quaternion localRotation_ = Quaternion::identity();
     Vector3 localScale_{1, 1, 1};
+    inline static unsigned long long changeCount_ = 0;
 };
 
 }  // namespace Platform::Core

@@ -1,0 +1,792 @@
+#include "platform/physics/PhysicsWorld.h"
+
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <stdexcept>
+
+#include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
+#include "platform/core/LayerMask.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/physics/Mesh.h"
+#include "platform/physics/PhysicsWorldImpl.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace Platform::Physics {
+
+using Platform::Core::Behaviour;
+using Platform::Core::Engine;
+using Platform::Core::Ref;
+
+namespace {
+
+// Rays and casts without a limit stop here: far beyond any stage, short enough for float precision.
+constexpr float kMaxQueryDistance = 2000.0f;
+// Contacts this close count as touching.
+constexpr float kTouchTolerance = 1e-4f;
+
+struct Worlds {
+    std::map<Engine*, std::unique_ptr<PhysicsWorld>> byEngine;
+};
+
+Worlds& AllWorlds() {
+    static Worlds worlds;
+    return worlds;
+}
+
+float Limit(float maxDistance) {
+    if (!(maxDistance > 0)) return 0;  // NaN and negatives too
+    return std::min(maxDistance, kMaxQueryDistance);
+}
+
+// Bullet's AABB tree misbehaves on non-finite numbers: such a query finds nothing.
+bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+ColliderEntry* EntryOfProxy(const PhysicsWorld::Impl& impl, btBroadphaseProxy* proxy) {
+    return impl.EntryOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+}
+
+// The filter every query applies: layer mask and triggers.
+struct QueryFilter {
+    const PhysicsWorld::Impl* impl;
+    int layerMask;
+    bool triggers;
+    const ColliderEntry* only = nullptr;  // a query against one collider
+    bool Accept(const ColliderEntry* e) const {
+        if (!e) return false;
+        if (only) return e == only;
+        if (!triggers && e->collider->isTrigger()) return false;
+        return (static_cast<unsigned>(layerMask) >> (e->layer() & 31) & 1u) != 0;
+    }
+};
+
+// Fills a hit from a ray or cast result; the uv comes from the mesh triangle hit.
+void FillHit(RaycastHit& hit, ColliderEntry& e, const Vector3& point, const Vector3& normal, float distance,
+             int triangle) {
+    hit.point = point;
+    hit.normal = normal;
+    hit.distance = distance;
+    hit.collider = e.collider;
+    hit.transform = e.collider->transform();
+    hit.textureCoord = {};
+    hit.triangleIndex = -1;
+    if (e.desc.kind != ColliderShape::Kind::Mesh || !e.desc.mesh || triangle < 0) return;
+    const Mesh& mesh = *e.desc.mesh;
+    if (triangle >= mesh.triangleCount()) return;
+    hit.triangleIndex = triangle;
+    const auto& uv = mesh.uv();
+    if (uv.size() != mesh.vertices().size()) return;
+    const auto& t = mesh.triangles();
+    size_t i0 = static_cast<size_t>(t[3 * triangle]), i1 = static_cast<size_t>(t[3 * triangle + 1]),
+           i2 = static_cast<size_t>(t[3 * triangle + 2]);
+    // Barycentric coordinates in the mesh's own space (the object's pose is affine).
+    Vector3 local = Vector3::Scale(Quaternion::Inverse(e.rotation) * (point - e.position),
+                                   Vector3(e.scale.x != 0 ? 1 / e.scale.x : 0, e.scale.y != 0 ? 1 / e.scale.y : 0,
+                                           e.scale.z != 0 ? 1 / e.scale.z : 0));
+    const auto& v = mesh.vertices();
+    Vector3 a = v[i0], b = v[i1], c = v[i2];
+    Vector3 v0 = b - a, v1 = c - a, v2 = local - a;
+    float d00 = Vector3::Dot(v0, v0), d01 = Vector3::Dot(v0, v1), d11 = Vector3::Dot(v1, v1);
+    float d20 = Vector3::Dot(v2, v0), d21 = Vector3::Dot(v2, v1);
+    float denom = d00 * d11 - d01 * d01;
+    if (std::fabs(denom) < 1e-20f) return;
+    float wb = (d11 * d20 - d01 * d21) / denom;
+    float wc = (d00 * d21 - d01 * d20) / denom;
+    float wa = 1 - wb - wc;
+    hit.textureCoord = uv[i0] * wa + uv[i1] * wb + uv[i2] * wc;
+}
+
+struct RayCallback : btCollisionWorld::RayResultCallback {
+    RayCallback(PhysicsWorld::Impl& impl, QueryFilter filter, bool all) : impl(impl), filter(filter), all(all) {
+        m_flags = btTriangleRaycastCallback::kF_FilterBackfaces | btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+    }
+    struct Result {
+        ColliderEntry* entry;
+        float fraction;
+        btVector3 normal;
+        int triangle;
+    };
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.Accept(EntryOfProxy(impl, proxy)); }
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+        auto* e = impl.EntryOf(r.m_collisionObject);
+        if (!e) return m_closestHitFraction;
+        btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
+                                         : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        int tri = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+        if (all) {
+            // One hit per collider, its nearest.
+            for (auto& res : results)
+                if (res.entry == e) {
+                    if (r.m_hitFraction < res.fraction) res = {e, r.m_hitFraction, n, tri};
+                    return 1;
+                }
+            results.push_back({e, r.m_hitFraction, n, tri});
+            m_collisionObject = r.m_collisionObject;
+            return 1;
+        }
+        m_closestHitFraction = r.m_hitFraction;
+        m_collisionObject = r.m_collisionObject;
+        results.assign(1, {e, r.m_hitFraction, n, tri});
+        return r.m_hitFraction;
+    }
+    PhysicsWorld::Impl& impl;
+    QueryFilter filter;
+    bool all;
+    std::vector<Result> results;
+};
+
+struct CastCallback : btCollisionWorld::ConvexResultCallback {
+    CastCallback(PhysicsWorld::Impl& impl, QueryFilter filter, bool all) : impl(impl), filter(filter), all(all) {}
+    struct Result {
+        ColliderEntry* entry;
+        float fraction;
+        btVector3 point, normal;
+        int triangle;
+    };
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.Accept(EntryOfProxy(impl, proxy)); }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+        auto* e = impl.EntryOf(r.m_hitCollisionObject);
+        if (!e || r.m_hitFraction <= 0) return m_closestHitFraction;  // started inside: not a hit
+        btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
+                                         : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        int tri = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+        Result res{e, r.m_hitFraction, r.m_hitPointLocal, n.safeNormalize(), tri};
+        if (all) {
+            for (auto& old : results)
+                if (old.entry == e) {
+                    if (res.fraction < old.fraction) old = res;
+                    return 1;
+                }
+            results.push_back(res);
+            return 1;
+        }
+        m_closestHitFraction = r.m_hitFraction;
+        results.assign(1, res);
+        return r.m_hitFraction;
+    }
+    PhysicsWorld::Impl& impl;
+    QueryFilter filter;
+    bool all;
+    std::vector<Result> results;
+};
+
+struct OverlapCallback : btCollisionWorld::ContactResultCallback {
+    OverlapCallback(PhysicsWorld::Impl& impl, QueryFilter filter, const btCollisionObject* probe)
+        : impl(impl), filter(filter), probe(probe) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.Accept(EntryOfProxy(impl, proxy)); }
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,
+                             const btCollisionObjectWrapper* b, int, int) override {
+        if (cp.getDistance() > kTouchTolerance) return 0;
+        const btCollisionObject* other = a->getCollisionObject() == probe ? b->getCollisionObject() : a->getCollisionObject();
+        auto* e = impl.EntryOf(other);
+        if (e && std::find(found.begin(), found.end(), e) == found.end()) found.push_back(e);
+        return 0;
+    }
+    PhysicsWorld::Impl& impl;
+    QueryFilter filter;
+    const btCollisionObject* probe;
+    std::vector<ColliderEntry*> found;
+};
+
+void SortBySequence(std::vector<ColliderEntry*>& v) {
+    std::sort(v.begin(), v.end(), [](auto* a, auto* b) { return a->sequence < b->sequence; });
+}
+
+// What a callback throws is logged; the other receivers still hear.
+template <class F>
+void Guarded(const Behaviour* receiver, F&& f) {
+    try {
+        f();
+    } catch (...) {
+        Platform::Core::Debug::LogException(std::current_exception(), receiver);
+    }
+}
+
+bool IsMoving(const Collider& c) {
+    return dynamic_cast<const CharacterController*>(&c) != nullptr || c.attachedRigidbody() != nullptr;
+}
+
+}  // namespace
+
+int ColliderEntry::layer() const {
+    auto* go = collider->gameObject();
+    return go ? go->layer() : 0;
+}
+
+std::vector<Ref<Behaviour>> ReceiversOf(const Collider& collider) {
+    std::vector<Ref<Behaviour>> out;
+    auto add = [&](Platform::Core::GameObject* go) {
+        if (!go) return;
+        for (auto& c : go->components())
+            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->IsDestroyed() && b->isActiveAndEnabled())
+                out.emplace_back(b);
+    };
+    add(collider.gameObject());
+    if (auto* body = collider.attachedRigidbody(); body && body->gameObject() != collider.gameObject())
+        add(body->gameObject());
+    return out;
+}
+
+// --- Impl ---
+
+PhysicsWorld::Impl::Impl(Engine& engine) : engine(engine) {
+    // The character layers walk through water and are not held by the characters' hit volumes.
+    for (int character : {Platform::Core::LayerMask::Character, Platform::Core::LayerMask::FlyingCharacter})
+        for (int other : {Platform::Core::LayerMask::Water, Platform::Core::LayerMask::CharacterHit}) {
+            ignoreMatrix[character] |= 1u << other;
+            ignoreMatrix[other] |= 1u << character;
+        }
+}
+
+PhysicsWorld::Impl::~Impl() {
+    for (auto& e : slots)
+        if (e) {
+            if (e->inWorld) world.removeCollisionObject(&e->object);
+            e->collider->world_ = nullptr;
+            e->collider->slot_ = -1;
+        }
+}
+
+ColliderEntry* PhysicsWorld::Impl::EntryOf(const btCollisionObject* object) const {
+    if (!object) return nullptr;
+    int slot = object->getUserIndex();
+    if (slot < 0 || slot >= static_cast<int>(slots.size())) return nullptr;
+    ColliderEntry* e = slots[static_cast<size_t>(slot)].get();
+    return e && &e->object == object ? e : nullptr;
+}
+
+ColliderEntry* PhysicsWorld::Impl::EntryOf(const Collider* collider) const {
+    if (!collider || collider->slot_ < 0 || collider->slot_ >= static_cast<int>(slots.size())) return nullptr;
+    ColliderEntry* e = slots[static_cast<size_t>(collider->slot_)].get();
+    return e && e->collider == collider ? e : nullptr;
+}
+
+void PhysicsWorld::Impl::SyncEntry(ColliderEntry& e) {
+    auto* t = e.collider->transform();
+    if (!t) return;
+    Vector3 p = t->position();
+    Quaternion r = t->rotation();
+    Vector3 s = t->lossyScale();
+    bool meshChanged = e.desc.kind == ColliderShape::Kind::Mesh && e.desc.mesh && e.desc.mesh->version() != e.meshVersion;
+    bool rebuild = e.shapeDirty || meshChanged || !(s == e.scale);
+    bool moved = rebuild || !(p == e.position) || !(r == e.rotation);
+    if (!moved && e.inWorld) return;
+    e.position = p;
+    e.rotation = r;
+    e.scale = s;
+    if (rebuild) {
+        if (e.inWorld) {
+            world.removeCollisionObject(&e.object);
+            e.inWorld = false;
+        }
+        e.desc = e.collider->Shape();
+        e.meshVersion = e.desc.mesh ? e.desc.mesh->version() : 0;
+        e.built = BuildShape(e.desc, s);
+        e.object.setCollisionShape(e.built.shape.get());
+        e.shapeDirty = false;
+    }
+    btTransform tr(ToBt(Quaternion::Normalize(r)), ToBt(p + r * e.built.offset));
+    e.object.setWorldTransform(tr);
+    if (!e.inWorld) {
+        world.addCollisionObject(&e.object);
+        e.inWorld = true;
+    } else {
+        world.updateSingleAabb(&e.object);
+    }
+}
+
+void PhysicsWorld::Impl::Sync() {
+    auto changes = Platform::Core::Transform::ChangeCount();
+    if (changes == syncedChanges && !anyDirty) return;
+    for (auto& e : slots)
+        if (e) SyncEntry(*e);
+    syncedChanges = changes;
+    anyDirty = false;
+}
+
+SweepHit PhysicsWorld::Impl::SweepController(const btConvexShape& shape, const ColliderEntry* self, int layer,
+                                             const Vector3& from, const Vector3& delta) {
+    SweepHit out;
+    float len = delta.magnitude();
+    if (len < 1e-7f) return out;
+    Vector3 dir = delta / len;
+    struct Callback : btCollisionWorld::ConvexResultCallback {
+        Impl* impl;
+        const ColliderEntry* self;
+        int layer;
+        btVector3 dir;
+        SweepHit hit;
+        bool needsCollision(btBroadphaseProxy* proxy) const override {
+            auto* e = EntryOfProxy(*impl, proxy);
+            return e && e != self && !e->collider->isTrigger() && impl->Collides(layer, e->layer());
+        }
+        btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+            btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
+                                             : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+            n.safeNormalize();
+            // A surface the move leaves (or slides along) does not stop it.
+            if (n.dot(dir) >= -1e-4f) return m_closestHitFraction;
+            m_closestHitFraction = r.m_hitFraction;
+            hit = {impl->EntryOf(r.m_hitCollisionObject), r.m_hitFraction, FromBt(r.m_hitPointLocal), FromBt(n)};
+            return r.m_hitFraction;
+        }
+    } cb;
+    cb.impl = this;
+    cb.self = self;
+    cb.layer = layer;
+    cb.dir = ToBt(dir);
+    btTransform a(btQuaternion::getIdentity(), ToBt(from)), b(btQuaternion::getIdentity(), ToBt(from + delta));
+    world.convexSweepTest(&shape, a, b, cb, 0);
+    if (cb.hit.entry) out = cb.hit;
+    return out;
+}
+
+Vector3 PhysicsWorld::Impl::Depenetrate(const btConvexShape& shape, const ColliderEntry* self, int layer,
+                                        Vector3& center) {
+    Vector3 total;
+    btCollisionObject probe;
+    probe.setCollisionShape(const_cast<btConvexShape*>(&shape));
+    for (int iteration = 0; iteration < 4; ++iteration) {
+        probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(center)));
+        struct Callback : btCollisionWorld::ContactResultCallback {
+            Impl* impl;
+            const ColliderEntry* self;
+            int layer;
+            const btCollisionObject* probe;
+            float depth = 0;
+            btVector3 push{0, 0, 0};
+            bool needsCollision(btBroadphaseProxy* proxy) const override {
+                auto* e = EntryOfProxy(*impl, proxy);
+                return e && e != self && !e->collider->isTrigger() && impl->Collides(layer, e->layer());
+            }
+            btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,
+                                     const btCollisionObjectWrapper*, int, int) override {
+                float d = cp.getDistance();
+                if (d >= -1e-4f || d >= depth) return 0;
+                depth = d;
+                // The normal points from the second object to the first.
+                push = a->getCollisionObject() == probe ? cp.m_normalWorldOnB : -cp.m_normalWorldOnB;
+                return 0;
+            }
+        } cb;
+        cb.impl = this;
+        cb.self = self;
+        cb.layer = layer;
+        cb.probe = &probe;
+        world.contactTest(&probe, cb);
+        if (cb.depth >= 0) break;
+        Vector3 step = FromBt(cb.push) * (-cb.depth + 1e-4f);
+        center += step;
+        total += step;
+    }
+    return total;
+}
+
+void PhysicsWorld::Impl::EndPairsOf(ColliderEntry& entry) {
+    std::vector<TriggerPair> ended;
+    for (auto it = pairs.begin(); it != pairs.end();) {
+        if (it->first.first == entry.sequence || it->first.second == entry.sequence) {
+            ended.push_back(it->second);
+            it = pairs.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (engine.IsShuttingDown()) return;
+    for (auto& p : ended) {
+        Collider* a = p.a.get();
+        Collider* b = p.b.get();
+        if (!a || !b) continue;
+        for (auto& r : ReceiversOf(*a))
+            if (auto* rb = r.get(); rb && rb->isActiveAndEnabled()) Guarded(rb, [&] { rb->OnTriggerExit(b); });
+        if (!p.a.get() || !p.b.get()) continue;
+        for (auto& r : ReceiversOf(*b))
+            if (auto* rb = r.get(); rb && rb->isActiveAndEnabled()) Guarded(rb, [&] { rb->OnTriggerExit(a); });
+    }
+}
+
+// --- PhysicsWorld ---
+
+PhysicsWorld::PhysicsWorld(Engine& engine) : impl_(std::make_unique<Impl>(engine)) {
+    impl_->fixedHook = engine.AddFixedStepHook([this] { StepTriggers(); });
+}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+PhysicsWorld& PhysicsWorld::Current() { return Of(Engine::Require()); }
+
+PhysicsWorld& PhysicsWorld::Of(Engine& engine) {
+    auto& all = AllWorlds();
+    auto it = all.byEngine.find(&engine);
+    if (it != all.byEngine.end()) return *it->second;
+    auto world = std::make_unique<PhysicsWorld>(engine);
+    auto* raw = world.get();
+    all.byEngine.emplace(&engine, std::move(world));
+    engine.AddShutdownHook([e = &engine] {
+        auto& worlds = AllWorlds();
+        auto found = worlds.byEngine.find(e);
+        if (found == worlds.byEngine.end()) return;
+        auto dying = std::move(found->second);
+        worlds.byEngine.erase(found);
+        e->RemoveFixedStepHook(dying->impl_->fixedHook);
+    });
+    return *raw;
+}
+
+void PhysicsWorld::Register(Collider* collider) {
+    auto& im = *impl_;
+    int slot;
+    if (!im.freeSlots.empty()) {
+        slot = im.freeSlots.back();
+        im.freeSlots.pop_back();
+    } else {
+        slot = static_cast<int>(im.slots.size());
+        im.slots.emplace_back();
+    }
+    auto e = std::make_unique<ColliderEntry>();
+    e->collider = collider;
+    e->sequence = im.nextSequence++;
+    e->isController = dynamic_cast<CharacterController*>(collider) != nullptr;
+    e->object.setUserIndex(slot);
+    collider->world_ = this;
+    collider->slot_ = slot;
+    im.SyncEntry(*e);
+    im.slots[static_cast<size_t>(slot)] = std::move(e);
+}
+
+void PhysicsWorld::Unregister(Collider* collider) {
+    auto& im = *impl_;
+    ColliderEntry* e = im.EntryOf(collider);
+    collider->world_ = nullptr;
+    int slot = collider->slot_;
+    collider->slot_ = -1;
+    if (!e) return;
+    if (e->inWorld) im.world.removeCollisionObject(&e->object);
+    e->inWorld = false;
+    auto owned = std::move(im.slots[static_cast<size_t>(slot)]);
+    im.freeSlots.push_back(slot);
+    im.EndPairsOf(*owned);
+}
+
+void PhysicsWorld::ShapeChanged(Collider* collider) {
+    if (auto* e = impl_->EntryOf(collider)) {
+        e->shapeDirty = true;
+        impl_->anyDirty = true;
+    }
+}
+
+int PhysicsWorld::colliderCount() const {
+    return static_cast<int>(impl_->slots.size() - impl_->freeSlots.size());
+}
+
+void PhysicsWorld::SyncTransforms() {
+    impl_->anyDirty = true;
+    impl_->Sync();
+}
+
+bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit* hit, float maxDistance,
+                           int layerMask, QueryTriggerInteraction triggers) {
+    auto& im = *impl_;
+    float dist = Limit(maxDistance);
+    Vector3 dir = direction.normalized();
+    if (dist <= 0 || dir == Vector3::zero() || !Finite(origin)) return false;
+    im.Sync();
+    RayCallback cb(im, {&im, layerMask, im.HitsTriggers(triggers)}, false);
+    Vector3 to = origin + dir * dist;
+    im.world.rayTest(ToBt(origin), ToBt(to), cb);
+    if (cb.results.empty()) return false;
+    if (hit) {
+        auto& r = cb.results.front();
+        FillHit(*hit, *r.entry, origin + dir * (dist * r.fraction), FromBt(r.normal.safeNormalize()), dist * r.fraction,
+                r.triangle);
+    }
+    return true;
+}
+
+bool PhysicsWorld::RaycastAgainst(const Collider* collider, const Vector3& origin, const Vector3& direction,
+                                  RaycastHit& hit, float maxDistance) {
+    auto& im = *impl_;
+    float dist = Limit(maxDistance);
+    Vector3 dir = direction.normalized();
+    if (dist <= 0 || dir == Vector3::zero() || !Finite(origin)) return false;
+    im.Sync();
+    ColliderEntry* e = im.EntryOf(collider);
+    if (!e || !e->inWorld) return false;
+    RayCallback cb(im, {&im, ~0, true, e}, false);
+    btTransform from(btQuaternion::getIdentity(), ToBt(origin)), to(btQuaternion::getIdentity(), ToBt(origin + dir * dist));
+    btCollisionWorld::rayTestSingle(from, to, &e->object, e->object.getCollisionShape(), e->object.getWorldTransform(), cb);
+    if (cb.results.empty()) return false;
+    auto& r = cb.results.front();
+    FillHit(hit, *e, origin + dir * (dist * r.fraction), FromBt(r.normal.safeNormalize()), dist * r.fraction,
+            r.triangle);
+    return true;
+}
+
+int PhysicsWorld::RaycastNonAlloc(const Vector3& origin, const Vector3& direction, std::span<RaycastHit> results,
+                                  float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
+    auto& im = *impl_;
+    im.lastDropped = 0;
+    float dist = Limit(maxDistance);
+    Vector3 dir = direction.normalized();
+    if (dist <= 0 || dir == Vector3::zero() || !Finite(origin)) return 0;
+    im.Sync();
+    RayCallback cb(im, {&im, layerMask, im.HitsTriggers(triggers)}, true);
+    im.world.rayTest(ToBt(origin), ToBt(origin + dir * dist), cb);
+    std::sort(cb.results.begin(), cb.results.end(),
+              [](const auto& a, const auto& b) { return a.entry->sequence < b.entry->sequence; });
+    size_t n = std::min(results.size(), cb.results.size());
+    for (size_t i = 0; i < n; ++i) {
+        auto& r = cb.results[i];
+        FillHit(results[i], *r.entry, origin + dir * (dist * r.fraction), FromBt(r.normal.safeNormalize()),
+                dist * r.fraction, r.triangle);
+    }
+    im.lastDropped = static_cast<int>(cb.results.size() - n);
+    im.totalDropped += im.lastDropped;
+    return static_cast<int>(n);
+}
+
+namespace {
+
+template <class Callback>
+void RunCast(PhysicsWorld::Impl& im, const Vector3& origin, float radius, const Vector3& dir, float dist, Callback& cb) {
+    btSphereShape sphere(std::max(radius, 1e-4f));
+    btTransform a(btQuaternion::getIdentity(), ToBt(origin)), b(btQuaternion::getIdentity(), ToBt(origin + dir * dist));
+    im.world.convexSweepTest(&sphere, a, b, cb, 0);
+}
+
+}  // namespace
+
+bool PhysicsWorld::SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit* hit,
+                              float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
+    auto& im = *impl_;
+    float dist = Limit(maxDistance);
+    Vector3 dir = direction.normalized();
+    if (dist <= 0 || dir == Vector3::zero() || !Finite(origin) || !(radius >= 0)) return false;
+    im.Sync();
+    CastCallback cb(im, {&im, layerMask, im.HitsTriggers(triggers)}, false);
+    RunCast(im, origin, radius, dir, dist, cb);
+    if (cb.results.empty()) return false;
+    if (hit) {
+        auto& r = cb.results.front();
+        FillHit(*hit, *r.entry, FromBt(r.point), FromBt(r.normal), dist * r.fraction, r.triangle);
+    }
+    return true;
+}
+
+int PhysicsWorld::SphereCastNonAlloc(const Vector3& origin, float radius, const Vector3& direction,
+                                     std::span<RaycastHit> results, float maxDistance, int layerMask,
+                                     QueryTriggerInteraction triggers) {
+    auto& im = *impl_;
+    im.lastDropped = 0;
+    float dist = Limit(maxDistance);
+    Vector3 dir = direction.normalized();
+    if (dist <= 0 || dir == Vector3::zero() || !Finite(origin) || !(radius >= 0)) return 0;
+    im.Sync();
+    CastCallback cb(im, {&im, layerMask, im.HitsTriggers(triggers)}, true);
+    RunCast(im, origin, radius, dir, dist, cb);
+    std::sort(cb.results.begin(), cb.results.end(),
+              [](const auto& a, const auto& b) { return a.entry->sequence < b.entry->sequence; });
+    size_t n = std::min(results.size(), cb.results.size());
+    for (size_t i = 0; i < n; ++i) {
+        auto& r = cb.results[i];
+        FillHit(results[i], *r.entry, FromBt(r.point), FromBt(r.normal), dist * r.fraction, r.triangle);
+    }
+    im.lastDropped = static_cast<int>(cb.results.size() - n);
+    im.totalDropped += im.lastDropped;
+    return static_cast<int>(n);
+}
+
+namespace {
+
+int Overlap(PhysicsWorld::Impl& im, btCollisionShape& shape, const btTransform& pose, std::span<Collider*> results,
+            int layerMask, bool triggers) {
+    im.lastDropped = 0;
+    im.Sync();
+    btCollisionObject probe;
+    probe.setCollisionShape(&shape);
+    probe.setWorldTransform(pose);
+    OverlapCallback cb(im, {&im, layerMask, triggers}, &probe);
+    im.world.contactTest(&probe, cb);
+    SortBySequence(cb.found);
+    size_t n = std::min(results.size(), cb.found.size());
+    for (size_t i = 0; i < n; ++i) results[i] = cb.found[i]->collider;
+    im.lastDropped = static_cast<int>(cb.found.size() - n);
+    im.totalDropped += im.lastDropped;
+    return static_cast<int>(n);
+}
+
+}  // namespace
+
+int PhysicsWorld::OverlapSphereNonAlloc(const Vector3& position, float radius, std::span<Collider*> results,
+                                        int layerMask, QueryTriggerInteraction triggers) {
+    auto& im = *impl_;
+    if (!Finite(position) || !(radius >= 0) || !std::isfinite(radius)) {
+        im.lastDropped = 0;
+        return 0;
+    }
+    btSphereShape sphere(std::max(radius, 1e-4f));
+    return Overlap(im, sphere, btTransform(btQuaternion::getIdentity(), ToBt(position)), results, layerMask,
+                   im.HitsTriggers(triggers));
+}
+
+int PhysicsWorld::OverlapBoxNonAlloc(const Vector3& center, const Vector3& halfExtents, std::span<Collider*> results,
+                                     const Quaternion& orientation, int layerMask, QueryTriggerInteraction triggers) {
+    auto& im = *impl_;
+    Vector3 half{std::fabs(halfExtents.x), std::fabs(halfExtents.y), std::fabs(halfExtents.z)};
+    if (!Finite(center) || !Finite(half)) {
+        im.lastDropped = 0;
+        return 0;
+    }
+    btBoxShape box(ToBt(half));
+    box.setMargin(0);
+    return Overlap(im, box, btTransform(ToBt(Quaternion::Normalize(orientation)), ToBt(center)), results, layerMask,
+                   im.HitsTriggers(triggers));
+}
+
+bool PhysicsWorld::ComputePenetration(const Collider* colliderA, const Vector3& positionA, const Quaternion& rotationA,
+                                      const Collider* colliderB, const Vector3& positionB, const Quaternion& rotationB,
+                                      Vector3& direction, float& distance) {
+    direction = Vector3::zero();
+    distance = 0;
+    if (!colliderA || !colliderB || !colliderA->transform() || !colliderB->transform()) return false;
+    auto& im = *impl_;
+    auto place = [](const Collider* c, const Vector3& p, const Quaternion& r, BuiltShape& built, btCollisionObject& o) {
+        Vector3 s = c->transform()->lossyScale();
+        built = BuildShape(c->Shape(), s);
+        o.setCollisionShape(built.shape.get());
+        Quaternion q = Quaternion::Normalize(r);
+        o.setWorldTransform(btTransform(ToBt(q), ToBt(p + q * built.offset)));
+    };
+    BuiltShape builtA, builtB;
+    btCollisionObject a, b;
+    place(colliderA, positionA, rotationA, builtA, a);
+    place(colliderB, positionB, rotationB, builtB, b);
+    struct Callback : btCollisionWorld::ContactResultCallback {
+        const btCollisionObject* a;
+        float depth = 0;
+        btVector3 dir{0, 0, 0};
+        btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
+                                 const btCollisionObjectWrapper*, int, int) override {
+            float d = cp.getDistance();
+            if (d < depth) {
+                depth = d;
+                dir = w0->getCollisionObject() == a ? cp.m_normalWorldOnB : -cp.m_normalWorldOnB;
+            }
+            return 0;
+        }
+    } cb;
+    cb.a = &a;
+    im.world.contactPairTest(&a, &b, cb);
+    if (cb.depth >= 0) return false;
+    direction = FromBt(cb.dir.safeNormalize());
+    distance = -cb.depth;
+    return true;
+}
+
+int PhysicsWorld::lastDroppedResults() const { return impl_->lastDropped; }
+long long PhysicsWorld::totalDroppedResults() const { return impl_->totalDropped; }
+
+void PhysicsWorld::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
+    if (layer1 < 0 || layer1 > 31 || layer2 < 0 || layer2 > 31) return;
+    auto& m = impl_->ignoreMatrix;
+    if (ignore) {
+        m[layer1] |= 1u << layer2;
+        m[layer2] |= 1u << layer1;
+    } else {
+        m[layer1] &= ~(1u << layer2);
+        m[layer2] &= ~(1u << layer1);
+    }
+}
+
+bool PhysicsWorld::GetIgnoreLayerCollision(int layer1, int layer2) const {
+    if (layer1 < 0 || layer1 > 31 || layer2 < 0 || layer2 > 31) return false;
+    return !impl_->Collides(layer1, layer2);
+}
+
+bool PhysicsWorld::queriesHitTriggers() const { return impl_->hitTriggers; }
+void PhysicsWorld::SetQueriesHitTriggers(bool value) { impl_->hitTriggers = value; }
+
+void PhysicsWorld::CollectStaticTriangles(int layerMask, std::vector<Vector3>& vertices, std::vector<int>& indices) const {
+    for (auto& e : impl_->slots) {
+        if (!e || !e->collider->transform()) continue;
+        const Collider& c = *e->collider;
+        if (c.isTrigger() || IsMoving(c)) continue;
+        if (!(static_cast<unsigned>(layerMask) >> (e->layer() & 31) & 1u)) continue;
+        auto* t = c.transform();
+        TessellateShape(c.Shape(), t->lossyScale(), t->position(), t->rotation(), vertices, indices);
+    }
+}
+
+void PhysicsWorld::StepTriggers() {
+    auto& im = *impl_;
+    im.Sync();
+    using Key = std::pair<long long, long long>;
+    std::map<Key, Impl::TriggerPair> now;
+    for (auto& slot : im.slots) {
+        if (!slot || !slot->collider->isTrigger() || !slot->inWorld) continue;
+        ColliderEntry* trigger = slot.get();
+        struct Callback : btCollisionWorld::ContactResultCallback {
+            Impl* impl;
+            ColliderEntry* trigger;
+            std::vector<ColliderEntry*> found;
+            bool needsCollision(btBroadphaseProxy* proxy) const override {
+                auto* e = EntryOfProxy(*impl, proxy);
+                if (!e || e == trigger || !impl->Collides(trigger->layer(), e->layer())) return false;
+                // A pair needs something that moves: a Rigidbody or a controller on either side.
+                return IsMoving(*trigger->collider) || IsMoving(*e->collider);
+            }
+            btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,
+                                     const btCollisionObjectWrapper* b, int, int) override {
+                if (cp.getDistance() > kTouchTolerance) return 0;
+                auto* other = impl->EntryOf(a->getCollisionObject() == &trigger->object ? b->getCollisionObject()
+                                                                                          : a->getCollisionObject());
+                if (other && std::find(found.begin(), found.end(), other) == found.end()) found.push_back(other);
+                return 0;
+            }
+        } cb;
+        cb.impl = &im;
+        cb.trigger = trigger;
+        im.world.contactTest(&trigger->object, cb);
+        for (auto* other : cb.found) {
+            ColliderEntry* first = trigger->sequence < other->sequence ? trigger : other;
+            ColliderEntry* second = first == trigger ? other : trigger;
+            now.emplace(Key{first->sequence, second->sequence}, Impl::TriggerPair{first->collider, second->collider});
+        }
+    }
+    struct Event {
+        int kind;  // 0 exit, 1 enter, 2 stay
+        Impl::TriggerPair pair;
+    };
+    std::vector<Event> events;
+    for (auto& [key, pair] : im.pairs)
+        if (!now.count(key)) events.push_back({0, pair});
+    for (auto& [key, pair] : now) events.push_back({im.pairs.count(key) ? 2 : 1, pair});
+    std::stable_sort(events.begin(), events.end(), [](const Event& a, const Event& b) { return a.kind < b.kind; });
+    im.pairs = std::move(now);
+    for (auto& ev : events) {
+        Collider* a = ev.pair.a.get();
+        Collider* b = ev.pair.b.get();
+        if (!a || !b) continue;
+        auto send = [&](Collider* self, Collider* other) {
+            for (auto& r : ReceiversOf(*self)) {
+                Behaviour* rb = r.get();
+                if (!rb || !rb->isActiveAndEnabled()) continue;
+                Guarded(rb, [&] {
+                    if (ev.kind == 0) rb->OnTriggerExit(other);
+                    else if (ev.kind == 1) rb->OnTriggerEnter(other);
+                    else rb->OnTriggerStay(other);
+                });
+            }
+        };
+        send(a, b);
+        if (!ev.pair.b.get() || !ev.pair.a.get()) continue;
+        send(b, a);
+    }
+}
+
+}  // namespace Platform::Physics
