@@ -34,6 +34,8 @@ struct Attempt {
     int layer;
     float skin;
     float slopeLimit;
+    float feet;        // the capsule's bottom before the move
+    float stepOffset;
     Vector3 center;
     Vector3 displacement;
     CollisionFlags flags = CollisionFlags::None;
@@ -41,6 +43,26 @@ struct Attempt {
     std::vector<Contact> contacts;
 
     bool Walkable(const Vector3& n) const { return Vector3::Angle(n, kUp) <= slopeLimit + 0.01f; }
+
+    // Whether what the capsule stands on can be walked on. The capsule's round bottom meets the edge
+    // of a step at a slant, so a steep contact is looked at again from just above and beyond it: the
+    // top of a step is flat there, a steep slope is not.
+    bool Ground(const SweepHit& hit, float probeHeight) {
+        if (Walkable(hit.normal)) return true;
+        Vector3 out = hit.point - center;
+        out.y = 0;
+        if (out.sqrMagnitude() < 1e-8f) return false;
+        Vector3 from = hit.point + out.normalized() * 0.02f + kUp * probeHeight;
+        std::vector<PhysicsWorld::Impl::RayHit> found;
+        world->CastRay(
+            from, -kUp, probeHeight + 0.05f, true,
+            [&](const ColliderEntry* e) {
+                return e != self && !e->collider->isTrigger() && world->Collides(layer, e->layer());
+            },
+            found);
+        return !found.empty() && Walkable(found[0].normal) &&
+               std::fabs(from.y - found[0].distance - hit.point.y) <= 0.05f;
+    }
 
     void Shift(const Vector3& v) {
         center += v;
@@ -74,7 +96,8 @@ struct Attempt {
             float moved = Straight(remaining, hit);
             if (!hit.entry) break;
             Vector3 n = hit.normal;
-            bool walkable = Walkable(n);
+            // Met higher than a step above the feet, even a gentle slant is the top of a wall.
+            bool walkable = Walkable(n) && hit.point.y - feet <= stepOffset + skin;
             if (walkable && horizontal) flags |= CollisionFlags::Below;
             else if (n.y < -0.1f) flags |= CollisionFlags::Above;
             else flags |= CollisionFlags::Sides;
@@ -121,7 +144,8 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
     bool wasGrounded = isGrounded_;
 
     auto run = [&](bool allowStep, bool& steppedOntoSteep) {
-        Attempt a{&im, &shape, self, layer, skin, slopeLimit_, startCenter, Vector3::zero(), CollisionFlags::None, false, {}};
+        Attempt a{&im,          &shape,          self,  layer, skin, slopeLimit_, startCenter.y - h / 2, stepOffset_,
+                  startCenter, Vector3::zero(), CollisionFlags::None, false, {}};
         steppedOntoSteep = false;
         // Something moved into the capsule (a kinematic obstacle): out first.
         Vector3 push = im.Depenetrate(shape, self, layer, a.center);
@@ -150,7 +174,7 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
                 a.Shift(-kUp * needed);
             } else {
                 float moved = std::max(0.0f, hit.fraction * reach - skin);
-                if (a.Walkable(hit.normal)) {
+                if (hit.point.y - a.feet <= stepOffset_ + skin && a.Ground(hit, stepOffset_ + skin)) {
                     a.Shift(-kUp * moved);
                     a.contacts.push_back({hit.entry->collider, hit.point, hit.normal, -kUp, moved});
                     a.flags |= CollisionFlags::Below;

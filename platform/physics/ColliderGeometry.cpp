@@ -1,6 +1,7 @@
 // Shape building, closest points and tessellation of collider shapes.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/physics/Mesh.h"
 #include "platform/physics/PhysicsWorldImpl.h"
@@ -84,7 +85,128 @@ Vector3 AlongAxis(int direction, float u, float v, float w) {
     }
 }
 
+// Smallest t >= 0 with |p + t d|^2 = r^2 in the plane orthogonal to `axis` (an infinite cylinder);
+// false when the ray runs along the axis or misses.
+bool RayInfiniteCylinder(const Vector3& p, const Vector3& d, const Vector3& axis, float r, float& t) {
+    Vector3 pp = p - axis * Vector3::Dot(p, axis);
+    Vector3 dp = d - axis * Vector3::Dot(d, axis);
+    float a = dp.sqrMagnitude();
+    if (a < 1e-12f) return false;
+    float b = Vector3::Dot(pp, dp);
+    float c = pp.sqrMagnitude() - r * r;
+    float disc = b * b - a * c;
+    if (disc < 0) return false;
+    t = (-b - std::sqrt(disc)) / a;
+    return t >= 0;
+}
+
+bool RaySphere(const Vector3& p, const Vector3& d, const Vector3& center, float r, float& t) {
+    Vector3 m = p - center;
+    float b = Vector3::Dot(m, d);
+    float c = m.sqrMagnitude() - r * r;
+    float disc = b * b - c;
+    if (disc < 0) return false;
+    t = -b - std::sqrt(disc);
+    return t >= 0;
+}
+
 }  // namespace
+
+bool RayPrimitive(const ColliderShape& d, const Vector3& scale, const Vector3& position, const Quaternion& rotation,
+                  const Vector3& origin, const Vector3& direction, float maxDistance, float& distance, Vector3& normal) {
+    Vector3 s = Abs(scale);
+    Quaternion inv = Quaternion::Inverse(rotation);
+    Vector3 p = inv * (origin - position);
+    Vector3 dir = inv * direction;
+    float best = std::numeric_limits<float>::infinity();
+    Vector3 n;
+    switch (d.kind) {
+        case ColliderShape::Kind::Box: {
+            Vector3 h = Vector3::Scale(Abs(d.size), s) * 0.5f;
+            if (std::fabs(p.x) <= h.x && std::fabs(p.y) <= h.y && std::fabs(p.z) <= h.z) return false;
+            float tNear = -std::numeric_limits<float>::infinity(), tFar = std::numeric_limits<float>::infinity();
+            int axis = -1;
+            for (int i = 0; i < 3; ++i) {
+                float o = Axis(p, i), v = Axis(dir, i), e = Axis(h, i);
+                if (std::fabs(v) < 1e-12f) {
+                    if (std::fabs(o) > e) return false;
+                    continue;
+                }
+                float t1 = (-e - o) / v, t2 = (e - o) / v;
+                if (t1 > t2) std::swap(t1, t2);
+                if (t1 > tNear) {
+                    tNear = t1;
+                    axis = i;
+                }
+                tFar = std::min(tFar, t2);
+                if (tNear > tFar) return false;
+            }
+            if (axis < 0 || tNear < 0) return false;
+            best = tNear;
+            n = AxisVector(axis) * (Axis(dir, axis) > 0 ? -1.0f : 1.0f);
+            break;
+        }
+        case ColliderShape::Kind::Sphere: {
+            float r = std::max(0.0f, d.radius) * std::max({s.x, s.y, s.z});
+            if (p.sqrMagnitude() <= r * r) return false;
+            float t;
+            if (!RaySphere(p, dir, Vector3::zero(), r, t)) return false;
+            best = t;
+            n = (p + dir * t).normalized();
+            break;
+        }
+        case ColliderShape::Kind::Capsule: {
+            auto [r, h] = RoundDims(d, scale);
+            float half = std::max(0.0f, h * 0.5f - r);
+            Vector3 axis = AxisVector(d.direction);
+            if ((p - ClosestOnSegment(axis * -half, axis * half, p)).sqrMagnitude() <= r * r) return false;
+            float t;
+            if (RayInfiniteCylinder(p, dir, axis, r, t) && std::fabs(Vector3::Dot(p + dir * t, axis)) <= half) {
+                best = t;
+                Vector3 q = p + dir * t;
+                n = (q - axis * Vector3::Dot(q, axis)).normalized();
+            }
+            for (float sign : {-1.0f, 1.0f}) {
+                Vector3 c = axis * (sign * half);
+                if (RaySphere(p, dir, c, r, t) && t < best) {
+                    best = t;
+                    n = (p + dir * t - c).normalized();
+                }
+            }
+            break;
+        }
+        case ColliderShape::Kind::Cylinder: {
+            auto [r, h] = RoundDims(d, scale);
+            float hh = h * 0.5f;
+            Vector3 axis = AxisVector(d.direction);
+            float w = Vector3::Dot(p, axis);
+            if (std::fabs(w) <= hh && (p - axis * w).sqrMagnitude() <= r * r) return false;
+            float t;
+            if (RayInfiniteCylinder(p, dir, axis, r, t) && std::fabs(Vector3::Dot(p + dir * t, axis)) <= hh) {
+                best = t;
+                Vector3 q = p + dir * t;
+                n = (q - axis * Vector3::Dot(q, axis)).normalized();
+            }
+            float dw = Vector3::Dot(dir, axis);
+            if (std::fabs(dw) > 1e-12f)
+                for (float sign : {-1.0f, 1.0f}) {
+                    float tc = (sign * hh - w) / dw;
+                    if (tc < 0 || tc >= best) continue;
+                    Vector3 q = p + dir * tc;
+                    if ((q - axis * Vector3::Dot(q, axis)).sqrMagnitude() <= r * r) {
+                        best = tc;
+                        n = axis * sign;
+                    }
+                }
+            break;
+        }
+        case ColliderShape::Kind::Mesh: return false;
+    }
+    if (!(best <= maxDistance)) return false;
+    distance = best;
+    normal = rotation * n;
+    return true;
+}
 
 BuiltShape BuildShape(const ColliderShape& d, const Vector3& scale) {
     BuiltShape out;
@@ -264,7 +386,8 @@ void TessellateShape(const ColliderShape& d, const Vector3& scale, const Vector3
                 float phi = -kPi / 2 + kPi / 2 * static_cast<float>(k) / kRings;
                 ring(-half + r * std::sin(phi), r * std::cos(phi));
             }
-            for (int k = 0; k < kRings; ++k) {
+            // A sphere's two equators are one ring.
+            for (int k = half > 0 ? 0 : 1; k < kRings; ++k) {
                 float phi = kPi / 2 * static_cast<float>(k) / kRings;
                 ring(half + r * std::sin(phi), r * std::cos(phi));
             }

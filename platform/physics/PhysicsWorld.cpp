@@ -103,7 +103,7 @@ void FillHit(RaycastHit& hit, ColliderEntry& e, const Vector3& point, const Vect
 
 struct RayCallback : btCollisionWorld::RayResultCallback {
     RayCallback(PhysicsWorld::Impl& impl, QueryFilter filter, bool all) : impl(impl), filter(filter), all(all) {
-        m_flags = btTriangleRaycastCallback::kF_FilterBackfaces | btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+        m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
     }
     struct Result {
         ColliderEntry* entry;
@@ -221,7 +221,7 @@ int ColliderEntry::layer() const {
 std::vector<Ref<Behaviour>> ReceiversOf(const Collider& collider) {
     std::vector<Ref<Behaviour>> out;
     auto add = [&](Platform::Core::GameObject* go) {
-        if (!go) return;
+        if (!go || go->IsBeingDestroyed()) return;
         for (auto& c : go->components())
             if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->IsDestroyed() && b->isActiveAndEnabled())
                 out.emplace_back(b);
@@ -410,6 +410,29 @@ void PhysicsWorld::Impl::EndPairsOf(ColliderEntry& entry) {
     }
 }
 
+bool PhysicsWorld::Impl::RayEntry(ColliderEntry& e, const Vector3& origin, const Vector3& direction, float maxDistance,
+                                  RayHit& hit) {
+    if (!e.inWorld) return false;
+    if (e.desc.kind != ColliderShape::Kind::Mesh) {
+        // Primitives exactly, by their equations.
+        float t;
+        Vector3 n;
+        Vector3 center = FromBt(e.object.getWorldTransform().getOrigin());
+        if (!RayPrimitive(e.desc, e.scale, center, Quaternion::Normalize(e.rotation), origin, direction, maxDistance, t, n))
+            return false;
+        hit = {&e, t, n, -1};
+        return true;
+    }
+    RayCallback cb(*this, {this, ~0, true, &e}, false);
+    btTransform from(btQuaternion::getIdentity(), ToBt(origin));
+    btTransform to(btQuaternion::getIdentity(), ToBt(origin + direction * maxDistance));
+    btCollisionWorld::rayTestSingle(from, to, &e.object, e.object.getCollisionShape(), e.object.getWorldTransform(), cb);
+    if (cb.results.empty()) return false;
+    auto& r = cb.results.front();
+    hit = {&e, maxDistance * r.fraction, FromBt(r.normal.safeNormalize()), r.triangle};
+    return true;
+}
+
 // --- PhysicsWorld ---
 
 PhysicsWorld::PhysicsWorld(Engine& engine) : impl_(std::make_unique<Impl>(engine)) {
@@ -496,14 +519,13 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, Rayc
     Vector3 dir = direction.normalized();
     if (dist <= 0 || dir == Vector3::zero() || !Finite(origin)) return false;
     im.Sync();
-    RayCallback cb(im, {&im, layerMask, im.HitsTriggers(triggers)}, false);
-    Vector3 to = origin + dir * dist;
-    im.world.rayTest(ToBt(origin), ToBt(to), cb);
-    if (cb.results.empty()) return false;
+    QueryFilter filter{&im, layerMask, im.HitsTriggers(triggers)};
+    std::vector<Impl::RayHit> hits;
+    im.CastRay(origin, dir, dist, true, [&](const ColliderEntry* e) { return filter.Accept(e); }, hits);
+    if (hits.empty()) return false;
     if (hit) {
-        auto& r = cb.results.front();
-        FillHit(*hit, *r.entry, origin + dir * (dist * r.fraction), FromBt(r.normal.safeNormalize()), dist * r.fraction,
-                r.triangle);
+        auto& r = hits.front();
+        FillHit(*hit, *r.entry, origin + dir * r.distance, r.normal, r.distance, r.triangle);
     }
     return true;
 }
@@ -516,14 +538,9 @@ bool PhysicsWorld::RaycastAgainst(const Collider* collider, const Vector3& origi
     if (dist <= 0 || dir == Vector3::zero() || !Finite(origin)) return false;
     im.Sync();
     ColliderEntry* e = im.EntryOf(collider);
-    if (!e || !e->inWorld) return false;
-    RayCallback cb(im, {&im, ~0, true, e}, false);
-    btTransform from(btQuaternion::getIdentity(), ToBt(origin)), to(btQuaternion::getIdentity(), ToBt(origin + dir * dist));
-    btCollisionWorld::rayTestSingle(from, to, &e->object, e->object.getCollisionShape(), e->object.getWorldTransform(), cb);
-    if (cb.results.empty()) return false;
-    auto& r = cb.results.front();
-    FillHit(hit, *e, origin + dir * (dist * r.fraction), FromBt(r.normal.safeNormalize()), dist * r.fraction,
-            r.triangle);
+    Impl::RayHit r;
+    if (!e || !im.RayEntry(*e, origin, dir, dist, r)) return false;
+    FillHit(hit, *e, origin + dir * r.distance, r.normal, r.distance, r.triangle);
     return true;
 }
 
@@ -535,17 +552,16 @@ int PhysicsWorld::RaycastNonAlloc(const Vector3& origin, const Vector3& directio
     Vector3 dir = direction.normalized();
     if (dist <= 0 || dir == Vector3::zero() || !Finite(origin)) return 0;
     im.Sync();
-    RayCallback cb(im, {&im, layerMask, im.HitsTriggers(triggers)}, true);
-    im.world.rayTest(ToBt(origin), ToBt(origin + dir * dist), cb);
-    std::sort(cb.results.begin(), cb.results.end(),
-              [](const auto& a, const auto& b) { return a.entry->sequence < b.entry->sequence; });
-    size_t n = std::min(results.size(), cb.results.size());
+    QueryFilter filter{&im, layerMask, im.HitsTriggers(triggers)};
+    std::vector<Impl::RayHit> hits;
+    im.CastRay(origin, dir, dist, false, [&](const ColliderEntry* e) { return filter.Accept(e); }, hits);
+    std::sort(hits.begin(), hits.end(), [](const auto& a, const auto& b) { return a.entry->sequence < b.entry->sequence; });
+    size_t n = std::min(results.size(), hits.size());
     for (size_t i = 0; i < n; ++i) {
-        auto& r = cb.results[i];
-        FillHit(results[i], *r.entry, origin + dir * (dist * r.fraction), FromBt(r.normal.safeNormalize()),
-                dist * r.fraction, r.triangle);
+        auto& r = hits[i];
+        FillHit(results[i], *r.entry, origin + dir * r.distance, r.normal, r.distance, r.triangle);
     }
-    im.lastDropped = static_cast<int>(cb.results.size() - n);
+    im.lastDropped = static_cast<int>(hits.size() - n);
     im.totalDropped += im.lastDropped;
     return static_cast<int>(n);
 }

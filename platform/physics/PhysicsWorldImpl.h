@@ -101,13 +101,66 @@ struct PhysicsWorld::Impl {
     // Pushes `center` out of what a controller overlaps; answers the total push.
     Vector3 Depenetrate(const btConvexShape& shape, const ColliderEntry* self, int layer, Vector3& center);
 
+    // Every collider `accept` takes along the ray, each with its nearest hit, in no order; stops at
+    // the first when `nearestOnly` keeps just the nearest.
+    struct RayHit {
+        ColliderEntry* entry;
+        float distance;
+        Vector3 normal;
+        int triangle;
+    };
+    template <class Accept>
+    void CastRay(const Vector3& origin, const Vector3& direction, float maxDistance, bool nearestOnly, Accept&& accept,
+                 std::vector<RayHit>& out);
+    bool RayEntry(ColliderEntry& e, const Vector3& origin, const Vector3& direction, float maxDistance, RayHit& hit);
+
     // Sends OnTriggerExit for every pair of `entry` (it is leaving the world).
     void EndPairsOf(ColliderEntry& entry);
 };
 
+template <class Accept>
+void PhysicsWorld::Impl::CastRay(const Vector3& origin, const Vector3& direction, float maxDistance, bool nearestOnly,
+                                 Accept&& accept, std::vector<RayHit>& out) {
+    out.clear();
+    struct Broad : btBroadphaseRayCallback {
+        Impl* impl = nullptr;
+        std::vector<ColliderEntry*> found;
+        bool process(const btBroadphaseProxy* proxy) override {
+            if (auto* e = impl->EntryOf(static_cast<const btCollisionObject*>(proxy->m_clientObject))) found.push_back(e);
+            return true;
+        }
+    } broad;
+    broad.impl = this;
+    for (int i = 0; i < 3; ++i) {
+        float v = i == 0 ? direction.x : (i == 1 ? direction.y : direction.z);
+        broad.m_rayDirectionInverse[i] = v == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / v;
+        broad.m_signs[i] = broad.m_rayDirectionInverse[i] < 0;
+    }
+    broad.m_lambda_max = maxDistance;
+    broadphase.rayTest(ToBt(origin), ToBt(origin + direction * maxDistance), broad);
+    float limit = maxDistance;
+    for (auto* e : broad.found) {
+        if (!accept(e)) continue;
+        RayHit h;
+        if (!RayEntry(*e, origin, direction, limit, h)) continue;
+        if (!nearestOnly) {
+            out.push_back(h);
+        } else if (out.empty() || h.distance < out[0].distance ||
+                   (h.distance == out[0].distance && e->sequence < out[0].entry->sequence)) {
+            out.assign(1, h);
+            limit = h.distance;
+        }
+    }
+}
+
 // The enabled behaviours that hear about a collider: those on its object, and on the object of its
 // Rigidbody when that is another.
 std::vector<Platform::Core::Ref<Platform::Core::Behaviour>> ReceiversOf(const Collider& collider);
+
+// A ray (unit `direction`, up to `maxDistance`) against a primitive whose centre pose is
+// `position`/`rotation`, in world space. A ray starting inside the shape does not hit it.
+bool RayPrimitive(const ColliderShape& desc, const Vector3& scale, const Vector3& position, const Quaternion& rotation,
+                  const Vector3& origin, const Vector3& direction, float maxDistance, float& distance, Vector3& normal);
 
 // Closest point of a collider's shape placed at the given pose and scale.
 Vector3 ClosestPointOnShape(const ColliderShape& desc, const Vector3& scale, const Vector3& position,

@@ -49,6 +49,10 @@ TEST_F(OrvikNetworkTransformTest, AReplicatedPositionGoesThroughTheEnabledMover)
         EXPECT_EQ(agent->transform()->position(), c.agentAt) << c.agentEnabled << c.controllerEnabled;
         EXPECT_EQ(controller->transform()->position(), c.controllerAt) << c.agentEnabled << c.controllerEnabled;
     }
+    // A move goes through the controller, which moves only while enabled.
+    networkTransform->Move(Vector3(0, 0, 3));
+    EXPECT_EQ(controller->transform()->position(), Vector3());
+    controller->SetEnabled(true);
     networkTransform->Move(Vector3(0, 0, 3));
     EXPECT_EQ(controller->transform()->position(), Vector3(0, 0, 3));
 }

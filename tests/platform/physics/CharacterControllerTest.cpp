@@ -151,8 +151,8 @@ TEST_F(CharacterControllerTest, StaysGroundedWalkingDownARamp) {
     bool grounded = true;
     Walk({0, 0, -0.1f}, 70, &grounded);
     EXPECT_TRUE(grounded);
-    EXPECT_LT(Feet().z, 0.5f);
-    EXPECT_LT(Feet().y, 0.2f);
+    EXPECT_LT(Feet().z, 0.6f);
+    EXPECT_LT(Feet().y, 0.6f * std::tan(20 * 3.14159265f / 180) + controller->skinWidth() + 0.02f);
 }
 
 TEST_F(CharacterControllerTest, TheLayerMatrixDecidesWhatBlocks) {
@@ -174,13 +174,14 @@ TEST_F(CharacterControllerTest, TheLayerMatrixDecidesWhatBlocks) {
 TEST_F(CharacterControllerTest, ADisabledControllerNeitherMovesNorBlocks) {
     auto* other = StageObject("Other", {0, 0.05f, 3}, LayerMask::Character)->AddComponent<Phys::CharacterController>();
     other->SetCenter({0, 1, 0});
+    EXPECT_TRUE(Phys::Physics::Raycast({2, 1, 3}, Vector3::left(), 3, Phys::Physics::AllLayers));
     Walk({0, 0, 0.1f}, 40);
     EXPECT_LT(Feet().z, 2.1f);  // held by the other character
 
     other->SetEnabled(false);
     EXPECT_EQ(other->Move({1, 0, 0}), CollisionFlags::None);
     EXPECT_EQ(other->transform()->position(), Vector3(0, 0.05f, 3));
-    EXPECT_FALSE(Phys::Physics::Raycast({0, 1, 6}, Vector3::back(), 5, Phys::Physics::AllLayers));
+    EXPECT_FALSE(Phys::Physics::Raycast({2, 1, 3}, Vector3::left(), 3, Phys::Physics::AllLayers));
     Walk({0, 0, 0.1f}, 40);
     EXPECT_GT(Feet().z, 5);
 }

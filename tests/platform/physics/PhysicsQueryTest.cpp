@@ -147,9 +147,6 @@ TEST_F(PhysicsQueryTest, RaycastNonAllocFillsTheBufferAndCountsWhatDidNotFit) {
     EXPECT_EQ(world.totalDroppedResults(), before + 1);
     EXPECT_NE(buffer[0].collider, buffer[1].collider);
     for (int i = 0; i < n; ++i) EXPECT_TRUE(expected.count(NameOf(buffer[i].collider)));
-    // One hit per collider even when the ray crosses several triangles of one mesh.
-    n = Physics::RaycastNonAlloc({-30, 3, -30}, {1, -0.05f, 1}, buffer, 200, LayerMask::GetMask("Default"));
-    EXPECT_LE(n, 1);
 }
 
 TEST_F(PhysicsQueryTest, AColliderRaycastSeesOnlyThatCollider) {

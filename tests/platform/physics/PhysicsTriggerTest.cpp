@@ -100,7 +100,7 @@ TEST_F(PhysicsTriggerTest, AColliderThatGoesAwayExitsAtOnce) {
     struct Case {
         const char* what;
         void (*remove)(Phys::SphereCollider*);
-        const char* moverHears;  // nullptr: the mover's own log is gone with it
+        const char* moverHears;  // nullptr: the mover's own behaviours are off or going
     };
     const Case cases[] = {
         {"disabled", [](Phys::SphereCollider* s) { s->SetEnabled(false); }, "Mover:Exit:Zone"},
