@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 
+#include "platform/core/LayerMask.h"
 #include "src/masterdata/InGameCharacterRole.h"
 #include "src/network/StageJsonReader.h"
 
@@ -280,8 +281,12 @@ std::vector<std::string> StageObjectKinds() {
 }
 
 const std::vector<std::string>& StageLayerNames() {
-    static const std::vector<std::string> layers = {"Default", "TransparentFX", "Ignore Raycast", "Water", "UI",
-                                                    "Character", "Flying Character", "Character Hit", "Silhouette", "XRay"};
+    static const std::vector<std::string> layers = [] {
+        std::vector<std::string> names;
+        for (int layer = 0; layer < Platform::Core::LayerMask::LayerCount; ++layer)
+            if (auto name = Platform::Core::LayerMask::LayerToName(layer); !name.empty()) names.push_back(std::move(name));
+        return names;
+    }();
     return layers;
 }
 

@@ -9,6 +9,7 @@
 
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/core/GameObject.h"
+#include "platform/physics/SphereCollider.h"
 #include "src/network/BodyTemplateAsset.h"
 #include "src/network/BodyTemplates.h"
 #include "src/network/CharacterBodyTemplate.h"
@@ -89,6 +90,7 @@ TEST_F(BodyTemplateTest, EveryBodyTheMasterDataNamesBuildsAtItsAddress) {
         auto* head = description->Anchor("eye")->parent();
         EXPECT_EQ(head->gameObject()->name(), "Head");
         EXPECT_EQ(head->gameObject()->layer(), hitLayer);
+        EXPECT_NE(head->gameObject()->GetComponent<Platform::Physics::SphereCollider>(), nullptr);
     }
 }
 

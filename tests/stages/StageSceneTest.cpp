@@ -6,6 +6,11 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/LayerMask.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/RaycastHit.h"
 #include "platform/resources/Resources.h"
 #include "platform/scenes/SceneManager.h"
 #include "platform/scenes/SceneRegistry.h"
@@ -134,6 +139,47 @@ TEST_P(StageSceneTest, SurfacesCarryTheirMaterialAndLayer) {
     ASSERT_NE(basin, nullptr);
     EXPECT_EQ(Battle::GetPhysicsAttributeType(basin, {0, 0}), Battle::PhysicsAttributeType::Stone);
     EXPECT_LT(basin->position().y, water->transform()->position().y);
+}
+
+TEST_P(StageSceneTest, ItsCollidersStandInTheCollisionWorld) {
+    using Platform::Physics::Physics;
+    using Platform::Physics::QueryTriggerInteraction;
+    Load(GetParam());
+    auto* ground = GameObject::Find("Ground")->GetComponent<Platform::Physics::Collider>();
+    ASSERT_NE(ground, nullptr);
+    EXPECT_GE(ground->bounds().size().x, 60.0f);
+    EXPECT_GE(ground->bounds().size().z, 60.0f);
+
+    // A ray down in the open lands on the ground, whose surface the hit names.
+    Platform::Physics::RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({-5, 10, -10}, {0, -1, 0}, hit, 20.0f));
+    EXPECT_EQ(hit.collider, ground);
+    EXPECT_NEAR(hit.point.y, 0.0f, 1e-3f);
+
+    // The exit is a trigger tagged "Exit": rays skip it unless they ask for triggers.
+    auto exits = Tagged("Exit");
+    ASSERT_EQ(exits.size(), 1u);
+    auto* exit = exits[0]->GetComponent<Platform::Physics::Collider>();
+    ASSERT_NE(exit, nullptr);
+    EXPECT_TRUE(exit->isTrigger());
+    const auto above = exit->bounds().center + Platform::Math::Vector3(0, 5, 0);
+    ASSERT_TRUE(Physics::Raycast(above, {0, -1, 0}, hit, 10.0f, Physics::DefaultRaycastLayers, QueryTriggerInteraction::Collide));
+    EXPECT_EQ(hit.collider, exit);
+    ASSERT_TRUE(Physics::Raycast(above, {0, -1, 0}, hit, 10.0f, Physics::DefaultRaycastLayers, QueryTriggerInteraction::Ignore));
+    EXPECT_NE(hit.collider, exit);
+
+    // Over the water, the water layer alone finds the surface; the default layer finds the stone beneath.
+    GameObject* water = nullptr;
+    for (auto* go : engine->AllGameObjects())
+        if (go->name() == "Water") water = go;
+    ASSERT_NE(water, nullptr);
+    const auto overWater = water->transform()->position() + Platform::Math::Vector3(0, 3, 0);
+    ASSERT_TRUE(Physics::Raycast(overWater, {0, -1, 0}, hit, 10.0f, Platform::Core::LayerMask::GetMask("Water")));
+    EXPECT_EQ(Battle::GetPhysicsAttributeType(hit.collider, hit.textureCoord), Battle::PhysicsAttributeType::Water);
+    const float surface = hit.point.y;
+    ASSERT_TRUE(Physics::Raycast(overWater, {0, -1, 0}, hit, 10.0f, Platform::Core::LayerMask::GetMask("Default")));
+    EXPECT_EQ(Battle::GetPhysicsAttributeType(hit.collider, hit.textureCoord), Battle::PhysicsAttributeType::Stone);
+    EXPECT_LT(hit.point.y, surface);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, StageSceneTest, ::testing::Values(kVillage, kVillageRain, kSchool), [](const auto& info) {
