@@ -105,11 +105,10 @@ BodyTemplateAsset BodyTemplateAsset::Parse(std::string_view text, const std::str
     reader.source = source;
     if (!document.is_object()) reader.Fail("", "not an object");
     reader.Members(document, "",
-                   {"$type", "name", "kind", "navMeshAgentTypeName", "controller", "animatorController", "bones", "anchors", "colliders",
-                    "renderers"});
+                   {"$type", "name", "kind", "navMeshAgentTypeName", "controller", "animator", "bones", "anchors", "colliders", "renderers"});
     if (document.value("$type", "") != "BodyTemplate") reader.Fail("", "$type is not \"BodyTemplate\"");
     BodyTemplateAsset asset;
-    for (const char* required : {"name", "kind", "navMeshAgentTypeName", "controller", "animatorController", "bones", "anchors"})
+    for (const char* required : {"name", "kind", "navMeshAgentTypeName", "controller", "animator", "bones", "anchors"})
         if (!document.contains(required)) reader.Fail("", std::string("no ") + required);
     asset.name = reader.Address(document["name"], "name");
     auto kind = reader.String(document["kind"], "kind");
@@ -124,7 +123,6 @@ BodyTemplateAsset BodyTemplateAsset::Parse(std::string_view text, const std::str
     asset.controllerRadius = reader.Number(controller["radius"], "controller.radius", 0.05, 10);
     asset.controllerHeight = reader.Number(controller["height"], "controller.height", 0.1, 20);
     if (asset.controllerHeight < 2 * asset.controllerRadius) reader.Fail("controller", "lower than its own width");
-    asset.animatorController = reader.Address(document["animatorController"], "animatorController");
 
     const auto& bones = reader.Array(document["bones"], "bones", BodyTemplateLimits::MaxBones);
     if (bones.empty()) reader.Fail("bones", "no bones");
@@ -133,6 +131,13 @@ BodyTemplateAsset BodyTemplateAsset::Parse(std::string_view text, const std::str
         asset.bones.push_back(reader.Bone(bones[i], "bones[" + std::to_string(i) + "]", 1));
         if (!names.insert(asset.bones.back().name).second) reader.Fail("bones", "two bones named \"" + asset.bones.back().name + "\"");
     }
+
+    const auto& animator = document["animator"];
+    if (!animator.is_object() || !animator.contains("bone") || !animator.contains("controller"))
+        reader.Fail("animator", "needs a bone and a controller");
+    reader.Members(animator, "animator", {"bone", "controller"});
+    asset.animatorBone = reader.BonePath(asset, animator["bone"], "animator.bone");
+    asset.animatorController = reader.Address(animator["controller"], "animator.controller");
 
     const auto& anchors = document["anchors"];
     if (!anchors.is_object()) reader.Fail("anchors", "not an object");
@@ -165,13 +170,11 @@ BodyTemplateAsset BodyTemplateAsset::Parse(std::string_view text, const std::str
             const auto where = "renderers[" + std::to_string(i) + "]";
             const auto& value = renderers[i];
             if (!value.is_object()) reader.Fail(where, "not an object");
-            reader.Members(value, where, {"bone", "skinned", "mesh", "materials"});
-            if (!value.contains("bone") || !value.contains("mesh") || !value.contains("materials"))
-                reader.Fail(where, "needs a bone, a mesh and materials");
+            reader.Members(value, where, {"bone", "rootBone", "materials"});
+            if (!value.contains("bone") || !value.contains("materials")) reader.Fail(where, "needs a bone and materials");
             BodyRenderer renderer;
             renderer.bone = reader.BonePath(asset, value["bone"], where + ".bone");
-            if (value.contains("skinned")) renderer.skinned = reader.Bool(value["skinned"], where + ".skinned");
-            renderer.mesh = reader.Address(value["mesh"], where + ".mesh");
+            if (value.contains("rootBone")) renderer.rootBone = reader.BonePath(asset, value["rootBone"], where + ".rootBone");
             const auto& materials = reader.Array(value["materials"], where + ".materials", BodyTemplateLimits::MaxMaterials);
             if (materials.empty()) reader.Fail(where + ".materials", "no materials");
             for (std::size_t m = 0; m < materials.size(); ++m)

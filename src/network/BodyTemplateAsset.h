@@ -55,10 +55,10 @@ struct BodyMaterial {
     std::vector<std::string> keywords;
 };
 
+// A renderer on a bone; with a root bone it is skinned over that bone and everything below it.
 struct BodyRenderer {
-    std::string bone;  // the object that carries the renderer
-    bool skinned = true;
-    std::string mesh;  // mesh address
+    std::string bone;
+    std::string rootBone;
     std::vector<BodyMaterial> materials;
 };
 
@@ -69,6 +69,7 @@ struct BodyTemplateAsset {
     std::string navMeshAgentTypeName;
     float controllerRadius = 0.3f;
     float controllerHeight = 1.8f;
+    std::string animatorBone;        // the bone that carries the animator; clips name paths below it
     std::string animatorController;  // address of the animator controller asset
     std::vector<BodyBone> bones;     // top-level bones under the template root
     // Anchor name ("eye", "meshRoot" …) to the bone path that serves as it.

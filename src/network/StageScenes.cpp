@@ -7,7 +7,9 @@
 #include "platform/resources/Resources.h"
 #include "platform/scenes/SceneRegistry.h"
 #include "src/network/StageAsset.h"
+#include "src/network/StageNavigation.h"
 #include "src/network/StageSceneBuilder.h"
+#include "platform/core/GameObject.h"
 
 namespace Orvik::Network {
 
@@ -33,6 +35,7 @@ bool SafeRelative(const std::string& file) {
 void BuildScene(const StageScenes::Entry& entry) {
     const auto folder = std::filesystem::path(Platform::Resources::Resources::Root()) / "Stages";
     for (const auto& file : entry.assets) StageSceneBuilder::Build(StageAsset::Load((folder / file).string()));
+    Platform::Core::GameObject::Create("StageNavigation")->AddComponent<StageNavigation>();
 }
 
 }  // namespace

@@ -8,7 +8,11 @@
 #include <string>
 
 #include "platform/assets/TemplateRegistry.h"
+#include "platform/animation/Animator.h"
+#include "platform/assets/Addressables.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/resources/Resources.h"
 #include "platform/physics/SphereCollider.h"
 #include "src/network/BodyTemplateAsset.h"
 #include "src/network/BodyTemplates.h"
@@ -59,11 +63,16 @@ class BodyTemplateTest : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        // Animator controllers load from the shipped catalog.
+        Platform::Assets::AddressablesSettings settings;
+        settings.assetsRoot = Platform::Resources::Resources::Root();
+        Platform::Assets::Addressables::Configure(settings);
         Network::BodyTemplates::Register();
     }
     void TearDown() override {
         Network::BodyTemplates::Unregister();
         EngineFixture::TearDown();
+        Platform::Assets::Addressables::Configure({});
     }
 };
 
@@ -85,7 +94,16 @@ TEST_F(BodyTemplateTest, EveryBodyTheMasterDataNamesBuildsAtItsAddress) {
             EXPECT_EQ(description->kind, kind);
         for (const auto& anchor : Network::BodyAnchorNames()) EXPECT_NE(description->Anchor(anchor), nullptr) << anchor;
         EXPECT_GE(description->controllerHeight, 2 * description->controllerRadius);
-        EXPECT_FALSE(description->animatorController.empty());
+        // The animator plays its controller over the skeleton; the skinned body follows that skeleton.
+        auto animators = instance->GetComponentsInChildren<Platform::Animation::Animator>();
+        ASSERT_EQ(animators.size(), 1u);
+        EXPECT_NE(animators[0]->runtimeAnimatorController, nullptr);
+        EXPECT_TRUE(animators[0]->transform()->IsChildOf(description->Anchor("meshRoot")));
+        auto renderers = instance->GetComponentsInChildren<Platform::Render::SkinnedMeshRenderer>();
+        ASSERT_EQ(renderers.size(), 1u);
+        EXPECT_FALSE(renderers[0]->sharedMaterials().empty());
+        ASSERT_NE(renderers[0]->rootBone(), nullptr);
+        EXPECT_TRUE(description->Anchor("eye")->IsChildOf(renderers[0]->rootBone()));
         // The head carries a hit point on the hit layer.
         auto* head = description->Anchor("eye")->parent();
         EXPECT_EQ(head->gameObject()->name(), "Head");
@@ -110,7 +128,7 @@ json BodyMinimal() {
             {"kind", "Survivor"},
             {"navMeshAgentTypeName", "Humanoid"},
             {"controller", {{"radius", 0.3}, {"height", 1.7}}},
-            {"animatorController", "Assets/Orvik/Animators/Survivor.controller"},
+            {"animator", {{"bone", "Root"}, {"controller", "Assets/Orvik/Animation/Survivor.controller"}}},
             {"bones", {{{"name", "Root"}, {"children", {{{"name", "Head"}, {"position", {0, 1.6, 0}}}}}}}},
             {"anchors",
              {{"eye", "Root/Head"},
@@ -147,6 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BodyBadCase{"UnknownKind", [](json& d) { d["kind"] = "Ghost"; }, "unknown kind"},
                       BodyBadCase{"AnchorOnNoBone", [](json& d) { d["anchors"]["eye"] = "Root/Eye"; }, "is no bone"},
                       BodyBadCase{"MissingAnchor", [](json& d) { d["anchors"].erase("weaponRoot"); }, "no weaponRoot"},
+                      BodyBadCase{"AnimatorOnNoBone", [](json& d) { d["animator"]["bone"] = "Root/Model"; }, "is no bone"},
                       BodyBadCase{"ColliderOnNoBone", [](json& d) { d["colliders"][0]["bone"] = "Tail"; }, "is no bone"},
                       BodyBadCase{"MeshHitCollider",
                                   [](json& d) {
@@ -168,7 +187,6 @@ INSTANTIATE_TEST_SUITE_P(
                       BodyBadCase{"BadColor",
                                   [](json& d) {
                                       d["renderers"] = {{{"bone", "Root"},
-                                                         {"mesh", "M"},
                                                          {"materials", {{{"name", "A"}, {"shader", "S"}, {"color", {1, 1, 1, 7}}}}}}};
                                   },
                                   "out of range"}),

@@ -7,6 +7,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/LayerMask.h"
+#include "platform/navigation/NavMesh.h"
+#include "platform/navigation/NavMeshBaker.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
@@ -18,6 +20,7 @@
 #include "src/battle/character/SimplePhysicsAttribute.h"
 #include "src/network/PlacedNetworkObjectTool.h"
 #include "src/network/StageColliders.h"
+#include "src/network/StageNavigation.h"
 #include "src/network/StageObjectBuilders.h"
 #include "src/network/StageObjectMarker.h"
 #include "src/network/StageScenes.h"
@@ -180,6 +183,30 @@ TEST_P(StageSceneTest, ItsCollidersStandInTheCollisionWorld) {
     ASSERT_TRUE(Physics::Raycast(overWater, {0, -1, 0}, hit, 10.0f, Platform::Core::LayerMask::GetMask("Default")));
     EXPECT_EQ(Battle::GetPhysicsAttributeType(hit.collider, hit.textureCoord), Battle::PhysicsAttributeType::Stone);
     EXPECT_LT(hit.point.y, surface);
+}
+
+TEST_P(StageSceneTest, ItsNavigationMeshIsBakedAtLoad) {
+    Load(GetParam());
+    auto navigation = engine->AllGameObjects();
+    Network::StageNavigation* baker = nullptr;
+    for (auto* go : navigation)
+        if (auto* found = go->GetComponent<Network::StageNavigation>()) baker = found;
+    ASSERT_NE(baker, nullptr);
+    ASSERT_FALSE(baker->Results().empty());
+    for (const auto& result : baker->Results()) EXPECT_NE(result.data, nullptr) << result.error;
+    // Every spawn point stands on the mesh, and the killer can walk to a survivor's point.
+    Platform::Math::Vector3 killer;
+    std::vector<Platform::Math::Vector3> survivors;
+    for (auto* point : Markers("SpawnPoint")) {
+        Platform::Navigation::NavMeshHit hit;
+        EXPECT_TRUE(Platform::Navigation::NavMesh::SamplePosition(point->transform()->position(), hit, 1.0f, Platform::Navigation::NavMesh::AllAreas))
+            << point->gameObject()->name();
+        (point->Fields().String("targetRole") == "Killer" ? killer : survivors.emplace_back()) = point->transform()->position();
+    }
+    ASSERT_FALSE(survivors.empty());
+    Platform::Navigation::NavMeshPath path;
+    EXPECT_TRUE(Platform::Navigation::NavMesh::CalculatePath(killer, survivors.front(), Platform::Navigation::NavMesh::AllAreas, path));
+    EXPECT_EQ(path.status(), Platform::Navigation::NavMeshPathStatus::PathComplete);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, StageSceneTest, ::testing::Values(kVillage, kVillageRain, kSchool), [](const auto& info) {
