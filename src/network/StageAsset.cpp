@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "platform/core/LayerMask.h"
-#include "src/masterdata/InGameCharacterRole.h"
+#include "src/data/PlayerRole.h"
 #include "src/network/StageJsonReader.h"
 
 namespace Orvik::Network {
@@ -46,7 +46,7 @@ const std::vector<std::string>& StageFields::Strings(const std::string& name) co
 
 namespace {
 
-enum class FieldType { Bool, Number, Int, String, Address, Path, Paths, Role, Roles, Numbers };
+enum class FieldType { Bool, Number, Int, String, Address, Path, Paths, Role, Numbers };
 
 struct FieldSpec {
     const char* name;
@@ -99,7 +99,6 @@ const std::vector<KindSpec>& Kinds() {
         {"StealthArea", {}},
         {"Harmful",
          {{"damage", F::Int, 5.0, 0, 10000}, {"cooldownTime", F::Number, 0.5, 0, 3600}, {"canHarm", F::Bool, true}}},
-        {"Interactive", {{"availableRoles", F::Roles, Paths{}}, {"isOneShot", F::Bool, false}}},
         {"PlacedNetworkObject",
          {{"template", F::Address, std::string(), 0, 0, true}, {"relatedObject", F::Path, std::string()}}},
         {"SplinePath", {{"points", F::Numbers, std::vector<double>{}, -StageAssetLimits::MaxCoordinate, StageAssetLimits::MaxCoordinate, true, 6},
@@ -124,11 +123,9 @@ struct Reader : StageAssetDetail::JsonReader {
 
     void Field(const FieldSpec& spec, const json& value, const std::string& where, const std::string& objectPath, StageFields& fields) {
         const std::string at = where + ".fields." + spec.name;
-        auto roleName = [&](const json& v, const std::string& w, bool playerRole) {
+        auto roleName = [&](const json& v, const std::string& w) {
             auto text = String(v, w);
-            bool known = playerRole ? (text == "Killer" || text == "Survivor")
-                                    : EnumFromName<MasterData::InGameCharacterRole>(text).has_value();
-            if (!known) Fail(w, "unknown role \"" + text + "\"");
+            if (!EnumFromName<SharedModels::PlayerRole>(text)) Fail(w, "unknown role \"" + text + "\"");
             return text;
         };
         switch (spec.type) {
@@ -147,7 +144,7 @@ struct Reader : StageAssetDetail::JsonReader {
             fields.Set(spec.name, String(value, at));
             break;
         case FieldType::Role:
-            fields.Set(spec.name, roleName(value, at, true));
+            fields.Set(spec.name, roleName(value, at));
             break;
         case FieldType::Path: {
             auto target = String(value, at);
@@ -155,20 +152,15 @@ struct Reader : StageAssetDetail::JsonReader {
             fields.Set(spec.name, target);
             break;
         }
-        case FieldType::Paths:
-        case FieldType::Roles: {
+        case FieldType::Paths: {
             const auto& list = Array(value, at, StageAssetLimits::MaxListLength);
             std::vector<std::string> entries;
             for (std::size_t i = 0; i < list.size(); ++i) {
                 const auto item = at + "[" + std::to_string(i) + "]";
-                if (spec.type == FieldType::Roles) {
-                    entries.push_back(roleName(list[i], item, false));
-                } else {
-                    auto target = String(list[i], item);
-                    if (target.empty()) Fail(item, "an empty path");
-                    references.emplace_back(objectPath, spec.name, target);
-                    entries.push_back(std::move(target));
-                }
+                auto target = String(list[i], item);
+                if (target.empty()) Fail(item, "an empty path");
+                references.emplace_back(objectPath, spec.name, target);
+                entries.push_back(std::move(target));
             }
             if (entries.size() < spec.minCount) Fail(at, "needs at least " + std::to_string(spec.minCount) + " entries");
             fields.Set(spec.name, std::move(entries));
