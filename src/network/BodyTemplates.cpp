@@ -4,10 +4,15 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "platform/animation/AnimationAssets.h"
+#include "platform/animation/Animator.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/math/Quaternion.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/resources/Resources.h"
 #include "src/network/CharacterBodyTemplate.h"
 #include "src/network/StageColliders.h"
@@ -46,6 +51,46 @@ void BuildBones(const std::vector<BodyBone>& bones, Transform* parent) {
         go->transform()->SetLocalRotation(Platform::Math::Quaternion::Euler(bone.rotation));
         BuildBones(bone.children, go->transform());
     }
+}
+
+void CollectBones(Platform::Core::Transform* bone, std::vector<Platform::Core::Transform*>& bones) {
+    bones.push_back(bone);
+    for (int i = 0; i < bone->childCount(); ++i) CollectBones(bone->GetChild(i), bones);
+}
+
+void AddBodyRenderers(Platform::Core::GameObject& root, const BodyTemplateAsset& asset) {
+    for (const auto& description : asset.renderers) {
+        auto* go = root.transform()->Find(description.bone)->gameObject();
+        std::vector<std::shared_ptr<Platform::Render::Material>> materials;
+        for (const auto& m : description.materials) {
+            auto material = std::make_shared<Platform::Render::Material>(m.shader);
+            material->SetName(m.name);
+            material->SetColor("_Color", m.color);
+            for (const auto& keyword : m.keywords) material->EnableKeyword(keyword);
+            materials.push_back(std::move(material));
+        }
+        Platform::Render::Renderer* renderer = nullptr;
+        if (description.rootBone.empty()) {
+            renderer = go->AddComponent<Platform::Render::MeshRenderer>();
+        } else {
+            auto* skinned = go->AddComponent<Platform::Render::SkinnedMeshRenderer>();
+            auto* rootBone = root.transform()->Find(description.rootBone);
+            std::vector<Platform::Core::Transform*> bones;
+            CollectBones(rootBone, bones);
+            skinned->SetRootBone(rootBone);
+            skinned->SetBones(std::move(bones));
+            renderer = skinned;
+        }
+        renderer->SetSharedMaterials(std::move(materials));
+    }
+}
+
+void AddBodyAnimator(Platform::Core::GameObject& root, const BodyTemplateAsset& asset) {
+    auto* go = root.transform()->Find(asset.animatorBone)->gameObject();
+    // Throws what the asset loader throws for a controller that is not there: a body without its
+    // controller is not built.
+    go->AddComponent<Platform::Animation::Animator>()->runtimeAnimatorController =
+        Platform::Animation::AnimationAssets::LoadController(asset.animatorController);
 }
 
 }  // namespace

@@ -15,9 +15,4 @@ int StageLayer(const std::string& name);
 // Puts the collider a stage or body asset describes on the object.
 void AddStageCollider(Platform::Core::GameObject& object, const StageCollider& collider);
 
-struct BodyTemplateAsset;
-// The renderers with their materials, and the animator with its controller, of a body template.
-void AddBodyRenderers(Platform::Core::GameObject& root, const BodyTemplateAsset& asset);
-void AddBodyAnimator(Platform::Core::GameObject& root, const BodyTemplateAsset& asset);
-
 }  // namespace Orvik::Network

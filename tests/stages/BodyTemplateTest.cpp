@@ -11,6 +11,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/assets/Addressables.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/resources/Resources.h"
 #include "platform/physics/SphereCollider.h"
@@ -120,6 +121,20 @@ TEST_F(BodyTemplateTest, TheIndexListsNoBodyTwiceAndEveryFileReads) {
         EXPECT_NO_THROW(BodyTemplateAsset::Load((folder / entry.file).string())) << entry.file;
     }
     EXPECT_EQ(addresses.size(), BodyAddressesOfMasterData().size()) << "a template nothing names";
+}
+
+TEST_F(BodyTemplateTest, TheBuilderOfABodysKindCompletesItsTemplate) {
+    std::vector<std::string> built;
+    Network::BodyTemplates::SetKindBuilder(BodyKind::ImmortalKiller, [&](Platform::Core::GameObject& root, const BodyTemplateAsset& asset) {
+        built.push_back(asset.name);
+        root.AddComponent<Platform::Render::MeshRenderer>();
+    });
+    auto immortal = Platform::Assets::TemplateRegistry::Find("Assets/Orvik/Characters/Gouka/Body")();
+    auto survivor = Platform::Assets::TemplateRegistry::Find("Assets/Orvik/Characters/Aoi/Body")();
+    Network::BodyTemplates::SetKindBuilder(BodyKind::ImmortalKiller, {});
+    EXPECT_EQ(built, std::vector<std::string>{"GoukaBody"});
+    EXPECT_NE(immortal->GetComponent<Platform::Render::MeshRenderer>(), nullptr);
+    EXPECT_EQ(survivor->GetComponent<Platform::Render::MeshRenderer>(), nullptr);
 }
 
 json BodyMinimal() {
