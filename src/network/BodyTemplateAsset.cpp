@@ -106,7 +106,7 @@ BodyTemplateAsset BodyTemplateAsset::Parse(std::string_view text, const std::str
     if (!document.is_object()) reader.Fail("", "not an object");
     reader.Members(document, "",
                    {"$type", "name", "kind", "navMeshAgentTypeName", "controller", "animator", "bones", "anchors", "colliders", "renderers"});
-    if (document.value("$type", "") != "BodyTemplate") reader.Fail("", "$type is not \"BodyTemplate\"");
+    if (!document.contains("$type") || document["$type"] != "BodyTemplate") reader.Fail("", "$type is not \"BodyTemplate\"");
     BodyTemplateAsset asset;
     for (const char* required : {"name", "kind", "navMeshAgentTypeName", "controller", "animator", "bones", "anchors"})
         if (!document.contains(required)) reader.Fail("", std::string("no ") + required);

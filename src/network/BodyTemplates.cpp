@@ -105,7 +105,7 @@ std::vector<BodyTemplates::Entry> BodyTemplates::ParseIndex(const std::string& t
         throw StageAssetException(source + ": not JSON: " + e.what());
     }
     auto fail = [&](const std::string& what) -> void { throw StageAssetException(source + ": " + what); };
-    if (!document.is_object() || document.value("$type", "") != "BodyTemplateIndex") fail("$type is not \"BodyTemplateIndex\"");
+    if (!document.is_object() || !document.contains("$type") || document["$type"] != "BodyTemplateIndex") fail("$type is not \"BodyTemplateIndex\"");
     if (!document.contains("templates") || !document["templates"].is_array()) fail("no list of templates");
     const auto& templates = document["templates"];
     if (templates.size() > kMaxTemplates) fail("more than " + std::to_string(kMaxTemplates) + " templates");

@@ -50,7 +50,7 @@ std::vector<StageScenes::Entry> StageScenes::ParseIndex(const std::string& text,
         throw StageAssetException(source + ": not JSON: " + e.what());
     }
     auto fail = [&](const std::string& what) -> void { throw StageAssetException(source + ": " + what); };
-    if (!document.is_object() || document.value("$type", "") != "StageSceneIndex") fail("$type is not \"StageSceneIndex\"");
+    if (!document.is_object() || !document.contains("$type") || document["$type"] != "StageSceneIndex") fail("$type is not \"StageSceneIndex\"");
     if (!document.contains("scenes") || !document["scenes"].is_array()) fail("no list of scenes");
     const auto& scenes = document["scenes"];
     if (scenes.size() > kMaxScenes) fail("more than " + std::to_string(kMaxScenes) + " scenes");

@@ -177,7 +177,8 @@ TEST_P(BodyRefusalTest, IsRefusedWithAClearError) {
 
 INSTANTIATE_TEST_SUITE_P(
     Bodies, BodyRefusalTest,
-    ::testing::Values(BodyBadCase{"UnknownKind", [](json& d) { d["kind"] = "Ghost"; }, "unknown kind"},
+    ::testing::Values(BodyBadCase{"TypeNotText", [](json& d) { d["$type"] = 7; }, "$type"},
+                      BodyBadCase{"UnknownKind", [](json& d) { d["kind"] = "Ghost"; }, "unknown kind"},
                       BodyBadCase{"AnchorOnNoBone", [](json& d) { d["anchors"]["eye"] = "Root/Eye"; }, "is no bone"},
                       BodyBadCase{"MissingAnchor", [](json& d) { d["anchors"].erase("weaponRoot"); }, "no weaponRoot"},
                       BodyBadCase{"AnimatorOnNoBone", [](json& d) { d["animator"]["bone"] = "Root/Model"; }, "is no bone"},

@@ -196,6 +196,7 @@ TEST(StageAssetTest, IndexesRefuseFilesOutsideTheirFolder) {
         EXPECT_THROW(Network::StageScenes::ParseIndex(index(file), "index"), StageAssetException) << file;
     auto bodies = json{{"$type", "BodyTemplateIndex"}, {"templates", {{{"address", "A"}, {"file", "../A.json"}}}}}.dump();
     EXPECT_THROW(Network::BodyTemplates::ParseIndex(bodies, "index"), StageAssetException);
+    EXPECT_THROW(Network::StageScenes::ParseIndex(R"({"$type": 1, "scenes": []})", "index"), StageAssetException);
     auto twice = json{{"$type", "StageSceneIndex"},
                       {"scenes", {{{"address", "A"}, {"assets", {"a.json"}}}, {{"address", "A"}, {"assets", {"b.json"}}}}}}
                      .dump();
