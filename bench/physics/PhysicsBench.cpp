@@ -15,6 +15,7 @@
 #include "platform/core/LayerMask.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/CharacterController.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Mesh.h"
 #include "platform/physics/MeshCollider.h"
@@ -189,6 +190,38 @@ void BM_RaysAndOverlaps(benchmark::State& state) {
     state.counters["colliders"] = stage.colliders;
 }
 BENCHMARK(BM_RaysAndOverlaps)->Unit(benchmark::kMicrosecond);
+
+// 25 characters walking about the stage, one move each (the battle's controllers in a frame).
+void BM_ControllerMoves25(benchmark::State& state) {
+    Stage stage;
+    std::mt19937 rng(5);
+    std::uniform_real_distribution<float> pos(-kStage / 2 + 3, kStage / 2 - 3);
+    std::uniform_real_distribution<float> angle(0, 6.2831853f);
+    std::vector<Phys::CharacterController*> walkers;
+    std::vector<Vector3> steps;
+    for (int i = 0; i < 25; ++i) {
+        auto* controller = Place("Walker", {pos(rng), 1, pos(rng)}, LayerMask::Character)
+                               ->AddComponent<Phys::CharacterController>();
+        controller->SetCenter({0, 1, 0});
+        walkers.push_back(controller);
+        float a = angle(rng);
+        steps.push_back({0.1f * std::cos(a), -0.1f, 0.1f * std::sin(a)});
+    }
+    for (int settle = 0; settle < 20; ++settle)
+        for (auto* w : walkers) w->Move({0, -0.2f, 0});
+    int turn = 0;
+    for (auto _ : state) {
+        // Turn back now and then so the walkers stay on the stage.
+        bool back = (++turn / 200) % 2 == 1;
+        for (size_t i = 0; i < walkers.size(); ++i) {
+            Vector3 step = steps[i];
+            if (back) step = Vector3(-step.x, step.y, -step.z);
+            benchmark::DoNotOptimize(walkers[i]->Move(step));
+        }
+    }
+    state.counters["colliders"] = stage.colliders + 25;
+}
+BENCHMARK(BM_ControllerMoves25)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

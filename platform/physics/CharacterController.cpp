@@ -57,7 +57,7 @@ struct Attempt {
         world->CastRay(
             from, -kUp, probeHeight + 0.05f, true,
             [&](const ColliderEntry* e) {
-                return e != self && !e->collider->isTrigger() && world->Collides(layer, e->layer());
+                return world->Blocks(self, layer, e);
             },
             found);
         return !found.empty() && Walkable(found[0].normal) &&
@@ -197,7 +197,13 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
     Attempt result = run(true, steep);
     if (steep) result = run(false, steep);
 
-    if (!(result.displacement == Vector3::zero())) t->SetPosition(start + result.displacement);
+    if (!(result.displacement == Vector3::zero())) {
+        // The world was read before the move and only this transform changed since: bring its own
+        // entry up to date, so the next move or query need not re-read every collider.
+        bool synced = im.InSync();
+        t->SetPosition(start + result.displacement);
+        if (synced) im.SyncOne(*im.EntryOf(this));
+    }
     float dt = Platform::Core::Time::deltaTime();
     velocity_ = dt > 0 ? result.displacement / dt : Vector3::zero();
     isGrounded_ = result.grounded;

@@ -24,6 +24,13 @@ void Collider::OnDisable() {
     if (world_) world_->Unregister(this);
 }
 
+void Collider::OnDestroy() {
+    // Switched off earlier, it may still be in pairs the next step would end: end them while it
+    // can be named.
+    auto* engine = Platform::Core::Engine::Current();
+    if (engine && !engine->IsShuttingDown()) PhysicsWorld::Of(*engine).EndPairsOf(this);
+}
+
 void Collider::ShapeChanged() {
     if (world_) world_->ShapeChanged(this);
 }

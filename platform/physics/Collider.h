@@ -54,6 +54,7 @@ public:
 protected:
     void OnEnable() final;
     void OnDisable() final;
+    void OnDestroy() final;
     // Setters call it: the world rebuilds the shape before its next use.
     void ShapeChanged();
     PhysicsWorld* world() const { return world_; }

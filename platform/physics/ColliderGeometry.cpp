@@ -208,6 +208,46 @@ bool RayPrimitive(const ColliderShape& d, const Vector3& scale, const Vector3& p
     return true;
 }
 
+bool SphereTouches(const ColliderEntry& e, const Vector3& center, float radius) {
+    constexpr float kTolerance = 1e-4f;
+    float reach = radius + kTolerance;
+    if (e.desc.kind != ColliderShape::Kind::Mesh) {
+        Vector3 c = ClosestPointOnShape(e.desc, e.scale, e.position, e.rotation, center);
+        return (c - center).sqrMagnitude() <= reach * reach;
+    }
+    auto* mesh = dynamic_cast<btBvhTriangleMeshShape*>(e.built.shape.get());
+    if (!mesh || !mesh->getOptimizedBvh()) return false;
+    // The tree is in the object's rotated frame at its scale; the triangles come from our own copy
+    // of the mesh, which is cheaper than the mesh interface's per-triangle locking.
+    const btTransform& pose = e.object.getWorldTransform();
+    Vector3 local = FromBt(pose.invXform(ToBt(center)));
+    struct Callback : btNodeOverlapCallback {
+        const BuiltShape* built;
+        Vector3 scale;
+        Vector3 center;
+        float reach2 = 0;
+        bool touches = false;
+        Vector3 Vertex(int i) const {
+            size_t k = 3 * static_cast<size_t>(i);
+            return Vector3::Scale({built->vertices[k], built->vertices[k + 1], built->vertices[k + 2]}, scale);
+        }
+        void processNode(int, int triangle) override {
+            if (touches) return;
+            size_t k = 3 * static_cast<size_t>(triangle);
+            Vector3 c = ClosestOnTriangle(center, Vertex(built->indices[k]), Vertex(built->indices[k + 1]),
+                                          Vertex(built->indices[k + 2]));
+            touches = (c - center).sqrMagnitude() <= reach2;
+        }
+    } cb;
+    cb.built = &e.built;
+    cb.scale = FromBt(mesh->getLocalScaling());
+    cb.center = local;
+    cb.reach2 = reach * reach;
+    btVector3 extent(reach, reach, reach);
+    mesh->getOptimizedBvh()->reportAabbOverlappingNodex(&cb, ToBt(local) - extent, ToBt(local) + extent);
+    return cb.touches;
+}
+
 BuiltShape BuildShape(const ColliderShape& d, const Vector3& scale) {
     BuiltShape out;
     Vector3 s = Abs(scale);

@@ -276,8 +276,14 @@ void PhysicsWorld::Impl::SyncEntry(ColliderEntry& e) {
     bool rebuild = e.shapeDirty || meshChanged || !(s == e.scale);
     bool moved = rebuild || !(p == e.position) || !(r == e.rotation);
     if (!moved && e.inWorld) return;
+    if (!e.inWorld) {
+        gridDirty = true;
+    } else if (!e.mover) {
+        gridDirty = true;
+        if (e.inGrid) e.mover = true;  // it moves: keep it out of the next grid
+    }
     e.position = p;
-    e.rotation = r;
+    e.rotation = Quaternion::Normalize(r);
     e.scale = s;
     if (rebuild) {
         if (e.inWorld) {
@@ -290,11 +296,16 @@ void PhysicsWorld::Impl::SyncEntry(ColliderEntry& e) {
         e.object.setCollisionShape(e.built.shape.get());
         e.shapeDirty = false;
     }
-    btTransform tr(ToBt(Quaternion::Normalize(r)), ToBt(p + r * e.built.offset));
+    btTransform tr(ToBt(e.rotation), ToBt(p + e.rotation * e.built.offset));
     e.object.setWorldTransform(tr);
+    btVector3 lo, hi;
+    e.built.shape->getAabb(tr, lo, hi);
+    e.boundCenter = FromBt((lo + hi) * 0.5f);
+    e.boundRadius = FromBt(hi - lo).magnitude() * 0.5f;
     if (!e.inWorld) {
         world.addCollisionObject(&e.object);
         e.inWorld = true;
+        treeChanged = true;
     } else {
         world.updateSingleAabb(&e.object);
     }
@@ -302,11 +313,28 @@ void PhysicsWorld::Impl::SyncEntry(ColliderEntry& e) {
 
 void PhysicsWorld::Impl::Sync() {
     auto changes = Platform::Core::Transform::ChangeCount();
-    if (changes == syncedChanges && !anyDirty) return;
-    for (auto& e : slots)
-        if (e) SyncEntry(*e);
-    syncedChanges = changes;
-    anyDirty = false;
+    if (changes != syncedChanges || anyDirty) {
+        for (auto& e : slots)
+            if (e) SyncEntry(*e);
+        syncedChanges = changes;
+        anyDirty = false;
+    }
+    if (treeChanged) {
+        // Leaves added one by one make a poor tree for long rays; a stage is built once, so
+        // rebuilding after it costs little.
+        broadphase.optimize();
+        treeChanged = false;
+    }
+}
+
+void PhysicsWorld::Impl::SyncOne(ColliderEntry& e) {
+    auto* t = e.collider->transform();
+    auto* go = e.collider->gameObject();
+    if (!t || !go || t->childCount() > 0) return;  // children may carry colliders: leave it to a full read
+    for (auto& c : go->components())
+        if (auto* other = dynamic_cast<Collider*>(c.get()))
+            if (auto* entry = EntryOf(other)) SyncEntry(*entry);
+    syncedChanges = Platform::Core::Transform::ChangeCount();
 }
 
 SweepHit PhysicsWorld::Impl::SweepController(const btConvexShape& shape, const ColliderEntry* self, int layer,
@@ -323,7 +351,7 @@ SweepHit PhysicsWorld::Impl::SweepController(const btConvexShape& shape, const C
         SweepHit hit;
         bool needsCollision(btBroadphaseProxy* proxy) const override {
             auto* e = EntryOfProxy(*impl, proxy);
-            return e && e != self && !e->collider->isTrigger() && impl->Collides(layer, e->layer());
+            return impl->Blocks(self, layer, e);
         }
         btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
             btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
@@ -362,7 +390,7 @@ Vector3 PhysicsWorld::Impl::Depenetrate(const btConvexShape& shape, const Collid
             btVector3 push{0, 0, 0};
             bool needsCollision(btBroadphaseProxy* proxy) const override {
                 auto* e = EntryOfProxy(*impl, proxy);
-                return e && e != self && !e->collider->isTrigger() && impl->Collides(layer, e->layer());
+                return impl->Blocks(self, layer, e);
             }
             btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,
                                      const btCollisionObjectWrapper*, int, int) override {
@@ -387,10 +415,10 @@ Vector3 PhysicsWorld::Impl::Depenetrate(const btConvexShape& shape, const Collid
     return total;
 }
 
-void PhysicsWorld::Impl::EndPairsOf(ColliderEntry& entry) {
+void PhysicsWorld::Impl::EndPairsOf(long long id) {
     std::vector<TriggerPair> ended;
     for (auto it = pairs.begin(); it != pairs.end();) {
-        if (it->first.first == entry.sequence || it->first.second == entry.sequence) {
+        if (it->first.first == id || it->first.second == id) {
             ended.push_back(it->second);
             it = pairs.erase(it);
         } else {
@@ -413,13 +441,13 @@ void PhysicsWorld::Impl::EndPairsOf(ColliderEntry& entry) {
 bool PhysicsWorld::Impl::RayEntry(ColliderEntry& e, const Vector3& origin, const Vector3& direction, float maxDistance,
                                   RayHit& hit) {
     if (!e.inWorld) return false;
+    if (!RayMayHit(e, origin, direction, maxDistance)) return false;
     if (e.desc.kind != ColliderShape::Kind::Mesh) {
         // Primitives exactly, by their equations.
         float t;
         Vector3 n;
         Vector3 center = FromBt(e.object.getWorldTransform().getOrigin());
-        if (!RayPrimitive(e.desc, e.scale, center, Quaternion::Normalize(e.rotation), origin, direction, maxDistance, t, n))
-            return false;
+        if (!RayPrimitive(e.desc, e.scale, center, e.rotation, origin, direction, maxDistance, t, n)) return false;
         hit = {&e, t, n, -1};
         return true;
     }
@@ -447,6 +475,8 @@ PhysicsWorld& PhysicsWorld::Of(Engine& engine) {
     auto& all = AllWorlds();
     auto it = all.byEngine.find(&engine);
     if (it != all.byEngine.end()) return *it->second;
+    // Its shutdown hooks have run or are running: a world made now would outlive the engine.
+    if (engine.IsShuttingDown()) throw std::logic_error("PhysicsWorld: the engine is shutting down");
     auto world = std::make_unique<PhysicsWorld>(engine);
     auto* raw = world.get();
     all.byEngine.emplace(&engine, std::move(world));
@@ -473,8 +503,9 @@ void PhysicsWorld::Register(Collider* collider) {
     }
     auto e = std::make_unique<ColliderEntry>();
     e->collider = collider;
-    e->sequence = im.nextSequence++;
+    e->sequence = collider->GetInstanceID();
     e->isController = dynamic_cast<CharacterController*>(collider) != nullptr;
+    e->mover = IsMoving(*collider);
     e->object.setUserIndex(slot);
     collider->world_ = this;
     collider->slot_ = slot;
@@ -491,10 +522,16 @@ void PhysicsWorld::Unregister(Collider* collider) {
     if (!e) return;
     if (e->inWorld) im.world.removeCollisionObject(&e->object);
     e->inWorld = false;
+    im.gridDirty = true;
     auto owned = std::move(im.slots[static_cast<size_t>(slot)]);
     im.freeSlots.push_back(slot);
-    im.EndPairsOf(*owned);
+    // A collider only switched off keeps its pairs until the next step, which ends those it is not
+    // back in by then: switching it off and on within a frame (a teleport) changes nothing.
+    auto* go = collider->gameObject();
+    if (collider->IsDestroyRequested() || !go || go->IsBeingDestroyed()) im.EndPairsOf(owned->sequence);
 }
+
+void PhysicsWorld::EndPairsOf(Collider* collider) { impl_->EndPairsOf(collider->GetInstanceID()); }
 
 void PhysicsWorld::ShapeChanged(Collider* collider) {
     if (auto* e = impl_->EntryOf(collider)) {
@@ -520,7 +557,7 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, Rayc
     if (dist <= 0 || dir == Vector3::zero() || !Finite(origin)) return false;
     im.Sync();
     QueryFilter filter{&im, layerMask, im.HitsTriggers(triggers)};
-    std::vector<Impl::RayHit> hits;
+    auto& hits = im.rayScratch;
     im.CastRay(origin, dir, dist, true, [&](const ColliderEntry* e) { return filter.Accept(e); }, hits);
     if (hits.empty()) return false;
     if (hit) {
@@ -641,13 +678,31 @@ int Overlap(PhysicsWorld::Impl& im, btCollisionShape& shape, const btTransform& 
 int PhysicsWorld::OverlapSphereNonAlloc(const Vector3& position, float radius, std::span<Collider*> results,
                                         int layerMask, QueryTriggerInteraction triggers) {
     auto& im = *impl_;
-    if (!Finite(position) || !(radius >= 0) || !std::isfinite(radius)) {
-        im.lastDropped = 0;
-        return 0;
-    }
-    btSphereShape sphere(std::max(radius, 1e-4f));
-    return Overlap(im, sphere, btTransform(btQuaternion::getIdentity(), ToBt(position)), results, layerMask,
-                   im.HitsTriggers(triggers));
+    im.lastDropped = 0;
+    if (!Finite(position) || !(radius >= 0) || !std::isfinite(radius)) return 0;
+    im.Sync();
+    // Exact distances to each candidate of the broadphase: cheaper than contact generation.
+    QueryFilter filter{&im, layerMask, im.HitsTriggers(triggers)};
+    struct Broad : btBroadphaseAabbCallback {
+        Impl* impl = nullptr;
+        std::vector<ColliderEntry*> found;
+        bool process(const btBroadphaseProxy* proxy) override {
+            if (auto* e = impl->EntryOf(static_cast<const btCollisionObject*>(proxy->m_clientObject))) found.push_back(e);
+            return true;
+        }
+    } broad;
+    broad.impl = &im;
+    btVector3 extent(radius, radius, radius);
+    im.broadphase.aabbTest(ToBt(position) - extent, ToBt(position) + extent, broad);
+    std::vector<ColliderEntry*> touching;
+    for (auto* e : broad.found)
+        if (filter.Accept(e) && SphereTouches(*e, position, radius)) touching.push_back(e);
+    SortBySequence(touching);
+    size_t n = std::min(results.size(), touching.size());
+    for (size_t i = 0; i < n; ++i) results[i] = touching[i]->collider;
+    im.lastDropped = static_cast<int>(touching.size() - n);
+    im.totalDropped += im.lastDropped;
+    return static_cast<int>(n);
 }
 
 int PhysicsWorld::OverlapBoxNonAlloc(const Vector3& center, const Vector3& halfExtents, std::span<Collider*> results,

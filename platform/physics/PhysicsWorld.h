@@ -27,7 +27,8 @@ public:
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
-    // The current engine's world (std::logic_error without an engine).
+    // The current engine's world (std::logic_error without an engine, or for an engine shutting
+    // down that has none).
     static PhysicsWorld& Current();
     static PhysicsWorld& Of(Platform::Core::Engine& engine);
 
@@ -79,6 +80,7 @@ private:
     friend class CharacterController;
     void Register(Collider* collider);
     void Unregister(Collider* collider);
+    void EndPairsOf(Collider* collider);
     void ShapeChanged(Collider* collider);
     bool RaycastAgainst(const Collider* collider, const Platform::Math::Vector3& origin,
                         const Platform::Math::Vector3& direction, RaycastHit& hit, float maxDistance);

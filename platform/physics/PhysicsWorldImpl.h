@@ -3,16 +3,19 @@
 // public header.
 #include <btBulletCollisionCommon.h>
 
+#include <cmath>
 #include <map>
 #include <memory>
 #include <utility>
 #include <vector>
 
 #include "platform/core/Object.h"
+#include "platform/core/Transform.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/RayGrid.h"
 
 namespace Platform::Core {
 class Behaviour;
@@ -40,8 +43,16 @@ BuiltShape BuildShape(const ColliderShape& desc, const Vector3& scale);
 // One collider in the world.
 struct ColliderEntry {
     Collider* collider = nullptr;
-    long long sequence = 0;  // registration order: results and events are ordered by it
+    long long sequence = 0;  // the collider's instance id: creation order, which orders results and events
     bool isController = false;
+    // A controller, under a Rigidbody when it entered the world, or seen moving after the ray grid
+    // took it: tested by every ray rather than through the grid.
+    bool mover = false;
+    bool inGrid = false;
+    uint32_t rayStamp = 0;    // the last nearest-hit ray that tested it
+    // Beside the stamp, as rays read them for every entry they pass: a sphere around the shape.
+    Vector3 boundCenter;
+    float boundRadius = 0;
     ColliderShape desc;
     BuiltShape built;
     btCollisionObject object;
@@ -49,7 +60,7 @@ struct ColliderEntry {
     bool shapeDirty = true;
     uint64_t meshVersion = 0;
     Vector3 position, scale{1, 1, 1};
-    Quaternion rotation = Quaternion::identity();
+    Quaternion rotation = Quaternion::identity();  // normalised
     int layer() const;
 };
 
@@ -71,9 +82,12 @@ struct PhysicsWorld::Impl {
 
     std::vector<std::unique_ptr<ColliderEntry>> slots;
     std::vector<int> freeSlots;
-    long long nextSequence = 1;
     unsigned long long syncedChanges = ~0ull;
     bool anyDirty = false;
+    bool treeChanged = false;  // colliders came or went: the broadphase tree wants rebuilding
+    RayGrid grid;
+    bool gridDirty = true;  // a still collider came, went or moved
+    uint32_t rayStamp = 0;
     uint32_t ignoreMatrix[32] = {};  // bit b of row a: layers a and b do not collide
     bool hitTriggers = false;
     int lastDropped = 0;
@@ -81,7 +95,7 @@ struct PhysicsWorld::Impl {
     int fixedHook = 0;
 
     struct TriggerPair {
-        Platform::Core::Ref<Collider> a, b;  // a registered first
+        Platform::Core::Ref<Collider> a, b;  // a made first
     };
     std::map<std::pair<long long, long long>, TriggerPair> pairs;
 
@@ -89,7 +103,19 @@ struct PhysicsWorld::Impl {
     ColliderEntry* EntryOf(const Collider* collider) const;
     void Sync();
     void SyncEntry(ColliderEntry& e);
+    // Whether every collider's pose was read since the last transform change.
+    bool InSync() const { return syncedChanges == Platform::Core::Transform::ChangeCount() && !anyDirty; }
+    // After one known transform change, with the world in sync before it: reads the colliders of
+    // that entry's object and counts the world in sync again. Colliders of its children would be
+    // stale, so an object with children is left to a full read.
+    void SyncOne(ColliderEntry& e);
     bool Collides(int layerA, int layerB) const { return !(ignoreMatrix[layerA & 31] >> (layerB & 31) & 1u); }
+    // Whether `e` holds a controller (`self`, on `layer`): not itself or another collider of its
+    // object, no trigger, and a layer the matrix lets collide.
+    bool Blocks(const ColliderEntry* self, int layer, const ColliderEntry* e) const {
+        if (!e || e == self || e->collider->isTrigger() || !Collides(layer, e->layer())) return false;
+        return !self || e->collider->gameObject() != self->collider->gameObject();
+    }
     bool HitsTriggers(QueryTriggerInteraction q) const {
         return q == QueryTriggerInteraction::Collide || (q == QueryTriggerInteraction::UseGlobal && hitTriggers);
     }
@@ -109,13 +135,23 @@ struct PhysicsWorld::Impl {
         Vector3 normal;
         int triangle;
     };
+    std::vector<RayHit> rayScratch;  // reused by the nearest-hit queries
     template <class Accept>
     void CastRay(const Vector3& origin, const Vector3& direction, float maxDistance, bool nearestOnly, Accept&& accept,
                  std::vector<RayHit>& out);
+    static bool RayMayHit(const ColliderEntry& e, const Vector3& origin, const Vector3& direction, float maxDistance) {
+        Vector3 m = origin - e.boundCenter;
+        float b = Vector3::Dot(m, direction);
+        float c = m.sqrMagnitude() - e.boundRadius * e.boundRadius;
+        if (c > 0 && b > 0) return false;
+        float disc = b * b - c;
+        return disc >= 0 && -b - std::sqrt(disc) <= maxDistance;
+    }
     bool RayEntry(ColliderEntry& e, const Vector3& origin, const Vector3& direction, float maxDistance, RayHit& hit);
 
-    // Sends OnTriggerExit for every pair of `entry` (it is leaving the world).
-    void EndPairsOf(ColliderEntry& entry);
+    // Sends OnTriggerExit at once for every pair of the collider with this instance id (it is being
+    // destroyed, and will not be there to name at the next step).
+    void EndPairsOf(long long id);
 };
 
 template <class Accept>
@@ -136,20 +172,39 @@ void PhysicsWorld::Impl::CastRay(const Vector3& origin, const Vector3& direction
         broad.m_rayDirectionInverse[i] = v == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / v;
         broad.m_signs[i] = broad.m_rayDirectionInverse[i] < 0;
     }
+    if (nearestOnly) {
+        if (gridDirty) {
+            grid.Build(slots);
+            gridDirty = false;
+        }
+        ++rayStamp;
+        float limit = maxDistance;
+        auto test = [&](ColliderEntry* e) {
+            if (e->rayStamp == rayStamp) return;
+            e->rayStamp = rayStamp;
+            // The entry's own bounds first: the filter reads the collider and its object.
+            if (!RayMayHit(*e, origin, direction, limit) || !accept(e)) return;
+            RayHit h;
+            if (!RayEntry(*e, origin, direction, limit, h)) return;
+            if (out.empty() || h.distance < out[0].distance ||
+                (h.distance == out[0].distance && e->sequence < out[0].entry->sequence)) {
+                out.assign(1, h);
+                limit = h.distance;
+            }
+        };
+        grid.Walk(origin, direction, maxDistance, [&](const std::vector<ColliderEntry*>& cell, float exit) {
+            for (auto* e : cell) test(e);
+            return out.empty() || limit > exit;
+        });
+        for (auto* e : grid.always()) test(e);
+        return;
+    }
     broad.m_lambda_max = maxDistance;
     broadphase.rayTest(ToBt(origin), ToBt(origin + direction * maxDistance), broad);
-    float limit = maxDistance;
     for (auto* e : broad.found) {
         if (!accept(e)) continue;
         RayHit h;
-        if (!RayEntry(*e, origin, direction, limit, h)) continue;
-        if (!nearestOnly) {
-            out.push_back(h);
-        } else if (out.empty() || h.distance < out[0].distance ||
-                   (h.distance == out[0].distance && e->sequence < out[0].entry->sequence)) {
-            out.assign(1, h);
-            limit = h.distance;
-        }
+        if (RayEntry(*e, origin, direction, maxDistance, h)) out.push_back(h);
     }
 }
 
@@ -161,6 +216,9 @@ std::vector<Platform::Core::Ref<Platform::Core::Behaviour>> ReceiversOf(const Co
 // `position`/`rotation`, in world space. A ray starting inside the shape does not hit it.
 bool RayPrimitive(const ColliderShape& desc, const Vector3& scale, const Vector3& position, const Quaternion& rotation,
                   const Vector3& origin, const Vector3& direction, float maxDistance, float& distance, Vector3& normal);
+
+// Whether a sphere touches the collider of `entry` at its synced pose.
+bool SphereTouches(const ColliderEntry& entry, const Vector3& center, float radius);
 
 // Closest point of a collider's shape placed at the given pose and scale.
 Vector3 ClosestPointOnShape(const ColliderShape& desc, const Vector3& scale, const Vector3& position,

@@ -186,6 +186,28 @@ TEST_F(CharacterControllerTest, ADisabledControllerNeitherMovesNorBlocks) {
     EXPECT_GT(Feet().z, 5);
 }
 
+TEST_F(CharacterControllerTest, CollidersOnTheCharacterMoveWithIt) {
+    // One around the controller on its object (it neither holds nor pushes its own controller), one
+    // on a child, as the hit volumes are.
+    auto* own = controller->gameObject()->AddComponent<Phys::SphereCollider>();
+    own->SetCenter({0, 1, 0});
+    own->SetRadius(0.6f);
+    auto* child = StageObject("Hit", {}, LayerMask::CharacterHit);
+    child->transform()->SetParent(controller->transform(), false);
+    child->transform()->SetLocalPosition({0, 5, 0});
+    child->AddComponent<Phys::SphereCollider>();
+    Phys::RaycastHit hit;
+    for (int i = 0; i < 3; ++i) {
+        controller->Move({1, -0.02f, 0});
+        float x = Feet().x;
+        EXPECT_NEAR(x, static_cast<float>(i + 1), 1e-4f);
+        ASSERT_TRUE(Phys::Physics::Raycast({x, 1, -5}, Vector3::forward(), hit, 10, LayerMask::GetMask("Character")));
+        EXPECT_EQ(hit.collider, own);
+        ASSERT_TRUE(Phys::Physics::Raycast({x, 5, -5}, Vector3::forward(), hit, 10, LayerMask::GetMask("Character Hit")));
+        EXPECT_EQ(NameOf(hit.collider), "Hit");
+    }
+}
+
 TEST_F(CharacterControllerTest, AnObstacleMovedIntoTheCapsulePushesItOut) {
     auto* block = StageBox("Door", {0, 1, 5}, {4, 2, 1});
     block->transform()->SetPosition({0, 1, 0.6f});  // overlaps the capsule by 0.4

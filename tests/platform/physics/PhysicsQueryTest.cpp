@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -38,7 +39,7 @@ protected:
         zone = StageBox("Zone", {0, 1, -5}, {2, 2, 2}, LayerMask::Default, true);
         hidden = StageBox("Hidden", {0, 1, -2}, {1, 1, 1}, LayerMask::IgnoreRaycast);
         mob = StageObject("Mob", {-5, 1, 5}, LayerMask::Character)->AddComponent<Phys::CapsuleCollider>();
-        drum = StageObject("Drum", {5, 1, 5})->AddComponent<Phys::CylinderCollider>();
+        drum = StageObject("Drum", {8, 1, 5})->AddComponent<Phys::CylinderCollider>();
         drum->SetRadius(0.5f);
     }
 
@@ -82,8 +83,11 @@ TEST_F(PhysicsQueryTest, ARayFindsTheNearestColliderOnItsMask) {
         {"no limit", {0, 1, 0}, {0, 0, 1}, Physics::Infinity, def, QTI::UseGlobal, "Wall", 4.5f, {0, 0, -1}},
         {"capsule on the character layer", {-5, 1, 0}, {0, 0, 1}, 100, LayerMask::GetMask("Character"),
          QTI::UseGlobal, "Mob", 4.5f, {0, 0, -1}},
-        {"cylinder side", {5, 1, 8}, {0, 0, -1}, 100, def, QTI::UseGlobal, "Drum", 2.5f, {0, 0, 1}},
-        {"cylinder top", {5, 4, 5}, {0, -1, 0}, 100, def, QTI::UseGlobal, "Drum", 2, {0, 1, 0}},
+        {"cylinder side", {8, 1, 8}, {0, 0, -1}, 100, def, QTI::UseGlobal, "Drum", 2.5f, {0, 0, 1}},
+        {"cylinder top", {8, 4, 5}, {0, -1, 0}, 100, def, QTI::UseGlobal, "Drum", 2, {0, 1, 0}},
+        {"from outside the stage", {0, 1, -100}, {0, 0, 1}, 200, def, QTI::UseGlobal, "Wall", 104.5f, {0, 0, -1}},
+        {"diagonal across the stage", {-15, 1, -15}, {1, 0, 1}, 100, def, QTI::UseGlobal, "Wall",
+         19.5f * std::sqrt(2.0f), {0, 0, -1}},
         {"zero direction", {0, 1, 0}, {0, 0, 0}, 100, all, QTI::Collide, nullptr, 0, {}},
         {"nothing on the mask", {0, 1, 0}, {0, 0, 1}, 100, 0, QTI::Collide, nullptr, 0, {}},
     };
@@ -219,6 +223,11 @@ TEST_F(PhysicsQueryTest, OverlapsKeepTheFirstCollidersAndCountTheRest) {
     n = Physics::OverlapSphereNonAlloc({5, 1, 0}, 0.1f, buffer);  // inside the pillar
     ASSERT_EQ(n, 1);
     EXPECT_EQ(buffer[0], pillar);
+    // The mesh ground: touched by its triangles, not by its bounding box.
+    n = Physics::OverlapSphereNonAlloc({3, 0.2f, 3}, 0.3f, buffer, LayerMask::GetMask("Default"));
+    ASSERT_EQ(n, 1);
+    EXPECT_EQ(buffer[0], ground);
+    EXPECT_EQ(Physics::OverlapSphereNonAlloc({3, 0.5f, 3}, 0.3f, buffer, LayerMask::GetMask("Default")), 0);
     // Triggers only when asked.
     EXPECT_EQ(Physics::OverlapSphereNonAlloc({0, 1, -5}, 0.5f, buffer), 0);
     EXPECT_EQ(Physics::OverlapSphereNonAlloc({0, 1, -5}, 0.5f, buffer, Physics::AllLayers, QTI::Collide), 1);
@@ -251,9 +260,9 @@ TEST_F(PhysicsQueryTest, ClosestPointsOfEachShape) {
         {"sphere", pillar, {8, 1, 0}, {6, 1, 0}},
         {"capsule cap", mob, {-5, 5, 5}, {-5, 2, 5}},
         {"capsule side", mob, {-3, 1, 5}, {-4.5f, 1, 5}},
-        {"cylinder end", drum, {5, 5, 5}, {5, 2, 5}},
-        {"cylinder side", drum, {7, 1.5f, 5}, {5.5f, 1.5f, 5}},
-        {"cylinder rim", drum, {7, 3, 5}, {5.5f, 2, 5}},
+        {"cylinder end", drum, {8, 5, 5}, {8, 2, 5}},
+        {"cylinder side", drum, {10, 1.5f, 5}, {8.5f, 1.5f, 5}},
+        {"cylinder rim", drum, {10, 3, 5}, {8.5f, 2, 5}},
         {"mesh", ground, {3, 2, 4}, {3, 0, 4}},
         {"scaled box", scaled, {35, 0, 0}, {31, 0, 0}},
     };

@@ -96,16 +96,24 @@ TEST_F(PhysicsTriggerTest, PairsFormInTheOrderTheCollidersWereMade) {
                                                                  "Second:Enter:Mover", "Mover:Enter:Second"}));
 }
 
-TEST_F(PhysicsTriggerTest, AColliderThatGoesAwayExitsAtOnce) {
+TEST_F(PhysicsTriggerTest, AColliderThatGoesAwayExits) {
     struct Case {
         const char* what;
         void (*remove)(Phys::SphereCollider*);
+        bool atOnce;             // destroyed: while it can still be named; else at the next step
         const char* moverHears;  // nullptr: the mover's own behaviours are off or going
     };
     const Case cases[] = {
-        {"disabled", [](Phys::SphereCollider* s) { s->SetEnabled(false); }, "Mover:Exit:Zone"},
-        {"deactivated", [](Phys::SphereCollider* s) { s->gameObject()->SetActive(false); }, nullptr},
-        {"destroyed", [](Phys::SphereCollider* s) { Platform::Core::Object::DestroyImmediate(s->gameObject()); }, nullptr},
+        {"disabled", [](Phys::SphereCollider* s) { s->SetEnabled(false); }, false, "Mover:Exit:Zone"},
+        {"deactivated", [](Phys::SphereCollider* s) { s->gameObject()->SetActive(false); }, false, nullptr},
+        {"destroyed", [](Phys::SphereCollider* s) { Platform::Core::Object::DestroyImmediate(s->gameObject()); }, true,
+         nullptr},
+        {"disabled, then destroyed",
+         [](Phys::SphereCollider* s) {
+             s->SetEnabled(false);
+             Platform::Core::Object::DestroyImmediate(s->gameObject());
+         },
+         true, nullptr},
     };
     Zone("Zone", {0, 1, 0});
     for (const auto& c : cases) {
@@ -115,12 +123,32 @@ TEST_F(PhysicsTriggerTest, AColliderThatGoesAwayExitsAtOnce) {
         c.remove(mover.get());
         std::vector<std::string> expected{"Zone:Exit:Mover"};
         if (c.moverHears) expected.push_back(c.moverHears);
+        if (!c.atOnce) {
+            EXPECT_TRUE(Take().empty()) << c.what;
+            Step();
+        }
         EXPECT_EQ(Take(), expected) << c.what;
         Step();
         EXPECT_TRUE(Take().empty()) << c.what;
         if (auto* left = mover.get()) Platform::Core::Object::DestroyImmediate(left->gameObject());
         Take();
     }
+}
+
+TEST_F(PhysicsTriggerTest, SwitchingAColliderOffAndOnWithinAFrameKeepsItsPairs) {
+    Zone("Zone", {0, 1, 0});
+    auto* go = StageObject("Runner", {0, 0, 0.2f}, LayerMask::Character);
+    auto* controller = go->AddComponent<Phys::CharacterController>();
+    controller->SetCenter({0, 1, 0});
+    go->AddComponent<TriggerLog>()->log = &log;
+    Step();
+    EXPECT_EQ(Without(Take(), "Stay"), (std::vector<std::string>{"Zone:Enter:Runner", "Runner:Enter:Zone"}));
+    // A teleport: the controller goes off, the object moves within the zone, the controller comes back.
+    controller->SetEnabled(false);
+    go->transform()->SetPosition({0, 0, -0.2f});
+    controller->SetEnabled(true);
+    Step();
+    EXPECT_EQ(Without(Take(), "Stay"), std::vector<std::string>{});
 }
 
 TEST_F(PhysicsTriggerTest, StillCollidersAndIgnoredLayersMakeNoPairs) {
