@@ -117,10 +117,11 @@ WrapMode ReadWrapMode(const Reader& reader) {
     reader.Fail("has an unknown wrapMode \"" + text + "\"");
 }
 
-std::shared_ptr<AnimationClip> ClipFrom(const AssetSource& source, const json& object, const std::string& where) {
+std::shared_ptr<AnimationClip> ClipFrom(const AssetSource& source, const json& object, const std::string& where,
+                                        const std::string& fallbackName) {
     const Reader reader(source, object, where, {"name", "length", "loop", "wrapMode", "curves", "events"});
     auto clip = std::make_shared<AnimationClip>();
-    clip->name = reader.Name("name", false, source.address);
+    clip->name = reader.Name("name", false, fallbackName);
     if (!reader.Has("length")) reader.Fail("has no \"length\"");
     clip->length = reader.Number("length", 0, AnimationAssets::kMaxSeconds, 1);
     if (clip->length <= 0) reader.Fail("has a length of 0");
@@ -170,8 +171,9 @@ std::shared_ptr<AnimationClip> ClipFrom(const AssetSource& source, const json& o
 }
 
 // A clip by address, or written in place.
-std::shared_ptr<const AnimationClip> ClipReference(const AssetSource& source, const json& value, const std::string& where) {
-    if (value.is_object()) return ClipFrom(source, value, where + " clip");
+std::shared_ptr<const AnimationClip> ClipReference(const AssetSource& source, const json& value, const std::string& where,
+                                                   const std::string& fallbackName) {
+    if (value.is_object()) return ClipFrom(source, value, where + " clip", fallbackName);
     if (!value.is_string() || value.get<std::string>().empty() || value.get<std::string>().size() > AnimationAssets::kMaxPathLength)
         Refuse(source, where + " names its clip neither by address nor in place");
     const auto address = value.get<std::string>();
@@ -193,7 +195,7 @@ AnimatorControllerParameterType ParameterType(const Reader& reader) {
 }  // namespace
 
 std::shared_ptr<AnimationClip> AnimationAssets::ReadClip(const AssetSource& source) {
-    return ClipFrom(source, ParseBounded(source), "the clip");
+    return ClipFrom(source, ParseBounded(source), "the clip", source.address);
 }
 
 std::shared_ptr<AnimatorController> AnimationAssets::ReadController(const AssetSource& source) {
@@ -251,7 +253,7 @@ std::shared_ptr<AnimatorController> AnimationAssets::ReadController(const AssetS
             entry.name = state.Name("name");
             for (const auto& other : read.states)
                 if (other.name == entry.name) state.Fail("repeats the name \"" + entry.name + "\"");
-            if (state.Has("clip")) entry.clip = ClipReference(source, state.Get("clip"), at);
+            if (state.Has("clip")) entry.clip = ClipReference(source, state.Get("clip"), at, entry.name);
             entry.speed = state.Number("speed", -kMaxSpeed, kMaxSpeed, 1);
             entry.speedParameter = state.Name("speedParameter", false);
             if (!entry.speedParameter.empty() && !isFloatParameter(entry.speedParameter))
@@ -304,7 +306,7 @@ std::shared_ptr<AnimatorOverrideController> AnimationAssets::ReadOverrideControl
             const Reader entry(source, (*overrides)[i], where, {"original", "clip"});
             const auto original = entry.Name("original");
             if (!entry.Has("clip")) entry.Fail("has no \"clip\"");
-            if (!result->SetOverride(original, ClipReference(source, entry.Get("clip"), where)))
+            if (!result->SetOverride(original, ClipReference(source, entry.Get("clip"), where, original)))
                 entry.Fail("overrides \"" + original + "\", a clip the controller does not play");
         }
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <optional>
 #include <utility>
 
@@ -61,6 +62,7 @@ struct AnimationBindings::Target {
     IAnimatable* animatable = nullptr;
     std::string property;
     float rest = 0;
+    float restWhole[4] = {0, 0, 0, 1};  // the whole rotation at rest, for the channels not animated
 
     std::optional<float> Read() const {
         if (kind == Kind::Float) {
@@ -140,6 +142,13 @@ int AnimationBindings::TargetOf(GameObject* root, const std::string& path, const
         }
         if (target.transform || target.animatable) {
             target.rest = target.Read().value_or(0.0f);
+            if (target.kind == Target::Kind::Rotation) {
+                const Quaternion q = go->transform()->localRotation();
+                target.restWhole[0] = q.x, target.restWhole[1] = q.y, target.restWhole[2] = q.z, target.restWhole[3] = q.w;
+            } else if (target.kind == Target::Kind::Euler) {
+                const Vector3 e = go->transform()->localEulerAngles();
+                target.restWhole[0] = e.x, target.restWhole[1] = e.y, target.restWhole[2] = e.z;
+            }
             index = static_cast<int>(targets_.size());
             targets_.push_back(std::move(target));
         }
@@ -255,7 +264,10 @@ void AnimationSampler::Apply(GameObject* root, const std::vector<Group>& groups,
                                [&](const Pending& p) { return p.transform == t && p.kind == target.kind; });
         if (it == pending.end()) {
             Pending p{t, target.kind, {}};
-            if (target.kind == Target::Kind::Euler) {
+            if (b.blendFromRest_) {
+                // Channels no clip animates keep their rest value, not last frame's normalised one.
+                std::copy(std::begin(target.restWhole), std::end(target.restWhole), p.value);
+            } else if (target.kind == Target::Kind::Euler) {
                 const Vector3 e = t->localEulerAngles();
                 p.value[0] = e.x, p.value[1] = e.y, p.value[2] = e.z;
             } else {

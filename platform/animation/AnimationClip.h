@@ -40,7 +40,7 @@ struct AnimationEvent {
     int intParameter = 0;
 };
 
-// A named piece of animation of a fixed length, with curves on float properties and events.
+// A named stretch of animation of a fixed length, with curves on float properties and events.
 struct AnimationClip {
     std::string name;
     float length = 1.0f;  // seconds
@@ -69,6 +69,8 @@ public:
     AnimationBindings& operator=(const AnimationBindings&) = delete;
 
     void Clear();
+    // Forgets which clips were seen (before the clips may go), keeping the targets and their rest values.
+    void ForgetClips() { clips_.clear(); }
     // With it, a property no group below animates starts from the value it had when first bound
     // (its rest value) instead of its value now, so that partial weights do not drift frame by frame,
     // and a property bound before that nothing animates now is put back to its rest value.

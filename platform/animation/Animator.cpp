@@ -127,6 +127,8 @@ void Animator::Bind() const {
     const bool sameMachine = r.hasBound && machine && machine == r.machine;
     r.hasBound = true;
     r.bound = runtimeAnimatorController;
+    // The rest pose stays the object's; which clip moves what is learnt again.
+    r.bindings.ForgetClips();
     auto clipOf = [&](int layer, int index) -> std::shared_ptr<const AnimationClip> {
         if (!machine || index < 0) return nullptr;
         return runtimeAnimatorController->ResolveClip(machine->LayerStates(layer)[static_cast<std::size_t>(index)].clip);
@@ -140,7 +142,6 @@ void Animator::Bind() const {
         return;
     }
     r.machine = machine;
-    r.bindings.Clear();
     r.layers.assign(machine ? static_cast<std::size_t>(machine->layerCount()) : 1u, Runtime::Layer{});
     if (machine) {
         for (int l = 0; l < machine->layerCount(); ++l) {

@@ -156,7 +156,8 @@ public:
     // The transform of that name in the animator's hierarchy (depth first, inactive ones too), or
     // null; found once and kept while it lives.
     Platform::Core::Transform* GetBoneTransform(const std::string& name) const;
-    // Forgets what the curves and bone names were bound to (after the hierarchy changed).
+    // Forgets what the curves and bone names were bound to (after the hierarchy changed); the
+    // pose at the next binding becomes the rest pose.
     void Rebind();
 
     int ExecutionOrder() const override;

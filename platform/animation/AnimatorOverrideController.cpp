@@ -4,18 +4,6 @@
 
 namespace Platform::Animation {
 
-std::vector<std::shared_ptr<const AnimationClip>> RuntimeAnimatorController::animationClips() const {
-    std::vector<std::shared_ptr<const AnimationClip>> clips;
-    const auto* machine = stateMachine();
-    if (!machine) return clips;
-    for (int layer = 0; layer < machine->layerCount(); ++layer)
-        for (const auto& state : machine->LayerStates(layer)) {
-            auto clip = ResolveClip(state.clip);
-            if (clip && std::find(clips.begin(), clips.end(), clip) == clips.end()) clips.push_back(std::move(clip));
-        }
-    return clips;
-}
-
 bool AnimatorOverrideController::SetOverride(const std::string& originalName, std::shared_ptr<const AnimationClip> clip) {
     // The base's own clip of that name, before any override of ours.
     std::shared_ptr<const AnimationClip> original;

@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "platform/animation/AnimationAssets.h"
+#include "platform/animation/Animator.h"
 #include "platform/assets/Addressables.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
 #include "tests/testing/EngineFixture.h"
 
 namespace {
@@ -77,6 +80,7 @@ TEST_F(AnimationAssetsTest, AControllerReadsItsLayersStatesParametersAndClips) {
     EXPECT_FLOAT_EQ(run.clip->events[0].floatParameter, 0.5f);
     EXPECT_EQ(run.clip->events[1].intParameter, 2);
     EXPECT_FLOAT_EQ(controller->states[0].clip->length, 1.0f);  // written in place
+    EXPECT_EQ(controller->states[0].clip->name, "Idle");
     EXPECT_EQ(controller->LayerName(1), "Stagger");
     EXPECT_FLOAT_EQ(controller->LayerDefaultWeight(1), 0.25f);
     EXPECT_FALSE(controller->LayerStates(1)[0].clip);
@@ -175,6 +179,19 @@ TEST_F(AnimationAssetsLoadTest, AControllerLoadsByAddressWithTheClipsItNames) {
     ASSERT_TRUE(controller->stateMachine());
     EXPECT_EQ(controller->stateMachine()->states[1].clip->name, "Run");
     EXPECT_EQ(controller->stateMachine()->states[1].clip->events.size(), 2u);
+
+    // Played: the default state "Run" at 1.5 × SpeedMultiplier (1) turns the spine.
+    auto* body = Platform::Core::GameObject::Create("Body");
+    auto* spine = Platform::Core::GameObject::Create("Spine", Platform::Core::GameObject::Create("Hips", body->transform())->transform());
+    auto* animator = body->AddComponent<Animator>();
+    animator->runtimeAnimatorController = controller;
+    RunFrames(12);  // 0.2 s: 0.3 s into the clip
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Base Layer.Run"));
+    const auto expected = Platform::Math::Quaternion::Normalize({0, 0.15f, 0, 1});
+    EXPECT_NEAR(Platform::Math::Quaternion::Angle(spine->transform()->localRotation(), expected), 0.0f, 0.1f)
+        << spine->transform()->localRotation() << " at " << animator->GetCurrentAnimatorStateInfo(0).normalizedTime;
+    EXPECT_EQ(animator->GetLayerIndex("Stagger"), 1);
+    EXPECT_FLOAT_EQ(animator->GetLayerWeight(1), 0.25f);
 }
 
 }  // namespace

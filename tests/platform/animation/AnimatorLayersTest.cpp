@@ -154,6 +154,19 @@ TEST_F(AnimatorLayersTest, PlayStartsAtANormalisedTimeAndNegativeInfinityGoesOn)
     EXPECT_FALSE(animator->GetCurrentAnimatorStateInfo(0).loop);
     animator->Play("Idle", 0, -std::numeric_limits<float>::infinity());
     EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.0f);
+
+    // Kept while disabled when asked to; otherwise enabling starts over.
+    animator->keepAnimatorStateOnDisable = true;
+    animator->Play("Open", 0, 0.5f);
+    animator->SetEnabled(false);
+    RunFrames(5);
+    animator->SetEnabled(true);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Open"));
+    EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.5f);
+    animator->keepAnimatorStateOnDisable = false;
+    animator->SetEnabled(false);
+    animator->SetEnabled(true);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
 }
 
 TEST_F(AnimatorLayersTest, LaterLayersOverrideTheLayersBelowByTheirWeight) {
