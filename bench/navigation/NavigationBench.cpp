@@ -35,17 +35,17 @@ void Box(NavMeshBuildSource& s, Vector3 a, Vector3 b) {
     Quad(s, {a.x, a.y, b.z}, dx, dy, Vector3::forward());
 }
 
-// A stage of 80 x 80: outer walls, a ring of inner walls with gaps, 24 crates, and four raised
-// platforms with ramps; the floor is a grid of 1 x 1 quads, as a tessellated terrain would be.
-std::vector<NavMeshBuildSource> BenchStage() {
+// A square stage (80 x 80 unless asked otherwise; the inner parts are placed for 80): outer walls,
+// a ring of inner walls with gaps, 24 crates and four raised platforms with ramps; the floor is a
+// grid of 1 x 1 quads, as a tessellated terrain would be.
+std::vector<NavMeshBuildSource> BenchStage(float side = 80) {
     NavMeshBuildSource s;
-    constexpr float kSize = 80;
-    for (int z = 0; z < kSize; ++z)
-        for (int x = 0; x < kSize; ++x) Quad(s, {float(x), 0, float(z)}, {1, 0, 0}, {0, 0, 1}, Vector3::up());
-    Box(s, {-1, 0, -1}, {kSize + 1, 4, 0});
-    Box(s, {-1, 0, kSize}, {kSize + 1, 4, kSize + 1});
-    Box(s, {-1, 0, 0}, {0, 4, kSize});
-    Box(s, {kSize, 0, 0}, {kSize + 1, 4, kSize});
+    for (int z = 0; z < side; ++z)
+        for (int x = 0; x < side; ++x) Quad(s, {float(x), 0, float(z)}, {1, 0, 0}, {0, 0, 1}, Vector3::up());
+    Box(s, {-1, 0, -1}, {side + 1, 4, 0});
+    Box(s, {-1, 0, side}, {side + 1, 4, side + 1});
+    Box(s, {-1, 0, 0}, {0, 4, side});
+    Box(s, {side, 0, 0}, {side + 1, 4, side});
     Box(s, {20, 0, 20}, {36, 3, 21});
     Box(s, {44, 0, 20}, {60, 3, 21});
     Box(s, {20, 0, 59}, {36, 3, 60});
@@ -69,7 +69,7 @@ std::vector<NavMeshBuildSource> BenchStage() {
 }
 
 void BM_BakeStage(benchmark::State& state) {
-    const auto stage = BenchStage();
+    const auto stage = BenchStage(state.range(0));
     const auto settings = NavMesh::GetSettingsByID(0);
     for (auto _ : state) {
         auto data = NavMeshBuilder::BuildNavMeshData(settings, stage);
@@ -78,7 +78,7 @@ void BM_BakeStage(benchmark::State& state) {
     }
     state.counters["triangles"] = static_cast<double>(stage[0].indices.size() / 3);
 }
-BENCHMARK(BM_BakeStage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BakeStage)->Arg(80)->Arg(120)->Unit(benchmark::kMillisecond);
 
 // 25 agents, each given a new destination every 0.5 s (staggered), one engine frame a tick.
 void BM_AgentsTick(benchmark::State& state) {

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/math/Quaternion.h"
@@ -19,7 +20,7 @@ using Platform::Math::Vector3;
 
 namespace {
 
-constexpr int kMaxPathPolys = 256;
+constexpr int kMaxPathPolys = 1024;  // as many as a path query visits
 constexpr int kMaxCorners = 16;
 constexpr float kArrived = 0.01f;       // the corridor's own "at the corner" distance
 constexpr float kMovedExternally = 1e-4f;
@@ -31,9 +32,16 @@ float Horizontal(const Vector3& a, const Vector3& b) {
     return std::sqrt(dx * dx + dz * dz);
 }
 
+// At the point, not above or below it on another floor.
+bool AtPoint(const Vector3& position, const Vector3& point, float agentHeight) {
+    return Horizontal(position, point) <= kArrived && std::fabs(position.y - point.y) <= agentHeight * 0.5f;
+}
+
 }  // namespace
 
 struct NavMeshAgent::State {
+    // The engine the agent lives in: its meshes are the agent's, whichever engine is current.
+    Platform::Core::Engine* engine = nullptr;
     dtPathCorridor corridor;
     dtQueryFilter filter;
     NavMeshWorld* world = nullptr;
@@ -89,7 +97,8 @@ NavMeshAgent::~NavMeshAgent() = default;
 
 void NavMeshAgent::Locate(const Vector3& position) {
     auto& s = *state_;
-    s.world = NavMeshWorld::Current();
+    if (!s.engine) s.engine = Platform::Core::Engine::Current();
+    s.world = s.engine ? NavMeshWorld::Of(*s.engine) : nullptr;
     s.surface = s.world ? s.world->Find(agentTypeID) : nullptr;
     s.generation = s.world ? s.world->generation() : 0;
     s.surfaceType = agentTypeID;
@@ -259,7 +268,7 @@ void NavMeshAgent::Steer(float deltaTime) {
         if (count == 0 || !(flags[count - 1] & DT_STRAIGHTPATH_END)) total += Vector3::Distance(at, s.target);
         return total;
     };
-    if (n == 0 && Horizontal(s.position, s.target) <= kArrived) {
+    if (n == 0 && AtPoint(s.position, s.target, height)) {
         s.remaining = 0;
         s.desired = s.velocity = Vector3::zero();
         return;
@@ -292,7 +301,7 @@ void NavMeshAgent::Steer(float deltaTime) {
     s.corridor.movePosition(&to.x, s.query(), &s.filter);
     s.position = ToVector(s.corridor.getPos());
     s.velocity = deltaTime > 0 ? (s.position - before) / deltaTime : Vector3::zero();
-    if (Horizontal(s.position, s.target) <= kArrived) {
+    if (AtPoint(s.position, s.target, height)) {
         s.position = s.target;
         s.remaining = 0;
         s.velocity = s.desired = Vector3::zero();

@@ -53,6 +53,15 @@ TEST_F(EnginesTest, EachEngineSeesOnlyItsOwnMeshes) {
     EXPECT_LT(Vector3::Distance(local->transform()->position(), {5, 0, 20}), 0.1f);
     EXPECT_LT(Vector3::Distance(stranger->transform()->position(), {20, 0, 5}), 0.1f);
 
+    // An agent answers from its own engine's meshes whichever engine is current.
+    NavMesh::RemoveAllNavMeshData();  // the other engine's
+    EXPECT_TRUE(local->Warp({40, 0, 40}));
+    EXPECT_TRUE(local->SetDestination({45, 0, 40}));
+    other->RunFrames(1);
+    EXPECT_FALSE(stranger->isOnNavMesh());
+    first.RunFrames(1);
+    EXPECT_TRUE(local->hasPath());
+
     // Shutting one down leaves the other's mesh.
     other.reset();
     EngineScope scope(first);
