@@ -155,7 +155,7 @@ TEST_P(StageSceneTest, ItsCollidersStandInTheCollisionWorld) {
 
     // A ray down in the open lands on the ground, whose surface the hit names.
     Platform::Physics::RaycastHit hit;
-    ASSERT_TRUE(Physics::Raycast({-5, 10, -10}, {0, -1, 0}, hit, 20.0f));
+    ASSERT_TRUE(Physics::Raycast({0, 10, -18}, {0, -1, 0}, hit, 20.0f));
     EXPECT_EQ(hit.collider, ground);
     EXPECT_NEAR(hit.point.y, 0.0f, 1e-3f);
 
