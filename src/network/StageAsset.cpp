@@ -48,7 +48,7 @@ namespace {
 
 enum class FieldType { Bool, Number, Int, String, Address, Path, Paths, Role, Numbers };
 
-struct FieldSpec {
+struct FieldRule {
     const char* name;
     FieldType type;
     StageFieldValue fallback;
@@ -58,15 +58,15 @@ struct FieldSpec {
     std::size_t minCount = 0;  // lists
 };
 
-struct KindSpec {
+struct KindRule {
     const char* kind;
-    std::vector<FieldSpec> fields;
+    std::vector<FieldRule> fields;
 };
 
-const std::vector<KindSpec>& Kinds() {
+const std::vector<KindRule>& Kinds() {
     using F = FieldType;
     using Paths = std::vector<std::string>;
-    static const std::vector<KindSpec> kinds = {
+    static const std::vector<KindRule> kinds = {
         {"SpawnPoint", {{"targetRole", F::Role, std::string("Killer")}}},
         {"SpawnPointGroup", {{"targetRole", F::Role, std::string("Survivor")}, {"spawnPoints", F::Paths, Paths{}}}},
         {"TreasureSpawnPoint", {}},
@@ -108,9 +108,9 @@ const std::vector<KindSpec>& Kinds() {
     return kinds;
 }
 
-const KindSpec* FindKind(const std::string& kind) {
-    for (const auto& spec : Kinds())
-        if (kind == spec.kind) return &spec;
+const KindRule* FindKind(const std::string& kind) {
+    for (const auto& rule : Kinds())
+        if (kind == rule.kind) return &rule;
     return nullptr;
 }
 
@@ -121,35 +121,35 @@ struct Reader : StageAssetDetail::JsonReader {
     // Path fields to check once every object is known: (object path, field, target path).
     std::vector<std::tuple<std::string, std::string, std::string>> references;
 
-    void Field(const FieldSpec& spec, const json& value, const std::string& where, const std::string& objectPath, StageFields& fields) {
-        const std::string at = where + ".fields." + spec.name;
+    void Field(const FieldRule& rule, const json& value, const std::string& where, const std::string& objectPath, StageFields& fields) {
+        const std::string at = where + ".fields." + rule.name;
         auto roleName = [&](const json& v, const std::string& w) {
             auto text = String(v, w);
             if (!EnumFromName<SharedModels::PlayerRole>(text)) Fail(w, "unknown role \"" + text + "\"");
             return text;
         };
-        switch (spec.type) {
+        switch (rule.type) {
         case FieldType::Bool:
-            fields.Set(spec.name, Bool(value, at));
+            fields.Set(rule.name, Bool(value, at));
             break;
         case FieldType::Number:
-            fields.Set(spec.name, static_cast<double>(Number(value, at, spec.min, spec.max)));
+            fields.Set(rule.name, static_cast<double>(Number(value, at, rule.min, rule.max)));
             break;
         case FieldType::Int:
             if (!value.is_number_integer()) Fail(at, "not a whole number");
-            fields.Set(spec.name, static_cast<double>(Number(value, at, spec.min, spec.max)));
+            fields.Set(rule.name, static_cast<double>(Number(value, at, rule.min, rule.max)));
             break;
         case FieldType::String:
         case FieldType::Address:
-            fields.Set(spec.name, String(value, at));
+            fields.Set(rule.name, String(value, at));
             break;
         case FieldType::Role:
-            fields.Set(spec.name, roleName(value, at));
+            fields.Set(rule.name, roleName(value, at));
             break;
         case FieldType::Path: {
             auto target = String(value, at);
-            if (!target.empty()) references.emplace_back(objectPath, spec.name, target);
-            fields.Set(spec.name, target);
+            if (!target.empty()) references.emplace_back(objectPath, rule.name, target);
+            fields.Set(rule.name, target);
             break;
         }
         case FieldType::Paths: {
@@ -159,41 +159,41 @@ struct Reader : StageAssetDetail::JsonReader {
                 const auto item = at + "[" + std::to_string(i) + "]";
                 auto target = String(list[i], item);
                 if (target.empty()) Fail(item, "an empty path");
-                references.emplace_back(objectPath, spec.name, target);
+                references.emplace_back(objectPath, rule.name, target);
                 entries.push_back(std::move(target));
             }
-            if (entries.size() < spec.minCount) Fail(at, "needs at least " + std::to_string(spec.minCount) + " entries");
-            fields.Set(spec.name, std::move(entries));
+            if (entries.size() < rule.minCount) Fail(at, "needs at least " + std::to_string(rule.minCount) + " entries");
+            fields.Set(rule.name, std::move(entries));
             break;
         }
         case FieldType::Numbers: {
             const auto& list = Array(value, at, StageAssetLimits::MaxListLength);
             std::vector<double> numbers;
             for (std::size_t i = 0; i < list.size(); ++i)
-                numbers.push_back(Number(list[i], at + "[" + std::to_string(i) + "]", spec.min, spec.max));
-            if (numbers.size() < spec.minCount) Fail(at, "needs at least " + std::to_string(spec.minCount) + " numbers");
-            fields.Set(spec.name, std::move(numbers));
+                numbers.push_back(Number(list[i], at + "[" + std::to_string(i) + "]", rule.min, rule.max));
+            if (numbers.size() < rule.minCount) Fail(at, "needs at least " + std::to_string(rule.minCount) + " numbers");
+            fields.Set(rule.name, std::move(numbers));
             break;
         }
         }
     }
 
-    void Fields(const KindSpec& kind, const json* value, const std::string& where, const std::string& objectPath, StageFields& fields) {
+    void Fields(const KindRule& kind, const json* value, const std::string& where, const std::string& objectPath, StageFields& fields) {
         if (value) {
             if (!value->is_object()) Fail(where + ".fields", "not an object");
             if (value->size() > StageAssetLimits::MaxFields) Fail(where + ".fields", "too many fields");
             for (const auto& [key, _] : value->items()) {
                 bool known = false;
-                for (const auto& spec : kind.fields) known = known || key == spec.name;
+                for (const auto& rule : kind.fields) known = known || key == rule.name;
                 if (!known) Fail(where + ".fields", "\"" + key + "\" is no field of " + kind.kind);
             }
         }
-        for (const auto& spec : kind.fields) {
-            if (value && value->contains(spec.name)) {
-                Field(spec, (*value)[spec.name], where, objectPath, fields);
+        for (const auto& rule : kind.fields) {
+            if (value && value->contains(rule.name)) {
+                Field(rule, (*value)[rule.name], where, objectPath, fields);
             } else {
-                if (spec.required) Fail(where + ".fields", kind.kind + std::string(" needs \"") + spec.name + "\"");
-                fields.Set(spec.name, spec.fallback);
+                if (rule.required) Fail(where + ".fields", kind.kind + std::string(" needs \"") + rule.name + "\"");
+                fields.Set(rule.name, rule.fallback);
             }
         }
     }
@@ -234,7 +234,7 @@ struct Reader : StageAssetDetail::JsonReader {
         const json* fields = value.contains("fields") ? &value["fields"] : nullptr;
         if (value.contains("kind")) {
             object.kind = String(value["kind"], at + ".kind");
-            const KindSpec* kind = FindKind(object.kind);
+            const KindRule* kind = FindKind(object.kind);
             if (!kind) Fail(at + ".kind", "unknown kind \"" + object.kind + "\"");
             Fields(*kind, fields, at, path, object.fields);
         } else if (fields) {
@@ -268,7 +268,7 @@ const StageObject* FindIn(const std::vector<StageObject>& objects, std::string_v
 
 std::vector<std::string> StageObjectKinds() {
     std::vector<std::string> kinds;
-    for (const auto& spec : Kinds()) kinds.emplace_back(spec.kind);
+    for (const auto& rule : Kinds()) kinds.emplace_back(rule.kind);
     return kinds;
 }
 
