@@ -17,6 +17,7 @@
 #include "platform/scenes/SceneManager.h"
 #include "platform/scenes/SceneRegistry.h"
 #include <fstream>
+#include "src/battle/character/PhysicsAttributeExtension.h"
 #include "src/battle/character/SimplePhysicsAttribute.h"
 #include "src/network/PlacedNetworkObjectTool.h"
 #include "src/network/StageColliders.h"
@@ -137,10 +138,10 @@ TEST_P(StageSceneTest, SurfacesCarryTheirMaterialAndLayer) {
     for (auto* go : engine->AllGameObjects())
         if (go->name() == "Water" && go->layer() == Network::StageLayer("Water")) water = go;
     ASSERT_NE(water, nullptr);
-    EXPECT_EQ(Battle::GetPhysicsAttributeType(water->transform(), {0.5f, 0.5f}), Battle::PhysicsAttributeType::Water);
+    EXPECT_EQ(Battle::PhysicsAttributeExtension::GetPhysicsAttributeType(water->transform(), {0.5f, 0.5f}), Battle::PhysicsAttributeType::Water);
     auto* basin = water->transform()->parent()->Find("Basin");
     ASSERT_NE(basin, nullptr);
-    EXPECT_EQ(Battle::GetPhysicsAttributeType(basin, {0, 0}), Battle::PhysicsAttributeType::Stone);
+    EXPECT_EQ(Battle::PhysicsAttributeExtension::GetPhysicsAttributeType(basin, {0, 0}), Battle::PhysicsAttributeType::Stone);
     EXPECT_LT(basin->position().y, water->transform()->position().y);
 }
 
@@ -178,10 +179,10 @@ TEST_P(StageSceneTest, ItsCollidersStandInTheCollisionWorld) {
     ASSERT_NE(water, nullptr);
     const auto overWater = water->transform()->position() + Platform::Math::Vector3(0, 3, 0);
     ASSERT_TRUE(Physics::Raycast(overWater, {0, -1, 0}, hit, 10.0f, Platform::Core::LayerMask::GetMask("Water")));
-    EXPECT_EQ(Battle::GetPhysicsAttributeType(hit.collider, hit.textureCoord), Battle::PhysicsAttributeType::Water);
+    EXPECT_EQ(Battle::PhysicsAttributeExtension::GetPhysicsAttributeType(hit.collider, hit.textureCoord), Battle::PhysicsAttributeType::Water);
     const float surface = hit.point.y;
     ASSERT_TRUE(Physics::Raycast(overWater, {0, -1, 0}, hit, 10.0f, Platform::Core::LayerMask::GetMask("Default")));
-    EXPECT_EQ(Battle::GetPhysicsAttributeType(hit.collider, hit.textureCoord), Battle::PhysicsAttributeType::Stone);
+    EXPECT_EQ(Battle::PhysicsAttributeExtension::GetPhysicsAttributeType(hit.collider, hit.textureCoord), Battle::PhysicsAttributeType::Stone);
     EXPECT_LT(hit.point.y, surface);
 }
 

@@ -15,8 +15,4 @@ public:
     PhysicsAttributeType Get(Platform::Math::Vector2) const override { return type; }
 };
 
-// The material under a hit on `component`: the first IPhysicsAttribute on its object or the
-// nearest parent that has one answers; Animal when none does.
-PhysicsAttributeType GetPhysicsAttributeType(const Platform::Core::Component* component, Platform::Math::Vector2 hitTextureCoord);
-
 }  // namespace Orvik::Battle

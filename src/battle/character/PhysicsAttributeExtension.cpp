@@ -1,10 +1,12 @@
-#include "src/battle/character/SimplePhysicsAttribute.h"
+#include "src/battle/character/PhysicsAttributeExtension.h"
 
 #include "platform/core/GameObject.h"
+#include "src/battle/character/IPhysicsAttribute.h"
 
 namespace Orvik::Battle {
 
-PhysicsAttributeType GetPhysicsAttributeType(const Platform::Core::Component* component, Platform::Math::Vector2 hitTextureCoord) {
+PhysicsAttributeType PhysicsAttributeExtension::GetPhysicsAttributeType(const Platform::Core::Component* component,
+                                                                        Platform::Math::Vector2 hitTextureCoord) {
     if (!component || !component->gameObject()) return PhysicsAttributeType::Animal;
     for (auto* transform = component->gameObject()->transform(); transform; transform = transform->parent()) {
         for (const auto& candidate : transform->gameObject()->components())
