@@ -11,7 +11,10 @@ namespace {
 
 constexpr float kPi = 3.14159265358979f;
 
-Vector3 Abs(const Vector3& v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
+// Sizes and scales: non-finite numbers count as 0, so a bad value makes an empty shape rather
+// than poison the broadphase.
+float Size(float v) { return std::isfinite(v) ? std::fabs(v) : 0.0f; }
+Vector3 Abs(const Vector3& v) { return {Size(v.x), Size(v.y), Size(v.z)}; }
 
 float Axis(const Vector3& v, int i) { return i == 0 ? v.x : (i == 1 ? v.y : v.z); }
 
@@ -21,8 +24,8 @@ Vector3 AxisVector(int i) { return i == 0 ? Vector3::right() : (i == 1 ? Vector3
 std::pair<float, float> RoundDims(const ColliderShape& d, const Vector3& scale) {
     Vector3 s = Abs(scale);
     int a = (d.direction + 1) % 3, b = (d.direction + 2) % 3;
-    float radius = std::max(0.0f, d.radius) * std::max(Axis(s, a), Axis(s, b));
-    float height = std::max(0.0f, d.height) * Axis(s, d.direction);
+    float radius = Size(d.radius) * std::max(Axis(s, a), Axis(s, b));
+    float height = Size(d.height) * Axis(s, d.direction);
     return {radius, height};
 }
 
@@ -208,6 +211,61 @@ bool RayPrimitive(const ColliderShape& d, const Vector3& scale, const Vector3& p
     return true;
 }
 
+bool RayMesh(const ColliderEntry& e, const Vector3& origin, const Vector3& direction, float maxDistance,
+             float& distance, Vector3& normal, int& triangle) {
+    auto* mesh = dynamic_cast<btBvhTriangleMeshShape*>(e.built.shape.get());
+    if (!mesh || !mesh->getOptimizedBvh()) return false;
+    const btTransform& pose = e.object.getWorldTransform();
+    Vector3 from = FromBt(pose.invXform(ToBt(origin)));
+    Vector3 dir = FromBt(pose.getBasis().transpose() * ToBt(direction));
+    // Our own triangle copy and test: the tree walk is Bullet's, the rest skips its per-triangle
+    // locking and callbacks.
+    struct Callback : btNodeOverlapCallback {
+        const BuiltShape* built;
+        Vector3 scale, from, dir;
+        float best;
+        int triangle = -1;
+        Vector3 normal;
+        Vector3 Vertex(int i) const {
+            size_t k = 3 * static_cast<size_t>(i);
+            return Vector3::Scale({built->vertices[k], built->vertices[k + 1], built->vertices[k + 2]}, scale);
+        }
+        void processNode(int, int index) override {
+            size_t k = 3 * static_cast<size_t>(index);
+            Vector3 a = Vertex(built->indices[k]), b = Vertex(built->indices[k + 1]), c = Vertex(built->indices[k + 2]);
+            Vector3 e1 = b - a, e2 = c - a;
+            Vector3 n = Vector3::Cross(e1, e2);
+            if (Vector3::Dot(n, dir) >= 0) return;  // seen from behind or edge on
+            Vector3 pv = Vector3::Cross(dir, e2);
+            float det = Vector3::Dot(e1, pv);
+            if (std::fabs(det) < 1e-12f) return;
+            float inv = 1 / det;
+            Vector3 tv = from - a;
+            float u = Vector3::Dot(tv, pv) * inv;
+            if (u < 0 || u > 1) return;
+            Vector3 qv = Vector3::Cross(tv, e1);
+            float v = Vector3::Dot(dir, qv) * inv;
+            if (v < 0 || u + v > 1) return;
+            float t = Vector3::Dot(e2, qv) * inv;
+            if (t < 0 || t >= best) return;
+            best = t;
+            triangle = index;
+            normal = n;
+        }
+    } cb;
+    cb.built = &e.built;
+    cb.scale = FromBt(mesh->getLocalScaling());
+    cb.from = from;
+    cb.dir = dir;
+    cb.best = maxDistance;
+    mesh->getOptimizedBvh()->reportRayOverlappingNodex(&cb, ToBt(from), ToBt(from + dir * maxDistance));
+    if (cb.triangle < 0) return false;
+    distance = cb.best;
+    normal = FromBt(pose.getBasis() * ToBt(cb.normal.normalized()));
+    triangle = cb.triangle;
+    return true;
+}
+
 bool SphereTouches(const ColliderEntry& e, const Vector3& center, float radius) {
     constexpr float kTolerance = 1e-4f;
     float reach = radius + kTolerance;
@@ -260,7 +318,7 @@ BuiltShape BuildShape(const ColliderShape& d, const Vector3& scale) {
             break;
         }
         case ColliderShape::Kind::Sphere: {
-            float r = std::max(0.0f, d.radius) * std::max({s.x, s.y, s.z});
+            float r = Size(d.radius) * std::max({s.x, s.y, s.z});
             out.shape = std::make_unique<btSphereShape>(r);
             break;
         }
@@ -306,6 +364,8 @@ BuiltShape BuildShape(const ColliderShape& d, const Vector3& scale) {
         }
     }
     out.offset = Vector3::Scale(d.center, scale);
+    if (!std::isfinite(out.offset.x) || !std::isfinite(out.offset.y) || !std::isfinite(out.offset.z))
+        out.offset = Vector3::zero();
     return out;
 }
 

@@ -1,10 +1,14 @@
 #include "platform/physics/Mesh.h"
 
+#include <cmath>
 #include <stdexcept>
 
 namespace Platform::Physics {
 
 void Mesh::SetVertices(std::vector<Platform::Math::Vector3> vertices) {
+    for (const auto& v : vertices)
+        if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z))
+            throw std::invalid_argument("Mesh: a vertex is not a finite number");
     if (!triangles_.empty()) {
         for (int i : triangles_)
             if (i >= static_cast<int>(vertices.size()))

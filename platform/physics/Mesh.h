@@ -15,6 +15,8 @@ public:
     const std::vector<int>& triangles() const { return triangles_; }
     const std::vector<Platform::Math::Vector2>& uv() const { return uv_; }
 
+    // Throws std::invalid_argument on a non-finite coordinate, or when the triangles name vertices
+    // the new list lacks.
     void SetVertices(std::vector<Platform::Math::Vector3> vertices);
     // Throws std::invalid_argument unless the count is a multiple of 3 and every index names a vertex.
     void SetTriangles(std::vector<int> triangles);

@@ -33,10 +33,12 @@ public:
                                std::span<RaycastHit> results, float maxDistance = Infinity,
                                int layerMask = DefaultRaycastLayers, QTI triggers = QTI::UseGlobal);
 
-    // A sphere swept from `origin`; colliders it starts inside are not hit.
+    // A sphere swept from `origin`; colliders it starts in are not hit.
     static bool SphereCast(const Platform::Math::Vector3& origin, float radius,
                            const Platform::Math::Vector3& direction, RaycastHit& hit, float maxDistance = Infinity,
                            int layerMask = DefaultRaycastLayers, QTI triggers = QTI::UseGlobal);
+    // Every collider the swept sphere meets, unsorted; those it starts in are hit at distance 0
+    // with the zero point and the normal against the cast.
     static int SphereCastNonAlloc(const Platform::Math::Vector3& origin, float radius,
                                   const Platform::Math::Vector3& direction, std::span<RaycastHit> results,
                                   float maxDistance = Infinity, int layerMask = DefaultRaycastLayers,

@@ -1,7 +1,5 @@
 #include "platform/physics/PhysicsWorld.h"
 
-#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
-
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -101,45 +99,6 @@ void FillHit(RaycastHit& hit, ColliderEntry& e, const Vector3& point, const Vect
     hit.textureCoord = uv[i0] * wa + uv[i1] * wb + uv[i2] * wc;
 }
 
-struct RayCallback : btCollisionWorld::RayResultCallback {
-    RayCallback(PhysicsWorld::Impl& impl, QueryFilter filter, bool all) : impl(impl), filter(filter), all(all) {
-        m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
-    }
-    struct Result {
-        ColliderEntry* entry;
-        float fraction;
-        btVector3 normal;
-        int triangle;
-    };
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.Accept(EntryOfProxy(impl, proxy)); }
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-        auto* e = impl.EntryOf(r.m_collisionObject);
-        if (!e) return m_closestHitFraction;
-        btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
-                                         : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-        int tri = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-        if (all) {
-            // One hit per collider, its nearest.
-            for (auto& res : results)
-                if (res.entry == e) {
-                    if (r.m_hitFraction < res.fraction) res = {e, r.m_hitFraction, n, tri};
-                    return 1;
-                }
-            results.push_back({e, r.m_hitFraction, n, tri});
-            m_collisionObject = r.m_collisionObject;
-            return 1;
-        }
-        m_closestHitFraction = r.m_hitFraction;
-        m_collisionObject = r.m_collisionObject;
-        results.assign(1, {e, r.m_hitFraction, n, tri});
-        return r.m_hitFraction;
-    }
-    PhysicsWorld::Impl& impl;
-    QueryFilter filter;
-    bool all;
-    std::vector<Result> results;
-};
-
 struct CastCallback : btCollisionWorld::ConvexResultCallback {
     CastCallback(PhysicsWorld::Impl& impl, QueryFilter filter, bool all) : impl(impl), filter(filter), all(all) {}
     struct Result {
@@ -195,6 +154,27 @@ struct OverlapCallback : btCollisionWorld::ContactResultCallback {
 
 void SortBySequence(std::vector<ColliderEntry*>& v) {
     std::sort(v.begin(), v.end(), [](auto* a, auto* b) { return a->sequence < b->sequence; });
+}
+
+// The colliders the filter takes that touch the sphere, by exact distances to each candidate of
+// the broadphase (cheaper than contact generation), unordered.
+std::vector<ColliderEntry*> SphereTouching(PhysicsWorld::Impl& im, const Vector3& center, float radius,
+                                           const QueryFilter& filter) {
+    struct Broad : btBroadphaseAabbCallback {
+        PhysicsWorld::Impl* impl = nullptr;
+        std::vector<ColliderEntry*> found;
+        bool process(const btBroadphaseProxy* proxy) override {
+            if (auto* e = impl->EntryOf(static_cast<const btCollisionObject*>(proxy->m_clientObject))) found.push_back(e);
+            return true;
+        }
+    } broad;
+    broad.impl = &im;
+    btVector3 extent(radius, radius, radius);
+    im.broadphase.aabbTest(ToBt(center) - extent, ToBt(center) + extent, broad);
+    std::vector<ColliderEntry*> touching;
+    for (auto* e : broad.found)
+        if (filter.Accept(e) && SphereTouches(*e, center, radius)) touching.push_back(e);
+    return touching;
 }
 
 // What a callback throws is logged; the other receivers still hear.
@@ -272,6 +252,15 @@ void PhysicsWorld::Impl::SyncEntry(ColliderEntry& e) {
     Vector3 p = t->position();
     Quaternion r = t->rotation();
     Vector3 s = t->lossyScale();
+    if (!Finite(p) || !std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.z) || !std::isfinite(r.w)) {
+        // Not a place: out of the broadphase until it has one again.
+        if (e.inWorld) {
+            world.removeCollisionObject(&e.object);
+            e.inWorld = false;
+            gridDirty = true;
+        }
+        return;
+    }
     bool meshChanged = e.desc.kind == ColliderShape::Kind::Mesh && e.desc.mesh && e.desc.mesh->version() != e.meshVersion;
     bool rebuild = e.shapeDirty || meshChanged || !(s == e.scale);
     bool moved = rebuild || !(p == e.position) || !(r == e.rotation);
@@ -451,13 +440,11 @@ bool PhysicsWorld::Impl::RayEntry(ColliderEntry& e, const Vector3& origin, const
         hit = {&e, t, n, -1};
         return true;
     }
-    RayCallback cb(*this, {this, ~0, true, &e}, false);
-    btTransform from(btQuaternion::getIdentity(), ToBt(origin));
-    btTransform to(btQuaternion::getIdentity(), ToBt(origin + direction * maxDistance));
-    btCollisionWorld::rayTestSingle(from, to, &e.object, e.object.getCollisionShape(), e.object.getWorldTransform(), cb);
-    if (cb.results.empty()) return false;
-    auto& r = cb.results.front();
-    hit = {&e, maxDistance * r.fraction, FromBt(r.normal.safeNormalize()), r.triangle};
+    float t;
+    Vector3 n;
+    int triangle;
+    if (!RayMesh(e, origin, direction, maxDistance, t, n, triangle)) return false;
+    hit = {&e, t, n, triangle};
     return true;
 }
 
@@ -640,8 +627,16 @@ int PhysicsWorld::SphereCastNonAlloc(const Vector3& origin, float radius, const 
     Vector3 dir = direction.normalized();
     if (dist <= 0 || dir == Vector3::zero() || !Finite(origin) || !(radius >= 0)) return 0;
     im.Sync();
-    CastCallback cb(im, {&im, layerMask, im.HitsTriggers(triggers)}, true);
+    QueryFilter filter{&im, layerMask, im.HitsTriggers(triggers)};
+    CastCallback cb(im, filter, true);
     RunCast(im, origin, radius, dir, dist, cb);
+    // What the sphere starts in is hit at distance 0, at the zero point, facing back along the cast.
+    for (auto* e : SphereTouching(im, origin, radius, filter)) {
+        auto known = std::find_if(cb.results.begin(), cb.results.end(), [e](const auto& r) { return r.entry == e; });
+        CastCallback::Result start{e, 0, btVector3(0, 0, 0), ToBt(-dir), -1};
+        if (known == cb.results.end()) cb.results.push_back(start);
+        else *known = start;
+    }
     std::sort(cb.results.begin(), cb.results.end(),
               [](const auto& a, const auto& b) { return a.entry->sequence < b.entry->sequence; });
     size_t n = std::min(results.size(), cb.results.size());
@@ -681,22 +676,7 @@ int PhysicsWorld::OverlapSphereNonAlloc(const Vector3& position, float radius, s
     im.lastDropped = 0;
     if (!Finite(position) || !(radius >= 0) || !std::isfinite(radius)) return 0;
     im.Sync();
-    // Exact distances to each candidate of the broadphase: cheaper than contact generation.
-    QueryFilter filter{&im, layerMask, im.HitsTriggers(triggers)};
-    struct Broad : btBroadphaseAabbCallback {
-        Impl* impl = nullptr;
-        std::vector<ColliderEntry*> found;
-        bool process(const btBroadphaseProxy* proxy) override {
-            if (auto* e = impl->EntryOf(static_cast<const btCollisionObject*>(proxy->m_clientObject))) found.push_back(e);
-            return true;
-        }
-    } broad;
-    broad.impl = &im;
-    btVector3 extent(radius, radius, radius);
-    im.broadphase.aabbTest(ToBt(position) - extent, ToBt(position) + extent, broad);
-    std::vector<ColliderEntry*> touching;
-    for (auto* e : broad.found)
-        if (filter.Accept(e) && SphereTouches(*e, position, radius)) touching.push_back(e);
+    auto touching = SphereTouching(im, position, radius, {&im, layerMask, im.HitsTriggers(triggers)});
     SortBySequence(touching);
     size_t n = std::min(results.size(), touching.size());
     for (size_t i = 0; i < n; ++i) results[i] = touching[i]->collider;
@@ -784,7 +764,7 @@ void PhysicsWorld::SetQueriesHitTriggers(bool value) { impl_->hitTriggers = valu
 
 void PhysicsWorld::CollectStaticTriangles(int layerMask, std::vector<Vector3>& vertices, std::vector<int>& indices) const {
     for (auto& e : impl_->slots) {
-        if (!e || !e->collider->transform()) continue;
+        if (!e || !e->inWorld || !e->collider->transform()) continue;
         const Collider& c = *e->collider;
         if (c.isTrigger() || IsMoving(c)) continue;
         if (!(static_cast<unsigned>(layerMask) >> (e->layer() & 31) & 1u)) continue;

@@ -217,6 +217,11 @@ std::vector<Platform::Core::Ref<Platform::Core::Behaviour>> ReceiversOf(const Co
 bool RayPrimitive(const ColliderShape& desc, const Vector3& scale, const Vector3& position, const Quaternion& rotation,
                   const Vector3& origin, const Vector3& direction, float maxDistance, float& distance, Vector3& normal);
 
+// The nearest front-facing triangle of a mesh entry along a ray (world space, unit direction):
+// distance, world normal and triangle index.
+bool RayMesh(const ColliderEntry& entry, const Vector3& origin, const Vector3& direction, float maxDistance,
+             float& distance, Vector3& normal, int& triangle);
+
 // Whether a sphere touches the collider of `entry` at its synced pose.
 bool SphereTouches(const ColliderEntry& entry, const Vector3& center, float radius);
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -202,6 +204,16 @@ TEST_F(PhysicsQueryTest, ASphereCastHitsWhatARayWouldMiss) {
     std::set<std::string> names;
     for (int i = 0; i < n; ++i) names.insert(NameOf(hits[i].collider));
     EXPECT_EQ(names, (std::set<std::string>{"Zone", "Hidden", "Wall"}));
+
+    // Starting in the pillar: the single cast does not see it, the buffered one reports it at 0.
+    Phys::RaycastHit single;
+    EXPECT_FALSE(Physics::SphereCast({5, 1, 0.5f}, 0.2f, Vector3::back(), single, 3));
+    n = Physics::SphereCastNonAlloc({5, 1, 0.5f}, 0.2f, Vector3::back(), hits, 3);
+    ASSERT_EQ(n, 1);
+    EXPECT_EQ(hits[0].collider, pillar);
+    EXPECT_EQ(hits[0].distance, 0);
+    EXPECT_EQ(hits[0].point, Vector3::zero());
+    EXPECT_EQ(hits[0].normal, Vector3::forward());
 }
 
 TEST_F(PhysicsQueryTest, OverlapsKeepTheFirstCollidersAndCountTheRest) {
@@ -311,6 +323,18 @@ TEST_F(PhysicsQueryTest, TheWorldFollowsTransformsAndStates) {
     auto b = wall->bounds();
     ExpectNear(b.center, {0, 1, 8}, "bounds centre");
     ExpectNear(b.size(), {10, 2, 3}, "bounds size");
+
+    // Numbers that are no place or size leave the collider out, not the world broken.
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    wall->transform()->SetPosition({nan, 1, 8});
+    EXPECT_FALSE(Physics::Raycast({0, 1, 0}, Vector3::forward(), 100));
+    EXPECT_TRUE(Physics::Raycast({0, 1, 0}, Vector3::right(), 100));
+    wall->transform()->SetPosition({0, 1, 8});
+    wall->SetSize({nan, 2, 3});  // no width
+    EXPECT_FALSE(Physics::Raycast({0.5f, 1, 0}, Vector3::forward(), 100));
+    wall->SetSize({10, 2, 3});
+    EXPECT_TRUE(Physics::Raycast({0.5f, 1, 0}, Vector3::forward(), 100));
+    EXPECT_THROW(Phys::Mesh().SetVertices({{nan, 0, 0}}), std::invalid_argument);
 
     wall->SetEnabled(false);
     EXPECT_FALSE(Physics::Raycast({0, 1, 0}, Vector3::forward(), 100));

@@ -75,6 +75,45 @@ TEST_F(PhysicsTriggerTest, EnterStayAndExitReachBothObjectsInOrder) {
     EXPECT_EQ(Take(), (std::vector<std::string>{"Zone:Exit:Mover", "Mover:Exit:Zone"}));
 }
 
+// Moves its object into place in its first FixedUpdate, as scripts move bodies.
+class TriggerFixedMover : public Platform::Core::Behaviour {
+public:
+    std::vector<std::string>* log = nullptr;
+    Vector3 target;
+
+protected:
+    void FixedUpdate() override {
+        if (moved_) return;
+        moved_ = true;
+        transform()->SetPosition(target);
+        log->push_back("FixedUpdate");
+    }
+
+private:
+    bool moved_ = false;
+};
+
+TEST_F(PhysicsTriggerTest, TriggersFollowTheFixedUpdateOfTheSameStep) {
+    Zone("Zone", {0, 1, 0});
+    auto* mover = Mover("Mover", {0, 1, -5});
+    auto* script = mover->gameObject()->AddComponent<TriggerFixedMover>();
+    script->log = &log;
+    script->target = {0, 1, 0};
+    bool afterStep = false;
+    engine->AddAction(Platform::Core::PlayerLoopTiming::LastFixedUpdate, [&] {
+        if (!afterStep && !log.empty()) {
+            log.push_back("LastFixedUpdate");
+            afterStep = true;
+        }
+        return true;
+    });
+    Step();
+    auto events = Without(Take(), "Stay");
+    ASSERT_GE(events.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(events.begin(), events.begin() + 4),
+              (std::vector<std::string>{"FixedUpdate", "Zone:Enter:Mover", "Mover:Enter:Zone", "LastFixedUpdate"}));
+}
+
 TEST_F(PhysicsTriggerTest, LeavingOneZoneForAnotherExitsBeforeEntering) {
     Zone("Near", {0, 1, 0});
     Zone("Far", {10, 1, 0});
