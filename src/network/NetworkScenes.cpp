@@ -20,6 +20,8 @@
 #include "src/network/OrvikNetworkSceneLoader.h"
 #include "src/network/OrvikServer.h"
 #include "src/network/PlaceholderInGameScene.h"
+#include "src/network/BodyTemplates.h"
+#include "src/network/StageScenes.h"
 #include "src/ui/UIRoot.h"
 
 namespace Orvik::Network {
@@ -89,6 +91,8 @@ void NetworkScenes::Register() {
     });
     SceneRegistry::Register(OrvikNetworkSceneLoader::MatchMakingRoomScenePath, BuildMatchMakingRoom);
     SceneRegistry::Register(OrvikNetworkSceneLoader::InGameScenePath, BuildInGame);
+    StageScenes::Register();
+    BodyTemplates::Register();
 }
 
 void NetworkScenes::Unregister() {
@@ -96,6 +100,8 @@ void NetworkScenes::Unregister() {
         TemplateRegistry::Unregister(address);
     SceneRegistry::Unregister(OrvikNetworkSceneLoader::MatchMakingRoomScenePath);
     SceneRegistry::Unregister(OrvikNetworkSceneLoader::InGameScenePath);
+    StageScenes::Unregister();
+    BodyTemplates::Unregister();
 }
 
 }  // namespace Orvik::Network

@@ -16,6 +16,7 @@
 #include "src/network/NetworkSession.h"
 #include "src/network/OrvikNetwork.h"
 #include "src/network/OrvikNetworkSceneManager.h"
+#include "src/network/StageScenes.h"
 #include "src/ui/LoadingBarrierScope.h"
 
 namespace Orvik::Network {
@@ -99,7 +100,8 @@ Task<> OrvikNetworkSceneLoader::RegisterPlacedObject() {
         auto* object = go->GetComponent<Platform::Realtime::NetworkObject>();
         if (!object) continue;
         auto address = Platform::Scenes::SceneManager::AddressOf(go->scene());
-        if (address && address->rfind(prefix, 0) == 0) placed.push_back(object);
+        // The shipped stages are addressed by their master data; test stages live under the prefix.
+        if (address && (address->rfind(prefix, 0) == 0 || StageScenes::IsStageScene(*address))) placed.push_back(object);
     }
     auto registering = manager->RegisterPlacedObjects(std::move(placed));
     co_await registering;

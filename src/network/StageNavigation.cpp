@@ -1,0 +1,19 @@
+#include "src/network/StageNavigation.h"
+
+#include "platform/core/Debug.h"
+#include "platform/core/LayerMask.h"
+#include "platform/navigation/NavMeshBaker.h"
+
+namespace Orvik::Network {
+
+StageNavigation::StageNavigation() = default;
+StageNavigation::StageNavigation(const StageNavigation& other) : Behaviour(other) {}
+StageNavigation::~StageNavigation() = default;
+
+void StageNavigation::Awake() {
+    results_ = Platform::Navigation::NavMeshBaker::BakeStaticColliders(Platform::Core::LayerMask::GetMask("Default"));
+    for (const auto& result : results_)
+        if (!result.data) Platform::Core::Debug::LogError("[StageNavigation] agent type " + std::to_string(result.agentTypeID) + ": " + result.error);
+}
+
+}  // namespace Orvik::Network
