@@ -21,6 +21,7 @@
 #include "src/network/OrvikServer.h"
 #include "src/network/PlaceholderInGameScene.h"
 #include "src/network/BodyTemplates.h"
+#include "src/network/StageNavigation.h"
 #include "src/network/StageScenes.h"
 #include "src/ui/UIRoot.h"
 
@@ -92,6 +93,7 @@ void NetworkScenes::Register() {
     SceneRegistry::Register(OrvikNetworkSceneLoader::MatchMakingRoomScenePath, BuildMatchMakingRoom);
     SceneRegistry::Register(OrvikNetworkSceneLoader::InGameScenePath, BuildInGame);
     StageScenes::Register();
+    StageNavigation::RegisterAgentTypes();
     BodyTemplates::Register();
 }
 

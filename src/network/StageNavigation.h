@@ -15,9 +15,16 @@ namespace Orvik::Network {
 // neither); the bakes are cached in the data folder by the content they were made from.
 class StageNavigation : public Platform::Core::Behaviour {
 public:
+    static constexpr const char* KillerAgentType = "Killer";
+
     StageNavigation();
     StageNavigation(const StageNavigation& other);
     ~StageNavigation() override;
+
+    // The agent types the bodies name beyond the default "Humanoid": killers stand taller, so
+    // they get a mesh of their own that leaves out what a survivor can duck under. Adds each one
+    // once per process.
+    static void RegisterAgentTypes();
 
     // One result per agent type, from the last bake.
     const std::vector<Platform::Navigation::NavMeshBakeResult>& Results() const { return results_; }

@@ -18,7 +18,9 @@
 #include "src/network/BodyTemplateAsset.h"
 #include "src/network/BodyTemplates.h"
 #include "src/network/CharacterBodyTemplate.h"
+#include "platform/navigation/NavMesh.h"
 #include "src/network/StageColliders.h"
+#include "src/network/StageNavigation.h"
 #include "tests/testing/EngineFixture.h"
 
 namespace Orvik::Testing {
@@ -69,6 +71,7 @@ protected:
         settings.assetsRoot = Platform::Resources::Resources::Root();
         Platform::Assets::Addressables::Configure(settings);
         Network::BodyTemplates::Register();
+        Network::StageNavigation::RegisterAgentTypes();
     }
     void TearDown() override {
         Network::BodyTemplates::Unregister();
@@ -95,6 +98,12 @@ TEST_F(BodyTemplateTest, EveryBodyTheMasterDataNamesBuildsAtItsAddress) {
             EXPECT_EQ(description->kind, kind);
         for (const auto& anchor : Network::BodyAnchorNames()) EXPECT_NE(description->Anchor(anchor), nullptr) << anchor;
         EXPECT_GE(description->controllerHeight, 2 * description->controllerRadius);
+        // A body's agent type is one the navigation knows, or it would silently fall back to the first.
+        bool knownAgentType = false;
+        for (int i = 0; i < Platform::Navigation::NavMesh::GetSettingsCount(); ++i)
+            knownAgentType |= Platform::Navigation::NavMesh::GetSettingsNameFromID(
+                                  Platform::Navigation::NavMesh::GetSettingsByIndex(i).agentTypeID) == description->navMeshAgentTypeName;
+        EXPECT_TRUE(knownAgentType) << description->navMeshAgentTypeName;
         // The animator plays its controller over the skeleton; the skinned body follows that skeleton.
         auto animators = instance->GetComponentsInChildren<Platform::Animation::Animator>();
         ASSERT_EQ(animators.size(), 1u);
