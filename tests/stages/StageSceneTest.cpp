@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <filesystem>
 #include <map>
 #include <string>
@@ -9,6 +11,7 @@
 #include "platform/core/LayerMask.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshBaker.h"
+#include "tests/testing/NavMeshGridSearch.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
@@ -206,8 +209,13 @@ TEST_P(StageSceneTest, ItsNavigationMeshIsBakedAtLoad) {
     }
     ASSERT_FALSE(survivors.empty());
     Platform::Navigation::NavMeshPath path;
-    EXPECT_TRUE(Platform::Navigation::NavMesh::CalculatePath(killer, survivors.front(), Platform::Navigation::NavMesh::AllAreas, path));
+    ASSERT_TRUE(Platform::Navigation::NavMesh::CalculatePath(killer, survivors.front(), Platform::Navigation::NavMesh::AllAreas, path));
     EXPECT_EQ(path.status(), Platform::Navigation::NavMeshPathStatus::PathComplete);
+    // The way the query answers is about as short as a search over a fine grid of the same mesh.
+    const Orvik::Testing::NavMeshGridSearch grid(-40, -40, 80, 80);
+    const float gridLength = grid.ShortestPath(killer, survivors.front());
+    ASSERT_TRUE(std::isfinite(gridLength));
+    EXPECT_NEAR(path.Length(), gridLength, 0.1f * gridLength);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, StageSceneTest, ::testing::Values(kVillage, kVillageRain, kSchool), [](const auto& info) {

@@ -8,6 +8,7 @@
 #include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshBuilder.h"
 #include "tests/platform/navigation/NavigationFixture.h"
+#include "tests/testing/NavMeshGridSearch.h"
 
 using namespace Platform::Navigation;
 using namespace NavigationTesting;
@@ -16,93 +17,9 @@ namespace {
 
 using QueryTest = NavigationTest;
 
-// Shortest way over a fine grid of mesh samples, with the 16 moves of a knight's neighbourhood
-// (at most ~3 % longer than the true shortest way), each move only between walkable cells.
-class QueryGridSearch {
-public:
-    static constexpr float kStep = 0.25f;
-    static constexpr int kCells = static_cast<int>(60.0f / kStep) + 1;
-
-    QueryGridSearch() : height_(kCells * kCells, std::numeric_limits<float>::quiet_NaN()) {
-        for (int z = 0; z < kCells; ++z)
-            for (int x = 0; x < kCells; ++x) {
-                Vector3 probe(x * kStep, 1.0f, z * kStep);
-                NavMeshHit hit;
-                if (NavMesh::SamplePosition(probe, hit, 2.0f, NavMesh::AllAreas) &&
-                    std::hypot(hit.position.x - probe.x, hit.position.z - probe.z) < 0.01f)
-                    height_[Index(x, z)] = hit.position.y;
-            }
-    }
-
-    float ShortestPath(const Vector3& from, const Vector3& to) const {
-        const int start = Nearest(from), goal = Nearest(to);
-        std::vector<float> dist(height_.size(), std::numeric_limits<float>::infinity());
-        using Entry = std::pair<float, int>;
-        std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
-        dist[start] = 0;
-        open.push({0, start});
-        static constexpr int kMoves[16][2] = {{1, 0},  {-1, 0}, {0, 1},  {0, -1}, {1, 1},   {1, -1}, {-1, 1}, {-1, -1},
-                                              {2, 1},  {2, -1}, {-2, 1}, {-2, -1}, {1, 2}, {1, -2}, {-1, 2}, {-1, -2}};
-        while (!open.empty()) {
-            auto [d, cell] = open.top();
-            open.pop();
-            if (cell == goal) return d;
-            if (d > dist[cell]) continue;
-            const int cx = cell % kCells, cz = cell / kCells;
-            for (const auto& m : kMoves) {
-                const int nx = cx + m[0], nz = cz + m[1];
-                if (!Walkable(nx, nz) || !Passable(cx, cz, m[0], m[1])) continue;
-                const int next = Index(nx, nz);
-                const float dy = height_[next] - height_[cell];
-                if (std::fabs(dy) > 0.3f) continue;
-                const float step = std::sqrt(static_cast<float>(m[0] * m[0] + m[1] * m[1])) * kStep;
-                const float nd = d + std::sqrt(step * step + dy * dy);
-                if (nd < dist[next]) {
-                    dist[next] = nd;
-                    open.push({nd, next});
-                }
-            }
-        }
-        return std::numeric_limits<float>::infinity();
-    }
-
-    int walkableCells() const {
-        int n = 0;
-        for (float h : height_) n += std::isnan(h) ? 0 : 1;
-        return n;
-    }
-
-private:
-    static int Index(int x, int z) { return z * kCells + x; }
-    bool Walkable(int x, int z) const {
-        return x >= 0 && z >= 0 && x < kCells && z < kCells && !std::isnan(height_[Index(x, z)]);
-    }
-    // Every cell a move sweeps over must be walkable too.
-    bool Passable(int x, int z, int dx, int dz) const {
-        if (std::abs(dx) + std::abs(dz) < 2) return true;
-        if (std::abs(dx) == 1 && std::abs(dz) == 1) return Walkable(x + dx, z) && Walkable(x, z + dz);
-        const int sx = dx / std::max(1, std::abs(dx)), sz = dz / std::max(1, std::abs(dz));
-        return Walkable(x + sx, z) && Walkable(x, z + sz) && Walkable(x + sx, z + sz) &&
-               (std::abs(dx) == 2 ? Walkable(x + dx, z) : Walkable(x, z + dz));
-    }
-    int Nearest(const Vector3& p) const {
-        int best = 0;
-        float bestD = std::numeric_limits<float>::infinity();
-        for (int z = 0; z < kCells; ++z)
-            for (int x = 0; x < kCells; ++x) {
-                if (!Walkable(x, z)) continue;
-                float d = std::hypot(x * kStep - p.x, z * kStep - p.z) + std::fabs(height_[Index(x, z)] - p.y);
-                if (d < bestD) bestD = d, best = Index(x, z);
-            }
-        return best;
-    }
-
-    std::vector<float> height_;
-};
-
 TEST_F(QueryTest, PathAcrossTheStageIsAsShortAsAGridSearchOverTheSameMesh) {
-    QueryGridSearch grid;
-    ASSERT_GT(grid.walkableCells(), QueryGridSearch::kCells * QueryGridSearch::kCells / 2);
+    const Orvik::Testing::NavMeshGridSearch grid(0, 0, 60, 60);
+    ASSERT_GT(grid.walkableCells(), grid.cells() / 2);
     struct Leg {
         Vector3 from, to;
     };
