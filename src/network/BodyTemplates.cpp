@@ -1,5 +1,7 @@
 #include "src/network/BodyTemplates.h"
 
+#include "src/network/StageIndexReader.h"
+
 #include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -35,13 +37,6 @@ std::vector<BodyTemplates::Entry>& Registered() {
 std::map<BodyKind, BodyTemplates::KindBuilder>& KindBuilders() {
     static std::map<BodyKind, BodyTemplates::KindBuilder> builders;
     return builders;
-}
-
-bool SafeRelative(const std::string& file) {
-    if (file.empty() || file.size() > 256 || file.front() == '/' || file.find('\\') != std::string::npos) return false;
-    for (const auto& part : std::filesystem::path(file))
-        if (part == ".." || part == ".") return false;
-    return file.ends_with(".json");
 }
 
 void BuildBones(const std::vector<BodyBone>& bones, Transform* parent) {
@@ -96,19 +91,8 @@ void AddBodyAnimator(Platform::Core::GameObject& root, const BodyTemplateAsset& 
 }  // namespace
 
 std::vector<BodyTemplates::Entry> BodyTemplates::ParseIndex(const std::string& text, const std::string& source) {
-    if (text.size() > kMaxIndexBytes) throw StageAssetException(source + ": larger than " + std::to_string(kMaxIndexBytes) + " bytes");
-    StageAssetDetail::CheckNesting(text, 8, source);
-    nlohmann::json document;
-    try {
-        document = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::exception& e) {
-        throw StageAssetException(source + ": not JSON: " + e.what());
-    }
+    const auto templates = StageIndexReader::Entries(text, source, kMaxIndexBytes, "BodyTemplateIndex", "templates", kMaxTemplates);
     auto fail = [&](const std::string& what) -> void { throw StageAssetException(source + ": " + what); };
-    if (!document.is_object() || !document.contains("$type") || document["$type"] != "BodyTemplateIndex") fail("$type is not \"BodyTemplateIndex\"");
-    if (!document.contains("templates") || !document["templates"].is_array()) fail("no list of templates");
-    const auto& templates = document["templates"];
-    if (templates.size() > kMaxTemplates) fail("more than " + std::to_string(kMaxTemplates) + " templates");
     std::vector<Entry> entries;
     for (std::size_t i = 0; i < templates.size(); ++i) {
         const auto where = "templates[" + std::to_string(i) + "]";
@@ -117,10 +101,8 @@ std::vector<BodyTemplates::Entry> BodyTemplates::ParseIndex(const std::string& t
             !value["file"].is_string())
             fail(where + ": needs an address and a file");
         Entry entry{value["address"].get<std::string>(), value["file"].get<std::string>()};
-        if (entry.address.empty() || entry.address.size() > 256) fail(where + ".address: empty or too long");
-        if (!SafeRelative(entry.file)) fail(where + ".file: not a .json file under the body folder");
-        for (const auto& known : entries)
-            if (known.address == entry.address) fail(where + ".address: \"" + entry.address + "\" is listed twice");
+        StageIndexReader::CheckAddress(entry.address, entries, where, source);
+        if (!StageIndexReader::IsSafeJsonFile(entry.file)) fail(where + ".file: not a .json file under the body folder");
         entries.push_back(std::move(entry));
     }
     return entries;

@@ -1,5 +1,7 @@
 #include "src/network/StageScenes.h"
 
+#include "src/network/StageIndexReader.h"
+
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
@@ -25,13 +27,6 @@ std::vector<StageScenes::Entry>& Registered() {
 }
 
 // A file name under the stage folder: relative, never climbing out.
-bool SafeRelative(const std::string& file) {
-    if (file.empty() || file.size() > 256 || file.front() == '/' || file.find('\\') != std::string::npos) return false;
-    for (const auto& part : std::filesystem::path(file))
-        if (part == ".." || part == ".") return false;
-    return file.ends_with(".json");
-}
-
 void BuildScene(const StageScenes::Entry& entry) {
     const auto folder = std::filesystem::path(Platform::Resources::Resources::Root()) / "Stages";
     for (const auto& file : entry.assets) StageSceneBuilder::Build(StageAsset::Load((folder / file).string()));
@@ -41,19 +36,8 @@ void BuildScene(const StageScenes::Entry& entry) {
 }  // namespace
 
 std::vector<StageScenes::Entry> StageScenes::ParseIndex(const std::string& text, const std::string& source) {
-    if (text.size() > kMaxIndexBytes) throw StageAssetException(source + ": larger than " + std::to_string(kMaxIndexBytes) + " bytes");
-    StageAssetDetail::CheckNesting(text, 8, source);
-    nlohmann::json document;
-    try {
-        document = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::exception& e) {
-        throw StageAssetException(source + ": not JSON: " + e.what());
-    }
+    const auto scenes = StageIndexReader::Entries(text, source, kMaxIndexBytes, "StageSceneIndex", "scenes", kMaxScenes);
     auto fail = [&](const std::string& what) -> void { throw StageAssetException(source + ": " + what); };
-    if (!document.is_object() || !document.contains("$type") || document["$type"] != "StageSceneIndex") fail("$type is not \"StageSceneIndex\"");
-    if (!document.contains("scenes") || !document["scenes"].is_array()) fail("no list of scenes");
-    const auto& scenes = document["scenes"];
-    if (scenes.size() > kMaxScenes) fail("more than " + std::to_string(kMaxScenes) + " scenes");
     std::vector<Entry> entries;
     for (std::size_t i = 0; i < scenes.size(); ++i) {
         const auto where = "scenes[" + std::to_string(i) + "]";
@@ -63,14 +47,12 @@ std::vector<StageScenes::Entry> StageScenes::ParseIndex(const std::string& text,
             fail(where + ": needs an address and a list of assets");
         Entry entry;
         entry.address = scene["address"].get<std::string>();
-        if (entry.address.empty() || entry.address.size() > 256) fail(where + ".address: empty or too long");
-        for (const auto& known : entries)
-            if (known.address == entry.address) fail(where + ".address: \"" + entry.address + "\" is listed twice");
+        StageIndexReader::CheckAddress(entry.address, entries, where, source);
         const auto& assets = scene["assets"];
         if (assets.empty() || assets.size() > kMaxAssetsPerScene)
             fail(where + ".assets: needs 1 to " + std::to_string(kMaxAssetsPerScene) + " files");
         for (const auto& file : assets) {
-            if (!file.is_string() || !SafeRelative(file.get<std::string>()))
+            if (!file.is_string() || !StageIndexReader::IsSafeJsonFile(file.get<std::string>()))
                 fail(where + ".assets: not a .json file under the stage folder");
             entry.assets.push_back(file.get<std::string>());
         }
