@@ -1,32 +1,32 @@
-#include "platform/physics/CylinderCollider.h"
+#include "platform/physics/AxialCollider.h"
 
 #include <algorithm>
 
 namespace Platform::Physics {
 
-void CylinderCollider::SetCenter(const Platform::Math::Vector3& value) {
+void AxialCollider::SetCenter(const Platform::Math::Vector3& value) {
     center_ = value;
     ShapeChanged();
 }
 
-void CylinderCollider::SetRadius(float value) {
+void AxialCollider::SetRadius(float value) {
     radius_ = std::max(0.0f, value);
     ShapeChanged();
 }
 
-void CylinderCollider::SetHeight(float value) {
+void AxialCollider::SetHeight(float value) {
     height_ = std::max(0.0f, value);
     ShapeChanged();
 }
 
-void CylinderCollider::SetDirection(int value) {
+void AxialCollider::SetDirection(int value) {
     direction_ = std::clamp(value, 0, 2);
     ShapeChanged();
 }
 
-ColliderShape CylinderCollider::Shape() const {
+ColliderShape AxialCollider::Shape() const {
     ColliderShape s;
-    s.kind = ColliderShape::Kind::Cylinder;
+    s.kind = kind_;
     s.center = center_;
     s.radius = radius_;
     s.height = height_;
