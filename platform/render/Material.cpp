@@ -28,19 +28,6 @@ void Material::SetShader(std::shared_ptr<const Shader> shader) {
 
 int Material::renderQueue() const { return renderQueue_ >= 0 ? renderQueue_ : shader_->renderQueue(); }
 
-void Material::SetFloat(std::string_view name, float value) { SetFloat(Shader::PropertyToID(name), value); }
-void Material::SetInt(std::string_view name, int value) { SetInt(Shader::PropertyToID(name), value); }
-void Material::SetColor(std::string_view name, const Color& value) { SetColor(Shader::PropertyToID(name), value); }
-void Material::SetVector(std::string_view name, const Vector4& value) { SetVector(Shader::PropertyToID(name), value); }
-void Material::SetTexture(std::string_view name, std::shared_ptr<Texture> value) {
-    SetTexture(Shader::PropertyToID(name), std::move(value));
-}
-float Material::GetFloat(std::string_view name) const { return GetFloat(Shader::PropertyToID(name)); }
-int Material::GetInt(std::string_view name) const { return GetInt(Shader::PropertyToID(name)); }
-Color Material::GetColor(std::string_view name) const { return GetColor(Shader::PropertyToID(name)); }
-Vector4 Material::GetVector(std::string_view name) const { return GetVector(Shader::PropertyToID(name)); }
-std::shared_ptr<Texture> Material::GetTexture(std::string_view name) const { return GetTexture(Shader::PropertyToID(name)); }
-
 bool Material::HasProperty(int id) const { return values_.Has(id) || shader_->DeclaresProperty(id); }
 bool Material::HasProperty(std::string_view name) const { return HasProperty(Shader::PropertyToID(name)); }
 
