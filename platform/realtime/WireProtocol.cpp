@@ -18,7 +18,8 @@ void WireProtocol::WriteHeader(NetworkWriter& w) {
 }
 
 bool WireProtocol::IsKnownKind(std::uint8_t kind) {
-    return kind >= static_cast<std::uint8_t>(RecordKind::Hello) && kind <= static_cast<std::uint8_t>(RecordKind::Bye);
+    return (kind >= static_cast<std::uint8_t>(RecordKind::Hello) && kind <= static_cast<std::uint8_t>(RecordKind::Bye)) ||
+           kind == static_cast<std::uint8_t>(RecordKind::InputLead);
 }
 
 std::vector<WireRecord> WireProtocol::Parse(std::span<const std::uint8_t> packet) {

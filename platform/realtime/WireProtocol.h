@@ -28,6 +28,8 @@ enum class RecordKind : std::uint8_t {
     Ping = 15,           // unreliable: keeps a quiet connection alive
     Shutdown = 16,       // host: the session ends, with the host's reason
     Bye = 17,            // client: leaving
+    // Kinds 30 to 39: tick timing.
+    InputLead = 30,      // host, unreliable: how far ahead of its use the client's input arrives
 };
 
 struct WireRecord {
