@@ -211,14 +211,17 @@ TEST_F(PlayerTest, APlayerWhoLeavesAfterThePlayersAreFixedKeepsItsPlace) {
     auto* server = Server(peers);
     server->ForceSetAllPLayersReady();
     ASSERT_TRUE(RunUntil([&] { return peers[1].Session()->ArePlayersFixed(); }));
+    auto leaver = peers[1].network->Runner()->LocalPlayer();
     peers[1].network->Shutdown();
     ASSERT_TRUE(RunUntil([&] { return peers[0].Session()->PlayerRefs().size() == 1; }));
     EXPECT_TRUE(log->Contains(LogType::Warning, "OnPlayerLeft 1 Client1"));
     EXPECT_EQ(server->NetworkPlayers().size(), 2u);
     EXPECT_EQ(server->PlayerScoreMap().count(peers[1].Id()), 1u);
 
-    // Its player object goes: the entry stays with an empty reference, and a late subscriber hears
-    // only of the player that is still there.
+    // When its player object goes, the entry stays with an empty reference, and a late subscriber
+    // hears only of the player that is still there.
+    for (const auto& [ref, player] : server->NetworkPlayers())
+        if (ref == leaver && player) peers[0].network->Runner()->Despawn(player->Object());
     auto live = [&] {
         std::vector<Network::NetworkPlayer*> players;
         for (const auto& [ref, player] : server->NetworkPlayers())
