@@ -123,7 +123,13 @@ TEST(TickInputQueueTest, KeepsTickOrderAndGivesWayOldestFirstWhenNothingDrainsIt
 
 // A host and a client in engines of their own whose clocks disagree; what is in flight is timed by
 // the shared real time.
-class TickPaceTest : public ::testing::TestWithParam<double> {
+struct TickPaceCase {
+    const char* name;
+    double clockRate;   // how fast the client's clock runs against real time
+    int clientFrames;   // real frames (1/60 s) per client frame
+};
+
+class TickPaceTest : public ::testing::TestWithParam<TickPaceCase> {
 protected:
     struct PacePeer {
         std::unique_ptr<Engine> engine;
@@ -149,9 +155,9 @@ protected:
         Platform::Assets::TemplateRegistry::Unregister(TickTimingCounter::Address);
     }
 
-    void Start(PacePeer& peer, GameMode mode, const std::string& user, double clockRate) {
+    void Start(PacePeer& peer, GameMode mode, const std::string& user, double frameDelta) {
         Platform::Core::EngineOptions options;
-        options.clock = std::make_shared<Platform::Core::ManualClock>(clockRate / 60.0);
+        options.clock = std::make_shared<Platform::Core::ManualClock>(frameDelta);
         options.dataDir = dataDir.path();
         peer.engine = std::make_unique<Engine>(options);
         EngineScope scope(*peer.engine);
@@ -166,11 +172,12 @@ protected:
         args.AuthValues.AddAuthParameter("token", "token:" + user);
         peer.start = peer.runner->StartGame(args);
     }
-    // One frame of real time (1/60 s) on each engine, which its own clock measures.
+    // 1/60 s of real time: a host frame, and a client frame when one is due (each engine measures
+    // its frames by its own clock).
     void Step() {
         realTime += 1.0 / 60.0;
         host.engine->RunFrame();
-        if (client.engine) client.engine->RunFrame();
+        if (client.engine && ++steps % GetParam().clientFrames == 0) client.engine->RunFrame();
     }
     bool StepUntil(const std::function<bool()>& done, int frames = 600) {
         for (int i = 0; i < frames && !done(); ++i) Step();
@@ -180,6 +187,7 @@ protected:
     TempDir dataDir;
     std::shared_ptr<InProcessNetwork> network;
     double realTime = 0;
+    long steps = 0;
     PacePeer host;
     PacePeer client;
 };
@@ -187,10 +195,10 @@ protected:
 // A client whose clock runs 3 % fast or slow would send its input ever further ahead of the host's
 // use or ever later; it paces its ticks so that one to two ticks of input wait on the host.
 TEST_P(TickPaceTest, AClientWhoseClockIsOffHoldsOneToTwoTicksOfInputLead) {
-    const double rate = GetParam();
-    Start(host, GameMode::Host, "host", 1.0);
+    const double rate = GetParam().clockRate;
+    Start(host, GameMode::Host, "host", 1.0 / 60);
     ASSERT_TRUE(StepUntil([&] { return host.start.IsCompleted(); }));
-    Start(client, GameMode::Client, "a", rate);
+    Start(client, GameMode::Client, "a", rate * GetParam().clientFrames / 60);
     client.runner->SetProvideInput(true);
     auto* runner = client.runner;
     client.callbacks->input = [runner](NetworkInput& input) { input.Set(runner->Tick()); };
@@ -229,8 +237,10 @@ TEST_P(TickPaceTest, AClientWhoseClockIsOffHoldsOneToTwoTicksOfInputLead) {
     TickTimingExpectEachOnce(hostCounter->read, "the host");
 }
 
-INSTANTIATE_TEST_SUITE_P(Clocks, TickPaceTest, ::testing::Values(1.03, 0.97),
-                         [](const auto& info) { return info.param > 1 ? std::string("Fast") : std::string("Slow"); });
+INSTANTIATE_TEST_SUITE_P(Clocks, TickPaceTest,
+                         ::testing::Values(TickPaceCase{"Fast", 1.03, 1}, TickPaceCase{"Slow", 0.97, 1},
+                                           TickPaceCase{"FastAt10Fps", 1.03, 6}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace Orvik::Testing
