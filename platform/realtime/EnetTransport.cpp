@@ -15,6 +15,7 @@ namespace {
 
 constexpr std::size_t kChannels = 2;
 constexpr std::size_t kClientPeers = 4;
+constexpr enet_uint32 kPingIntervalMs = 4000;
 // Sources that were refused: attempts are dropped for 0.25 s after the second refusal, doubling
 // up to 8 s, and forgiven 10 s after the last one. The table of sources is bounded.
 constexpr double kFirstBar = 0.25;
@@ -339,6 +340,9 @@ void EnetTransport::Poll(std::vector<TransportEvent>& events) {
             case ENET_EVENT_TYPE_CONNECT: {
                 ConnectionId id = IdOf(event.peer);
                 if (!id) id = Track(event.peer);  // an incoming connection
+                // The runner keeps every connection busy with datagrams of its own; ENet's pings (whose
+                // acknowledgements go out in datagrams of their own) are needed only seldom.
+                enet_peer_ping_interval(event.peer, kPingIntervalMs);
                 TransportEvent connected;
                 connected.kind = TransportEvent::Kind::Connected;
                 connected.connection = id;
@@ -379,6 +383,17 @@ void EnetTransport::Poll(std::vector<TransportEvent>& events) {
     if (host_ && listening_) Sweep();
     for (auto& e : pending_) events.push_back(std::move(e));
     pending_.clear();
+}
+
+TransportStats EnetTransport::Stats() const {
+    TransportStats stats = stats_;
+    if (host_) {
+        stats.wireBytesSent = host_->totalSentData;
+        stats.wireBytesReceived = host_->totalReceivedData;
+        stats.datagramsSent = host_->totalSentPackets;
+        stats.datagramsReceived = host_->totalReceivedPackets;
+    }
+    return stats;
 }
 
 void EnetTransport::Flush() {

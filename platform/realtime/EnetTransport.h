@@ -60,7 +60,7 @@ public:
     void Flush() override;
     void Close() override;
     std::size_t MaxMessageSize() const override { return options_.maxMessageSize; }
-    TransportStats Stats() const override { return stats_; }
+    TransportStats Stats() const override;
 
 private:
     struct QueueCounter {

@@ -28,6 +28,12 @@ struct TransportStats {
     std::uint64_t packetsSent = 0;
     std::uint64_t packetsReceived = 0;
     std::uint64_t connectAttemptsDropped = 0;  // before they took a slot (per-source limits)
+    // What went over the wire below the messages (a datagram transport's own framing, acknowledgements
+    // and pings included): payload bytes of the datagrams and their number; 0 where there is no wire.
+    std::uint64_t wireBytesSent = 0;
+    std::uint64_t wireBytesReceived = 0;
+    std::uint64_t datagramsSent = 0;
+    std::uint64_t datagramsReceived = 0;
 };
 
 // Moves datagrams between runners. A runner owns one endpoint and polls it from its ticks on the

@@ -69,8 +69,11 @@ constexpr std::size_t kMaxPendingSceneObjects = 4096;
 constexpr std::size_t kMaxPendingSceneRecords = 16384;
 constexpr std::size_t kPendingObjectCost = 160;
 constexpr std::size_t kPendingRecordCost = 48;
-constexpr std::size_t kInputRedundancy = 3;
 constexpr std::size_t kStateRecordSoftLimit = 48 * 1024;
+// A client's inputs kept as bases of the changes that follow (by either side).
+constexpr std::size_t kInputHistory = 64;
+// A lane record stays one datagram's worth; objects beyond wait for a later tick.
+constexpr std::size_t kLaneRecordLimit = 1100;
 
 // A frame runs every tick it is due, up to a whole frame of the engine's longest at the fastest
 // pace; what the engine cuts from a longer frame is lost to every clock alike.
@@ -526,8 +529,9 @@ void NetworkRunner::ProcessPacket(ConnectionId connection, std::span<const std::
     }
     for (const auto& record : records) {
         if (phase_ == Phase::ShutDown) return;
-        bool unreliableKind =
-            record.kind == RecordKind::Input || record.kind == RecordKind::Ping || record.kind == RecordKind::InputLead;
+        bool unreliableKind = record.kind == RecordKind::Input || record.kind == RecordKind::Ping ||
+                              record.kind == RecordKind::Latest || record.kind == RecordKind::LaneAck ||
+                              record.kind == RecordKind::InputLead;
         if (!reliable && !unreliableKind) continue;
         bool more = true;
         try {
@@ -598,19 +602,15 @@ void NetworkRunner::PollInput() {
     if (provideInput_ && localPlayer_.IsValid()) {
         NetworkInput input;
         ForEachCallback([&](INetworkRunnerCallbacks& c) { c.OnInput(*this, input); });
-        if (IsClient()) {
-            sentInputs_.emplace_back(static_cast<std::uint32_t>(tick_), input.Bytes());
-            if (sentInputs_.size() > kInputRedundancy) sentInputs_.erase(sentInputs_.begin());
-            NetworkWriter record;
-            record.WriteU8(static_cast<std::uint8_t>(sentInputs_.size()));
-            for (const auto& [tick, bytes] : sentInputs_) {
-                record.WriteU32(tick);
-                record.WriteU16(static_cast<std::uint16_t>(bytes.size()));
-                record.WriteBytes(bytes);
-            }
-            SendToHost(RecordKind::Input, record.Bytes(), false);
-        }
+        if (IsClient()) SendInput(input);
         if (input.IsSet()) tickInputs_[localPlayer_] = std::move(input);
+    }
+    if (IsClient() && laneAckPending_ && welcomed_) {
+        // A client without input acknowledges the lane on its own.
+        NetworkWriter ack;
+        ack.WriteU16(static_cast<std::uint16_t>(*hostLane_.Newest()));
+        SendToHost(RecordKind::LaneAck, ack.Bytes(), false);
+        laneAckPending_ = false;
     }
     if (!IsServer()) return;
     for (auto& [connection, peer] : peers_) {
@@ -635,7 +635,7 @@ void NetworkRunner::MeasureInputLead(RemotePeer& peer, bool taken) {
     peer.lead = peer.leadLowest;
     peer.leadSamples = 0;
     NetworkWriter record;
-    record.WriteU32(static_cast<std::uint32_t>(tick_));
+    record.WriteU16(static_cast<std::uint16_t>(tick_));
     record.WriteU8(static_cast<std::uint8_t>(static_cast<std::int8_t>(peer.leadLowest)));
     peer.unreliable.Add(RecordKind::InputLead, record.Bytes());
 }
@@ -653,6 +653,32 @@ std::optional<int> NetworkRunner::InputLead(PlayerRef player) const {
     return std::nullopt;
 }
 
+void NetworkRunner::SendInput(const NetworkInput& input) {
+    auto tick = static_cast<std::uint32_t>(tick_);
+    if (!sentInputs_.empty() && sentInputs_.back().tick + 1 != tick) sentInputs_.clear();  // copies are consecutive
+    sentInputs_.push_back(InputCopy{tick, input.Bytes()});
+    if (sentInputs_.size() > kInputHistory) sentInputs_.erase(sentInputs_.begin());
+    // The ticks the host has not acknowledged, the newest few, each against the one before.
+    std::size_t first = sentInputs_.size() - std::min(sentInputs_.size(), InputCodec::MaxCopies);
+    std::optional<InputCodec::Base> base;
+    if (inputAcked_) {
+        for (std::size_t i = 0; i < sentInputs_.size(); ++i) {
+            if (sentInputs_[i].tick != *inputAcked_) continue;
+            if (i + 1 < sentInputs_.size()) {
+                first = std::max(first, i + 1);
+                base = InputCodec::Base{sentInputs_[i].tick, sentInputs_[i].bytes};
+            }
+            break;
+        }
+    }
+    std::optional<std::uint16_t> laneAck;
+    if (hostLane_.Newest()) laneAck = static_cast<std::uint16_t>(*hostLane_.Newest());
+    NetworkWriter record;
+    InputCodec::Write(record, laneAck, base, std::span<const InputCopy>(sentInputs_).subspan(first));
+    SendToHost(RecordKind::Input, record.Bytes(), false);
+    laneAckPending_ = false;
+}
+
 void NetworkRunner::SimulateObjects() {
     for (auto* object : LiveObjects()) {
         for (auto* behaviour : object->NetworkedBehaviours()) {
@@ -663,49 +689,106 @@ void NetworkRunner::SimulateObjects() {
     }
 }
 
+// A State record: the tick's low 16 bits, then for each object with changed reliable properties its
+// id, the entry's length and the entry: one mask over all the object's properties (behaviour after
+// behaviour, a variable-length number for each 64 of them), then each change in order.
 void NetworkRunner::Replicate() {
     std::vector<NetworkedPropertyBase*> changed;
     NetworkWriter record;
     auto startRecord = [&] {
         record.Clear();
-        record.WriteU32(static_cast<std::uint32_t>(tick_));
+        record.WriteU16(static_cast<std::uint16_t>(tick_));
     };
     auto sendRecord = [&] {
-        if (record.Size() > 4) Broadcast(RecordKind::State, record.Bytes());
+        if (record.Size() > 2) Broadcast(RecordKind::State, record.Bytes());
         startRecord();
     };
     startRecord();
     NetworkWriter changes;
     NetworkWriter entry;
+    std::vector<std::uint64_t> mask;
     for (auto* object : LiveObjects()) {
-        const auto& behaviours = object->NetworkedBehaviours();
-        for (std::size_t b = 0; b < behaviours.size(); ++b) {
-            changes.Clear();
-            std::uint64_t mask = 0;
-            const auto& properties = behaviours[b]->NetworkedProperties();
-            for (std::size_t i = 0; i < properties.size(); ++i) {
-                auto* property = properties[i];
-                if (property->HasWireChange()) {
-                    mask |= std::uint64_t{1} << i;
+        changes.Clear();
+        mask.clear();
+        std::size_t index = 0;
+        bool any = false;
+        for (auto* behaviour : object->NetworkedBehaviours()) {
+            for (auto* property : behaviour->NetworkedProperties()) {
+                if (index % 64 == 0) mask.push_back(0);
+                if (property->Lane() == NetworkLane::Reliable && property->HasWireChange()) {
+                    mask.back() |= std::uint64_t{1} << (index % 64);
                     property->WriteChange(changes);
+                    any = true;
                 }
                 if (property->TakeNotification()) changed.push_back(property);
+                ++index;
             }
-            if (mask == 0) continue;
-            entry.Clear();
-            entry.WriteVarU64(mask);
-            entry.WriteBytes(changes.Bytes());
-            if (record.Size() + entry.Size() + 16 > kStateRecordSoftLimit) sendRecord();
-            record.WriteVarU64(object->Id().Raw);
-            record.WriteU8(static_cast<std::uint8_t>(b));
-            record.WriteVarU64(entry.Size());
-            record.WriteBytes(entry.Bytes());
         }
+        if (!any) continue;
+        entry.Clear();
+        for (auto chunk : mask) entry.WriteVarU64(chunk);
+        entry.WriteBytes(changes.Bytes());
+        if (record.Size() + entry.Size() + 16 > kStateRecordSoftLimit) sendRecord();
+        record.WriteVarU64(object->Id().Raw);
+        record.WriteVarU64(entry.Size());
+        record.WriteBytes(entry.Bytes());
     }
     sendRecord();
+    ReplicateLane();
     for (auto* property : changed) {
         if (phase_ != Phase::Running) return;
         if (property->Owner().IsNetworkSpawned()) Guarded(&property->Owner(), [&] { property->NotifyChanged(); });
+    }
+}
+
+LaneFrame::Words NetworkRunner::LaneWords(const NetworkObject& object, const LaneFrame::Words& previous) const {
+    static thread_local NetworkWriter bytes;
+    bytes.Clear();
+    for (const auto* behaviour : object.behaviours_)
+        for (const auto* property : behaviour->properties_)
+            if (property->Lane() == NetworkLane::Latest) property->WriteValue(bytes);
+    if (bytes.Size() == 0) return nullptr;
+    std::size_t count = bytes.Size() / 4;
+    const auto* data = bytes.Bytes().data();
+    auto word = [&](std::size_t i) {
+        return static_cast<std::uint32_t>(data[4 * i]) | static_cast<std::uint32_t>(data[4 * i + 1]) << 8 |
+               static_cast<std::uint32_t>(data[4 * i + 2]) << 16 | static_cast<std::uint32_t>(data[4 * i + 3]) << 24;
+    };
+    if (previous && previous->size() == count) {
+        bool same = true;
+        for (std::size_t i = 0; i < count && same; ++i) same = (*previous)[i] == word(i);
+        if (same) return previous;
+    }
+    auto words = std::make_shared<std::vector<std::uint32_t>>(count);
+    for (std::size_t i = 0; i < count; ++i) (*words)[i] = word(i);
+    return words;
+}
+
+void NetworkRunner::ReplicateLane() {
+    if (peers_.empty()) return;
+    LaneFrame current;
+    current.tick = static_cast<std::uint32_t>(tick_);
+    for (auto* object : LiveObjects()) {
+        auto it = laneCurrent_.objects.find(object->Id().Raw);
+        auto words = LaneWords(*object, it == laneCurrent_.objects.end() ? nullptr : it->second);
+        if (words) current.objects.emplace(object->Id().Raw, std::move(words));
+    }
+    laneCurrent_ = std::move(current);
+    for (auto& [connection, peer] : peers_) {
+        if (peer.state != RemotePeer::State::Joined) continue;
+        // A client is not sent back the words of objects it steers: it wrote them itself.
+        LaneFrame view;
+        view.tick = laneCurrent_.tick;
+        for (const auto& [id, words] : laneCurrent_.objects) {
+            auto* object = FindObject(NetworkId{id});
+            if (object && object->InputAuthority() == peer.player) continue;
+            view.objects.emplace(id, words);
+        }
+        std::optional<std::uint16_t> inputAck;
+        if (!peer.inputHistory.empty()) inputAck = static_cast<std::uint16_t>(peer.inputHistory.rbegin()->first);
+        NetworkWriter record;
+        if (peer.lane.Write(record, view.tick, view, inputAck, kLaneRecordLimit))
+            peer.unreliable.Add(RecordKind::Latest, record.Bytes());
     }
 }
 
@@ -769,19 +852,16 @@ bool NetworkRunner::HandleHostRecord(RemotePeer& peer, const WireRecord& record)
             RemovePeer(connection);
             return false;
         }
-        case RecordKind::Input: {
-            if (peer.state != RemotePeer::State::Joined) return true;
-            auto count = r.ReadU8();
-            if (count == 0 || count > kInputRedundancy) throw MalformedMessageException("an input record of " + std::to_string(count));
-            for (int i = 0; i < count; ++i) {
-                auto tick = r.ReadU32();
-                auto length = r.ReadU16();
-                if (length > NetworkInput::MaxBytes) throw MalformedMessageException("an input over its limit");
-                peer.inputs.Add(tick, r.ReadBytes(length));
-            }
-            peer.providesInput = true;
+        case RecordKind::Input:
+            if (peer.state == RemotePeer::State::Joined) HandleInputRecord(peer, r);
             return true;
-        }
+        case RecordKind::LaneAck:
+            if (peer.state == RemotePeer::State::Joined) {
+                auto tick = r.ReadU16();
+                if (!r.AtEnd()) throw MalformedMessageException("a lane acknowledgement carries more than its tick");
+                peer.lane.Acknowledge(WireProtocol::ExtendTick(tick, static_cast<std::uint32_t>(tick_)));
+            }
+            return true;
         case RecordKind::Rpc: {
             if (peer.state != RemotePeer::State::Joined) return true;
             peer.callTokens = std::min(kCallBurst, peer.callTokens + (networkTime_ - peer.callsRefilledAt) * kCallRate);
@@ -801,6 +881,25 @@ bool NetworkRunner::HandleHostRecord(RemotePeer& peer, const WireRecord& record)
                                            std::to_string(static_cast<int>(record.kind)) + ") and the rest of its packet");
             return false;
     }
+}
+
+void NetworkRunner::HandleInputRecord(RemotePeer& peer, NetworkReader r) {
+    InputCodec::Decoded decoded;
+    auto findBase = [&](std::uint32_t tick) -> const std::vector<std::uint8_t>* {
+        auto it = peer.inputHistory.find(tick);
+        return it == peer.inputHistory.end() ? nullptr : &it->second;
+    };
+    auto reference = static_cast<std::uint32_t>(tick_);
+    if (!peer.inputHistory.empty()) reference = peer.inputHistory.rbegin()->first;
+    bool usable = InputCodec::Read(r, reference, NetworkInput::MaxBytes, findBase, decoded);
+    if (decoded.laneAck) peer.lane.Acknowledge(WireProtocol::ExtendTick(*decoded.laneAck, static_cast<std::uint32_t>(tick_)));
+    peer.providesInput = true;
+    if (!usable) return;
+    for (auto& copy : decoded.copies) {
+        peer.inputs.Add(copy.tick, copy.bytes);
+        peer.inputHistory[copy.tick] = std::move(copy.bytes);
+    }
+    while (peer.inputHistory.size() > kInputHistory) peer.inputHistory.erase(peer.inputHistory.begin());
 }
 
 void NetworkRunner::HandleHello(RemotePeer& peer, NetworkReader& r) {
@@ -1113,7 +1212,7 @@ bool NetworkRunner::HandleClientRecord(const WireRecord& record) {
             return true;
         }
         case RecordKind::InputLead: {
-            auto tick = r.ReadU32();
+            auto tick = WireProtocol::ExtendTick(r.ReadU16(), static_cast<std::uint32_t>(tick_));
             int lead = static_cast<std::int8_t>(r.ReadU8());
             if (!r.AtEnd()) throw MalformedMessageException("an input lead record of another size");
             if (lead < -1 || lead > static_cast<int>(InputBuffer::Capacity))
@@ -1139,6 +1238,7 @@ bool NetworkRunner::HandleClientRecord(const WireRecord& record) {
             NetworkId id{r.ReadU32()};
             DropPendingSceneObject(id);
             waitingSceneObjects_.erase(id);
+            hostLane_.Forget(id.Raw);
             if (auto* object = FindObject(id)) DespawnLocally(*object, true);
             return true;
         }
@@ -1152,6 +1252,7 @@ bool NetworkRunner::HandleClientRecord(const WireRecord& record) {
             return true;
         }
         case RecordKind::State: ApplyState(r); return true;
+        case RecordKind::Latest: HandleLane(r); return true;
         case RecordKind::Rpc: HandleHostRpc(r); return true;
         case RecordKind::Shutdown: {
             auto reason = ShutdownReasonFromNumber(r.ReadU8()).value_or(ShutdownReason::Ok);
@@ -1196,6 +1297,7 @@ void NetworkRunner::ApplySpawn(NetworkReader r) {
         throw;
     }
     SpawnLocally(*object, changed);
+    ApplyHeldLane(*object);
 }
 
 void NetworkRunner::ApplySceneObject(NetworkId id, std::span<const std::uint8_t> body) {
@@ -1223,6 +1325,7 @@ void NetworkRunner::ApplySceneObject(NetworkId id, std::span<const std::uint8_t>
         throw;
     }
     SpawnLocally(*object, changed);
+    ApplyHeldLane(*object);
     auto pending = pendingSceneObjects_.find(id);
     if (pending == pendingSceneObjects_.end()) return;
     auto later = std::move(pending->second.later);
@@ -1233,8 +1336,7 @@ void NetworkRunner::ApplySceneObject(NetworkId id, std::span<const std::uint8_t>
         try {
             NetworkReader lr(bytes);
             if (kind == RecordKind::State) {
-                auto behaviour = lr.ReadU8();
-                ApplyStateEntry(id, behaviour, lr);
+                ApplyStateEntry(id, lr);
             } else if (kind == RecordKind::Rpc) {
                 HandleHostRpc(lr);
             } else if (kind == RecordKind::InputAuthority) {
@@ -1290,46 +1392,101 @@ void NetworkRunner::DropPendingSceneObject(NetworkId id) {
 }
 
 void NetworkRunner::ApplyState(NetworkReader r) {
-    r.ReadU32();  // the host's tick
+    r.ReadU16();  // the host's tick
     while (!r.AtEnd()) {
         auto rawId = r.ReadVarU64();
         if (rawId > 0xFFFFFFFFull) throw MalformedMessageException("an object id over 32 bits");
         NetworkId id{static_cast<std::uint32_t>(rawId)};
-        auto behaviour = r.ReadU8();
         auto length = r.ReadVarU64();
         auto changes = r.ReadBytes(r.CheckCount(length, 1));
         if (FindObject(id)) {
-            ApplyStateEntry(id, behaviour, NetworkReader(changes));
+            ApplyStateEntry(id, NetworkReader(changes));
         } else if (id.IsSceneObject()) {
-            std::vector<std::uint8_t> entry;
-            entry.push_back(behaviour);
-            entry.insert(entry.end(), changes.begin(), changes.end());
-            BufferForSceneObject(id, RecordKind::State, entry);
+            BufferForSceneObject(id, RecordKind::State, changes);
         }
     }
 }
 
-void NetworkRunner::ApplyStateEntry(NetworkId id, std::uint8_t behaviourIndex, NetworkReader changes) {
+void NetworkRunner::ApplyStateEntry(NetworkId id, NetworkReader changes) {
     auto* object = FindObject(id);
     if (!object) return;
-    const auto& behaviours = object->NetworkedBehaviours();
-    if (behaviourIndex >= behaviours.size()) throw MalformedMessageException("state for a behaviour that is not there");
-    auto* behaviour = behaviours[behaviourIndex];
-    const auto& properties = behaviour->NetworkedProperties();
-    auto mask = changes.ReadVarU64();
-    if (properties.size() < 64 && (mask >> properties.size()) != 0) {
+    std::vector<NetworkedPropertyBase*> properties;
+    for (auto* behaviour : object->NetworkedBehaviours())
+        for (auto* property : behaviour->NetworkedProperties()) properties.push_back(property);
+    std::vector<std::uint64_t> mask(std::max<std::size_t>(1, (properties.size() + 63) / 64));
+    for (auto& chunk : mask) chunk = changes.ReadVarU64();
+    if (properties.size() % 64 && (mask.back() >> (properties.size() % 64)) != 0) {
         throw MalformedMessageException("state for a property that is not there");
     }
     DecodeContext context{this};
     std::vector<NetworkedPropertyBase*> changed;
     for (std::size_t i = 0; i < properties.size(); ++i) {
-        if ((mask & (std::uint64_t{1} << i)) == 0) continue;
+        if ((mask[i / 64] & (std::uint64_t{1} << (i % 64))) == 0) continue;
         if (properties[i]->ApplyChange(changes, context)) changed.push_back(properties[i]);
     }
     if (!changes.AtEnd()) throw MalformedMessageException("state carries bytes after its values");
     for (auto* property : changed) {
-        if (!behaviour->IsNetworkSpawned()) return;
-        Guarded(behaviour, [&] { property->NotifyChanged(); });
+        if (!property->Owner().IsNetworkSpawned()) return;
+        Guarded(&property->Owner(), [&] { property->NotifyChanged(); });
+    }
+}
+
+void NetworkRunner::HandleLane(NetworkReader r) {
+    LaneRecord record;
+    if (!hostLane_.Read(r, static_cast<std::uint32_t>(tick_), record)) return;
+    laneAckPending_ = true;
+    if (record.inputAck) inputAcked_ = WireProtocol::ExtendTick(*record.inputAck, static_cast<std::uint32_t>(tick_));
+    for (const auto& [rawId, words] : record.entries) {
+        // Kept in the lane's frame until the object is there; its spawn applies it then.
+        auto* object = FindObject(NetworkId{rawId});
+        if (!object || object->InputAuthority() == localPlayer_) continue;
+        try {
+            ApplyLane(*object, *words);
+        } catch (const MalformedMessageException& e) {
+            WarnAbout(hostConnection_, std::string("[Realtime] Dropped a lane entry: ") + e.what());
+        }
+    }
+}
+
+void NetworkRunner::ApplyLane(NetworkObject& object, const std::vector<std::uint32_t>& words) {
+    std::vector<std::uint8_t> bytes(words.size() * 4);
+    for (std::size_t i = 0; i < words.size(); ++i)
+        for (int b = 0; b < 4; ++b) bytes[4 * i + b] = static_cast<std::uint8_t>(words[i] >> (8 * b));
+    // Each property takes the words its value travels as; the sizes are checked before any applies.
+    std::vector<std::pair<NetworkedPropertyBase*, std::size_t>> lane;
+    std::size_t total = 0;
+    static thread_local NetworkWriter scratch;
+    for (auto* behaviour : object.behaviours_) {
+        for (auto* property : behaviour->properties_) {
+            if (property->Lane() != NetworkLane::Latest) continue;
+            scratch.Clear();
+            property->WriteValue(scratch);
+            lane.emplace_back(property, scratch.Size());
+            total += scratch.Size();
+        }
+    }
+    if (total != bytes.size()) throw MalformedMessageException("lane words of another size than the object's");
+    DecodeContext context{this};
+    std::vector<NetworkedPropertyBase*> changed;
+    std::size_t offset = 0;
+    for (auto [property, size] : lane) {
+        if (property->ApplyBytes(std::span<const std::uint8_t>(bytes).subspan(offset, size), context)) changed.push_back(property);
+        offset += size;
+    }
+    for (auto* property : changed) {
+        if (!property->Owner().IsNetworkSpawned()) return;
+        Guarded(&property->Owner(), [&] { property->NotifyChanged(); });
+    }
+}
+
+void NetworkRunner::ApplyHeldLane(NetworkObject& object) {
+    if (!object.IsValid() || !object.Id().IsValid() || object.InputAuthority() == localPlayer_) return;
+    auto words = hostLane_.Held(object.Id().Raw);
+    if (!words) return;
+    try {
+        ApplyLane(object, *words);
+    } catch (const MalformedMessageException& e) {
+        WarnAbout(hostConnection_, std::string("[Realtime] Dropped a lane entry: ") + e.what());
     }
 }
 
@@ -1618,6 +1775,18 @@ void NetworkRunner::BindObject(NetworkObject& object, NetworkId id, PlayerRef in
     }
     // State names a behaviour by one byte.
     if (object.behaviours_.size() > 255) throw std::length_error(object.name() + " has more than 255 network behaviours");
+    std::size_t laneBytes = 0;
+    NetworkWriter scratch;
+    for (auto* behaviour : object.behaviours_) {
+        for (auto* property : behaviour->properties_) {
+            if (property->Lane() != NetworkLane::Latest) continue;
+            scratch.Clear();
+            property->WriteValue(scratch);
+            laneBytes += scratch.Size();
+        }
+    }
+    if (laneBytes > 4 * LatestLane::MaxWords)
+        throw std::length_error(object.name() + " has more than 64 words on the latest-value lane");
     object.spawned_ = true;
     objects_[id] = &object;
 }
@@ -1658,7 +1827,8 @@ void NetworkRunner::WriteObjectState(const NetworkObject& object, NetworkWriter&
     for (const auto* behaviour : object.behaviours_) {
         w.WriteU8(static_cast<std::uint8_t>(behaviour->properties_.size()));
         for (const auto* property : behaviour->properties_) {
-            if (baseline)
+            // The lane has no baseline: a joining peer takes its words as they are now.
+            if (baseline && property->Lane() == NetworkLane::Reliable)
                 property->WriteBaseline(w);
             else
                 property->WriteValue(w);

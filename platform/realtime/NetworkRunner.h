@@ -16,6 +16,8 @@
 #include "platform/math/Vector3.h"
 #include "platform/realtime/INetworkRunnerCallbacks.h"
 #include "platform/realtime/InputBuffer.h"
+#include "platform/realtime/InputCodec.h"
+#include "platform/realtime/LatestLane.h"
 #include "platform/realtime/LogLimiter.h"
 #include "platform/realtime/NetworkId.h"
 #include "platform/realtime/NetworkBehaviour.h"
@@ -173,6 +175,8 @@ private:
         ShutdownReason refusal = ShutdownReason::Ok;  // set when the verification failed
         std::string refusalMessage;
         InputBuffer inputs;
+        std::map<std::uint32_t, std::vector<std::uint8_t>> inputHistory;  // newest inputs by tick: bases of changes
+        LatestLane lane;
         PacketQueue reliable;
         PacketQueue unreliable;
         LogLimiter warnings;
@@ -213,6 +217,12 @@ private:
     void AdjustTickPace(int lead);
     void SimulateObjects();
     void Replicate();
+    // State authority: each joined client's latest-value record of this tick.
+    void ReplicateLane();
+    // The object's words on the latest-value lane (none without such properties); `previous` when
+    // they did not change.
+    LaneFrame::Words LaneWords(const NetworkObject& object, const LaneFrame::Words& previous) const;
+    void SendInput(const NetworkInput& input);
     void RefreshLease();
     void FlushOutgoing();
     void ForEachCallback(const std::function<void(INetworkRunnerCallbacks&)>& call);
@@ -228,6 +238,7 @@ private:
     void SendWelcome(RemotePeer& peer);
     void RemovePeer(ConnectionId connection);
     void HandleClientRpc(RemotePeer& peer, NetworkReader r);
+    void HandleInputRecord(RemotePeer& peer, NetworkReader r);
     void Broadcast(RecordKind kind, std::span<const std::uint8_t> body);
     RemotePeer* PeerOf(PlayerRef player);
     void PlayerJoined(PlayerRef player, const std::string& userId);
@@ -244,7 +255,12 @@ private:
     void BufferForSceneObject(NetworkId id, RecordKind kind, std::span<const std::uint8_t> bytes);
     void DropPendingSceneObject(NetworkId id);
     void ApplyState(NetworkReader r);
-    void ApplyStateEntry(NetworkId id, std::uint8_t behaviourIndex, NetworkReader changes);
+    void ApplyStateEntry(NetworkId id, NetworkReader changes);
+    void HandleLane(NetworkReader r);
+    // Words of the latest-value lane into the object's properties, with their change callbacks.
+    void ApplyLane(NetworkObject& object, const std::vector<std::uint32_t>& words);
+    // What the lane said of an object before this peer had it.
+    void ApplyHeldLane(NetworkObject& object);
     void HandleHostRpc(NetworkReader r);
 
     // Objects and calls
@@ -307,6 +323,7 @@ private:
 
     // Host
     std::map<ConnectionId, RemotePeer> peers_;
+    LaneFrame laneCurrent_;  // every object's words on the latest-value lane at the last tick
     LogLimiter admissionLog_{false};  // connections refused or closed before they joined
     std::int32_t nextPlayerRaw_ = 1;
 
@@ -326,7 +343,10 @@ private:
     PlayerRef hostPlayer_;
     std::string hostUserId_;
     bool welcomed_ = false;
-    std::vector<std::pair<std::uint32_t, std::vector<std::uint8_t>>> sentInputs_;  // newest last
+    std::vector<InputCopy> sentInputs_;  // newest last
+    std::optional<std::uint32_t> inputAcked_;  // the newest input the host said it has
+    LatestLane hostLane_;
+    bool laneAckPending_ = false;
     std::optional<int> reportedLead_;
     std::optional<std::uint32_t> leadReportTick_;  // of the newest report, to ignore older ones
     std::map<NetworkId, PendingSceneObject> pendingSceneObjects_;

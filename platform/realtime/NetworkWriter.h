@@ -33,6 +33,10 @@ public:
     const std::vector<std::uint8_t>& Bytes() const { return bytes_; }
     std::vector<std::uint8_t> Take() { return std::move(bytes_); }
     void Clear() { bytes_.clear(); }
+    // Drops what was written after the first `size` bytes.
+    void Truncate(std::size_t size) {
+        if (size < bytes_.size()) bytes_.resize(size);
+    }
 
 private:
     std::vector<std::uint8_t> bytes_;

@@ -1,4 +1,5 @@
 #pragma once
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,21 +14,31 @@ namespace Platform::Realtime {
 // object reference, NetworkString<N> or a struct listing its NetworkFields.
 //
 //     Networked<int> Hp{this, "Hp", 100, &Breakable::OnHpChanged};
+//     Networked<Vector3> Position{this, "Position", NetworkLane::Latest};
 template <class T>
 class Networked : public NetworkedPropertyBase {
 public:
     using Codec = NetworkCodec<T>;
 
     template <class Owner>
-    Networked(Owner* owner, std::string name, T initial = T{}, void (Owner::*onChanged)() = nullptr)
-        : NetworkedPropertyBase(owner, std::move(name), Bind(onChanged)),
+    Networked(Owner* owner, std::string name, T initial = T{}, void (Owner::*onChanged)() = nullptr,
+              NetworkLane lane = NetworkLane::Reliable)
+        : NetworkedPropertyBase(owner, std::move(name), Bind(onChanged), lane),
           initial_(Held::Of(initial)),
           value_(initial_),
           baseline_(initial_),
-          notified_(initial_) {}
+          notified_(initial_) {
+        if (lane == NetworkLane::Latest && !Codec::FixedWords)
+            throw std::logic_error(Name() + ": only values of fixed words travel on the latest-value lane");
+    }
     template <class Owner>
-    Networked(Owner* owner, std::string name, void (Owner::*onChanged)())
-        : Networked(owner, std::move(name), T{}, onChanged) {}
+    Networked(Owner* owner, std::string name, void (Owner::*onChanged)(), NetworkLane lane = NetworkLane::Reliable)
+        : Networked(owner, std::move(name), T{}, onChanged, lane) {}
+    template <class Owner>
+    Networked(Owner* owner, std::string name, NetworkLane lane) : Networked(owner, std::move(name), T{}, static_cast<void (Owner::*)()>(nullptr), lane) {}
+    template <class Owner>
+    Networked(Owner* owner, std::string name, T initial, NetworkLane lane)
+        : Networked(owner, std::move(name), std::move(initial), static_cast<void (Owner::*)()>(nullptr), lane) {}
     Networked(const Networked& other) = default;
 
     const T& Get() const {

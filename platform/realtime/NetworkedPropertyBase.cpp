@@ -6,11 +6,13 @@
 
 namespace Platform::Realtime {
 
-NetworkedPropertyBase::NetworkedPropertyBase(NetworkBehaviour* owner, std::string name, ChangeCallback onChanged)
+NetworkedPropertyBase::NetworkedPropertyBase(NetworkBehaviour* owner, std::string name, ChangeCallback onChanged,
+                                             NetworkLane lane)
     : owner_(owner),
       offset_(reinterpret_cast<const char*>(this) - reinterpret_cast<const char*>(owner)),
       name_(std::move(name)),
-      onChanged_(std::move(onChanged)) {
+      onChanged_(std::move(onChanged)),
+      lane_(lane) {
     index_ = owner_->RegisterProperty(this);
 }
 
@@ -18,7 +20,8 @@ NetworkedPropertyBase::NetworkedPropertyBase(const NetworkedPropertyBase& other)
     : owner_(reinterpret_cast<NetworkBehaviour*>(reinterpret_cast<char*>(this) - other.offset_)),
       offset_(other.offset_),
       name_(other.name_),
-      onChanged_(other.onChanged_) {
+      onChanged_(other.onChanged_),
+      lane_(other.lane_) {
     index_ = owner_->RegisterProperty(this);
 }
 
@@ -54,6 +57,13 @@ bool NetworkedPropertyBase::ApplyChange(NetworkReader& r, const DecodeContext& c
     NetworkReader whole(bytes);
     bool changed = ApplyValue(whole, context);
     if (!whole.AtEnd()) throw MalformedMessageException(name_ + ": a change of another size");
+    return changed;
+}
+
+bool NetworkedPropertyBase::ApplyBytes(std::span<const std::uint8_t> bytes, const DecodeContext& context) {
+    NetworkReader r(bytes);
+    bool changed = ApplyValue(r, context);
+    if (!r.AtEnd()) throw MalformedMessageException(name_ + ": a value of another size");
     return changed;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 
 #include "platform/realtime/NetworkCodec.h"
@@ -8,6 +10,12 @@
 namespace Platform::Realtime {
 
 class NetworkBehaviour;
+
+// How a property's values travel. Reliable: in order on the reliable channel, every change
+// delivered. Latest: on the unreliable lane as the newest value (full, or the difference from what
+// the receiver acknowledged), never held up behind reliable traffic; for high-rate fixed-size
+// values such as a pose, whose older values are worth nothing once a newer one is there.
+enum class NetworkLane : std::uint8_t { Reliable, Latest };
 
 // The part every networked property shares: its owner, name and number, the access check and the
 // change callback. A property is a member of its owner; a copy of the owner (an instantiated
@@ -26,6 +34,7 @@ public:
     const std::string& Name() const { return name_; }
     int Index() const { return index_; }
     NetworkBehaviour& Owner() const { return *owner_; }
+    NetworkLane Lane() const { return lane_; }
 
     // --- used by the runner ---
     // The current value, whole.
@@ -51,9 +60,13 @@ public:
     // changed.
     bool ApplyChange(NetworkReader& r, const DecodeContext& context);
     void NotifyChanged();
+    // A whole value from its wire bytes; true when the local copy changed.
+    bool ApplyBytes(std::span<const std::uint8_t> bytes, const DecodeContext& context);
 
 protected:
-    NetworkedPropertyBase(NetworkBehaviour* owner, std::string name, ChangeCallback onChanged);
+    // A property on the latest-value lane takes fixed words (FixedWords), checked by the runner.
+    NetworkedPropertyBase(NetworkBehaviour* owner, std::string name, ChangeCallback onChanged,
+                          NetworkLane lane = NetworkLane::Reliable);
     NetworkedPropertyBase(const NetworkedPropertyBase& other);
 
     template <class Owner>
@@ -70,6 +83,7 @@ private:
     std::string name_;
     ChangeCallback onChanged_;
     int index_ = -1;
+    NetworkLane lane_ = NetworkLane::Reliable;
 };
 
 }  // namespace Platform::Realtime

@@ -18,8 +18,13 @@ void WireProtocol::WriteHeader(NetworkWriter& w) {
 }
 
 bool WireProtocol::IsKnownKind(std::uint8_t kind) {
-    return (kind >= static_cast<std::uint8_t>(RecordKind::Hello) && kind <= static_cast<std::uint8_t>(RecordKind::Bye)) ||
+    return (kind >= static_cast<std::uint8_t>(RecordKind::Hello) && kind <= static_cast<std::uint8_t>(RecordKind::LaneAck)) ||
            kind == static_cast<std::uint8_t>(RecordKind::InputLead);
+}
+
+std::uint32_t WireProtocol::ExtendTick(std::uint16_t low, std::uint32_t reference) {
+    auto difference = static_cast<std::int16_t>(static_cast<std::uint16_t>(low - static_cast<std::uint16_t>(reference)));
+    return reference + static_cast<std::uint32_t>(static_cast<std::int32_t>(difference));
 }
 
 std::vector<WireRecord> WireProtocol::Parse(std::span<const std::uint8_t> packet) {

@@ -22,12 +22,14 @@ enum class RecordKind : std::uint8_t {
     SceneObject = 9,     // the state authority's copy of a placed object, by registration number
     Despawn = 10,
     InputAuthority = 11,
-    State = 12,          // the properties that changed in a tick
+    State = 12,          // the reliable properties that changed in a tick, an object at a time
     Rpc = 13,
-    Input = 14,          // unreliable: the latest ticks of a client's input
+    Input = 14,          // unreliable: a client's latest ticks of input, with its acknowledgement of the lane
     Ping = 15,           // unreliable: keeps a quiet connection alive
     Shutdown = 16,       // host: the session ends, with the host's reason
     Bye = 17,            // client: leaving
+    Latest = 18,         // unreliable, host: the latest-value lane of a tick, with the host's input acknowledgement
+    LaneAck = 19,        // unreliable, client without input: the newest lane tick it took
     // Kinds 30 to 39: tick timing.
     InputLead = 30,      // host, unreliable: how far ahead of its use the client's input arrives
 };
@@ -42,7 +44,7 @@ struct WireRecord {
 // is checked against what remains; a packet that breaks the format is dropped whole.
 class WireProtocol {
 public:
-    static constexpr std::uint8_t Version = 1;
+    static constexpr std::uint8_t Version = 2;
     static constexpr std::size_t HeaderSize = 4;
     static constexpr std::size_t RecordHeaderSize = 3;
     static constexpr std::size_t MaxRecordBody = 0xFFFF;
@@ -57,6 +59,8 @@ public:
     // Throws MalformedMessageException for a packet of another format, version or framing.
     static std::vector<WireRecord> Parse(std::span<const std::uint8_t> packet);
     static bool IsKnownKind(std::uint8_t kind);
+    // Ticks travel as their low 16 bits: the full tick nearest `reference` with those bits.
+    static std::uint32_t ExtendTick(std::uint16_t low, std::uint32_t reference);
 };
 
 // Collects the records bound for one connection and channel into packets of a bounded size.

@@ -3,6 +3,8 @@
 #include <optional>
 
 #include "platform/assets/AssetReference.h"
+#include "platform/math/Quaternion.h"
+#include "platform/math/Vector3.h"
 #include "platform/reactive/Observable.h"
 #include "platform/reactive/Subjects.h"
 #include "platform/reactive/Unit.h"
@@ -21,6 +23,12 @@ public:
     NetworkCharacter() = default;
     NetworkCharacter(const NetworkCharacter& other) : AbstractOrvikNetworkBehaviour(other), defaultCamera(other.defaultCamera) {}
 
+    // The pose, written every tick by the peer that simulates the character: only its newest value
+    // is worth anything, so it rides the latest-value lane.
+    Platform::Realtime::Networked<Platform::Math::Vector3> Velocity{this, "Velocity", Platform::Realtime::NetworkLane::Latest};
+    Platform::Realtime::Networked<Platform::Math::Vector3> Position{this, "Position", Platform::Realtime::NetworkLane::Latest};
+    Platform::Realtime::Networked<Platform::Math::Quaternion> Rotation{this, "Rotation", Platform::Math::Quaternion::identity(),
+                                                                       Platform::Realtime::NetworkLane::Latest};
     // Written by the host once spawned: no player steers the character.
     Platform::Realtime::Networked<bool> IsBot{this, "IsBot", false};
     // Setting: the character's own camera.

@@ -128,7 +128,7 @@ TEST_F(HostileHostTest, AnInputLeadReportOutsideItsRangeOrOlderThanTheLastIsIgno
     LogCounter warnings("input lead");
     auto report = [&](std::uint32_t tick, int lead, bool extraByte = false) {
         NetworkWriter body;
-        body.WriteU32(tick);
+        body.WriteU16(static_cast<std::uint16_t>(tick));
         body.WriteU8(static_cast<std::uint8_t>(static_cast<std::int8_t>(lead)));
         if (extraByte) body.WriteU8(0);
         PacketQueue queue;

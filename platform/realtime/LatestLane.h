@@ -1,0 +1,78 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <vector>
+
+#include "platform/realtime/NetworkReader.h"
+#include "platform/realtime/NetworkWriter.h"
+
+namespace Platform::Realtime {
+
+// The words of the objects on the latest-value lane at one tick, as one receiver holds them.
+// Words are shared between frames while they do not change.
+struct LaneFrame {
+    using Words = std::shared_ptr<const std::vector<std::uint32_t>>;
+    std::uint32_t tick = 0;
+    std::map<std::uint32_t, Words> objects;  // by object id
+};
+
+// What a lane record carried, once read.
+struct LaneRecord {
+    std::uint32_t tick = 0;
+    std::optional<std::uint16_t> inputAck;
+    // The objects the record named, with their words at its tick.
+    std::vector<std::pair<std::uint32_t, LaneFrame::Words>> entries;
+};
+
+// One direction of the latest-value lane between the host and one client. The sender writes each
+// tick's words against the frame the receiver last acknowledged (an object it does not hold goes
+// whole, an unchanged one not at all); the receiver rebuilds the sender's frame from the one named
+// as the base and acknowledges the newest it took. A record whose base the receiver no longer
+// holds, or one older than the newest it took, is of no use and is dropped.
+//
+// Record: tick (low 16 bits), flags (1: a base, 2: an input acknowledgement), the base's age in
+// ticks (1 to 255), the input acknowledgement (a tick's low 16 bits), then entries to the end:
+//   (id << 1 | 1), word count (1 to 64), each word as a zigzag number    an object whole
+//   (id << 1),     mask of changed words, each change as a zigzag number  against the base
+class LatestLane {
+public:
+    static constexpr std::size_t MaxWords = 64;        // an object's words on the lane
+    static constexpr std::size_t History = 64;         // frames a side keeps
+    static constexpr std::size_t MaxObjects = 4096;    // objects a receiver's frame holds
+    static constexpr std::uint32_t MaxBaseAge = 255;
+
+    // Sender: writes `current` at `tick`, entries up to about `limit` bytes (objects beyond keep
+    // their base words until a later tick). False when there is nothing to send; the frame is kept
+    // as a base only when it is sent.
+    bool Write(NetworkWriter& w, std::uint32_t tick, const LaneFrame& current, std::optional<std::uint16_t> inputAck,
+               std::size_t limit);
+    // Sender: the receiver holds the frame of `tick`; ticks it was never sent are ignored.
+    void Acknowledge(std::uint32_t tick);
+    std::optional<std::uint32_t> Acknowledged() const { return acked_; }
+
+    // Receiver: reads a record; ticks are extended near `referenceTick` (this side's tick) until a
+    // first record was taken. False when it is of no use (old, or its base is not held). Throws
+    // MalformedMessageException for one that breaks the format, keeping nothing of it.
+    bool Read(NetworkReader r, std::uint32_t referenceTick, LaneRecord& out);
+    std::optional<std::uint32_t> Newest() const { return newest_; }
+    // The newest frame's words of an object, or none.
+    LaneFrame::Words Held(std::uint32_t id) const;
+    // Receiver: the object is gone. Entries for it that were on their way when it went are skipped
+    // (object ids are not used again).
+    void Forget(std::uint32_t id);
+
+private:
+    const LaneFrame* Find(std::uint32_t tick) const;
+
+    std::deque<LaneFrame> frames_;  // ascending ticks
+    std::optional<std::uint32_t> acked_;
+    std::optional<std::uint32_t> newest_;
+    std::set<std::uint32_t> forgotten_;  // the latest MaxObjects gone
+};
+
+}  // namespace Platform::Realtime
