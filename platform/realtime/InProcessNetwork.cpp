@@ -46,6 +46,7 @@ std::optional<std::string> InProcessNetwork::CheckToken(const std::string& usern
 }
 
 double InProcessNetwork::Now() const {
+    if (clock_) return clock_();
     auto* engine = Platform::Core::Engine::Current();
     return engine ? engine->time().unscaledTime : 0.0;
 }

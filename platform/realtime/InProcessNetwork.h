@@ -38,6 +38,9 @@ public:
     void SetConditions(InProcessConditions conditions) { conditions_ = conditions; }
     const InProcessConditions& Conditions() const { return conditions_; }
     void SetTokenCheck(TokenCheck check) { tokenCheck_ = std::move(check); }
+    // Times messages by this clock (seconds) instead of the current engine's: for peers whose
+    // engines' clocks disagree, which must still share one time for what is in flight.
+    void SetClock(std::function<double()> now) { clock_ = std::move(now); }
 
     // A transport, directory and authenticator on this network.
     RealtimeServices Services();
@@ -104,6 +107,7 @@ private:
 
     InProcessConditions conditions_;
     TokenCheck tokenCheck_;
+    std::function<double()> clock_;
     std::mt19937 random_;
     std::map<std::uint32_t, Endpoint> endpoints_;
     std::uint32_t nextEndpoint_ = 1;

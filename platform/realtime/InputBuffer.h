@@ -9,12 +9,12 @@
 namespace Platform::Realtime {
 
 // The state authority's queue of one client's inputs, by the client's tick. Each host tick takes the
-// oldest input that has arrived; under latency the queue holds what is in flight's worth of ticks,
-// and when it grows past its capacity (the client ran ahead) the oldest are dropped, so an input is
-// never used later than Capacity ticks after the next one arrived.
+// oldest input that has arrived; the client paces its ticks so that one or two wait here after each
+// take. The queue holds the ticks of the engine's longest frame (a client at a low frame rate sends
+// a frame's inputs at once); beyond that (a client far ahead) the oldest are dropped.
 class InputBuffer {
 public:
-    static constexpr std::size_t Capacity = 8;
+    static constexpr std::size_t Capacity = 20;
 
     // Ticks at or before the last taken one, and ticks already queued, are ignored (a client sends
     // each input more than once against loss).

@@ -3,6 +3,7 @@
 #include <time.h>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "platform/assets/TemplateRegistry.h"
@@ -27,7 +28,18 @@ using Platform::Core::Debug;
 using Platform::Core::GameObject;
 
 constexpr double kTickSeconds = 1.0 / NetworkRunner::TickRate;
-constexpr int kMaxTicksPerFrame = 5;
+// A client's pace stays within 5 % of its clock.
+constexpr double kPaceLimit = 0.05;
+// The host reports each client's input lead once every 15 ticks: the fewest inputs left waiting
+// after any tick of the window, so a frame that runs several ticks at once counts by its last one.
+constexpr int kLeadWindowTicks = 15;
+// Between one and two ticks of lead: late input is a tick without input, input far ahead is
+// input used late.
+constexpr double kTargetLead = 1.5;
+// The pace answers each report by the lead's error (a tick of error: 2 %) and by its sum over
+// reports, which learns how far the client's clock is off.
+constexpr double kLeadGain = 0.02;
+constexpr double kLeadIntegralGain = 0.006;
 constexpr double kPingInterval = 1.0;
 constexpr double kResolveRetrySeconds = 0.5;
 constexpr double kAdmissionTimeout = 10.0;
@@ -62,6 +74,12 @@ constexpr std::size_t kStateRecordSoftLimit = 48 * 1024;
 constexpr std::size_t kInputHistory = 64;
 // A lane record stays one datagram's worth; objects beyond wait for a later tick.
 constexpr std::size_t kLaneRecordLimit = 1100;
+
+// A frame runs every tick it is due, up to a whole frame of the engine's longest at the fastest
+// pace; what the engine cuts from a longer frame is lost to every clock alike.
+int MaxTicksPerFrame(double maximumDeltaTime) {
+    return std::max(1, static_cast<int>(std::ceil(maximumDeltaTime * NetworkRunner::TickRate * (1 + kPaceLimit))) + 1);
+}
 
 std::vector<NetworkRunner*>& Registry() {
     static std::vector<NetworkRunner*> runners;
@@ -155,8 +173,12 @@ Platform::Async::Task<> NetworkRunner::RunStart(StartGameArgs args, std::shared_
         FailStart(ShutdownReason::InvalidArguments, "a connection token is limited to 1024 bytes");
         co_return;
     }
-    if (!services_.IsComplete()) services_ = RealtimeServices::Default();
     if (!services_.IsComplete()) {
+        auto defaults = RealtimeServices::Default();
+        if (defaults.IsComplete()) services_ = std::move(defaults);
+    }
+    // A single peer needs no transport; it registers only when it can show a token.
+    if (mode_ != GameMode::Single && !services_.IsComplete()) {
         FailStart(ShutdownReason::InvalidArguments, "no realtime services are configured");
         co_return;
     }
@@ -181,17 +203,23 @@ Platform::Async::Task<> NetworkRunner::RunHostStart(std::shared_ptr<bool> alive)
         }
     }
     auto directory = services_.directory;
-    auto pending = directory->Register(args_.SessionName, listenAddress_, args_.AuthValues);
-    auto registration = co_await pending;
-    if (!*alive || phase_ != Phase::Starting) co_return;
-    if (!registration.ok) {
-        FailStart(registration.failure, registration.message);
-        co_return;
+    bool local = mode_ == GameMode::Single && (!directory || args_.AuthValues.Parameter("token").empty());
+    if (local) {
+        // A tutorial or a sandbox: nobody joins, so nobody verifies who this is.
+        userId_ = args_.AuthValues.Parameter("username");
+    } else {
+        auto pending = directory->Register(args_.SessionName, listenAddress_, args_.AuthValues);
+        auto registration = co_await pending;
+        if (!*alive || phase_ != Phase::Starting) co_return;
+        if (!registration.ok) {
+            FailStart(registration.failure, registration.message);
+            co_return;
+        }
+        hostKey_ = registration.hostKey;
+        userId_ = registration.userId;
+        leaseSeconds_ = registration.leaseSeconds;
+        nextLeaseRefresh_ = networkTime_ + leaseSeconds_ / 3;
     }
-    hostKey_ = registration.hostKey;
-    userId_ = registration.userId;
-    leaseSeconds_ = registration.leaseSeconds;
-    nextLeaseRefresh_ = networkTime_ + leaseSeconds_ / 3;
     if (mode_ != GameMode::Server) {
         localPlayer_ = PlayerRef{nextPlayerRaw_++};
         hostJoinPending_ = true;
@@ -353,7 +381,7 @@ void NetworkRunner::EndSession(ShutdownReason reason, bool fromRemote) {
         Broadcast(RecordKind::Shutdown, body.Bytes());
         FlushOutgoing();
         for (auto& [connection, peer] : peers_) transport_->Disconnect(connection);
-        if (!hostKey_.empty()) services_.directory->Unregister(args_.SessionName, hostKey_).Forget();
+        if (!hostKey_.empty() && services_.directory) services_.directory->Unregister(args_.SessionName, hostKey_).Forget();
     } else if (transport_ && hostConnection_) {
         if (!fromRemote) {
             SendToHost(RecordKind::Bye, {});
@@ -392,14 +420,16 @@ bool NetworkRunner::Step() {
         actionId_ = 0;
         return false;
     }
-    accumulator_ += Platform::Core::Engine::Require().time().unscaledDeltaTime;
+    const auto& time = Platform::Core::Engine::Require().time();
+    accumulator_ += time.unscaledDeltaTime * tickPace_;
+    const int maxTicks = MaxTicksPerFrame(time.maximumDeltaTime);
     int ticks = 0;
-    while (accumulator_ + 1e-9 >= kTickSeconds && ticks < kMaxTicksPerFrame && phase_ != Phase::ShutDown) {
+    while (accumulator_ + 1e-9 >= kTickSeconds && ticks < maxTicks && phase_ != Phase::ShutDown) {
         accumulator_ -= kTickSeconds;
         RunTick();
         ++ticks;
     }
-    if (ticks == kMaxTicksPerFrame) accumulator_ = std::min(accumulator_, kTickSeconds);
+    if (ticks == maxTicks) accumulator_ = std::min(accumulator_, kTickSeconds);
     if (phase_ == Phase::ShutDown) {
         actionId_ = 0;
         return false;
@@ -500,7 +530,8 @@ void NetworkRunner::ProcessPacket(ConnectionId connection, std::span<const std::
     for (const auto& record : records) {
         if (phase_ == Phase::ShutDown) return;
         bool unreliableKind = record.kind == RecordKind::Input || record.kind == RecordKind::Ping ||
-                              record.kind == RecordKind::Latest || record.kind == RecordKind::LaneAck;
+                              record.kind == RecordKind::Latest || record.kind == RecordKind::LaneAck ||
+                              record.kind == RecordKind::InputLead;
         if (!reliable && !unreliableKind) continue;
         bool more = true;
         try {
@@ -585,6 +616,7 @@ void NetworkRunner::PollInput() {
     for (auto& [connection, peer] : peers_) {
         if (peer.state != RemotePeer::State::Joined || !peer.providesInput) continue;
         auto next = peer.inputs.TakeNext();
+        MeasureInputLead(peer, next.has_value());
         if (next) {
             if (!next->empty()) tickInputs_[peer.player].SetBytes(*next);
             continue;
@@ -594,6 +626,31 @@ void NetworkRunner::PollInput() {
         ForEachCallback([&](INetworkRunnerCallbacks& c) { c.OnInputMissing(*this, player, missing); });
         if (missing.IsSet()) tickInputs_[player] = std::move(missing);
     }
+}
+
+void NetworkRunner::MeasureInputLead(RemotePeer& peer, bool taken) {
+    int waiting = taken ? static_cast<int>(peer.inputs.Buffered()) : -1;
+    if (peer.leadSamples == 0 || waiting < peer.leadLowest) peer.leadLowest = waiting;
+    if (++peer.leadSamples < kLeadWindowTicks) return;
+    peer.lead = peer.leadLowest;
+    peer.leadSamples = 0;
+    NetworkWriter record;
+    record.WriteU16(static_cast<std::uint16_t>(tick_));
+    record.WriteU8(static_cast<std::uint8_t>(static_cast<std::int8_t>(peer.leadLowest)));
+    peer.unreliable.Add(RecordKind::InputLead, record.Bytes());
+}
+
+void NetworkRunner::AdjustTickPace(int lead) {
+    double error = lead - kTargetLead;
+    paceIntegral_ = std::clamp(paceIntegral_ + kLeadIntegralGain * error, -kPaceLimit, kPaceLimit);
+    tickPace_ = 1 - std::clamp(kLeadGain * error + paceIntegral_, -kPaceLimit, kPaceLimit);
+}
+
+std::optional<int> NetworkRunner::InputLead(PlayerRef player) const {
+    if (!IsServer()) return player == localPlayer_ ? reportedLead_ : std::nullopt;
+    for (const auto& [connection, peer] : peers_)
+        if (peer.state == RemotePeer::State::Joined && peer.player == player) return peer.lead;
+    return std::nullopt;
 }
 
 void NetworkRunner::SendInput(const NetworkInput& input) {
@@ -1152,6 +1209,19 @@ bool NetworkRunner::HandleClientRecord(const WireRecord& record) {
                 playerObjects_[player] = id;
             else
                 playerObjects_.erase(player);
+            return true;
+        }
+        case RecordKind::InputLead: {
+            auto tick = WireProtocol::ExtendTick(r.ReadU16(), static_cast<std::uint32_t>(tick_));
+            int lead = static_cast<std::int8_t>(r.ReadU8());
+            if (!r.AtEnd()) throw MalformedMessageException("an input lead record of another size");
+            if (lead < -1 || lead > static_cast<int>(InputBuffer::Capacity))
+                throw MalformedMessageException("an input lead of " + std::to_string(lead) + " ticks");
+            // Unreliable: an older report that arrives late says nothing new.
+            if (leadReportTick_ && tick <= *leadReportTick_) return true;
+            leadReportTick_ = tick;
+            reportedLead_ = lead;
+            if (provideInput_) AdjustTickPace(lead);
             return true;
         }
         case RecordKind::Spawn: ApplySpawn(r); return true;

@@ -50,10 +50,12 @@ struct RunnerStats {
 // and destroys when it shuts down. Several runners can live in one process (a host and its clients
 // in a test); each network object belongs to one of them.
 //
-// Ticks run 60 times a second in the engine's early update, before the frame's fixed steps. Each
+// Ticks run 60 times a second of unscaled time in the engine's early update, before the frame's
+// fixed steps; a slow frame runs every tick it is due (up to the engine's longest frame). Each
 // tick polls the transport (remote calls run and state arrives, change callbacks included), polls
 // input, runs FixedUpdateNetwork on every object, and on the state authority replicates what
-// changed. Nothing is re-simulated.
+// changed. Nothing is re-simulated. A client paces its ticks (within 5 %) so that its input reaches
+// the host one to two ticks before the host uses it.
 class NetworkRunner : public Platform::Core::Behaviour {
 public:
     static constexpr int TickRate = 60;
@@ -95,6 +97,12 @@ public:
     RunnerSessionInfo SessionInfo() const;
     std::int32_t Tick() const { return tick_; }
     float DeltaTime() const { return 1.0f / TickRate; }
+    // How fast a client runs its ticks against its clock (1 elsewhere): 0.95 to 1.05.
+    double TickPace() const { return tickPace_; }
+    // Inputs of `player` that waited on the host after its ticks took theirs: the fewest over the
+    // last report window (-1: a tick found none). On the host for each client that sends input; on
+    // a client for its own player, as the host last reported it. None before the first window.
+    std::optional<int> InputLead(PlayerRef player) const;
     std::vector<PlayerRef> ActivePlayers() const { return players_; }
     // The verified user id of a player; empty for one this peer does not know.
     std::string GetPlayerUserId(PlayerRef player) const;
@@ -174,6 +182,9 @@ private:
         LogLimiter warnings;
         double callTokens = 0;  // calls it may still make: refilled at a fixed rate, up to a burst
         double callsRefilledAt = 0;
+        int leadLowest = 0;  // of the current report window
+        int leadSamples = 0;
+        std::optional<int> lead;  // of the last window
     };
 
     // What arrived for a placed object this peer has not registered yet.
@@ -200,6 +211,10 @@ private:
     void WarnAbout(ConnectionId connection, const std::string& message);
     void CheckTimeouts();
     void PollInput();
+    // Host: one tick's sample of how far ahead a client's input arrived; reported once a window.
+    void MeasureInputLead(RemotePeer& peer, bool taken);
+    // Client: steers the tick pace towards the lead the host should see.
+    void AdjustTickPace(int lead);
     void SimulateObjects();
     void Replicate();
     // State authority: each joined client's latest-value record of this tick.
@@ -285,6 +300,8 @@ private:
     std::int32_t tick_ = 0;
     double networkTime_ = 0;
     double accumulator_ = 0;
+    double tickPace_ = 1;
+    double paceIntegral_ = 0;
     int actionId_ = 0;
     bool destroyOnShutdown_ = true;
     bool hostJoinPending_ = false;
@@ -330,6 +347,8 @@ private:
     std::optional<std::uint32_t> inputAcked_;  // the newest input the host said it has
     LatestLane hostLane_;
     bool laneAckPending_ = false;
+    std::optional<int> reportedLead_;
+    std::optional<std::uint32_t> leadReportTick_;  // of the newest report, to ignore older ones
     std::map<NetworkId, PendingSceneObject> pendingSceneObjects_;
     std::map<NetworkId, Platform::Core::Ref<NetworkObject>> waitingSceneObjects_;  // registered here, not announced
     std::size_t pendingSceneBytes_ = 0;  // with what each entry costs beyond its bytes

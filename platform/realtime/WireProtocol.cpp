@@ -18,7 +18,8 @@ void WireProtocol::WriteHeader(NetworkWriter& w) {
 }
 
 bool WireProtocol::IsKnownKind(std::uint8_t kind) {
-    return kind >= static_cast<std::uint8_t>(RecordKind::Hello) && kind <= static_cast<std::uint8_t>(RecordKind::LaneAck);
+    return (kind >= static_cast<std::uint8_t>(RecordKind::Hello) && kind <= static_cast<std::uint8_t>(RecordKind::LaneAck)) ||
+           kind == static_cast<std::uint8_t>(RecordKind::InputLead);
 }
 
 std::uint32_t WireProtocol::ExtendTick(std::uint16_t low, std::uint32_t reference) {

@@ -30,6 +30,8 @@ enum class RecordKind : std::uint8_t {
     Bye = 17,            // client: leaving
     Latest = 18,         // unreliable, host: the latest-value lane of a tick, with the host's input acknowledgement
     LaneAck = 19,        // unreliable, client without input: the newest lane tick it took
+    // Kinds 30 to 39: tick timing.
+    InputLead = 30,      // host, unreliable: how far ahead of its use the client's input arrives
 };
 
 struct WireRecord {

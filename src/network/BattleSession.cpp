@@ -1,6 +1,7 @@
 #include "src/network/BattleSession.h"
 
 #include "platform/reactive/Disposables.h"
+#include "platform/reactive/Operators.h"
 #include "src/battle/character/CharacterBehaviour.h"
 #include "src/battle/character/NetworkCharacter.h"
 #include "src/battle/world/GameEnvironment.h"
@@ -8,15 +9,35 @@
 namespace Orvik::Network {
 
 using Battle::CharacterBehaviour;
+using Platform::Core::Ref;
+
+namespace {
+
+// What a replayed stream kept, without the characters destroyed since.
+Platform::Reactive::Observable<CharacterBehaviour*> LiveCharacters(
+    const Platform::Reactive::Observable<Ref<CharacterBehaviour>>& kept) {
+    return kept.Where([](const Ref<CharacterBehaviour>& character) { return static_cast<bool>(character); })
+        .Select([](const Ref<CharacterBehaviour>& character) { return character.get(); });
+}
+
+}  // namespace
 
 BattleSession::BattleSession() = default;
+
+BattleSession::Observable<CharacterBehaviour*> BattleSession::OnLocalControlCharacterChanged() const {
+    return LiveCharacters(onLocalControlCharacterChanged_);
+}
+
+BattleSession::Observable<CharacterBehaviour*> BattleSession::OnSurvivorJoin() const {
+    return LiveCharacters(onSurvivorJoin_);
+}
 
 BattleSession::BattleSession(const BattleSession& other) : UniqueBehaviour<BattleSession>(other) {}
 
 void BattleSession::Awake() {
     UniqueBehaviour<BattleSession>::Awake();
     if (duplicatedInstance) return;
-    Platform::Reactive::AddTo(onLocalControlCharacterChanged_.Subscribe([this](CharacterBehaviour* character) {
+    Platform::Reactive::AddTo(OnLocalControlCharacterChanged().Subscribe([this](CharacterBehaviour* character) {
         localControlCharacter_ = character;
         UpdateListenerCharacter();
         UpdateVisibility();

@@ -33,10 +33,11 @@ public:
 
     CharacterBehaviour* LocalControlCharacter() const { return localControlCharacter_.get(); }
 
+    // Replayed streams hand a late subscriber only the characters that still exist.
     // Replayed: the last value.
-    Observable<CharacterBehaviour*> OnLocalControlCharacterChanged() const { return onLocalControlCharacterChanged_; }
+    Observable<CharacterBehaviour*> OnLocalControlCharacterChanged() const;
     // Replayed: every value.
-    Observable<CharacterBehaviour*> OnSurvivorJoin() const { return onSurvivorJoin_; }
+    Observable<CharacterBehaviour*> OnSurvivorJoin() const;
     Observable<std::int32_t> OnSurvivorLeave() const { return onSurvivorLeave_; }
     // Replayed: the last value.
     Observable<Unit> OnStartBattle() const { return onStartBattle_; }
@@ -83,8 +84,8 @@ private:
     void ForEachInitialisedCharacter(const std::function<void(CharacterBehaviour&, CharacterBehaviour*)>& action);
 
     Platform::Core::Ref<CharacterBehaviour> localControlCharacter_;
-    Platform::Reactive::ReplaySubject<CharacterBehaviour*> onLocalControlCharacterChanged_{1};
-    Platform::Reactive::ReplaySubject<CharacterBehaviour*> onSurvivorJoin_;
+    Platform::Reactive::ReplaySubject<Platform::Core::Ref<CharacterBehaviour>> onLocalControlCharacterChanged_{1};
+    Platform::Reactive::ReplaySubject<Platform::Core::Ref<CharacterBehaviour>> onSurvivorJoin_;
     Platform::Reactive::ReplaySubject<std::int32_t> onSurvivorLeave_;
     Platform::Reactive::ReplaySubject<Unit> onStartBattle_{1};
     Platform::Reactive::Subject<Unit> onExitOpened_;

@@ -111,19 +111,25 @@ Task<> OrvikNetwork::StartGame(GameMode mode, std::shared_ptr<const Network::Roo
         co_await Platform::Async::NextFrame();
         if (stopped()) throw Platform::Async::OperationCanceledException();
 
-        Platform::Backend::GetRealtimeAuthenticationTokenRequest tokenRequest;
-        tokenRequest.AuthenticationContext = request->AuthenticationContext();
-        tokenRequest.RealtimeAppId = AppSetting::RealtimeNetworkAppId();
-        tokenRequest.SessionName = request->RoomId();
-        // Single, server and host modes register the room; only a client token finds and joins it.
-        tokenRequest.Role = mode == GameMode::Client ? "Client" : "Host";
-        auto pendingToken = Platform::Backend::RealtimeAuthenticationAPI::GetRealtimeAuthenticationToken(tokenRequest);
-        auto issued = co_await pendingToken;
-        if (stopped()) throw Platform::Async::OperationCanceledException();
-        if (!issued.Succeeded()) {
-            auto report = issued.Error ? issued.Error->GenerateErrorReport() : std::string("no answer");
-            Platform::Core::Debug::LogError("Failed to get the realtime authentication token. " + report, this);
-            throw RealtimeAuthenticationException(report);
+        // A single peer (a tutorial, the sandbox) plays alone: nobody checks who it is, so it asks
+        // for no token and registers nothing.
+        std::string token;
+        if (mode != GameMode::Single) {
+            Platform::Backend::GetRealtimeAuthenticationTokenRequest tokenRequest;
+            tokenRequest.AuthenticationContext = request->AuthenticationContext();
+            tokenRequest.RealtimeAppId = AppSetting::RealtimeNetworkAppId();
+            tokenRequest.SessionName = request->RoomId();
+            // Server and host modes register the room; only a client token finds and joins it.
+            tokenRequest.Role = mode == GameMode::Client ? "Client" : "Host";
+            auto pendingToken = Platform::Backend::RealtimeAuthenticationAPI::GetRealtimeAuthenticationToken(tokenRequest);
+            auto issued = co_await pendingToken;
+            if (stopped()) throw Platform::Async::OperationCanceledException();
+            if (!issued.Succeeded()) {
+                auto report = issued.Error ? issued.Error->GenerateErrorReport() : std::string("no answer");
+                Platform::Core::Debug::LogError("Failed to get the realtime authentication token. " + report, this);
+                throw RealtimeAuthenticationException(report);
+            }
+            token = issued.Result.AuthenticationToken;
         }
 
         runner_->SetProvideInput(true);
@@ -138,7 +144,7 @@ Task<> OrvikNetwork::StartGame(GameMode mode, std::shared_ptr<const Network::Roo
         args.ConnectionToken.assign(playerId.begin(), playerId.end());
         args.AuthValues.AuthType = AuthenticationType::Custom;
         args.AuthValues.AddAuthParameter("username", playerId);
-        args.AuthValues.AddAuthParameter("token", issued.Result.AuthenticationToken);
+        if (!token.empty()) args.AuthValues.AddAuthParameter("token", token);
         args.OnGameStarted = [self](NetworkRunner&) {
             if (self) CurrentSlot() = self.get();
         };

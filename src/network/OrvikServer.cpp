@@ -6,6 +6,7 @@
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
 #include "platform/reactive/Disposables.h"
+#include "platform/reactive/Operators.h"
 #include "platform/realtime/NetworkRunner.h"
 #include "src/battle/character/NetworkCharacter.h"
 #include "src/battle/world/IContextualActionTarget.h"
@@ -52,7 +53,8 @@ OrvikServer::~OrvikServer() = default;
 
 void OrvikServer::Awake() {
     // Before anyone else hears of an initialised player, the server lists it.
-    AddTo(onPlayerInitialized_.Subscribe([this](NetworkPlayer* player) {
+    AddTo(onPlayerInitialized_.Subscribe([this](const Ref<NetworkPlayer>& player) {
+        if (!player) return;
         PlayerRef ref = player->PlayerRef.Get();
         for (auto& entry : networkPlayers_) {
             if (entry.first == ref) {
@@ -63,6 +65,19 @@ void OrvikServer::Awake() {
         networkPlayers_.emplace_back(ref, player);
     }),
           this);
+}
+
+Platform::Reactive::Observable<NetworkPlayer*> OrvikServer::OnPlayerInitialized() const {
+    return Platform::Reactive::Observable<Ref<NetworkPlayer>>(onPlayerInitialized_)
+        .Where([](const Ref<NetworkPlayer>& player) { return static_cast<bool>(player); })
+        .Select([](const Ref<NetworkPlayer>& player) { return player.get(); });
+}
+
+std::vector<OrvikServer::CharacterPtr> OrvikServer::Characters() const {
+    std::vector<CharacterPtr> live;
+    for (const auto& character : characters_)
+        if (auto* c = character.get()) live.push_back(c);
+    return live;
 }
 
 void OrvikServer::Initialize(Network::OrvikNetwork* network) { network_ = network; }
@@ -147,7 +162,7 @@ Task<> OrvikServer::FillPlayerInformation(NetworkPlayer* networkPlayer) {
     } else {
         Platform::Core::Debug::LogError("No default character for a new player", this);
     }
-    onPlayerInitialized_.OnNext(player.get());
+    onPlayerInitialized_.OnNext(player);
 }
 
 Task<std::shared_ptr<const MasterData::CharacterMasterData>> OrvikServer::DefaultCharacter(bool killer) {
@@ -164,7 +179,7 @@ Task<std::shared_ptr<const MasterData::CharacterMasterData>> OrvikServer::Defaul
 void OrvikServer::OnPlayerLeft(Platform::Realtime::NetworkRunner&, PlayerRef player) {
     std::string name = "----";
     for (const auto& [ref, networkPlayer] : networkPlayers_)
-        if (ref == player && networkPlayer && !networkPlayer->IsDestroyed()) name = networkPlayer->DisplayName.Get().ToString();
+        if (ref == player && networkPlayer) name = networkPlayer->DisplayName.Get().ToString();
     Platform::Core::Debug::LogWarning("OnPlayerLeft " + std::to_string(player.PlayerId()) + " " + name, this);
     auto* session = session_.get();
     if (session) session->Remove(player);
@@ -179,7 +194,7 @@ void OrvikServer::OnPlayerLeft(Platform::Realtime::NetworkRunner&, PlayerRef pla
 
 NetworkPlayer* OrvikServer::KillerPlayer() const {
     for (const auto& [ref, player] : networkPlayers_)
-        if (player && player->IsKiller()) return player;
+        if (player && player->IsKiller()) return player.get();
     return nullptr;
 }
 
@@ -217,7 +232,7 @@ void OrvikServer::ForceSetAllPLayersReady() {
 void OrvikServer::FixPlayers() {
     Platform::Core::Debug::LogWarning("All players ready", this);
     for (const auto& [ref, player] : networkPlayers_) {
-        if (player && !player->IsDestroyed())
+        if (player)
             playerScoreMap_[player->PlayerId.Get().ToString()] = std::make_shared<Battle::PlayerScoreRecorder>();
     }
     if (auto* session = session_.get()) session->FixPlayers();
@@ -249,8 +264,7 @@ Task<> OrvikServer::AddModule(std::shared_ptr<IServerComponent> module) {
     auto starting = module->OnStart(*this);
     co_await starting;
     if (!self) co_return;
-    auto characters = characters_;
-    for (auto* character : characters) module->OnCharacterAdd(character);
+    for (auto* character : Characters()) module->OnCharacterAdd(character);
 }
 
 void OrvikServer::DestroyComponent(const std::shared_ptr<IServerComponent>& component) {
@@ -265,13 +279,15 @@ void OrvikServer::FixedUpdate() {
 }
 
 void OrvikServer::AddCharacter(CharacterPtr networkCharacter) {
-    characters_.push_back(networkCharacter);
+    if (!networkCharacter) return;
+    characters_.emplace_back(networkCharacter);
     auto modules = components_;
     for (const auto& module : modules) module->OnCharacterAdd(networkCharacter);
 }
 
 void OrvikServer::RemoveCharacter(CharacterPtr networkCharacter) {
-    std::erase(characters_, networkCharacter);
+    // A character leaving with its destruction already reads as gone; the gone ones go too.
+    std::erase_if(characters_, [&](const Ref<Battle::NetworkCharacter>& c) { return !c || c.get() == networkCharacter; });
     auto modules = components_;
     for (const auto& module : modules) module->OnCharacterRemove(networkCharacter);
 }
@@ -304,7 +320,7 @@ NetworkPlayer* OrvikServer::FindPlayerFromCharacter(CharacterPtr networkCharacte
     if (!networkCharacter) return nullptr;
     auto* object = networkCharacter->Object();
     for (const auto& [ref, player] : networkPlayers_)
-        if (player && !player->IsDestroyed() && object && player->AttachedObject.Get() == object) return player;
+        if (player && object && player->AttachedObject.Get() == object) return player.get();
     return nullptr;
 }
 

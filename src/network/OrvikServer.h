@@ -94,7 +94,8 @@ public:
     void Feed(CharacterPtr character, MasterData::FeedMessageType feedMessageType);
 
     // --- state ---
-    Platform::Reactive::Observable<NetworkPlayer*> OnPlayerInitialized() const { return onPlayerInitialized_; }
+    // Replayed to late subscribers, except players whose objects are gone by then.
+    Platform::Reactive::Observable<NetworkPlayer*> OnPlayerInitialized() const;
     Platform::Reactive::Observable<PlayerRef> OnPlayerDisconnected() const { return onPlayerDisconnected_; }
     Platform::Reactive::Observable<Platform::Reactive::Unit> OnAllPlayersReady() const { return onAllPlayersReady_; }
     bool IsTutorial = false;
@@ -102,14 +103,18 @@ public:
     void SetOrvikNetwork(Network::OrvikNetwork* network);
     Network::NetworkSession* NetworkSession() const { return session_.get(); }
     void SetNetworkSession(Network::NetworkSession* session);
-    // Initialised players, in order of entry.
-    const std::vector<std::pair<PlayerRef, NetworkPlayer*>>& NetworkPlayers() const { return networkPlayers_; }
+    // Initialised players, in order of entry. A player whose object is gone keeps its entry (a leaver
+    // after the players were fixed) with an empty reference.
+    const std::vector<std::pair<PlayerRef, Platform::Core::Ref<NetworkPlayer>>>& NetworkPlayers() const {
+        return networkPlayers_;
+    }
     NetworkPlayer* KillerPlayer() const;
     const std::vector<std::shared_ptr<IServerComponent>>& Components() const { return components_; }
     const std::map<PlayerRef, Platform::Core::Ref<Platform::Realtime::NetworkObject>>& ControlAssignMap() const {
         return controlAssignMap_;
     }
-    const std::vector<CharacterPtr>& Characters() const { return characters_; }
+    // The live registered characters, in order of registration.
+    std::vector<CharacterPtr> Characters() const;
     const std::map<std::string, std::shared_ptr<Battle::PlayerScoreRecorder>>& PlayerScoreMap() const { return playerScoreMap_; }
 
 protected:
@@ -130,12 +135,12 @@ private:
     Platform::Core::Ref<Network::OrvikNetwork> network_;
     Platform::Core::Ref<Network::NetworkSession> session_;
     std::vector<PlayerRef> readyPlayers_;
-    std::vector<std::pair<PlayerRef, NetworkPlayer*>> networkPlayers_;
+    std::vector<std::pair<PlayerRef, Platform::Core::Ref<NetworkPlayer>>> networkPlayers_;
     std::vector<std::shared_ptr<IServerComponent>> components_;
     std::map<PlayerRef, Platform::Core::Ref<Platform::Realtime::NetworkObject>> controlAssignMap_;
-    std::vector<CharacterPtr> characters_;
+    std::vector<Platform::Core::Ref<Battle::NetworkCharacter>> characters_;
     std::map<std::string, std::shared_ptr<Battle::PlayerScoreRecorder>> playerScoreMap_;
-    Platform::Reactive::ReplaySubject<NetworkPlayer*> onPlayerInitialized_;
+    Platform::Reactive::ReplaySubject<Platform::Core::Ref<NetworkPlayer>> onPlayerInitialized_;
     Platform::Reactive::ReplaySubject<PlayerRef> onPlayerDisconnected_;
     Platform::Reactive::ReplaySubject<Platform::Reactive::Unit> onAllPlayersReady_{1};
 };

@@ -68,9 +68,34 @@ TEST_F(BattleSessionTest, LateSubscribersSeeTheSurvivorsThatJoinedAndLeftButNoOt
     Platform::Reactive::CompositeDisposable subscriptions;
     subscriptions.Add(hub->OnSurvivorJoin().Subscribe([&](CharacterBehaviour* c) { joined.push_back(c); }));
     subscriptions.Add(hub->OnSurvivorLeave().Subscribe([&](std::int32_t id) { left.push_back(id); }));
-    ASSERT_EQ(joined.size(), 2u);
-    EXPECT_EQ(joined[0], first->CharacterBehaviour());
+    // The second is gone: a late subscriber hears of its leave, never of the destroyed character.
+    EXPECT_EQ(joined, std::vector<CharacterBehaviour*>{first->CharacterBehaviour()});
     EXPECT_EQ(left, std::vector<std::int32_t>{secondId});
+}
+
+TEST_F(BattleSessionTest, ALateSubscriberNeverGetsADestroyedLocalControlCharacter) {
+    auto* mine = Spawn(InGameCharacterRole::Survivor, true);
+    peers[0].Me()->AttachMainCharacter(mine->Object());
+    ASSERT_TRUE(RunUntil([&] { return hub->LocalControlCharacter() == mine->CharacterBehaviour(); }));
+    peers[0].network->Runner()->Despawn(mine->Object());
+    RunFrames(2);
+
+    int heard = 0;
+    std::vector<CharacterBehaviour*> joined;
+    Platform::Reactive::CompositeDisposable subscriptions;
+    subscriptions.Add(hub->OnLocalControlCharacterChanged().Subscribe([&](CharacterBehaviour*) { ++heard; }));
+    subscriptions.Add(hub->OnSurvivorJoin().Subscribe([&](CharacterBehaviour* c) { joined.push_back(c); }));
+    EXPECT_EQ(heard, 0);
+    EXPECT_TRUE(joined.empty());
+    EXPECT_EQ(hub->LocalControlCharacter(), nullptr);
+
+    // The next one is replayed again.
+    auto* next = Spawn(InGameCharacterRole::Survivor, true);
+    peers[0].Me()->AttachMainCharacter(next->Object());
+    ASSERT_TRUE(RunUntil([&] { return hub->LocalControlCharacter() == next->CharacterBehaviour(); }));
+    CharacterBehaviour* replayed = nullptr;
+    subscriptions.Add(hub->OnLocalControlCharacterChanged().Subscribe([&](CharacterBehaviour* c) { replayed = c; }));
+    EXPECT_EQ(replayed, next->CharacterBehaviour());
 }
 
 TEST_F(BattleSessionTest, TheLocallyControlledCharacterListensAndSeesForEveryInitialisedCharacter) {

@@ -211,11 +211,28 @@ TEST_F(PlayerTest, APlayerWhoLeavesAfterThePlayersAreFixedKeepsItsPlace) {
     auto* server = Server(peers);
     server->ForceSetAllPLayersReady();
     ASSERT_TRUE(RunUntil([&] { return peers[1].Session()->ArePlayersFixed(); }));
+    auto leaver = peers[1].network->Runner()->LocalPlayer();
     peers[1].network->Shutdown();
     ASSERT_TRUE(RunUntil([&] { return peers[0].Session()->PlayerRefs().size() == 1; }));
     EXPECT_TRUE(log->Contains(LogType::Warning, "OnPlayerLeft 1 Client1"));
     EXPECT_EQ(server->NetworkPlayers().size(), 2u);
     EXPECT_EQ(server->PlayerScoreMap().count(peers[1].Id()), 1u);
+
+    // When its player object goes, the entry stays with an empty reference, and a late subscriber
+    // hears only of the player that is still there.
+    for (const auto& [ref, player] : server->NetworkPlayers())
+        if (ref == leaver && player) peers[0].network->Runner()->Despawn(player->Object());
+    auto live = [&] {
+        std::vector<Network::NetworkPlayer*> players;
+        for (const auto& [ref, player] : server->NetworkPlayers())
+            if (player) players.push_back(player.get());
+        return players;
+    };
+    ASSERT_TRUE(RunUntil([&] { return live().size() == 1; }));
+    std::vector<Network::NetworkPlayer*> initialised;
+    Platform::Reactive::CompositeDisposable subscriptions;
+    subscriptions.Add(server->OnPlayerInitialized().Subscribe([&](Network::NetworkPlayer* p) { initialised.push_back(p); }));
+    EXPECT_EQ(initialised, live());
 }
 
 }  // namespace

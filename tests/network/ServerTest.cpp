@@ -106,6 +106,10 @@ TEST_F(ServerTest, ModulesStartInTurnHearOfEveryCharacterAndAreDisposedWithTheSe
     EXPECT_EQ(module->calls.back(), "Remove early");
     EXPECT_EQ(other->calls.back(), "Remove early");
     EXPECT_EQ(server->Characters(), std::vector<NetworkCharacter*>{late});
+    // One destroyed without being removed is never handed out again.
+    Platform::Core::Object::Destroy(late->gameObject());
+    RunFrames(1);
+    EXPECT_TRUE(server->Characters().empty());
 
     server->DestroyComponent(other);
     EXPECT_EQ(other->calls.back(), "Dispose");

@@ -120,6 +120,39 @@ TEST_F(HostileHostTest, RecordsAClientRefusesCostAFewLogLines) {
     EXPECT_LE(warnings.Count(), 6);
 }
 
+// Input lead reports: one out of range or of another size is refused with a warning and moves
+// nothing; one older than the last taken is ignored.
+TEST_F(HostileHostTest, AnInputLeadReportOutsideItsRangeOrOlderThanTheLastIsIgnored) {
+    Welcome("room-lead");
+    client.runner->SetProvideInput(true);
+    LogCounter warnings("input lead");
+    auto report = [&](std::uint32_t tick, int lead, bool extraByte = false) {
+        NetworkWriter body;
+        body.WriteU16(static_cast<std::uint16_t>(tick));
+        body.WriteU8(static_cast<std::uint8_t>(static_cast<std::int8_t>(lead)));
+        if (extraByte) body.WriteU8(0);
+        PacketQueue queue;
+        queue.Add(RecordKind::InputLead, body.Bytes());
+        for (auto& packet : queue.Take()) endpoint->Send(connection, TransportChannel::Unreliable, packet);
+        Pump();
+        RunFrames(1);
+    };
+    auto player = client.runner->LocalPlayer();
+    report(10, -2);
+    report(11, 21);
+    report(12, 1, true);
+    EXPECT_GE(warnings.Count(), 1);  // the others of that second are counted in one line
+    EXPECT_FALSE(client.runner->InputLead(player).has_value());
+    EXPECT_EQ(client.runner->TickPace(), 1.0);
+
+    report(20, -1);
+    EXPECT_EQ(client.runner->InputLead(player), -1);
+    EXPECT_GT(client.runner->TickPace(), 1.0) << "late input: the client speeds up";
+    report(15, 8);
+    EXPECT_EQ(client.runner->InputLead(player), -1);
+    EXPECT_TRUE(client.runner->IsRunning());
+}
+
 // Announcements of placed objects the client never registers, most of them empty: what the client
 // keeps for them is bounded in entries as well as bytes, and it says so once.
 TEST_F(HostileHostTest, AFloodOfAnnouncementsForUnregisteredSceneObjectsStaysBounded) {
