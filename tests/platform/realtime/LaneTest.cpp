@@ -321,33 +321,11 @@ INSTANTIATE_TEST_SUITE_P(
 class LaneRawClientTest : public LaneTest {
 protected:
     ConnectionId JoinRaw(INetworkTransport& raw, const std::string& user, std::vector<Peer>& peers) {
-        auto connection = raw.Connect(network->Registrations().at("room-1").address);
-        std::vector<TransportEvent> events;
-        bool connected = false;
-        RunUntil([&] {
-            raw.Poll(events);
-            for (auto& e : events) connected = connected || e.kind == TransportEvent::Kind::Connected;
-            events.clear();
-            return connected;
-        });
-        NetworkWriter hello;
-        NetworkCodec<std::string>::Write(hello, "room-1");
-        hello.WriteU8(1);
-        hello.WriteU16(0);
-        hello.WriteU8(2);
-        NetworkCodec<std::string>::Write(hello, "token");
-        NetworkCodec<std::string>::Write(hello, TokenFor(user));
-        NetworkCodec<std::string>::Write(hello, "username");
-        NetworkCodec<std::string>::Write(hello, user);
-        SendRaw(raw, connection, RecordKind::Hello, hello.Bytes(), TransportChannel::Reliable);
-        RunUntil([&] { return peers[0].runner->ActivePlayers().size() == 2; });
-        return connection;
+        return RealtimeFixture::JoinRaw(raw, user, 1, [&] { return peers[0].runner->ActivePlayers().size() == 2; });
     }
     void SendRaw(INetworkTransport& raw, ConnectionId connection, RecordKind kind, std::span<const std::uint8_t> body,
                  TransportChannel channel = TransportChannel::Unreliable) {
-        PacketQueue queue;
-        queue.Add(kind, body);
-        for (auto& packet : queue.Take()) raw.Send(connection, channel, packet);
+        SendRecord(raw, connection, kind, body, channel);
         RunFrames(1);
     }
 };

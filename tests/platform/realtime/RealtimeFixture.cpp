@@ -2,6 +2,8 @@
 
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/core/GameObject.h"
+#include "platform/realtime/NetworkCodec.h"
+#include "platform/realtime/NetworkWriter.h"
 
 namespace Orvik::Testing {
 
@@ -79,6 +81,40 @@ NetworkObject* RealtimeFixture::SpawnProbe(Peer& host, std::optional<PlayerRef> 
     auto original = Platform::Assets::TemplateRegistry::Find(address)();
     return host.runner->Spawn(original->GetComponent<NetworkObject>(), Platform::Math::Vector3(1, 2, 3),
                               Platform::Math::Quaternion(), inputAuthority);
+}
+
+Platform::Realtime::ConnectionId RealtimeFixture::JoinRaw(Platform::Realtime::INetworkTransport& raw, const std::string& user,
+                                                          std::uint8_t helloFlags, const std::function<bool()>& joined) {
+    using namespace Platform::Realtime;
+    auto connection = raw.Connect(network->Registrations().at("room-1").address);
+    std::vector<TransportEvent> events;
+    bool connected = false;
+    RunUntil([&] {
+        raw.Poll(events);
+        for (auto& e : events) connected = connected || e.kind == TransportEvent::Kind::Connected;
+        events.clear();
+        return connected;
+    });
+    NetworkWriter hello;
+    NetworkCodec<std::string>::Write(hello, "room-1");
+    hello.WriteU8(helloFlags);
+    hello.WriteU16(0);
+    hello.WriteU8(2);
+    NetworkCodec<std::string>::Write(hello, "token");
+    NetworkCodec<std::string>::Write(hello, TokenFor(user));
+    NetworkCodec<std::string>::Write(hello, "username");
+    NetworkCodec<std::string>::Write(hello, user);
+    SendRecord(raw, connection, RecordKind::Hello, hello.Bytes(), TransportChannel::Reliable);
+    RunUntil(joined);
+    return connection;
+}
+
+void RealtimeFixture::SendRecord(Platform::Realtime::INetworkTransport& raw, Platform::Realtime::ConnectionId connection,
+                                 Platform::Realtime::RecordKind kind, std::span<const std::uint8_t> body,
+                                 Platform::Realtime::TransportChannel channel) {
+    Platform::Realtime::PacketQueue queue;
+    queue.Add(kind, body);
+    for (auto& packet : queue.Take()) raw.Send(connection, channel, packet);
 }
 
 }  // namespace Orvik::Testing

@@ -1,5 +1,8 @@
 #pragma once
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <span>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,6 +11,7 @@
 #include "platform/realtime/InProcessNetwork.h"
 #include "platform/realtime/NetworkObject.h"
 #include "platform/realtime/NetworkRunner.h"
+#include "platform/realtime/WireProtocol.h"
 #include "tests/platform/realtime/support/RecordingCallbacks.h"
 #include "tests/platform/realtime/support/TestBehaviours.h"
 #include "tests/testing/EngineFixture.h"
@@ -46,6 +50,15 @@ protected:
     Platform::Realtime::NetworkObject* SpawnProbe(Peer& host,
                                                   std::optional<Platform::Realtime::PlayerRef> inputAuthority = {},
                                                   const char* address = ProbeBehaviour::Address);
+
+    // A client of the test's own making against the host of "room-1": connects `raw`, says a hello
+    // with its authentication (the flag byte as given) and runs frames until `joined` holds.
+    Platform::Realtime::ConnectionId JoinRaw(Platform::Realtime::INetworkTransport& raw, const std::string& user,
+                                             std::uint8_t helloFlags, const std::function<bool()>& joined);
+    // One record in a packet of its own on `channel`.
+    static void SendRecord(Platform::Realtime::INetworkTransport& raw, Platform::Realtime::ConnectionId connection,
+                           Platform::Realtime::RecordKind kind, std::span<const std::uint8_t> body,
+                           Platform::Realtime::TransportChannel channel);
 
     std::shared_ptr<Platform::Realtime::InProcessNetwork> network;
 };

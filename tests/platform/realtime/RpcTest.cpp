@@ -120,32 +120,10 @@ class ForgedCallTest : public RpcTest {
 protected:
     // Joins as a well-behaved client would, then answers the connection to send forgeries on.
     ConnectionId JoinRaw(INetworkTransport& raw, const std::string& user) {
-        auto connection = raw.Connect(network->Registrations().at("room-1").address);
-        std::vector<TransportEvent> events;
-        bool connected = false;
-        RunUntil([&] {
-            raw.Poll(events);
-            for (auto& e : events) connected = connected || e.kind == TransportEvent::Kind::Connected;
-            events.clear();
-            return connected;
-        });
-        NetworkWriter hello;
-        NetworkCodec<std::string>::Write(hello, "room-1");
-        hello.WriteU8(0);
-        hello.WriteU16(0);
-        hello.WriteU8(2);
-        NetworkCodec<std::string>::Write(hello, "token");
-        NetworkCodec<std::string>::Write(hello, TokenFor(user));
-        NetworkCodec<std::string>::Write(hello, "username");
-        NetworkCodec<std::string>::Write(hello, user);
-        Send(raw, connection, RecordKind::Hello, hello.Bytes());
-        RunUntil([&] { return peers[0].runner->ActivePlayers().size() == 4; });
-        return connection;
+        return RealtimeFixture::JoinRaw(raw, user, 0, [&] { return peers[0].runner->ActivePlayers().size() == 4; });
     }
     void Send(INetworkTransport& raw, ConnectionId connection, RecordKind kind, std::span<const std::uint8_t> body) {
-        PacketQueue queue;
-        queue.Add(kind, body);
-        for (auto& packet : queue.Take()) raw.Send(connection, TransportChannel::Reliable, packet);
+        SendRecord(raw, connection, kind, body, TransportChannel::Reliable);
     }
 };
 
