@@ -16,16 +16,16 @@ public:
     // A relative path to a .json file that stays under its folder.
     static bool IsSafeJsonFile(const std::string& file);
     // Checks an entry's address (1 to 256 characters) against those listed before it.
-    template <class Entries>
-    static void CheckAddress(const std::string& address, const Entries& before, const std::string& where,
+    template <class Listed>
+    static void CheckAddress(const std::string& address, const Listed& before, const std::string& where,
                              const std::string& source);
 
 private:
     [[noreturn]] static void Fail(const std::string& source, const std::string& what);
 };
 
-template <class Entries>
-void StageIndexReader::CheckAddress(const std::string& address, const Entries& before, const std::string& where,
+template <class Listed>
+void StageIndexReader::CheckAddress(const std::string& address, const Listed& before, const std::string& where,
                                     const std::string& source) {
     if (address.empty() || address.size() > 256) Fail(source, where + ".address: empty or too long");
     for (const auto& known : before)
