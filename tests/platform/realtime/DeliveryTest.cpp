@@ -20,9 +20,8 @@ TEST_F(InputTest, AClientsInputReachesTheHostAndItsOwnObjectOnly) {
     ASSERT_TRUE(RunUntil([&] { return peers[2].Probe(id) && hostProbe->inputs > 30; }));
     EXPECT_GT(peers[1].Probe(id)->inputs, 30);
     EXPECT_EQ(peers[2].Probe(id)->inputs, 0);
-    // Without latency the host runs on recent input: the client paces itself to keep 1 to 2 ticks
-    // of input waiting at the host, and the host takes one of them a tick.
-    EXPECT_LE(next - hostProbe->lastInput, 3);
+    // Without latency the host runs on the input of the tick before.
+    EXPECT_LE(next - hostProbe->lastInput, 2);
     EXPECT_EQ(peers[1].Probe(id)->lastInput, next);
 }
 
