@@ -39,14 +39,7 @@ protected:
     }
     void SendWelcome() {
         PacketQueue queue;
-        NetworkWriter welcome;
-        NetworkCodec<PlayerRef>::Write(welcome, PlayerRef{2});
-        NetworkCodec<std::string>::Write(welcome, "id-client");
-        welcome.WriteU32(1);
-        welcome.WriteU16(5);
-        NetworkCodec<PlayerRef>::Write(welcome, PlayerRef{1});
-        NetworkCodec<std::string>::Write(welcome, "id-host");
-        queue.Add(RecordKind::Welcome, welcome.Bytes());
+        queue.Add(RecordKind::Welcome, FakeWelcome());
         queue.Add(RecordKind::WelcomeDone, {});
         for (auto& packet : queue.Take()) endpoint->Send(connection, TransportChannel::Reliable, packet);
     }

@@ -196,14 +196,7 @@ protected:
             Pump();
             return hello;
         }));
-        NetworkWriter welcome;
-        NetworkCodec<PlayerRef>::Write(welcome, PlayerRef{2});
-        NetworkCodec<std::string>::Write(welcome, "id-client");
-        welcome.WriteU32(1);
-        welcome.WriteU16(5);
-        NetworkCodec<PlayerRef>::Write(welcome, PlayerRef{1});
-        NetworkCodec<std::string>::Write(welcome, "id-host");
-        Send(RecordKind::Welcome, welcome.Bytes());
+        Send(RecordKind::Welcome, FakeWelcome());
         Send(RecordKind::WelcomeDone, {});
         ASSERT_TRUE(WaitStarted({&client}));
         ASSERT_TRUE(client.Result().Ok);
@@ -217,9 +210,7 @@ protected:
         }
     }
     void Send(RecordKind kind, std::span<const std::uint8_t> body, TransportChannel channel = TransportChannel::Reliable) {
-        PacketQueue queue;
-        queue.Add(kind, body);
-        for (auto& packet : queue.Take()) endpoint->Send(connection, channel, packet);
+        SendRecord(*endpoint, connection, kind, body, channel);
         Pump();
         RunFrames(1);
     }

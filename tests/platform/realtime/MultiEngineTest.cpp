@@ -17,21 +17,9 @@ using Platform::Core::EngineScope;
 // joined by one in-process network.
 class MultiEngineTest : public ::testing::Test {
 protected:
-    struct EnginePeer {
-        std::unique_ptr<Engine> engine;
-        NetworkRunner* runner = nullptr;
-        std::shared_ptr<CallbackRecord> callbacks;
-        Platform::Async::Task<StartGameResult> start;
-        bool stepping = true;
-    };
-
     void SetUp() override {
         network = InProcessNetwork::Create();
-        network->SetTokenCheck([](const std::string& user, const std::string& token,
-                                  const std::string&) -> std::optional<std::string> {
-            if (token != "token:" + user) return std::nullopt;
-            return "id-" + user;
-        });
+        RealtimeFixture::AcceptTestTokens(*network);
         ProbeBehaviour::RegisterTemplates();
         peers.reserve(4);
     }
@@ -45,21 +33,7 @@ protected:
 
     EnginePeer& Add(GameMode mode, const std::string& user) {
         auto& peer = peers.emplace_back();
-        Platform::Core::EngineOptions options;
-        options.clock = std::make_shared<Platform::Core::ManualClock>(1.0 / 60.0);
-        options.dataDir = dataDir.path();
-        peer.engine = std::make_unique<Engine>(options);
-        EngineScope scope(*peer.engine);
-        auto* go = Platform::Core::GameObject::Create("Peer " + user);
-        peer.callbacks = go->AddComponent<RecordingCallbacks>()->record;
-        peer.runner = go->AddComponent<NetworkRunner>();
-        peer.runner->SetServices(network->Services());
-        StartGameArgs args;
-        args.GameMode = mode;
-        args.SessionName = "room-1";
-        args.AuthValues.AddAuthParameter("username", user);
-        args.AuthValues.AddAuthParameter("token", "token:" + user);
-        peer.start = peer.runner->StartGame(args);
+        peer.Start(*network, mode, "room-1", user, 1.0 / 60.0, dataDir.path());
         return peer;
     }
     void Step() {

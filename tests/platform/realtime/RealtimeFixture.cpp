@@ -1,6 +1,8 @@
 #include "tests/platform/realtime/RealtimeFixture.h"
 
 #include "platform/assets/TemplateRegistry.h"
+#include "platform/core/Engine.h"
+#include "platform/core/FrameClock.h"
 #include "platform/core/GameObject.h"
 #include "platform/realtime/NetworkCodec.h"
 #include "platform/realtime/NetworkWriter.h"
@@ -14,14 +16,37 @@ ProbeBehaviour* Peer::Probe(NetworkId id) const {
     return object ? object->GetComponent<ProbeBehaviour>() : nullptr;
 }
 
-void RealtimeFixture::SetUp() {
-    EngineFixture::SetUp();
-    network = InProcessNetwork::Create();
-    network->SetTokenCheck([](const std::string& user, const std::string& token,
-                              const std::string&) -> std::optional<std::string> {
+void RealtimeFixture::AcceptTestTokens(InProcessNetwork& network) {
+    network.SetTokenCheck([](const std::string& user, const std::string& token,
+                             const std::string&) -> std::optional<std::string> {
         if (user.empty() || token != TokenFor(user)) return std::nullopt;
         return "id-" + user;
     });
+}
+
+void EnginePeer::Start(InProcessNetwork& network, GameMode mode, const std::string& session, const std::string& user,
+                       double frameDelta, const std::string& dataDir) {
+    Platform::Core::EngineOptions options;
+    options.clock = std::make_shared<Platform::Core::ManualClock>(frameDelta);
+    options.dataDir = dataDir;
+    engine = std::make_unique<Platform::Core::Engine>(options);
+    Platform::Core::EngineScope scope(*engine);
+    auto* go = Platform::Core::GameObject::Create("Peer " + user);
+    callbacks = go->AddComponent<RecordingCallbacks>()->record;
+    runner = go->AddComponent<NetworkRunner>();
+    runner->SetServices(network.Services());
+    StartGameArgs args;
+    args.GameMode = mode;
+    args.SessionName = session;
+    args.AuthValues.AddAuthParameter("username", user);
+    args.AuthValues.AddAuthParameter("token", RealtimeFixture::TokenFor(user));
+    start = runner->StartGame(args);
+}
+
+void RealtimeFixture::SetUp() {
+    EngineFixture::SetUp();
+    network = InProcessNetwork::Create();
+    AcceptTestTokens(*network);
     ProbeBehaviour::RegisterTemplates();
 }
 
@@ -107,6 +132,18 @@ Platform::Realtime::ConnectionId RealtimeFixture::JoinRaw(Platform::Realtime::IN
     SendRecord(raw, connection, RecordKind::Hello, hello.Bytes(), TransportChannel::Reliable);
     RunUntil(joined);
     return connection;
+}
+
+std::vector<std::uint8_t> RealtimeFixture::FakeWelcome() {
+    using namespace Platform::Realtime;
+    NetworkWriter welcome;
+    NetworkCodec<PlayerRef>::Write(welcome, PlayerRef{2});
+    NetworkCodec<std::string>::Write(welcome, "id-client");
+    welcome.WriteU32(1);
+    welcome.WriteU16(5);
+    NetworkCodec<PlayerRef>::Write(welcome, PlayerRef{1});
+    NetworkCodec<std::string>::Write(welcome, "id-host");
+    return welcome.Bytes();
 }
 
 void RealtimeFixture::SendRecord(Platform::Realtime::INetworkTransport& raw, Platform::Realtime::ConnectionId connection,

@@ -31,14 +31,31 @@ struct Peer {
     ProbeBehaviour* Probe(Platform::Realtime::NetworkId id) const;
 };
 
+// A peer in an engine of its own on a manual clock of `frameDelta` frames, for tests whose peers'
+// clocks differ or that step engines apart. `stepping` is the test's to use.
+struct EnginePeer {
+    std::unique_ptr<Platform::Core::Engine> engine;
+    Platform::Realtime::NetworkRunner* runner = nullptr;
+    std::shared_ptr<CallbackRecord> callbacks;
+    Platform::Async::Task<Platform::Realtime::StartGameResult> start;
+    bool stepping = true;
+
+    // Makes the engine and starts a runner on `network` as `user` (token "token:<user>").
+    void Start(Platform::Realtime::InProcessNetwork& network, Platform::Realtime::GameMode mode, const std::string& session,
+               const std::string& user, double frameDelta, const std::string& dataDir);
+};
+
 // Peers of one engine on an in-process network. A token is accepted when it is "token:" followed
 // by the user name; the verified user id is "id-" followed by the user name.
 class RealtimeFixture : public EngineFixture {
+public:
+    static std::string TokenFor(const std::string& user) { return "token:" + user; }
+    // The network accepts a token when it is TokenFor(user), verifying the user as "id-<user>".
+    static void AcceptTestTokens(Platform::Realtime::InProcessNetwork& network);
+
 protected:
     void SetUp() override;
     void TearDown() override;
-
-    static std::string TokenFor(const std::string& user) { return "token:" + user; }
 
     Peer StartPeer(Platform::Realtime::GameMode mode, const std::string& session, const std::string& user,
                    std::optional<std::string> token = std::nullopt,
@@ -55,6 +72,9 @@ protected:
     // with its authentication (the flag byte as given) and runs frames until `joined` holds.
     Platform::Realtime::ConnectionId JoinRaw(Platform::Realtime::INetworkTransport& raw, const std::string& user,
                                              std::uint8_t helloFlags, const std::function<bool()>& joined);
+    // What a host of the test's own making welcomes its one client with: the client is player 2
+    // ("id-client"), the host player 1 ("id-host").
+    static std::vector<std::uint8_t> FakeWelcome();
     // One record in a packet of its own on `channel`.
     static void SendRecord(Platform::Realtime::INetworkTransport& raw, Platform::Realtime::ConnectionId connection,
                            Platform::Realtime::RecordKind kind, std::span<const std::uint8_t> body,

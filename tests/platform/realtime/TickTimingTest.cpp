@@ -131,20 +131,9 @@ struct TickPaceCase {
 
 class TickPaceTest : public ::testing::TestWithParam<TickPaceCase> {
 protected:
-    struct PacePeer {
-        std::unique_ptr<Engine> engine;
-        NetworkRunner* runner = nullptr;
-        std::shared_ptr<CallbackRecord> callbacks;
-        Platform::Async::Task<StartGameResult> start;
-    };
-
     void SetUp() override {
         network = InProcessNetwork::Create();
-        network->SetTokenCheck([](const std::string& user, const std::string& token,
-                                  const std::string&) -> std::optional<std::string> {
-            if (token != "token:" + user) return std::nullopt;
-            return "id-" + user;
-        });
+        RealtimeFixture::AcceptTestTokens(*network);
         network->SetClock([this] { return realTime; });
         network->SetConditions(InProcessConditions{0.04, 0, 0, 0});
         TickTimingCounter::Register();
@@ -155,22 +144,8 @@ protected:
         Platform::Assets::TemplateRegistry::Unregister(TickTimingCounter::Address);
     }
 
-    void Start(PacePeer& peer, GameMode mode, const std::string& user, double frameDelta) {
-        Platform::Core::EngineOptions options;
-        options.clock = std::make_shared<Platform::Core::ManualClock>(frameDelta);
-        options.dataDir = dataDir.path();
-        peer.engine = std::make_unique<Engine>(options);
-        EngineScope scope(*peer.engine);
-        auto* go = Platform::Core::GameObject::Create("Peer " + user);
-        peer.callbacks = go->AddComponent<RecordingCallbacks>()->record;
-        peer.runner = go->AddComponent<NetworkRunner>();
-        peer.runner->SetServices(network->Services());
-        StartGameArgs args;
-        args.GameMode = mode;
-        args.SessionName = "room-pace";
-        args.AuthValues.AddAuthParameter("username", user);
-        args.AuthValues.AddAuthParameter("token", "token:" + user);
-        peer.start = peer.runner->StartGame(args);
+    void Start(EnginePeer& peer, GameMode mode, const std::string& user, double frameDelta) {
+        peer.Start(*network, mode, "room-pace", user, frameDelta, dataDir.path());
     }
     // 1/60 s of real time: a host frame, and a client frame when one is due (each engine measures
     // its frames by its own clock).
@@ -188,8 +163,8 @@ protected:
     std::shared_ptr<InProcessNetwork> network;
     double realTime = 0;
     long steps = 0;
-    PacePeer host;
-    PacePeer client;
+    EnginePeer host;
+    EnginePeer client;
 };
 
 // A client whose clock runs 3 % fast or slow would send its input ever further ahead of the host's
