@@ -12,28 +12,15 @@
 #include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/navigation/NavMeshBuilder.h"
+#include "tests/testing/NavMeshShapes.h"
 
 using namespace Platform::Navigation;
 using Platform::Math::Vector3;
 
 namespace {
 
-void Quad(NavMeshBuildSource& s, Vector3 o, Vector3 u, Vector3 v, Vector3 outward) {
-    if (Vector3::Dot(Vector3::Cross(u, v), outward) < 0) std::swap(u, v);
-    int base = static_cast<int>(s.vertices.size());
-    s.vertices.insert(s.vertices.end(), {o, o + u, o + u + v, o + v});
-    s.indices.insert(s.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
-}
-
-void Box(NavMeshBuildSource& s, Vector3 a, Vector3 b) {
-    Vector3 dx(b.x - a.x, 0, 0), dy(0, b.y - a.y, 0), dz(0, 0, b.z - a.z);
-    Quad(s, {a.x, b.y, a.z}, dx, dz, Vector3::up());
-    Quad(s, a, dx, dz, Vector3::down());
-    Quad(s, a, dy, dz, Vector3::left());
-    Quad(s, {b.x, a.y, a.z}, dy, dz, Vector3::right());
-    Quad(s, a, dx, dy, Vector3::back());
-    Quad(s, {a.x, a.y, b.z}, dx, dy, Vector3::forward());
-}
+using Orvik::Testing::NavMeshShapes::AddBox;
+using Orvik::Testing::NavMeshShapes::AddQuad;
 
 // A square stage (80 x 80 unless asked otherwise; the inner parts are placed for 80): outer walls,
 // a ring of inner walls with gaps, 24 crates and four raised platforms with ramps; the floor is a
@@ -41,29 +28,29 @@ void Box(NavMeshBuildSource& s, Vector3 a, Vector3 b) {
 std::vector<NavMeshBuildSource> BenchStage(float side = 80) {
     NavMeshBuildSource s;
     for (int z = 0; z < side; ++z)
-        for (int x = 0; x < side; ++x) Quad(s, {float(x), 0, float(z)}, {1, 0, 0}, {0, 0, 1}, Vector3::up());
-    Box(s, {-1, 0, -1}, {side + 1, 4, 0});
-    Box(s, {-1, 0, side}, {side + 1, 4, side + 1});
-    Box(s, {-1, 0, 0}, {0, 4, side});
-    Box(s, {side, 0, 0}, {side + 1, 4, side});
-    Box(s, {20, 0, 20}, {36, 3, 21});
-    Box(s, {44, 0, 20}, {60, 3, 21});
-    Box(s, {20, 0, 59}, {36, 3, 60});
-    Box(s, {44, 0, 59}, {60, 3, 60});
-    Box(s, {20, 0, 21}, {21, 3, 36});
-    Box(s, {20, 0, 44}, {21, 3, 59});
-    Box(s, {59, 0, 21}, {60, 3, 36});
-    Box(s, {59, 0, 44}, {60, 3, 59});
+        for (int x = 0; x < side; ++x) AddQuad(s, {float(x), 0, float(z)}, {1, 0, 0}, {0, 0, 1}, Vector3::up());
+    AddBox(s, {-1, 0, -1}, {side + 1, 4, 0});
+    AddBox(s, {-1, 0, side}, {side + 1, 4, side + 1});
+    AddBox(s, {-1, 0, 0}, {0, 4, side});
+    AddBox(s, {side, 0, 0}, {side + 1, 4, side});
+    AddBox(s, {20, 0, 20}, {36, 3, 21});
+    AddBox(s, {44, 0, 20}, {60, 3, 21});
+    AddBox(s, {20, 0, 59}, {36, 3, 60});
+    AddBox(s, {44, 0, 59}, {60, 3, 60});
+    AddBox(s, {20, 0, 21}, {21, 3, 36});
+    AddBox(s, {20, 0, 44}, {21, 3, 59});
+    AddBox(s, {59, 0, 21}, {60, 3, 36});
+    AddBox(s, {59, 0, 44}, {60, 3, 59});
     std::mt19937 rng(7);
     std::uniform_real_distribution<float> at(4, 76), size(1, 3);
     for (int i = 0; i < 24; ++i) {
         float x = at(rng), z = at(rng), w = size(rng), d = size(rng);
-        Box(s, {x, 0, z}, {x + w, size(rng), z + d});
+        AddBox(s, {x, 0, z}, {x + w, size(rng), z + d});
     }
     const Vector3 platforms[] = {{6, 0, 6}, {66, 0, 6}, {6, 0, 40}, {66, 0, 40}};
     for (const auto& p : platforms) {
-        Box(s, {p.x, 0, p.z}, {p.x + 8, 2, p.z + 8});
-        Quad(s, {p.x, 2, p.z + 8}, {8, 0, 0}, {0, -2, 10}, Vector3::up());  // down to the floor at 11 degrees
+        AddBox(s, {p.x, 0, p.z}, {p.x + 8, 2, p.z + 8});
+        AddQuad(s, {p.x, 2, p.z + 8}, {8, 0, 0}, {0, -2, 10}, Vector3::up());  // down to the floor at 11 degrees
     }
     return {s};
 }

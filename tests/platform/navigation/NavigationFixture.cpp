@@ -7,23 +7,6 @@ namespace NavigationTesting {
 
 using namespace Platform::Navigation;
 
-void AddQuad(NavMeshBuildSource& source, Vector3 o, Vector3 u, Vector3 v, Vector3 outward) {
-    if (Vector3::Dot(Vector3::Cross(u, v), outward) < 0) std::swap(u, v);
-    int base = static_cast<int>(source.vertices.size());
-    source.vertices.insert(source.vertices.end(), {o, o + u, o + u + v, o + v});
-    source.indices.insert(source.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
-}
-
-void AddBox(NavMeshBuildSource& s, Vector3 a, Vector3 b) {
-    Vector3 dx(b.x - a.x, 0, 0), dy(0, b.y - a.y, 0), dz(0, 0, b.z - a.z);
-    AddQuad(s, {a.x, b.y, a.z}, dx, dz, Vector3::up());
-    AddQuad(s, a, dx, dz, Vector3::down());
-    AddQuad(s, a, dy, dz, Vector3::left());
-    AddQuad(s, {b.x, a.y, a.z}, dy, dz, Vector3::right());
-    AddQuad(s, a, dx, dy, Vector3::back());
-    AddQuad(s, {a.x, a.y, b.z}, dx, dy, Vector3::forward());
-}
-
 std::vector<NavMeshBuildSource> Stage() {
     NavMeshBuildSource s;
     AddBox(s, {0, -1, 0}, {60, 0, 60});  // floor

@@ -8,16 +8,15 @@
 #include "platform/navigation/NavMeshBuildSettings.h"
 #include "platform/navigation/NavMeshData.h"
 #include "tests/testing/EngineFixture.h"
+#include "tests/testing/NavMeshShapes.h"
 
 namespace NavigationTesting {
 
 using Platform::Math::Vector3;
 using Platform::Navigation::NavMeshBuildSource;
 
-// Appends an axis-aligned box with outward faces (clockwise seen from outside).
-void AddBox(NavMeshBuildSource& source, Vector3 min, Vector3 max);
-// A quad o, o+u, o+u+v, o+v facing along `outward`.
-void AddQuad(NavMeshBuildSource& source, Vector3 o, Vector3 u, Vector3 v, Vector3 outward);
+using Orvik::Testing::NavMeshShapes::AddBox;
+using Orvik::Testing::NavMeshShapes::AddQuad;
 
 // The test stage, 60 x 60 with walls round it:
 // - a wall along x = 30 from z = 0 to 45 (the way past it is the gap z 45..59),
