@@ -6,6 +6,7 @@
 #include "platform/scenes/SceneRegistry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "src/app/App.h"
@@ -100,6 +101,8 @@ void BuildApplicationContext() {
     GameObject::Create("AttributionController")->AddComponent<AttributionController>();
 
     GameObject::Create("Authentication")->AddComponent<Authentication::Authentication>();
+    // Turns the devices' pointers and keys into UI events for every scene that follows.
+    GameObject::Create("EventSystem")->AddComponent<Platform::UI::EventSystem>();
 
     auto* appObject = GameObject::Create("App");
     auto* app = appObject->AddComponent<App>();
