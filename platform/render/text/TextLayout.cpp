@@ -154,6 +154,7 @@ TextLayout TextLayout::Build(FontLibrary& fonts, const Request& request) {
             x = 0;
             continue;
         }
+        if (i > lineStart && breaksBefore(i)) lastBreak = i;
         if (wrap && i > lineStart && item.kind != Kind::Space && x + item.advance > request.width) {
             const std::size_t end = lastBreak > lineStart ? lastBreak : i;
             finish(lineStart, end);
@@ -164,7 +165,6 @@ TextLayout TextLayout::Build(FontLibrary& fonts, const Request& request) {
             x = 0;
             continue;
         }
-        if (i > lineStart && breaksBefore(i)) lastBreak = i;
         x += item.advance;
         ++i;
     }
