@@ -169,10 +169,17 @@ TEST_F(SdlInputBackendTest, KeysMapByPositionAndRepeatsMakeNoNewEdge) {
         SDL_Scancode code;
         Key key;
     } cases[] = {
-        {SDL_SCANCODE_ESCAPE, Key::Escape}, {SDL_SCANCODE_AC_BACK, Key::Escape}, {SDL_SCANCODE_A, Key::A},
-        {SDL_SCANCODE_Z, Key::Z},           {SDL_SCANCODE_0, Key::Digit0},       {SDL_SCANCODE_1, Key::Digit1},
-        {SDL_SCANCODE_9, Key::Digit9},      {SDL_SCANCODE_KP_ENTER, Key::NumpadEnter}, {SDL_SCANCODE_BACKSPACE, Key::Backspace},
-        {SDL_SCANCODE_RALT, Key::RightAlt}, {SDL_SCANCODE_LEFT, Key::LeftArrow},
+        {SDL_SCANCODE_ESCAPE, Key::Escape},
+        {SDL_SCANCODE_AC_BACK, Key::Escape},
+        {SDL_SCANCODE_A, Key::A},
+        {SDL_SCANCODE_Z, Key::Z},
+        {SDL_SCANCODE_0, Key::Digit0},
+        {SDL_SCANCODE_1, Key::Digit1},
+        {SDL_SCANCODE_9, Key::Digit9},
+        {SDL_SCANCODE_KP_ENTER, Key::NumpadEnter},
+        {SDL_SCANCODE_BACKSPACE, Key::Backspace},
+        {SDL_SCANCODE_RALT, Key::RightAlt},
+        {SDL_SCANCODE_LEFT, Key::LeftArrow},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(SDL_GetScancodeName(c.code));
