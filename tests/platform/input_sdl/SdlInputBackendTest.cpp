@@ -164,6 +164,22 @@ TEST_F(SdlInputBackendTest, FingersGetSmallStableIdsThatAreReusedOnceLifted) {
     EXPECT_EQ(Touches(), (Strings{"1:Stationary", "0:Began"}));
 }
 
+TEST_F(SdlInputBackendTest, FingersDownWhenTheWindowLosesFocusAreCancelled) {
+    Finger(SDL_FINGERDOWN, 11, 0.5f, 0.5f);
+    RunFrames(1);
+    SDL_Event focus = Of(SDL_WINDOWEVENT);
+    focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    Push(focus);
+    RunFrames(1);
+    ASSERT_EQ(Touches(), (Strings{"0:Canceled"}));
+    EXPECT_EQ(InputSystem::activeTouches()[0].position, Vector2(1200, 540));
+    EXPECT_EQ(others, std::vector<Uint32>{SDL_WINDOWEVENT});  // the window still hears of it
+    // The lift that SDL may still send later belongs to no finger.
+    Finger(SDL_FINGERUP, 11, 0.5f, 0.5f);
+    RunFrames(1);
+    EXPECT_TRUE(Touches().empty());
+}
+
 TEST_F(SdlInputBackendTest, KeysMapByPositionAndRepeatsMakeNoNewEdge) {
     struct Case {
         SDL_Scancode code;
