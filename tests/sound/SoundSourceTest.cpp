@@ -24,7 +24,6 @@ using Platform::Audio::CueSheetRegistry;
 using Platform::Audio::SoundRecord;
 using Platform::Audio::SoundRecorder;
 using Platform::Core::Ref;
-using State = SoundSource::LoadState;
 
 class SoundSourceTest : public Testing::SoundFixture {
 protected:
