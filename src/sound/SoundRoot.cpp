@@ -55,6 +55,7 @@ SoundRoot::SoundRoot(const SoundRoot& other)
 void SoundRoot::Awake() {
     UniqueBehaviour::Awake();
     if (duplicatedInstance) return;
+    CueSheet::EnsureRegistered();
     using Platform::Core::PlayerPrefs;
     const float voice = PlayerPrefs::GetFloat(GenerateCategoryVolumeKey("Voice"), 1.0f);
     const float music = PlayerPrefs::GetFloat(GenerateCategoryVolumeKey("Music"), 1.0f);
