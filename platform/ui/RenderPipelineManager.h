@@ -1,0 +1,21 @@
+#pragma once
+#include <functional>
+
+namespace Platform::UI {
+
+class Camera;
+
+// The render loop's camera events. Headless, a frame "renders" each enabled camera in turn at the
+// end of the frame: the blended volume stack is updated at the camera's position, then the
+// end-of-rendering listeners hear that camera.
+class RenderPipelineManager {
+public:
+    using CameraListener = std::function<void(Camera&)>;
+    // Returns an id for RemoveEndCameraRenderingListener.
+    static int AddEndCameraRenderingListener(CameraListener listener);
+    static void RemoveEndCameraRenderingListener(int id);
+    // Renders every enabled camera once (the engine does it at the end of each frame).
+    static void RenderCameras();
+};
+
+}  // namespace Platform::UI
