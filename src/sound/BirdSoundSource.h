@@ -5,6 +5,10 @@
 #include "platform/core/Object.h"
 #include "src/sound/MaterializedSoundSource.h"
 #include "src/sound/SoundSource.h"
+// SoundSource.h reads these types in its inline members.
+#include "platform/audio/AtomListener.h"
+#include "platform/audio/AtomSource.h"
+#include "src/sound/Listener.h"
 
 namespace Orvik::Sound {
 

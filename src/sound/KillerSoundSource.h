@@ -1,8 +1,14 @@
 #pragma once
+#include <optional>
+
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
-#include "src/sound/SoundLayer.h"
+#include "src/settings/SoundLayer.h"
 #include "src/sound/SoundSource.h"
+// SoundSource.h reads these types in its inline members.
+#include "platform/audio/AtomListener.h"
+#include "platform/audio/AtomSource.h"
+#include "src/sound/Listener.h"
 
 namespace Orvik::Sound {
 
@@ -12,7 +18,7 @@ class KillerSoundSource : public Platform::Core::Behaviour {
 public:
     static constexpr const char* MoveAisacKey = "AisacControl_04";
 
-    SoundLayerRef layer;
+    std::optional<SoundLayer> layer;
     Platform::Core::Ref<SoundSource> move;
     Platform::Core::Ref<SoundSource> copyMimicTarget;
     // Keeps the layer set on it.

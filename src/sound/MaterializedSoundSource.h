@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -7,8 +9,12 @@
 #include "src/sound/CharacterSoundBodyType.h"
 #include "src/sound/CharacterSoundCollisionType.h"
 #include "src/sound/CreatureSoundMaterialType.h"
-#include "src/sound/SoundLayer.h"
+#include "src/settings/SoundLayer.h"
 #include "src/sound/SoundSource.h"
+// SoundSource.h reads these types in its inline members.
+#include "platform/audio/AtomListener.h"
+#include "platform/audio/AtomSource.h"
+#include "src/sound/Listener.h"
 
 namespace Orvik::Sound {
 
@@ -27,8 +33,8 @@ public:
     MaterializedSoundSource(const MaterializedSoundSource& other) : Behaviour(other), layer(other.layer) {}
 
     // The layer the component's sources play on (set on the template).
-    SoundLayerRef layer;
-    const SoundLayerRef& Layer() const { return layer; }
+    std::optional<SoundLayer> layer;
+    const std::optional<SoundLayer>& Layer() const { return layer; }
     const std::vector<Platform::Core::Ref<SoundSource>>& Sources() const { return sources; }
 
     void SetMaterial(CharacterSoundMaterialType value);
