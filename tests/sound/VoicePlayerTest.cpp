@@ -181,7 +181,7 @@ TEST_F(VoicePlayerTest, UndefinedVoicesWarnAndPlayNothing) {
         const char* warning;
     };
     const Case cases[] = {
-        {"no definition", [&] { player->Play(VoiceId::Dying).Forget(); }, "Kira Dying is not defined"},
+        {"no definition", [&] { player->Play(VoiceId::Win).Forget(); }, "Kira Win is not defined"},
         {"no cue", [&] { player->Play(VoiceId::Attack).Forget(); }, "Kira Attack not contains any voice"},
         {"hearing of no definition", [&] { EXPECT_FALSE(player->IsHearable(VoiceId::Escaped, PlayerRole::Killer, PlayerRole::Survivor, 0)); },
          "Kira Escaped is not defined"},
