@@ -119,6 +119,7 @@ Task<> VoicePlayer::Play(VoiceId voiceId) {
 
 Task<> VoicePlayer::PlayCue(std::shared_ptr<const SoundMasterData> soundMaster, CancellationToken token) {
     if (auto* active = activeSoundSource.get()) active->Stop();
+    if (!soundMaster) co_return;
 
     auto& cached = soundSourceCache[soundMaster->Id];
     if (!cached) {
