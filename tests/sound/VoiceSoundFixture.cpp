@@ -36,7 +36,7 @@ void VoiceSoundFixture::TearDown() {
 }
 
 std::map<std::string, std::shared_ptr<const Sound::SoundMasterData>> VoiceSoundFixture::AddSheet(
-    const std::string& sheet, const std::vector<CueSpec>& cues) {
+    const std::string& sheet, const std::vector<CueEntry>& cues) {
     nlohmann::json list = nlohmann::json::array();
     std::map<std::string, std::shared_ptr<const Sound::SoundMasterData>> records;
     const std::string address = "Sound/" + sheet + ".acb";

@@ -17,7 +17,7 @@ namespace Orvik::Testing {
 // local assets, for the voice, movement and mob sound players.
 class VoiceSoundFixture : public EngineFixture {
 protected:
-    struct CueSpec {
+    struct CueEntry {
         std::string name;
         double length = 10;  // seconds
         bool loop = false;
@@ -29,7 +29,7 @@ protected:
     // A cue sheet "<sheet>" with the cues in order (ids from 1); answers their records by cue name,
     // each record's id being "<sheet>.<cue>".
     std::map<std::string, std::shared_ptr<const Sound::SoundMasterData>> AddSheet(const std::string& sheet,
-                                                                                 const std::vector<CueSpec>& cues);
+                                                                                 const std::vector<CueEntry>& cues);
     // A record naming a sheet that is not in the catalog.
     static std::shared_ptr<const Sound::SoundMasterData> MissingCue(const std::string& name);
 
