@@ -38,11 +38,11 @@ protected:
 
     static bool Started(const std::string& cue) {
         const auto starts = Starts();
-        return std::find(starts.begin(), starts.end(), "Voice_Kira." + cue + " " + cue) != starts.end();
+        return std::find(starts.begin(), starts.end(), "Voice_Kira:" + cue + " " + cue) != starts.end();
     }
     static bool Stopped(const std::string& cue) {
         const auto events = Events();
-        return std::find(events.begin(), events.end(), "Stop Voice_Kira." + cue + " " + cue) != events.end();
+        return std::find(events.begin(), events.end(), "Stop Voice_Kira:" + cue + " " + cue) != events.end();
     }
 
     std::map<std::string, std::shared_ptr<const SoundMasterData>> cues;
@@ -122,7 +122,7 @@ TEST_F(VoicePlayerTest, AVoiceStoppedOrReplacedWhileLoadingStaysSilent) {
         bool replace;  // by Dying, else stopped
         std::vector<std::string> starts;
     };
-    for (const Case& c : {Case{"stopped", false, {}}, Case{"replaced", true, {"Voice_Kira.Dying Dying"}}}) {
+    for (const Case& c : {Case{"stopped", false, {}}, Case{"replaced", true, {"Voice_Kira:Dying Dying"}}}) {
         SCOPED_TRACE(c.name);
         ClearRecords();
         Platform::Audio::CueSheetRegistry::SetLoadDelayFrames(30);
@@ -135,7 +135,7 @@ TEST_F(VoicePlayerTest, AVoiceStoppedOrReplacedWhileLoadingStaysSilent) {
             player->Stop().Forget();
             EXPECT_EQ(player->State(), VoicePlayer::PlayerState::Stop) << "at once";
         }
-        auto* attack = player->transform()->Find("Voice_Kira.Attack");
+        auto* attack = player->transform()->Find("Voice_Kira:Attack");
         ASSERT_NE(attack, nullptr);
         ASSERT_TRUE(RunUntil([&] { return attack->gameObject()->GetComponent<SoundSource>()->Loaded(); }));
         RunFrames(60);
@@ -161,13 +161,13 @@ TEST_F(VoicePlayerTest, EachCueKeepsOneSourceThatFollowsTheLayer) {
     std::multiset<std::string> children;
     for (int i = 0; i < player->transform()->childCount(); ++i)
         children.insert(player->transform()->GetChild(i)->gameObject()->name());
-    EXPECT_EQ(children, (std::multiset<std::string>{"Voice_Kira.VariantA", "Voice_Kira.VariantB"}));
+    EXPECT_EQ(children, (std::multiset<std::string>{"Voice_Kira:VariantA", "Voice_Kira:VariantB"}));
 
     const SoundLayer ui("Ui");
     player->SetLayer(ui);
     for (auto* source : player->gameObject()->GetComponentsInChildren<SoundSource>()) EXPECT_EQ(source->layer, ui);
     Await(player->Play(VoiceId::Title));
-    EXPECT_EQ(player->transform()->Find("Voice_Kira.Title")->gameObject()->GetComponent<SoundSource>()->layer, ui)
+    EXPECT_EQ(player->transform()->Find("Voice_Kira:Title")->gameObject()->GetComponent<SoundSource>()->layer, ui)
         << "a source made later takes the player's layer";
 }
 

@@ -4,18 +4,17 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio/SoundRecord.h"
 #include "platform/core/GameObject.h"
 #include "src/settings/SoundLayer.h"
 #include "src/settings/SoundMasterData.h"
 #include "src/sound/SoundSource.h"
-#include "tests/testing/EngineFixture.h"
+#include "tests/sound/SoundFixture.h"
 
-namespace Orvik::Testing {
+namespace Orvik::Sound::Testing {
 
-// An engine with a sound root, a started listener of the layer "World" and cue sheets written as
-// local assets, for the voice, movement and mob sound players.
-class VoiceSoundFixture : public EngineFixture {
+// The sound fixture with a sound root and a started listener of the layer "World", for the voice,
+// movement and mob sound players.
+class VoiceSoundFixture : public SoundFixture {
 protected:
     struct CueEntry {
         std::string name;
@@ -26,32 +25,23 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // A cue sheet "<sheet>" with the cues in order (ids from 1); answers their records by cue name,
-    // each record's id being "<sheet>.<cue>".
-    std::map<std::string, std::shared_ptr<const Sound::SoundMasterData>> AddSheet(const std::string& sheet,
-                                                                                 const std::vector<CueEntry>& cues);
-    // A record naming a sheet that is not in the catalog.
-    static std::shared_ptr<const Sound::SoundMasterData> MissingCue(const std::string& name);
+    // A sheet of "Voice" cues in order (ids from 1); answers their records by cue name.
+    std::map<std::string, std::shared_ptr<const SoundMasterData>> AddSheet(const std::string& sheet,
+                                                                          const std::vector<CueEntry>& cues);
 
     // A template child carrying a source that loads `record` once made.
-    static Sound::SoundSource* AddSourceChild(Platform::Core::GameObject* parent, const std::string& name,
-                                              std::shared_ptr<const Sound::SoundMasterData> record);
-    // Runs frames until every source below `root` has loaded its record.
+    static SoundSource* AddSourceChild(Platform::Core::GameObject* parent, const std::string& name,
+                                       std::shared_ptr<const SoundMasterData> record);
+    // Runs frames until every source below `root` has loaded its record and made its player.
     void AwaitLoaded(Platform::Core::GameObject* root);
 
-    // The records of the middleware made since the last Clear, as "<kind> <source> <cue>".
+    // Starts and stops since the last ClearRecords, as "Start <source> <cue>" / "Stop <source> <cue>".
     static std::vector<std::string> Events();
     // Starts only, as "<source> <cue>".
     static std::vector<std::string> Starts();
     static void ClearRecords();
 
-    const Sound::SoundLayer world{"World"};
-
-private:
-    void WriteCatalog();
-
-    std::unique_ptr<TempDir> assetsDir_;
-    std::vector<std::string> sheets_;
+    const SoundLayer world{"World"};
 };
 
-}  // namespace Orvik::Testing
+}  // namespace Orvik::Sound::Testing
