@@ -1,0 +1,48 @@
+#include "src/sound/CharacterSoundPlayer.h"
+
+namespace Orvik::Sound {
+
+void CharacterSoundPlayer::SetMaterial(CharacterSoundMaterialType value) {
+    if (auto* source = footStepSource.get()) {
+        source->SetMaterial(value);
+        source->UpdateAll();
+    }
+}
+
+void CharacterSoundPlayer::SetBody(CharacterSoundBodyType value) {
+    if (auto* source = footStepSource.get()) {
+        source->SetBody(value);
+        source->UpdateAll();
+    }
+}
+
+void CharacterSoundPlayer::SetAdditional(CharacterSoundCollisionType value) {
+    if (auto* source = footStepSource.get()) {
+        source->SetAdditional(value);
+        source->UpdateAll();
+    }
+}
+
+void CharacterSoundPlayer::Run() {
+    if (auto* source = footStepSource.get()) source->Run();
+}
+void CharacterSoundPlayer::Walk() {
+    if (auto* source = footStepSource.get()) source->Walk();
+}
+void CharacterSoundPlayer::Stealth() {
+    if (auto* source = footStepSource.get()) source->Stealth();
+}
+void CharacterSoundPlayer::Crawl() {
+    if (auto* source = footStepSource.get()) source->Crawl();
+}
+void CharacterSoundPlayer::Jump() {
+    if (auto* source = footStepSource.get()) source->Jump();
+}
+void CharacterSoundPlayer::Land() {
+    if (auto* source = footStepSource.get()) source->Land();
+}
+void CharacterSoundPlayer::Squat() {
+    if (auto* source = footStepSource.get()) source->Squat();
+}
+
+}  // namespace Orvik::Sound
