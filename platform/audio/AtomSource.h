@@ -2,14 +2,15 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/audio/AtomListener.h"
 #include "platform/audio/AtomPlayer.h"
 #include "platform/audio/CueReference.h"
+#include "platform/audio/SoundRecord.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 
 namespace Platform::Audio {
 
-class AtomListener;
 
 // A positioned source on an object. Its player exists from the first frame after it was added
 // while the middleware is initialised. Starts and stops are written to the SoundRecorder with the
@@ -34,7 +35,7 @@ public:
 
     // The listener it follows, or null (also once that listener was destroyed).
     AtomListener* Listener() const { return listener_.get(); }
-    void SetListener(AtomListener* listener) { listener_ = listener; }
+    void SetListener(AtomListener* listener);
     // Followed a listener that has since been destroyed.
     bool ListenerLost() const { return hadListener_ && !listener_; }
 
@@ -47,7 +48,7 @@ protected:
 
 private:
     friend class AtomPlayer;
-    void Record(bool start, const AtomPlayer::Playback& playback) const;
+    void Record(SoundRecord::Kind kind, const AtomPlayer::Playback& playback) const;
 
     CueReference cue_;
     float volume_ = 1;

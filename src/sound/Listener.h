@@ -4,16 +4,13 @@
 #include <string>
 
 #include "platform/async/Task.h"
+#include "platform/audio/AtomListener.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/reactive/Observable.h"
 #include "platform/reactive/Subjects.h"
 #include "platform/reactive/Unit.h"
 #include "src/settings/SoundLayer.h"
-
-namespace Platform::Audio {
-class AtomListener;
-}
 
 namespace Orvik::Sound {
 

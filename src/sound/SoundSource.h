@@ -6,16 +6,17 @@
 #include "platform/async/CancellationToken.h"
 #include "platform/async/TaskCompletionSource.h"
 #include "platform/async/Task.h"
+#include "platform/audio/AtomSource.h"
 #include "platform/audio/CueReference.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "src/settings/SoundLayer.h"
 #include "src/settings/SoundMasterData.h"
+#include "src/sound/Listener.h"
 
 namespace Platform::Audio {
-class AtomSource;
 class CueSheet;
-}  // namespace Platform::Audio
+}
 
 namespace Orvik {
 class AssetLoader;
@@ -23,8 +24,6 @@ class TaskQueue;
 }  // namespace Orvik
 
 namespace Orvik::Sound {
-
-class Listener;
 
 // Plays the cues of sound records through a middleware source on its own object, heard through the
 // listener of its layer. Loading is queued (one job at a time, three waiting at most); everything
@@ -87,15 +86,20 @@ protected:
     void OnDestroy() override;
 
 private:
+    using Completion = std::optional<Platform::Async::TaskCompletionSource<>>;
     Platform::Async::Task<> Initialize();
-    void EnqueueLoad(std::shared_ptr<const Orvik::Sound::SoundMasterData> master, bool play,
-                     std::optional<Platform::Async::TaskCompletionSource<>> done);
-    Platform::Async::Task<> LoadJob(std::shared_ptr<const Orvik::Sound::SoundMasterData> master, bool play,
-                                    Platform::Async::CancellationToken token);
-    Platform::Async::Task<> PlayCurrentJob(Platform::Async::CancellationToken token);
+    void EnqueueLoad(std::shared_ptr<const Orvik::Sound::SoundMasterData> master, bool play, Completion done);
+    void EnqueuePlayCurrent(Completion done);
+    // Each answers whether the play happened (false for a plain load that ended loaded).
+    Platform::Async::Task<bool> LoadJob(std::shared_ptr<const Orvik::Sound::SoundMasterData> master, bool play,
+                                        Platform::Async::CancellationToken token);
+    Platform::Async::Task<bool> PlayCurrentJob(Platform::Async::CancellationToken token);
     Platform::Async::Task<> LoadCue(std::shared_ptr<const Orvik::Sound::SoundMasterData> master,
                                     Platform::Async::CancellationToken token);
+    Platform::Async::Task<> UnloadJob();
     Platform::Async::Task<> UnloadCue();
+    // Gives back the held sheet: the asset handle and the root's registration.
+    void ReleaseHeldSheet();
     Platform::Async::Task<> ApplyLayer(Platform::Async::CancellationToken token);
     Platform::Async::Task<> DestroyWhenPlayEndFlow();
 
