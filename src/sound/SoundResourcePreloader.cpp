@@ -55,8 +55,13 @@ Task<> SoundResourcePreloader::Preload() {
     // Ends with the preloader, so nothing is registered for a scene that has gone.
     auto token = Platform::Async::GetCancellationTokenOnDestroy(this);
     for (const auto& [identity, key] : references) {
-        auto load = assetLoader_->LoadAsync<CueSheet>(key);
-        auto acb = co_await load;
+        std::shared_ptr<CueSheet> acb;
+        try {
+            auto load = assetLoader_->LoadAsync<CueSheet>(key);
+            acb = co_await load;
+        } catch (const std::exception&) {
+            // An empty entry: its registration fails in the root's queue.
+        }
         if (token.IsCancellationRequested()) co_return;
         acbs_.push_back(std::move(acb));
     }

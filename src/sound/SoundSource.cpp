@@ -88,6 +88,10 @@ void SoundSource::Awake() {
 Task<> SoundSource::Initialize() {
     Ref<SoundSource> self(this);
     try {
+        // Fields set right after AddComponent (sources made by code) are in place by then.
+        auto settle = Platform::Async::Yield(PlayerLoopTiming::Update, cts_.Token());
+        co_await settle;
+        if (!self) co_return;
         auto ready = Platform::Async::WaitUntil([] { return Platform::Audio::AudioMiddleware::IsInitialized(); }, cts_.Token());
         co_await ready;
     } catch (const OperationCanceledException&) {
@@ -213,8 +217,13 @@ Task<> SoundSource::LoadCue(std::shared_ptr<const Orvik::Sound::SoundMasterData>
     if (!master) throw std::invalid_argument("[SoundSource] no sound record to load");
     Ref<SoundSource> self(this);
     state_ = LoadState::Loading;
-    auto load = assetLoader_->LoadAsync<CueSheet>(Platform::Assets::RuntimeKey(master->AcbAssetReference()));
-    std::shared_ptr<CueSheet> acb = co_await load;
+    std::shared_ptr<CueSheet> acb;
+    try {
+        auto load = assetLoader_->LoadAsync<CueSheet>(Platform::Assets::RuntimeKey(master->AcbAssetReference()));
+        acb = co_await load;
+    } catch (const std::exception&) {
+        // Reported below like an asset that loaded as nothing.
+    }
     // Gone meanwhile: its loader went with it and took the handle back.
     if (!self) co_return;
     acb_ = acb;
