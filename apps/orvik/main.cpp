@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "apps/orvik/EmbeddedServices.h"
+#include "platform/audio/SoundRecorder.h"
 #include "platform/backend/BackendClientAPI.h"
 #include "platform/backend/BackendSettings.h"
 #include "platform/backend/HttpBackendTransport.h"
@@ -63,12 +64,15 @@ int main(int argc, char** argv) {
     // The start-up's own options: read leniently by the boot scene, so any value is taken here.
     cli.add_option("--autologin", autologin, "AutoLogin.");
     cli.add_flag("--debugbot", debugBot, "StartDebugBot.");
+    bool soundLog = false;
+    cli.add_flag("--sound-log", soundLog, "Log every sound the audio middleware starts and stops");
     CLI11_PARSE(cli, argc, argv);
 
     std::vector<std::string> bootArgs{argv[0]};
     if (!autologin.empty()) bootArgs.insert(bootArgs.end(), {"--autologin", autologin});
     if (debugBot) bootArgs.push_back("--debugbot");
     CommandLine::SetCommandLineArgs(bootArgs);
+    if (soundLog) Platform::Audio::SoundRecorder::AddSink([](const auto& record) { Debug::Log("[Sound] " + record.ToString()); });
     if (!assets.empty()) Platform::Resources::Resources::SetRoot(std::filesystem::absolute(assets).string());
 
     std::signal(SIGINT, OnSignal);

@@ -1,5 +1,6 @@
 #include "src/app/AppScenes.h"
 
+#include "platform/audio/AudioRuntime.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/scenes/SceneContext.h"
@@ -13,6 +14,7 @@
 #include "src/app/AttributionController.h"
 #include "src/pubsub/LobbyChatInstaller.h"
 #include "src/pubsub/NotificationPubSubInstaller.h"
+#include "src/sound/SoundRoot.h"
 #include "src/app/Boot.h"
 #include "src/app/HeaderFooterMode.h"
 #include "src/app/HeaderPresenter.h"
@@ -102,6 +104,11 @@ void BuildApplicationContext() {
     GameObject::Create("AttributionController")->AddComponent<AttributionController>();
 
     GameObject::Create("Authentication")->AddComponent<Authentication::Authentication>();
+
+    auto* soundObject = GameObject::Create("SoundRoot");
+    auto* soundRoot = soundObject->AddComponent<Sound::SoundRoot>();
+    soundRoot->audioAtom = soundObject->AddComponent<Platform::Audio::AudioRuntime>();
+    soundRoot->bgmLayer = Sound::SoundLayer("BGM");
 
     auto* appObject = GameObject::Create("App");
     auto* app = appObject->AddComponent<App>();
