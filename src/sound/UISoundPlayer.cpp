@@ -12,6 +12,7 @@ namespace Orvik::Sound::UI {
 using Platform::Core::GameObject;
 
 SoundSource* UISoundPlayer::GetSoundSource(const std::shared_ptr<const SoundMasterData>& soundMasterData) {
+    if (!soundMasterData) return nullptr;
     if (auto it = soundSourceCache.find(soundMasterData->Id); it != soundSourceCache.end())
         if (auto* cached = it->second.get()) return cached;
     auto* go = GameObject::Create("UISoundSource_" + soundMasterData->Id);

@@ -31,7 +31,7 @@ public:
 
     // Completes at once; callers do not wait for it.
     Platform::Async::Task<> Play(std::shared_ptr<const SoundMasterData> soundMasterData);
-    // The record's source, made (without loading) when missing.
+    // The record's source, made (without loading) when missing; null without a record.
     SoundSource* GetSoundSource(const std::shared_ptr<const SoundMasterData>& soundMasterData);
     // Plays `soundMasterData` on the live player; nothing without a record or a player.
     static void PlayOnInstance(const std::shared_ptr<const SoundMasterData>& soundMasterData);
