@@ -36,6 +36,8 @@ Task<> BGMPlayer::PlayRequest(Ref<BGMPlayer> self, std::shared_ptr<const SoundMa
         player->lastSoundMasterData_ = soundMasterData;
         player->currentSound_ = source;
         if (auto* live = source.get()) live->Play();
+    } catch (const Platform::Async::OperationCanceledException&) {
+        throw;  // the player or its source went
     } catch (const std::exception& e) {
         // The previous music has stopped already; the queue goes on with the next request.
         Platform::Core::Debug::Log(e.what());
