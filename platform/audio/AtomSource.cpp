@@ -25,6 +25,8 @@ void AtomSource::SetListener(AtomListener* listener) {
 }
 
 void AtomSource::Play(std::int32_t cueId) {
+    // A start in the frame the source was added still finds its player.
+    if (!player_ && AudioMiddleware::IsInitialized()) player_ = std::make_unique<AtomPlayer>(*this);
     if (!player_) {
         Platform::Core::Debug::LogWarning("[AtomSource] no player yet", gameObject());
         return;

@@ -1,6 +1,7 @@
 #include "src/sound/SoundRoot.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "platform/async/PlayerLoopAwaits.h"
@@ -40,6 +41,14 @@ Task<> RegisterJob(Platform::Core::Ref<SoundRoot> root, std::shared_ptr<CueSheet
 
 Task<> AwaitQueue(Task<> wait) { co_await wait; }
 
+// Stored volumes come from a file anyone may edit: a missing or non-finite value reads as 1, others
+// are kept within 0 to 1.
+float StoredVolume(const std::string& key) {
+    const float value = Platform::Core::PlayerPrefs::GetFloat(key, 1.0f);
+    if (!std::isfinite(value)) return 1.0f;
+    return std::clamp(value, 0.0f, 1.0f);
+}
+
 }  // namespace
 
 SoundRoot::SoundRoot(const SoundRoot& other)
@@ -55,11 +64,11 @@ SoundRoot::SoundRoot(const SoundRoot& other)
 void SoundRoot::Awake() {
     UniqueBehaviour::Awake();
     if (duplicatedInstance) return;
-    using Platform::Core::PlayerPrefs;
-    const float voice = PlayerPrefs::GetFloat(GenerateCategoryVolumeKey("Voice"), 1.0f);
-    const float music = PlayerPrefs::GetFloat(GenerateCategoryVolumeKey("Music"), 1.0f);
-    const float sfx = PlayerPrefs::GetFloat(GenerateCategoryVolumeKey("Sfx"), 1.0f);
-    const float total = PlayerPrefs::GetFloat(GenerateCategoryVolumeKey("Total"), 1.0f);
+    CueSheet::EnsureRegistered();
+    const float voice = StoredVolume(GenerateCategoryVolumeKey("Voice"));
+    const float music = StoredVolume(GenerateCategoryVolumeKey("Music"));
+    const float sfx = StoredVolume(GenerateCategoryVolumeKey("Sfx"));
+    const float total = StoredVolume(GenerateCategoryVolumeKey("Total"));
     SetVoiceVolume(voice, false);
     SetMusicVolume(music, false);
     SetSfxVolume(sfx, false);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -39,6 +40,7 @@ TEST_F(SoundRootTest, StoredVolumesReachTheMiddlewareEveryFrameScaledByTheTotal)
                                 {"Creature", 1}, {"SurvivorCantHear", 1}, {"KillerCantHear", 1}}},
         {"total and music stored", {{"Total", 0.5f}, {"Music", 0.8f}}, {{"Music", 0.4f}, {"Voice", 0.5f}, {"Sfx", 0.5f}, {"Jingle", 1}}},
         {"a stored jingle is not read", {{"Jingle", 0.2f}, {"Creature", 0.3f}}, {{"Jingle", 1}, {"Creature", 1}}},
+        {"stored values out of range", {{"Music", std::nanf("")}, {"Voice", 7}, {"Sfx", -2}}, {{"Music", 1}, {"Voice", 1}, {"Sfx", 0}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -24,7 +24,6 @@ using Platform::Audio::CueSheetRegistry;
 using Platform::Audio::SoundRecord;
 using Platform::Audio::SoundRecorder;
 using Platform::Core::Ref;
-using State = SoundSource::LoadState;
 
 class SoundSourceTest : public Testing::SoundFixture {
 protected:
@@ -63,6 +62,14 @@ TEST_F(SoundSourceTest, PlayWaitsForTheLoadAndThePlayRecordsTheEffectiveVolume) 
     source->LoadAndPlay(Master("SE", 2, "Cancel"));
     ASSERT_TRUE(RunUntil([&] { return Recorded(SoundRecord::Kind::Start).size() == 2; }, 60));
     EXPECT_EQ(Recorded(SoundRecord::Kind::Start).back(), "Door:Cancel");
+
+    source->Unload();
+    ASSERT_TRUE(RunUntil([&] { return source->State() == SoundSource::LoadState::None; }, 10));
+    RunFrames(1);
+    EXPECT_EQ(CueSheetRegistry::ReferenceCount("SE"), 0);
+    EXPECT_TRUE(source->Cue().IsEmpty());
+    source->Play();
+    EXPECT_EQ(Recorded(SoundRecord::Kind::Start).size(), 2u);
 }
 
 TEST_F(SoundSourceTest, FourLoadsBeforeATickDropTheFirstAndEndOnTheLast) {
@@ -120,6 +127,10 @@ TEST_F(SoundSourceTest, AMissingSheetFailsWithItsLogLineAndRegistersNothing) {
     EXPECT_TRUE(root->LoadedAssets().empty());
     source->Play();
     EXPECT_TRUE(Recorded(SoundRecord::Kind::Start).empty());
+
+    auto replay = source->WaitForLoadAndPlay();
+    EXPECT_TRUE(Failure(replay, 10)) << "a failed record does not play";
+    EXPECT_TRUE(log.Contains("[TaskQueue] Error: "));
 }
 
 TEST_F(SoundSourceTest, EveryWaitForLoadAndPlayEnds) {
