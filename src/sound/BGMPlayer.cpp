@@ -47,17 +47,18 @@ Task<> BGMPlayer::PlayRequest(Ref<BGMPlayer> self, std::shared_ptr<const SoundMa
 Task<Ref<SoundSource>> BGMPlayer::GetOrCreateSoundSource(std::shared_ptr<const SoundMasterData> masterData) {
     if (!masterData) throw std::invalid_argument("BGMPlayer: no music record");
     if (auto it = soundSourceMap_.find(masterData->Id); it != soundSourceMap_.end() && it->second) co_return it->second;
-    Ref<BGMPlayer> self(this);
-    Ref<SoundSource> source(gameObject()->AddComponent<SoundSource>());
     auto* root = SoundRoot::Instance();
     if (!root || !root->BGMLayer()) throw std::runtime_error("BGMPlayer: no sound root with a music layer");
+    Ref<BGMPlayer> self(this);
+    Ref<SoundSource> source(gameObject()->AddComponent<SoundSource>());
     auto getListener = Listener::GetOrCreate(*root->BGMLayer());
     auto* listener = co_await getListener;
-    if (!self || !source) throw std::runtime_error("BGMPlayer: the player went while its music loaded");
+    // A player that went with its scene ends its request quietly.
+    if (!self || !source) throw Platform::Async::OperationCanceledException();
     source->layer = listener->Layer();
     source->Load(masterData);
     co_await source->WaitForLoad();
-    if (!self || !source) throw std::runtime_error("BGMPlayer: the player went while its music loaded");
+    if (!self || !source) throw Platform::Async::OperationCanceledException();
     self->soundSourceMap_[masterData->Id] = source;
     co_return source;
 }

@@ -8,6 +8,7 @@
 #include "platform/audio/AtomSource.h"
 #include "platform/audio/CueSheetRegistry.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 #include "src/sound/BGM.h"
@@ -134,6 +135,27 @@ TEST_F(BGMPlayerTest, RapidRequestsDropTheOldestWaitingOneAndEndOnTheLast) {
     RunFrames(30);
     EXPECT_EQ(Starts(), (Strings{"B", "C"}));
     EXPECT_EQ(CueSheetRegistry::LoadCount("A"), 0);
+}
+
+TEST_F(BGMPlayerTest, AFailedPieceIsASilentCurrentSourceAndABrokenRequestIsLoggedAndSkipped) {
+    auto a = Music("A");
+    auto b = Music("B");
+    auto missing = std::make_shared<SoundMasterData>("Missing", "Sound/Missing", 1, "Missing");
+    auto* player = BGMPlayer::Instance();
+    player->Play(a);
+    ASSERT_TRUE(PlaysNow(a));
+    player->Play(missing);
+    ASSERT_TRUE(RunUntil([&] { return player->CurrentSound() && player->CurrentSound()->Failed(); }));
+    EXPECT_EQ(Stops(), Strings{"A"}) << "the previous music stopped first";
+    EXPECT_EQ(Starts(), Strings{"A"});
+
+    Platform::Core::LogCapture log;
+    player->Play(nullptr);
+    player->Play(b);
+    ASSERT_TRUE(PlaysNow(b));
+    EXPECT_TRUE(log.Contains("BGMPlayer: no music record"));
+    EXPECT_EQ(Starts(), (Strings{"A", "B"}));
+    EXPECT_TRUE(player->SoundSourceReleaseAt().count("Missing")) << "the failed source goes like any other";
 }
 
 TEST_F(BGMPlayerTest, ControlsReachTheSourcesHeldNowNotLaterOnes) {
