@@ -1,6 +1,6 @@
 # The two commands: `make run` and `make test`. Everything else is set-up they do themselves.
 JOBS ?= $(shell nproc)
-RUN_ARGS ?= --frames 300
+RUN_ARGS ?= --frames 300 --sound-log
 BUILD_TEST := build/test
 BUILD_RUN := build/release
 BUILD_BENCH := build/bench

@@ -32,6 +32,8 @@
 #include "src/ui/UIRoot.h"
 #include "src/ui/UITemplates.h"
 #include "src/ui/WebViewInstaller.h"
+#include "src/settings/SoundLayer.h"
+#include "src/sound/UISoundPlayer.h"
 
 namespace Orvik {
 
@@ -127,6 +129,10 @@ void BuildApplicationContext() {
     app->remoteAssetReadyContext = Platform::Assets::AssetReference(AppScenes::RemoteAssetReadyContext);
     app->transitionMap[TransitionType::Dissolve] = UI::UITemplates::DissolveTransitionTemplate();
     app->transitionMap[TransitionType::Blood] = UI::UITemplates::BloodTransitionTemplate();
+
+    // Clicks and switches of every screen play through this one player, on a layer of their own.
+    auto* uiSounds = GameObject::Create("UISoundPlayer")->AddComponent<Sound::UI::UISoundPlayer>();
+    uiSounds->layer = Sound::SoundLayer("UI");
 }
 
 }  // namespace

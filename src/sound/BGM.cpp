@@ -8,9 +8,7 @@ void BGM::Start() {
     if (autoPlay) Play();
 }
 
-void BGM::Play() {
-    if (music) BGMPlayer::Instance()->Play(music);
-}
+void BGM::Play() { BGMPlayer::Instance()->Play(soundMasterData); }
 
 void BGM::Stop() { BGMPlayer::Instance()->Stop(); }
 

@@ -60,7 +60,8 @@ void BuildTitle() {
     root->titleUI = titleUI;
 
     auto* bgm = GameObject::Create("BGM", rootObject->transform())->AddComponent<Sound::BGM>();
-    bgm->music = std::make_shared<Sound::SoundMasterData>("TitleBGM", "Assets/Orvik/Sound/BGM.acb", 1, TitleScenes::TitleBGMCueName);
+    bgm->soundMasterData =
+        std::make_shared<Sound::SoundMasterData>("TitleBGM", TitleScenes::TitleBGMCueSheetAddress, 1, TitleScenes::TitleBGMCueName);
     // The title sequence starts the music itself.
     bgm->autoPlay = false;
     Platform::Core::Ref<Sound::BGM> music(bgm);

@@ -8,6 +8,7 @@ namespace Orvik::Title {
 class TitleScenes {
 public:
     static constexpr const char* TitleBGMCueName = "BGM_Title";
+    static constexpr const char* TitleBGMCueSheetAddress = "Assets/Orvik/Sound/CueSheets/BGM";
 
     // Registers the scene builder and the templates. Idempotent.
     static void Register();

@@ -147,6 +147,10 @@ void AppFixture::WriteCatalog() {
         catalog["assets"].push_back({{"address", std::string(UI::UITemplates::CurrencyIconPrefix) + code + ".png"},
                                      {"type", "Sprite"},
                                      {"file", "Symbol.json"}});
+    // The title's music, as shipped.
+    std::filesystem::copy_file(ORVIK_SOURCE_DIR "/assets/Sound/CueSheets/BGM.json", std::filesystem::path(assetsDir_->path()) / "BGM.json",
+                               std::filesystem::copy_options::overwrite_existing);
+    catalog["assets"].push_back({{"address", Title::TitleScenes::TitleBGMCueSheetAddress}, {"type", "CueSheet"}, {"file", "BGM.json"}});
     for (const auto& scene : scenes_) catalog["assets"].push_back({{"address", scene}, {"type", "Scene"}});
     for (const auto& [address, type] : extraAssets_) catalog["assets"].push_back({{"address", address}, {"type", type}});
     if (remoteBytes_ <= 0) {

@@ -10,7 +10,15 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/audio/AtomListener.h"
+#include "platform/audio/AtomSource.h"
+#include "platform/audio/AudioMiddleware.h"
+#include "platform/audio/SoundRecorder.h"
+#include "src/settings/SoundLayer.h"
 #include "src/settings/SoundMasterData.h"
+#include "src/sound/Listener.h"
+#include "src/sound/SoundRoot.h"
+#include "src/sound/SoundSource.h"
 #include "src/sound/UISoundPlayer.h"
 #include "src/ui/OrvikButton.h"
 #include "tests/platform/ui/UiFixture.h"
@@ -18,14 +26,20 @@
 
 namespace Orvik::Testing {
 
-// A screen canvas in pixels, scripted input, and a UI sound player that records what it plays.
+// A screen canvas in pixels, scripted input, and a UI sound player on a sound root whose sounds
+// are all cue 1 of one sheet; what sounded is read from the middleware's record.
 class ButtonFixture : public UiTestFixture {
 protected:
     void SetUp() override {
         UiTestFixture::SetUp();
         input = Platform::Input::ScriptedInputBackend::Install();
         canvas = Node("Canvas", nullptr)->AddComponent<Platform::UI::Canvas>();
+        Platform::Audio::AudioMiddleware::SetInitializationDelayFrames(0);
+        Platform::Audio::SoundRecorder::Clear();
+        AddAsset("CueSheet", "CueSheet", R"({"cues": [{"id": 1, "name": "Sound", "category": "Sfx", "length": 0.1}]})");
+        Platform::Core::GameObject::Create("SoundRoot")->AddComponent<Sound::SoundRoot>();
         sounds = Platform::Core::GameObject::Create("UISoundPlayer")->AddComponent<Sound::UI::UISoundPlayer>();
+        sounds->layer = Sound::SoundLayer("UI");
     }
 
     static Platform::Core::GameObject* Node(const std::string& name, Platform::Core::Transform* parent,
@@ -51,10 +65,22 @@ protected:
     static std::shared_ptr<const Sound::SoundMasterData> SoundRecord(const std::string& id) {
         return std::make_shared<Sound::SoundMasterData>(id, "CueSheet", 1, id);
     }
-    // Ids of the sounds played so far.
-    std::vector<std::string> Played() const {
+    // Ids of the sounds played so far, once the UI sources have loaded what they were asked
+    // (a first play of a record waits for its sheet).
+    std::vector<std::string> Played() {
+        int settledFrames = 0;
+        RunUntil([&] {
+            bool settled = true;
+            for (const auto& [id, source] : sounds->SoundSourceCache())
+                if (auto* live = source.get(); live && !live->Loaded() && !live->Failed()) settled = false;
+            settledFrames = settled ? settledFrames + 1 : 0;
+            return settledFrames >= 5;
+        });
+        const std::string prefix = "UISoundSource_";
         std::vector<std::string> ids;
-        for (const auto& s : sounds->Played()) ids.push_back(s->Id);
+        for (const auto& record : Platform::Audio::SoundRecorder::Records())
+            if (record.kind == Platform::Audio::SoundRecord::Kind::Start && record.source.starts_with(prefix))
+                ids.push_back(record.source.substr(prefix.size()));
         return ids;
     }
 
