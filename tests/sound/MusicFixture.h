@@ -18,11 +18,11 @@
 #include "src/sound/SoundRoot.h"
 #include "tests/testing/EngineFixture.h"
 
-namespace Orvik::Testing {
+namespace Orvik::Sound::Testing {
 
 // A sound root with a music layer, the middleware ready at once and cue sheets as files the
 // addressables find by address ("Sound/<sheet>"); what would sound is read from the recorder.
-class MusicFixture : public EngineFixture {
+class MusicFixture : public Orvik::Testing::EngineFixture {
 protected:
     struct Cue {
         int id;
@@ -33,8 +33,8 @@ protected:
     };
 
     void SetUp() override {
-        EngineFixture::SetUp();
-        assetsDir_ = std::make_unique<TempDir>();
+        Orvik::Testing::EngineFixture::SetUp();
+        assetsDir_ = std::make_unique<Orvik::Testing::TempDir>();
         Platform::Audio::AudioMiddleware::SetInitializationDelayFrames(0);
         Platform::Audio::SoundRecorder::Clear();
         Configure();
@@ -44,7 +44,7 @@ protected:
     }
 
     void TearDown() override {
-        EngineFixture::TearDown();
+        Orvik::Testing::EngineFixture::TearDown();
         Platform::Assets::Addressables::Configure({});
         assetsDir_.reset();
     }
@@ -92,8 +92,8 @@ private:
         Platform::Assets::Addressables::Configure(settings);
     }
 
-    std::unique_ptr<TempDir> assetsDir_;
+    std::unique_ptr<Orvik::Testing::TempDir> assetsDir_;
     std::vector<std::string> sheets_;
 };
 
-}  // namespace Orvik::Testing
+}  // namespace Orvik::Sound::Testing
