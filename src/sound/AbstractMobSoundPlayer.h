@@ -1,4 +1,6 @@
 #pragma once
+#include <map>
+
 #include "platform/core/Component.h"
 #include "src/settings/CharacterSoundMaterialType.h"
 #include "src/sound/ITensionReceiver.h"
@@ -25,6 +27,20 @@ protected:
     // never cuts a higher one.
     static bool KeepsCurrentVoice(int priority, int currentPriority, bool sameVoice) {
         return priority == WhenStopPriority || (priority == DefaultPriority && sameVoice) || priority < currentPriority;
+    }
+
+    // Voices `id` on `source` unless the voice still sounding there is to be kept; `current` is the
+    // player's last voice.
+    template <class Source, class Id>
+    static void VoiceByPriority(Source* source, Id id, Id& current, const std::map<Id, int>& priorities) {
+        if (!source) return;
+        const int priority = priorities.at(id);
+        if (current != Id::None && source->IsVoicePlaying(current) &&
+            KeepsCurrentVoice(priority, priorities.at(current), id == current))
+            return;
+        if (current != Id::None) source->StopVoice(current);
+        current = id;
+        source->Voice(id);
     }
 
 private:

@@ -30,15 +30,7 @@ void BirdSoundPlayer::VoiceSkill() { Voice(VoiceId::Skill); }
 void BirdSoundPlayer::VoiceDead() { Voice(VoiceId::Dead); }
 
 void BirdSoundPlayer::Voice(VoiceId id) {
-    auto* source = birdSoundSource.get();
-    if (!source) return;
-    const int priority = voicePriorityMap.at(id);
-    if (currentVoiceId != VoiceId::None && source->IsVoicePlaying(currentVoiceId) &&
-        KeepsCurrentVoice(priority, voicePriorityMap.at(currentVoiceId), id == currentVoiceId))
-        return;
-    if (currentVoiceId != VoiceId::None) source->StopVoice(currentVoiceId);
-    currentVoiceId = id;
-    source->Voice(id);
+    VoiceByPriority(birdSoundSource.get(), id, currentVoiceId, voicePriorityMap);
 }
 
 }  // namespace Orvik::Sound

@@ -73,15 +73,7 @@ void FourFootedAnimalSoundPlayer::VoiceSkill() { Voice(VoiceId::Skill); }
 void FourFootedAnimalSoundPlayer::VoiceDead() { Voice(VoiceId::Dead); }
 
 void FourFootedAnimalSoundPlayer::Voice(VoiceId id) {
-    auto* source = animalSoundSource.get();
-    if (!source) return;
-    const int priority = voicePriorityMap.at(id);
-    if (currentVoiceId != VoiceId::None && source->IsVoicePlaying(currentVoiceId) &&
-        KeepsCurrentVoice(priority, voicePriorityMap.at(currentVoiceId), id == currentVoiceId))
-        return;
-    if (currentVoiceId != VoiceId::None) source->StopVoice(currentVoiceId);
-    currentVoiceId = id;
-    source->Voice(id);
+    VoiceByPriority(animalSoundSource.get(), id, currentVoiceId, voicePriorityMap);
 }
 
 }  // namespace Orvik::Sound
