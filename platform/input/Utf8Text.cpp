@@ -1,5 +1,7 @@
 #include "platform/input/Utf8Text.h"
 
+#include "platform/core/Utf8.h"
+
 namespace Platform::Input {
 
 namespace {
@@ -8,35 +10,7 @@ bool Continuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 
 }  // namespace
 
-std::size_t Utf8Text::SequenceAt(std::string_view text, std::size_t pos) {
-    if (pos >= text.size()) return 0;
-    const auto lead = static_cast<unsigned char>(text[pos]);
-    if (lead < 0x80) return 1;
-    std::size_t length;
-    char32_t c;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        c = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        c = lead & 0x0F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        c = lead & 0x07;
-    } else {
-        return 0;
-    }
-    if (text.size() - pos < length) return 0;
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto next = static_cast<unsigned char>(text[pos + i]);
-        if (!Continuation(next)) return 0;
-        c = (c << 6) | (next & 0x3F);
-    }
-    // Overlong forms, surrogates and code points past U+10FFFF are not text.
-    if ((length == 3 && c < 0x800) || (length == 4 && c < 0x10000)) return 0;
-    if ((c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) return 0;
-    return length;
-}
+std::size_t Utf8Text::SequenceAt(std::string_view text, std::size_t pos) { return Platform::Core::Utf8::At(text, pos).length; }
 
 std::string Utf8Text::ValidPart(std::string_view text) {
     std::string out;

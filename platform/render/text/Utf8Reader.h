@@ -8,7 +8,7 @@ namespace Platform::Render {
 // (stray continuation, overlong form, surrogate, beyond U+10FFFF, cut short) reads as U+FFFD.
 class Utf8Reader {
 public:
-    static constexpr char32_t Replacement = 0xFFFD;
+    static constexpr char32_t Replacement = U'\uFFFD';
 
     explicit Utf8Reader(std::string_view text) : text_(text) {}
     bool done() const { return at_ >= text_.size(); }
