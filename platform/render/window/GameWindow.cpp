@@ -1,6 +1,8 @@
 #include "platform/render/window/GameWindow.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 #include <png.h>
 
 #include <algorithm>
@@ -38,6 +40,25 @@ void WritePng(const std::string& path, const std::vector<std::uint8_t>& rgba, in
         png_image_free(&image);
         throw std::runtime_error("cannot write the screenshot " + path + ": " + why);
     }
+}
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ORVIK_WINDOW_LEAK_CHECKED 1
+#endif
+#endif
+
+// Under the leak checker: SDL unloads the display libraries it opened when it quits, and what they
+// kept would be reported from nameless frames, past any suppression. Pinned, they keep their names.
+void PinLoadedLibraries() {
+#ifdef ORVIK_WINDOW_LEAK_CHECKED
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            if (info->dlpi_name && *info->dlpi_name) dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+#endif
 }
 
 }  // namespace
@@ -96,6 +117,7 @@ void GameWindow::Release() {
     if (controllers_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     controllers_ = false;
     if (ownsSdl_) {
+        PinLoadedLibraries();
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         SDL_Quit();
     }
