@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 
@@ -75,9 +76,22 @@ GameWindow::GameWindow(GameWindowOptions options) {
     // The client handles SIGINT itself.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
-        throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::string why = SDL_GetError();
+        SDL_Quit();
+        throw std::runtime_error("cannot open a window: " + why);
+    }
     ownsSdl_ = true;
+    // Without a display SDL may settle on a driver that shows nothing (offscreen, a console
+    // framebuffer): only a desktop's counts, unless SDL_VIDEODRIVER names one on purpose.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* chosen = std::getenv("SDL_VIDEODRIVER");
+    bool desktop = driver && (std::strcmp(driver, "x11") == 0 || std::strcmp(driver, "wayland") == 0);
+    if (!desktop && !(chosen && *chosen)) {
+        std::string name = driver ? driver : "none";
+        Release();
+        throw std::runtime_error("cannot open a window: no display (SDL's video driver is " + name + ")");
+    }
     // Game controllers are optional: without the subsystem the input backend sees none.
     controllers_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
 
