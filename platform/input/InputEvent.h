@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "platform/input/InputTypes.h"
 #include "platform/math/Vector2.h"
 
@@ -24,6 +26,11 @@ struct InputEvent {
         GamepadButtonUp,
         GamepadStickMove,
         ScreenDpi,
+        // Characters typed into the focused text field (text).
+        TextInput,
+        // The input method's composition in progress (text, empty when it ends) and its caret
+        // (cursor, in code points).
+        TextComposition,
     };
 
     Type type = Type::MouseMove;
@@ -36,6 +43,8 @@ struct InputEvent {
     GamepadButton gamepadButton = GamepadButton::South;
     GamepadStick stick = GamepadStick::Left;
     float dpi = 0;
+    std::string text;
+    int cursor = 0;
 };
 
 }  // namespace Platform::Input

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/core/Engine.h"
+#include "platform/input/Utf8Text.h"
 
 namespace Platform::Input {
 
@@ -54,6 +55,12 @@ struct State {
     bool mouseMoved = false;
     Vector2 pointerPosition;
     float dpi = 0;
+
+    std::string typed;
+    std::string composition;
+    int compositionCursor = 0;
+    bool textInput = false;
+    Platform::Math::Rect textInputRect;
 };
 
 State& S() {
@@ -208,6 +215,20 @@ void Apply(const InputEvent& e, double now) {
             break;
         }
         case T::ScreenDpi: s.dpi = e.dpi > 0 ? e.dpi : 0; break;
+        case T::TextInput: {
+            const std::size_t room = InputSystem::MaxInputStringBytes - s.typed.size();
+            s.typed.append(e.text, 0, Utf8Text::PrefixWithin(e.text, room));
+            s.composition.clear();
+            s.compositionCursor = 0;
+            break;
+        }
+        case T::TextComposition: {
+            const std::size_t keep = Utf8Text::PrefixWithin(e.text, InputSystem::MaxInputStringBytes);
+            s.composition.assign(e.text, 0, keep);
+            const int length = static_cast<int>(Utf8Text::CodePoints(s.composition));
+            s.compositionCursor = std::clamp(e.cursor, 0, length);
+            break;
+        }
     }
 }
 
@@ -226,6 +247,7 @@ void InputSystem::Update() {
     s.mouseDelta = Vector2::zero();
     s.scroll = Vector2::zero();
     s.mouseMoved = false;
+    s.typed.clear();
 
     if (auto backend = s.backend) backend->Poll();
 
@@ -303,5 +325,21 @@ Vector2 InputSystem::GetGamepadStick(GamepadStick stick) {
 }
 
 float InputSystem::screenDpi() { return Attached().dpi; }
+
+const std::string& InputSystem::inputString() { return Attached().typed; }
+const std::string& InputSystem::compositionString() { return Attached().composition; }
+int InputSystem::compositionCursor() { return Attached().compositionCursor; }
+
+void InputSystem::SetTextInputActive(bool active) {
+    auto& s = Attached();
+    s.textInput = active;
+    if (!active) {
+        s.composition.clear();
+        s.compositionCursor = 0;
+    }
+}
+bool InputSystem::textInputActive() { return Attached().textInput; }
+void InputSystem::SetTextInputRect(const Platform::Math::Rect& screenRect) { Attached().textInputRect = screenRect; }
+Platform::Math::Rect InputSystem::textInputRect() { return Attached().textInputRect; }
 
 }  // namespace Platform::Input

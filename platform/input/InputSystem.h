@@ -1,11 +1,14 @@
 #pragma once
+#include <cstddef>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/input/IInputBackend.h"
 #include "platform/input/InputEvent.h"
 #include "platform/input/InputTypes.h"
 #include "platform/input/Touch.h"
+#include "platform/math/Rect.h"
 #include "platform/math/Vector2.h"
 
 namespace Platform::Input {
@@ -20,6 +23,10 @@ namespace Platform::Input {
 // down in one frame and up in the next, and a finger that lands and lifts at once is Began in one
 // frame and Ended in the next, so no reader misses either edge. Later events of that control wait
 // for the next frame too. A touch that ended or was cancelled is gone in the frame after.
+//
+// Text entry: the characters typed in this frame and the input method's composition in progress,
+// for the focused text field, which says when it wants text entered and where it is on screen, so
+// that the window can open its input method beside it.
 //
 // State belongs to the engine that runs: it starts empty with each engine, and the backend is
 // dropped when that engine shuts down. Main thread only.
@@ -67,6 +74,22 @@ public:
 
     // As the device reports it; 0 when it does not know.
     static float screenDpi();
+
+    // Typed text taken in per frame; what a frame brings beyond it is dropped.
+    static constexpr std::size_t MaxInputStringBytes = 4096;
+    // The text typed in this frame, as the device sent it (not checked to be valid UTF-8).
+    static const std::string& inputString();
+    // The composition the input method shows now, empty when none; it ends when text is typed.
+    static const std::string& compositionString();
+    // The composition's caret, in code points.
+    static int compositionCursor();
+
+    // Whether a text field wants text entered; stopping drops the composition.
+    static void SetTextInputActive(bool active);
+    static bool textInputActive();
+    // The focused field's rectangle in screen pixels.
+    static void SetTextInputRect(const Platform::Math::Rect& screenRect);
+    static Platform::Math::Rect textInputRect();
 
 private:
     friend class InputSystemDriver;

@@ -1,6 +1,7 @@
 #include "platform/input/ScriptedInputBackend.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/input/InputSystem.h"
 
@@ -49,7 +50,7 @@ std::shared_ptr<ScriptedInputBackend> ScriptedInputBackend::Install() {
     return backend;
 }
 
-void ScriptedInputBackend::Add(InputEvent event, int frames) { script_.push_back(Entry{std::max(0, frames), event}); }
+void ScriptedInputBackend::Add(InputEvent event, int frames) { script_.push_back(Entry{std::max(0, frames), std::move(event)}); }
 
 void ScriptedInputBackend::Poll() {
     std::vector<Entry> later;
@@ -117,6 +118,19 @@ void ScriptedInputBackend::SetScreenDpi(float dpi) {
     InputEvent e = Event(Type::ScreenDpi);
     e.dpi = dpi;
     Add(e, 0);
+}
+
+void ScriptedInputBackend::TypeText(std::string text, int frames) {
+    InputEvent e = Event(Type::TextInput);
+    e.text = std::move(text);
+    Add(std::move(e), frames);
+}
+
+void ScriptedInputBackend::Compose(std::string text, int cursor, int frames) {
+    InputEvent e = Event(Type::TextComposition);
+    e.text = std::move(text);
+    e.cursor = cursor;
+    Add(std::move(e), frames);
 }
 
 }  // namespace Platform::Input

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/input/IInputBackend.h"
@@ -42,6 +43,11 @@ public:
     void MoveGamepadStick(GamepadStick stick, Vector2 value, int frames = 0);
 
     void SetScreenDpi(float dpi);
+
+    // Characters typed, as the window's text entry sends them.
+    void TypeText(std::string text, int frames = 0);
+    // The input method's composition in progress with its caret (code points); empty ends it.
+    void Compose(std::string text, int cursor = 0, int frames = 0);
 
     void Poll() override;
     // Events not yet handed over.

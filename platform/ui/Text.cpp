@@ -4,7 +4,23 @@
 
 namespace Platform::UI {
 
+namespace {
+Text::Measurer& InstalledMeasurer() {
+    static Text::Measurer measurer;
+    return measurer;
+}
+}  // namespace
+
+void Text::SetMeasurer(Measurer measurer) { InstalledMeasurer() = std::move(measurer); }
+
+bool Text::hasMeasurer() { return static_cast<bool>(InstalledMeasurer()); }
+
 Platform::Math::Vector2 Text::textBounds() const {
+    const auto& measurer = InstalledMeasurer();
+    return measurer ? measurer(*this) : approximateBounds();
+}
+
+Platform::Math::Vector2 Text::approximateBounds() const {
     if (text_.empty()) return {};
     const float size = static_cast<float>(fontSize);
     float widest = 0;

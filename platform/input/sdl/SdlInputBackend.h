@@ -1,20 +1,28 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <unordered_map>
+#include <map>
+#include <utility>
 
 #include "platform/input/IInputBackend.h"
 #include "platform/input/InputEvent.h"
+#include "platform/math/Rect.h"
 #include "platform/math/Vector2.h"
 
 union SDL_Event;
+struct _SDL_GameController;
 
 namespace Platform::Input {
 
-// The devices of an SDL window: mouse, touch fingers, keyboard with text entry, and game
-// controllers. Each Poll takes SDL's pending events (a bounded number, so a flood cannot stall a
-// frame) and queues them on the input system in screen pixels. It does not own SDL: whoever made
-// the window initialises and quits it.
+// The devices of an SDL window: mouse, touch fingers, keyboard with text entry (and the input
+// method's composition), and game controllers. Each Poll takes a bounded number of SDL's pending
+// events, so a flood cannot stall a frame (the rest wait for the next Poll), and queues them on
+// the input system with positions in screen pixels. Mouse events that SDL makes up from touches
+// are left out: the fingers come as touches. The back key is Escape (or the device's back key).
+//
+// It also turns the input system's text entry request into SDL's text input, while SDL's video
+// is up. It does not initialise or quit SDL: whoever made the window does.
 class SdlInputBackend : public IInputBackend {
 public:
     struct Mapping {
@@ -24,12 +32,15 @@ public:
         std::function<Platform::Math::Vector2()> windowSize;
     };
 
-    // Events taken from SDL per Poll; the rest wait for the next one.
+    // Events taken from SDL per Poll.
     static constexpr int MaxEventsPerPoll = 1024;
+    // Fingers followed at once; more are ignored until one lifts.
+    static constexpr std::size_t MaxFingers = 20;
     // Trigger travel (0..1) past which a trigger counts as pressed.
     static constexpr float TriggerThreshold = 0.5f;
 
     explicit SdlInputBackend(Mapping mapping);
+    // Closes the game controllers it opened.
     ~SdlInputBackend() override;
     SdlInputBackend(const SdlInputBackend&) = delete;
     SdlInputBackend& operator=(const SdlInputBackend&) = delete;
@@ -38,23 +49,32 @@ public:
     std::function<void(const SDL_Event&)> onOtherEvent;
 
     void Poll() override;   // drains SDL_PollEvent, queues InputEvents
-    // Takes one SDL event as Poll does; for callers that pump SDL themselves.
+    // Takes one SDL event as Poll does, for a caller that pumps SDL itself.
     void Handle(const SDL_Event& event);
 
+    // The window rectangle (origin top-left) of a screen rectangle, through the mapping.
+    Platform::Math::Rect ScreenToWindow(const Platform::Math::Rect& screenRect) const;
+
 private:
+    using FingerKey = std::pair<std::int64_t, std::int64_t>;  // touch device, finger
+
     Platform::Math::Vector2 ToScreen(float windowX, float windowY) const;
-    int FingerId(std::int64_t sdlFinger, bool create);
-    void ReleaseFinger(std::int64_t sdlFinger);
-    void ApplyTextInput(bool active);
+    void HandleFinger(const SDL_Event& event);
+    void HandleAxis(int axis, std::int16_t value);
+    void SyncTextInput();
     void OpenController(int deviceIndex);
     void CloseController(std::int32_t instanceId);
 
     Mapping mapping_;
-    std::unordered_map<std::int64_t, int> fingers_;
-    // Open game controllers by joystick instance id.
-    std::unordered_map<std::int32_t, void*> controllers_;
-    bool textInputApplied_ = false;
+    // SDL's 64-bit finger ids to small touch ids, reused once the finger lifts.
+    std::map<FingerKey, int> fingers_;
+    // The game controllers it opened, by joystick instance id.
+    std::map<std::int32_t, _SDL_GameController*> controllers_;
+    Platform::Math::Vector2 sticks_[2];
     bool triggerDown_[2] = {false, false};
+    bool textInputStarted_ = false;
+    bool textInputSynced_ = false;
+    Platform::Math::Rect textInputRect_;
 };
 
 }  // namespace Platform::Input

@@ -11,27 +11,31 @@ namespace Platform::Render {
 
 // The one font texts are drawn and measured with: found once (the ORVIK_FONT environment variable,
 // else the installed Japanese gothic fonts), read into memory once, and opened at each pixel size
-// asked for (kept for the sizes in use).
+// asked for (the most recently used sizes stay open).
 class FontLibrary {
 public:
     static constexpr int MinPixelSize = 1;
     static constexpr int MaxPixelSize = 512;
+    // Larger files are not taken for a font.
+    static constexpr std::size_t MaxFileBytes = 128u << 20;
 
     // The process's library, found on first use.
     static FontLibrary& Default();
 
-    // `path` empty: ORVIK_FONT when set, else the first installed candidate.
+    // `path` empty: ORVIK_FONT when set (a warning, then the installed fonts, when it cannot be
+    // opened), else the first installed candidate that opens.
     explicit FontLibrary(const std::string& path = {});
     ~FontLibrary();
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
 
-    bool available() const { return !data_.empty(); }
-    // The font file in use (empty when none was found), and why none is in use.
+    bool available() const { return shared_ != nullptr; }
+    // The font file in use (empty when none opened), and why the last one tried did not open.
     const std::string& path() const { return path_; }
     const std::string& error() const { return error_; }
 
-    // The font at `pixelSize` (clamped to MinPixelSize..MaxPixelSize); null when no font is available.
+    // The font at `pixelSize` (clamped to MinPixelSize..MaxPixelSize); null when no font is
+    // available. A font handed out stays valid while it is held, even past the library.
     std::shared_ptr<TTF_Font> Font(int pixelSize);
     static int ClampPixelSize(int pixelSize);
 
@@ -45,17 +49,19 @@ public:
     static void UninstallTextMeasurer();
 
 private:
+    struct Shared;
     struct Sized {
         int pixelSize;
         std::shared_ptr<TTF_Font> font;
     };
     static constexpr std::size_t MaxOpenSizes = 32;
 
+    bool Open(const std::string& path);
+
     std::string path_;
     std::string error_;
-    std::vector<unsigned char> data_;
+    std::shared_ptr<Shared> shared_;
     std::list<Sized> open_;  // most recently used first
-    bool ttfStarted_ = false;
 };
 
 }  // namespace Platform::Render
