@@ -42,6 +42,8 @@ constexpr Platform::Math::Color kTitleBackgroundColor{0.10f, 0.13f, 0.22f, 1.0f}
 constexpr Platform::Math::Color kButtonColor{0.22f, 0.36f, 0.60f, 1.0f};
 constexpr Platform::Math::Color kToggleColor{0.30f, 0.34f, 0.42f, 1.0f};
 constexpr Platform::Math::Color kPanelColor{0.15f, 0.17f, 0.23f, 0.97f};
+// Caption size in reference pixels: readable on a phone and in the half-size desktop window.
+constexpr int kLabelFontSize = 36;
 
 GameObject* Node(const std::string& name, GameObject* parent, Vector2 size = {100.0f, 100.0f}, Vector2 position = {}) {
     auto* go = GameObject::Create(name, parent->transform());
@@ -74,6 +76,7 @@ GameObject* Screen(const std::string& name, TitleTemplates::Template& root, int 
 Text* Label(const std::string& name, GameObject* parent, const std::string& text, Vector2 size, Vector2 position) {
     auto* label = Node(name, parent, size, position)->AddComponent<Text>();
     label->SetText(text);
+    label->fontSize = kLabelFontSize;
     label->raycastTarget = false;
     return label;
 }

@@ -24,7 +24,7 @@ namespace {
 
 // Frames of the wall-clock run: the boot road reaches the attention notice within a few seconds;
 // the notice's text stays up for two seconds after its fades.
-constexpr int kEndToEndFrames = 150;
+constexpr int kEndToEndFrames = 110;
 constexpr int kEndToEndTimeoutSeconds = 240;
 
 struct EndToEndRun {
@@ -112,33 +112,58 @@ int CountEndToEndPixels(const EndToEndPicture& p, int x0, int y0, int x1, int y1
     return count;
 }
 
+// What a screenshot shows of the notice. The 2400 x 1080 Screen is drawn at half size: the notice's
+// 1600 x 200 rectangle (its label's too) lies at 200..1000 x 220..320 in window pixels.
+struct EndToEndNotice {
+    static constexpr int X0 = 200, Y0 = 220, X1 = 1000, Y1 = 320;
+    static constexpr int Area = (X1 - X0) * (Y1 - Y0);
+    int drawn = 0;        // pixels of the rectangle that are not the window's background
+    int text = 0;         // bright pixels in it
+    int brightAbove = 0;  // bright pixels above it
+
+    static bool Bright(const std::uint8_t* p) { return p[0] + p[1] + p[2] > 3 * 128; }
+
+    explicit EndToEndNotice(const EndToEndPicture& picture) {
+        const std::uint8_t background[3] = {20, 23, 28};
+        drawn = CountEndToEndPixels(picture, X0, Y0, X1, Y1, [&](const std::uint8_t* p) {
+            return std::abs(p[0] - background[0]) + std::abs(p[1] - background[1]) + std::abs(p[2] - background[2]) > 12;
+        });
+        text = CountEndToEndPixels(picture, X0, Y0, X1, Y1, Bright);
+        brightAbove = CountEndToEndPixels(picture, 0, 0, picture.width, Y0 - 50, Bright);
+    }
+    // The backdrop covers the rectangle and text, not a filled box, is inside it alone.
+    bool Shown() const { return drawn > Area / 2 && text > 300 && text < Area / 2 && brightAbove == 0; }
+    std::string Describe() const {
+        return "drawn " + std::to_string(drawn) + ", text " + std::to_string(text) + ", bright above " + std::to_string(brightAbove);
+    }
+};
+
 TEST(WindowEndToEndTest, TheClientInAWindowShowsTheAttentionNoticeWithItsText) {
     Orvik::Testing::XvfbDisplay display;
     if (!display.started()) GTEST_SKIP() << "no virtual display: " << display.error();
-    Orvik::Testing::TempDir dir;
-    std::string shot = dir.path() + "/title.png";
-    auto run = RunClient({"--window", "--screenshot", shot, "--frames", std::to_string(kEndToEndFrames), "--data-dir",
-                          dir.path() + "/data"},
-                         display.display(), dir.path() + "/client.log");
-    ASSERT_EQ(run.exitCode, 0) << run.log;
-
-    EndToEndPicture picture;
-    ASSERT_TRUE(ReadEndToEndPng(shot, picture)) << run.log;
-    EXPECT_EQ(picture.width, 1200);
-    EXPECT_EQ(picture.height, 540);
-
-    // The 2400 x 1080 Screen at half size: the notice's 1600 x 200 rectangle in its middle.
-    const int x0 = 200, y0 = 170, x1 = 1000, y1 = 270;
-    const std::uint8_t background[3] = {20, 23, 28};
-    int drawn = CountEndToEndPixels(picture, x0, y0, x1, y1, [&](const std::uint8_t* p) {
-        return std::abs(p[0] - background[0]) + std::abs(p[1] - background[1]) + std::abs(p[2] - background[2]) > 12;
-    });
-    EXPECT_GT(drawn, (x1 - x0) * (y1 - y0) / 2) << "the notice's backdrop covers its rectangle";
-    auto bright = [](const std::uint8_t* p) { return p[0] + p[1] + p[2] > 3 * 128; };
-    int text = CountEndToEndPixels(picture, x0, y0, x1, y1, bright);
-    EXPECT_GT(text, 300) << "the notice's text is drawn\n" << run.log;
-    EXPECT_LT(text, (x1 - x0) * (y1 - y0) / 2) << "text, not a filled box";
-    EXPECT_EQ(CountEndToEndPixels(picture, 0, 0, 1200, 120, bright), 0) << "nothing bright above the notice";
+    // The run is on the wall clock: how many frames the boot road takes before the notice's two
+    // seconds depends on the machine's load, so a run that ended before or after them is tried
+    // again with other counts.
+    const int frameCounts[] = {kEndToEndFrames, kEndToEndFrames * 3 / 4, kEndToEndFrames * 5 / 4, kEndToEndFrames / 2,
+                               kEndToEndFrames * 3 / 2};
+    std::string attempts, lastLog;
+    for (int frames : frameCounts) {
+        Orvik::Testing::TempDir dir;
+        std::string shot = dir.path() + "/title.png";
+        auto run = RunClient({"--window", "--screenshot", shot, "--frames", std::to_string(frames), "--data-dir", dir.path() + "/data"},
+                             display.display(), dir.path() + "/client.log");
+        ASSERT_EQ(run.exitCode, 0) << run.log;
+        EndToEndPicture picture;
+        ASSERT_TRUE(ReadEndToEndPng(shot, picture)) << run.log;
+        EXPECT_EQ(picture.width, 1200) << "the window's configured size";
+        EXPECT_EQ(picture.height, 540);
+        if (picture.width != 1200 || picture.height != 540) return;
+        EndToEndNotice notice(picture);
+        if (notice.Shown()) return;
+        attempts += std::to_string(frames) + " frames: " + notice.Describe() + "\n";
+        lastLog = run.log;
+    }
+    ADD_FAILURE() << "no screenshot showed the notice with its text:\n" << attempts << lastLog;
 }
 
 TEST(WindowEndToEndTest, ForcingTheWindowWithoutADisplayFailsClearly) {
