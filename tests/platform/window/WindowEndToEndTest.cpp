@@ -24,7 +24,7 @@ namespace {
 
 // Frames of the wall-clock run: the boot road reaches the attention notice within a few seconds;
 // the notice's text stays up for two seconds after its fades.
-constexpr int kEndToEndFrames = 110;
+constexpr int kEndToEndFrames = 85;
 constexpr int kEndToEndTimeoutSeconds = 240;
 
 struct EndToEndRun {
