@@ -175,8 +175,10 @@ void GameWindow::Draw() {
     ScreenViewport viewport = Viewport();
     auto byte = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
     SDL_SetRenderDrawColor(renderer_, byte(background.r), byte(background.g), byte(background.b), 255);
-    SDL_FRect area{viewport.x, viewport.y, viewport.scale * static_cast<float>(viewport.screenWidth),
-                   viewport.scale * static_cast<float>(viewport.screenHeight)};
+    // A pixel wider and taller: SDL fills rectangles as triangles, which leave their last column
+    // and row out.
+    SDL_FRect area{viewport.x, viewport.y, viewport.scale * static_cast<float>(viewport.screenWidth) + 1.0f,
+                   viewport.scale * static_cast<float>(viewport.screenHeight) + 1.0f};
     SDL_RenderFillRectF(renderer_, &area);
     worldView_->Draw(viewport);
     canvases_->Draw(viewport);

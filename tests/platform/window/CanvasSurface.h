@@ -46,6 +46,13 @@ public:
     }
 
     Platform::Render::CanvasRenderer& canvases() { return *canvases_; }
+    SDL_Renderer* renderer() const { return renderer_; }
+    // Black again.
+    void Clear() {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
 
 private:
     SDL_Surface* surface_ = nullptr;
