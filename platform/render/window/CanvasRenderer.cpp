@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/GameObject.h"
 #include "platform/render/text/TextRenderer.h"
@@ -21,12 +22,6 @@ using Platform::Core::GameObject;
 using Platform::Core::Transform;
 using Platform::UI::Canvas;
 using Platform::UI::CanvasGroup;
-
-int Depth(const Transform* t) {
-    int depth = 0;
-    for (auto* p = t->parent(); p; p = p->parent()) ++depth;
-    return depth;
-}
 
 // A canvas that sorts on its own and so starts its own batch.
 bool SortsAlone(const GameObject& go) {
@@ -65,6 +60,10 @@ float AlphaAbove(const Transform* node) {
 
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
+bool SameColor(const Platform::Math::Color& a, const Platform::Math::Color& b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
 }  // namespace
 
 CanvasRenderer::CanvasRenderer(SDL_Renderer* renderer)
@@ -74,23 +73,39 @@ CanvasRenderer::~CanvasRenderer() = default;
 
 void CanvasRenderer::Collect() {
     canvases_.clear();
-    int seen = 0;
+    roots_.clear();
+    // The hierarchies graphics live in; each is searched once for its batches.
     for (auto* graphic : Platform::UI::Graphic::ActiveGraphics()) {
-        auto* canvas = graphic->canvas();
-        if (!canvas) continue;
-        const Canvas* sorting = canvas->sortingCanvas();
-        if (sorting->rootCanvas()->renderMode() == Platform::UI::RenderMode::WorldSpace) continue;
-        bool known = std::any_of(canvases_.begin(), canvases_.end(), [&](const SortingCanvas& s) { return s.canvas == sorting; });
-        if (!known) canvases_.push_back({sorting, Depth(sorting->transform()), seen++});
+        const Transform* root = graphic->transform()->root();
+        if (std::find(roots_.begin(), roots_.end(), root) == roots_.end()) roots_.push_back(root);
     }
+    int seen = 0;
+    for (const Transform* root : roots_) FindBatches(root, nullptr, 0, seen);
     std::sort(canvases_.begin(), canvases_.end(), [](const SortingCanvas& a, const SortingCanvas& b) {
-        bool aOverlay = a.canvas->rootCanvas()->renderMode() == Platform::UI::RenderMode::ScreenSpaceOverlay;
-        bool bOverlay = b.canvas->rootCanvas()->renderMode() == Platform::UI::RenderMode::ScreenSpaceOverlay;
-        if (aOverlay != bOverlay) return !aOverlay;
+        if (a.overlay != b.overlay) return !a.overlay;
         if (a.canvas->sortingOrder() != b.canvas->sortingOrder()) return a.canvas->sortingOrder() < b.canvas->sortingOrder();
         if (a.depth != b.depth) return a.depth < b.depth;
         return a.seen < b.seen;
     });
+}
+
+void CanvasRenderer::FindBatches(const Transform* node, const Canvas* root, int depth, int& seen) {
+    const GameObject& go = *node->gameObject();
+    if (!go.activeInHierarchy()) return;
+    for (const auto& c : go.components()) {
+        auto* canvas = dynamic_cast<const Canvas*>(c.get());
+        if (!canvas || !canvas->enabled()) continue;
+        if (!root) {
+            // A root canvas: world-space ones are not drawn here, nor anything under them.
+            if (canvas->renderMode() == Platform::UI::RenderMode::WorldSpace) return;
+            root = canvas;
+            canvases_.push_back({canvas, depth, seen++, canvas->renderMode() == Platform::UI::RenderMode::ScreenSpaceOverlay});
+        } else if (canvas->overrideSorting() && canvas != root) {
+            canvases_.push_back({canvas, depth, seen++, root->renderMode() == Platform::UI::RenderMode::ScreenSpaceOverlay});
+        }
+        break;
+    }
+    for (int i = 0; i < node->childCount(); ++i) FindBatches(node->GetChild(i), root, depth + 1, seen);
 }
 
 void CanvasRenderer::Draw(const ScreenViewport& viewport) {
@@ -118,6 +133,51 @@ void CanvasRenderer::DrawSubtree(const Transform* node, float alpha, bool isCanv
         if (graphic && graphic->enabled()) DrawGraphic(*graphic, alpha, viewport);
     }
     for (int i = 0; i < node->childCount(); ++i) DrawSubtree(node->GetChild(i), alpha, false, viewport);
+}
+
+bool CanvasRenderer::DrawAsRect(SDL_Texture* texture, const Platform::Math::Color& tint, const UIDrawTransform& toWindow) {
+    // A one-colour, axis-aligned quad (most images) is a rectangle fill or a texture copy, which
+    // renderers do much faster than triangles; anything else goes as geometry.
+    const auto& v = mesh_.vertices();
+    const auto& i = mesh_.indices();
+    if (v.size() != 4 || i.size() != 6) return false;
+    if (!(i[0] == 0 && i[1] == 1 && i[2] == 2 && i[3] == 2 && i[4] == 3 && i[5] == 0)) return false;
+    // Corners bottom-left, top-left, top-right, bottom-right, as the meshes lay them.
+    if (v[0].position.x != v[1].position.x || v[2].position.x != v[3].position.x || v[0].position.y != v[3].position.y ||
+        v[1].position.y != v[2].position.y)
+        return false;
+    for (int k = 1; k < 4; ++k)
+        if (!SameColor(v[k].color, v[0].color)) return false;
+    if (texture) {
+        if (v[0].uv.x != v[1].uv.x || v[2].uv.x != v[3].uv.x || v[0].uv.y != v[3].uv.y || v[1].uv.y != v[2].uv.y) return false;
+    }
+    auto a = toWindow.Apply(v[1].position);  // top-left on the window
+    auto b = toWindow.Apply(v[3].position);  // bottom-right
+    if (a.x > b.x || a.y > b.y) return false;  // mirrored: leave it to the geometry
+    SDL_FRect dest{a.x, a.y, b.x - a.x, b.y - a.y};
+    Platform::Math::Color c = v[0].color * tint;
+    if (!texture) {
+        Uint8 alpha = ToByte(c.a);
+        // Opaque fills overwrite, which costs a software renderer far less than blending.
+        SDL_SetRenderDrawBlendMode(renderer_, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, ToByte(c.r), ToByte(c.g), ToByte(c.b), alpha);
+        SDL_RenderFillRectF(renderer_, &dest);
+        return true;
+    }
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    float u0 = v[1].uv.x, u1 = v[3].uv.x, v0 = 1.0f - v[1].uv.y, v1 = 1.0f - v[3].uv.y;
+    if (u0 > u1 || v0 > v1) return false;
+    SDL_Rect src{static_cast<int>(std::lround(u0 * static_cast<float>(w))), static_cast<int>(std::lround(v0 * static_cast<float>(h))),
+                 static_cast<int>(std::lround((u1 - u0) * static_cast<float>(w))),
+                 static_cast<int>(std::lround((v1 - v0) * static_cast<float>(h)))};
+    if (src.w <= 0 || src.h <= 0) return false;
+    SDL_SetTextureColorMod(texture, ToByte(c.r), ToByte(c.g), ToByte(c.b));
+    SDL_SetTextureAlphaMod(texture, ToByte(c.a));
+    SDL_RenderCopyF(renderer_, texture, &src, &dest);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    return true;
 }
 
 void CanvasRenderer::DrawGraphic(const Platform::UI::Graphic& graphic, float alpha, const ScreenViewport& viewport) {
@@ -148,6 +208,10 @@ void CanvasRenderer::DrawGraphic(const Platform::UI::Graphic& graphic, float alp
     }
 
     const auto& source = mesh_.vertices();
+    if (DrawAsRect(texture, tint, toWindow)) {
+        ++drawnGraphics_;
+        return;
+    }
     vertices_.resize(source.size());
     for (std::size_t i = 0; i < source.size(); ++i) {
         const auto& v = source[i];

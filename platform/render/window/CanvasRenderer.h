@@ -7,6 +7,7 @@
 #include "platform/ui/VertexHelper.h"
 
 struct SDL_Renderer;
+struct SDL_Texture;
 struct SDL_Vertex;
 
 namespace Platform::Core {
@@ -44,16 +45,20 @@ private:
         const Platform::UI::Canvas* canvas;
         int depth;
         int seen;
+        bool overlay;
     };
     void Collect();
+    void FindBatches(const Platform::Core::Transform* node, const Platform::UI::Canvas* root, int depth, int& seen);
     void DrawSubtree(const Platform::Core::Transform* node, float alpha, bool isCanvasRoot, const ScreenViewport& viewport);
     void DrawGraphic(const Platform::UI::Graphic& graphic, float alpha, const ScreenViewport& viewport);
+    bool DrawAsRect(SDL_Texture* texture, const Platform::Math::Color& tint, const UIDrawTransform& toWindow);
 
     SDL_Renderer* renderer_;
     SpriteTextureCache textures_;
     std::unique_ptr<TextRenderer> text_;
     // Kept between frames so drawing allocates nothing once they have grown.
     std::vector<SortingCanvas> canvases_;
+    std::vector<const Platform::Core::Transform*> roots_;
     Platform::UI::VertexHelper mesh_;
     std::vector<SDL_Vertex> vertices_;
     int drawnGraphics_ = 0;

@@ -76,6 +76,9 @@ GameWindow::GameWindow(GameWindowOptions options) {
     // The client handles SIGINT itself.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+    // A software picture goes straight to the window: through a GL texture (SDL's default where
+    // GL exists, a software GL on a virtual display) presenting costs more than drawing.
+    if (WantsSoftware(options)) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::string why = SDL_GetError();
         SDL_Quit();
