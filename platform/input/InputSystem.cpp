@@ -173,7 +173,8 @@ void Apply(const InputEvent& e, double now) {
         case T::TouchUp:
         case T::TouchCancel:
             if (Touch* t = FindTouch(e.touchId)) {
-                MoveTouch(*t, e.value, now);
+                // A cancel carries no place: the finger stays where it was last seen.
+                if (e.type == T::TouchUp) MoveTouch(*t, e.value, now);
                 t->phase = e.type == T::TouchUp ? TouchPhase::Ended : TouchPhase::Canceled;
                 t->time = now;
             }

@@ -50,7 +50,9 @@ std::shared_ptr<ScriptedInputBackend> ScriptedInputBackend::Install() {
     return backend;
 }
 
-void ScriptedInputBackend::Add(InputEvent event, int frames) { script_.push_back(Entry{std::max(0, frames), std::move(event)}); }
+void ScriptedInputBackend::Add(InputEvent event, int frames) {
+    script_.push_back(Entry{std::max(0, frames), std::move(event)});
+}
 
 void ScriptedInputBackend::Poll() {
     std::vector<Entry> later;

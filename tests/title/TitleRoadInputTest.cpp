@@ -94,7 +94,8 @@ TEST_F(TitleRoadInputTest, AClickOnStartAndTheBackKeyLeadThroughTheAgreementOnEv
              Platform::Input::SdlInputBackend::Mapping mapping;
              mapping.windowToScreen = TitleRoadWindowToScreen;
              mapping.windowSize = [] { return Vector2(kTitleRoadWindowWidth, kTitleRoadWindowHeight); };
-             Platform::Input::InputSystem::SetBackend(std::make_shared<Platform::Input::SdlInputBackend>(std::move(mapping)));
+             auto backend = std::make_shared<Platform::Input::SdlInputBackend>(std::move(mapping));
+             Platform::Input::InputSystem::SetBackend(std::move(backend));
          },
          [](Vector2 p) {
              const Vector2 window = TitleRoadScreenToWindow(p);
@@ -129,7 +130,8 @@ TEST_F(TitleRoadInputTest, AClickOnStartAndTheBackKeyLeadThroughTheAgreementOnEv
         driver.click(center);
         ASSERT_NE(Shown<UserAgreementDialog>(), nullptr);
         driver.back();
-        EXPECT_EQ(TakeNotice(), std::make_pair(std::string(TitleTexts::CancelledTitle), std::string(TitleTexts::TermsCancelledMessage)));
+        const std::pair<std::string, std::string> declined{TitleTexts::CancelledTitle, TitleTexts::TermsCancelledMessage};
+        EXPECT_EQ(TakeNotice(), declined);
         ASSERT_TRUE(WaitForTitle(reboots + 1));
     }
 }

@@ -224,6 +224,10 @@ void SdlInputBackend::Handle(const SDL_Event& event) {
             return;
         }
         case SDL_CONTROLLERAXISMOTION: HandleAxis(event.caxis.axis, event.caxis.value); return;
+        case SDL_WINDOWEVENT:
+            // SDL lifts no finger when the window loses focus mid-touch: cancel them, or they stay down.
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) CancelFingers();
+            break;
         default: break;
     }
     if (onOtherEvent) onOtherEvent(event);
@@ -250,6 +254,15 @@ void SdlInputBackend::HandleFinger(const SDL_Event& event) {
     e.touchId = it->second;
     if (event.type == SDL_FINGERUP) fingers_.erase(it);
     Queue(e);
+}
+
+void SdlInputBackend::CancelFingers() {
+    for (const auto& [key, id] : fingers_) {
+        InputEvent e = Event(Type::TouchCancel);
+        e.touchId = id;
+        Queue(e);
+    }
+    fingers_.clear();
 }
 
 void SdlInputBackend::HandleAxis(int axis, std::int16_t value) {

@@ -19,7 +19,8 @@ namespace Platform::Input {
 // method's composition), and game controllers. Each Poll takes a bounded number of SDL's pending
 // events, so a flood cannot stall a frame (the rest wait for the next Poll), and queues them on
 // the input system with positions in screen pixels. Mouse events that SDL makes up from touches
-// are left out: the fingers come as touches. The back key is Escape (or the device's back key).
+// are left out: the fingers come as touches; fingers down when the window loses focus are cancelled.
+// The back key is Escape (or the device's back key).
 //
 // It also turns the input system's text entry request into SDL's text input, while SDL's video
 // is up. It does not initialise or quit SDL: whoever made the window does.
@@ -60,6 +61,7 @@ private:
 
     Platform::Math::Vector2 ToScreen(float windowX, float windowY) const;
     void HandleFinger(const SDL_Event& event);
+    void CancelFingers();
     void HandleAxis(int axis, std::int16_t value);
     void SyncTextInput();
     void OpenController(int deviceIndex);

@@ -117,7 +117,9 @@ TextLayout TextLayout::Build(FontLibrary& fonts, const Request& request) {
         items.push_back(item);
     }
 
-    const bool wrap = request.wrap && request.width > 0;
+    const float boxWidth = std::isfinite(request.width) ? request.width : 0.0f;
+    const float boxHeight = std::isfinite(request.height) ? request.height : 0.0f;
+    const bool wrap = request.wrap && boxWidth > 0;
     auto breaksBefore = [&](std::size_t i) {
         const auto& prev = items[i - 1];
         const char32_t prevCode = chars[prev.source].code;
@@ -155,7 +157,7 @@ TextLayout TextLayout::Build(FontLibrary& fonts, const Request& request) {
             continue;
         }
         if (i > lineStart && breaksBefore(i)) lastBreak = i;
-        if (wrap && i > lineStart && item.kind != Kind::Space && x + item.advance > request.width) {
+        if (wrap && i > lineStart && item.kind != Kind::Space && x + item.advance > boxWidth) {
             const std::size_t end = lastBreak > lineStart ? lastBreak : i;
             finish(lineStart, end);
             lineStart = end;
@@ -177,10 +179,10 @@ TextLayout TextLayout::Build(FontLibrary& fonts, const Request& request) {
         widest = std::max(widest, line.width);
     }
     const float hShare = HorizontalShare(request.alignment);
-    float top = (request.height - total) * VerticalShare(request.alignment);
+    float top = (boxHeight - total) * VerticalShare(request.alignment);
     layout.glyphs_.reserve(items.size());
     for (const auto& line : lines) {
-        float pen = (request.width - line.width) * hShare;
+        float pen = (boxWidth - line.width) * hShare;
         const float baseline = top + line.ascent;
         for (std::size_t k = line.begin; k < line.end; ++k) {
             const auto& item = items[k];

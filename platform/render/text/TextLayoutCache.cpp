@@ -1,5 +1,6 @@
 #include "platform/render/text/TextLayoutCache.h"
 
+#include <cmath>
 #include <functional>
 #include <string_view>
 
@@ -18,6 +19,12 @@ std::size_t TextLayoutCache::Hash::operator()(const TextLayout::Request& r) cons
 }
 
 std::shared_ptr<const TextLayout> TextLayoutCache::Get(FontLibrary& fonts, const TextLayout::Request& request) {
+    // A NaN never equals itself: such a request could never be found again, nor evicted.
+    if (!std::isfinite(request.pixelsPerUnit) || !std::isfinite(request.width) || !std::isfinite(request.height) ||
+        !std::isfinite(request.lineSpacing)) {
+        ++builds_;
+        return std::make_shared<const TextLayout>(TextLayout::Build(fonts, request));
+    }
     if (auto it = entries_.find(request); it != entries_.end()) {
         if (it->second != order_.begin()) order_.splice(order_.begin(), order_, it->second);
         return it->second->layout;

@@ -148,6 +148,7 @@ void TextRenderer::Draw(const Platform::UI::Text& text, const UIDrawTransform& t
     const auto b = toWindow.Apply({r.xMax(), r.yMin()});
     const float left = std::min(a.x, b.x);
     const float top = std::min(a.y, b.y);
+    if (!std::isfinite(left) || !std::isfinite(top) || !std::isfinite(b.x - a.x) || !std::isfinite(b.y - a.y)) return;
 
     auto& request = s.request;
     request.text = text.text();

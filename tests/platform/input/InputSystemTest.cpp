@@ -105,7 +105,10 @@ TEST_F(InputSystemTest, ACancelledTouchEndsAsCancelledAndUnknownFingersAreIgnore
     input->TouchUp(8, {1, 1});
     input->TouchDown(2, {5, 5});
     input->TouchCancel(2, 1);
-    EXPECT_EQ(Record(3), (Frames{{"2:Began"}, {"2:Canceled"}, {}}));
+    EXPECT_EQ(Record(2), (Frames{{"2:Began"}, {"2:Canceled"}}));
+    // A cancel carries no place: the finger ends where it was.
+    EXPECT_EQ(InputSystem::activeTouches().front().position, Vector2(5, 5));
+    EXPECT_EQ(Record(1), (Frames{{}}));
 }
 
 TEST_F(InputSystemTest, TheMousePositionFollowsTheFirstFingerDown) {

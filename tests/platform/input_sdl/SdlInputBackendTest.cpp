@@ -164,15 +164,38 @@ TEST_F(SdlInputBackendTest, FingersGetSmallStableIdsThatAreReusedOnceLifted) {
     EXPECT_EQ(Touches(), (Strings{"1:Stationary", "0:Began"}));
 }
 
+TEST_F(SdlInputBackendTest, FingersDownWhenTheWindowLosesFocusAreCancelled) {
+    Finger(SDL_FINGERDOWN, 11, 0.5f, 0.5f);
+    RunFrames(1);
+    SDL_Event focus = Of(SDL_WINDOWEVENT);
+    focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    Push(focus);
+    RunFrames(1);
+    ASSERT_EQ(Touches(), (Strings{"0:Canceled"}));
+    EXPECT_EQ(InputSystem::activeTouches()[0].position, Vector2(1200, 540));
+    EXPECT_EQ(others, std::vector<Uint32>{SDL_WINDOWEVENT});  // the window still hears of it
+    // The lift that SDL may still send later belongs to no finger.
+    Finger(SDL_FINGERUP, 11, 0.5f, 0.5f);
+    RunFrames(1);
+    EXPECT_TRUE(Touches().empty());
+}
+
 TEST_F(SdlInputBackendTest, KeysMapByPositionAndRepeatsMakeNoNewEdge) {
     struct Case {
         SDL_Scancode code;
         Key key;
     } cases[] = {
-        {SDL_SCANCODE_ESCAPE, Key::Escape}, {SDL_SCANCODE_AC_BACK, Key::Escape}, {SDL_SCANCODE_A, Key::A},
-        {SDL_SCANCODE_Z, Key::Z},           {SDL_SCANCODE_0, Key::Digit0},       {SDL_SCANCODE_1, Key::Digit1},
-        {SDL_SCANCODE_9, Key::Digit9},      {SDL_SCANCODE_KP_ENTER, Key::NumpadEnter}, {SDL_SCANCODE_BACKSPACE, Key::Backspace},
-        {SDL_SCANCODE_RALT, Key::RightAlt}, {SDL_SCANCODE_LEFT, Key::LeftArrow},
+        {SDL_SCANCODE_ESCAPE, Key::Escape},
+        {SDL_SCANCODE_AC_BACK, Key::Escape},
+        {SDL_SCANCODE_A, Key::A},
+        {SDL_SCANCODE_Z, Key::Z},
+        {SDL_SCANCODE_0, Key::Digit0},
+        {SDL_SCANCODE_1, Key::Digit1},
+        {SDL_SCANCODE_9, Key::Digit9},
+        {SDL_SCANCODE_KP_ENTER, Key::NumpadEnter},
+        {SDL_SCANCODE_BACKSPACE, Key::Backspace},
+        {SDL_SCANCODE_RALT, Key::RightAlt},
+        {SDL_SCANCODE_LEFT, Key::LeftArrow},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(SDL_GetScancodeName(c.code));

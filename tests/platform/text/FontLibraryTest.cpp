@@ -40,15 +40,21 @@ class FontLibraryInstalledTest : public Orvik::Testing::TextFontFixture {
 protected:
     void TearDown() override {
         FontLibrary::UninstallTextMeasurer();
-        if (hadEnv) ::setenv("ORVIK_FONT", savedEnv.c_str(), 1);
-        else ::unsetenv("ORVIK_FONT");
+        if (changedEnv && hadEnv) ::setenv("ORVIK_FONT", savedEnv.c_str(), 1);
+        else if (changedEnv) ::unsetenv("ORVIK_FONT");
         TextFontFixture::TearDown();
     }
     void SetFontEnv(const std::string& value) {
-        if (const char* old = std::getenv("ORVIK_FONT")) hadEnv = true, savedEnv = old;
+        if (!changedEnv) {
+            const char* old = std::getenv("ORVIK_FONT");
+            hadEnv = old != nullptr;
+            if (old) savedEnv = old;
+            changedEnv = true;
+        }
         ::setenv("ORVIK_FONT", value.c_str(), 1);
     }
 
+    bool changedEnv = false;
     bool hadEnv = false;
     std::string savedEnv;
 };
