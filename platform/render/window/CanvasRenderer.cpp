@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "platform/core/GameObject.h"
 #include "platform/render/text/TextRenderer.h"
@@ -22,25 +23,6 @@ using Platform::Core::GameObject;
 using Platform::Core::Transform;
 using Platform::UI::Canvas;
 using Platform::UI::CanvasGroup;
-
-// A canvas that sorts on its own and so starts its own batch.
-bool SortsAlone(const GameObject& go) {
-    for (const auto& c : go.components())
-        if (auto* canvas = dynamic_cast<const Canvas*>(c.get()); canvas && canvas->enabled() && canvas->overrideSorting())
-            return true;
-    return false;
-}
-
-// The alpha the object's own groups give, from what its parents gave.
-float GroupAlpha(const GameObject& go, float inherited) {
-    float alpha = inherited;
-    for (const auto& c : go.components()) {
-        auto* group = dynamic_cast<const CanvasGroup*>(c.get());
-        if (!group || !group->enabled()) continue;
-        alpha = (group->ignoreParentGroups ? 1.0f : alpha) * group->alpha();
-    }
-    return alpha;
-}
 
 // The alpha at `node` counting every group from it to the top, stopping at one that ignores parents.
 float AlphaAbove(const Transform* node) {
@@ -93,8 +75,9 @@ void CanvasRenderer::FindBatches(const Transform* node, const Canvas* root, int 
     const GameObject& go = *node->gameObject();
     if (!go.activeInHierarchy()) return;
     for (const auto& c : go.components()) {
-        auto* canvas = dynamic_cast<const Canvas*>(c.get());
-        if (!canvas || !canvas->enabled()) continue;
+        if (KindOf(*c) != Kind::Canvas) continue;
+        auto* canvas = static_cast<const Canvas*>(c.get());
+        if (!canvas->enabled()) continue;
         if (!root) {
             // A root canvas: world-space ones are not drawn here, nor anything under them.
             if (canvas->renderMode() == Platform::UI::RenderMode::WorldSpace) return;
@@ -120,17 +103,51 @@ void CanvasRenderer::Draw(const ScreenViewport& viewport) {
     }
 }
 
+CanvasRenderer::Kind CanvasRenderer::KindOf(const Platform::Core::Component& component) {
+    // By type, once per type: a walk of dynamic casts for every component of every object each
+    // frame costs more than the drawing of plain rectangles.
+    std::type_index type(typeid(component));
+    auto it = kinds_.find(type);
+    if (it != kinds_.end()) return it->second;
+    Kind kind = Kind::Other;
+    if (dynamic_cast<const Platform::UI::Text*>(&component))
+        kind = Kind::Text;
+    else if (dynamic_cast<const Platform::UI::Image*>(&component))
+        kind = Kind::Image;
+    else if (dynamic_cast<const Platform::UI::RawImage*>(&component))
+        kind = Kind::RawImage;
+    else if (dynamic_cast<const Platform::UI::Graphic*>(&component))
+        kind = Kind::Graphic;
+    else if (dynamic_cast<const Canvas*>(&component))
+        kind = Kind::Canvas;
+    else if (dynamic_cast<const CanvasGroup*>(&component))
+        kind = Kind::Group;
+    kinds_.emplace(type, kind);
+    return kind;
+}
+
 void CanvasRenderer::DrawSubtree(const Transform* node, float alpha, bool isCanvasRoot, const ScreenViewport& viewport) {
     const GameObject& go = *node->gameObject();
     if (!go.activeInHierarchy()) return;
+    const auto& components = go.components();
     if (!isCanvasRoot) {
-        // Drawn in its own place in the sorting order.
-        if (SortsAlone(go)) return;
-        alpha = GroupAlpha(go, alpha);
+        for (const auto& c : components) {
+            Kind kind = KindOf(*c);
+            if (kind == Kind::Canvas) {
+                auto* canvas = static_cast<const Canvas*>(c.get());
+                // Drawn in its own place in the sorting order.
+                if (canvas->enabled() && canvas->overrideSorting()) return;
+            } else if (kind == Kind::Group) {
+                auto* group = static_cast<const CanvasGroup*>(c.get());
+                if (group->enabled()) alpha = (group->ignoreParentGroups ? 1.0f : alpha) * group->alpha();
+            }
+        }
     }
-    for (const auto& c : go.components()) {
-        auto* graphic = dynamic_cast<const Platform::UI::Graphic*>(c.get());
-        if (graphic && graphic->enabled()) DrawGraphic(*graphic, alpha, viewport);
+    for (const auto& c : components) {
+        Kind kind = KindOf(*c);
+        if (kind == Kind::Other || kind == Kind::Canvas || kind == Kind::Group) continue;
+        auto* graphic = static_cast<const Platform::UI::Graphic*>(c.get());
+        if (graphic->enabled()) DrawGraphic(*graphic, kind, alpha, viewport);
     }
     for (int i = 0; i < node->childCount(); ++i) DrawSubtree(node->GetChild(i), alpha, false, viewport);
 }
@@ -180,7 +197,7 @@ bool CanvasRenderer::DrawAsRect(SDL_Texture* texture, const Platform::Math::Colo
     return true;
 }
 
-void CanvasRenderer::DrawGraphic(const Platform::UI::Graphic& graphic, float alpha, const ScreenViewport& viewport) {
+void CanvasRenderer::DrawGraphic(const Platform::UI::Graphic& graphic, Kind kind, float alpha, const ScreenViewport& viewport) {
     auto* rect = graphic.rectTransform();
     if (!rect) return;
     Platform::Math::Color tint = graphic.tintColor();
@@ -191,8 +208,8 @@ void CanvasRenderer::DrawGraphic(const Platform::UI::Graphic& graphic, float alp
     Platform::Math::Vector2 unit = rect->TransformPoint({1, 1}) - origin;
     UIDrawTransform toWindow = viewport.ToWindow(origin, unit);
 
-    if (auto* text = dynamic_cast<const Platform::UI::Text*>(&graphic)) {
-        text_->Draw(*text, toWindow, tint);
+    if (kind == Kind::Text) {
+        text_->Draw(static_cast<const Platform::UI::Text&>(graphic), toWindow, tint);
         ++drawnGraphics_;
         return;
     }
@@ -201,10 +218,11 @@ void CanvasRenderer::DrawGraphic(const Platform::UI::Graphic& graphic, float alp
     if (mesh_.currentIndexCount() == 0) return;
 
     SDL_Texture* texture = nullptr;
-    if (auto* image = dynamic_cast<const Platform::UI::Image*>(&graphic)) {
-        if (auto sprite = image->loadedSprite(); sprite && sprite->texture()) texture = textures_.Get(sprite->texture());
-    } else if (auto* raw = dynamic_cast<const Platform::UI::RawImage*>(&graphic)) {
-        texture = textures_.Get(raw->texture);
+    if (kind == Kind::Image) {
+        auto& image = static_cast<const Platform::UI::Image&>(graphic);
+        if (auto sprite = image.loadedSprite(); sprite && sprite->texture()) texture = textures_.Get(sprite->texture());
+    } else if (kind == Kind::RawImage) {
+        texture = textures_.Get(static_cast<const Platform::UI::RawImage&>(graphic).texture);
     }
 
     const auto& source = mesh_.vertices();

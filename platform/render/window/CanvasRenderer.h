@@ -1,5 +1,7 @@
 #pragma once
 #include <memory>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/render/window/ScreenViewport.h"
@@ -11,6 +13,7 @@ struct SDL_Texture;
 struct SDL_Vertex;
 
 namespace Platform::Core {
+class Component;
 class Transform;
 }
 namespace Platform::UI {
@@ -50,7 +53,10 @@ private:
     void Collect();
     void FindBatches(const Platform::Core::Transform* node, const Platform::UI::Canvas* root, int depth, int& seen);
     void DrawSubtree(const Platform::Core::Transform* node, float alpha, bool isCanvasRoot, const ScreenViewport& viewport);
-    void DrawGraphic(const Platform::UI::Graphic& graphic, float alpha, const ScreenViewport& viewport);
+    // What a component is to the renderer.
+    enum class Kind { Other, Graphic, Image, RawImage, Text, Canvas, Group };
+    Kind KindOf(const Platform::Core::Component& component);
+    void DrawGraphic(const Platform::UI::Graphic& graphic, Kind kind, float alpha, const ScreenViewport& viewport);
     bool DrawAsRect(SDL_Texture* texture, const Platform::Math::Color& tint, const UIDrawTransform& toWindow);
 
     SDL_Renderer* renderer_;
@@ -59,6 +65,7 @@ private:
     // Kept between frames so drawing allocates nothing once they have grown.
     std::vector<SortingCanvas> canvases_;
     std::vector<const Platform::Core::Transform*> roots_;
+    std::unordered_map<std::type_index, Kind> kinds_;
     Platform::UI::VertexHelper mesh_;
     std::vector<SDL_Vertex> vertices_;
     int drawnGraphics_ = 0;
