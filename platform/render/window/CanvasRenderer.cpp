@@ -171,7 +171,11 @@ bool CanvasRenderer::DrawAsRect(SDL_Texture* texture, const Platform::Math::Colo
     auto a = toWindow.Apply(v[1].position);  // top-left on the window
     auto b = toWindow.Apply(v[3].position);  // bottom-right
     if (a.x > b.x || a.y > b.y) return false;  // mirrored: leave it to the geometry
-    SDL_FRect dest{a.x, a.y, b.x - a.x, b.y - a.y};
+    // Snapped to whole pixels: a renderer truncates, and a rectangle meant to reach the window's
+    // edge would stop a pixel short of it.
+    float left = std::round(a.x), top = std::round(a.y);
+    SDL_FRect dest{left, top, std::round(b.x) - left, std::round(b.y) - top};
+    if (dest.w <= 0 || dest.h <= 0) return true;
     Platform::Math::Color c = v[0].color * tint;
     if (!texture) {
         Uint8 alpha = ToByte(c.a);
