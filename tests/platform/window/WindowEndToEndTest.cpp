@@ -33,7 +33,7 @@ struct EndToEndRun {
 };
 
 // Runs the client with `args` on `display`; its output goes to `logPath`.
-EndToEndRun RunClient(const std::vector<std::string>& args, const std::string& display, const std::string& logPath) {
+EndToEndRun RunEndToEndClient(const std::vector<std::string>& args, const std::string& display, const std::string& logPath) {
     std::vector<std::string> argStore{ORVIK_CLIENT_PATH};
     argStore.insert(argStore.end(), args.begin(), args.end());
     std::vector<char*> argv;
@@ -150,7 +150,7 @@ TEST(WindowEndToEndTest, TheClientInAWindowShowsTheAttentionNoticeWithItsText) {
     for (int frames : frameCounts) {
         Orvik::Testing::TempDir dir;
         std::string shot = dir.path() + "/title.png";
-        auto run = RunClient({"--window", "--screenshot", shot, "--frames", std::to_string(frames), "--data-dir", dir.path() + "/data"},
+        auto run = RunEndToEndClient({"--window", "--screenshot", shot, "--frames", std::to_string(frames), "--data-dir", dir.path() + "/data"},
                              display.display(), dir.path() + "/client.log");
         ASSERT_EQ(run.exitCode, 0) << run.log;
         EndToEndPicture picture;
@@ -168,7 +168,7 @@ TEST(WindowEndToEndTest, TheClientInAWindowShowsTheAttentionNoticeWithItsText) {
 
 TEST(WindowEndToEndTest, ForcingTheWindowWithoutADisplayFailsClearly) {
     Orvik::Testing::TempDir dir;
-    auto run = RunClient({"--window", "--frames", "1", "--data-dir", dir.path() + "/data"}, ":1999", dir.path() + "/client.log");
+    auto run = RunEndToEndClient({"--window", "--frames", "1", "--data-dir", dir.path() + "/data"}, ":1999", dir.path() + "/client.log");
     EXPECT_EQ(run.exitCode, 1) << run.log;
     EXPECT_NE(run.log.find("cannot open a window"), std::string::npos) << run.log;
 }
