@@ -173,9 +173,12 @@ ScreenViewport GameWindow::Viewport() const {
 void GameWindow::Draw() {
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
     ScreenViewport viewport = Viewport();
+    // Bars only where the Screen leaves some; the background below covers the rest.
+    if (viewport.x >= 0.5f || viewport.y >= 0.5f) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
     auto byte = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
     SDL_SetRenderDrawColor(renderer_, byte(background.r), byte(background.g), byte(background.b), 255);
     // A pixel wider and taller: SDL fills rectangles as triangles, which leave their last column
