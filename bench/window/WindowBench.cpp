@@ -140,9 +140,8 @@ void BM_DrawBusyScreen(benchmark::State& state) {
     if (!rig.Start(state)) return;
     for (int i = 0; i < 10; ++i) rig.Frame();
     for (auto _ : state) rig.Frame();
+    // The time column is the frame's drawing and presenting.
     state.counters["graphics"] = rig.window->canvases().drawnGraphics();
-    state.counters["frame_ms"] = benchmark::Counter(static_cast<double>(state.iterations()) / 1000.0,
-                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_DrawBusyScreen)->Unit(benchmark::kMillisecond);
 
