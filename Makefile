@@ -1,6 +1,12 @@
 # The two commands: `make run` and `make test`. Everything else is set-up they do themselves.
 JOBS ?= $(shell nproc)
+# On a desktop the client shows its window until it is closed; headless it stops after 300 frames.
+# Either way it logs what the sound middleware would play.
+ifeq ($(strip $(DISPLAY)$(WAYLAND_DISPLAY)),)
 RUN_ARGS ?= --frames 300 --sound-log
+else
+RUN_ARGS ?= --sound-log
+endif
 BUILD_TEST := build/test
 BUILD_RUN := build/release
 BUILD_BENCH := build/bench

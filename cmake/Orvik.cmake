@@ -18,9 +18,9 @@ function(orvik_library name)
 endfunction()
 
 # One GoogleTest binary per test folder, every .cpp in it.
-# orvik_test(<target> [LINKS <targets...>])
+# orvik_test(<target> [LINKS <targets...>] [LEAK_SUPPRESSIONS <file>])
 function(orvik_test name)
-  cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "" "LEAK_SUPPRESSIONS" "LINKS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   if(NOT sources)
     message(STATUS "${name}: no test sources yet")
@@ -40,10 +40,15 @@ function(orvik_test name)
   # Run by hand, a test binary finds the assets beside itself, as the client does.
   add_custom_command(TARGET ${name} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E create_symlink "${PROJECT_SOURCE_DIR}/assets" "$<TARGET_FILE_DIR:${name}>/assets")
+  set(extra_properties)
+  if(ARG_LEAK_SUPPRESSIONS)
+    # Leaks of system libraries the tests cannot free (display and font libraries).
+    set(extra_properties ENVIRONMENT_MODIFICATION "LSAN_OPTIONS=set:suppressions=${ARG_LEAK_SUPPRESSIONS}:print_suppressions=0")
+  endif()
   gtest_discover_tests(${name}
     TEST_PREFIX "${name}."
     WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
-    PROPERTIES ENVIRONMENT "ORVIK_ASSETS=${PROJECT_SOURCE_DIR}/assets"
+    PROPERTIES ENVIRONMENT "ORVIK_ASSETS=${PROJECT_SOURCE_DIR}/assets" ${extra_properties}
     DISCOVERY_TIMEOUT 60)
 endfunction()
 

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -23,16 +24,23 @@
 #include "platform/core/FrameClock.h"
 #include "platform/core/PlayerLoopTiming.h"
 #include "platform/core/Time.h"
+#include "platform/input/InputSystem.h"
+#include "platform/input/sdl/SdlInputBackend.h"
 #include "platform/push/PushMessaging.h"
 #include "platform/realtime/BackendClientAuthenticator.h"
 #include "platform/realtime/EnetTransport.h"
 #include "platform/realtime/HttpSessionDirectory.h"
 #include "platform/realtime/RealtimeServices.h"
+#include "platform/render/text/FontLibrary.h"
+#include "platform/render/window/GameWindow.h"
+#include "platform/render/window/PhysicsWorldViewSource.h"
+#include "platform/render/window/WorldView.h"
 #include "platform/resources/Resources.h"
 #include "platform/scenes/SceneManager.h"
 #include "src/addressable/IDTransformer.h"
 #include "src/app/App.h"
 #include "src/app/AppScenes.h"
+#include "src/network/BattleWorldViewSource.h"
 #include "src/network/NetworkScenes.h"
 #include "src/settings/AppSetting.h"
 #include "src/title/TitleScenes.h"
@@ -43,6 +51,28 @@ volatile std::sig_atomic_t stopRequested = 0;
 
 void OnSignal(int) { stopRequested = 1; }
 
+bool DisplayAvailable() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
+        if (const char* value = std::getenv(name); value && *value) return true;
+    return false;
+}
+
+// The window, its input devices and its top-down view on the running engine.
+std::unique_ptr<Platform::Render::GameWindow> OpenWindow(Platform::Core::Engine& engine) {
+    auto window = std::make_unique<Platform::Render::GameWindow>();
+    auto* shown = window.get();
+    Platform::Input::SdlInputBackend::Mapping mapping;
+    mapping.windowToScreen = [shown](float x, float y) { return shown->WindowToScreen(x, y); };
+    mapping.windowSize = [shown] { return shown->WindowSize(); };
+    auto input = std::make_shared<Platform::Input::SdlInputBackend>(mapping);
+    input->onOtherEvent = [shown](const SDL_Event& event) { shown->HandleEvent(event); };
+    Platform::Input::InputSystem::SetBackend(input);
+    window->worldView().AddSource(std::make_shared<Platform::Render::PhysicsWorldViewSource>());
+    window->worldView().AddSource(std::make_shared<Orvik::Network::BattleWorldViewSource>());
+    window->Attach(engine);
+    return window;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -51,6 +81,8 @@ int main(int argc, char** argv) {
     int maxFrames = -1;
     std::string dataDir, assets, backendUrl, contentUrl, identityUrl, pushUrl, realtimeUrl, autologin;
     bool debugBot = false;
+    bool headless = false, forceWindow = false;
+    std::string screenshot;
     cli.add_option("--frames", maxFrames, "Exit after N frames (default: run until stopped)")->check(CLI::NonNegativeNumber);
     cli.add_option("--data-dir", dataDir, "The user's data folder (default $XDG_DATA_HOME/orvik)");
     cli.add_option("--assets", assets, "The assets folder (default $ORVIK_ASSETS, beside the executable, or installed)");
@@ -61,6 +93,9 @@ int main(int argc, char** argv) {
     cli.add_option("--realtime-url", realtimeUrl,
                    "The realtime session directory of a running backend (http://host:port); none with --backend-url: no battles");
     cli.add_option("--push-url", pushUrl, "A running push service (http://host:port); none with --backend-url: no push messages");
+    auto* headlessFlag = cli.add_flag("--headless", headless, "No window, even where a display is available");
+    cli.add_flag("--window", forceWindow, "Open the window; fail when no display can be opened")->excludes(headlessFlag);
+    cli.add_option("--screenshot", screenshot, "Write a PNG of the window's last frame at exit (needs the window)");
     // The start-up's own options: read leniently by the boot scene, so any value is taken here.
     cli.add_option("--autologin", autologin, "AutoLogin.");
     cli.add_flag("--debugbot", debugBot, "StartDebugBot.");
@@ -78,10 +113,33 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
+    bool wantWindow = forceWindow || (!headless && DisplayAvailable());
+    if (!screenshot.empty() && !wantWindow) {
+        std::cerr << "orvik: --screenshot needs the window (a display, or --window)\n";
+        return 1;
+    }
+
     EngineOptions options;
     options.clock = std::make_shared<WallClock>();
     options.dataDir = dataDir;
     Engine engine(options);
+    // Layouts measure texts with the font the window draws them in, in either mode.
+    if (Platform::Render::FontLibrary::InstallTextMeasurer())
+        Debug::Log("[Orvik] Texts measured with " + Platform::Render::FontLibrary::Default().path());
+
+    std::unique_ptr<Platform::Render::GameWindow> window;
+    if (wantWindow) {
+        try {
+            window = OpenWindow(engine);
+            Debug::Log("[Orvik] Window open (" + window->rendererName() + " renderer)");
+        } catch (const std::exception& e) {
+            if (forceWindow || !screenshot.empty()) {
+                std::cerr << "orvik: " << e.what() << "\n";
+                return 1;
+            }
+            Debug::LogWarning(std::string("[Orvik] Running headless: ") + e.what());
+        }
+    }
     engine.AddAction(PlayerLoopTiming::EarlyUpdate, [] {
         if (stopRequested) Application::Quit(0);
         return true;
@@ -125,6 +183,7 @@ int main(int argc, char** argv) {
         }
     } catch (const std::exception& e) {
         std::cerr << "orvik: " << e.what() << "\n";
+        Platform::Input::InputSystem::SetBackend(nullptr);
         return 1;
     }
 
@@ -141,6 +200,15 @@ int main(int argc, char** argv) {
     // A run that ends on an error notice nobody closed (a failed start road, a backend error)
     // failed, whatever the frame count said.
     int exitCode = Application::ExitCode();
+    if (window && !screenshot.empty()) {
+        try {
+            window->SaveScreenshot(screenshot);
+            Debug::Log("[Orvik] Screenshot written to " + screenshot);
+        } catch (const std::exception& e) {
+            std::cerr << "orvik: " << e.what() << "\n";
+            if (exitCode == 0) exitCode = 1;
+        }
+    }
     if (auto* app = Orvik::App::Instance()) {
         for (const auto& notice : app->OpenErrorNotices()) {
             std::cerr << "orvik: the run ended with an error notice open: " << notice << "\n";
@@ -148,6 +216,7 @@ int main(int argc, char** argv) {
         }
     }
     engine.Shutdown();
+    window.reset();
     Platform::Backend::BackendSettings::SetTransport(nullptr);
     Platform::SignIn::SignInSettings::SetTransport(nullptr);
     Platform::Realtime::RealtimeServices::SetDefault({});

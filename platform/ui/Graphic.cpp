@@ -91,10 +91,10 @@ void Graphic::OnPopulateMesh(VertexHelper& mesh) const {
     auto* rt = rectTransform();
     if (!rt) return;
     auto r = rt->rect();
-    mesh.AddVert({{r.xMin(), r.yMin()}, color});
-    mesh.AddVert({{r.xMin(), r.yMax()}, color});
-    mesh.AddVert({{r.xMax(), r.yMax()}, color});
-    mesh.AddVert({{r.xMax(), r.yMin()}, color});
+    mesh.AddVert({{r.xMin(), r.yMin()}, color, {0, 0}});
+    mesh.AddVert({{r.xMin(), r.yMax()}, color, {0, 1}});
+    mesh.AddVert({{r.xMax(), r.yMax()}, color, {1, 1}});
+    mesh.AddVert({{r.xMax(), r.yMin()}, color, {1, 0}});
     mesh.AddTriangle(0, 1, 2);
     mesh.AddTriangle(2, 3, 0);
 }

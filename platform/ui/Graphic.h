@@ -38,7 +38,8 @@ public:
     // (the rectangle test is the caller's).
     virtual bool Raycast(const Platform::Math::Vector2& screenPoint) const;
 
-    // Builds the graphic's mesh (a quad over its rectangle unless a subclass builds another).
+    // Builds the graphic's mesh (a quad over its rectangle with uvs 0..1 unless a subclass builds
+    // another).
     void BuildMesh(VertexHelper& mesh) const;
 
     // Enabled graphics on active objects, in the order they were enabled.

@@ -32,7 +32,15 @@ public:
     // Clamped to 0..1; used by Filled images.
     void SetFillAmount(float value);
 
+protected:
+    // Simple and Sliced: a quad over the rectangle showing the sprite's rectangle (sprites carry no
+    // borders, so a sliced image stretches like a simple one). Filled: the part of it `fillAmount`
+    // uncovers. Tiled draws as Simple.
+    void OnPopulateMesh(VertexHelper& mesh) const override;
+
 private:
+    void AddFilled(VertexHelper& mesh, const Platform::Math::Rect& rect, const Platform::Math::Rect& uv) const;
+
     float fillAmount_ = 1.0f;
     std::shared_ptr<const Sprite> loadedSprite_;
 };

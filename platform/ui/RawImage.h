@@ -6,7 +6,7 @@
 
 namespace Platform::UI {
 
-// A graphic showing a texture.
+// A graphic showing a whole texture over its rectangle (the plain quad's uvs cover it).
 class RawImage : public Graphic {
 public:
     std::shared_ptr<Texture2D> texture;

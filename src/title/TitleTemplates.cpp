@@ -37,6 +37,14 @@ using namespace Platform::UI;
 
 namespace {
 
+// Surfaces dark enough for the white captions drawn over them.
+constexpr Platform::Math::Color kTitleBackgroundColor{0.10f, 0.13f, 0.22f, 1.0f};
+constexpr Platform::Math::Color kButtonColor{0.22f, 0.36f, 0.60f, 1.0f};
+constexpr Platform::Math::Color kToggleColor{0.30f, 0.34f, 0.42f, 1.0f};
+constexpr Platform::Math::Color kPanelColor{0.15f, 0.17f, 0.23f, 0.97f};
+// Caption size in reference pixels: readable on a phone and in the half-size desktop window.
+constexpr int kLabelFontSize = 36;
+
 GameObject* Node(const std::string& name, GameObject* parent, Vector2 size = {100.0f, 100.0f}, Vector2 position = {}) {
     auto* go = GameObject::Create(name, parent->transform());
     auto* rect = go->AddComponent<RectTransform>();
@@ -68,6 +76,7 @@ GameObject* Screen(const std::string& name, TitleTemplates::Template& root, int 
 Text* Label(const std::string& name, GameObject* parent, const std::string& text, Vector2 size, Vector2 position) {
     auto* label = Node(name, parent, size, position)->AddComponent<Text>();
     label->SetText(text);
+    label->fontSize = kLabelFontSize;
     label->raycastTarget = false;
     return label;
 }
@@ -76,7 +85,9 @@ Button* MakeButton(const std::string& name, GameObject* parent, const std::strin
                    Text** captionText = nullptr) {
     auto* go = Node(name, parent, {360.0f, 100.0f}, position);
     auto* button = go->AddComponent<Button>();
-    button->SetTargetGraphic(go->AddComponent<Image>());
+    auto* surface = go->AddComponent<Image>();
+    surface->color = kButtonColor;
+    button->SetTargetGraphic(surface);
     auto* text = Label("Text", go, caption, {340.0f, 80.0f}, {});
     if (captionText) *captionText = text;
     return button;
@@ -86,7 +97,9 @@ Toggle* MakeToggle(const std::string& name, GameObject* parent, const std::strin
                    ToggleGroup* group = nullptr) {
     auto* go = Node(name, parent, {180.0f, 80.0f}, position);
     auto* toggle = go->AddComponent<Toggle>();
-    toggle->SetTargetGraphic(go->AddComponent<Image>());
+    auto* surface = go->AddComponent<Image>();
+    surface->color = kToggleColor;
+    toggle->SetTargetGraphic(surface);
     toggle->SetIsOnWithoutNotify(on);
     if (group) toggle->SetGroup(group);
     Label("Text", go, caption, {160.0f, 70.0f}, {});
@@ -124,7 +137,7 @@ Dialog MakeDialog(const std::string& name, const std::string& title, const std::
     // Keeps taps from reaching what lies under the dialog.
     dialog.root->AddComponent<Image>()->color = Platform::Math::Color::clear();
     dialog.panel = Node("Panel", dialog.root, panelSize);
-    dialog.panel->AddComponent<Image>();
+    dialog.panel->AddComponent<Image>()->color = kPanelColor;
     Label("Title", dialog.panel, title, {1000.0f, 80.0f}, {0.0f, panelSize.y / 2 - 70.0f});
     Label("Message", dialog.panel, message, {1000.0f, 160.0f}, {0.0f, panelSize.y / 2 - 190.0f});
     return dialog;
@@ -155,6 +168,7 @@ TitleTemplates::Template TitleTemplates::TitleBackgroundTemplate() {
     Template templateRoot;
     auto* root = Screen("TitleBG", templateRoot, TitleBackgroundSortingOrder);
     auto* image = Stretched("Background", root)->AddComponent<Image>();
+    image->color = kTitleBackgroundColor;
     image->raycastTarget = false;
     return templateRoot;
 }

@@ -1,0 +1,31 @@
+#pragma once
+#include <vector>
+
+#include "platform/math/Vector3.h"
+#include "platform/render/window/IWorldViewSource.h"
+
+namespace Platform::Render {
+
+// The current engine's static colliders seen from above: ground-facing faces filled, steep ones
+// (walls) as outlines. Collected again only when the number of colliders changes.
+class PhysicsWorldViewSource : public IWorldViewSource {
+public:
+    // Triangles kept from the collision world (a bound for huge meshes).
+    static constexpr std::size_t MaxTriangles = 60'000;
+
+    Platform::Math::Color floorColor{0.22f, 0.26f, 0.30f, 0.55f};
+    Platform::Math::Color wallColor{0.70f, 0.74f, 0.80f, 0.9f};
+
+    bool Collect(std::vector<WorldViewShape>& shapes) override;
+
+private:
+    void Refresh();
+
+    int colliderCount_ = -1;
+    const void* world_ = nullptr;
+    std::vector<WorldViewShape> cached_;
+    std::vector<Platform::Math::Vector3> vertices_;
+    std::vector<int> indices_;
+};
+
+}  // namespace Platform::Render

@@ -1,0 +1,46 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "platform/render/window/IWorldViewSource.h"
+#include "platform/render/window/ScreenViewport.h"
+#include "platform/render/window/WorldViewShape.h"
+
+struct SDL_Renderer;
+struct SDL_Vertex;
+
+namespace Platform::Render {
+
+// The stage seen from above under the canvases: the shapes of its sources, fitted into the Screen
+// (world x to the right, world z up). Nothing is drawn unless a source says a stage is up.
+class WorldView {
+public:
+    // Pixels of the Screen a marker's diamond spans, and the share of the Screen kept as a margin.
+    static constexpr float MarkerSize = 14.0f;
+    static constexpr float Margin = 0.05f;
+    // Shapes taken per frame from all sources together (a bound on what a broken source can cost).
+    static constexpr std::size_t MaxShapes = 200'000;
+
+    explicit WorldView(SDL_Renderer* renderer);
+
+    void AddSource(std::shared_ptr<IWorldViewSource> source);
+    void RemoveSource(const IWorldViewSource* source);
+
+    void Draw(const ScreenViewport& viewport);
+    // Shapes drawn by the last Draw (0 when the view was not drawn).
+    int drawnShapes() const { return drawnShapes_; }
+
+private:
+    void AddTriangle(Platform::Math::Vector2 a, Platform::Math::Vector2 b, Platform::Math::Vector2 c, const Platform::Math::Color& color);
+    void AddLine(Platform::Math::Vector2 a, Platform::Math::Vector2 b, float width, const Platform::Math::Color& color);
+    void AddDisc(Platform::Math::Vector2 centre, float radius, const Platform::Math::Color& color);
+
+    SDL_Renderer* renderer_;
+    std::vector<std::shared_ptr<IWorldViewSource>> sources_;
+    std::vector<WorldViewShape> shapes_;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    int drawnShapes_ = 0;
+};
+
+}  // namespace Platform::Render
