@@ -1,6 +1,8 @@
 #pragma once
+#include <memory>
 #include <string>
-#include <sys/types.h>
+
+#include "tests/testing/SpawnedProcess.h"
 
 namespace Orvik::Testing {
 
@@ -19,7 +21,7 @@ public:
     XvfbDisplay(const XvfbDisplay&) = delete;
     XvfbDisplay& operator=(const XvfbDisplay&) = delete;
 
-    bool started() const { return pid_ > 0; }
+    bool started() const { return server_ != nullptr; }
     // ":93"; empty when not started.
     const std::string& display() const { return display_; }
     const std::string& error() const { return error_; }
@@ -28,9 +30,7 @@ private:
     // True once the server on `number` listens; false when it exited (the number is taken) or
     // never came up.
     bool TryStart(int number, int width, int height);
-    void Stop();
-
-    pid_t pid_ = -1;
+    std::unique_ptr<SpawnedProcess> server_;
     std::string display_;
     std::string error_;
 };

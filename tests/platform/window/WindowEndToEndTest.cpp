@@ -1,10 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <png.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -12,13 +8,11 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "tests/testing/EngineFixture.h"
+#include "tests/testing/SpawnedProcess.h"
 #include "tests/testing/XvfbDisplay.h"
-
-extern char** environ;
 
 namespace {
 
@@ -34,49 +28,21 @@ struct EndToEndRun {
 
 // Runs the client with `args` on `display`; its output goes to `logPath`.
 EndToEndRun RunEndToEndClient(const std::vector<std::string>& args, const std::string& display, const std::string& logPath) {
-    std::vector<std::string> argStore{ORVIK_CLIENT_PATH};
-    argStore.insert(argStore.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (auto& a : argStore) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    std::vector<std::string> envStore;
-    for (char** e = environ; *e; ++e) {
-        std::string entry = *e;
-        if (entry.rfind("DISPLAY=", 0) == 0 || entry.rfind("WAYLAND_DISPLAY=", 0) == 0 || entry.rfind("SDL_RENDER_DRIVER=", 0) == 0)
-            continue;
-        envStore.push_back(entry);
-    }
-    envStore.push_back("DISPLAY=" + display);
-    envStore.push_back("SDL_RENDER_DRIVER=software");
-    std::vector<char*> envp;
-    for (auto& e : envStore) envp.push_back(e.data());
-    envp.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-    pid_t pid = -1;
+    std::vector<std::string> argv{ORVIK_CLIENT_PATH};
+    argv.insert(argv.end(), args.begin(), args.end());
+    Orvik::Testing::SpawnedProcess client(
+        argv, logPath,
+        Orvik::Testing::SpawnedProcess::Environment({"DISPLAY", "WAYLAND_DISPLAY", "SDL_RENDER_DRIVER"},
+                                                    {"DISPLAY=" + display, "SDL_RENDER_DRIVER=software"}));
     EndToEndRun run;
-    int rc = posix_spawn(&pid, argStore[0].c_str(), &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) {
-        run.log = std::string("cannot start the client: ") + std::strerror(rc);
+    if (!client.started()) {
+        run.log = client.error();
         return run;
     }
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kEndToEndTimeoutSeconds);
-    int status = 0;
-    while (::waitpid(pid, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            ::kill(pid, SIGKILL);
-            ::waitpid(pid, &status, 0);
-            run.log = "the client did not stop in time\n";
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    if (!client.Wait(kEndToEndTimeoutSeconds, &run.exitCode)) {
+        run.exitCode = -1;
+        run.log = "the client did not stop in time\n";
     }
-    if (WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
     std::ifstream in(logPath);
     std::stringstream text;
     text << in.rdbuf();
