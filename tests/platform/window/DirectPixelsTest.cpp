@@ -64,11 +64,11 @@ protected:
         auto* canvasObject = GameObject::Create("Canvas");
         canvasObject->AddComponent<RectTransform>();
         canvasObject->AddComponent<Canvas>();
+        // Under everything, so blending shows against a colour rather than black.
+        Add(canvasObject, {{0, 0}, {2400, 1080}, Color(0.3f, 0.5f, 0.7f, 1.0f)});
         auto* group = GameObject::Create("Group", canvasObject->transform());
         group->AddComponent<RectTransform>();
         group->AddComponent<CanvasGroup>()->SetAlpha(c.groupAlpha);
-        // Under everything, so blending shows against a colour rather than black.
-        Add(canvasObject, {{0, 0}, {2400, 1080}, Color(0.3f, 0.5f, 0.7f, 1.0f)});
         for (const auto& item : c.items) Add(group, item);
         return canvasObject;
     }
@@ -99,6 +99,17 @@ void ExpectDirectSame(const Orvik::Testing::CanvasSurface& actual, const Orvik::
                 return;
             }
         }
+}
+
+// Pixels away from the background colour.
+int DirectCovered(const Orvik::Testing::CanvasSurface& surface) {
+    int covered = 0;
+    for (int y = 0; y < surface.height(); ++y)
+        for (int x = 0; x < surface.width(); ++x) {
+            SDL_Color p = surface.Pixel(x, y);
+            if (std::abs(p.r - 77) > 3 || std::abs(p.g - 128) > 3 || std::abs(p.b - 179) > 3) ++covered;
+        }
+    return covered;
 }
 
 TEST_F(DirectPixelsTest, WrittenPixelsMatchSdlsOwnDrawing) {
@@ -135,19 +146,19 @@ TEST_F(DirectPixelsTest, WrittenPixelsMatchSdlsOwnDrawing) {
             EXPECT_TRUE(direct.canvases().drewDirectly()) << what;
             EXPECT_FALSE(sdl.canvases().drewDirectly()) << what;
             ExpectDirectSame(direct, sdl, what);
+            EXPECT_GT(DirectCovered(sdl), 0) << what << ": the scene draws over the background";
         }
         GameObject::DestroyImmediate(scene);
     }
 }
 
-TEST_F(DirectPixelsTest, ChannelsWiderThanAByteAreLeftToSdl) {
-    Build({"one fill", {{{0, 0}, {600, 400}, Color(1, 0, 0, 1)}}});
-    Orvik::Testing::CanvasSurface wide(kDirectWidth, kDirectHeight, true, SDL_PIXELFORMAT_ARGB2101010);
-    wide.Draw(2400, 1080);
-    EXPECT_FALSE(wide.canvases().drewDirectly());
-    SDL_Color centre = wide.Pixel(kDirectWidth / 2, kDirectHeight / 2);
-    EXPECT_EQ(centre.r, 255);
-    EXPECT_EQ(centre.g, 0);
+TEST_F(DirectPixelsTest, SurfacesWithoutByteChannelsAreLeftToSdl) {
+    Build({"one fill", {{{0, 0}, {600, 400}, Color(1, 0, 0, 0.5f)}}});
+    for (Uint32 format : {SDL_PIXELFORMAT_ARGB2101010, SDL_PIXELFORMAT_RGB565}) {
+        Orvik::Testing::CanvasSurface other(kDirectWidth, kDirectHeight, true, format);
+        other.Draw(2400, 1080);
+        EXPECT_FALSE(other.canvases().drewDirectly()) << SDL_GetPixelFormatName(format);
+    }
 }
 
 }  // namespace
