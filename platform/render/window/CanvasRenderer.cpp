@@ -91,24 +91,41 @@ void CanvasRenderer::FindBatches(const Transform* node, const Canvas* root, int 
     for (int i = 0; i < node->childCount(); ++i) FindBatches(node->GetChild(i), root, depth + 1, seen);
 }
 
+void CanvasRenderer::SetDirectTarget(std::function<SDL_Surface*()> target) {
+    target_ = std::move(target);
+    textures_.SetKeepTexels(static_cast<bool>(target_));
+}
+
+void CanvasRenderer::FlushSdl() {
+    if (!sdlPending_) return;
+    SDL_RenderFlush(renderer_);
+    sdlPending_ = false;
+}
+
 void CanvasRenderer::Draw(const ScreenViewport& viewport) {
     drawnGraphics_ = 0;
     textures_.Purge();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    // Whatever the caller drew before is still queued.
+    sdlPending_ = true;
+    drewDirectly_ = false;
+    if (target_) writer_.Begin(renderer_, target_());
     Collect();
     for (const auto& entry : canvases_) {
         const Transform* node = entry.canvas->transform();
         if (!node->gameObject()->activeInHierarchy()) continue;
         DrawSubtree(node, AlphaAbove(node), true, viewport);
     }
+    writer_.End();
 }
 
 CanvasRenderer::Kind CanvasRenderer::KindOf(const Platform::Core::Component& component) {
     // By type, once per type: a walk of dynamic casts for every component of every object each
     // frame costs more than the drawing of plain rectangles.
-    std::type_index type(typeid(component));
-    auto it = kinds_.find(type);
-    if (it != kinds_.end()) return it->second;
+    // A type seen through two type_info objects (one per shared library) just gets two entries.
+    const std::type_info* type = &typeid(component);
+    for (const auto& [known, kind] : kinds_)
+        if (known == type) return kind;
     Kind kind = Kind::Other;
     if (dynamic_cast<const Platform::UI::Text*>(&component))
         kind = Kind::Text;
@@ -122,7 +139,7 @@ CanvasRenderer::Kind CanvasRenderer::KindOf(const Platform::Core::Component& com
         kind = Kind::Canvas;
     else if (dynamic_cast<const CanvasGroup*>(&component))
         kind = Kind::Group;
-    kinds_.emplace(type, kind);
+    kinds_.emplace_back(type, kind);
     return kind;
 }
 
@@ -152,7 +169,8 @@ void CanvasRenderer::DrawSubtree(const Transform* node, float alpha, bool isCanv
     for (int i = 0; i < node->childCount(); ++i) DrawSubtree(node->GetChild(i), alpha, false, viewport);
 }
 
-bool CanvasRenderer::DrawAsRect(SDL_Texture* texture, const Platform::Math::Color& tint, const UIDrawTransform& toWindow) {
+bool CanvasRenderer::DrawAsRect(SDL_Texture* texture, const SpriteTextureCache::Texels* texels, const Platform::Math::Color& tint,
+                                const UIDrawTransform& toWindow) {
     // A one-colour, axis-aligned quad (most images) is a rectangle fill or a texture copy, which
     // renderers do much faster than triangles; anything else goes as geometry.
     const auto& v = mesh_.vertices();
@@ -177,8 +195,21 @@ bool CanvasRenderer::DrawAsRect(SDL_Texture* texture, const Platform::Math::Colo
     SDL_FRect dest{left, top, std::round(b.x) - left, std::round(b.y) - top};
     if (dest.w <= 0 || dest.h <= 0) return true;
     Platform::Math::Color c = v[0].color * tint;
+    // Far outside any window a rectangle is left to SDL rather than to integer pixels.
+    constexpr float kDirectLimit = 1 << 24;
+    bool direct = writer_.active() && std::fabs(left) < kDirectLimit && std::fabs(top) < kDirectLimit &&
+                  dest.w < kDirectLimit && dest.h < kDirectLimit;
+    SurfaceWriter::Rect pixels{0, 0, 0, 0};
+    if (direct) pixels = {static_cast<int>(left), static_cast<int>(top), static_cast<int>(dest.w), static_cast<int>(dest.h)};
     if (!texture) {
         Uint8 alpha = ToByte(c.a);
+        if (direct) {
+            FlushSdl();
+            writer_.Fill(pixels, ToByte(c.r), ToByte(c.g), ToByte(c.b), alpha);
+            drewDirectly_ = true;
+            return true;
+        }
+        sdlPending_ = true;
         // Opaque fills overwrite, which costs a software renderer far less than blending.
         SDL_SetRenderDrawBlendMode(renderer_, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer_, ToByte(c.r), ToByte(c.g), ToByte(c.b), alpha);
@@ -193,6 +224,14 @@ bool CanvasRenderer::DrawAsRect(SDL_Texture* texture, const Platform::Math::Colo
                  static_cast<int>(std::lround((u1 - u0) * static_cast<float>(w))),
                  static_cast<int>(std::lround((v1 - v0) * static_cast<float>(h)))};
     if (src.w <= 0 || src.h <= 0) return false;
+    if (direct && texels && src.x >= 0 && src.y >= 0 && src.x + src.w <= texels->width && src.y + src.h <= texels->height) {
+        FlushSdl();
+        writer_.Copy(texels->pixels.data(), texels->width, {src.x, src.y, src.w, src.h}, pixels, ToByte(c.r), ToByte(c.g),
+                     ToByte(c.b), ToByte(c.a));
+        drewDirectly_ = true;
+        return true;
+    }
+    sdlPending_ = true;
     SDL_SetTextureColorMod(texture, ToByte(c.r), ToByte(c.g), ToByte(c.b));
     SDL_SetTextureAlphaMod(texture, ToByte(c.a));
     SDL_RenderCopyF(renderer_, texture, &src, &dest);
@@ -213,6 +252,7 @@ void CanvasRenderer::DrawGraphic(const Platform::UI::Graphic& graphic, Kind kind
     UIDrawTransform toWindow = viewport.ToWindow(origin, unit);
 
     if (kind == Kind::Text) {
+        sdlPending_ = true;
         text_->Draw(static_cast<const Platform::UI::Text&>(graphic), toWindow, tint);
         ++drawnGraphics_;
         return;
@@ -222,15 +262,16 @@ void CanvasRenderer::DrawGraphic(const Platform::UI::Graphic& graphic, Kind kind
     if (mesh_.currentIndexCount() == 0) return;
 
     SDL_Texture* texture = nullptr;
+    const SpriteTextureCache::Texels* texels = nullptr;
     if (kind == Kind::Image) {
         auto& image = static_cast<const Platform::UI::Image&>(graphic);
-        if (auto sprite = image.loadedSprite(); sprite && sprite->texture()) texture = textures_.Get(sprite->texture());
+        if (auto sprite = image.loadedSprite(); sprite && sprite->texture()) texture = textures_.Get(sprite->texture(), texels);
     } else if (kind == Kind::RawImage) {
-        texture = textures_.Get(static_cast<const Platform::UI::RawImage&>(graphic).texture);
+        texture = textures_.Get(static_cast<const Platform::UI::RawImage&>(graphic).texture, texels);
     }
 
     const auto& source = mesh_.vertices();
-    if (DrawAsRect(texture, tint, toWindow)) {
+    if (DrawAsRect(texture, texels, tint, toWindow)) {
         ++drawnGraphics_;
         return;
     }
@@ -245,6 +286,7 @@ void CanvasRenderer::DrawGraphic(const Platform::UI::Graphic& graphic, Kind kind
         vertices_[i].tex_coord = {v.uv.x, 1.0f - v.uv.y};
     }
     const auto& indices = mesh_.indices();
+    sdlPending_ = true;
     SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices.data(),
                        static_cast<int>(indices.size()));
     ++drawnGraphics_;

@@ -1,14 +1,17 @@
 #pragma once
+#include <functional>
 #include <memory>
-#include <typeindex>
-#include <unordered_map>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "platform/render/window/ScreenViewport.h"
 #include "platform/render/window/SpriteTextureCache.h"
+#include "platform/render/window/SurfaceWriter.h"
 #include "platform/ui/VertexHelper.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Vertex;
 
@@ -39,6 +42,14 @@ public:
 
     void Draw(const ScreenViewport& viewport);
 
+    // For a software renderer only: `target` gives, at each Draw, the surface the renderer draws
+    // into, and plain rectangles and sprite copies are then written into its pixels directly
+    // instead of through SDL's slower loops (texts and other meshes still go through SDL). An empty
+    // function, a null surface or a format the writer does not take leaves everything to SDL.
+    void SetDirectTarget(std::function<SDL_Surface*()> target);
+    // Whether the last Draw wrote pixels directly.
+    bool drewDirectly() const { return drewDirectly_; }
+
     SpriteTextureCache& textures() { return textures_; }
     // Graphics drawn by the last Draw (texts included, empty meshes not).
     int drawnGraphics() const { return drawnGraphics_; }
@@ -57,7 +68,10 @@ private:
     enum class Kind { Other, Graphic, Image, RawImage, Text, Canvas, Group };
     Kind KindOf(const Platform::Core::Component& component);
     void DrawGraphic(const Platform::UI::Graphic& graphic, Kind kind, float alpha, const ScreenViewport& viewport);
-    bool DrawAsRect(SDL_Texture* texture, const Platform::Math::Color& tint, const UIDrawTransform& toWindow);
+    bool DrawAsRect(SDL_Texture* texture, const SpriteTextureCache::Texels* texels, const Platform::Math::Color& tint,
+                    const UIDrawTransform& toWindow);
+    // Before writing pixels: what SDL still holds queued is drawn first.
+    void FlushSdl();
 
     SDL_Renderer* renderer_;
     SpriteTextureCache textures_;
@@ -65,10 +79,15 @@ private:
     // Kept between frames so drawing allocates nothing once they have grown.
     std::vector<SortingCanvas> canvases_;
     std::vector<const Platform::Core::Transform*> roots_;
-    std::unordered_map<std::type_index, Kind> kinds_;
+    // By type_info object: comparing pointers, not names (which costs a string compare each).
+    std::vector<std::pair<const std::type_info*, Kind>> kinds_;
     Platform::UI::VertexHelper mesh_;
     std::vector<SDL_Vertex> vertices_;
     int drawnGraphics_ = 0;
+    std::function<SDL_Surface*()> target_;
+    SurfaceWriter writer_;
+    bool sdlPending_ = true;
+    bool drewDirectly_ = false;
 };
 
 }  // namespace Platform::Render

@@ -62,6 +62,25 @@ void PinLoadedLibraries() {
 #endif
 }
 
+// Whether what `renderer` draws lands in `surface`: two probe colours drawn through SDL and read
+// back from the surface's first pixel.
+bool DrawsInto(SDL_Renderer* renderer, SDL_Surface* surface) {
+    if (!surface || !surface->pixels || SDL_MUSTLOCK(surface) || surface->format->BytesPerPixel != 4) return false;
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    const SDL_Rect corner{0, 0, 1, 1};
+    for (Uint8 probe : {Uint8{23}, Uint8{201}}) {
+        SDL_SetRenderDrawColor(renderer, probe, static_cast<Uint8>(255 - probe), 77, 255);
+        SDL_RenderFillRect(renderer, &corner);
+        SDL_RenderFlush(renderer);
+        Uint32 pixel = 0;
+        std::memcpy(&pixel, surface->pixels, sizeof pixel);
+        Uint8 r = 0, g = 0, b = 0;
+        SDL_GetRGB(pixel, surface->format, &r, &g, &b);
+        if (r != probe || g != 255 - probe || b != 77) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 struct GameWindow::Attachment {
@@ -114,6 +133,13 @@ GameWindow::GameWindow(GameWindowOptions options) {
         throw std::runtime_error("cannot draw in the window: " + why);
     }
     canvases_ = std::make_unique<CanvasRenderer>(renderer_);
+    // A software renderer on a window draws into the window's surface (fetched again by SDL after
+    // a resize): plain rectangles and sprites are written there directly, much faster than SDL's
+    // own loops. Only once a probe shows SDL really draws into that surface.
+    if (rendererName() == "software" && DrawsInto(renderer_, SDL_GetWindowSurface(window_))) {
+        SDL_Window* window = window_;
+        canvases_->SetDirectTarget([window] { return SDL_GetWindowSurface(window); });
+    }
     worldView_ = std::make_unique<WorldView>(renderer_);
     lastWidth_ = options.width;
     lastHeight_ = options.height;

@@ -1,6 +1,7 @@
 #pragma once
 #include <SDL.h>
 
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 
@@ -11,15 +12,20 @@
 namespace Orvik::Testing {
 
 // A software renderer drawing into a surface of its own (no display needed), with the canvas
-// renderer on it and the surface's pixels readable.
+// renderer on it and the surface's pixels readable. With `direct` the canvas renderer writes plain
+// rectangles and sprites into the surface itself, as it does for a software window.
 class CanvasSurface {
 public:
-    CanvasSurface(int width, int height) {
-        surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    CanvasSurface(int width, int height, bool direct = false, Uint32 format = SDL_PIXELFORMAT_RGBA32) {
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format);
         if (!surface_) throw std::runtime_error(SDL_GetError());
         renderer_ = SDL_CreateSoftwareRenderer(surface_);
         if (!renderer_) throw std::runtime_error(SDL_GetError());
         canvases_ = std::make_unique<Platform::Render::CanvasRenderer>(renderer_);
+        if (direct) {
+            SDL_Surface* target = surface_;
+            canvases_->SetDirectTarget([target] { return target; });
+        }
     }
     ~CanvasSurface() {
         canvases_.reset();
@@ -38,12 +44,17 @@ public:
         SDL_RenderFlush(renderer_);
     }
 
-    // The pixel at (x, y) from the surface's top-left corner.
+    // The pixel at (x, y) from the surface's top-left corner (alpha 255 where the format has none).
     SDL_Color Pixel(int x, int y) const {
         const auto* row = static_cast<const Uint8*>(surface_->pixels) + static_cast<std::ptrdiff_t>(y) * surface_->pitch;
-        const Uint8* p = row + x * 4;
-        return {p[0], p[1], p[2], p[3]};
+        Uint32 pixel = 0;
+        std::memcpy(&pixel, row + x * 4, sizeof pixel);
+        SDL_Color c{0, 0, 0, 0};
+        SDL_GetRGBA(pixel, surface_->format, &c.r, &c.g, &c.b, &c.a);
+        return c;
     }
+    int width() const { return surface_->w; }
+    int height() const { return surface_->h; }
 
     Platform::Render::CanvasRenderer& canvases() { return *canvases_; }
     SDL_Renderer* renderer() const { return renderer_; }

@@ -136,6 +136,45 @@ TEST_F(GameWindowTest, TheAttachedWindowDrawsEachFrameAndItsScreenshotLetterboxe
     window->Detach();
 }
 
+TEST_F(GameWindowTest, ASoftwareWindowsPixelsAreWrittenDirectlyAndStayRightAcrossAResize) {
+    auto* canvasObject = GameObject::Create("Canvas");
+    canvasObject->AddComponent<Platform::UI::RectTransform>();
+    canvasObject->AddComponent<Platform::UI::Canvas>();
+    auto* fill = GameObject::Create("Fill", canvasObject->transform());
+    auto* rect = fill->AddComponent<Platform::UI::RectTransform>();
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({1, 1});
+    rect->SetSizeDelta({0, 0});
+    fill->AddComponent<Platform::UI::Image>()->color = Platform::Math::Color(0, 1, 0, 0.5f);
+    RunFrames(1);
+    window->Draw();
+    EXPECT_TRUE(window->canvases().drewDirectly()) << "the window's surface takes direct writes";
+
+    // A real resize: SDL makes the window a new surface and its renderer draws there from then on.
+    SDL_SetWindowSize(window->window(), 1400, 540);
+    int w = 0, h = 0;
+    for (int i = 0; i < 200; ++i) {
+        window->PumpEvents();
+        SDL_GetWindowSize(window->window(), &w, &h);
+        if (w == 1400) break;
+        SDL_Delay(10);
+    }
+    if (w != 1400) GTEST_SKIP() << "the virtual display did not resize the window";
+    RunFrames(1);
+    std::vector<std::uint8_t> rgba;
+    int width = 0, height = 0;
+    window->Draw();
+    ASSERT_TRUE(window->ReadPixels(rgba, width, height));
+    EXPECT_TRUE(window->canvases().drewDirectly());
+    ASSERT_EQ(width, 1400);
+    // Half green over the background, up to the new right edge: written into the surface SDL reads.
+    for (int x : {5, 700, 1395}) {
+        const std::uint8_t* p = &rgba[(static_cast<std::size_t>(270) * width + x) * 4];
+        EXPECT_NEAR(p[1], 128 + 23 / 2, 3) << "x " << x;
+        EXPECT_NEAR(p[0], 10, 3) << "x " << x;
+    }
+}
+
 TEST(ScreenViewportTest, FitsTheScreenCentredAndMapsWindowPointsBack) {
     auto v = Platform::Render::ScreenViewport::Fit(2400, 1080, 1200, 600);
     EXPECT_FLOAT_EQ(v.scale, 0.5f);
