@@ -56,11 +56,8 @@ RectTransform* RectTransform::parentRectTransform() const {
 
 RectTransform::Space RectTransform::ParentSpace() const {
     Space space;
-    if (auto* parentRect = parentRectTransform()) {
-        space = parentRect->LocalSpace();
-        space.rect = parentRect->rect();
-        return space;
-    }
+    // The parent's space carries its rectangle, so each level of the hierarchy is resolved once.
+    if (auto* parentRect = parentRectTransform()) return parentRect->LocalSpace();
     if (auto* parent = transform() ? transform()->parent() : nullptr) {
         Vector3 position = parent->position();
         Vector3 scale = parent->lossyScale();
@@ -76,31 +73,25 @@ Vector2 RectTransform::AnchorReference(const Rect& parentRect) const {
 
 RectTransform::Space RectTransform::LocalSpace() const {
     Space space;
+    Vector2 size;
     if (IsDrivenByCanvas()) {
         float factor = GetComponent<Canvas>()->scaleFactor();
         space.offset = pivot_ * ScreenSize();
         space.scale = {factor, factor};
-        return space;
+        size = factor > 0 ? ScreenSize() / factor : ScreenSize();
+    } else {
+        Space parent = ParentSpace();
+        Vector2 localPosition = AnchorReference(parent.rect) + anchoredPosition_;
+        Vector3 localScale = transform()->localScale();
+        space.offset = parent.offset + parent.scale * localPosition;
+        space.scale = parent.scale * Vector2(localScale.x, localScale.y);
+        size = parent.rect.size() * (anchorMax_ - anchorMin_) + sizeDelta_;
     }
-    Space parent = ParentSpace();
-    Vector2 localPosition = AnchorReference(parent.rect) + anchoredPosition_;
-    Vector3 localScale = transform()->localScale();
-    space.offset = parent.offset + parent.scale * localPosition;
-    space.scale = parent.scale * Vector2(localScale.x, localScale.y);
+    space.rect = {-pivot_ * size, size};
     return space;
 }
 
-Rect RectTransform::rect() const {
-    Vector2 size;
-    if (IsDrivenByCanvas()) {
-        float factor = GetComponent<Canvas>()->scaleFactor();
-        size = factor > 0 ? ScreenSize() / factor : ScreenSize();
-    } else {
-        Rect parent = ParentSpace().rect;
-        size = parent.size() * (anchorMax_ - anchorMin_) + sizeDelta_;
-    }
-    return {-pivot_ * size, size};
-}
+Rect RectTransform::rect() const { return LocalSpace().rect; }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     Rect parent = ParentSpace().rect;
@@ -119,9 +110,10 @@ Vector2 RectTransform::InverseTransformPoint(const Vector2& world) const {
 }
 
 std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
-    Rect r = rect();
-    auto corner = [this](float x, float y) {
-        Vector2 w = TransformPoint({x, y});
+    Space space = LocalSpace();
+    const Rect& r = space.rect;
+    auto corner = [&space](float x, float y) {
+        Vector2 w = space.offset + space.scale * Vector2(x, y);
         return Vector3(w.x, w.y, 0.0f);
     };
     return {corner(r.xMin(), r.yMin()), corner(r.xMin(), r.yMax()), corner(r.xMax(), r.yMax()),

@@ -76,9 +76,9 @@ private:
         Vector2 scale{1, 1};
         Rect rect;
     };
-    // world = offset + scale * local, for this rectangle's local space.
+    // world = offset + scale * local, for this rectangle's local space, and the rectangle itself.
     Space LocalSpace() const;
-    // The space and rectangle this one is laid out in.
+    // The space and rectangle this one is laid out in (the parent's own).
     Space ParentSpace() const;
     Vector2 AnchorReference(const Rect& parentRect) const;
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
@@ -73,6 +74,23 @@ TEST_F(RectTransformTest, AnchorsOffsetsAndPivotPlaceTheRectangle) {
 
     corner->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, 120);
     EXPECT_NEAR(corner->rect().width, 120, 1e-4);
+}
+
+TEST_F(RectTransformTest, ADeepHierarchyIsLaidOutOnceALevel) {
+    // Each level shrinks by 10 px a side; 40 levels deep, laying out level by level again from
+    // every read would take the test far beyond its time.
+    auto* canvas = RootCanvas("Canvas", 0);
+    Platform::Core::Transform* parent = canvas->transform();
+    RectTransform* deepest = nullptr;
+    for (int level = 0; level < 40; ++level) {
+        deepest = Node("Level" + std::to_string(level), parent)->GetComponent<RectTransform>();
+        deepest->SetAnchorMin({0, 0});
+        deepest->SetAnchorMax({1, 1});
+        deepest->SetOffsetMin({10, 10});
+        deepest->SetOffsetMax({-10, -10});
+        parent = deepest->transform();
+    }
+    ExpectCorners(deepest, {400, 400}, {2000, 680});
 }
 
 TEST_F(RectTransformTest, ReparentingKeepsTheWorldPositionWhenAsked) {
