@@ -14,7 +14,8 @@
 #include "src/battle/body/IRunnerAnimationController.h"
 #include "src/battle/body/IShooterAnimationController.h"
 #include "src/battle/body/ISurvivorActionAnimationController.h"
-#include "src/battle/body/SurvivorMotionType.h"
+#include "src/battle/skill/RecoilParameter.h"
+#include "src/battle/skill/SurvivorMotionType.h"
 
 namespace Platform::Animation {
 class RuntimeAnimatorController;
@@ -30,8 +31,6 @@ class StaggerTimer;
 }
 
 namespace Orvik::Battle {
-
-class RecoilParameter;
 
 // The survivor's animation: walking, running, sneaking, crawling, jumping, melee and shooting,
 // the work and damage actions, a light-stagger overlay layer, an idle variation after a random
