@@ -41,7 +41,7 @@ class VisualEffectLocator;
 class WeaponConstraint;
 class AbstractWeapon;
 struct RecoilParameter;
-struct WeaponMotionMovement;
+struct MotionMovement;
 enum class CharacterMovement : std::int32_t;
 
 // The root of every character body: the character decides, the body carries out. It keeps the
@@ -98,7 +98,7 @@ public:
     virtual void Move(const InGameCharacterInput& input, const Platform::Math::Vector3& groundNormal, float heightLimit,
                       float deltaTime) = 0;
     virtual void MotionMove(const InGameCharacterInput& input, const Platform::Math::Vector3& groundNormal,
-                            const WeaponMotionMovement& weaponMovement, float deltaTime) = 0;
+                            const MotionMovement& weaponMovement, float deltaTime) = 0;
     virtual void DoNotMove(const InGameCharacterInput& input, const Platform::Math::Vector3& groundNormal,
                            float deltaTime) = 0;
     virtual void UpdateRotation(const InGameCharacterInput& input, float deltaTime) = 0;
@@ -202,6 +202,11 @@ protected:
 private:
     void ApplyVisibility(CharacterVisibility value);
     void SetMeshVisible(bool visible);
+    void StepDamageFlash();
+    void SetDamageFlashAmount(float amount);
+
+    bool flashing_ = false;
+    float flashStartedAt_ = 0.0f;
 
     Platform::Reactive::CompositeDisposable subscriptions_;
 };

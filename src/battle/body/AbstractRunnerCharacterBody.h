@@ -32,7 +32,7 @@ public:
     void Move(const InGameCharacterInput& input, const Platform::Math::Vector3& groundNormal, float heightLimit,
               float deltaTime) override;
     void MotionMove(const InGameCharacterInput& input, const Platform::Math::Vector3& groundNormal,
-                    const WeaponMotionMovement& weaponMovement, float deltaTime) override;
+                    const MotionMovement& weaponMovement, float deltaTime) override;
     void DoNotMove(const InGameCharacterInput& input, const Platform::Math::Vector3& groundNormal,
                    float deltaTime) override;
     void UpdateRotation(const InGameCharacterInput& input, float deltaTime) override;

@@ -68,10 +68,10 @@ public:
     bool IsIKEnabled() const;
 
     Platform::Reactive::Observable<bool> OnTriggerRequest() const { return onTriggerRequest; }
-    Platform::Reactive::Observable<WeaponTriggerParameter> OnTrigger() const;
+    Platform::Reactive::Observable<WeaponTriggerParameter> OnTrigger() const { return onTrigger; }
     Platform::Reactive::Observable<Platform::Reactive::Unit> OnReleaseTrigger() const { return onReleaseTrigger; }
-    Platform::Reactive::Observable<HitParameter> OnHit() const;
-    Platform::Reactive::Observable<AttackParameter> OnAttack() const;
+    Platform::Reactive::Observable<HitParameter> OnHit() const { return onHit; }
+    Platform::Reactive::Observable<AttackParameter> OnAttack() const { return onAttack; }
     Platform::Reactive::Observable<bool> OnAttackCompleted() const { return onAttackCompleted; }
     Platform::Reactive::Observable<std::string> OnAnimationStateChanged() const { return onAnimationStateChanged; }
     Platform::Reactive::Observable<float> OnNoise() const { return onNoise; }
@@ -101,22 +101,26 @@ private:
     void UnLoadWeapon(AbstractWeapon* weapon, Battle::AimScope* scopeUI);
     Platform::Async::Task<> EnqueueAndWait(QueuedTask job);
     void SubscribeWeapon(AbstractWeapon& weapon);
+    static Platform::Async::Task<> RunWeaponJob(CharacterComposition* self, Platform::Assets::AssetReference weaponAsset,
+                                                Platform::Assets::AssetReference scopeUIAsset,
+                                                std::shared_ptr<InGameWeaponItem> item, bool medicalKit,
+                                                Platform::Async::CancellationToken cancellation);
 
     Platform::Core::Ref<AbstractCharacterBody> body;
     Platform::Core::Ref<CharacterBrain> brain;
     std::unique_ptr<TaskQueue> taskQueue;
     Platform::Reactive::Subject<bool> onTriggerRequest;
-    std::shared_ptr<void> onTrigger;  // subject of WeaponTriggerParameter
+    Platform::Reactive::Subject<WeaponTriggerParameter> onTrigger;
     Platform::Reactive::Subject<Platform::Reactive::Unit> onReleaseTrigger;
-    std::shared_ptr<void> onHit;     // subject of HitParameter
-    std::shared_ptr<void> onAttack;  // subject of AttackParameter
+    Platform::Reactive::Subject<HitParameter> onHit;
+    Platform::Reactive::Subject<AttackParameter> onAttack;
     Platform::Reactive::Subject<bool> onAttackCompleted;
     Platform::Reactive::Subject<std::string> onAnimationStateChanged;
     Platform::Reactive::Subject<float> onNoise;
     Platform::Reactive::Subject<Platform::Reactive::Unit> onWeaponChanged;
     Platform::Core::Ref<Battle::CharacterBehaviour> characterBehaviour_;
     std::shared_ptr<InGameWeaponItem> defaultWeapon_;
-    std::unique_ptr<Orvik::AssetLoader> assetLoader_;
+    std::shared_ptr<Orvik::AssetLoader> assetLoader_;  // shared with the loads in flight
     Platform::Core::Ref<AbstractWeapon> weapon_;
     Platform::Core::Ref<Battle::AimScope> scopeUI_;
     Platform::Core::Ref<Sound::VoicePlayer> voicePlayer_;

@@ -44,7 +44,7 @@ public:
     void Move(const InGameCharacterInput& input, const Platform::Math::Vector3& groundNormal, float heightLimit,
               float deltaTime) override;
     void MotionMove(const InGameCharacterInput& input, const Platform::Math::Vector3& groundNormal,
-                    const WeaponMotionMovement& weaponMovement, float deltaTime) override;
+                    const MotionMovement& weaponMovement, float deltaTime) override;
     void SetVelocity(const Platform::Math::Vector3& velocity) override;
     void AttachWeapon(AbstractWeapon& weapon) override;
     void AttachMedicalKit() override;
