@@ -5,10 +5,11 @@
 
 namespace Orvik::Battle {
 
-// How the body shows a weapon's trigger.
+// How the body animates a weapon's trigger.
 enum class WeaponAnimationType : std::int32_t { None = 0, Melee = 1, Shot = 2, Skill = 3 };
 
-// What a weapon publishes when it fires.
+// One trigger of a weapon: where it fired from, along which direction, and which step of its
+// attack chain it plays.
 struct WeaponTriggerParameter {
     Platform::Math::Vector3 Position;
     Platform::Math::Vector3 Forward;
