@@ -205,3 +205,17 @@ TEST_F(StatesAimIKTest, DisablingWaitsOneFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StatesTriggerTest, ATriggerWithoutAHeldWeaponDoesNothing) {
+    character->hasWeapon = false;
+    TriggerWeaponCommand pull(*character, true);
+    TriggerWeaponCommand release(*character, false);
+    Await(pull.Execute());
+    Await(release.Execute());
+    EXPECT_TRUE(character->triggers.empty());
+    EXPECT_EQ(character->releaseTriggers, 0);
+}
+
+}  // namespace
