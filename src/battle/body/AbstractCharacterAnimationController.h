@@ -107,7 +107,7 @@ protected:
     void SetIsBreathEnabled(bool value) override { isBreathEnabled = value; }
 
     // The arbitration step: returns nothing, refusals and waits change as documented in the source.
-    void StartAction(const ActionPtr& action, bool keepEndFrame, bool immediately = false, bool offset = false,
+    void StartAction(ActionPtr action, bool keepEndFrame, bool immediately = false, bool offset = false,
                      float fixedTimeOffset = 0.0f);
     // Ends the action only when it is the very record held at its priority.
     void EndAction(const ActionPtr& action);

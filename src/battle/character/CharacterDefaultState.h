@@ -39,7 +39,6 @@ private:
     // A fire press waiting for the body to be turned to fire.
     bool cancelAttackTrigger = false;
     bool actionEnabled = false;
-    bool ended = false;
 };
 
 }  // namespace Orvik::Battle

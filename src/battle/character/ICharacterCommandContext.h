@@ -54,6 +54,11 @@ class ICharacterCommandContext {
 public:
     virtual ~ICharacterCommandContext() = default;
 
+    // Records the composition's held model as the current weapon and item: a load whose job the
+    // composition dropped for a newer one still leaves the triggers carrying the held weapon's id.
+    // With nothing held the record stays as it was.
+    void RecordHeldModel();
+
     // ---- the character ----
     // Cancelled when the character goes; commands that wait stop with it.
     virtual Platform::Async::CancellationToken CommandCancellation() const = 0;

@@ -1,0 +1,60 @@
+#include "src/battle/character/InGameCharacterInput.h"
+
+#include "src/battle/hud/ControllerInputData.h"
+
+namespace Orvik::Battle {
+
+using Platform::Math::Quaternion;
+using Platform::Math::Vector3;
+
+InGameCharacterInput::InGameCharacterInput(CharacterBehaviour* owner) : characterBehaviour(owner) {}
+
+Vector3 InGameCharacterInput::Forward() const {
+    return Quaternion::AngleAxis(Yaw, Vector3::up()) * Vector3(LStickX, 0.0f, LStickY);
+}
+
+void InGameCharacterInput::Apply(const ControllerInputData& data) {
+    LStickX = data.LStick.x;
+    LStickY = data.LStick.y;
+    Pitch = data.Pitch;
+    Yaw = data.Yaw;
+    Aiming = data.Aiming;
+    Buttons.Bits = data.ButtonBits;
+    Movement = data.Movement;
+    Grounded = data.Grounded;
+}
+
+void InGameCharacterInput::Set(const InGameCharacterInput& src) {
+    Pitch = src.Pitch;
+    Yaw = src.Yaw;
+    LStickX = src.LStickX;
+    LStickY = src.LStickY;
+    Aiming = src.Aiming;
+    Position = src.Position;
+    Velocity = src.Velocity;
+    Grounded = src.Grounded;
+    Movement = src.Movement;
+    Rotation = src.Rotation;
+    Buttons.Bits = src.Buttons.Bits;
+}
+
+std::unique_ptr<InGameCharacterInput> InGameCharacterInput::Clone() const {
+    auto clone = std::make_unique<InGameCharacterInput>(characterBehaviour);
+    clone->Set(*this);
+    return clone;
+}
+
+void InGameCharacterInput::Reset() {
+    ClearButtons();
+    Aiming = false;
+    SetLStickNeutral();
+}
+
+void InGameCharacterInput::SetLStickNeutral() {
+    LStickX = 0.0f;
+    LStickY = 0.0f;
+}
+
+void InGameCharacterInput::ClearButtons() { Buttons.Clear(); }
+
+}  // namespace Orvik::Battle
