@@ -1,5 +1,7 @@
 #include "src/battle/character/NetworkCharacter.h"
 
+#include "src/battle/body/AbstractCharacterBody.h"
+#include "src/battle/body/CharacterInGameVoiceController.h"
 #include "src/network/BattleSession.h"
 #include "src/network/NetworkSession.h"
 #include "src/network/OrvikNetwork.h"
@@ -7,6 +9,27 @@
 namespace Orvik::Battle {
 
 void NetworkCharacter::OnInput(Platform::Realtime::NetworkInput&) {}
+
+bool NetworkCharacter::IsSurvivor() const {
+    auto* character = CharacterBehaviour();
+    return character && character->IsSurvivor();
+}
+
+bool NetworkCharacter::IsInitialized() const {
+    auto* character = CharacterBehaviour();
+    return character && character->IsInitialized();
+}
+
+void NetworkCharacter::SetVisibilitySubject(Battle::CharacterBehaviour* subject) {
+    auto* character = CharacterBehaviour();
+    auto* body = character ? character->Body() : nullptr;
+    if (body && subject) body->SetVisibilitySubject(*subject);
+}
+
+void NetworkCharacter::SetListenerCharacter(Battle::CharacterBehaviour* listener) {
+    auto* character = CharacterBehaviour();
+    if (auto* voice = character ? character->VoiceController() : nullptr) voice->SetListenerCharacter(listener);
+}
 
 void NetworkCharacter::Spawned() { CheckLocalControl(); }
 
