@@ -269,7 +269,7 @@ void AbstractCharacterBody::SetDamageFlashAmount(float amount) {
     if (auto* material = characterBodyMaterial.get()) material->DamageFlashAmount(amount);
 }
 
-CharacterBodySilhouette* AbstractCharacterBody::ApplySilhouette(const Battle::CharacterBehaviour& from,
+std::shared_ptr<CharacterBodySilhouette> AbstractCharacterBody::ApplySilhouette(const Battle::CharacterBehaviour& from,
                                                                 const Platform::Math::Color& color, float duration) {
     auto* material = characterBodyMaterial.get();
     return material ? material->ApplySilhouette(&from, color, duration) : nullptr;

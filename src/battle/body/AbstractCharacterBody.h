@@ -115,7 +115,7 @@ public:
     void SetMovement(Battle::CharacterMovement value);
     void SetGrounded(bool value) { Grounded = value; }
     void PlayDamageFlash();
-    CharacterBodySilhouette* ApplySilhouette(const Battle::CharacterBehaviour& from, const Platform::Math::Color& color,
+    std::shared_ptr<CharacterBodySilhouette> ApplySilhouette(const Battle::CharacterBehaviour& from, const Platform::Math::Color& color,
                                              float duration);
     void DisableAllSilhouette();
     void ReplicateAnimationState(const std::string& animationStateId);
