@@ -152,8 +152,12 @@ void AbstractCharacterBody::UpdateAttentionLevel(float deltaTime) {
     AttentionLevel += (target - AttentionLevel) * Mathf::Clamp(deltaTime * 10.0f, 0.0f, 1.0f);
 }
 
-void AbstractCharacterBody::SetVisibilitySubject(const Battle::CharacterBehaviour& from) {
-    visibilitySubject = VisibilitySubject{from.CharacterRole, from.FootprintVisibleTime()};
+void AbstractCharacterBody::SetVisibilitySubject(const Battle::CharacterBehaviour* from) {
+    if (!from) {
+        visibilitySubject.reset();
+        return;
+    }
+    visibilitySubject = VisibilitySubject{from->CharacterRole, from->FootprintVisibleTime()};
 }
 
 void AbstractCharacterBody::UpdateVisibility() {

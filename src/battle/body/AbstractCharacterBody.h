@@ -111,7 +111,8 @@ public:
 
     void Show();
     void Hide();
-    void SetVisibilitySubject(const Battle::CharacterBehaviour& from);
+    // From the local player's character; none leaves the body as it shows.
+    void SetVisibilitySubject(const Battle::CharacterBehaviour* from);
     void SetMovement(Battle::CharacterMovement value);
     void SetGrounded(bool value) { Grounded = value; }
     void PlayDamageFlash();
