@@ -125,6 +125,7 @@ private:
     // Last strength the damage flash asked for.
     float damageFlashAmount = 0.0f;
     bool initialized = false;
+    bool forwarding = false;
 
     void EnsureInitialized();
     void SetMaterialAlpha(float a);
@@ -134,6 +135,10 @@ private:
     void WriteColor(std::size_t rendererIndex, const Color& color);
     template <class F>
     void ForEachBlock(F&& write);
+    template <class F>
+    void ForEachColorRenderer(F&& write);
+    template <class F>
+    void ForEachLinked(F&& call);
 };
 
 }  // namespace Orvik::Battle
