@@ -270,6 +270,7 @@ void AbstractCharacterBody::StepDamageFlash() {
 }
 
 void AbstractCharacterBody::SetDamageFlashAmount(float amount) {
+    flashAmount_ = amount;
     if (auto* material = characterBodyMaterial.get()) material->DamageFlashAmount(amount);
 }
 

@@ -159,6 +159,8 @@ public:
     ICharacterAnimationController* CharacterAnimationController() const { return characterAnimationController; }
     AbstractWeapon* CurrentWeaponModel() const;
     const std::optional<VisibilitySubject>& CurrentVisibilitySubject() const { return visibilitySubject; }
+    // The damage-flash strength last handed to the material.
+    float DamageFlashValue() const { return flashAmount_; }
     void UpdateAttentionLevel(float deltaTime);
     void UpdateVisibility();
 
@@ -207,6 +209,7 @@ private:
     void SetDamageFlashAmount(float amount);
 
     bool flashing_ = false;
+    float flashAmount_ = 0.0f;
     float flashStartedAt_ = 0.0f;
 
     Platform::Reactive::CompositeDisposable subscriptions_;

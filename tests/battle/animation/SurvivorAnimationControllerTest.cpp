@@ -279,6 +279,7 @@ TEST_F(SurvivorAnimControllerTest, MeleeStepsFollowTheIndexAndOnlyAMeleeEnds) {
 TEST_F(SurvivorAnimControllerTest, TheIdleVariationComesAfterItsWaitButNeverWhileAiming) {
     survivor->idleVariationWaitTime = {0.5f, 0.5f};
     Wake();
+    RunFrames(1);  // the wait starts on a frame without the idle
     auto idleFor = [&](int frames) {
         for (int i = 0; i < frames; ++i) {
             survivor->Idle(CharacterMovement::Walk);
@@ -314,6 +315,7 @@ TEST_F(SurvivorAnimControllerTest, ALightStaggerFadesItsLayerAndTheShotHoldsTheA
     RunFrames(40);
     EXPECT_EQ(rig->animator->GetLayerWeight(layer), 0.0f);
 
+    survivor->Idle(CharacterMovement::Walk);
     survivor->Shot();
     RunFrames(1);
     EXPECT_TRUE(rig->aimIK->solver.hold);
