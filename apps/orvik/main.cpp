@@ -33,6 +33,7 @@
 #include "src/addressable/IDTransformer.h"
 #include "src/app/App.h"
 #include "src/app/AppScenes.h"
+#include "src/battle/hud/BattleHud.h"
 #include "src/network/NetworkScenes.h"
 #include "src/settings/AppSetting.h"
 #include "src/title/TitleScenes.h"
@@ -132,6 +133,7 @@ int main(int argc, char** argv) {
     Orvik::AppScenes::Register();
     Orvik::Title::TitleScenes::Register();
     Orvik::Network::NetworkScenes::Register();
+    Orvik::Battle::BattleHud::Install();
     Platform::Scenes::SceneManager::LoadSceneAsync(0);
 
     Debug::Log("[Orvik] Frame loop started at " + std::to_string(Application::targetFrameRate()) + " fps");

@@ -7,7 +7,9 @@
 #include "platform/reactive/Operators.h"
 #include "src/battle/body/Footprinter.h"
 #include "src/battle/body/ICharacterAnimationController.h"
+#include "src/battle/body/IRunnerAnimationController.h"
 #include "src/battle/character/CharacterBehaviour.h"
+#include "src/battle/character/CharacterBehaviourStealth.h"
 #include "src/battle/character/CharacterMovement.h"
 #include "src/battle/character/InGameCharacterInput.h"
 #include "src/battle/skill/AbstractWeapon.h"
@@ -62,10 +64,12 @@ void AbstractRunnerCharacterBody::Attach(Battle::CharacterBehaviour& character) 
         Subscriptions().Add(character.OnChangedSoundMaterial().Subscribe([this](Sound::CharacterSoundMaterialType type) {
             if (auto* sound = characterSoundPlayer.get()) sound->SetMaterial(type);
         }));
-        Subscriptions().Add(character.OnChangedInStealthArea().Subscribe([this](bool inArea) {
-            if (auto* sound = characterSoundPlayer.get())
-                sound->SetAdditional(inArea ? Sound::CharacterSoundCollisionType::Bush : Sound::CharacterSoundCollisionType::None);
-        }));
+        if (auto* stealth = character.Stealth()) {
+            Subscriptions().Add(stealth->OnChangedInStealthArea().Subscribe([this](bool inArea) {
+                if (auto* sound = characterSoundPlayer.get())
+                    sound->SetAdditional(inArea ? Sound::CharacterSoundCollisionType::Bush : Sound::CharacterSoundCollisionType::None);
+            }));
+        }
         characterSoundPlayer->SetBody(characterSoundBodyType);
     }
     if (!characterAnimationController) {

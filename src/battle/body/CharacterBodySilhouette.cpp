@@ -1,18 +1,37 @@
 #include "src/battle/body/CharacterBodySilhouette.h"
 
+#include <algorithm>
+
+#include "platform/core/Time.h"
 #include "src/battle/character/CharacterBehaviour.h"
 
 namespace Orvik::Battle {
 
-CharacterBodySilhouette::CharacterBodySilhouette(const CharacterBehaviour*, const Color& color, float duration)
-    : color_(color) {
+using Platform::Core::Time;
+
+CharacterBodySilhouette::CharacterBodySilhouette(const CharacterBehaviour* from, const Color& color, float duration)
+    : color_(color), from_(const_cast<CharacterBehaviour*>(from)) {
     simpleTimer_.Start(duration);
 }
+
 void CharacterBodySilhouette::Complete() { simpleTimer_.Stop(); }
-CharacterBodySilhouette::Color CharacterBodySilhouette::CurrentColor() const { return color_; }
-bool CharacterBodySilhouette::IsCompleted() const { return false; }
-bool CharacterBodySilhouette::IsEnabled() const { return true; }
+
+float CharacterBodySilhouette::Transparency() const {
+    if (!simpleTimer_.Finished()) return 1.0f;
+    return std::clamp(simpleTimer_.EndAt() - Time::time() + FadeOutTime, 0.0f, 1.0f);
+}
+
+CharacterBodySilhouette::Color CharacterBodySilhouette::CurrentColor() const {
+    return {color_.r, color_.g, color_.b, Transparency()};
+}
+
+bool CharacterBodySilhouette::IsCompleted() const { return Time::time() >= simpleTimer_.EndAt() + FadeOutTime; }
+
+bool CharacterBodySilhouette::IsEnabled() const {
+    auto* from = from_.get();
+    return !from || from->ControlEnabled();
+}
+
 CharacterBehaviour* CharacterBodySilhouette::From() const { return from_.get(); }
-float CharacterBodySilhouette::Transparency() const { return 1.0f; }
 
 }  // namespace Orvik::Battle

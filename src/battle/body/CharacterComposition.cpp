@@ -14,8 +14,11 @@
 #include "src/battle/skill/InGameItemFactory.h"
 #include "src/battle/skill/InGameMedicalKitItem.h"
 #include "src/battle/skill/InGameWeaponItem.h"
-#include "src/battle/skill/WeaponParameters.h"
-#include "src/battle/world/CharacterBrain.h"
+#include "src/battle/skill/AttackParameter.h"
+#include "src/battle/skill/HitParameter.h"
+#include "src/battle/skill/RecoilParameter.h"
+#include "src/battle/skill/WeaponTriggerParameter.h"
+#include "src/battle/world/AbstractBrain.h"
 #include "src/masterdata/MedicalKitMasterData.h"
 #include "src/masterdata/WeaponMasterData.h"
 #include "src/settings/GameSetting.h"
@@ -52,7 +55,7 @@ void CharacterComposition::RemapReferences(const Platform::Core::CloneMap& map) 
 }
 
 AbstractCharacterBody* CharacterComposition::Body() const { return body.get(); }
-CharacterBrain* CharacterComposition::Brain() const { return brain.get(); }
+AbstractBrain* CharacterComposition::Brain() const { return brain.get(); }
 CharacterBehaviour* CharacterComposition::CharacterBehaviour() const { return characterBehaviour_.get(); }
 AbstractWeapon* CharacterComposition::Weapon() const { return weapon_.get(); }
 AimScope* CharacterComposition::ScopeUI() const { return scopeUI_.get(); }
@@ -67,7 +70,7 @@ void CharacterComposition::Update() {
 
 void CharacterComposition::OnDestroy() {
     subscriptions_.Dispose();
-    bodySubscriptions_.Dispose();
+    if (bodySubscriptions_) bodySubscriptions_->Dispose();
     // The queue first, so a running load sees its token cancelled before the loader lets go of
     // what it made.
     if (taskQueue) taskQueue->Dispose();
@@ -95,21 +98,21 @@ Task<> CharacterComposition::LoadBody(AssetReference bodyAsset) {
         held->transform()->SetPosition(position);
     }
     if (character) held->Attach(*character);
-    bodySubscriptions_.Dispose();
-    bodySubscriptions_ = {};
+    if (bodySubscriptions_) bodySubscriptions_->Dispose();
+    bodySubscriptions_ = std::make_shared<Platform::Reactive::CompositeDisposable>();
     if (auto* floater = dynamic_cast<AbstractFloaterCharacterBody*>(held)) {
         auto quiet = floater->Quiet().Subscribe([this](bool isQuiet) {
             if (auto* owner = CharacterBehaviour()) owner->SetFloaterCollider(!isQuiet);
         });
         AddTo(quiet, held);
-        bodySubscriptions_.Add(quiet);
+        bodySubscriptions_->Add(quiet);
     }
     auto states = held->OnAnimationStateChanged().Subscribe([this](const std::string& id) { onAnimationStateChanged.OnNext(id); });
     AddTo(states, held);
-    bodySubscriptions_.Add(states);
+    bodySubscriptions_->Add(states);
     auto noise = held->OnNoise().Subscribe([this](float level) { onNoise.OnNext(level); });
     AddTo(noise, held);
-    bodySubscriptions_.Add(noise);
+    bodySubscriptions_->Add(noise);
 }
 
 Task<> CharacterComposition::LoadBrain(Platform::Assets::RuntimeKey runtimeKey) {
@@ -129,9 +132,9 @@ Task<> CharacterComposition::LoadBrain(Platform::Assets::RuntimeKey runtimeKey) 
             assetLoader_->Destroy(still->gameObject());
         }
     }
-    brain = object->GetComponent<CharacterBrain>();
-    if (!brain) throw std::runtime_error("brain object has no CharacterBrain");
-    if (auto* character = CharacterBehaviour()) brain->Attach(*character);
+    brain = object->GetComponent<AbstractBrain>();
+    if (!brain) throw std::runtime_error("brain object has no AbstractBrain");
+    if (auto* character = CharacterBehaviour()) brain->Attach(character);
     if (wasThinking) brain->StartThinking();
 }
 
@@ -149,9 +152,13 @@ Task<> CharacterComposition::LoadVoicePlayer(AssetReference assetReference) {
     if (auto* voice = voicePlayer_.get()) voice->SetLayer(GameSetting::WorldSpaceSoundLayer());
 }
 
-void CharacterComposition::SetDefaultWeapon(const MasterData::WeaponMasterData& masterData) {
-    defaultWeapon_ = InGameItemFactory::CreateNewWeapon(masterData, 1, 1);
+void CharacterComposition::SetDefaultWeapon(std::shared_ptr<const MasterData::WeaponMasterData> masterData) {
+    defaultWeapon_ = InGameItemFactory::CreateNewWeapon(std::move(masterData), 1, 1);
     LoadDefaultWeapon().Forget();
+}
+
+void CharacterComposition::SetDefaultWeapon(const MasterData::WeaponMasterData& masterData) {
+    SetDefaultWeapon(std::make_shared<const MasterData::WeaponMasterData>(masterData));
 }
 
 Task<> CharacterComposition::LoadDefaultWeapon() {
@@ -166,7 +173,8 @@ Task<> CharacterComposition::LoadDefaultWeapon() {
         auto item = defaultWeapon_;
         if (!item) return Platform::Async::CompletedTask();
         const auto& master = item->MasterData();
-        return RunWeaponJob(this, master.WeaponTemplateAsset(), master.ScopeUITemplateAsset(), item, false, token);
+        if (!master) return RunWeaponJob(this, {}, {}, item, false, token);
+        return RunWeaponJob(this, master->WeaponTemplateAsset(), master->ScopeUITemplateAsset(), item, false, token);
     });
 }
 
@@ -174,15 +182,18 @@ Task<> CharacterComposition::LoadWeapon(std::shared_ptr<InGameWeaponItem> weapon
     return EnqueueAndWait([this, weaponItem](CancellationToken token) {
         if (!weaponItem) return RunWeaponJob(this, {}, {}, nullptr, false, token);
         const auto& master = weaponItem->MasterData();
-        return RunWeaponJob(this, master.WeaponTemplateAsset(), master.ScopeUITemplateAsset(), weaponItem, false, token);
+        if (!master) return RunWeaponJob(this, {}, {}, weaponItem, false, token);
+        return RunWeaponJob(this, master->WeaponTemplateAsset(), master->ScopeUITemplateAsset(), weaponItem, false, token);
     });
 }
 
 Task<> CharacterComposition::LoadMedicalKit(std::shared_ptr<InGameMedicalKitItem> medicalKitItem) {
     return EnqueueAndWait([this, medicalKitItem](CancellationToken token) {
-        AssetReference model = medicalKitItem ? medicalKitItem->MasterData().MedicalTemplateAsset() : AssetReference();
+        AssetReference model = medicalKitItem && medicalKitItem->MasterData() ? medicalKitItem->MasterData()->MedicalTemplateAsset()
+                                                                            : AssetReference();
         // The kit shows the default weapon's overlay and carries the default weapon item.
-        AssetReference scope = defaultWeapon_ ? defaultWeapon_->MasterData().ScopeUITemplateAsset() : AssetReference();
+        AssetReference scope = defaultWeapon_ && defaultWeapon_->MasterData() ? defaultWeapon_->MasterData()->ScopeUITemplateAsset()
+                                                                             : AssetReference();
         return RunWeaponJob(this, model, scope, defaultWeapon_, true, token);
     });
 }

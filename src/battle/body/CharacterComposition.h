@@ -28,7 +28,7 @@ class AbstractCharacterBody;
 class AbstractWeapon;
 class AimScope;
 class CharacterBehaviour;
-class CharacterBrain;
+class AbstractBrain;
 class InGameWeaponItem;
 class InGameMedicalKitItem;
 struct WeaponTriggerParameter;
@@ -55,6 +55,8 @@ public:
     Platform::Async::Task<> LoadDefaultWeapon();
     Platform::Async::Task<> LoadWeapon(std::shared_ptr<InGameWeaponItem> weaponItem);
     Platform::Async::Task<> LoadMedicalKit(std::shared_ptr<InGameMedicalKitItem> medicalKitItem);
+    void SetDefaultWeapon(std::shared_ptr<const MasterData::WeaponMasterData> masterData);
+    // The same from a record the caller keeps; the item holds its own copy.
     void SetDefaultWeapon(const MasterData::WeaponMasterData& masterData);
 
     void Attach(Battle::CharacterBehaviour& character);
@@ -78,7 +80,7 @@ public:
     Platform::Reactive::Observable<Platform::Reactive::Unit> OnWeaponChanged() const { return onWeaponChanged; }
 
     AbstractCharacterBody* Body() const;
-    CharacterBrain* Brain() const;
+    AbstractBrain* Brain() const;
     Battle::CharacterBehaviour* CharacterBehaviour() const;
     const std::shared_ptr<InGameWeaponItem>& DefaultWeapon() const { return defaultWeapon_; }
     Orvik::AssetLoader& AssetLoader() { return *assetLoader_; }
@@ -107,7 +109,7 @@ private:
                                                 Platform::Async::CancellationToken cancellation);
 
     Platform::Core::Ref<AbstractCharacterBody> body;
-    Platform::Core::Ref<CharacterBrain> brain;
+    Platform::Core::Ref<AbstractBrain> brain;
     std::unique_ptr<TaskQueue> taskQueue;
     Platform::Reactive::Subject<bool> onTriggerRequest;
     Platform::Reactive::Subject<WeaponTriggerParameter> onTrigger;
@@ -125,7 +127,7 @@ private:
     Platform::Core::Ref<Battle::AimScope> scopeUI_;
     Platform::Core::Ref<Sound::VoicePlayer> voicePlayer_;
     Platform::Reactive::CompositeDisposable subscriptions_;
-    Platform::Reactive::CompositeDisposable bodySubscriptions_;
+    std::shared_ptr<Platform::Reactive::CompositeDisposable> bodySubscriptions_;  // of the held body
 };
 
 }  // namespace Orvik::Battle

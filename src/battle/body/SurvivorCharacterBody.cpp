@@ -4,11 +4,11 @@
 #include "platform/core/Time.h"
 #include "platform/effects/ParticleSystem.h"
 #include "platform/math/Quaternion.h"
+#include "src/battle/body/EffectRepository.h"
 #include "src/battle/body/SurvivorAnimationController.h"
 #include "src/battle/body/SurvivorTimeline.h"
 #include "src/battle/character/CharacterBehaviour.h"
 #include "src/battle/character/InGameCharacterInput.h"
-#include "src/battle/hud/EffectRepository.h"
 #include "src/battle/skill/AbstractWeapon.h"
 #include "src/battle/skill/MedicalKit.h"
 #include "src/settings/GameSetting.h"
@@ -244,8 +244,11 @@ Task<> SurvivorCharacterBody::SetOffensive(bool value, CancellationToken cancell
     if (!possessedBodyEffect) {
         auto* repository = EffectRepository::Instance();
         if (auto* effectTemplate = repository ? repository->PossessedBodyEffectTemplate() : nullptr)
-            possessedBodyEffect =
-                GameObject::Instantiate(effectTemplate, transform()->position(), Platform::Math::Quaternion::identity(), transform());
+        {
+            auto* effect = Platform::Core::Instantiate(effectTemplate, transform());
+            effect->transform()->SetPositionAndRotation(transform()->position(), Platform::Math::Quaternion::identity());
+            possessedBodyEffect = effect;
+        }
     }
     // Without a timeline there is nothing to wait for: the state that asked goes on at once.
     auto* timeline = survivorTimeline.get();

@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -29,6 +30,9 @@
 #include "src/battle/character/CharacterMovement.h"
 #include "src/battle/character/EmergencyCheckResult.h"
 #include "src/battle/character/ICameraTarget.h"
+#include "src/battle/character/ICharacterCommandContext.h"
+#include "src/battle/character/ICharacterLogicContext.h"
+#include "src/battle/character/ICharacterStateContext.h"
 #include "src/battle/character/IDamageReceiver.h"
 #include "src/battle/character/IUnlocker.h"
 #include "src/battle/character/InGameCharacterRole.h"
@@ -53,6 +57,7 @@ class Transform;
 namespace Orvik::MasterData {
 class WeaponMasterData;
 class ImmortalKillerMasterData;
+class AbstractInGameItemMasterData;
 }  // namespace Orvik::MasterData
 
 namespace Orvik::Battle {
@@ -100,7 +105,10 @@ class CharacterBehaviour : public Platform::Core::Behaviour,
                            public IDamageReceiver,
                            public IContextualActionTarget,
                            public ICameraTarget,
-                           public IUnlocker {
+                           public IUnlocker,
+                           public ICharacterLogicContext,
+                           public ICharacterStateContext,
+                           public ICharacterCommandContext {
 public:
     using Vector3 = Platform::Math::Vector3;
     using Quaternion = Platform::Math::Quaternion;
@@ -142,6 +150,8 @@ public:
     std::int32_t TakeActualDamage(std::int32_t value) override;
     void TakeTimeUpDamage(std::int32_t value) override;
     std::int32_t ActualHp() const override;
+    // Changes the state through the state machine; a change it refuses changes nothing.
+    void SetState(CharacterStateType stateType) override;
     void Attacked(CharacterBehaviour* from) override;
     bool IsDamageReceivable(const CharacterBehaviour* from) const override;
     Platform::Core::Transform* DamageReceiverTransform() const override { return transform(); }
@@ -150,9 +160,9 @@ public:
     const CharacterBehaviour* AsCharacter() const override { return this; }
 
     // ---- IContextualActionTarget (a survivor to be healed) ------------------------------------
-    std::string ActionName() const;
-    Platform::Core::Transform* GetPivotTransform() const { return transform(); }
-    bool CanInteract(const CharacterBehaviour* characterBehaviour) const;
+    std::string ActionName() const override;
+    Platform::Core::Transform* GetPivotTransform() const override { return transform(); }
+    bool CanInteract(const CharacterBehaviour* characterBehaviour) const override;
     Platform::Core::GameObject* ObjectRoot() const override { return gameObject(); }
 
     // ---- ICameraTarget ------------------------------------------------------------------------
@@ -191,16 +201,16 @@ public:
     void EnableLocalControl(bool value);
     void Despawn();
     void StartAI();
-    void StopAI();
+    void StopAI() override;
     Platform::Async::Task<> LoadBrain(const std::string& runtimeKeyValue);
     // Appends a command to the queue; the queue runs them one at a time in arrival order.
     void EnqueueCommand(std::shared_ptr<ICharacterBehaviourCommand> command);
 
     // ---- commands (queued) ---------------------------------------------------------------------
     void ChangeCurrentItem(const std::string& value);
-    void LoadDefaultWeapon();
-    void LoadWeapon(std::shared_ptr<InGameWeaponItem> weaponItem);
-    void LoadMedicalKit(std::shared_ptr<InGameMedicalKitItem> medicalKitItem);
+    void LoadDefaultWeapon() override;
+    void LoadWeapon(std::shared_ptr<InGameWeaponItem> weaponItem) override;
+    void LoadMedicalKit(std::shared_ptr<InGameMedicalKitItem> medicalKitItem) override;
     void TriggerWeapon(bool isTriggered);
     void InvokePassiveSkill(const std::string& skillMasterId);
     void EnableAimIK();
@@ -213,9 +223,11 @@ public:
 
     // ---- requests and events ------------------------------------------------------------------
     void SetInventory(InGameInventory* inventory);
-    bool CanPick(const PickableBehaviour* pickable) const;
+    // False for an item without a master record; with a full inventory only an immediate recovery
+    // or the treasure may be picked.
+    bool CanPick(const MasterData::AbstractInGameItemMasterData* itemMasterData) const;
     void DropItem(const std::string& dropItemId);
-    void SetCurrentItemId(const std::string& value) { itemId.SetValue(value); }
+    void SetCurrentItemId(const std::string& value) override { itemId.SetValue(value); }
     void SetCurrentWeapon(const InGameWeaponItem& weaponItem);
     void NotifyWeaponTrigger(const WeaponTriggerParameter& param);
     void NotifyReloadWeapon();
@@ -235,8 +247,8 @@ public:
     void ReceiveHealing();
     void RecieveStartHealing(CharacterBehaviour* healer);
     void RecieveStopHealing(CharacterBehaviour* healer);
-    void SetMovement(CharacterMovement characterMovement);
-    void StandUpAndRun();
+    void SetMovement(CharacterMovement characterMovement) override;
+    void StandUpAndRun() override;
     void Alert();
     void SuspendControl() { ControlSuspended = true; }
     void ResumeControl() { ControlSuspended = false; }
@@ -254,7 +266,7 @@ public:
     void InvokeSensing();
     void UpdateBgm();
     void RevealTarget(CharacterBehaviour* target, float duration);
-    void TriggerPossession();
+    void TriggerPossession() override;
     void SetPossessionTarget(CharacterBehaviour* target) { possessionTarget.SetValue(target); }
     void SetPossessed(bool value);
     void RequestReleasePossession();
@@ -286,8 +298,8 @@ public:
     void ResultEmergency(bool isWarp, std::int32_t forbiddenSec, const Vector3& spawnPt);
 
     // ---- motion, aiming, contacts -------------------------------------------------------------
-    void Move(const InGameCharacterInput& input, float deltaTime);
-    void DoNotMove(const InGameCharacterInput& input, float deltaTime);
+    void Move(const InGameCharacterInput& input, float deltaTime) override;
+    void DoNotMove(const InGameCharacterInput& input, float deltaTime) override;
     void MoveToward(const Vector3& position, float deltaTime);
     void Rotate(const Vector3& forward, float deltaTime);
     void Navigate(const Vector3& targetPos);
@@ -295,7 +307,7 @@ public:
     void Teleport(const Vector3& pos);
     void SetFloaterCollider(bool value);
     void AfterOverriddenCameraUpdate();
-    void UpdateFocus();
+    void UpdateFocus() override;
     void Unfocus();
     void ReplicateFocusedPosition(const Vector3& value);
     void ReplicateAimIK(bool aimIK);
@@ -335,7 +347,7 @@ public:
     Platform::Physics::CharacterController* CharacterController() const { return characterController; }
     Platform::Navigation::NavMeshAgent* NavMeshAgent() const { return navMeshAgent; }
     Battle::PossessionTimer* PossessionTimer() const { return possessionTimer.get(); }
-    InGameCharacterInput& CurrentInput() const { return *currentInput; }
+    InGameCharacterInput& CurrentInput() const override { return *currentInput; }
     CharacterBehaviourLocalController* LocalController() const { return localController.get(); }
     CharacterBehaviourStealth* Stealth() const { return stealth.get(); }
     CharacterEye* CharacterEyeComponent() const { return characterEye; }
@@ -347,10 +359,10 @@ public:
     FieldOfView* EyeFov() const;
     FieldOfView* EarFov() const;
     bool HasFocusTarget() const;
-    bool HasWeapon() const;
+    bool HasWeapon() const override;
     float Reach() const;
     bool IsCooldown() const;
-    bool IsAimingRequired() const;
+    bool IsAimingRequired() const override;
     bool IsBehindLooking() const;
     bool IsJumping() const;
     bool IsShootingOrMeleeing() const;
@@ -358,8 +370,8 @@ public:
     bool SlidingOnSlope() const;
     bool IsNavMeshAgentActive() const;
     Vector3 Velocity() const { return velocity.Value(); }
-    CharacterMovement Movement() const { return movement.Value(); }
-    bool ControlEnabled() const { return controlEnabled.Value(); }
+    CharacterMovement Movement() const override { return movement.Value(); }
+    bool ControlEnabled() const override { return controlEnabled.Value(); }
     void SetControlEnabled(bool value) { controlEnabled.SetValue(value); }
     bool IsPossessed() const { return isPossessed.Value(); }
     CharacterBehaviour* PossessionTarget() const { return possessionTarget.Value(); }
@@ -372,13 +384,13 @@ public:
     bool HasMimicTarget() const { return !MimicTarget().IsEmpty(); }
     bool IsMimicPossessing() const;
     CharacterBehaviour* KillerDetectTarget() const;
-    IContextualActionTarget* ContextualActionTarget() const;
+    IContextualActionTarget* ContextualActionTarget() const override;
     bool IsRevealed() const;
     bool IsStealth() const;
     bool IsInStealthArea() const;
     bool IsRecievedHealing() const { return healActor != nullptr; }
-    bool IsUnlockRestricted() const { return !UnlockRestriction.empty(); }
-    bool IsAttackRestricted() const { return isAttackRestricted.Value(); }
+    bool IsUnlockRestricted() const override { return !UnlockRestriction.empty(); }
+    bool IsAttackRestricted() const override { return isAttackRestricted.Value(); }
     float UnboxSpeed() const;
     float HealTime() const;
     float FootprintVisibleTime() const { return footprintVisibleTime; }
@@ -388,10 +400,12 @@ public:
     std::string StateText() const;
     std::string StealthText() const;
     // True once initialisation finished.
-    bool IsInitialized() const { return isInitialized; }
+    bool IsInitialized() const override { return isInitialized; }
     void SetInitialized(bool value) { isInitialized = value; }
     CharacterBehaviour* HealActor() const { return healActor; }
-    bool HasInput() const { return hasInput; }
+    bool HasInput() const override { return hasInput; }
+    float NoiseLevel() const override { return noiseLevel; }
+    void SetNoiseLevel(float value) override { noiseLevel = value; }
     Utils::ParameterCorrection& UnlockSpeedParameterCorrection() { return unlockSpeedParameterCorrection; }
     Utils::ParameterCorrection& UnboxSpeedParameterCorrection() { return unboxSpeedParameterCorrection; }
     Utils::ParameterCorrection& AttackDamageParameterCorrection() { return attackDamageParameterCorrection; }
@@ -422,6 +436,11 @@ public:
     Observable<Vector3> OnVelocityChanged() const { return velocity; }
     Observable<bool> OnContextualPressedChanged() const { return contextualPressed; }
     Observable<::Orvik::CharacterWithSkin> OnCopyMimicTarget() const { return onCopyMimicTarget; }
+    Observable<CharacterStateType> OnStateChanged() const;
+    Observable<bool> OnEnterNearByKiller() const;
+    Observable<float> OnDistanceToKillerChanged() const;
+    Observable<bool> OnChangedInStealthArea() const;
+    Observable<std::string> OnAnimationStateChanged() const;
 
     Observable<WeaponTriggerParameter> OnWeaponTriggered() const { return onWeaponTriggered; }
     Observable<HitParameter> OnHit() const { return onHit; }
@@ -576,9 +595,10 @@ public:
     std::shared_ptr<const MasterData::WeaponMasterData> CurrentWeapon;
     bool IsAttacking = false;
     bool IsOffensive = false;
-    float NoiseLevel = 0.0f;
 
 private:
+    float noiseLevel = 0.0f;
+
     std::shared_ptr<ControllerInputData> currentInputData;
     bool hasInput = false;
     std::shared_ptr<InGameCharacterInput> currentInput;
@@ -627,10 +647,89 @@ public:
     std::function<bool(const Platform::Core::GameObject*)> AreSameContext = [](const Platform::Core::GameObject*) {
         return true;
     };
+    // How the stage's pickables are told apart from the other contextual targets: the item a
+    // target offers, with `isPickable` set when it is a pickable. Set by the stage world.
+    static inline std::function<std::shared_ptr<const MasterData::AbstractInGameItemMasterData>(IContextualActionTarget*,
+                                                                                              bool& isPickable)>
+        PickableItemOf;
+
 
 private:
     Subject<::Orvik::CharacterWithSkin> onCopyMimicTarget;
     ReactiveProperty<::Orvik::CharacterWithSkin> mimicTarget{::Orvik::CharacterWithSkin::Empty()};
+
+    // ---- the character as its logic step, states and commands see it ----------------------------
+    CharacterBehaviourStateMachine& LogicStateMachine() override { return *stateMachine; }
+    void ApplyStoredInput() override;
+    void SensorFixedUpdate() override;
+    void SetContextualPressed(bool value) override { contextualPressed.SetValue(value); }
+    float MovementSpeedScale() override { return movementSpeedParameterCorrection.Scale(); }
+    void SetLogicVelocity(const Vector3& value) override { velocity.SetValue(value); }
+    Vector3 LogicPosition() const override;
+    Quaternion LogicRotation() const override;
+    bool NavMeshAgentEnabled() const override;
+    bool NavMeshAgentOnNavMesh() const override;
+    Vector3 NavMeshAgentVelocity() const override;
+    Vector3 CharacterControllerVelocity() const override;
+    bool HasBody() const override { return Body() != nullptr; }
+    bool BodyInExclusiveAction() const override;
+    void BodyUpdateFromNavMeshAgent(float deltaTime) override;
+    void BodySetMovementSpeedScale(float scale) override;
+
+    ContextualTargetKind ContextualTargetKindOf(const IContextualActionTarget* target) const override;
+    InGameCharacterRole StateRole() const override { return CharacterRole; }
+    bool Attacking() const override { return IsAttacking; }
+    void SetAttacking(bool value) override { IsAttacking = value; }
+    float CurrentFocusTime() const override;
+    void WeaponInput(bool trigger) override;
+    std::optional<AttachedWeaponItemInfo> AttachedWeaponItem() const override;
+    void SetVirtualPadLayout() override;
+    bool AutoFireEnabled() const override;
+    float AutoFireFocusTime() const override;
+    void ShowBody() override;
+    void BodyDying() override;
+    bool BodyIsCurrentActionEnd() const override;
+    bool BodyIsIKEnabled() const override;
+    bool BodyIsReadyFireRotaion() const override;
+    bool BodyGetUp() override;
+    bool BodyResetKillerTransformationAnimation() override;
+    bool BodyPlayImmortalKillerReleaseAnimation(Platform::Async::CancellationToken cancellation) override;
+
+    Platform::Async::CancellationToken CommandCancellation() const override;
+    Vector3 CommandPosition() const override { return LogicPosition(); }
+    std::string CurrentWeaponId() const override;
+    void SetCurrentWeaponMasterData(std::shared_ptr<const MasterData::WeaponMasterData> weapon) override {
+        CurrentWeapon = std::move(weapon);
+    }
+    void SetSkillAttackWeaponMasterId(const std::string& id) override { SkillAttackWeaponMasterId = id; }
+    bool InvokeSkill(const std::string& skillMasterId) override;
+    bool HasInventory() const override { return Inventory != nullptr; }
+    InventoryItemLookup FindInventoryItem(const std::string& itemId) const override;
+    Platform::Async::Task<> CompositionLoadWeapon(std::shared_ptr<InGameWeaponItem> weaponItem) override;
+    Platform::Async::Task<> CompositionLoadDefaultWeapon() override;
+    Platform::Async::Task<> CompositionLoadMedicalKit(std::shared_ptr<InGameMedicalKitItem> medicalKitItem) override;
+    HeldModel CompositionHeldModel() const override;
+    std::shared_ptr<const MasterData::WeaponMasterData> DefaultWeaponMasterData() const override;
+    bool WeaponAiming() const override;
+    bool WeaponIsMedicalKit() const override;
+    float WeaponReach() const override { return Reach(); }
+    void WeaponTrigger(const Vector3& direction) override;
+    void WeaponReleaseTrigger() override;
+    void WeaponReplicateTrigger(const Vector3& position, const Vector3& forward, bool isTriggered,
+                                std::int32_t chainIndex) override;
+    void BodyMelee(std::int32_t chainIndex) override;
+    void BodyMeleeEnd() override;
+    void BodyShot() override;
+    void BodySkill() override;
+    void BodyEnableAimIK() override;
+    void BodyDisableAimIK() override;
+    bool BodyReadyToTriggerWeapon() const override;
+    bool BodyHasAimSolver() const override;
+    Vector3 BodyTargetForward() const override;
+    std::vector<AimAssistCandidate> FindCharacters(const Vector3& origin, float radius) const override;
+    Platform::Async::Task<std::shared_ptr<const MasterData::AbstractInGameItemMasterData>> GetItemMasterData(
+        const std::string& id) override;
+    std::shared_ptr<InGameWeaponItem> CreateNewWeapon(std::shared_ptr<const MasterData::WeaponMasterData> record) override;
 
 protected:
     void Awake() override;

@@ -1,6 +1,10 @@
 #include "src/battle/character/InGameCharacterInput.h"
 
+#include "platform/math/Random.h"
+#include "src/battle/hud/AimingPad.h"
 #include "src/battle/hud/ControllerInputData.h"
+#include "src/battle/hud/InGameInputView.h"
+#include "src/battle/skill/RecoilParameter.h"
 
 namespace Orvik::Battle {
 
@@ -11,6 +15,16 @@ InGameCharacterInput::InGameCharacterInput(CharacterBehaviour* owner) : characte
 
 Vector3 InGameCharacterInput::Forward() const {
     return Quaternion::AngleAxis(Yaw, Vector3::up()) * Vector3(LStickX, 0.0f, LStickY);
+}
+
+AimingPad* InGameCharacterInput::AimingPad() const {
+    auto* view = InGameInputView::Instance();
+    return view ? view->aimingPad.get() : nullptr;
+}
+
+bool InGameCharacterInput::AimingPadTouching() const {
+    auto* pad = AimingPad();
+    return pad && pad->Touching();
 }
 
 void InGameCharacterInput::Apply(const ControllerInputData& data) {
@@ -56,5 +70,21 @@ void InGameCharacterInput::SetLStickNeutral() {
 }
 
 void InGameCharacterInput::ClearButtons() { Buttons.Clear(); }
+
+// On the pad, not here: the kick reaches the record with the local player's next network input.
+void InGameCharacterInput::Recoil(const RecoilParameter& p) {
+    auto* pad = AimingPad();
+    if (!pad) return;
+    pad->SetPitch(pad->Pitch() - p.upRecoilMovement);
+    pad->SetYaw(pad->Yaw() + Platform::Math::Random::Range(-p.horizontalRecoilMovement, p.horizontalRecoilMovement));
+}
+
+void InGameCharacterInput::Focus() {
+    if (auto* pad = AimingPad()) pad->Focus();
+}
+
+void InGameCharacterInput::Unfocus() {
+    if (auto* pad = AimingPad()) pad->Unfocus();
+}
 
 }  // namespace Orvik::Battle

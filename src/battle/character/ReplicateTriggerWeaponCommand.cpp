@@ -25,7 +25,8 @@ Platform::Async::Task<> ReplicateTriggerWeaponCommand::Execute() {
         co_await Context.CompositionLoadWeapon(item);
         if (token.IsCancellationRequested()) co_return;
     }
-    Context.WeaponReplicateTrigger(Position, Forward, true, ChainIndex);
+    // A load that attached nothing leaves nothing to replay the trigger on.
+    if (Context.HasWeapon()) Context.WeaponReplicateTrigger(Position, Forward, true, ChainIndex);
 }
 
 }  // namespace Orvik::Battle

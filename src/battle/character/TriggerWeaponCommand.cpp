@@ -45,7 +45,9 @@ Vector3 TriggerWeaponCommand::Direction() const {
 }
 
 Platform::Async::Task<> TriggerWeaponCommand::Execute() {
-    // A weapon must be held; the direction is worked out for a release too, but only a pull uses it.
+    // The weapon that asked may have been exchanged while the command waited.
+    if (!Context.HasWeapon()) co_return;
+    // The direction is worked out for a release too, but only a pull uses it.
     const Vector3 direction = Direction();
     if (IsTriggered)
         Context.WeaponTrigger(direction);

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -143,7 +144,7 @@ private:
     bool inputEnabled_ = true;
     ButtonActionType pressed_ = ButtonActionType::None;
     Platform::Math::Vector2 leftStick_;
-    std::map<ButtonActionType, Platform::Reactive::Subject<Unit>> pressStreams_;
+    std::array<Platform::Reactive::Subject<Unit>, 32> pressStreams_;
     InGameInputButtonsView buttons_;
     std::string mimicTargetMasterId_;
     IContextualActionTarget* contextualActionTarget_ = nullptr;

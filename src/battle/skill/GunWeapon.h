@@ -33,6 +33,7 @@ private:
     void Fire(const Vector3& position, const Vector3& forward);
 
     bool heldTrigger_ = false;
+    bool requesting_ = false;
     float coolTime_ = 0.0f;
 };
 
