@@ -116,7 +116,8 @@ public:
     void SetMovement(Battle::CharacterMovement value);
     void SetGrounded(bool value) { Grounded = value; }
     void PlayDamageFlash();
-    std::shared_ptr<CharacterBodySilhouette> ApplySilhouette(const Battle::CharacterBehaviour& from, const Platform::Math::Color& color,
+    // The material keeps the silhouette; none without a material.
+    CharacterBodySilhouette* ApplySilhouette(const Battle::CharacterBehaviour& from, const Platform::Math::Color& color,
                                              float duration);
     void DisableAllSilhouette();
     void ReplicateAnimationState(const std::string& animationStateId);
