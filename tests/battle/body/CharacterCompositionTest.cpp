@@ -28,6 +28,8 @@ using Platform::Assets::AssetReference;
 using Role = MasterData::InGameCharacterRole;
 
 // A held weapon whose hits a test can raise, and which counts the models made of each template.
+std::string CompositionBaseName(const std::string& name) { return name.substr(0, name.find('(')); }
+
 class CompositionTestWeapon : public Battle::MeleeWeapon {
 public:
     CompositionTestWeapon() = default;
@@ -45,7 +47,7 @@ public:
 protected:
     void Awake() override {
         MeleeWeapon::Awake();
-        ++Made()[gameObject()->name()];
+        ++Made()[CompositionBaseName(gameObject()->name())];
     }
 };
 
@@ -122,7 +124,7 @@ protected:
 
     std::string HeldName() const {
         auto* weapon = c.composition->Weapon();
-        return weapon ? weapon->gameObject()->name() : "(none)";
+        return weapon ? CompositionBaseName(weapon->gameObject()->name()) : "(none)";
     }
 
     TempDir assets, records;
