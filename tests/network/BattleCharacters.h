@@ -2,38 +2,17 @@
 #include <memory>
 
 #include "platform/core/GameObject.h"
-#include "src/battle/body/AbstractCharacterBody.h"
+#include "src/battle/body/SurvivorCharacterBody.h"
 #include "src/battle/body/CharacterInGameVoiceController.h"
 #include "src/battle/character/CharacterBehaviour.h"
 #include "src/battle/character/NetworkCharacter.h"
 
 namespace Orvik::Testing {
 
-// A body that does nothing: the session only hands it its visibility subject.
-class TestBody : public Battle::AbstractCharacterBody {
+class TestBody : public Battle::SurvivorCharacterBody {
 public:
-    using Vector3 = Platform::Math::Vector3;
     TestBody() = default;
-    TestBody(const TestBody& other) : AbstractCharacterBody(other) {}
-
-    void Dying() override {}
-    void Skill() override {}
-    void Pose() override {}
-    float NavMeshAgentSpeed() const override { return 0.0f; }
-    float WalkSpeed() const override { return 0.0f; }
-    bool ReadyToTriggerWeapon() const override { return true; }
-    bool InExclusiveAction() const override { return false; }
-    bool IsCurrentActionEnd() const override { return true; }
-    void UpdateFromNavMeshAgent(Platform::Navigation::NavMeshAgent&, float) override {}
-    void Move(const Battle::InGameCharacterInput&, const Vector3&, float, float) override {}
-    void MotionMove(const Battle::InGameCharacterInput&, const Vector3&, const Battle::MotionMovement&, float) override {}
-    void DoNotMove(const Battle::InGameCharacterInput&, const Vector3&, float) override {}
-    void UpdateRotation(const Battle::InGameCharacterInput&, float) override {}
-    void SetVelocity(const Vector3&) override {}
-    void AttachWeapon(Battle::AbstractWeapon&) override {}
-    void AttachMedicalKit() override {}
-    void SetMovementSpeedScale(float) override {}
-    Battle::IBasicActionAnimationController* BasicActionAnimationController() const override { return nullptr; }
+    TestBody(const TestBody& other) : SurvivorCharacterBody(other) {}
 };
 
 // A network character that counts the input ticks it fills and keeps the character from whose
