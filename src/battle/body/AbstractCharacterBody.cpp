@@ -270,13 +270,14 @@ void AbstractCharacterBody::StepDamageFlash() {
 }
 
 void AbstractCharacterBody::SetDamageFlashAmount(float amount) {
+    flashAmount_ = amount;
     if (auto* material = characterBodyMaterial.get()) material->DamageFlashAmount(amount);
 }
 
-std::shared_ptr<CharacterBodySilhouette> AbstractCharacterBody::ApplySilhouette(const Battle::CharacterBehaviour& from,
+CharacterBodySilhouette* AbstractCharacterBody::ApplySilhouette(const Battle::CharacterBehaviour& from,
                                                                 const Platform::Math::Color& color, float duration) {
     auto* material = characterBodyMaterial.get();
-    return material ? material->ApplySilhouette(&from, color, duration) : nullptr;
+    return material ? material->ApplySilhouette(&from, color, duration).get() : nullptr;
 }
 
 void AbstractCharacterBody::DisableAllSilhouette() {

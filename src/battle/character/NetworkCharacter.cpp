@@ -109,7 +109,7 @@ bool NetworkCharacter::IsInitialized() const {
 void NetworkCharacter::SetVisibilitySubject(Battle::CharacterBehaviour* subject) {
     auto* character = CharacterBehaviour();
     auto* body = character ? character->Body() : nullptr;
-    if (body && subject) body->SetVisibilitySubject(*subject);
+    if (body) body->SetVisibilitySubject(subject);
 }
 
 void NetworkCharacter::SetListenerCharacter(Battle::CharacterBehaviour* listener) {
