@@ -152,8 +152,12 @@ void AbstractCharacterBody::UpdateAttentionLevel(float deltaTime) {
     AttentionLevel += (target - AttentionLevel) * Mathf::Clamp(deltaTime * 10.0f, 0.0f, 1.0f);
 }
 
-void AbstractCharacterBody::SetVisibilitySubject(const Battle::CharacterBehaviour& from) {
-    visibilitySubject = VisibilitySubject{from.CharacterRole, from.FootprintVisibleTime()};
+void AbstractCharacterBody::SetVisibilitySubject(const Battle::CharacterBehaviour* from) {
+    if (!from) {
+        visibilitySubject.reset();
+        return;
+    }
+    visibilitySubject = VisibilitySubject{from->CharacterRole, from->FootprintVisibleTime()};
 }
 
 void AbstractCharacterBody::UpdateVisibility() {
@@ -266,13 +270,14 @@ void AbstractCharacterBody::StepDamageFlash() {
 }
 
 void AbstractCharacterBody::SetDamageFlashAmount(float amount) {
+    flashAmount_ = amount;
     if (auto* material = characterBodyMaterial.get()) material->DamageFlashAmount(amount);
 }
 
-std::shared_ptr<CharacterBodySilhouette> AbstractCharacterBody::ApplySilhouette(const Battle::CharacterBehaviour& from,
+CharacterBodySilhouette* AbstractCharacterBody::ApplySilhouette(const Battle::CharacterBehaviour& from,
                                                                 const Platform::Math::Color& color, float duration) {
     auto* material = characterBodyMaterial.get();
-    return material ? material->ApplySilhouette(&from, color, duration) : nullptr;
+    return material ? material->ApplySilhouette(&from, color, duration).get() : nullptr;
 }
 
 void AbstractCharacterBody::DisableAllSilhouette() {

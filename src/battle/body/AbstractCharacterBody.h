@@ -111,11 +111,13 @@ public:
 
     void Show();
     void Hide();
-    void SetVisibilitySubject(const Battle::CharacterBehaviour& from);
+    // From the local player's character; none leaves the body as it shows.
+    void SetVisibilitySubject(const Battle::CharacterBehaviour* from);
     void SetMovement(Battle::CharacterMovement value);
     void SetGrounded(bool value) { Grounded = value; }
     void PlayDamageFlash();
-    std::shared_ptr<CharacterBodySilhouette> ApplySilhouette(const Battle::CharacterBehaviour& from, const Platform::Math::Color& color,
+    // The material keeps the silhouette; none without a material.
+    CharacterBodySilhouette* ApplySilhouette(const Battle::CharacterBehaviour& from, const Platform::Math::Color& color,
                                              float duration);
     void DisableAllSilhouette();
     void ReplicateAnimationState(const std::string& animationStateId);
@@ -158,6 +160,8 @@ public:
     ICharacterAnimationController* CharacterAnimationController() const { return characterAnimationController; }
     AbstractWeapon* CurrentWeaponModel() const;
     const std::optional<VisibilitySubject>& CurrentVisibilitySubject() const { return visibilitySubject; }
+    // The damage-flash strength last handed to the material.
+    float DamageFlashValue() const { return flashAmount_; }
     void UpdateAttentionLevel(float deltaTime);
     void UpdateVisibility();
 
@@ -206,6 +210,7 @@ private:
     void SetDamageFlashAmount(float amount);
 
     bool flashing_ = false;
+    float flashAmount_ = 0.0f;
     float flashStartedAt_ = 0.0f;
 
     Platform::Reactive::CompositeDisposable subscriptions_;

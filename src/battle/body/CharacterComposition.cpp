@@ -157,6 +157,10 @@ void CharacterComposition::SetDefaultWeapon(std::shared_ptr<const MasterData::We
     LoadDefaultWeapon().Forget();
 }
 
+void CharacterComposition::SetDefaultWeapon(const MasterData::WeaponMasterData& masterData) {
+    SetDefaultWeapon(std::make_shared<const MasterData::WeaponMasterData>(masterData));
+}
+
 Task<> CharacterComposition::LoadDefaultWeapon() {
     if (!defaultWeapon_) {
         UnLoadWeapon(Weapon(), ScopeUI());

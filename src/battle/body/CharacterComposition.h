@@ -56,6 +56,8 @@ public:
     Platform::Async::Task<> LoadWeapon(std::shared_ptr<InGameWeaponItem> weaponItem);
     Platform::Async::Task<> LoadMedicalKit(std::shared_ptr<InGameMedicalKitItem> medicalKitItem);
     void SetDefaultWeapon(std::shared_ptr<const MasterData::WeaponMasterData> masterData);
+    // The same from a record the caller keeps; the item holds its own copy.
+    void SetDefaultWeapon(const MasterData::WeaponMasterData& masterData);
 
     void Attach(Battle::CharacterBehaviour& character);
     bool AimingRequired() const;

@@ -21,8 +21,9 @@ void PossessionableCharacterAnimationController::SwitchAnimationController(bool 
     AbstractCharacterAnimationController* on = isPossessed ? possession : normal;
     AbstractCharacterAnimationController* off = isPossessed ? normal : possession;
     if (on) on->SetEnabled(true);
-    if (off) off->SetEnabled(false);
+    // Followed before the other one goes quiet, so the Id it drops on disabling is never heard.
     current.SetValue(on);
+    if (off) off->SetEnabled(false);
 }
 
 // Reads of a front without an active controller answer as an idle controller would.

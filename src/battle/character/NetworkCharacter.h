@@ -11,9 +11,12 @@
 #include "platform/realtime/NetworkInput.h"
 #include "platform/realtime/Networked.h"
 #include "src/battle/character/CharacterBehaviour.h"
+#include "src/battle/hud/ControllerInputData.h"
 #include "src/network/AbstractNetworkCharacter.h"
 
 namespace Orvik::Battle {
+
+class InGameInputView;
 
 // The network face of a battle character: whether a player steers it, when this peer's local
 // control of it starts, and this peer's input for it. On starting it registers with the battle
@@ -40,6 +43,9 @@ public:
     Platform::Reactive::Observable<Platform::Reactive::Unit> OnLocalControlActive() const override { return onLocalControlActive_; }
     // Fills this peer's input of the tick for the character it controls.
     void OnInput(Platform::Realtime::NetworkInput& input) override;
+    // The tick's record of the character: the controls from the input view (none without one; the
+    // aim and movement mode then stay those of the character's record) and the character's pose.
+    static ControllerInputData PackInput(const Battle::CharacterBehaviour& character, const InGameInputView* view);
     void SetBot(bool value) override { IsBot = value; }
     Platform::Assets::AssetReference DefaultCamera() const override { return defaultCamera; }
 
@@ -57,6 +63,7 @@ protected:
 
 private:
     void CheckLocalControl();
+    void ApplyInput();
 
     Platform::Reactive::Subject<Platform::Reactive::Unit> onLocalControlActive_;
     bool localControl_ = false;

@@ -93,8 +93,8 @@ bool GameEnvironment::Visible(const CharacterBehaviour* from, const CharacterBeh
     auto* fromEye = from->Eye();
     auto* toEye = to->Eye();
     if (!fov || !fromEye || !toEye) return false;
-    if (!ignoreFov && !fov->InAngle(fromEye, toEye)) return false;
-    return fov->InRange(fromEye, toEye) && !to->IsStealth() && Visible(from, toEye, ignoreFov);
+    if (!ignoreFov && !fov->InAngle(*fromEye, *toEye)) return false;
+    return fov->InRange(*fromEye, *toEye) && !to->IsStealth() && Visible(from, toEye, ignoreFov);
 }
 
 bool GameEnvironment::Visible(const CharacterBehaviour* from, const Platform::Core::Transform* to,

@@ -19,18 +19,26 @@ struct AnimationRigState {
     bool loop = true;
 };
 
+inline std::shared_ptr<Platform::Animation::AnimationClip> MakeRigClip(const std::string& name, float length, bool loop) {
+    auto clip = std::make_shared<Platform::Animation::AnimationClip>();
+    clip->name = name;
+    clip->length = length;
+    clip->loop = loop;
+    return clip;
+}
+
 inline std::shared_ptr<Platform::Animation::AnimatorController> MakeRigController(const std::vector<AnimationRigState>& states,
                                                                                  bool withStaggerLayer = false) {
     using namespace Platform::Animation;
     auto controller = std::make_shared<AnimatorController>();
     controller->parameters.push_back({"SpeedMultiplier", AnimatorControllerParameterType::Float, 1.0f});
     for (const auto& state : states)
-        controller->states.emplace_back(state.name, std::make_shared<AnimationClip>(AnimationClip{state.name, state.length, state.loop}),
+        controller->states.emplace_back(state.name, MakeRigClip(state.name, state.length, state.loop),
                                         1.0f, "SpeedMultiplier");
     if (withStaggerLayer)
         controller->layers.emplace_back("Stagger", 0.0f,
                                         std::vector<AnimatorController::State>{
-                                            {"LightStagger", std::make_shared<AnimationClip>(AnimationClip{"LightStagger", 0.5f, true})}});
+                                            {"LightStagger", MakeRigClip("LightStagger", 0.5f, true)}});
     return controller;
 }
 

@@ -18,6 +18,7 @@
 #include "src/battle/body/SurvivorCharacterBody.h"
 #include "src/battle/character/CharacterBehaviour.h"
 #include "src/battle/character/InGameCharacterInput.h"
+#include "src/battle/character/PhysicsAttributeType.h"
 #include "src/battle/character/SimplePhysicsAttribute.h"
 #include "tests/testing/EngineFixture.h"
 
