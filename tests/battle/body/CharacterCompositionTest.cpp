@@ -194,7 +194,14 @@ TEST_F(CharacterCompositionTest, AReplacedBrainIsDestroyedAndItsThinkingCarriesO
     first->StartThinking();
     ASSERT_TRUE(RunUntil([&] { return first->Thinking(); }, 30));
     Platform::Core::Ref<GameObject> old = first->gameObject();
-    Await(c.composition->LoadBrain(brain.GetRuntimeKey()));
+    auto* oldObject = first->gameObject();
+    auto replace = c.composition->LoadBrain(brain.GetRuntimeKey());
+    // Still within the frame of the replacement, before the object is freed: the loader has let go
+    // of its handle, so the content layer no longer tracks the old brain.
+    bool stillTracked = true;
+    replace.OnCompleted([&] { stillTracked = Platform::Assets::Addressables::ReleaseInstance(oldObject); });
+    Await(replace);
+    EXPECT_FALSE(stillTracked) << "destroyed through the loader";
     auto* second = c.composition->Brain();
     ASSERT_NE(second, first);
     RunFrames(2);
