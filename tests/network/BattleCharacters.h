@@ -15,15 +15,18 @@ public:
     TestBody(const TestBody& other) : SurvivorCharacterBody(other) {}
 };
 
-// A network character that counts the input ticks it is asked to fill and keeps the character from
-// whose side the session last had its body shown.
+// A network character that counts the input ticks it fills and keeps the character from whose
+// side the session last had its body shown.
 class CountingCharacter : public Battle::NetworkCharacter {
 public:
     CountingCharacter() = default;
     CountingCharacter(const CountingCharacter& other) : NetworkCharacter(other) {}
     int inputs = 0;
     Battle::CharacterBehaviour* visibilitySubject = nullptr;
-    void OnInput(Platform::Realtime::NetworkInput&) override { ++inputs; }
+    void OnInput(Platform::Realtime::NetworkInput& input) override {
+        ++inputs;
+        NetworkCharacter::OnInput(input);
+    }
     void SetVisibilitySubject(Battle::CharacterBehaviour* subject) override {
         visibilitySubject = subject;
         NetworkCharacter::SetVisibilitySubject(subject);

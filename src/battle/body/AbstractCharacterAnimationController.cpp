@@ -87,7 +87,8 @@ void AbstractCharacterAnimationController::StartAction(ActionPtr action, bool ke
     currentAnimatorState = state;
     SetIsBreathEnabled(action->IsPlayBreathVoice);
 
-    if (AnimatorActive() && !state.empty()) {
+    // An animator without a controller yet (its set still loading) has nothing to play.
+    if (AnimatorActive() && !state.empty() && animator->runtimeAnimatorController) {
         const int hash = Animator::StringToHash(state);
         bool known = false;
         for (int layer = 0; layer < animator->layerCount() && !known; ++layer) known = animator->HasState(layer, hash);

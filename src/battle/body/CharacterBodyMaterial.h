@@ -14,6 +14,7 @@
 #include "src/battle/body/CharacterBodyMaterialDissolve.h"
 #include "src/battle/body/CharacterBodySilhouette.h"
 #include "src/battle/body/CharacterBodySilhouetteCollection.h"
+#include "src/battle/world/IHighlightable.h"
 
 namespace Platform::Core {
 class Transform;
@@ -27,7 +28,7 @@ class CharacterFaceControl;
 // How a body's model is drawn: fades, transparency, damage flash, tint, dissolve, highlight and
 // timed silhouettes, all through property blocks so the material assets never change in play.
 // Each renderer has its own block: a shared one would hand every renderer the colour written last.
-class CharacterBodyMaterial : public Platform::Core::Behaviour {
+class CharacterBodyMaterial : public Platform::Core::Behaviour, public IHighlightable {
 public:
     using InhaleKeywords = CharacterBodyMaterialInhaleKeywords;
     using Color = Platform::Math::Color;
@@ -67,8 +68,8 @@ public:
     void SetMaterialColor(const Color& color);
     void ResetMaterialColor();
 
-    void EnableHighlight(bool value);
-    Platform::Core::Transform* GetTransform() const;
+    void EnableHighlight(bool value) override;
+    Platform::Core::Transform* GetTransform() const override;
 
     void RemapReferences(const Platform::Core::CloneMap& map) override;
 

@@ -2,7 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
-#include "platform/render/Renderer.h"
+#include "platform/render/MeshRenderer.h"
 #include "src/battle/character/CharacterBehaviour.h"
 #include "src/battle/skill/InGameWeaponItem.h"
 
@@ -40,14 +40,14 @@ void AbstractWeapon::SetOwner(CharacterBehaviour* character) { owner_ = characte
 void AbstractWeapon::ShowWeaponModel() {
     if (weaponVisible_) return;
     weaponVisible_ = true;
-    for (auto* renderer : gameObject()->GetComponentsInChildren<Platform::Render::Renderer>(true))
+    for (auto* renderer : gameObject()->GetComponentsInChildren<Platform::Render::MeshRenderer>(true))
         renderer->SetEnabled(true);
 }
 
 void AbstractWeapon::HideWeaponModel() {
     if (!weaponVisible_) return;
     weaponVisible_ = false;
-    for (auto* renderer : gameObject()->GetComponentsInChildren<Platform::Render::Renderer>(true))
+    for (auto* renderer : gameObject()->GetComponentsInChildren<Platform::Render::MeshRenderer>(true))
         renderer->SetEnabled(false);
 }
 

@@ -12,6 +12,7 @@
 #include "platform/assets/Addressables.h"
 #include "platform/core/GameObject.h"
 #include "src/battle/body/SurvivorAnimationController.h"
+#include "src/battle/body/SurvivorAnimationControllerTemplate.h"
 #include "tests/battle/animation/AnimationTestRig.h"
 #include "tests/testing/EngineFixture.h"
 
@@ -345,6 +346,45 @@ TEST_F(SurvivorAnimControllerTest, WithNothingAskedLoadingEndsOnTheSetOfNone) {
     survivor->Idle(CharacterMovement::Walk);
     RunFrames(1);
     EXPECT_EQ(rig->animator->GetCurrentAnimatorClipInfo(0)[0].clip->name, "NoneIdle");
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped survivor: its authored actions against the shipped controller and override sets.
+class SurvivorShippedAnimationTest : public Orvik::Testing::EngineFixture {};
+
+TEST_F(SurvivorShippedAnimationTest, EveryAuthoredStateIsInTheShippedControllerAndTheSetsLoad) {
+    Platform::Assets::AddressablesSettings settings;
+    settings.assetsRoot = std::string(ORVIK_SOURCE_DIR) + "/assets";
+    settings.cacheDirectory = dataDir + "/cache";
+    Platform::Assets::Addressables::Configure(settings);
+    Platform::Animation::AnimationAssets::EnsureRegistered();
+    Orvik::Testing::AnimationRig rig(Platform::Animation::AnimationAssets::LoadController("Assets/Orvik/Animation/Survivor.controller"));
+    auto* survivor = rig.root->AddComponent<SurvivorAnimationController>();
+    rig.Wire(*survivor);
+    Orvik::Battle::SurvivorAnimationControllerTemplate::Author(*survivor);
+    rig.root->SetActive(true);
+
+    auto has = [&](const std::string& state) {
+        return rig.animator->HasState(0, Platform::Animation::Animator::StringToHash(state));
+    };
+    for (const auto& action : survivor->Actions()) {
+        ASSERT_TRUE(action);
+        EXPECT_TRUE(has(action->State)) << action->Id;
+        EXPECT_TRUE(has(action->AimIKState)) << action->Id;
+    }
+    for (const auto* composite : {&survivor->aimingWalkActions, &survivor->aimingRunActions})
+        for (const auto& action : {composite->Forward(), composite->Back(), composite->Left(), composite->Right()})
+            EXPECT_TRUE(has(action->State)) << action->Id;
+    EXPECT_GE(rig.animator->GetLayerIndex(survivor->lightStaggerAnimationLayerName), 1);
+
+    ASSERT_TRUE(RunUntil([&] { return survivor->OverrideSetsLoaded(); }, 60));
+    survivor->SwitchAnimationController(SurvivorMotionType::Rifle);
+    survivor->Idle(CharacterMovement::Walk);
+    RunFrames(1);
+    EXPECT_EQ(rig.animator->GetCurrentAnimatorClipInfo(0)[0].clip->name, "RifleIdle");
 }
 
 }  // namespace

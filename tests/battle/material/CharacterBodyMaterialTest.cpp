@@ -10,6 +10,7 @@
 #include "platform/math/Vector4.h"
 #include "src/battle/body/CharacterBodyMaterial.h"
 #include "src/battle/body/CharacterFaceControl.h"
+#include "src/battle/world/GameEnvironment.h"
 #include "src/settings/GameSetting.h"
 #include "tests/battle/material/CharacterBodyMaterialFixture.h"
 
@@ -238,6 +239,17 @@ TEST_F(CharacterBodyMaterialTest, ACopiedBodyLinksToItsOwnCopies) {
     EXPECT_NE(copiedWeapon, weapon);
     EXPECT_EQ(copiedWeapon->gameObject()->transform()->parent(), copy->transform());
     EXPECT_EQ(copy->emissionColor, Color(1.0f, 0.0f, 0.0f, 1.0f));
+}
+
+TEST_F(CharacterBodyMaterialTest, ABodyIsHighlightableOnTheStageWhileItLives) {
+    auto* environment = GameObject::Create("Environment")->AddComponent<GameEnvironment>();
+    auto* body = CreateBody();
+    RunFrames(1);
+    ASSERT_EQ(environment->Highlightables().size(), 1u);
+    EXPECT_EQ(environment->Highlightables().front()->GetTransform(), body->transform());
+    Platform::Core::Object::Destroy(body->gameObject());
+    RunFrames(1);
+    EXPECT_TRUE(environment->Highlightables().empty());
 }
 
 }  // namespace

@@ -120,6 +120,27 @@ TEST_F(StatesCommandsTest, ThreeQuickWeaponLoadsThroughTheQueueEndOnTheLast) {
     EXPECT_EQ(character->currentItemId, "c");
 }
 
+// A trigger's motion waits for the weapon change before it, and its stop comes after it.
+TEST_F(StatesCommandsTest, CommandsOfOneFrameRunInArrivalOrderBehindALoad) {
+    CharacterCommandLoop::Queue queue;
+    WeaponTriggerParameter swing;
+    swing.OverrideMotion = true;
+    swing.AnimationType = WeaponAnimationType::Melee;
+    swing.ChainIndex = 1;
+    queue.push_back(std::make_shared<LoadWeaponCommand>(*character, character->WeaponItem("axe", std::make_shared<WeaponMasterData>())));
+    queue.push_back(std::make_shared<PlayAttackMotionCommand>(*character, swing));
+    queue.push_back(std::make_shared<StopAttackMotionCommand>(*character));
+    CharacterCommandLoop::Run([] { return true; }, queue).Forget();
+    RunFrames(1);
+    EXPECT_TRUE(character->melees.empty());
+    EXPECT_EQ(character->meleeEnds, 1);
+    EXPECT_TRUE(RunUntil([&] { return queue.empty(); }, 30));
+    EXPECT_EQ(character->currentItemId, "axe");
+    EXPECT_EQ(character->melees, std::vector{1});
+    EXPECT_EQ(character->meleeEnds, 2);
+    EXPECT_FALSE(character->isAttacking);
+}
+
 TEST_F(StatesCommandsTest, AttackMotionsByAnimationType) {
     struct Case {
         bool overrideMotion;
