@@ -7,6 +7,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"
 #include "src/battle/body/AbstractCharacterAnimationController.h"
+#include "src/battle/skill/MedicalKit.h"
 #include "tests/battle/animation/AnimationTestRig.h"
 #include "tests/testing/EngineFixture.h"
 
@@ -269,6 +270,26 @@ TEST_F(BaseAnimControllerTest, DisablingForgetsTheCurrentActionButKeepsTheWaitin
     controller->SetEnabled(true);
     EXPECT_TRUE(rig->animator->enabled());
     EXPECT_EQ(published.back(), "");
+}
+
+TEST_F(BaseAnimControllerTest, TheHeldWeaponShowsOrHidesWithEachActionStarted) {
+    auto* kit = Platform::Core::GameObject::Create("Kit")->AddComponent<Orvik::Battle::MedicalKit>();
+    controller->SetWeapon(kit);
+    auto hiding = RigAction("Attack", 10);
+    hiding->HideWeapon = true;
+    controller->StartAction(hiding, true);
+    EXPECT_FALSE(kit->WeaponVisible());
+    // Only swapping the record leaves the weapon as it was.
+    auto swapped = std::make_shared<CharacterAnimationAction>(*hiding);
+    swapped->HideWeapon = false;
+    controller->StartAction(swapped, true);
+    EXPECT_FALSE(kit->WeaponVisible());
+    controller->StartAction(shot, true);
+    EXPECT_TRUE(kit->WeaponVisible());
+    // Without a weapon the step is skipped.
+    controller->SetWeapon(nullptr);
+    controller->StartAction(hiding, true);
+    EXPECT_TRUE(kit->WeaponVisible());
 }
 
 }  // namespace
