@@ -223,12 +223,16 @@ TEST_F(BaseAnimControllerTest, FadingFromAPlainStateTheAimWeightRisesWithTheBlen
         EXPECT_NEAR(controller->AimIKWeight(), share, 1e-4);
         EXPECT_FALSE(controller->IsReadyToAction()) << "not ready while the weight is below 1";
         if (controller->AimIKWeight() > before) ++rising;
+        // Below full weight the solver aims along the body's forward, seen from the aimed bone.
+        const auto forward = rig->hand->InverseTransformDirection(rig->root->transform()->forward());
+        EXPECT_NEAR((rig->aimIK->solver.axis - forward).magnitude(), 0.0f, 1e-4);
         before = controller->AimIKWeight();
     }
     EXPECT_GE(rising, 5);
     RunFrames(1);
     EXPECT_EQ(controller->AimIKWeight(), 1.0f);
     EXPECT_TRUE(controller->IsReadyToAction());
+    EXPECT_EQ(rig->aimIK->solver.axis, Platform::Math::Vector3(0, 1, 0));
 }
 
 TEST_F(BaseAnimControllerTest, SpeedAndReverseGoThroughTheSpeedMultiplier) {
