@@ -107,6 +107,22 @@ TEST_F(CharacterBehaviourInitializeTest, InitializationTakesTheRecordLoadsTheBra
     EXPECT_TRUE(environment->characters().empty()) << "a destroyed character leaves the stage";
 }
 
+TEST_F(CharacterBehaviourInitializeTest, ReplicatedPoseReachesTheBodyOnlyOnceInitialised) {
+    auto* body = dynamic_cast<Battle::SurvivorCharacterBody*>(character->Body());
+    ASSERT_NE(body, nullptr);
+    character->ReplicateGrounded(true);
+    character->ReplicateVelocity({1, 0, 2});
+    EXPECT_FALSE(body->Grounded) << "dropped before initialisation";
+    EXPECT_EQ(body->Velocity, Platform::Math::Vector3());
+    Battle::CharacterInitializationParameter parameter;
+    parameter.BrainAssetRuntimeKey = kInitializeBrainAddress;
+    Await(character->Initialize(parameter));
+    character->ReplicateGrounded(true);
+    character->ReplicateVelocity({1, 0, 2});
+    EXPECT_TRUE(body->Grounded);
+    EXPECT_EQ(body->Velocity, Platform::Math::Vector3(1, 0, 2));
+}
+
 TEST_F(CharacterBehaviourInitializeTest, AFailedLoadLeavesTheCharacterUninitialised) {
     Battle::CharacterInitializationParameter parameter;
     parameter.MaxHp = 10;
