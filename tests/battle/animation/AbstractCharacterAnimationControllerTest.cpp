@@ -7,6 +7,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"
 #include "src/battle/body/AbstractCharacterAnimationController.h"
+#include "src/battle/skill/MedicalKit.h"
 #include "tests/battle/animation/AnimationTestRig.h"
 #include "tests/testing/EngineFixture.h"
 
@@ -222,12 +223,16 @@ TEST_F(BaseAnimControllerTest, FadingFromAPlainStateTheAimWeightRisesWithTheBlen
         EXPECT_NEAR(controller->AimIKWeight(), share, 1e-4);
         EXPECT_FALSE(controller->IsReadyToAction()) << "not ready while the weight is below 1";
         if (controller->AimIKWeight() > before) ++rising;
+        // Below full weight the solver aims along the body's forward, seen from the aimed bone.
+        const auto forward = rig->hand->InverseTransformDirection(rig->root->transform()->forward());
+        EXPECT_NEAR((rig->aimIK->solver.axis - forward).magnitude(), 0.0f, 1e-4);
         before = controller->AimIKWeight();
     }
     EXPECT_GE(rising, 5);
     RunFrames(1);
     EXPECT_EQ(controller->AimIKWeight(), 1.0f);
     EXPECT_TRUE(controller->IsReadyToAction());
+    EXPECT_EQ(rig->aimIK->solver.axis, Platform::Math::Vector3(0, 1, 0));
 }
 
 TEST_F(BaseAnimControllerTest, SpeedAndReverseGoThroughTheSpeedMultiplier) {
@@ -269,6 +274,26 @@ TEST_F(BaseAnimControllerTest, DisablingForgetsTheCurrentActionButKeepsTheWaitin
     controller->SetEnabled(true);
     EXPECT_TRUE(rig->animator->enabled());
     EXPECT_EQ(published.back(), "");
+}
+
+TEST_F(BaseAnimControllerTest, TheHeldWeaponShowsOrHidesWithEachActionStarted) {
+    auto* kit = Platform::Core::GameObject::Create("Kit")->AddComponent<Orvik::Battle::MedicalKit>();
+    controller->SetWeapon(kit);
+    auto hiding = RigAction("Attack", 10);
+    hiding->HideWeapon = true;
+    controller->StartAction(hiding, true);
+    EXPECT_FALSE(kit->WeaponVisible());
+    // Only swapping the record leaves the weapon as it was.
+    auto swapped = std::make_shared<CharacterAnimationAction>(*hiding);
+    swapped->HideWeapon = false;
+    controller->StartAction(swapped, true);
+    EXPECT_FALSE(kit->WeaponVisible());
+    controller->StartAction(shot, true);
+    EXPECT_TRUE(kit->WeaponVisible());
+    // Without a weapon the step is skipped.
+    controller->SetWeapon(nullptr);
+    controller->StartAction(hiding, true);
+    EXPECT_TRUE(kit->WeaponVisible());
 }
 
 }  // namespace

@@ -387,4 +387,18 @@ TEST_F(SurvivorShippedAnimationTest, EveryAuthoredStateIsInTheShippedControllerA
     EXPECT_EQ(rig.animator->GetCurrentAnimatorClipInfo(0)[0].clip->name, "RifleIdle");
 }
 
+TEST_F(SurvivorShippedAnimationTest, ACopiedBodyHasRecordsOfItsOwn) {
+    auto* model = Platform::Core::GameObject::Create("Template");
+    model->SetActive(false);
+    auto* original = model->AddComponent<SurvivorAnimationController>();
+    Orvik::Battle::SurvivorAnimationControllerTemplate::Author(*original);
+    auto* copy = Platform::Core::Instantiate(model)->GetComponent<SurvivorAnimationController>();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy->shotAction, original->shotAction);
+    EXPECT_EQ(copy->shotAction->Id, "Shot");
+    EXPECT_EQ(copy->aimingRunActions.Id, "AimRun");
+    EXPECT_EQ(copy->rifleControllerAsset, original->rifleControllerAsset);
+}
+
 }  // namespace
+
