@@ -2,17 +2,17 @@
 #include <memory>
 
 #include "platform/core/GameObject.h"
-#include "src/battle/body/AbstractCharacterBody.h"
+#include "src/battle/body/SurvivorCharacterBody.h"
 #include "src/battle/body/CharacterInGameVoiceController.h"
 #include "src/battle/character/CharacterBehaviour.h"
 #include "src/battle/character/NetworkCharacter.h"
 
 namespace Orvik::Testing {
 
-class TestBody : public Battle::AbstractCharacterBody {
+class TestBody : public Battle::SurvivorCharacterBody {
 public:
     TestBody() = default;
-    TestBody(const TestBody& other) : AbstractCharacterBody(other) {}
+    TestBody(const TestBody& other) : SurvivorCharacterBody(other) {}
 };
 
 // A network character that counts the input ticks it fills and keeps the character from whose

@@ -19,13 +19,13 @@ using Platform::Math::Vector3;
 
 bool CharacterInputNear(const Vector3& a, const Vector3& b) { return (a - b).magnitude() < 0.01f; }
 
-// A host and one client; the host spawns a character for the client to steer.
+// A host and two clients; the host spawns a character for the first client to steer.
 class CharacterInputTest : public NetworkFixture {
 protected:
     void SetUp() override {
         Platform::Assets::TemplateRegistry::Register(TestCharacter::Address, TestCharacter::Template);
         NetworkFixture::SetUp();
-        peers = StartRoom("room-character-input", 1);
+        peers = StartRoom("room-character-input", 2);
         auto original = Platform::Assets::TemplateRegistry::Find(TestCharacter::Address)();
         auto* object = peers[0].network->Runner()->Spawn(original->GetComponent<Platform::Realtime::NetworkObject>(), {}, {});
         hostCopy = object->GetComponent<NetworkCharacter>();
@@ -34,7 +34,9 @@ protected:
         ASSERT_TRUE(RunUntil([&] {
             auto* found = peers[1].network->Runner()->FindObject(id);
             clientCopy = found ? found->GetComponent<NetworkCharacter>() : nullptr;
-            return clientCopy && clientCopy->HasStarted();
+            auto* seen = peers[2].network->Runner()->FindObject(id);
+            otherCopy = seen ? seen->GetComponent<NetworkCharacter>() : nullptr;
+            return clientCopy && clientCopy->HasStarted() && otherCopy && otherCopy->HasStarted();
         }));
     }
     void TearDown() override {
@@ -45,6 +47,7 @@ protected:
     std::vector<MatchPeer> peers;
     NetworkCharacter* hostCopy = nullptr;
     NetworkCharacter* clientCopy = nullptr;
+    NetworkCharacter* otherCopy = nullptr;
 };
 
 TEST_F(CharacterInputTest, TheHostPublishesTheBotsPoseAndThenTheSteeringClientsReport) {
@@ -62,6 +65,9 @@ TEST_F(CharacterInputTest, TheHostPublishesTheBotsPoseAndThenTheSteeringClientsR
     EXPECT_TRUE(CharacterInputNear(hostCopy->transform()->position(), {2.0f, 0.0f, 1.0f}));
     EXPECT_TRUE(clientCopy->CharacterBehaviour()->HasInput());
     EXPECT_FALSE(hostCopy->CharacterBehaviour()->HasInput()) << "the host does not steer a remote player's character";
+    // A peer that neither steers nor hosts only follows the host.
+    EXPECT_FALSE(otherCopy->CharacterBehaviour()->HasInput());
+    ASSERT_TRUE(RunUntil([&] { return CharacterInputNear(otherCopy->Position.Get(), {-4.0f, 0.5f, 6.0f}); }));
 }
 
 }  // namespace

@@ -54,6 +54,9 @@ class TestTarget : public Platform::Core::Behaviour, public Battle::IContextualA
 public:
     Platform::Core::Ref<Platform::Core::GameObject> root;
     Platform::Core::GameObject* ObjectRoot() const override { return root.get(); }
+    std::string ActionName() const override { return "Test"; }
+    Platform::Core::Transform* GetPivotTransform() const override { return transform(); }
+    bool CanInteract(const Battle::CharacterBehaviour*) const override { return true; }
 };
 
 class ServerTest : public NetworkFixture {

@@ -558,7 +558,7 @@ Platform::Async::Task<> CharacterBehaviour::Initialize(const CharacterInitializa
     if (!*alive) co_return;
     if (arg.DefaultWeapon) {
         CurrentWeapon = arg.DefaultWeapon;
-        composition->SetDefaultWeapon(*arg.DefaultWeapon);
+        composition->SetDefaultWeapon(arg.DefaultWeapon);
         DefaultWeapon = CreateNewWeapon(arg.DefaultWeapon);
     }
     co_await composition->LoadBrain(Platform::Assets::RuntimeKey(arg.BrainAssetRuntimeKey));

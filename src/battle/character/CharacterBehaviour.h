@@ -252,7 +252,7 @@ public:
     void Alert();
     void SuspendControl() { ControlSuspended = true; }
     void ResumeControl() { ControlSuspended = false; }
-    CharacterBodySilhouette* ApplySilhouette(CharacterBehaviour* from, const Color& color, float time);
+    std::shared_ptr<CharacterBodySilhouette> ApplySilhouette(CharacterBehaviour* from, const Color& color, float time);
     void VocalizeFoundedEnemy(CharacterBehaviour* from);
     void DisableAllSilhouette();
     void DetectedBySensing(float time);

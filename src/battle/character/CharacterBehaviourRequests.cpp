@@ -116,7 +116,7 @@ void CharacterBehaviour::Alert() { onAlert.OnNext(Unit{}); }
 
 // ---- perception, silhouettes and stealth --------------------------------------------------------
 
-CharacterBodySilhouette* CharacterBehaviour::ApplySilhouette(CharacterBehaviour* from, const Color& color, float time) {
+std::shared_ptr<CharacterBodySilhouette> CharacterBehaviour::ApplySilhouette(CharacterBehaviour* from, const Color& color, float time) {
     if (IsSurvivor() && from && !from->IsSurvivor()) VocalizeFoundedEnemy(from);
     auto* body = Body();
     if (!body || !from) return nullptr;

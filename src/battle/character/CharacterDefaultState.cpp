@@ -25,6 +25,8 @@ Platform::Async::Task<> CharacterDefaultState::StartSequence(Platform::Async::Ca
     } else if (Context.Movement() == CharacterMovement::Dying) {
         // Getting back up after a revival: no input until the get-up action has ended.
         if (Context.BodyGetUp()) {
+            // Checked from the next frame on: the body reports the get-up as its action only then.
+            co_await Platform::Async::NextFrame(token);
             auto* context = &Context;
             auto getUp = Platform::Async::WaitUntil([context] { return context->BodyIsCurrentActionEnd(); }, token);
             co_await getUp;

@@ -30,6 +30,13 @@ public:
     bool InAngle(const Platform::Core::Transform& eye, const Platform::Core::Transform& target) const;
     bool InRange(const Platform::Core::Transform& eye, const Platform::Core::Transform& target) const;
     bool InRange(const Platform::Core::Transform& eye, const Platform::Core::Transform& target, float boost) const;
+    // The same for transforms that may be absent: false when either is.
+    bool InAngle(const Platform::Core::Transform* eye, const Platform::Core::Transform* target) const {
+        return eye && target && InAngle(*eye, *target);
+    }
+    bool InRange(const Platform::Core::Transform* eye, const Platform::Core::Transform* target) const {
+        return eye && target && InRange(*eye, *target);
+    }
     // The colliders on the mask within the unboosted range around the eye and inside its angle.
     // The result is a view of the reused buffer: copy it before the next query of this view.
     std::vector<Platform::Physics::Collider*> Overlapped(const Platform::Core::Transform& eye, int layerMask);

@@ -2,7 +2,7 @@
 
 namespace Orvik::Battle {
 
-void ICharacterCommandContext::RecordHeldModel() {
+void ICharacterCommandContext::RecordHeldModel(const std::string& loadedKitItemId) {
     HeldModel held = CompositionHeldModel();
     switch (held.Kind) {
     case HeldModelKind::None: return;
@@ -17,7 +17,7 @@ void ICharacterCommandContext::RecordHeldModel() {
     case HeldModelKind::MedicalKit:
         // A character holding a medical kit counts as holding its default weapon.
         SetCurrentWeaponMasterData(DefaultWeaponMasterData());
-        SetCurrentItemId(held.ItemId);
+        SetCurrentItemId(loadedKitItemId.empty() ? held.ItemId : loadedKitItemId);
         return;
     }
 }

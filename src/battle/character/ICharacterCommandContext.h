@@ -27,7 +27,7 @@ struct HeldModel {
     HeldModelKind Kind = HeldModelKind::None;
     // The weapon item's master data (Weapon only).
     std::shared_ptr<const MasterData::WeaponMasterData> WeaponMasterData;
-    // The weapon or kit item's id; empty for the default weapon.
+    // The weapon item's id (the kit's, where the character knows it); empty for the default weapon.
     std::string ItemId;
 };
 
@@ -56,8 +56,9 @@ public:
 
     // Records the composition's held model as the current weapon and item: a load whose job the
     // composition dropped for a newer one still leaves the triggers carrying the held weapon's id.
-    // With nothing held the record stays as it was.
-    void RecordHeldModel();
+    // With nothing held the record stays as it was. A kit load names its own kit, which the held
+    // model cannot tell apart from the one held before.
+    void RecordHeldModel(const std::string& loadedKitItemId = {});
 
     // ---- the character ----
     // Cancelled when the character goes; commands that wait stop with it.

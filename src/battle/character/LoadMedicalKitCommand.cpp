@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "src/battle/character/ICharacterCommandContext.h"
+#include "src/battle/skill/InGameMedicalKitItem.h"
 
 namespace Orvik::Battle {
 
@@ -15,7 +16,7 @@ Platform::Async::Task<> LoadMedicalKitCommand::Execute() {
     // Neither the melee nor the attack motion flag is touched by a kit.
     co_await Context.CompositionLoadMedicalKit(MedicalKitItem);
     if (token.IsCancellationRequested()) co_return;
-    Context.RecordHeldModel();
+    Context.RecordHeldModel(MedicalKitItem ? MedicalKitItem->Id() : std::string());
 }
 
 }  // namespace Orvik::Battle

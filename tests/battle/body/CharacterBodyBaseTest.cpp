@@ -129,10 +129,13 @@ TEST_F(CharacterBodyBaseTest, AttentionLevelByMovementModeAndSpeed) {
     // Standing still in Run never drops below 0.1.
     c.body->SetMovement(CharacterMovement::Run);
     c.body->Velocity = Vector3::zero();
-    for (int i = 0; i < 100; ++i) {
+    c.body->AttentionLevel = 0.6f;
+    float lowest = 1.0f;
+    for (int i = 0; i < 200; ++i) {
         c.body->UpdateAttentionLevel(0.02f);
-        EXPECT_GE(c.body->AttentionLevel, 0.1f - 1e-6f);
+        lowest = std::min(lowest, c.body->AttentionLevel);
     }
+    EXPECT_GE(lowest, 0.1f - 1e-6f);
 }
 
 TEST_F(CharacterBodyBaseTest, ASecondDamageFlashRestartsFromFullStrength) {

@@ -83,6 +83,17 @@ TEST_F(StatesDefaultTest, ARevivedSurvivorIgnoresInputUntilItHasGotUpAndThenRuns
     EXPECT_EQ(character->moves, 1);
 }
 
+TEST_F(StatesDefaultTest, TheGetUpIsWaitedForFromTheNextFrameOn) {
+    character->survivorBody = true;
+    character->movement = CharacterMovement::Dying;
+    // The previous action still reports its end when the get-up is asked for.
+    character->actionEnd = true;
+    auto* state = Enter();
+    EXPECT_FALSE(state->ActionEnabled());
+    RunFrames(1);
+    EXPECT_TRUE(state->ActionEnabled());
+}
+
 TEST_F(StatesDefaultTest, LeavingBeforeTheGetUpEndedAbandonsTheSequence) {
     character->survivorBody = true;
     character->movement = CharacterMovement::Dying;

@@ -14,6 +14,7 @@
 #include "src/battle/character/ICharacterLogicContext.h"
 #include "src/battle/character/ICharacterStateContext.h"
 #include "src/battle/character/InGameCharacterInput.h"
+#include "src/battle/skill/InGameMedicalKitItem.h"
 #include "src/masterdata/AbstractInGameItemMasterData.h"
 #include "src/masterdata/WeaponMasterData.h"
 
@@ -136,8 +137,9 @@ public:
     Platform::Async::Task<> CompositionLoadDefaultWeapon() override {
         return Load(Battle::HeldModel{Battle::HeldModelKind::DefaultWeapon, nullptr, ""});
     }
-    Platform::Async::Task<> CompositionLoadMedicalKit(std::shared_ptr<Battle::InGameMedicalKitItem> item) override {
-        return Load(Battle::HeldModel{Battle::HeldModelKind::MedicalKit, nullptr, kitIds[item.get()]});
+    Platform::Async::Task<> CompositionLoadMedicalKit(std::shared_ptr<Battle::InGameMedicalKitItem>) override {
+        // Like the character, the held model does not name the kit.
+        return Load(Battle::HeldModel{Battle::HeldModelKind::MedicalKit, nullptr, currentItemId});
     }
     Battle::HeldModel CompositionHeldModel() const override { return held; }
     std::shared_ptr<const MasterData::WeaponMasterData> DefaultWeaponMasterData() const override { return defaultWeapon; }
@@ -217,9 +219,7 @@ public:
         return item;
     }
     std::shared_ptr<Battle::InGameMedicalKitItem> KitItem(const std::string& id) {
-        auto item = StatesItemHandle<Battle::InGameMedicalKitItem>();
-        kitIds[item.get()] = id;
-        return item;
+        return std::make_shared<Battle::InGameMedicalKitItem>(id, nullptr, 1);
     }
 
     // The state machine's current state type.
@@ -301,7 +301,6 @@ public:
 
     std::map<const void*, std::shared_ptr<const MasterData::WeaponMasterData>> weaponRecords;
     std::map<const void*, std::string> weaponIds;
-    std::map<const void*, std::string> kitIds;
     Platform::Async::CancellationTokenSource destroyed;
     std::unique_ptr<Battle::CharacterBehaviourStateMachine> machine;
 
