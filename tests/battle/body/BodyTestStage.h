@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -100,8 +101,10 @@ protected:
         BodyStageBox("Floor", {0, -0.5f, 0}, {200, 1, 200});
     }
 
+    // `prepare` fills the body's template-set parts before it wakes.
     BodyTestCharacter MakeSurvivor(const Vector3& position,
-                                   MasterData::InGameCharacterRole role = MasterData::InGameCharacterRole::Survivor) {
+                                   MasterData::InGameCharacterRole role = MasterData::InGameCharacterRole::Survivor,
+                                   const std::function<void(Battle::SurvivorCharacterBody&)>& prepare = {}) {
         BodyTestCharacter c;
         c.object = GameObject::Create("Character");
         c.object->SetLayer(LayerMask::Character);
@@ -117,8 +120,11 @@ protected:
         c.character->composition = c.composition;
         c.composition->Attach(*c.character);
         auto* bodyObject = GameObject::Create("Body", c.object->transform());
+        bodyObject->SetActive(false);
         c.body = bodyObject->AddComponent<Battle::SurvivorCharacterBody>();
         c.body->navMeshAgentTypeName = "Humanoid";
+        if (prepare) prepare(*c.body);
+        bodyObject->SetActive(true);
         c.composition->SetBody(c.body);
         Await(c.composition->LoadBody({}));
         c.input = std::make_unique<Battle::InGameCharacterInput>(c.character);

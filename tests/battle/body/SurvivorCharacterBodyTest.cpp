@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "platform/animation/AnimationAssets.h"
+#include "platform/animation/Animator.h"
+#include "platform/assets/Addressables.h"
 #include "platform/async/CancellationToken.h"
+#include "platform/ik/AimIK.h"
+#include "src/battle/body/SurvivorAnimationController.h"
+#include "src/battle/body/SurvivorAnimationControllerTemplate.h"
+#include "src/battle/character/CharacterMovement.h"
 #include "src/battle/body/EffectRepository.h"
 #include "src/battle/body/StaggerTimer.h"
 #include "tests/battle/body/BodyTestStage.h"
@@ -88,6 +95,96 @@ TEST_F(SurvivorCharacterBodyTest, AStaggerRestartsAtFullWeightAndLastsTheLongerT
     timer.Apply(1.0f);
     RunFrames(30);
     EXPECT_FLOAT_EQ(timer.Weight, 1.0f) << "a disposed timer no longer fades";
+}
+
+}  // namespace
+}  // namespace Orvik::Testing
+
+namespace Orvik::Testing {
+namespace {
+
+// A survivor body driven by the shipped survivor animation controller.
+class SurvivorAnimatedBodyTest : public BodyStageFixture {
+protected:
+    void SetUp() override {
+        BodyStageFixture::SetUp();
+        Platform::Assets::AddressablesSettings settings;
+        settings.assetsRoot = std::string(ORVIK_SOURCE_DIR) + "/assets";
+        settings.cacheDirectory = dataDir + "/cache";
+        Platform::Assets::Addressables::Configure(settings);
+        Platform::Animation::AnimationAssets::EnsureRegistered();
+        c = MakeSurvivor({0, 0.1f, 0}, MasterData::InGameCharacterRole::Survivor, [this](Battle::SurvivorCharacterBody& body) {
+            auto* model = GameObject::Create("Model", body.transform());
+            auto* animator = model->AddComponent<Platform::Animation::Animator>();
+            animator->runtimeAnimatorController =
+                Platform::Animation::AnimationAssets::LoadController("Assets/Orvik/Animation/Survivor.controller");
+            auto* spine = GameObject::Create("Spine", model->transform())->transform();
+            auto* hand = GameObject::Create("Hand", spine)->transform();
+            hand->SetLocalPosition({0, 0.5f, 0});
+            spine->SetLocalPosition({0, 1.2f, 0});
+            auto* aimIK = model->AddComponent<Platform::IK::AimIK>();
+            aimIK->solver.transform = hand;
+            aimIK->solver.SetBones({spine, hand});
+            controller = model->AddComponent<Battle::SurvivorAnimationController>();
+            controller->animator = animator;
+            controller->aimIK = aimIK;
+            controller->aimIKTarget = GameObject::Create("AimTarget")->transform();
+            Battle::SurvivorAnimationControllerTemplate::Author(*controller);
+            body.characterAnimationController = controller;
+            body.meshRoot = body.transform();
+        });
+        RunFrames(10);
+    }
+    void TearDown() override {
+        BodyStageFixture::TearDown();
+        Platform::Assets::Addressables::Configure({});
+    }
+
+    BodyTestCharacter c;
+    Battle::SurvivorAnimationController* controller = nullptr;
+};
+
+TEST_F(SurvivorAnimatedBodyTest, TheAimPoseDropsOnceFiveSecondsAfterTheLastFocus) {
+    c.body->Focus();
+    c.body->EnableAimIK();
+    ASSERT_TRUE(c.body->IsIKEnabled());
+    RunFrames(240);  // 4 s
+    c.body->Focus();  // again within 5 s: kept
+    RunFrames(240);
+    EXPECT_TRUE(c.body->IsIKEnabled());
+    RunFrames(70);
+    EXPECT_FALSE(c.body->IsIKEnabled()) << "5 s after the last focus";
+    EXPECT_EQ(c.body->AimingTimer(), 0.0f);
+}
+
+TEST_F(SurvivorAnimatedBodyTest, ALossOfHitPointsStaggersByTheThresholdTable) {
+    c.character->SetMaxHp(100);
+    c.character->SetActualHp(100);
+    struct Case {
+        int lost;
+        bool staggers;
+    };
+    // Thresholds 10 and 30 percent.
+    for (const Case& k : {Case{5, false}, Case{15, true}, Case{35, true}}) {
+        RunFrames(120);  // any earlier stagger has faded
+        ASSERT_EQ(controller->LightStaggerWeight(), 0.0f);
+        c.character->SetActualHp(c.character->ActualHp() - k.lost);
+        RunFrames(1);
+        EXPECT_EQ(controller->LightStaggerWeight() > 0.0f, k.staggers) << k.lost << " lost";
+        c.character->SetActualHp(100);
+    }
+}
+
+TEST_F(SurvivorAnimatedBodyTest, AShootingSurvivorStandsStillWithTheStickHeld) {
+    c.input->LStickY = 1;
+    c.body->SetMovement(Battle::CharacterMovement::Run);
+    RunFrames(20);
+    c.body->Shot();
+    EXPECT_EQ(c.body->AimingTimer(), 5.0f);
+    ASSERT_TRUE(c.body->IsShootingOrMeleeing());
+    float z = c.object->transform()->position().z;
+    RunFrames(5);
+    EXPECT_EQ(c.object->transform()->position().z, z);
 }
 
 }  // namespace

@@ -41,11 +41,15 @@ TEST_F(TimelineHelperTest, AHeldTimelinePlaysFromTheStartToItsEndAndStops) {
     int stops = 0;
     director->stopped.Add([&](PlayableDirector*) { ++stops; });
     auto task = TimelineHelper::PlayAndWaitForCompletion(director, {});
-    EXPECT_FALSE(task.IsCompleted());
-    RunFrames(10);  // a sixth of a second: not at the end although it was asked to start late
-    EXPECT_FALSE(task.IsCompleted());
-    EXPECT_TRUE(RunUntil([&] { return task.IsCompleted(); }, 60));
-    EXPECT_GE(director->time(), 0.5 - 1e-9);
+    int frames = 0;
+    while (!task.IsCompleted() && frames < 120) {
+        RunFrames(1);
+        ++frames;
+    }
+    // Half a second from the start, although it was asked to start late.
+    EXPECT_TRUE(task.IsCompleted());
+    EXPECT_GE(frames, 29);
+    EXPECT_LE(frames, 32);
     EXPECT_EQ(stops, 1);
 }
 
