@@ -13,6 +13,8 @@
 #include "src/battle/body/CharacterComposition.h"
 #include "src/battle/body/SurvivorCharacterBody.h"
 #include "src/battle/character/CharacterBehaviour.h"
+#include "src/battle/character/CharacterEye.h"
+#include "src/battle/character/InGameCharacterInput.h"
 #include "src/battle/character/CharacterInitializationParameter.h"
 #include "src/battle/skill/AttackParameter.h"
 #include "src/battle/skill/HitParameter.h"
@@ -76,6 +78,7 @@ protected:
         characterTemplate = GameObject::CreateTemplate("Character");
         auto* behaviour = characterTemplate->AddComponent<CharacterBehaviour>();
         behaviour->composition = characterTemplate->AddComponent<Battle::CharacterComposition>();
+        behaviour->characterEye = characterTemplate->AddComponent<Battle::CharacterEye>();
         auto* copy = Platform::Core::Instantiate(characterTemplate.get());
         character = copy->GetComponent<CharacterBehaviour>();
         auto* body = GameObject::Create("Body", copy->transform())->AddComponent<Battle::SurvivorCharacterBody>();
@@ -186,6 +189,35 @@ TEST_F(CharacterBehaviourInitializeTest, TheWeaponsEventsReachTheCharacterWithIt
     weapon->PublishTrigger(Battle::WeaponTriggerParameter{});
     EXPECT_EQ(triggers->size(), 1u);
     EXPECT_EQ(character->QueuedCommandCount(), 1u) << "the attack motion is queued";
+}
+
+TEST_F(CharacterBehaviourInitializeTest, AimingAfterTheCameraFollowsTheInputAndTheBehindLook) {
+    Battle::CharacterInitializationParameter parameter;
+    parameter.BrainAssetRuntimeKey = kInitializeBrainAddress;
+    Await(character->Initialize(parameter));
+    auto* eye = character->characterEye;
+    ASSERT_NE(eye, nullptr);
+    character->AfterOverriddenCameraUpdate();
+    EXPECT_EQ(character->QueuedCommandCount(), 0u) << "nothing without a weapon";
+
+    Await(character->Composition()->LoadWeapon(WeaponItem("Gun")));
+    RunFrames(2);
+    character->transform()->SetPosition({2, 0, 3});
+    eye->CurrentFocus.Type = Battle::FocusTargetType::Character;
+    character->AfterOverriddenCameraUpdate();  // neither aiming nor required: unfocused
+    EXPECT_EQ(eye->CurrentFocus.Type, Battle::FocusTargetType::Default);
+    EXPECT_EQ(eye->CurrentFocus.Position, Platform::Math::Vector3(2, 0, 4)) << "the object ahead by one";
+
+    auto& input = character->CurrentInput();
+    input.Aiming = true;
+    input.Buttons.SetAttackPressed(true);
+    character->SetControlEnabled(true);
+    input.Buttons.SetBehindLookPressed(true);
+    character->AfterOverriddenCameraUpdate();
+    EXPECT_EQ(character->QueuedCommandCount(), 0u) << "looking behind: no aim";
+    input.Buttons.SetBehindLookPressed(false);
+    character->AfterOverriddenCameraUpdate();
+    EXPECT_EQ(character->QueuedCommandCount(), 1u) << "the attack button asks for the aim solver";
 }
 
 TEST_F(CharacterBehaviourInitializeTest, AFailedLoadLeavesTheCharacterUninitialised) {
