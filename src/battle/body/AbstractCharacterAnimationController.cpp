@@ -62,7 +62,8 @@ void AbstractCharacterAnimationController::StartAction(ActionPtr action, bool ke
                                                        bool offset, float fixedTimeOffset) {
     if (!action) return;
     // Chosen by the action playing before this call: its aim state decides whether aim IK is active.
-    const std::string& stateName = AimIKActive() ? action->AimIKState : action->State;
+    const bool aimed = AimIKActive();
+    const std::string& stateName = aimed ? action->AimIKState : action->State;
     const bool sameId = action->Id == currentAction->Id;
     const bool sameState = stateName == currentAnimatorState;
 
@@ -89,7 +90,7 @@ void AbstractCharacterAnimationController::StartAction(ActionPtr action, bool ke
 
     // An animator without a controller yet (its set still loading) has nothing to play.
     if (AnimatorActive() && !state.empty() && animator->runtimeAnimatorController) {
-        const int hash = Animator::StringToHash(state);
+        const int hash = aimed ? action->AimIKStateHash() : action->StateHash();
         bool known = false;
         for (int layer = 0; layer < animator->layerCount() && !known; ++layer) known = animator->HasState(layer, hash);
         if (!known) {
@@ -205,12 +206,11 @@ void AbstractCharacterAnimationController::UpdateAimIKWeight() {
             for (const auto& action : AllActions) {
                 if (!action || action->AimIKStateHash() != stateHash) continue;
                 if (!action->AimIKState.empty()) {
-                    std::vector<AnimatorClipInfo> clips;
                     if (next)
-                        animator->GetNextAnimatorClipInfo(0, clips);
+                        animator->GetNextAnimatorClipInfo(0, clipBuffer);
                     else
-                        animator->GetCurrentAnimatorClipInfo(0, clips);
-                    for (const auto& clip : clips) w += clip.weight;
+                        animator->GetCurrentAnimatorClipInfo(0, clipBuffer);
+                    for (const auto& clip : clipBuffer) w += clip.weight;
                 }
                 break;
             }

@@ -5,14 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/animation/Animator.h"
 #include "platform/core/ExecutionOrder.h"
 #include "platform/reactive/ReactiveProperty.h"
 #include "src/battle/body/CharacterAnimationAction.h"
 #include "src/battle/body/ICharacterAnimationController.h"
 
-namespace Platform::Animation {
-class Animator;
-}
 namespace Platform::IK {
 class AimIK;
 class LookAtIK;
@@ -121,6 +119,9 @@ protected:
     void LateUpdate() override;
 
 private:
+    // Reused every frame a cross-fade runs.
+    std::vector<Platform::Animation::AnimatorClipInfo> clipBuffer;
+
     void UpdateAimIKWeight();
     bool AnimatorActive() const;
     // Shows or hides the held weapon's model.

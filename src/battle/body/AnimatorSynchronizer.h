@@ -16,8 +16,8 @@ public:
     Platform::Animation::Animator* master = nullptr;
     std::vector<Platform::Animation::Animator*> slaves;
 
-    // After the master has advanced, before its slaves write their pose on the next frame.
-    int ExecutionOrder() const override { return Platform::Core::ExecutionOrder::Animation + 1; }
+    // Just before the animators advance, so master and slaves step the same time from one place.
+    int ExecutionOrder() const override { return Platform::Core::ExecutionOrder::Animation - 1; }
     void RemapReferences(const Platform::Core::CloneMap& map) override;
 
 protected:

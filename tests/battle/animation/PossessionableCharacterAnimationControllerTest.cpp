@@ -91,7 +91,7 @@ TEST_F(PossessionableControllerTest, ASynchroniserKeepsSlavesOnTheMastersStateAn
     const auto master = rig->animator->GetCurrentAnimatorStateInfo(0);
     const auto followed = slave->GetCurrentAnimatorStateInfo(0);
     EXPECT_EQ(followed.name, "Walk");
-    EXPECT_NEAR(followed.normalizedTime, master.normalizedTime, 1.0f / 60.0f + 1e-4f);
+    EXPECT_NEAR(followed.normalizedTime, master.normalizedTime, 1e-4f);
     EXPECT_EQ(stranger->GetCurrentAnimatorStateInfo(0).name, "Other") << "a slave without the state is left alone";
 }
 

@@ -340,6 +340,19 @@ TEST_F(SurvivorAnimControllerTest, ASwitchAskedWhileTheSetsLoadIsAppliedOnceThey
     EXPECT_EQ(PlayedSet(), "Rifle");
 }
 
+TEST_F(SurvivorAnimControllerTest, ASetThatFailsToLoadEndsTheLoadingAndKeepsTheSetsBeforeIt) {
+    survivor->katanaControllerAsset = Platform::Assets::AssetReference("SurvivorTest/Missing");
+    Wake();
+    RunFrames(20);
+    EXPECT_FALSE(survivor->OverrideSetsLoaded());
+    EXPECT_EQ(PlayedSet(), "") << "no final switch";
+    survivor->SwitchAnimationController(SurvivorMotionType::MedicalKit);
+    EXPECT_EQ(PlayedSet(), "MedicalKit");
+    survivor->SwitchAnimationController(SurvivorMotionType::Rifle);
+    EXPECT_EQ(PlayedSet(), "MedicalKit") << "a set never loaded switches nothing";
+    EXPECT_EQ(rig->aimIK->solver.hold, false);
+}
+
 TEST_F(SurvivorAnimControllerTest, WithNothingAskedLoadingEndsOnTheSetOfNone) {
     WakeAndLoad();
     EXPECT_EQ(PlayedSet(), "None");
