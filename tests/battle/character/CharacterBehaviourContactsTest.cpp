@@ -13,12 +13,16 @@
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/ControllerColliderHit.h"
 #include "src/battle/character/CharacterBehaviour.h"
+#include "src/battle/character/CharacterBehaviourLocalController.h"
 #include "src/battle/character/CharacterBehaviourSensor.h"
 #include "src/battle/character/InGameCharacterInput.h"
 #include "src/battle/character/SimplePhysicsAttribute.h"
 #include "src/battle/skill/InGameInventory.h"
 #include "src/battle/skill/InGameWeaponItem.h"
 #include "src/battle/world/Harmful.h"
+#include "src/masterdata/ImmediateRecoveryMasterData.h"
+#include "src/masterdata/TreasureMasterData.h"
+#include "src/masterdata/WeaponMasterData.h"
 #include "tests/battle/character/CharacterBehaviourFixture.h"
 
 namespace Orvik::Testing {
@@ -266,6 +270,47 @@ TEST_F(CharacterBehaviourContactsTest, AVanishedCurrentItemIsClearedAtTheNextCou
     inventory.Add(std::make_shared<Battle::InGameWeaponItem>("kept", nullptr, 1, 1));
     EXPECT_EQ(changes->size(), 1u);
     EXPECT_EQ(survivor->QueuedCommandCount(), 1u) << "the item change is queued";
+}
+
+}  // namespace
+}  // namespace Orvik::Testing
+
+namespace Orvik::Testing {
+namespace {
+
+TEST_F(CharacterBehaviourContactsTest, AFullInventoryTakesOnlyRecoveriesAndTheTreasure) {
+    auto* survivor = Make(InGameCharacterRole::Survivor);
+    Battle::InGameInventory inventory;
+    survivor->SetInventory(&inventory);
+    auto treasure = std::make_shared<MasterData::TreasureMasterData>();
+    auto recovery = std::make_shared<MasterData::ImmediateRecoveryMasterData>();
+    auto weapon = std::make_shared<MasterData::WeaponMasterData>();
+    struct Case {
+        const MasterData::AbstractInGameItemMasterData* item;
+        bool withRoom, whenFull;
+    };
+    const Case cases[] = {{treasure.get(), true, true}, {recovery.get(), true, true}, {weapon.get(), true, false},
+                          {nullptr, false, false}};
+    for (const auto& c : cases) EXPECT_EQ(survivor->CanPick(c.item), c.withRoom);
+    for (int i = 0; i < 6; ++i)
+        inventory.Add(std::make_shared<Battle::InGameWeaponItem>("item" + std::to_string(i), nullptr, 1, 1));
+    ASSERT_TRUE(inventory.FullFilled());
+    for (const auto& c : cases) EXPECT_EQ(survivor->CanPick(c.item), c.whenFull);
+}
+
+TEST_F(CharacterBehaviourContactsTest, ASurvivorVoicesOnlyEnemiesThatMarkIt) {
+    auto* survivor = Make(InGameCharacterRole::Survivor, "Survivor");
+    auto* fellow = Make(InGameCharacterRole::Survivor, "Fellow");
+    auto* killer = Make(InGameCharacterRole::Killer, "Killer");
+    survivor->EnableLocalControl(true);
+    ASSERT_NE(survivor->LocalController(), nullptr);
+    survivor->ApplySilhouette(fellow, Platform::Math::Color(0, 0, 1, 1), 5);
+    EXPECT_EQ(survivor->LocalController()->FoundedEnemyCount(), 0);
+    survivor->ApplySilhouette(killer, Platform::Math::Color(1, 0, 0, 1), 5);
+    EXPECT_EQ(survivor->LocalController()->FoundedEnemyCount(), 1);
+    killer->EnableLocalControl(true);
+    killer->ApplySilhouette(survivor, Platform::Math::Color(1, 0, 0, 1), 5);
+    EXPECT_EQ(killer->LocalController()->FoundedEnemyCount(), 0) << "only survivors voice it";
 }
 
 }  // namespace

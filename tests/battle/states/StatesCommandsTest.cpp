@@ -109,6 +109,15 @@ TEST_F(StatesCommandsTest, ALoadWhoseJobWasDroppedRecordsTheHeldModelsItem) {
     EXPECT_EQ(character->currentWeapon, skillRecord);
 }
 
+TEST_F(StatesCommandsTest, ALoadOfACharacterThatWentRecordsNothing) {
+    LoadWeaponCommand command(*character, character->WeaponItem("gone", std::make_shared<WeaponMasterData>()));
+    auto running = command.Execute();
+    character->destroyed.Cancel();
+    RunFrames(4);
+    EXPECT_TRUE(running.IsCompleted());
+    EXPECT_EQ(character->currentItemId, "unset");
+}
+
 TEST_F(StatesCommandsTest, ThreeQuickWeaponLoadsThroughTheQueueEndOnTheLast) {
     CharacterCommandLoop::Queue queue;
     std::vector<std::string> ids{"a", "b", "c"};
