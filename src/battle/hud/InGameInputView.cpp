@@ -17,7 +17,7 @@ int InputViewBitIndex(ButtonActionType actionType) {
 }
 
 bool InputViewTimerFull(const std::shared_ptr<SensingTimer>& timer) {
-    return timer && timer->Progress() >= Battle::SensingTimer::MaxProgress();
+    return timer && timer->Progress >= Battle::SensingTimer::MaxProgress;
 }
 
 }  // namespace
