@@ -8,18 +8,18 @@ namespace Orvik::Battle {
 void SensingTimer::Start(float coolDownTime) {
     float start = Platform::Core::Time::time();
     Dispose();
-    progress_ = 0.0f;
+    Progress = 0.0f;
     run_ = Platform::Reactive::EveryUpdate().Subscribe(
         [this, start, coolDownTime](long) {
             float now = Platform::Core::Time::time();
             if (now < start + coolDownTime) {
-                progress_ = (now - start) / coolDownTime;
+                Progress = (now - start) / coolDownTime;
                 return;
             }
-            progress_ = MaxProgress();
+            Progress = MaxProgress;
             Dispose();
         },
-        [this](std::exception_ptr) { progress_ = MaxProgress(); });
+        [this](std::exception_ptr) { Progress = MaxProgress; });
 }
 
 void SensingTimer::Dispose() {

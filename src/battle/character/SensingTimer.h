@@ -6,7 +6,7 @@ namespace Orvik::Battle {
 // A cooldown whose progress runs from 0 to 1 over a given time, frame by frame; ready at 1.
 class SensingTimer {
 public:
-    static constexpr float MaxProgress() { return 1.0f; }
+    static constexpr float MaxProgress = 1.0f;
 
     SensingTimer() = default;
     SensingTimer(const SensingTimer&) = delete;
@@ -14,7 +14,7 @@ public:
     ~SensingTimer() { Dispose(); }
 
     // 1 when ready.
-    float Progress() const { return progress_; }
+    float Progress = 1.0f;
 
     // Restarts from 0, ending a run still in progress.
     void Start(float coolDownTime);
@@ -22,7 +22,6 @@ public:
     void Dispose();
 
 private:
-    float progress_ = 1.0f;
     Platform::Reactive::DisposablePtr run_;
 };
 
