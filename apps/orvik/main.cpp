@@ -40,7 +40,8 @@
 #include "src/addressable/IDTransformer.h"
 #include "src/app/App.h"
 #include "src/app/AppScenes.h"
-#include "src/network/BattleWorldViewSource.h"
+#include "src/battle/hud/BattleHud.h"
+#include "src/battle/world/BattleWorldViewSource.h"
 #include "src/network/NetworkScenes.h"
 #include "src/settings/AppSetting.h"
 #include "src/title/TitleScenes.h"
@@ -68,7 +69,7 @@ std::unique_ptr<Platform::Render::GameWindow> OpenWindow(Platform::Core::Engine&
     input->onOtherEvent = [shown](const SDL_Event& event) { shown->HandleEvent(event); };
     Platform::Input::InputSystem::SetBackend(input);
     window->worldView().AddSource(std::make_shared<Platform::Render::PhysicsWorldViewSource>());
-    window->worldView().AddSource(std::make_shared<Orvik::Network::BattleWorldViewSource>());
+    window->worldView().AddSource(std::make_shared<Orvik::Battle::BattleWorldViewSource>());
     window->Attach(engine);
     return window;
 }
@@ -191,6 +192,7 @@ int main(int argc, char** argv) {
     Orvik::AppScenes::Register();
     Orvik::Title::TitleScenes::Register();
     Orvik::Network::NetworkScenes::Register();
+    Orvik::Battle::BattleHud::Install();
     Platform::Scenes::SceneManager::LoadSceneAsync(0);
 
     Debug::Log("[Orvik] Frame loop started at " + std::to_string(Application::targetFrameRate()) + " fps");

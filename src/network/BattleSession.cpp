@@ -1,10 +1,10 @@
 #include "src/network/BattleSession.h"
 
+#include <algorithm>
+
 #include "platform/reactive/Disposables.h"
 #include "platform/reactive/Operators.h"
-#include "src/battle/character/CharacterBehaviour.h"
-#include "src/battle/character/NetworkCharacter.h"
-#include "src/battle/world/GameEnvironment.h"
+#include "src/network/AbstractNetworkCharacter.h"
 
 namespace Orvik::Network {
 
@@ -15,14 +15,25 @@ namespace {
 
 // What a replayed stream kept, without the characters destroyed since.
 Platform::Reactive::Observable<CharacterBehaviour*> LiveCharacters(
-    const Platform::Reactive::Observable<Ref<CharacterBehaviour>>& kept) {
-    return kept.Where([](const Ref<CharacterBehaviour>& character) { return static_cast<bool>(character); })
-        .Select([](const Ref<CharacterBehaviour>& character) { return character.get(); });
+    const Platform::Reactive::Observable<Ref<AbstractNetworkCharacter>>& kept) {
+    return kept
+        .Select([](const Ref<AbstractNetworkCharacter>& character) {
+            auto* face = character.get();
+            return face ? face->CharacterBehaviour() : nullptr;
+        })
+        .Where([](CharacterBehaviour* character) { return character != nullptr; });
 }
 
 }  // namespace
 
 BattleSession::BattleSession() = default;
+
+BattleSession::BattleSession(const BattleSession& other) : UniqueBehaviour<BattleSession>(other) {}
+
+CharacterBehaviour* BattleSession::LocalControlCharacter() const {
+    auto* face = localControlCharacter_.get();
+    return face ? face->CharacterBehaviour() : nullptr;
+}
 
 BattleSession::Observable<CharacterBehaviour*> BattleSession::OnLocalControlCharacterChanged() const {
     return LiveCharacters(onLocalControlCharacterChanged_);
@@ -32,12 +43,11 @@ BattleSession::Observable<CharacterBehaviour*> BattleSession::OnSurvivorJoin() c
     return LiveCharacters(onSurvivorJoin_);
 }
 
-BattleSession::BattleSession(const BattleSession& other) : UniqueBehaviour<BattleSession>(other) {}
-
 void BattleSession::Awake() {
     UniqueBehaviour<BattleSession>::Awake();
     if (duplicatedInstance) return;
-    Platform::Reactive::AddTo(OnLocalControlCharacterChanged().Subscribe([this](CharacterBehaviour* character) {
+    Platform::Reactive::AddTo(onLocalControlCharacterChanged_.AsObservable().Subscribe([this](const Ref<AbstractNetworkCharacter>& character) {
+        if (!character || !character->CharacterBehaviour()) return;
         localControlCharacter_ = character;
         UpdateListenerCharacter();
         UpdateVisibility();
@@ -45,19 +55,18 @@ void BattleSession::Awake() {
                               this);
 }
 
-void BattleSession::AddCharacter(Battle::NetworkCharacter* character) {
+void BattleSession::AddCharacter(AbstractNetworkCharacter* character) {
     if (!character) return;
-    Platform::Core::Ref<Battle::NetworkCharacter> ref(character);
+    Ref<AbstractNetworkCharacter> ref(character);
+    std::erase_if(characters_, [](const Ref<AbstractNetworkCharacter>& known) { return !known; });
+    if (std::find(characters_.begin(), characters_.end(), ref) == characters_.end()) characters_.push_back(ref);
     Platform::Reactive::AddTo(character->OnLocalControlActive().Subscribe([this, ref](Unit) {
-        if (auto* c = ref.get()) onLocalControlCharacterChanged_.OnNext(c->CharacterBehaviour());
+        if (ref) onLocalControlCharacterChanged_.OnNext(ref);
     }),
                               this);
-    auto* behaviour = character->CharacterBehaviour();
-    if (behaviour && behaviour->IsSurvivor()) onSurvivorJoin_.OnNext(behaviour);
+    if (character->IsSurvivor()) onSurvivorJoin_.OnNext(ref);
     UpdateVisibility();
-    auto* local = LocalControlCharacter();
-    auto* voice = behaviour ? behaviour->VoiceController() : nullptr;
-    if (local && voice) voice->SetListenerCharacter(local);
+    if (auto* local = LocalControlCharacter()) character->SetListenerCharacter(local);
 }
 
 void BattleSession::RemoveCharacter(MasterData::InGameCharacterRole role, std::int32_t characterBehaviourInstanceId) {
@@ -65,24 +74,24 @@ void BattleSession::RemoveCharacter(MasterData::InGameCharacterRole role, std::i
 }
 
 void BattleSession::UpdateVisibility() {
-    ForEachInitialisedCharacter([](CharacterBehaviour& character, CharacterBehaviour* local) {
-        if (auto* body = character.Body()) body->SetVisibilitySubject(local);
+    ForEachInitialisedCharacter([](AbstractNetworkCharacter& character, CharacterBehaviour* local) {
+        character.SetVisibilitySubject(local);
     });
 }
 
 void BattleSession::UpdateListenerCharacter() {
-    ForEachInitialisedCharacter([](CharacterBehaviour& character, CharacterBehaviour* local) {
-        if (auto* voice = character.VoiceController()) voice->SetListenerCharacter(local);
+    ForEachInitialisedCharacter([](AbstractNetworkCharacter& character, CharacterBehaviour* local) {
+        character.SetListenerCharacter(local);
     });
 }
 
-// Nothing without a local control character.
-void BattleSession::ForEachInitialisedCharacter(const std::function<void(CharacterBehaviour&, CharacterBehaviour*)>& action) {
+// Nothing without a local control character. A walk over a copy: a callee may start another.
+void BattleSession::ForEachInitialisedCharacter(const std::function<void(AbstractNetworkCharacter&, CharacterBehaviour*)>& action) {
     auto* local = LocalControlCharacter();
-    auto* environment = Battle::GameEnvironment::Instance();
-    if (!local || !environment) return;
-    for (auto* character : environment->characters())
-        if (character->IsInitialized()) action(*character, local);
+    if (!local) return;
+    auto characters = characters_;
+    for (const auto& character : characters)
+        if (auto* face = character.get(); face && face->IsInitialized()) action(*face, local);
 }
 
 }  // namespace Orvik::Network

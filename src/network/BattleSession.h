@@ -1,26 +1,30 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "platform/core/Object.h"
 #include "platform/reactive/Observable.h"
 #include "platform/reactive/Subjects.h"
 #include "platform/reactive/Unit.h"
-#include "src/battle/skill/SkillEnterInformation.h"
 #include "src/behaviour/UniqueBehaviour.h"
 #include "src/data/BattleResult.h"
 #include "src/masterdata/InGameCharacterRole.h"
+#include "src/network/SkillEnterInformation.h"
 
 namespace Orvik::Battle {
 class CharacterBehaviour;
-class NetworkCharacter;
-}  // namespace Orvik::Battle
+}
 
 namespace Orvik::Network {
 
+class AbstractNetworkCharacter;
+
 // One peer's battle event hub: the network, the characters, the skills and the host's logic report
 // battle events here and the battle screens listen. It also knows the character this peer
-// controls and keeps every character's visibility and voices relative to it.
+// controls and keeps every character's visibility and voices relative to it. It reaches the
+// characters through their network faces, which register here as they start, and hands their
+// behaviours on untouched.
 class BattleSession : public UniqueBehaviour<BattleSession> {
 public:
     using CharacterBehaviour = Battle::CharacterBehaviour;
@@ -31,7 +35,7 @@ public:
     BattleSession();
     BattleSession(const BattleSession& other);
 
-    CharacterBehaviour* LocalControlCharacter() const { return localControlCharacter_.get(); }
+    CharacterBehaviour* LocalControlCharacter() const;
 
     // Replayed streams hand a late subscriber only the characters that still exist.
     // Replayed: the last value.
@@ -53,10 +57,10 @@ public:
     Observable<bool> OnImmortalKillerTransformed() const { return onImmortalKillerTransformed_; }
     Observable<float> OnStunImmortalKiller() const { return onStunImmortalKiller_; }
     Observable<SharedModels::BattleResult> OnGameSet() const { return onGameSet_; }
-    Observable<Battle::SkillEnterInformation> OnEnterSkill() const { return onEnterSkill_; }
-    Observable<Battle::SkillEnterInformation> OnExitSkill() const { return onExitSkill_; }
+    Observable<SkillEnterInformation> OnEnterSkill() const { return onEnterSkill_; }
+    Observable<SkillEnterInformation> OnExitSkill() const { return onExitSkill_; }
 
-    void AddCharacter(Battle::NetworkCharacter* character);
+    void AddCharacter(AbstractNetworkCharacter* character);
     void RemoveCharacter(MasterData::InGameCharacterRole role, std::int32_t characterBehaviourInstanceId);
 
     void StartBattle() { onStartBattle_.OnNext(Unit{}); }
@@ -72,8 +76,8 @@ public:
     void ImmortalKillerTransformed(bool value) { onImmortalKillerTransformed_.OnNext(value); }
     void StunImmortalKiller(float time) { onStunImmortalKiller_.OnNext(time); }
     void GameSet(SharedModels::BattleResult result) { onGameSet_.OnNext(result); }
-    void EnterSkill(const Battle::SkillEnterInformation& info) { onEnterSkill_.OnNext(info); }
-    void ExitSkill(const Battle::SkillEnterInformation& info) { onExitSkill_.OnNext(info); }
+    void EnterSkill(const SkillEnterInformation& info) { onEnterSkill_.OnNext(info); }
+    void ExitSkill(const SkillEnterInformation& info) { onExitSkill_.OnNext(info); }
 
 protected:
     void Awake() override;
@@ -81,11 +85,13 @@ protected:
 private:
     void UpdateVisibility();
     void UpdateListenerCharacter();
-    void ForEachInitialisedCharacter(const std::function<void(CharacterBehaviour&, CharacterBehaviour*)>& action);
+    void ForEachInitialisedCharacter(const std::function<void(AbstractNetworkCharacter&, CharacterBehaviour*)>& action);
 
-    Platform::Core::Ref<CharacterBehaviour> localControlCharacter_;
-    Platform::Reactive::ReplaySubject<Platform::Core::Ref<CharacterBehaviour>> onLocalControlCharacterChanged_{1};
-    Platform::Reactive::ReplaySubject<Platform::Core::Ref<CharacterBehaviour>> onSurvivorJoin_;
+    // Every character that started here, in order of start.
+    std::vector<Platform::Core::Ref<AbstractNetworkCharacter>> characters_;
+    Platform::Core::Ref<AbstractNetworkCharacter> localControlCharacter_;
+    Platform::Reactive::ReplaySubject<Platform::Core::Ref<AbstractNetworkCharacter>> onLocalControlCharacterChanged_{1};
+    Platform::Reactive::ReplaySubject<Platform::Core::Ref<AbstractNetworkCharacter>> onSurvivorJoin_;
     Platform::Reactive::ReplaySubject<std::int32_t> onSurvivorLeave_;
     Platform::Reactive::ReplaySubject<Unit> onStartBattle_{1};
     Platform::Reactive::Subject<Unit> onExitOpened_;
@@ -100,8 +106,8 @@ private:
     Platform::Reactive::Subject<bool> onImmortalKillerTransformed_;
     Platform::Reactive::Subject<float> onStunImmortalKiller_;
     Platform::Reactive::Subject<SharedModels::BattleResult> onGameSet_;
-    Platform::Reactive::Subject<Battle::SkillEnterInformation> onEnterSkill_;
-    Platform::Reactive::Subject<Battle::SkillEnterInformation> onExitSkill_;
+    Platform::Reactive::Subject<SkillEnterInformation> onEnterSkill_;
+    Platform::Reactive::Subject<SkillEnterInformation> onExitSkill_;
 };
 
 }  // namespace Orvik::Network

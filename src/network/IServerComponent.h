@@ -2,12 +2,9 @@
 #include "platform/async/Task.h"
 #include "platform/reactive/Disposables.h"
 
-namespace Orvik::Battle {
-class NetworkCharacter;
-}
-
 namespace Orvik::Network {
 
+class AbstractNetworkCharacter;
 class OrvikServer;
 
 // A module of the host's battle server. The server owns its modules and disposes them.
@@ -18,8 +15,8 @@ public:
     // Every fixed step of the server object while the module is in the list.
     virtual void FixedUpdate() = 0;
     // A character was registered; also once for each character already there, after OnStart.
-    virtual void OnCharacterAdd(Battle::NetworkCharacter* networkCharacter) = 0;
-    virtual void OnCharacterRemove(Battle::NetworkCharacter* networkCharacter) = 0;
+    virtual void OnCharacterAdd(AbstractNetworkCharacter* networkCharacter) = 0;
+    virtual void OnCharacterRemove(AbstractNetworkCharacter* networkCharacter) = 0;
 };
 
 }  // namespace Orvik::Network

@@ -4,8 +4,6 @@
 #include "platform/core/Debug.h"
 #include "platform/reactive/Disposables.h"
 #include "platform/realtime/NetworkRunner.h"
-#include "src/battle/hud/CameraOrganizer.h"
-#include "src/battle/hud/FeedMessageOrganizer.h"
 #include "src/masterdata/CharacterMasterData.h"
 #include "src/masterdata/CharacterMasterDataRepository.h"
 #include "src/masterdata/SkillMasterDataRepository.h"
@@ -13,6 +11,7 @@
 #include "src/models/SkillSlotFactory.h"
 #include "src/models/SkillStairsModel.h"
 #include "src/network/ApplicationRepository.h"
+#include "src/network/IBattleHud.h"
 #include "src/network/OrvikNetwork.h"
 #include "src/remoteapi/APIContext.h"
 #include "src/remoteapi/BackendSkillSlotAPI.h"
@@ -153,7 +152,7 @@ void NetworkPlayer::SetOverrideFeedMessage(FeedMessageType feedMessageType, std:
     feedMessageOverride_[feedMessageType] = std::move(feedMessageId);
 }
 
-void NetworkPlayer::TransitCharacterCamera(Battle::NetworkCharacter* networkCharacter) {
+void NetworkPlayer::TransitCharacterCamera(AbstractNetworkCharacter* networkCharacter) {
     RPC_S2C_TransitCharacterCamera(networkCharacter);
 }
 
@@ -207,18 +206,16 @@ void NetworkPlayer::OnFeed(FeedMessageType feedMessageType, Guid id) {
     auto* ownPlayer = own ? own->GetComponent<NetworkPlayer>() : nullptr;
     if (!ownPlayer || !ownPlayer->IsSurvivor()) return;
     Logger().Log("RPC_S2C_Feed " + id.ToString());
-    auto* organizer = Battle::FeedMessageOrganizer::Instance();
+    auto* hud = IBattleHud::Installed();
     auto* mainCharacter = MainCharacterObject.Get();
-    auto* character = mainCharacter ? mainCharacter->GetComponent<Battle::CharacterBehaviour>() : nullptr;
-    if (organizer) organizer->Show(character, feedMessageType).Forget();
+    auto* face = mainCharacter ? mainCharacter->GetComponent<AbstractNetworkCharacter>() : nullptr;
+    if (hud) hud->Feed(face ? face->CharacterBehaviour() : nullptr, feedMessageType);
 }
 
-void NetworkPlayer::OnTransitCharacterCamera(Battle::NetworkCharacter* target) {
+void NetworkPlayer::OnTransitCharacterCamera(AbstractNetworkCharacter* target) {
     Logger().Log("RPC_C2S_TransitCharacterCamera " + std::string(target ? target->gameObject()->name() : "null"));
-    auto* organizer = Battle::CameraOrganizer::Instance();
-    if (!organizer || !target) return;
-    organizer->Follow(target->CharacterBehaviour());
-    organizer->Transit(target->defaultCamera, 1);
+    auto* hud = IBattleHud::Installed();
+    if (hud && target) hud->TransitCharacterCamera(*target);
 }
 
 // --- requests applied by the host ---

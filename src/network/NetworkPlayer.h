@@ -16,7 +16,6 @@
 #include "platform/realtime/Networked.h"
 #include "platform/realtime/NetworkedList.h"
 #include "platform/realtime/Rpc.h"
-#include "src/battle/character/NetworkCharacter.h"
 #include "src/data/CharacterId.h"
 #include "src/data/CharacterSkinId.h"
 #include "src/data/CharacterWithSkin.h"
@@ -26,6 +25,7 @@
 #include "src/data/SkillStairsStatus.h"
 #include "src/masterdata/FeedMessageMasterData.h"
 #include "src/models/PortableItemSelectionContext.h"
+#include "src/network/AbstractNetworkCharacter.h"
 #include "src/network/AbstractOrvikNetworkBehaviour.h"
 #include "src/network/NetworkCharacterWithSkin.h"
 #include "src/network/NetworkEnums.h"
@@ -103,7 +103,7 @@ public:
     void DetachObject();
     void Feed(FeedMessageType feedMessageType);
     void SetOverrideFeedMessage(FeedMessageType feedMessageType, std::string feedMessageId);
-    void TransitCharacterCamera(Battle::NetworkCharacter* networkCharacter);
+    void TransitCharacterCamera(AbstractNetworkCharacter* networkCharacter);
 
     // --- remote calls ---
     using Sources = Platform::Realtime::RpcSources;
@@ -126,7 +126,7 @@ public:
         this, "RPC_C2S_SetPortableItem", Sources::InputAuthority, Targets::StateAuthority, &NetworkPlayer::OnSetPortableItem};
     Platform::Realtime::Rpc<FeedMessageType, Guid> RPC_S2C_Feed{this, "RPC_S2C_Feed", Sources::StateAuthority, Targets::All,
                                                                 &NetworkPlayer::OnFeed};
-    Platform::Realtime::Rpc<Battle::NetworkCharacter*> RPC_S2C_TransitCharacterCamera{
+    Platform::Realtime::Rpc<AbstractNetworkCharacter*> RPC_S2C_TransitCharacterCamera{
         this, "RPC_S2C_TransitCharacterCamera", Sources::StateAuthority, Targets::InputAuthority,
         &NetworkPlayer::OnTransitCharacterCamera};
 
@@ -152,7 +152,7 @@ private:
     void OnSetCharacterAndSkinId(Guid characterGuid, Guid skinGuid);
     void OnSetPortableItem(std::int32_t index, std::string itemId);
     void OnFeed(FeedMessageType feedMessageType, Guid id);
-    void OnTransitCharacterCamera(Battle::NetworkCharacter* target);
+    void OnTransitCharacterCamera(AbstractNetworkCharacter* target);
 
     // The host applies a request only after the owner's initialized report.
     void ApplyCharacterChoice(const Orvik::CharacterWithSkin& choice);

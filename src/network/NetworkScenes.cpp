@@ -9,10 +9,9 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "src/app/HeaderFooterMode.h"
-#include "src/battle/hud/CameraOrganizer.h"
-#include "src/battle/hud/FeedMessageOrganizer.h"
 #include "src/matchmaking/BattleMatchMakingRoomScene.h"
 #include "src/network/BattleSession.h"
+#include "src/network/IBattleHud.h"
 #include "src/network/NetworkPlayer.h"
 #include "src/network/NetworkSession.h"
 #include "src/network/OrvikNetwork.h"
@@ -65,8 +64,7 @@ void BuildInGame() {
     auto* root = rootObject->AddComponent<PlaceholderInGameScene>();
     root->mainUIRoot = SceneUI("InGameUI", rootObject->transform());
     GameObject::Create("BattleSession")->AddComponent<BattleSession>();
-    GameObject::Create("FeedMessageOrganizer")->AddComponent<Battle::FeedMessageOrganizer>();
-    GameObject::Create("CameraOrganizer")->AddComponent<Battle::CameraOrganizer>();
+    if (auto* hud = IBattleHud::Installed()) hud->BuildInGameObjects();
 }
 
 }  // namespace

@@ -100,9 +100,9 @@ void NetworkSession::Synchronize(PlayerRef targetPlayer) {
     for (const auto& [player, objectId] : snapshot) RPC_S2C_SyncPlayerObject(targetPlayer, player, objectId);
 }
 
-void NetworkSession::AddCharacter(Battle::NetworkCharacter* character) {
+void NetworkSession::AddCharacter(AbstractNetworkCharacter* character) {
     if (!character) return;
-    Platform::Core::Ref<Battle::NetworkCharacter> ref(character);
+    Platform::Core::Ref<AbstractNetworkCharacter> ref(character);
     Platform::Core::Ref<NetworkSession> self(this);
     auto subscription = character->OnLocalControlActive().Subscribe([self, ref](Unit) {
         if (self && ref) self->localControlTarget_ = ref.get();
@@ -142,9 +142,9 @@ void NetworkSession::RemainedOneMinutes() { RPC_S2C_RemainedOneMinutes(); }
 
 void NetworkSession::TimeIsOver() { RPC_S2C_TimeIsOver(); }
 
-void NetworkSession::Dead(Battle::NetworkCharacter* target) { RPC_S2C_Dead(target); }
+void NetworkSession::Dead(AbstractNetworkCharacter* target) { RPC_S2C_Dead(target); }
 
-void NetworkSession::Escaped(Battle::NetworkCharacter* target) { RPC_S2C_Escaped(target); }
+void NetworkSession::Escaped(AbstractNetworkCharacter* target) { RPC_S2C_Escaped(target); }
 
 void NetworkSession::NotifyTowersSum(std::int32_t allTowersSum) { RPC_S2C_NotifyTowersSum(allTowersSum); }
 
@@ -266,7 +266,7 @@ void NetworkSession::OnTimeIsOver() {
     if (auto* hub = BattleSession::Instance()) hub->TimeIsOver();
 }
 
-void NetworkSession::OnDead(Battle::NetworkCharacter* target) {
+void NetworkSession::OnDead(AbstractNetworkCharacter* target) {
     Logger().Log("RPC_S2C_Dead");
     auto* hub = BattleSession::Instance();
     if (hub && target) hub->Dead(target->CharacterBehaviour());
@@ -282,7 +282,7 @@ void NetworkSession::OnTowerUnlocked(std::int32_t remainedCount) {
     if (auto* hub = BattleSession::Instance()) hub->TowerUnlocked(remainedCount);
 }
 
-void NetworkSession::OnEscaped(Battle::NetworkCharacter* target) {
+void NetworkSession::OnEscaped(AbstractNetworkCharacter* target) {
     Logger().Log("RPC_S2C_Escaped");
     auto* hub = BattleSession::Instance();
     if (hub && target) hub->Escaped(target->CharacterBehaviour());

@@ -14,9 +14,9 @@
 #include "platform/realtime/NetworkString.h"
 #include "platform/realtime/Networked.h"
 #include "platform/realtime/Rpc.h"
-#include "src/battle/character/NetworkCharacter.h"
 #include "src/data/BattleResult.h"
 #include "src/matchmaking/MatchMakingSession.h"
+#include "src/network/AbstractNetworkCharacter.h"
 #include "src/network/InGameStageInfo.h"
 #include "src/network/NetworkEnums.h"
 #include "src/network/OrvikNetworkState.h"
@@ -82,7 +82,7 @@ public:
     void DetachPlayerObject(PlayerRef player);
     void Synchronize(PlayerRef targetPlayer) override;
     // Local: the character becomes the target of this peer's input whenever its local control starts.
-    void AddCharacter(Battle::NetworkCharacter* character);
+    void AddCharacter(AbstractNetworkCharacter* character);
     // Local.
     void OnInput(Platform::Realtime::NetworkInput& input);
     void FixPlayers();
@@ -98,8 +98,8 @@ public:
     void HalfTimeAgo();
     void RemainedOneMinutes();
     void TimeIsOver();
-    void Dead(Battle::NetworkCharacter* target);
-    void Escaped(Battle::NetworkCharacter* target);
+    void Dead(AbstractNetworkCharacter* target);
+    void Escaped(AbstractNetworkCharacter* target);
     void NotifyTowersSum(std::int32_t allTowersSum);
     void NotifyTowerUnlocked(std::int32_t remainedCount);
     void NotifyImmortalKillerTransformed(bool value);
@@ -149,13 +149,13 @@ public:
     Rpc<> RPC_S2C_RemainedOneMinutes{this, "RPC_S2C_RemainedOneMinutes", Sources::StateAuthority, Targets::All,
                                      &NetworkSession::OnRemainedOneMinutes};
     Rpc<> RPC_S2C_TimeIsOver{this, "RPC_S2C_TimeIsOver", Sources::StateAuthority, Targets::All, &NetworkSession::OnTimeIsOver};
-    Rpc<Battle::NetworkCharacter*> RPC_S2C_Dead{this, "RPC_S2C_Dead", Sources::StateAuthority, Targets::All,
+    Rpc<AbstractNetworkCharacter*> RPC_S2C_Dead{this, "RPC_S2C_Dead", Sources::StateAuthority, Targets::All,
                                                 &NetworkSession::OnDead};
     Rpc<std::int32_t> RPC_S2C_NotifyTowersSum{this, "RPC_S2C_NotifyTowersSum", Sources::StateAuthority, Targets::All,
                                               &NetworkSession::OnTowersSum};
     Rpc<std::int32_t> RPC_S2C_NotifyTowerUnlocked{this, "RPC_S2C_NotifyTowerUnlocked", Sources::StateAuthority,
                                                   Targets::All, &NetworkSession::OnTowerUnlocked};
-    Rpc<Battle::NetworkCharacter*> RPC_S2C_Escaped{this, "RPC_S2C_Escaped", Sources::StateAuthority, Targets::All,
+    Rpc<AbstractNetworkCharacter*> RPC_S2C_Escaped{this, "RPC_S2C_Escaped", Sources::StateAuthority, Targets::All,
                                                    &NetworkSession::OnEscaped};
     Rpc<bool> RPC_S2C_NotifyImmortalKillerTransformed{this, "RPC_S2C_NotifyImmortalKillerTransformed",
                                                       Sources::StateAuthority, Targets::All,
@@ -197,10 +197,10 @@ private:
     void OnHalfTimeAgo();
     void OnRemainedOneMinutes();
     void OnTimeIsOver();
-    void OnDead(Battle::NetworkCharacter* target);
+    void OnDead(AbstractNetworkCharacter* target);
     void OnTowersSum(std::int32_t towersSum);
     void OnTowerUnlocked(std::int32_t remainedCount);
-    void OnEscaped(Battle::NetworkCharacter* target);
+    void OnEscaped(AbstractNetworkCharacter* target);
     void OnImmortalKillerTransformed(bool value);
     void OnGameSet(SharedModels::BattleResult result);
     void OnShutdownClient();
@@ -210,7 +210,7 @@ private:
     std::vector<PlayerRef> playerRefs_;
     std::map<PlayerRef, NetworkId> playerObjectIdMap_;
     std::map<PlayerRef, Platform::Core::Ref<NetworkPlayer>> playerObjectMap_;
-    Platform::Core::Ref<Battle::NetworkCharacter> localControlTarget_;
+    Platform::Core::Ref<AbstractNetworkCharacter> localControlTarget_;
     mutable Platform::Core::Ref<Platform::Realtime::NetworkObject> networkObject_;
     std::shared_ptr<const Orvik::MatchMakingSession> matchMakingSession_;
     bool arePlayersFixed_ = false;

@@ -8,10 +8,10 @@
 #include "platform/reactive/Disposables.h"
 #include "platform/reactive/Operators.h"
 #include "platform/realtime/NetworkRunner.h"
-#include "src/battle/character/NetworkCharacter.h"
-#include "src/battle/world/IContextualActionTarget.h"
 #include "src/masterdata/CharacterMasterDataRepository.h"
+#include "src/network/AbstractNetworkCharacter.h"
 #include "src/network/ApplicationRepository.h"
+#include "src/network/INetworkObjectRoot.h"
 #include "src/network/NetworkPlayer.h"
 #include "src/network/NetworkSession.h"
 #include "src/network/OrvikNetwork.h"
@@ -233,7 +233,7 @@ void OrvikServer::FixPlayers() {
     Platform::Core::Debug::LogWarning("All players ready", this);
     for (const auto& [ref, player] : networkPlayers_) {
         if (player)
-            playerScoreMap_[player->PlayerId.Get().ToString()] = std::make_shared<Battle::PlayerScoreRecorder>();
+            playerScoreMap_[player->PlayerId.Get().ToString()] = std::make_shared<PlayerScoreRecorder>();
     }
     if (auto* session = session_.get()) session->FixPlayers();
     onAllPlayersReady_.OnNext(Unit{});
@@ -244,7 +244,7 @@ void OrvikServer::FixPlayers() {
 void OrvikServer::AssignControl(PlayerRef player, NetworkObject* target) {
     if (controlAssignMap_.count(player)) ReleaseControl(player);
     if (!target) return;
-    if (auto* character = target->GetComponent<Battle::NetworkCharacter>()) character->IsBot = false;
+    if (auto* character = target->GetComponent<AbstractNetworkCharacter>()) character->SetBot(false);
     target->AssignInputAuthority(player);
     controlAssignMap_[player] = target;
 }
@@ -287,7 +287,7 @@ void OrvikServer::AddCharacter(CharacterPtr networkCharacter) {
 
 void OrvikServer::RemoveCharacter(CharacterPtr networkCharacter) {
     // A character leaving with its destruction already reads as gone; the gone ones go too.
-    std::erase_if(characters_, [&](const Ref<Battle::NetworkCharacter>& c) { return !c || c.get() == networkCharacter; });
+    std::erase_if(characters_, [&](const Ref<AbstractNetworkCharacter>& c) { return !c || c.get() == networkCharacter; });
     auto modules = components_;
     for (const auto& module : modules) module->OnCharacterRemove(networkCharacter);
 }
@@ -305,7 +305,7 @@ void OrvikServer::OnDestroy() {
 bool OrvikServer::IsServerObject(const Platform::Core::Component* target) const {
     if (!target) return false;
     const NetworkObject* object = nullptr;
-    if (auto* contextual = dynamic_cast<const Battle::IContextualActionTarget*>(target)) {
+    if (auto* contextual = dynamic_cast<const INetworkObjectRoot*>(target)) {
         auto* root = contextual->ObjectRoot();
         object = root ? root->GetComponent<NetworkObject>() : nullptr;
     } else if (auto* behaviour = dynamic_cast<const Platform::Realtime::NetworkBehaviour*>(target)) {

@@ -15,20 +15,18 @@
 #include "platform/reactive/Unit.h"
 #include "platform/realtime/NetworkObject.h"
 #include "platform/realtime/PlayerRef.h"
-#include "src/battle/world/PlayerScoreRecorder.h"
 #include "src/masterdata/CharacterMasterData.h"
 #include "src/masterdata/FeedMessageMasterData.h"
 #include "src/network/IServerComponent.h"
+#include "src/network/PlayerScoreRecorder.h"
 
 namespace Platform::Realtime {
 class NetworkRunner;
 }
-namespace Orvik::Battle {
-class NetworkCharacter;
-}
 
 namespace Orvik::Network {
 
+class AbstractNetworkCharacter;
 class NetworkPlayer;
 class NetworkSession;
 class OrvikNetwork;
@@ -41,7 +39,7 @@ class OrvikServer : public Platform::Core::Behaviour {
 public:
     using PlayerRef = Platform::Realtime::PlayerRef;
     using Template = std::shared_ptr<Platform::Core::GameObject>;
-    using CharacterPtr = Battle::NetworkCharacter*;
+    using CharacterPtr = AbstractNetworkCharacter*;
 
     OrvikServer() = default;
     OrvikServer(const OrvikServer& other);
@@ -115,7 +113,7 @@ public:
     }
     // The live registered characters, in order of registration.
     std::vector<CharacterPtr> Characters() const;
-    const std::map<std::string, std::shared_ptr<Battle::PlayerScoreRecorder>>& PlayerScoreMap() const { return playerScoreMap_; }
+    const std::map<std::string, std::shared_ptr<PlayerScoreRecorder>>& PlayerScoreMap() const { return playerScoreMap_; }
 
 protected:
     void Awake() override;
@@ -138,8 +136,8 @@ private:
     std::vector<std::pair<PlayerRef, Platform::Core::Ref<NetworkPlayer>>> networkPlayers_;
     std::vector<std::shared_ptr<IServerComponent>> components_;
     std::map<PlayerRef, Platform::Core::Ref<Platform::Realtime::NetworkObject>> controlAssignMap_;
-    std::vector<Platform::Core::Ref<Battle::NetworkCharacter>> characters_;
-    std::map<std::string, std::shared_ptr<Battle::PlayerScoreRecorder>> playerScoreMap_;
+    std::vector<Platform::Core::Ref<AbstractNetworkCharacter>> characters_;
+    std::map<std::string, std::shared_ptr<PlayerScoreRecorder>> playerScoreMap_;
     Platform::Reactive::ReplaySubject<Platform::Core::Ref<NetworkPlayer>> onPlayerInitialized_;
     Platform::Reactive::ReplaySubject<PlayerRef> onPlayerDisconnected_;
     Platform::Reactive::ReplaySubject<Platform::Reactive::Unit> onAllPlayersReady_{1};

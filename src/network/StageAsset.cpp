@@ -228,7 +228,7 @@ struct Reader : StageAssetDetail::JsonReader {
         if (value.contains("collider")) object.collider = Collider(value["collider"], at + ".collider");
         if (value.contains("physicsAttribute")) {
             auto name = String(value["physicsAttribute"], at + ".physicsAttribute");
-            object.physicsAttribute = EnumFromName<Battle::PhysicsAttributeType>(name);
+            object.physicsAttribute = EnumFromName<PhysicsAttributeType>(name);
             if (!object.physicsAttribute) Fail(at + ".physicsAttribute", "unknown attribute \"" + name + "\"");
         }
         const json* fields = value.contains("fields") ? &value["fields"] : nullptr;

@@ -11,7 +11,7 @@
 
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
-#include "src/battle/character/PhysicsAttributeType.h"
+#include "src/settings/PhysicsAttributeType.h"
 
 namespace Orvik::Network {
 
@@ -94,7 +94,7 @@ struct StageObject {
     Platform::Math::Vector3 rotation;  // Euler angles in degrees
     Platform::Math::Vector3 scale = Platform::Math::Vector3::one();
     std::optional<StageCollider> collider;
-    std::optional<Battle::PhysicsAttributeType> physicsAttribute;
+    std::optional<PhysicsAttributeType> physicsAttribute;
     StageFields fields;
     std::vector<StageObject> children;
 };

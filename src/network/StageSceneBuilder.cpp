@@ -6,8 +6,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/math/Quaternion.h"
 #include "platform/realtime/NetworkObject.h"
-#include "src/battle/character/SimplePhysicsAttribute.h"
 #include "src/network/PlacedNetworkObjectTool.h"
+#include "src/network/SimplePhysicsAttribute.h"
 #include "src/network/StageColliders.h"
 #include "src/network/StageObjectBuilders.h"
 #include "src/network/StageObjectMarker.h"
@@ -32,7 +32,7 @@ void BuildObject(const StageObject& object, Transform* parent, BuildState& state
     transform->SetLocalRotation(Platform::Math::Quaternion::Euler(object.rotation));
     transform->SetLocalScale(object.scale);
     if (object.collider) AddStageCollider(*go, *object.collider);
-    if (object.physicsAttribute) go->AddComponent<Battle::SimplePhysicsAttribute>()->type = *object.physicsAttribute;
+    if (object.physicsAttribute) go->AddComponent<SimplePhysicsAttribute>()->type = *object.physicsAttribute;
     if (!object.kind.empty()) {
         auto* marker = go->AddComponent<StageObjectMarker>();
         marker->Set(object.kind, object.fields);

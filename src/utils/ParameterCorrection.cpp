@@ -8,11 +8,12 @@ float ParameterCorrection::Scale() {
     if (stale_) {
         float sum = 1.0f;
         for (auto& [id, m] : Multipliers) sum += m - 1.0f;
-        cached_ = sum;
+        cached_ = std::clamp(sum, Min, Max);
         stale_ = false;
     }
-    // Limits are applied on read: SetLimitation does not mark the cache stale.
-    return std::clamp(cached_, Min, Max);
+    // The limits take part when the multipliers change: new limits alone leave the scale as it is,
+    // so a correction nobody has touched stays 1 whatever its limits.
+    return cached_;
 }
 
 void ParameterCorrection::AddMultiplier(int id, float multiplier) {

@@ -5,7 +5,8 @@
 namespace Orvik::Utils {
 
 // A scale on one character parameter built from multipliers that effects add and remove by id;
-// multipliers combine additively around 1 (1.2 and 1.3 give 1.5).
+// multipliers combine additively around 1 (1.2 and 1.3 give 1.5), clamped to the limits whenever
+// they change.
 class ParameterCorrection {
 public:
     std::map<int, float> Multipliers;
@@ -23,7 +24,7 @@ public:
 
 private:
     float cached_ = 1.0f;
-    bool stale_ = true;
+    bool stale_ = false;
 };
 
 // A flag shared by reference; a BoolScope holds it on while open (scopes do not nest).

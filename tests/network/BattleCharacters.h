@@ -2,26 +2,35 @@
 #include <memory>
 
 #include "platform/core/GameObject.h"
-#include "src/battle/body/AbstractCharacterBody.h"
+#include "src/battle/body/SurvivorCharacterBody.h"
 #include "src/battle/body/CharacterInGameVoiceController.h"
 #include "src/battle/character/CharacterBehaviour.h"
 #include "src/battle/character/NetworkCharacter.h"
 
 namespace Orvik::Testing {
 
-class TestBody : public Battle::AbstractCharacterBody {
+class TestBody : public Battle::SurvivorCharacterBody {
 public:
     TestBody() = default;
-    TestBody(const TestBody& other) : AbstractCharacterBody(other) {}
+    TestBody(const TestBody& other) : SurvivorCharacterBody(other) {}
 };
 
-// A network character that counts the input ticks it is asked to fill.
+// A network character that counts the input ticks it fills and keeps the character from whose
+// side the session last had its body shown.
 class CountingCharacter : public Battle::NetworkCharacter {
 public:
     CountingCharacter() = default;
     CountingCharacter(const CountingCharacter& other) : NetworkCharacter(other) {}
     int inputs = 0;
-    void OnInput(Platform::Realtime::NetworkInput&) override { ++inputs; }
+    Battle::CharacterBehaviour* visibilitySubject = nullptr;
+    void OnInput(Platform::Realtime::NetworkInput& input) override {
+        ++inputs;
+        NetworkCharacter::OnInput(input);
+    }
+    void SetVisibilitySubject(Battle::CharacterBehaviour* subject) override {
+        visibilitySubject = subject;
+        NetworkCharacter::SetVisibilitySubject(subject);
+    }
 };
 
 // A network character template for tests, registered by the fixture at its address.

@@ -6,7 +6,6 @@
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/realtime/NetworkRunner.h"
-#include "src/battle/world/GameEnvironment.h"
 #include "src/network/BattleSession.h"
 #include "src/network/NetworkPlayer.h"
 #include "src/network/NetworkSession.h"
@@ -27,7 +26,6 @@ protected:
         Platform::Assets::TemplateRegistry::Register(TestCharacter::Address, TestCharacter::Template);
         NetworkFixture::SetUp();
         hub = Platform::Core::GameObject::Create("BattleSession")->AddComponent<Network::BattleSession>();
-        environment = Platform::Core::GameObject::Create("GameEnvironment")->AddComponent<Battle::GameEnvironment>();
         peers = StartRoom("room-hub", 0);
     }
     void TearDown() override {
@@ -42,15 +40,13 @@ protected:
         behaviour->SetInitialized(initialized);
         auto* object = peers[0].network->Runner()->Spawn(original->GetComponent<Platform::Realtime::NetworkObject>(), {}, {});
         auto* character = object->GetComponent<NetworkCharacter>();
-        environment->RegisterCharacter(character->CharacterBehaviour());
         RunFrames(1);
         return character;
     }
     static CharacterBehaviour* Listener(NetworkCharacter* c) { return c->CharacterBehaviour()->VoiceController()->ListenerCharacter(); }
-    static CharacterBehaviour* Subject(NetworkCharacter* c) { return c->CharacterBehaviour()->Body()->VisibilitySubject(); }
+    static CharacterBehaviour* Subject(NetworkCharacter* c) { return static_cast<CountingCharacter*>(c)->visibilitySubject; }
 
     Network::BattleSession* hub = nullptr;
-    Battle::GameEnvironment* environment = nullptr;
     std::vector<MatchPeer> peers;
 };
 

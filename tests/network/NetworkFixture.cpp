@@ -8,6 +8,7 @@
 #include "services/backend/BackendService.h"
 #include "services/backend/ServerApi.h"
 #include "services/realtime/SessionDirectory.h"
+#include "src/battle/hud/BattleHud.h"
 #include "src/masterdata/MasterDataAssetSource.h"
 #include "src/network/NetworkPlayer.h"
 #include "src/network/NetworkScenes.h"
@@ -43,6 +44,7 @@ NetworkFixture::~NetworkFixture() = default;
 void NetworkFixture::SetUp() {
     AppFixture::SetUp();
     Network::NetworkScenes::Register();
+    Battle::BattleHud::Install();
     AddCatalogAsset(Network::OrvikNetworkFactory::Path, "GameObject");
     AddCatalogAsset(Network::NetworkScenes::ServerTemplate, "GameObject");
     AddCatalogAsset(Network::OrvikNetworkSceneLoader::MatchMakingRoomScenePath, "Scene");
@@ -68,6 +70,7 @@ void NetworkFixture::TearDown() {
     directory->Stop();
     directory.reset();
     MasterData::MasterDataAssetSource::UseFilesUnder("");
+    Battle::BattleHud::Uninstall();
     Network::NetworkScenes::Unregister();
     AppFixture::TearDown();
 }

@@ -41,8 +41,8 @@ public:
         if (waitForStart) co_await started.GetTask();
     }
     void FixedUpdate() override { ++fixedSteps; }
-    void OnCharacterAdd(NetworkCharacter* c) override { calls.push_back("Add " + c->gameObject()->name()); }
-    void OnCharacterRemove(NetworkCharacter* c) override { calls.push_back("Remove " + c->gameObject()->name()); }
+    void OnCharacterAdd(Network::AbstractNetworkCharacter* c) override { calls.push_back("Add " + c->gameObject()->name()); }
+    void OnCharacterRemove(Network::AbstractNetworkCharacter* c) override { calls.push_back("Remove " + c->gameObject()->name()); }
     void Dispose() override { calls.push_back("Dispose"); }
     int fixedSteps = 0;
 };
@@ -54,6 +54,9 @@ class TestTarget : public Platform::Core::Behaviour, public Battle::IContextualA
 public:
     Platform::Core::Ref<Platform::Core::GameObject> root;
     Platform::Core::GameObject* ObjectRoot() const override { return root.get(); }
+    std::string ActionName() const override { return "Test"; }
+    Platform::Core::Transform* GetPivotTransform() const override { return transform(); }
+    bool CanInteract(const Battle::CharacterBehaviour*) const override { return true; }
 };
 
 class ServerTest : public NetworkFixture {
@@ -105,7 +108,7 @@ TEST_F(ServerTest, ModulesStartInTurnHearOfEveryCharacterAndAreDisposedWithTheSe
     server->RemoveCharacter(early);
     EXPECT_EQ(module->calls.back(), "Remove early");
     EXPECT_EQ(other->calls.back(), "Remove early");
-    EXPECT_EQ(server->Characters(), std::vector<NetworkCharacter*>{late});
+    EXPECT_EQ(server->Characters(), std::vector<Network::AbstractNetworkCharacter*>{late});
     // One destroyed without being removed is never handed out again.
     Platform::Core::Object::Destroy(late->gameObject());
     RunFrames(1);

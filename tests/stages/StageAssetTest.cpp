@@ -50,7 +50,7 @@ TEST(StageAssetTest, AMinimalStageReadsWithItsKindsDefaults) {
     ASSERT_NE(terminal, nullptr);
     EXPECT_EQ(terminal->fields.Strings("seats"), std::vector<std::string>{"Tower/Terminal/Seat"});
     EXPECT_TRUE(asset.Find("Tower/Terminal/Area")->collider->isTrigger);
-    EXPECT_EQ(asset.Find("Ground")->physicsAttribute, Battle::PhysicsAttributeType::Stone);
+    EXPECT_EQ(asset.Find("Ground")->physicsAttribute, PhysicsAttributeType::Stone);
     EXPECT_EQ(asset.Find("Ground")->layer, "Default");
 }
 

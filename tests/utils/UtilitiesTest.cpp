@@ -114,9 +114,15 @@ TEST_F(UtilitiesTest, ParameterCorrectionCombinesAdditivelyWithinLimits) {
     limited.AddMultiplier(1, 2.0f);
     limited.AddMultiplier(2, 2.5f);
     EXPECT_FLOAT_EQ(limited.Scale(), 2.0f);
-    // Changing the limits after the scale was read still applies them.
+    // New limits take part at the next change of the multipliers, not before.
     limited.SetLimitation(0.1f, 3.0f);
+    EXPECT_FLOAT_EQ(limited.Scale(), 2.0f);
+    limited.AddMultiplier(3, 1.0f);
     EXPECT_FLOAT_EQ(limited.Scale(), 3.0f);
+
+    ParameterCorrection untouched;
+    untouched.SetLimitation(2.0f, 3.0f);
+    EXPECT_FLOAT_EQ(untouched.Scale(), 1.0f);
 }
 
 TEST_F(UtilitiesTest, BoolScopeHoldsTheFlagWhileOpen) {

@@ -1,14 +1,10 @@
 #pragma once
-#include "platform/math/Vector2.h"
-#include "src/battle/character/PhysicsAttributeType.h"
+#include "src/network/IPhysicsAttribute.h"
 
 namespace Orvik::Battle {
 
-// The surface material of an object at a hit's texture coordinate.
-class IPhysicsAttribute {
-public:
-    virtual ~IPhysicsAttribute() = default;
-    virtual PhysicsAttributeType Get(Platform::Math::Vector2 hitTextureCoord) const = 0;
-};
+// Stage objects carry their surface material from the stage scene's build, so the interface is
+// the stage's.
+using IPhysicsAttribute = Network::IPhysicsAttribute;
 
 }  // namespace Orvik::Battle

@@ -1,18 +1,8 @@
 #pragma once
-#include "platform/core/Component.h"
-#include "src/battle/character/IPhysicsAttribute.h"
+#include "src/network/SimplePhysicsAttribute.h"
 
 namespace Orvik::Battle {
 
-// One material for the whole object, wherever it is hit.
-class SimplePhysicsAttribute : public Platform::Core::Component, public IPhysicsAttribute {
-public:
-    SimplePhysicsAttribute() = default;
-    SimplePhysicsAttribute(const SimplePhysicsAttribute& other) : Component(other), type(other.type) {}
-
-    PhysicsAttributeType type = PhysicsAttributeType::Animal;  // authored
-
-    PhysicsAttributeType Get(Platform::Math::Vector2) const override { return type; }
-};
+using SimplePhysicsAttribute = Network::SimplePhysicsAttribute;
 
 }  // namespace Orvik::Battle

@@ -1,17 +1,9 @@
 #pragma once
-#include <string>
+#include "src/network/SkillEnterInformation.h"
 
 namespace Orvik::Battle {
 
-class CharacterBehaviour;
-
-// A character entering or leaving a skill effect whose status message is shown.
-struct SkillEnterInformation {
-    std::string TriggerId;
-    CharacterBehaviour* Owner = nullptr;
-    CharacterBehaviour* EnteringCharacter = nullptr;
-    std::string DisplayName;
-    std::string ActivationMessage;
-};
+// The event hub carries it, so it is the network's record.
+using SkillEnterInformation = Network::SkillEnterInformation;
 
 }  // namespace Orvik::Battle

@@ -3,7 +3,7 @@
 
 #include "platform/render/window/IWorldViewSource.h"
 
-namespace Orvik::Network {
+namespace Orvik::Battle {
 
 // What the top-down view shows of a battle: every character as a disc coloured by its role, and
 // the stage's markers. A built stage (a StageRoot in a loaded scene) is what makes the view draw.
@@ -14,4 +14,4 @@ public:
     bool Collect(std::vector<Platform::Render::WorldViewShape>& shapes) override;
 };
 
-}  // namespace Orvik::Network
+}  // namespace Orvik::Battle

@@ -5,7 +5,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/physics/CharacterController.h"
 #include "src/battle/character/CharacterBehaviour.h"
-#include "src/network/BattleWorldViewSource.h"
+#include "src/battle/world/BattleWorldViewSource.h"
 #include "src/network/StageObjectMarker.h"
 #include "tests/testing/EngineFixture.h"
 
@@ -32,7 +32,7 @@ TEST_F(BattleWorldViewSourceTest, ShowsCharactersByRoleAndMarkersOnlyOnceAStageI
     auto* marker = GameObject::Create("SpawnPoint");
     marker->transform()->SetPosition({5, 0, 5});
     marker->AddComponent<Orvik::Network::StageObjectMarker>()->Set("SpawnPoint", {});
-    Orvik::Network::BattleWorldViewSource source;
+    Orvik::Battle::BattleWorldViewSource source;
 
     std::vector<WorldViewShape> shapes;
     EXPECT_FALSE(source.Collect(shapes)) << "no stage built yet";
@@ -48,7 +48,7 @@ TEST_F(BattleWorldViewSourceTest, ShowsCharactersByRoleAndMarkersOnlyOnceAStageI
     EXPECT_EQ(shapes[2].a, Platform::Math::Vector2(0, 4));
     EXPECT_GT(shapes[1].color.r, shapes[1].color.b) << "the killer is red";
     EXPECT_GT(shapes[2].color.b, shapes[2].color.r) << "the survivor is blue";
-    EXPECT_FLOAT_EQ(shapes[1].radius, Orvik::Network::BattleWorldViewSource::DefaultCharacterRadius);
+    EXPECT_FLOAT_EQ(shapes[1].radius, Orvik::Battle::BattleWorldViewSource::DefaultCharacterRadius);
 
     // A character's controller gives its size; an inactive one is not shown.
     killer->gameObject()->AddComponent<Platform::Physics::CharacterController>();

@@ -1,4 +1,4 @@
-#include "src/network/BattleWorldViewSource.h"
+#include "src/battle/world/BattleWorldViewSource.h"
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -6,7 +6,7 @@
 #include "src/battle/character/CharacterBehaviour.h"
 #include "src/network/StageObjectMarker.h"
 
-namespace Orvik::Network {
+namespace Orvik::Battle {
 namespace {
 
 using Platform::Math::Color;
@@ -34,8 +34,8 @@ bool BattleWorldViewSource::Collect(std::vector<WorldViewShape>& shapes) {
     // Markers first, so characters are drawn over them.
     for (auto* go : objects) {
         if (!go->activeInHierarchy()) continue;
-        if (go->GetComponent<StageRoot>()) stage = true;
-        if (go->GetComponent<StageObjectMarker>()) {
+        if (go->GetComponent<Network::StageRoot>()) stage = true;
+        if (go->GetComponent<Network::StageObjectMarker>()) {
             auto position = go->transform()->position();
             WorldViewShape marker;
             marker.kind = WorldViewShape::Kind::Marker;
@@ -60,4 +60,4 @@ bool BattleWorldViewSource::Collect(std::vector<WorldViewShape>& shapes) {
     return stage;
 }
 
-}  // namespace Orvik::Network
+}  // namespace Orvik::Battle

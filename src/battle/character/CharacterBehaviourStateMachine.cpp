@@ -1,0 +1,126 @@
+#include "src/battle/character/CharacterBehaviourStateMachine.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "platform/core/Debug.h"
+#include "src/battle/character/CharacterDeadState.h"
+#include "src/battle/character/CharacterDefaultState.h"
+#include "src/battle/character/CharacterDespawnState.h"
+#include "src/battle/character/CharacterInitialState.h"
+#include "src/battle/character/ICharacterStateContext.h"
+
+namespace Orvik::Battle {
+
+namespace {
+
+constexpr std::size_t BuilderIndex(CharacterStateType type) { return static_cast<std::size_t>(type); }
+
+template <class State>
+CharacterBehaviourStateMachine::StateBuilder BuilderOf() {
+    return [](ICharacterStateContext& context, IContextualActionTarget*) { return std::make_unique<State>(context); };
+}
+
+}  // namespace
+
+CharacterBehaviourStateMachine::CharacterBehaviourStateMachine(ICharacterStateContext& context)
+    : currentState(std::make_shared<CharacterInitialState>(context)) {
+    builders[BuilderIndex(CharacterStateType::Default)] = BuilderOf<CharacterDefaultState>();
+    builders[BuilderIndex(CharacterStateType::Dead)] = BuilderOf<CharacterDeadState>();
+    builders[BuilderIndex(CharacterStateType::Despawn)] = BuilderOf<CharacterDespawnState>();
+}
+
+CharacterBehaviourStateMachine::~CharacterBehaviourStateMachine() { Dispose(); }
+
+void CharacterBehaviourStateMachine::SetStateBuilder(CharacterStateType stateType, StateBuilder builder) {
+    if (stateType == CharacterStateType::Initial || stateType == CharacterStateType::LostConnection ||
+        CharacterStateTypeName(stateType).empty())
+        throw std::out_of_range("stateType");
+    builders[BuilderIndex(stateType)] = std::move(builder);
+}
+
+bool CharacterBehaviourStateMachine::TargetFits(ICharacterStateContext& context, CharacterStateType stateType,
+                                                IContextualActionTarget* target) {
+    const auto kind = context.ContextualTargetKindOf(target);
+    switch (stateType) {
+    case CharacterStateType::Unlocking:
+        return kind == ContextualTargetKind::LockDeviceTerminal && !context.IsUnlockRestricted();
+    case CharacterStateType::Healing: return kind == ContextualTargetKind::Character;
+    case CharacterStateType::Unboxing: return kind == ContextualTargetKind::ItemBox;
+    case CharacterStateType::ApproachTerminal:
+    case CharacterStateType::ApproachTerminalAndInvokeActiveSkill:
+        return kind == ContextualTargetKind::LockDeviceTerminal;
+    default: return true;
+    }
+}
+
+void CharacterBehaviourStateMachine::SetState(ICharacterStateContext& context, CharacterStateType stateType) {
+    if (disposed || stateType == CurrentStateType()) return;
+    if (stateType == CharacterStateType::Initial || stateType == CharacterStateType::LostConnection ||
+        CharacterStateTypeName(stateType).empty())
+        throw std::out_of_range("stateType");
+    IContextualActionTarget* target = context.ContextualActionTarget();
+    // The new state is built before the old one ends: a request that cannot be built leaves the
+    // current state running as it was, instead of ending it and starting it again.
+    if (!TargetFits(context, stateType, target)) return;
+    const auto& builder = builders[BuilderIndex(stateType)];
+    if (!builder) {
+        Platform::Core::Debug::LogWarning("[CharacterBehaviourStateMachine] No state is built for " +
+                                          std::string(CharacterStateTypeName(stateType)));
+        return;
+    }
+    std::shared_ptr<ICharacterState> next = builder(context, target);
+    if (!next) return;
+    // Locals keep each state alive while its own End or Start runs, even when that asks for a change.
+    if (auto previous = currentState) previous->End();
+    if (disposed) return;
+    currentState = next;
+    next->Start();
+    if (!disposed && currentState && currentState->Type() == stateType) onStateChanged.OnNext(stateType);
+}
+
+void CharacterBehaviourStateMachine::UpdateLogic(float deltaTime) {
+    if (disposed || !currentState) return;
+    auto state = currentState;
+    state->AfterInputUpdate(deltaTime);
+}
+
+void CharacterBehaviourStateMachine::FixedUpdate() {
+    if (disposed || !currentState) return;
+    auto state = currentState;
+    state->FixedUpdate();
+}
+
+void CharacterBehaviourStateMachine::Dispose() {
+    if (disposed) return;
+    disposed = true;
+    if (auto state = std::move(currentState)) state->End();
+}
+
+CharacterStateType CharacterBehaviourStateMachine::CurrentStateType() const {
+    return currentState ? currentState->Type() : CharacterStateType::Initial;
+}
+
+std::string CharacterBehaviourStateMachine::ToString() const { return std::string(CharacterStateTypeName(CurrentStateType())); }
+
+bool CharacterBehaviourStateMachine::DeadOrDying() const {
+    const auto type = CurrentStateType();
+    return type == CharacterStateType::Dead || type == CharacterStateType::Dying || type == CharacterStateType::Despawn;
+}
+
+bool CharacterBehaviourStateMachine::ContextualState() const {
+    switch (CurrentStateType()) {
+    case CharacterStateType::Unlocking:
+    case CharacterStateType::Unboxing:
+    case CharacterStateType::ApproachTerminal:
+    case CharacterStateType::ApproachTerminalAndInvokeActiveSkill:
+    case CharacterStateType::Healing:
+    case CharacterStateType::SelfHealing: return true;
+    default: return false;
+    }
+}
+
+bool CharacterBehaviourStateMachine::Invincible() const { return currentState && currentState->Invincible(); }
+bool CharacterBehaviourStateMachine::CanAim() const { return currentState && currentState->CanAim(); }
+
+}  // namespace Orvik::Battle

@@ -1,0 +1,84 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/async/CancellationToken.h"
+#include "src/battle/character/CharacterMovement.h"
+#include "src/battle/character/CharacterStateType.h"
+#include "src/masterdata/InGameCharacterRole.h"
+
+namespace Orvik::Battle {
+
+class IContextualActionTarget;
+class InGameCharacterInput;
+
+// What a contextual target is, as far as the states that act on one care.
+enum class ContextualTargetKind { None, LockDeviceTerminal, Character, ItemBox, Other };
+
+// What the weapon's attached item tells aimed firing.
+struct AttachedWeaponItemInfo {
+    std::int32_t BulletCount = 0;
+    bool CanAutoFire = false;
+};
+
+// The character as its state machine and its states see it. The character implements it; the
+// members mirror the character's own calls, the body's and weapon's ones are asked through it.
+class ICharacterStateContext {
+public:
+    virtual ~ICharacterStateContext() = default;
+
+    // ---- what the machine reads before a change ----
+    virtual IContextualActionTarget* ContextualActionTarget() const = 0;
+    virtual ContextualTargetKind ContextualTargetKindOf(const IContextualActionTarget* target) const = 0;
+    virtual bool IsUnlockRestricted() const = 0;
+
+    // ---- the character ----
+    virtual MasterData::InGameCharacterRole StateRole() const = 0;
+    virtual bool ControlEnabled() const = 0;
+    virtual InGameCharacterInput& CurrentInput() const = 0;
+    virtual void Move(const InGameCharacterInput& input, float deltaTime) = 0;
+    virtual void DoNotMove(const InGameCharacterInput& input, float deltaTime) = 0;
+    virtual void StopAI() = 0;
+    virtual void SetState(CharacterStateType stateType) = 0;
+    virtual CharacterMovement Movement() const = 0;
+    virtual void SetMovement(CharacterMovement characterMovement) = 0;
+    virtual std::int32_t ActualHp() const = 0;
+    virtual bool Attacking() const = 0;
+    virtual void SetAttacking(bool value) = 0;
+    virtual bool IsAimingRequired() const = 0;
+    virtual bool IsAttackRestricted() const = 0;
+    virtual void UpdateFocus() = 0;
+    // The FocusTime of the eye's current focus, 0 without one.
+    virtual float CurrentFocusTime() const = 0;
+    virtual void StandUpAndRun() = 0;
+    virtual void TriggerPossession() = 0;
+
+    // ---- the held weapon ----
+    virtual bool HasWeapon() const = 0;
+    // Sets the held trigger input of the weapon.
+    virtual void WeaponInput(bool trigger) = 0;
+    // The weapon's attached item; none when the weapon has none.
+    virtual std::optional<AttachedWeaponItemInfo> AttachedWeaponItem() const = 0;
+
+    // ---- the HUD and settings ----
+    // The on-screen pad takes the character's layout (its VirtualPadLayoutId).
+    virtual void SetVirtualPadLayout() = 0;
+    virtual bool AutoFireEnabled() const = 0;
+    virtual float AutoFireFocusTime() const = 0;
+
+    // ---- the body; each call does nothing when there is no body of that kind ----
+    virtual void ShowBody() = 0;
+    virtual void BodyDying() = 0;
+    virtual bool BodyIsCurrentActionEnd() const = 0;
+    virtual bool BodyIsIKEnabled() const = 0;
+    virtual bool BodyIsReadyFireRotaion() const = 0;
+    // Plays the survivor body's get-up; false when the body is no survivor body.
+    virtual bool BodyGetUp() = 0;
+    // Starts a killer body's transformation reset without waiting; false for other bodies.
+    virtual bool BodyResetKillerTransformationAnimation() = 0;
+    // Starts an immortal-killer body's release without waiting; false for other bodies.
+    virtual bool BodyPlayImmortalKillerReleaseAnimation(Platform::Async::CancellationToken cancellation) = 0;
+};
+
+}  // namespace Orvik::Battle

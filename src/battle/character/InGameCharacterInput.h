@@ -1,0 +1,65 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+
+#include "platform/math/Quaternion.h"
+#include "platform/math/Vector2.h"
+#include "platform/math/Vector3.h"
+#include "src/battle/hud/ButtonActionBits.h"
+
+namespace Orvik::Battle {
+
+class AimingPad;
+class CharacterBehaviour;
+struct ControllerInputData;
+struct RecoilParameter;
+
+// What a character is asked to do this tick: aim, stick, buttons, movement mode and the pose its
+// producer saw. The character keeps one for its life; states, bodies, weapons and commands read it
+// instead of the input devices. It is filled from the network input, by an AI brain through a
+// clone of its own, or by the local controller.
+class InGameCharacterInput {
+public:
+    explicit InGameCharacterInput(CharacterBehaviour* owner);
+    InGameCharacterInput(const InGameCharacterInput&) = delete;
+    InGameCharacterInput& operator=(const InGameCharacterInput&) = delete;
+
+    CharacterBehaviour* const characterBehaviour;
+    float Pitch = 0.0f;  // degrees; smaller aims higher
+    float Yaw = 0.0f;    // degrees about the vertical axis
+    float LStickX = 0.0f;
+    float LStickY = 0.0f;
+    bool Aiming = false;
+    Platform::Math::Vector3 Position;
+    Platform::Math::Vector3 Velocity;
+    std::int32_t Movement = 0;  // a CharacterMovement value
+    Platform::Math::Quaternion Rotation{0.0f, 0.0f, 0.0f, 0.0f};
+    bool Grounded = false;
+    // Never replaced (the record neither copies nor moves); only its bits change, so a reader may
+    // keep a reference to it.
+    ButtonActionBits Buttons;
+
+    Platform::Math::Vector2 LStick() const { return {LStickX, LStickY}; }
+    // The stick in the world: (LStickX, 0, LStickY) turned by Yaw about the vertical axis.
+    Platform::Math::Vector3 Forward() const;
+    // The battle input view's aiming pad, when there is one.
+    Battle::AimingPad* AimingPad() const;
+    bool AimingPadTouching() const;
+
+    // The controls of a network input; the pose stays as it is.
+    void Apply(const ControllerInputData& data);
+    // Everything but the owner and the button set object.
+    void Set(const InGameCharacterInput& src);
+    // Same owner and values, its own button set.
+    std::unique_ptr<InGameCharacterInput> Clone() const;
+    // Buttons, aiming and stick; angles, movement mode and pose stay.
+    void Reset();
+    void SetLStickNeutral();
+    void ClearButtons();
+    // Kicks the aiming pad: up by the up movement, sideways by a draw within the horizontal one.
+    void Recoil(const RecoilParameter& p);
+    void Focus();
+    void Unfocus();
+};
+
+}  // namespace Orvik::Battle

@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "platform/core/Debug.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/render/MeshRenderer.h"
+#include "src/battle/character/CharacterBehaviour.h"
+#include "src/battle/skill/GunWeapon.h"
+#include "src/battle/skill/InGameItemFactory.h"
+#include "src/battle/skill/InGameWeaponItem.h"
+#include "src/battle/skill/MeleeWeapon.h"
+#include "src/masterdata/WeaponMasterData.h"
+#include "tests/platform/physics/PhysicsStage.h"
+#include "tests/testing/EngineFixture.h"
+
+namespace {
+
+using namespace Orvik::Battle;
+using Platform::Math::Vector3;
+
+// Weapons on their own objects, a character standing 5 units ahead of the gun and a wall to its left.
+class AbstractWeaponTest : public Orvik::Testing::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        gun = Orvik::Testing::StageObject("Gun", {0, 1, 0})->AddComponent<GunWeapon>();
+        gun->coolTimeSeconds = 0.5f;
+        melee = Orvik::Testing::StageObject("Sword", {0, 1, 0})->AddComponent<MeleeWeapon>();
+        melee->chainCount = 3;
+        melee->attackTime = 0.25f;
+        auto* target = Orvik::Testing::StageObject("Target", {0, 1, 5});
+        character = target->AddComponent<CharacterBehaviour>();
+        auto* hitBox = Orvik::Testing::StageBox("HitBox", {0, 1, 5}, {1, 2, 1});
+        hitBox->transform()->SetParent(target->transform());
+        Orvik::Testing::StageBox("Wall", {-5, 1, 0}, {1, 4, 4});
+        subscriptions.push_back(gun->OnTrigger().Subscribe([this](const WeaponTriggerParameter& p) { gunTriggers.push_back(p); }));
+        subscriptions.push_back(gun->OnHit().Subscribe([this](const HitParameter& p) { gunHits.push_back(p); }));
+        subscriptions.push_back(gun->OnTriggerRequest().Subscribe([this](bool b) { gunRequests.push_back(b); }));
+        subscriptions.push_back(melee->OnTrigger().Subscribe([this](const WeaponTriggerParameter& p) { meleeTriggers.push_back(p); }));
+        RunFrames(1);
+    }
+    void TearDown() override {
+        for (auto& s : subscriptions) s->Dispose();
+        EngineFixture::TearDown();
+    }
+    std::shared_ptr<InGameWeaponItem> Bullets(int count) {
+        auto item = InGameItemFactory::CreateNewWeapon(std::make_shared<Orvik::MasterData::WeaponMasterData>(), count, count);
+        gun->Attach(item);
+        return item;
+    }
+
+    GunWeapon* gun = nullptr;
+    MeleeWeapon* melee = nullptr;
+    CharacterBehaviour* character = nullptr;
+    std::vector<WeaponTriggerParameter> gunTriggers, meleeTriggers;
+    std::vector<HitParameter> gunHits;
+    std::vector<bool> gunRequests;
+    std::vector<Platform::Reactive::DisposablePtr> subscriptions;
+};
+
+TEST_F(AbstractWeaponTest, AGunShotHitsTheCharacterAheadInItsOwnFrame) {
+    gun->Trigger(Vector3::forward());
+    ASSERT_EQ(gunHits.size(), 1u);
+    EXPECT_EQ(gunHits[0].Receiver, static_cast<IDamageReceiver*>(character));
+    EXPECT_NEAR(gunHits[0].Position.z, -0.5f, 1e-3);  // the box's near face, in the target's frame
+    EXPECT_EQ(gunTriggers.size(), 1u);
+    EXPECT_EQ(gunTriggers[0].AnimationType, WeaponAnimationType::Shot);
+
+    RunFrames(40);
+    gun->Trigger(Vector3::left());
+    ASSERT_EQ(gunHits.size(), 2u);
+    EXPECT_EQ(gunHits[1].Receiver, nullptr);  // a wall takes no damage
+}
+
+TEST_F(AbstractWeaponTest, AGunFiresOncePerCoolTimeAndNotWhenEmpty) {
+    auto item = Bullets(2);
+    gun->Trigger(Vector3::forward());
+    gun->Trigger(Vector3::forward());  // still cooling down
+    EXPECT_EQ(gunTriggers.size(), 1u);
+    EXPECT_TRUE(gun->IsCooldown());
+    RunFrames(31);
+    gun->Trigger(Vector3::forward());
+    EXPECT_EQ(gunTriggers.size(), 2u);
+    EXPECT_EQ(item->BulletCount(), 0);
+    RunFrames(31);
+    gun->Trigger(Vector3::forward());
+    EXPECT_EQ(gunTriggers.size(), 2u);
+}
+
+TEST_F(AbstractWeaponTest, AHeldGunTriggerAsksToFireWheneverReadyAndLettingGoAsksOnce) {
+    Bullets(10);
+    gun->Input(true);
+    RunFrames(1);
+    ASSERT_EQ(gunRequests, (std::vector<bool>{true}));
+    gun->Trigger(Vector3::forward());
+    RunFrames(20);  // cooling down: no request
+    EXPECT_EQ(gunRequests.size(), 1u);
+    RunFrames(15);
+    EXPECT_GE(gunRequests.size(), 2u);
+    gunRequests.clear();
+    gun->Input(false);
+    RunFrames(3);
+    EXPECT_EQ(gunRequests, (std::vector<bool>{false}));
+}
+
+TEST_F(AbstractWeaponTest, AReplicatedShotDuringTheCoolTimeIsRefused) {
+    Platform::Core::LogCapture log;
+    gun->ReplicateTrigger({0, 1, 0}, Vector3::forward(), true, 0);
+    EXPECT_EQ(gunHits.size(), 1u);
+    EXPECT_TRUE(gunTriggers.empty());  // a replayed shot is not told again
+    gun->ReplicateTrigger({0, 1, 0}, Vector3::forward(), true, 0);
+    EXPECT_EQ(gunHits.size(), 1u);
+    EXPECT_TRUE(log.Contains(Platform::Core::LogType::Warning, "Are you cheating?"));
+}
+
+TEST_F(AbstractWeaponTest, MeleeSwingsWalkTheirChainAndEndTheAttack) {
+    std::vector<bool> completed;
+    subscriptions.push_back(melee->OnAttackCompleted().Subscribe([&](bool b) { completed.push_back(b); }));
+    std::vector<int> chain;
+    for (int swing = 0; swing < 4; ++swing) {
+        melee->Trigger(Vector3::forward());
+        melee->Trigger(Vector3::forward());  // mid-swing: ignored
+        RunFrames(16);
+    }
+    for (const auto& t : meleeTriggers) chain.push_back(t.ChainIndex);
+    EXPECT_EQ(chain, (std::vector<int>{0, 1, 2, 0}));
+    EXPECT_EQ(completed, (std::vector<bool>{false, false, false, false}));
+    EXPECT_FALSE(meleeTriggers[0].OverrideMotion);
+}
+
+TEST_F(AbstractWeaponTest, AReplicatedSwingPlaysTheGivenChainStepOnlyWhenTriggered) {
+    melee->ReplicateTrigger({1, 2, 3}, Vector3::right(), false, 2);
+    EXPECT_TRUE(meleeTriggers.empty());
+    melee->ReplicateTrigger({1, 2, 3}, Vector3::right(), true, 2);
+    ASSERT_EQ(meleeTriggers.size(), 1u);
+    EXPECT_TRUE(meleeTriggers[0].OverrideMotion);
+    EXPECT_EQ(meleeTriggers[0].ChainIndex, 2);
+    EXPECT_EQ(meleeTriggers[0].AnimationType, WeaponAnimationType::Melee);
+    EXPECT_TRUE(melee->IsAttacking());
+}
+
+TEST_F(AbstractWeaponTest, TheModelsRenderersFollowOnlyChangesOfVisibility) {
+    auto* part = Platform::Core::GameObject::Create("Barrel", gun->transform());
+    auto* renderer = part->AddComponent<Platform::Render::MeshRenderer>();
+    gun->HideWeaponModel();
+    EXPECT_FALSE(renderer->enabled());
+    renderer->SetEnabled(true);
+    gun->HideWeaponModel();  // already hidden: nothing changes
+    EXPECT_TRUE(renderer->enabled());
+    gun->ShowWeaponModel();
+    gun->HideWeaponModel();
+    EXPECT_FALSE(renderer->enabled());
+    EXPECT_FALSE(gun->WeaponVisible());
+}
+
+}  // namespace

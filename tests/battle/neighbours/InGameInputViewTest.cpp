@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/GameObject.h"
+#include "src/battle/hud/AimingPad.h"
+#include "src/battle/hud/CameraOrganizer.h"
+#include "src/battle/hud/InGameInputView.h"
+#include "tests/testing/EngineFixture.h"
+
+namespace {
+
+using namespace Orvik::Battle;
+
+class InGameInputViewTest : public Orvik::Testing::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        view = Platform::Core::GameObject::Create("InputView")->AddComponent<InGameInputView>();
+    }
+    InGameInputView* view = nullptr;
+};
+
+TEST_F(InGameInputViewTest, ButtonsCountAsPressedOnlyWhileInputIsEnabled) {
+    int presses = 0;
+    auto subscription = view->OnInventoryPressed().Subscribe([&](auto) { ++presses; });
+    view->SetPressed(ButtonActionType::Inventory, true);
+    view->SetPressed(ButtonActionType::Inventory, true);  // held: no second press
+    EXPECT_TRUE(view->InventoryPressed());
+    EXPECT_EQ(presses, 1);
+
+    view->SetInputEnabled(false);
+    EXPECT_FALSE(view->InventoryPressed());
+    view->SetPressed(ButtonActionType::Inventory, false);
+    view->SetPressed(ButtonActionType::Inventory, true);
+    EXPECT_EQ(presses, 1);
+    view->SetLeftStick({0.5f, 0.5f});
+    EXPECT_EQ(view->LeftStick().x, 0.0f);
+
+    view->SetInputEnabled(true);
+    EXPECT_TRUE(view->InventoryPressed());
+    EXPECT_FALSE(view->AttackPressed());
+    subscription->Dispose();
+}
+
+TEST_F(InGameInputViewTest, EachPressStreamFiresForItsOwnButton) {
+    std::vector<std::string> pressed;
+    std::vector<Platform::Reactive::DisposablePtr> subscriptions{
+        view->OnCallPressed().Subscribe([&](auto) { pressed.push_back("call"); }),
+        view->OnOffensivePressed().Subscribe([&](auto) { pressed.push_back("offensive"); }),
+        view->OnDropItemPressed().Subscribe([&](auto) { pressed.push_back("drop"); }),
+    };
+    view->SetPressed(ButtonActionType::Offensive, true);
+    view->SetPressed(ButtonActionType::Call, true);
+    view->SetPressed(ButtonActionType::Jump, true);
+    EXPECT_EQ(pressed, (std::vector<std::string>{"offensive", "call"}));
+    for (auto& s : subscriptions) s->Dispose();
+}
+
+TEST_F(InGameInputViewTest, LayoutsSwitchOnlyToRegisteredOnesAndTellWhenDone) {
+    int finished = 0;
+    auto subscription = view->OnLayoutChangeFinished().Subscribe([&](auto) { ++finished; });
+    EXPECT_EQ(finished, 1);  // none under way: at once
+
+    view->SetMovement(CharacterMovement::Run);  // no button set yet
+    EXPECT_EQ(view->Movement().Value(), CharacterMovement::Walk);
+
+    view->SetLayout("unknown");
+    EXPECT_EQ(view->CurrentLayoutId(), "");
+    view->RegisterLayout("survivor", {}).Forget();
+    view->SetLayout("survivor");
+    EXPECT_EQ(view->CurrentLayoutId(), "survivor");
+    EXPECT_EQ(finished, 2);
+    view->SetLayout("survivor");
+    EXPECT_EQ(finished, 2);
+
+    view->SetMovement(CharacterMovement::Run);
+    EXPECT_EQ(view->Movement().Value(), CharacterMovement::Run);
+    subscription->Dispose();
+}
+
+TEST_F(InGameInputViewTest, ToggleMovementCyclesBetweenSneakAndRun) {
+    view->RegisterLayout("pad", {}).Forget();
+    view->SetLayout("pad");
+    struct Case {
+        CharacterMovement from, to;
+    };
+    for (const auto& c : {Case{CharacterMovement::Walk, CharacterMovement::Sneak},
+                          Case{CharacterMovement::Run, CharacterMovement::Sneak},
+                          Case{CharacterMovement::Sneak, CharacterMovement::Run},
+                          Case{CharacterMovement::Dying, CharacterMovement::Dying}}) {
+        view->SetMovement(c.from);
+        view->ToggleMovement();
+        EXPECT_EQ(view->Movement().Value(), c.to) << static_cast<int>(c.from);
+    }
+}
+
+TEST_F(InGameInputViewTest, TheContextualButtonFollowsItsTarget) {
+    view->SetContextualActionTarget(nullptr);
+    EXPECT_FALSE(view->CurrentInputButtons().IsButtonEnabled(ButtonActionType::Contextual));
+    view->ClearContextualActionTarget();
+    EXPECT_EQ(view->ContextualActionTarget(), nullptr);
+    view->EnableButton(ButtonActionType::Attack, false);
+    EXPECT_FALSE(view->CurrentInputButtons().IsButtonEnabled(ButtonActionType::Attack));
+    EXPECT_TRUE(view->CurrentInputButtons().IsButtonEnabled(ButtonActionType::Jump));
+}
+
+TEST(InGameInputViewAimingPadTest, DragsClampThePitchAndWrapTheYaw) {
+    AimingPad pad;
+    pad.sensitivity = 1.0f;
+    pad.SetYaw(350.0f);
+    pad.Drag({20.0f, -100.0f});
+    EXPECT_FLOAT_EQ(pad.Yaw(), 10.0f);
+    EXPECT_FLOAT_EQ(pad.Pitch(), pad.maxPitch);
+    pad.Drag({-30.0f, 500.0f});
+    EXPECT_FLOAT_EQ(pad.Yaw(), 340.0f);
+    EXPECT_FLOAT_EQ(pad.Pitch(), pad.minPitch);
+
+    pad.focusedScale = 0.25f;
+    pad.Focus();
+    pad.SetPitch(0.0f);
+    pad.Drag({0.0f, -8.0f});
+    EXPECT_FLOAT_EQ(pad.Pitch(), 2.0f);
+    pad.Unfocus();
+    EXPECT_FLOAT_EQ(pad.SensitivityScale(), 1.0f);
+}
+
+TEST_F(InGameInputViewTest, TheKillerFoundCueComesAtMostOncePerThirtySeconds) {
+    auto* organizer = Platform::Core::GameObject::Create("Cameras")->AddComponent<CameraOrganizer>();
+    int cues = 0;
+    auto subscription = organizer->OnKillerFound().Subscribe([&](auto) { ++cues; });
+    organizer->NotifyKillerFound();
+    organizer->NotifyKillerFound();
+    EXPECT_EQ(cues, 1);
+    RunFrames(60 * 29);
+    organizer->NotifyKillerFound();
+    EXPECT_EQ(cues, 1);
+    RunFrames(61);
+    organizer->NotifyKillerFound();
+    EXPECT_EQ(cues, 2);
+    subscription->Dispose();
+}
+
+}  // namespace
