@@ -1,6 +1,7 @@
 #include "src/battle/body/CharacterBodySilhouette.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/Time.h"
 #include "src/battle/character/CharacterBehaviour.h"
@@ -11,7 +12,8 @@ using Platform::Core::Time;
 
 CharacterBodySilhouette::CharacterBodySilhouette(const CharacterBehaviour* from, const Color& color, float duration)
     : color_(color), from_(const_cast<CharacterBehaviour*>(from)) {
-    simpleTimer_.Start(duration);
+    // A duration that is no number would never end and draw no alpha.
+    simpleTimer_.Start(std::isnan(duration) ? 0.0f : duration);
 }
 
 void CharacterBodySilhouette::Complete() { simpleTimer_.Stop(); }

@@ -24,7 +24,7 @@
 #include "platform/reactive/ReactiveProperty.h"
 #include "platform/reactive/Subjects.h"
 #include "platform/reactive/Unit.h"
-// The network session reaches bodies and voice controllers through the character.
+// Callers reach the body and the voice controller through the character.
 #include "src/battle/body/AbstractCharacterBody.h"
 #include "src/battle/body/CharacterInGameVoiceController.h"
 #include "src/battle/character/CharacterMovement.h"

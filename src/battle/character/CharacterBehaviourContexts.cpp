@@ -127,14 +127,14 @@ bool CharacterBehaviour::BodyGetUp() {
 bool CharacterBehaviour::BodyResetKillerTransformationAnimation() {
     auto* killer = dynamic_cast<IKillerBody*>(Body());
     if (!killer) return false;
-    killer->ResetKillerTransformationAnimation();
+    killer->ResetKillerTransformationAnimation().Forget();
     return true;
 }
 
 bool CharacterBehaviour::BodyPlayImmortalKillerReleaseAnimation(Platform::Async::CancellationToken cancellation) {
     auto* immortal = dynamic_cast<IImmortalKillerBody*>(Body());
     if (!immortal) return false;
-    immortal->PlayImmortalKillerReleaseAnimation(cancellation);
+    immortal->PlayImmortalKillerReleaseAnimation(cancellation).Forget();
     return true;
 }
 

@@ -204,6 +204,9 @@ TEST_F(CharacterBodyBaseTest, ASecondWeaponModelDestroysTheFirstAndWhatWentUnder
     EXPECT_EQ(constraint->wMain2->gameObject()->GetComponents<Platform::Animation::ParentConstraint>().size(), 1u);
 
     // A model without either node does not fit; the anchors keep their constraints.
+    auto* oneHand = GameObject::Create("OneHand")->AddComponent<Battle::MeleeWeapon>();
+    GameObject::Create("w_main1", oneHand->transform());
+    EXPECT_TRUE(constraint->IsFit(*oneHand)) << "w_main1 alone fits";
     auto* plain = makeWeapon("Plain", false);
     auto* kept = constraint->ParentConstraint1();
     c.body->AttachWeaponModel(*plain);

@@ -13,7 +13,10 @@
 #include "src/battle/skill/HitParameter.h"
 #include "src/battle/skill/InGameItemFactory.h"
 #include "src/battle/skill/InGameWeaponItem.h"
+#include "src/battle/skill/InGameMedicalKitItem.h"
+#include "src/battle/skill/MedicalKit.h"
 #include "src/battle/skill/MeleeWeapon.h"
+#include "src/masterdata/MedicalKitMasterData.h"
 #include "src/battle/world/CharacterBrain.h"
 #include "src/masterdata/MasterDataAssetSource.h"
 #include "src/masterdata/MasterDataLoader.h"
@@ -74,6 +77,11 @@ protected:
             root->AddComponent<Sound::VoicePlayer>();
             return root;
         });
+        kit = Template("Test/Weapons/Kit.prefab", [] {
+            auto root = GameObject::CreateTemplate("Kit");
+            root->AddComponent<Battle::MedicalKit>();
+            return root;
+        });
         c = MakeSurvivor({0, 0.1f, 0});
         c.driver->moving = false;
     }
@@ -117,6 +125,18 @@ protected:
         return weapon;
     }
 
+    std::shared_ptr<Battle::InGameMedicalKitItem> Kit(const AssetReference& model) {
+        nlohmann::json record = {{"$type", "MedicalKitMasterData"}, {"id", "kit"}, {"displayName", "kit"},
+                                 {"medicalTemplateAsset", model.AssetGUID()}};
+        auto file = std::filesystem::path(records.path()) / "Kits/kit.asset";
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file) << record.dump();
+        MasterData::MasterDataAssetSource source(records.path());
+        auto master = std::make_shared<MasterData::MedicalKitMasterData>();
+        Await(MasterData::MasterDataLoader::Load(source, "Kits/kit.asset", "MedicalKitMasterData", *master));
+        return Battle::InGameItemFactory::CreateNewMedicalKit(master, 1);
+    }
+
     std::shared_ptr<Battle::InGameWeaponItem> Item(const std::string& id, const AssetReference& model,
                                                    const AssetReference& overlay = {}) {
         return Battle::InGameItemFactory::CreateNewWeapon(Weapon(id, model, overlay), 1, 1);
@@ -129,7 +149,7 @@ protected:
 
     TempDir assets, records;
     std::vector<std::pair<std::string, std::string>> templates;
-    AssetReference weaponA, weaponB, weaponC, scope, brain, voice;
+    AssetReference weaponA, weaponB, weaponC, scope, brain, voice, kit;
     BodyTestCharacter c;
 };
 
@@ -272,6 +292,22 @@ TEST_F(CharacterCompositionTest, WithoutADefaultWeaponTheHeldModelGoesAtOnce) {
     ASSERT_TRUE(RunUntil([&] { return c.composition->Weapon() != nullptr; }, 60));
     EXPECT_EQ(HeldName(), "B");
     EXPECT_EQ(c.composition->Weapon()->AttachedWeaponItem(), c.composition->DefaultWeapon());
+}
+
+}  // namespace
+}  // namespace Orvik::Testing
+
+namespace Orvik::Testing {
+namespace {
+
+TEST_F(CharacterCompositionTest, AHeldMedicalKitCarriesTheDefaultWeaponItemAndOverlay) {
+    c.character->SetControlEnabled(true);
+    c.composition->SetDefaultWeapon(Weapon("default", weaponA, scope));
+    ASSERT_TRUE(RunUntil([&] { return c.composition->Weapon() != nullptr; }, 60));
+    Await(c.composition->LoadMedicalKit(Kit(kit)));
+    ASSERT_NE(dynamic_cast<Battle::MedicalKit*>(c.composition->Weapon()), nullptr);
+    EXPECT_EQ(c.composition->Weapon()->AttachedWeaponItem(), c.composition->DefaultWeapon());
+    EXPECT_TRUE(c.composition->HasScopeUI()) << "the default weapon's overlay";
 }
 
 }  // namespace

@@ -13,8 +13,19 @@
 #include "src/battle/body/CharacterComposition.h"
 #include "src/battle/body/SurvivorCharacterBody.h"
 #include "src/battle/character/CharacterBehaviour.h"
+#include "src/battle/character/CharacterEye.h"
+#include "src/battle/character/InGameCharacterInput.h"
 #include "src/battle/character/CharacterInitializationParameter.h"
+#include "src/battle/skill/AttackParameter.h"
+#include "src/battle/skill/HitParameter.h"
+#include "src/battle/skill/InGameItemFactory.h"
+#include "src/battle/skill/InGameWeaponItem.h"
+#include "src/battle/skill/MeleeWeapon.h"
+#include "src/battle/skill/WeaponTriggerParameter.h"
 #include "src/battle/world/CharacterBrain.h"
+#include "src/masterdata/MasterDataAssetSource.h"
+#include "src/masterdata/MasterDataLoader.h"
+#include "src/masterdata/WeaponMasterData.h"
 #include "src/battle/world/GameEnvironment.h"
 #include "tests/battle/character/CharacterBehaviourFixture.h"
 
@@ -24,6 +35,18 @@ namespace {
 using Platform::Core::GameObject;
 
 constexpr const char* kInitializeBrainAddress = "Test/InitializeBrain.prefab";
+constexpr const char* kInitializeWeaponAddress = "Test/InitializeWeapon.prefab";
+constexpr const char* kInitializeWeaponGuid = "00000000000000000000000000000abd";
+
+// A melee weapon whose hits and attacks the test publishes.
+class InitializeTestWeapon : public Battle::MeleeWeapon {
+public:
+    InitializeTestWeapon() = default;
+    InitializeTestWeapon(const InitializeTestWeapon& other) : MeleeWeapon(other) {}
+    void PublishAttack(const Battle::AttackParameter& parameter) { onAttack.OnNext(parameter); }
+    void PublishHit(const Battle::HitParameter& parameter) { onHit.OnNext(parameter); }
+    void PublishTrigger(const Battle::WeaponTriggerParameter& parameter) { onTrigger.OnNext(parameter); }
+};
 
 // A character made from a template, as the network spawns one, with its composition set in the
 // template and a survivor body already held; a brain template to load.
@@ -36,10 +59,16 @@ protected:
             root->AddComponent<Battle::CharacterBrain>();
             return root;
         });
-        nlohmann::json catalog = {{"catalogId", "InitializeTest"},
-                                  {"assets", {{{"address", kInitializeBrainAddress},
-                                               {"guid", "00000000000000000000000000000abc"},
-                                               {"type", "GameObject"}}}}};
+        Platform::Assets::TemplateRegistry::Register(kInitializeWeaponAddress, [] {
+            auto root = GameObject::CreateTemplate("Weapon");
+            root->AddComponent<InitializeTestWeapon>();
+            return root;
+        });
+        nlohmann::json catalog = {
+            {"catalogId", "InitializeTest"},
+            {"assets",
+             {{{"address", kInitializeBrainAddress}, {"guid", "00000000000000000000000000000abc"}, {"type", "GameObject"}},
+              {{"address", kInitializeWeaponAddress}, {"guid", kInitializeWeaponGuid}, {"type", "GameObject"}}}}};
         std::ofstream(std::filesystem::path(assets.path()) / "AddressableCatalog.json") << catalog.dump(2);
         Platform::Assets::AddressablesSettings settings;
         settings.assetsRoot = assets.path();
@@ -49,6 +78,7 @@ protected:
         characterTemplate = GameObject::CreateTemplate("Character");
         auto* behaviour = characterTemplate->AddComponent<CharacterBehaviour>();
         behaviour->composition = characterTemplate->AddComponent<Battle::CharacterComposition>();
+        behaviour->characterEye = characterTemplate->AddComponent<Battle::CharacterEye>();
         auto* copy = Platform::Core::Instantiate(characterTemplate.get());
         character = copy->GetComponent<CharacterBehaviour>();
         auto* body = GameObject::Create("Body", copy->transform())->AddComponent<Battle::SurvivorCharacterBody>();
@@ -56,11 +86,26 @@ protected:
     }
     void TearDown() override {
         Platform::Assets::TemplateRegistry::Unregister(kInitializeBrainAddress);
+        Platform::Assets::TemplateRegistry::Unregister(kInitializeWeaponAddress);
+        MasterData::MasterDataAssetSource::UseFilesUnder("");
         Platform::Assets::Addressables::Configure({});
         CharacterBehaviourFixture::TearDown();
     }
 
+    std::shared_ptr<Battle::InGameWeaponItem> WeaponItem(const std::string& id) {
+        nlohmann::json record = {{"$type", "WeaponMasterData"}, {"id", id}, {"displayName", id},
+                                 {"weaponTemplateAsset", kInitializeWeaponGuid}};
+        auto file = std::filesystem::path(records.path()) / ("Weapons/" + id + ".asset");
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file) << record.dump();
+        MasterData::MasterDataAssetSource source(records.path());
+        auto weapon = std::make_shared<MasterData::WeaponMasterData>();
+        Await(MasterData::MasterDataLoader::Load(source, "Weapons/" + id + ".asset", "WeaponMasterData", *weapon));
+        return Battle::InGameItemFactory::CreateNewWeapon(weapon, 1, 1);
+    }
+
     TempDir assets;
+    TempDir records;
     std::shared_ptr<GameObject> characterTemplate;
     Battle::GameEnvironment* environment = nullptr;
     CharacterBehaviour* character = nullptr;
@@ -121,6 +166,58 @@ TEST_F(CharacterBehaviourInitializeTest, ReplicatedPoseReachesTheBodyOnlyOnceIni
     character->ReplicateVelocity({1, 0, 2});
     EXPECT_TRUE(body->Grounded);
     EXPECT_EQ(body->Velocity, Platform::Math::Vector3(1, 0, 2));
+}
+
+TEST_F(CharacterBehaviourInitializeTest, TheWeaponsEventsReachTheCharacterWithItsAttackCorrection) {
+    Battle::CharacterInitializationParameter parameter;
+    parameter.BrainAssetRuntimeKey = kInitializeBrainAddress;
+    parameter.AttackDamageScale = 1.5f;
+    Await(character->Initialize(parameter));
+    Await(character->Composition()->LoadWeapon(WeaponItem("Sword")));
+    auto* weapon = dynamic_cast<InitializeTestWeapon*>(character->Weapon());
+    ASSERT_NE(weapon, nullptr);
+    auto attacks = Record(character->OnAttack());
+    auto hits = Record(character->OnHit());
+    auto triggers = Record(character->OnWeaponTriggered());
+
+    weapon->PublishAttack(Battle::AttackParameter({character}, 7));
+    ASSERT_EQ(attacks->size(), 1u);
+    EXPECT_EQ(attacks->back().Damage, 10) << "floor(1.5 x 7)";
+    EXPECT_EQ(attacks->back().Targets, (std::vector<Battle::IDamageReceiver*>{character}));
+    weapon->PublishHit(Battle::HitParameter{});
+    EXPECT_EQ(hits->size(), 1u);
+    weapon->PublishTrigger(Battle::WeaponTriggerParameter{});
+    EXPECT_EQ(triggers->size(), 1u);
+    EXPECT_EQ(character->QueuedCommandCount(), 1u) << "the attack motion is queued";
+}
+
+TEST_F(CharacterBehaviourInitializeTest, AimingAfterTheCameraFollowsTheInputAndTheBehindLook) {
+    Battle::CharacterInitializationParameter parameter;
+    parameter.BrainAssetRuntimeKey = kInitializeBrainAddress;
+    Await(character->Initialize(parameter));
+    auto* eye = character->characterEye;
+    ASSERT_NE(eye, nullptr);
+    character->AfterOverriddenCameraUpdate();
+    EXPECT_EQ(character->QueuedCommandCount(), 0u) << "nothing without a weapon";
+
+    Await(character->Composition()->LoadWeapon(WeaponItem("Gun")));
+    RunFrames(2);
+    character->transform()->SetPosition({2, 0, 3});
+    eye->CurrentFocus.Type = Battle::FocusTargetType::Character;
+    character->AfterOverriddenCameraUpdate();  // neither aiming nor required: unfocused
+    EXPECT_EQ(eye->CurrentFocus.Type, Battle::FocusTargetType::Default);
+    EXPECT_EQ(eye->CurrentFocus.Position, Platform::Math::Vector3(2, 0, 4)) << "the object ahead by one";
+
+    auto& input = character->CurrentInput();
+    input.Aiming = true;
+    input.Buttons.SetAttackPressed(true);
+    character->SetControlEnabled(true);
+    input.Buttons.SetBehindLookPressed(true);
+    character->AfterOverriddenCameraUpdate();
+    EXPECT_EQ(character->QueuedCommandCount(), 0u) << "looking behind: no aim";
+    input.Buttons.SetBehindLookPressed(false);
+    character->AfterOverriddenCameraUpdate();
+    EXPECT_EQ(character->QueuedCommandCount(), 1u) << "the attack button asks for the aim solver";
 }
 
 TEST_F(CharacterBehaviourInitializeTest, AFailedLoadLeavesTheCharacterUninitialised) {

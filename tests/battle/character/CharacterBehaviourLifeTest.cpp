@@ -109,5 +109,26 @@ TEST_F(CharacterBehaviourLifeTest, NoiseDecaysEachFixedStepOnceInitialised) {
     EXPECT_FLOAT_EQ(character->NoiseLevel(), 0.0f);
 }
 
+TEST_F(CharacterBehaviourLifeTest, AHeldContextualButtonActsOncePerPressAndOnlyForTheLocalPlayer) {
+    auto* survivor = Make(InGameCharacterRole::Survivor);
+    survivor->SetInitialized(true);
+    auto actions = Record(survivor->OnContextualAction());
+    auto& buttons = survivor->CurrentInput().Buttons;
+    buttons.SetContextualPressed(true);
+    RunFrames(5);
+    EXPECT_TRUE(actions->empty()) << "not driven here";
+    buttons.SetContextualPressed(false);
+    RunFrames(2);
+    survivor->SetControlEnabled(true);
+    buttons.SetContextualPressed(true);
+    RunFrames(10);
+    EXPECT_EQ(actions->size(), 1u) << "held: once";
+    buttons.SetContextualPressed(false);
+    RunFrames(2);
+    buttons.SetContextualPressed(true);
+    RunFrames(2);
+    EXPECT_EQ(actions->size(), 2u) << "pressed again";
+}
+
 }  // namespace
 }  // namespace Orvik::Testing

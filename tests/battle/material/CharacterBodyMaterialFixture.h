@@ -15,7 +15,7 @@ namespace Orvik::Testing {
 
 // A body object with a material component and the renderers it finds under it.
 class CharacterBodyMaterialFixture : public EngineFixture {
-protected:
+public:
     using Color = Platform::Math::Color;
 
     // A material of a shader that has the tint colour, or of one that has none.
@@ -38,13 +38,6 @@ protected:
         return renderer;
     }
 
-    // The body with one tinted renderer unless told otherwise; started after one frame.
-    Battle::CharacterBodyMaterial* CreateBody(const std::string& name = "Body", bool tinted = true) {
-        auto* root = Platform::Core::GameObject::Create(name);
-        AddRenderer(root, name + " mesh", tinted ? TintedMaterial(Color::white()) : PlainMaterial());
-        return root->AddComponent<Battle::CharacterBodyMaterial>();
-    }
-
     // What a renderer draws with this frame.
     static Platform::Render::MaterialPropertyBlock Drawn(const Platform::Render::Renderer& renderer) {
         Platform::Render::MaterialPropertyBlock block;
@@ -52,6 +45,15 @@ protected:
         return block;
     }
     static float DrawnAlpha(const Platform::Render::Renderer& renderer) { return Drawn(renderer).GetColor("_Color").a; }
+
+protected:
+    // The body with one tinted renderer unless told otherwise; started after one frame.
+    Battle::CharacterBodyMaterial* CreateBody(const std::string& name = "Body", bool tinted = true) {
+        auto* root = Platform::Core::GameObject::Create(name);
+        AddRenderer(root, name + " mesh", tinted ? TintedMaterial(Color::white()) : PlainMaterial());
+        return root->AddComponent<Battle::CharacterBodyMaterial>();
+    }
+
     static Platform::Render::Renderer& FirstRenderer(const Battle::CharacterBodyMaterial& body) {
         return *body.Renderers().front().get();
     }

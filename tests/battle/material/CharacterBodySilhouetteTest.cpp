@@ -109,6 +109,16 @@ TEST_F(CharacterBodySilhouetteTest, CompleteStartsTheFadeAndAnEndlessOneLastsUnt
     EXPECT_FALSE(body->IsEnabledSilhouette(local)) << "dropped from the body";
 }
 
+TEST_F(CharacterBodySilhouetteTest, ADurationThatIsNoNumberOnlyFades) {
+    auto silhouette =
+        body->ApplySilhouette(nullptr, Color(1.0f, 0.0f, 0.0f, 1.0f), std::numeric_limits<float>::quiet_NaN());
+    RunFrames(FramesFor(0.5f));
+    EXPECT_NEAR(Outline().a, 0.5f, 0.02f);
+    RunFrames(FramesFor(0.6f));
+    EXPECT_TRUE(silhouette->IsCompleted());
+    EXPECT_EQ(Layer(), LayerMask::Character);
+}
+
 TEST_F(CharacterBodySilhouetteTest, SetLayerDuringASilhouetteMovesTheRenderersAtOnceAndSticks) {
     body->ApplySilhouette(local, Color(1.0f, 0.0f, 0.0f, 1.0f), 1.0f);
     RunFrames(1);
