@@ -32,7 +32,6 @@ private:
     void StartAttack(const WeaponTriggerParameter& parameter);
 
     Platform::Reactive::ReactiveProperty<bool> trigger_{false};
-    Platform::Reactive::DisposablePtr triggerSubscription_;
     std::int32_t chainIndex_ = 0;
     float attackElapsed_ = 0.0f;
 };

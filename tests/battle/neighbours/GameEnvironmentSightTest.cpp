@@ -2,6 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "src/battle/character/FieldOfView.h"
 #include "src/battle/world/GameEnvironment.h"
 #include "tests/battle/body/BodyTestStage.h"
 
@@ -46,6 +47,29 @@ TEST_F(GameEnvironmentSightTest, AWallBelowTheEyesDoesNotBlock) {
     BodyStageBox("LowWall", {0, 0.5f, 3}, {4, 1, 0.2f});
     RunFrames(1);
     EXPECT_TRUE(environment->Visible(watcher.character, watched.body->eye.get(), true));
+}
+
+TEST_F(GameEnvironmentSightTest, ACharacterSeesWhatIsInItsEyesAngleAndRangeWithNothingBetween) {
+    if (!watcher.body->eyeFieldOfView) watcher.body->eyeFieldOfView = std::make_shared<Battle::FieldOfView>();
+    auto& fov = *watcher.body->eyeFieldOfView;
+    fov.angle = 90.0f;
+    fov.maxDistance = 20.0f;
+    fov.Boost = 0.0f;
+    EXPECT_FALSE(environment->Visible(watcher.character, watched.character, false)) << "not initialised yet";
+    watcher.character->SetInitialized(true);
+    watched.character->SetInitialized(true);
+    EXPECT_TRUE(environment->Visible(watcher.character, watched.character, false));
+
+    watcher.body->eye->SetLocalEulerAngles({0, 180, 0});  // looking away
+    EXPECT_FALSE(environment->Visible(watcher.character, watched.character, false));
+    EXPECT_TRUE(environment->Visible(watcher.character, watched.character, true));
+
+    fov.maxDistance = 5.0f;
+    EXPECT_FALSE(environment->Visible(watcher.character, watched.character, true)) << "out of range";
+    fov.maxDistance = 20.0f;
+    BodyStageBox("Wall", {0, 1.5f, 3}, {4, 4, 0.2f});
+    RunFrames(1);
+    EXPECT_FALSE(environment->Visible(watcher.character, watched.character, true));
 }
 
 }  // namespace
