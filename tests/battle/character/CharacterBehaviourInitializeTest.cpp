@@ -220,6 +220,19 @@ TEST_F(CharacterBehaviourInitializeTest, AimingAfterTheCameraFollowsTheInputAndT
     EXPECT_EQ(character->QueuedCommandCount(), 1u) << "the attack button asks for the aim solver";
 }
 
+TEST_F(CharacterBehaviourInitializeTest, NoContextualActionWhileJumping) {
+    auto* body = dynamic_cast<Battle::SurvivorCharacterBody*>(character->Body());
+    ASSERT_NE(body, nullptr);
+    auto actions = Record(character->OnContextualAction());
+    body->jumpAbility.Jumping = true;
+    EXPECT_TRUE(character->IsJumping());
+    character->DoContextualAction();
+    EXPECT_TRUE(actions->empty());
+    body->jumpAbility.Jumping = false;
+    character->DoContextualAction();
+    EXPECT_EQ(actions->size(), 1u);
+}
+
 TEST_F(CharacterBehaviourInitializeTest, AFailedLoadLeavesTheCharacterUninitialised) {
     Battle::CharacterInitializationParameter parameter;
     parameter.MaxHp = 10;
