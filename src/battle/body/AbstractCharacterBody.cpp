@@ -274,10 +274,10 @@ void AbstractCharacterBody::SetDamageFlashAmount(float amount) {
     if (auto* material = characterBodyMaterial.get()) material->DamageFlashAmount(amount);
 }
 
-std::shared_ptr<CharacterBodySilhouette> AbstractCharacterBody::ApplySilhouette(const Battle::CharacterBehaviour& from,
+std::shared_ptr<CharacterBodySilhouette> AbstractCharacterBody::ApplySilhouette(const Battle::CharacterBehaviour* from,
                                                                 const Platform::Math::Color& color, float duration) {
     auto* material = characterBodyMaterial.get();
-    return material ? material->ApplySilhouette(&from, color, duration) : nullptr;
+    return material ? material->ApplySilhouette(from, color, duration) : nullptr;
 }
 
 void AbstractCharacterBody::DisableAllSilhouette() {

@@ -116,8 +116,8 @@ public:
     void SetMovement(Battle::CharacterMovement value);
     void SetGrounded(bool value) { Grounded = value; }
     void PlayDamageFlash();
-    // None without a material.
-    std::shared_ptr<CharacterBodySilhouette> ApplySilhouette(const Battle::CharacterBehaviour& from, const Platform::Math::Color& color,
+    // None without a material. `from` may be none (a silhouette with no source, the treasure's).
+    std::shared_ptr<CharacterBodySilhouette> ApplySilhouette(const Battle::CharacterBehaviour* from, const Platform::Math::Color& color,
                                              float duration);
     void DisableAllSilhouette();
     void ReplicateAnimationState(const std::string& animationStateId);

@@ -119,8 +119,8 @@ void CharacterBehaviour::Alert() { onAlert.OnNext(Unit{}); }
 std::shared_ptr<CharacterBodySilhouette> CharacterBehaviour::ApplySilhouette(CharacterBehaviour* from, const Color& color, float time) {
     if (IsSurvivor() && from && !from->IsSurvivor()) VocalizeFoundedEnemy(from);
     auto* body = Body();
-    if (!body || !from) return nullptr;
-    return body->ApplySilhouette(*from, color, time);
+    if (!body) return nullptr;
+    return body->ApplySilhouette(from, color, time);
 }
 
 void CharacterBehaviour::VocalizeFoundedEnemy(CharacterBehaviour* from) {

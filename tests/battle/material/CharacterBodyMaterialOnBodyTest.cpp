@@ -63,5 +63,14 @@ TEST_F(CharacterBodyMaterialOnBodyTest, AStealthySurvivorIsDrawnAtAQuarterForAno
     EXPECT_FLOAT_EQ(DrawnAlpha(), 1.0f);
 }
 
+TEST_F(CharacterBodyMaterialOnBodyTest, ASilhouetteWithoutASourceReachesTheMaterial) {
+    // The treasure marks its carrier with nobody behind the mark.
+    auto silhouette = c.character->ApplySilhouette(nullptr, Platform::Math::Color(1.0f, 0.8f, 0.0f, 1.0f), 5.0f);
+    ASSERT_NE(silhouette, nullptr);
+    RunFrames(1);
+    EXPECT_TRUE(material->EnabledSilhouette());
+    EXPECT_TRUE(material->IsEnabledSilhouette(nullptr));
+}
+
 }  // namespace
 }  // namespace Orvik::Testing
