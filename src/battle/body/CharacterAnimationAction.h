@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <map>
 #include <optional>
 #include <string>
@@ -48,6 +49,25 @@ public:
     std::optional<std::vector<std::string>> CancelActionIdsWhilePlaying;
     bool IsPlayBreathVoice = false;
     bool HideWeapon = false;
+
+    // One direction of a move composite: the composite's shared playing settings on the given states.
+    template <class Composite>
+    static std::shared_ptr<CharacterAnimationAction> OfComposite(const Composite& composite, const std::string& id,
+                                                                 const std::string& state, const std::string& aimState,
+                                                                 bool reverse) {
+        auto action = std::make_shared<CharacterAnimationAction>();
+        action->Id = id;
+        action->State = state;
+        action->AimIKState = aimState;
+        action->Reverse = reverse;
+        action->Priority = composite.Priority;
+        action->AllowSameState = composite.AllowSameState;
+        action->ScaleByVelocity = composite.ScaleByVelocity;
+        action->Scale = composite.Scale;
+        action->BlendTime = composite.BlendTime;
+        action->ForwardMoveOnly = composite.ForwardMoveOnly;
+        return action;
+    }
 };
 
 }  // namespace Orvik::Battle

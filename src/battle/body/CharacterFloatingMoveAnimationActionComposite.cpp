@@ -5,18 +5,7 @@ namespace Orvik::Battle {
 std::shared_ptr<CharacterAnimationAction> CharacterFloatingMoveAnimationActionComposite::Make(const std::string& id,
                                                                                                const std::string& state,
                                                                                                bool reverse) const {
-    auto action = std::make_shared<CharacterAnimationAction>();
-    action->Id = id;
-    action->State = state;
-    action->AimIKState = IKPrefix.empty() ? std::string() : IKPrefix + state;
-    action->Reverse = reverse;
-    action->Priority = Priority;
-    action->AllowSameState = AllowSameState;
-    action->ScaleByVelocity = ScaleByVelocity;
-    action->Scale = Scale;
-    action->BlendTime = BlendTime;
-    action->ForwardMoveOnly = ForwardMoveOnly;
-    return action;
+    return CharacterAnimationAction::OfComposite(*this, id, state, IKPrefix.empty() ? std::string() : IKPrefix + state, reverse);
 }
 
 std::shared_ptr<CharacterAnimationAction> CharacterFloatingMoveAnimationActionComposite::Forward() const {

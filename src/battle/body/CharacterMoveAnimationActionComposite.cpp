@@ -6,19 +6,8 @@ std::shared_ptr<CharacterAnimationAction> CharacterMoveAnimationActionComposite:
                                                                                        const std::string& state,
                                                                                        const std::string& aimState,
                                                                                        bool reverse) const {
-    auto action = std::make_shared<CharacterAnimationAction>();
-    action->Id = id;
     // A direction with only an aimed state plays it with aim IK off as well.
-    action->State = state.empty() ? aimState : state;
-    action->AimIKState = aimState;
-    action->Reverse = reverse;
-    action->Priority = Priority;
-    action->AllowSameState = AllowSameState;
-    action->ScaleByVelocity = ScaleByVelocity;
-    action->Scale = Scale;
-    action->BlendTime = BlendTime;
-    action->ForwardMoveOnly = ForwardMoveOnly;
-    return action;
+    return CharacterAnimationAction::OfComposite(*this, id, state.empty() ? aimState : state, aimState, reverse);
 }
 
 std::shared_ptr<CharacterAnimationAction> CharacterMoveAnimationActionComposite::Forward() const {
