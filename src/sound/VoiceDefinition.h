@@ -31,7 +31,7 @@ public:
     };
 
     VoiceDefinition() = default;
-    VoiceDefinition(VoiceId voiceId, std::vector<std::shared_ptr<const SoundMasterData>> soundMasters,
+    VoiceDefinition(Sound::VoiceId voiceId, std::vector<std::shared_ptr<const SoundMasterData>> soundMasters,
                     std::vector<SoundHearableDistance> hearableDistances, int priority)
         : voiceId(voiceId),
           soundMasters(std::move(soundMasters)),

@@ -19,7 +19,7 @@ namespace Orvik::Battle {
 // What a character is initialised with, gathered from its master records.
 class CharacterInitializationParameter {
 public:
-    CharacterWithSkin CharacterWithSkin;
+    Orvik::CharacterWithSkin CharacterWithSkin;
     InGameCharacterRole Role = InGameCharacterRole::Survivor;
     bool IsDivineBeast = false;
     std::optional<float> PossessedDamageRatio;

@@ -18,7 +18,7 @@ struct HitParameter {
     Platform::Math::Vector3 Normal;
     HitEffectType EffectType = HitEffectType::None;
     IDamageReceiver* Receiver = nullptr;
-    OnHitEffectType OnHitEffectType = OnHitEffectType::None;
+    Battle::OnHitEffectType OnHitEffectType = Battle::OnHitEffectType::None;
 };
 
 }  // namespace Orvik::Battle
