@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/assets/Addressables.h"
+#include "platform/core/JsonText.h"
 
 namespace Platform::Animation {
 namespace {
@@ -23,20 +24,13 @@ using nlohmann::json;
 json ParseBounded(const AssetSource& source) {
     if (source.text.size() > AnimationAssets::kMaxTextBytes)
         Refuse(source, "larger than " + std::to_string(AnimationAssets::kMaxTextBytes) + " bytes");
-    struct TooDeep {};
     json value;
-    try {
-        // The depth given is that of the enclosing containers; a new one adds a level.
-        value = json::parse(source.text, [](int depth, json::parse_event_t event, json&) {
-            if ((event == json::parse_event_t::object_start || event == json::parse_event_t::array_start) &&
-                depth >= AnimationAssets::kMaxDepth)
-                throw TooDeep{};
-            return true;
-        });
-    } catch (const TooDeep&) {
-        Refuse(source, "nested deeper than " + std::to_string(AnimationAssets::kMaxDepth));
-    } catch (const json::exception& e) {
-        Refuse(source, std::string("not JSON: ") + e.what());
+    std::string error;
+    switch (Platform::Core::JsonText::Parse(source.text, AnimationAssets::kMaxDepth, value, &error)) {
+        case Platform::Core::JsonText::Problem::TooDeep:
+            Refuse(source, "nested deeper than " + std::to_string(AnimationAssets::kMaxDepth));
+        case Platform::Core::JsonText::Problem::Malformed: Refuse(source, "not JSON: " + error);
+        case Platform::Core::JsonText::Problem::None: break;
     }
     if (!value.is_object()) Refuse(source, "not a JSON object");
     return value;

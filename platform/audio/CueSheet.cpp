@@ -7,6 +7,7 @@
 
 #include "platform/assets/AssetTypeRegistry.h"
 #include "platform/audio/CueSheetRegistry.h"
+#include "platform/core/JsonText.h"
 
 namespace Platform::Audio {
 namespace {
@@ -46,18 +47,12 @@ bool CueSheet::IsLoaded() const { return CueSheetRegistry::IsLoaded(name()); }
 
 std::shared_ptr<CueSheet> CueSheet::Parse(const std::string& name, const std::string& text) {
     if (text.size() > kMaxTextBytes) Fail(name, "larger than " + std::to_string(kMaxTextBytes) + " bytes");
-    struct TooDeep {};
     json root;
-    try {
-        root = json::parse(text, [](int depth, json::parse_event_t event, json&) {
-            if ((event == json::parse_event_t::object_start || event == json::parse_event_t::array_start) && depth >= kMaxDepth)
-                throw TooDeep{};
-            return true;
-        });
-    } catch (const TooDeep&) {
-        Fail(name, "nested too deep");
-    } catch (const json::exception& e) {
-        Fail(name, std::string("not JSON: ") + e.what());
+    std::string error;
+    switch (Platform::Core::JsonText::Parse(text, kMaxDepth, root, &error)) {
+        case Platform::Core::JsonText::Problem::TooDeep: Fail(name, "nested too deep");
+        case Platform::Core::JsonText::Problem::Malformed: Fail(name, "not JSON: " + error);
+        case Platform::Core::JsonText::Problem::None: break;
     }
     if (!root.is_object()) Fail(name, "not an object");
     auto list = root.find("cues");

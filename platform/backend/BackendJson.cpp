@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/backend/BackendJson.h"
+#include "platform/core/JsonText.h"
 
 #include <cctype>
 #include <limits>
@@ -251,24 +252,12 @@ int Digits(std::string_view text, std::size_t at, std::size_t count) {
 }  // namespace
 
 JsonTextProblem ParseJsonText(std::string_view text, json& out) {
-    struct TooDeep {};
-    try {
-        // The depth given is that of the enclosing containers; a new one adds a level.
-        out = json::parse(text, [](int depth, json::parse_event_t event, json&) {
-            if ((event == json::parse_event_t::object_start || event == json::parse_event_t::array_start) &&
-                depth >= kMaxJsonDepth) {
-                throw TooDeep{};
-            }
-            return true;
-        });
-        return JsonTextProblem::None;
-    } catch (const TooDeep&) {
-        out = json();
-        return JsonTextProblem::TooDeep;
-    } catch (const json::exception&) {
-        out = json();
-        return JsonTextProblem::Malformed;
+    switch (Platform::Core::JsonText::Parse(text, kMaxJsonDepth, out)) {
+        case Platform::Core::JsonText::Problem::TooDeep: return JsonTextProblem::TooDeep;
+        case Platform::Core::JsonText::Problem::Malformed: return JsonTextProblem::Malformed;
+        case Platform::Core::JsonText::Problem::None: break;
     }
+    return JsonTextProblem::None;
 }
 
 bool JsonDepthWithin(const json& value, int maxDepth) {

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "platform/assets/AssetTypeRegistry.h"
+#include "platform/core/JsonText.h"
 #include "platform/timeline/ActivationTrack.h"
 #include "platform/timeline/AnimationTrack.h"
 #include "platform/timeline/ControlTrack.h"
@@ -198,18 +199,12 @@ struct Reader {
 
 std::shared_ptr<TimelineAsset> TimelineJson::Parse(std::string_view text, const Options& options) {
     if (text.size() > kMaxTextBytes) Fail("text", "larger than " + std::to_string(kMaxTextBytes) + " bytes");
-    struct TooDeep {};
     json root;
-    try {
-        root = json::parse(text, [](int depth, json::parse_event_t event, json&) {
-            if ((event == json::parse_event_t::object_start || event == json::parse_event_t::array_start) && depth >= kMaxDepth)
-                throw TooDeep{};
-            return true;
-        });
-    } catch (const TooDeep&) {
-        Fail("text", "nested too deep");
-    } catch (const json::exception& e) {
-        Fail("text", std::string("not JSON: ") + e.what());
+    std::string error;
+    switch (Platform::Core::JsonText::Parse(text, kMaxDepth, root, &error)) {
+        case Platform::Core::JsonText::Problem::TooDeep: Fail("text", "nested too deep");
+        case Platform::Core::JsonText::Problem::Malformed: Fail("text", "not JSON: " + error);
+        case Platform::Core::JsonText::Problem::None: break;
     }
     if (!root.is_object()) Fail("text", "not an object");
 
