@@ -11,6 +11,7 @@
 #include "platform/reactive/Unit.h"
 #include "src/battle/body/AbstractFloaterCharacterBody.h"
 #include "src/battle/body/IKillerBody.h"
+#include "src/battle/body/VisualEffectLocator.h"
 #include "src/battle/character/SensingSkill.h"
 
 namespace Platform::Timeline {
@@ -84,8 +85,10 @@ protected:
 private:
     // Where the possession aims: a locator, or a bare body when the target has none.
     struct PossessionAim {
-        VisualEffectLocator* Locator = nullptr;
+        Platform::Core::Ref<VisualEffectLocator> Locator;
         Platform::Core::Ref<Platform::Core::Transform> Body;
+        // Where the target was last seen, should it go during the sequence.
+        Platform::Math::Vector3 LastCenter;
         Platform::Math::Vector3 Center() const;
     };
 
