@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/animation/Animator.h"
+#include "platform/assets/TemplateRegistry.h"
+#include "src/settings/GameSetting.h"
 #include "src/battle/body/FloaterCharacterAnimationController.h"
 #include "src/battle/body/PossessionableCharacterAnimationController.h"
 #include "src/battle/body/VisualEffectLocator.h"
@@ -73,8 +77,30 @@ FloaterCharacterAnimationController* FloatMobController(GameObject* mesh) {
     return controller;
 }
 
+constexpr const char* FloatMobCompleteAddress = "Tests/FloatMobComplete";
+
 class MobFloaterBodyTest : public FloatingStageFixture {
 protected:
+    // The shipped settings with a complete effect of our own.
+    void SetUp() override {
+        FloatingStageFixture::SetUp();
+        std::ifstream file(std::string(ORVIK_SOURCE_DIR) + "/assets/Resources/GameSetting.json");
+        std::stringstream text;
+        text << file.rdbuf();
+        std::string json = text.str();
+        const std::string empty = "\"completeVfx\": \"\"";
+        auto at = json.find(empty);
+        ASSERT_NE(at, std::string::npos);
+        json.replace(at, empty.size(), std::string("\"completeVfx\": \"") + FloatMobCompleteAddress + "\"");
+        GameSetting::SetInstance(GameSetting::FromJson(json, "GameSetting"));
+        Platform::Assets::TemplateRegistry::Register(FloatMobCompleteAddress,
+                                                     [] { return GameObject::CreateTemplate("CompleteEffect"); });
+    }
+    void TearDown() override {
+        Platform::Assets::TemplateRegistry::Unregister(FloatMobCompleteAddress);
+        GameSetting::SetInstance(nullptr);
+        FloatingStageFixture::TearDown();
+    }
     // A floating mob with a normal and a possessed model, each with its floating controller and
     // sound player, behind one possessionable controller; the possessed model starts hidden.
     FloatingTestCharacter MakeMob(const Vector3& position, bool quietable, bool withLocator = true) {
@@ -159,6 +185,10 @@ TEST_F(MobFloaterBodyTest, PossessionSwapsTheLookAndTheReleaseLetsTheActiveSound
     EXPECT_EQ(possessed.sound->materials.size(), 1u) << "the hidden model's player too";
 
     c.body->SetPossessionLook();
+    auto* effect = GameObject::Find("CompleteEffect(Clone)");
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(effect->transform()->parent(), nullptr) << "placed by the locator, free in the scene";
+    EXPECT_NEAR(Vector3::Distance(effect->transform()->position(), c.Position() + Vector3{0, 1, 0}), 0, 1e-4f);
     EXPECT_FALSE(normal.object->activeSelf());
     EXPECT_TRUE(possessed.object->activeSelf());
     EXPECT_EQ(front->Current(), possessed.controller);
@@ -178,12 +208,15 @@ TEST_F(MobFloaterBodyTest, PossessionSwapsTheLookAndTheReleaseLetsTheActiveSound
     EXPECT_EQ(possessed.sound->releases, 0) << "hidden again, it stays silent";
 }
 
-TEST_F(MobFloaterBodyTest, AQuietMobTakesThePossessionControllersQuietIdle) {
+TEST_F(MobFloaterBodyTest, AQuietMobWithoutLocatorTakesTheEffectAndThePossessionControllersQuietIdle) {
     auto c = MakeMob({0, 0.1f, 0}, true, false);
     for (int i = 0; i < 10; ++i) StepOnce(c, 0.02f);
     ASSERT_TRUE(c.body->Quiet());
     c.body->SetPossessionLook();
     EXPECT_EQ(possessed.controller->CurrentActionId(), "QuietIdle");
+    auto* effect = GameObject::Find("CompleteEffect(Clone)");
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(effect->transform()->parent(), c.body->transform()) << "without a locator, on the body";
 }
 
 TEST_F(MobFloaterBodyTest, WithoutAFloatingControllerNothingAnimatesButTheMobStillFlies) {
