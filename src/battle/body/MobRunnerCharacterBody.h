@@ -13,6 +13,7 @@ class AbstractMobSoundPlayer;
 
 namespace Orvik::Battle {
 
+class IAttackerAnimationController;
 class PossessionableCharacterAnimationController;
 class RunnerAnimationController;
 
