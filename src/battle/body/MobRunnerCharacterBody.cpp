@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "platform/assets/TemplateRegistry.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/math/Quaternion.h"
+#include "src/battle/body/EffectTemplates.h"
 #include "src/battle/body/PossessionableCharacterAnimationController.h"
 #include "src/battle/body/RunnerAnimationController.h"
 #include "src/battle/body/VisualEffectLocator.h"
@@ -127,11 +127,12 @@ void MobRunnerCharacterBody::MeleeEnd() {
 }
 
 void MobRunnerCharacterBody::SetPossessionLook() {
-    if (auto builder = Platform::Assets::TemplateRegistry::Find(GameSetting::Possession().CompleteVfx())) {
-        auto effectTemplate = builder();
-        if (effectTemplate) {
-            auto* effect = Platform::Core::Instantiate(effectTemplate.get(), transform());
-            effect->transform()->SetPositionAndRotation(transform()->position(), transform()->rotation());
+    if (auto effect = EffectTemplates::Find(GameSetting::Possession().CompleteVfx())) {
+        if (auto* locator = VfxLocator()) {
+            locator->PlayOnCenter(effect.get());
+        } else {
+            auto* placed = Platform::Core::Instantiate(effect.get(), transform());
+            placed->transform()->SetPositionAndRotation(transform()->position(), transform()->rotation());
         }
     }
     if (possessionableCharacterAnimationController) possessionableCharacterAnimationController->SwitchAnimationController(true);
