@@ -91,7 +91,7 @@ TEST_F(MobRunnerBodyTest, PossessionPlaysTheCompleteEffectOnceAndSwapsLooksBothW
             mob.body->vfxLocator = locator;
         }));
         RunFrames(2);
-        m.body->SetPossessionLook();
+        m.base.character->SetPossessed(true);
         ASSERT_EQ(MobBodyEffectMarker::awake.size(), 1u);
         auto* effect = MobBodyEffectMarker::awake[0]->transform();
         if (withLocator) {
@@ -106,7 +106,7 @@ TEST_F(MobRunnerBodyTest, PossessionPlaysTheCompleteEffectOnceAndSwapsLooksBothW
         EXPECT_EQ(m.body->ActiveRunnerAnimationController(), m.possessed.controller);
         EXPECT_EQ(m.possessed.sound->releases, 0);
 
-        m.body->ResetPossessionLook();
+        m.base.character->SetPossessed(false);
         EXPECT_TRUE(m.normal.mesh->activeInHierarchy());
         EXPECT_FALSE(m.possessed.mesh->activeSelf());
         EXPECT_EQ(m.body->ActiveRunnerAnimationController(), m.normal.controller);
