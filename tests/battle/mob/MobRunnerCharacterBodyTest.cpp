@@ -178,6 +178,26 @@ TEST_F(MobRunnerBodyTest, TheGroundMaterialReachesThePlayersOfBothLooks) {
     }
 }
 
+TEST_F(MobRunnerBodyTest, ACopiedBodyDrivesItsOwnLooks) {
+    auto m = MakeMob({0, 0.1f, 0});
+    auto* copy = Platform::Core::Instantiate(m.body->gameObject());
+    auto* body = copy->GetComponent<Battle::MobRunnerCharacterBody>();
+    ASSERT_NE(body, nullptr);
+    auto* normal = copy->transform()->Find("NormalMesh");
+    auto* possessed = copy->transform()->Find("PossessedMesh");
+    ASSERT_TRUE(normal && possessed);
+    EXPECT_EQ(body->normalMesh.get(), normal->gameObject());
+    EXPECT_EQ(body->possessedMesh.get(), possessed->gameObject());
+    auto* normalRunner = normal->gameObject()->GetComponent<Battle::RunnerAnimationController>();
+    EXPECT_EQ(body->ActiveRunnerAnimationController(), normalRunner);
+    ASSERT_EQ(body->MobSoundPlayers().size(), 2u);
+    EXPECT_EQ(body->MobSoundPlayers()[0].get(), normal->gameObject()->GetComponent<MobTestSoundPlayer>());
+
+    body->SetPossessionLook();
+    EXPECT_TRUE(m.normal.mesh->activeSelf()) << "the original keeps its look";
+    EXPECT_EQ(body->ActiveRunnerAnimationController(), possessed->gameObject()->GetComponent<Battle::RunnerAnimationController>());
+}
+
 TEST_F(MobRunnerBodyTest, WithoutAForwardingControllerTheBodyLogsAndSkipsTheAnimation) {
     auto m = MakeMob({0, 0.1f, 0}, false);
     ASSERT_EQ(errors.size(), 1u);
