@@ -163,7 +163,9 @@ CharacterBehaviour::BodySequence CharacterBehaviour::BodyPlayPossessionAnimation
     if (!killer) return std::nullopt;
     auto* targetCharacter = dynamic_cast<CharacterBehaviour*>(&target);
     auto* targetBody = targetCharacter ? targetCharacter->Body() : nullptr;
-    return killer->PlayPossessionAnimation(targetBody ? targetBody->VfxLocator() : nullptr, cancellation);
+    // Aimed at the body itself, so that a body without an effect locator is still caught.
+    if (!targetBody) return std::nullopt;
+    return killer->PlayPossessionAnimation(*targetBody, cancellation);
 }
 
 CharacterBehaviour::BodySequence CharacterBehaviour::BodyResetPossessionAnimation(
