@@ -77,9 +77,9 @@ protected:
                 body.navMeshAgentTypeName = "Humanoid";
                 body.cameraFollowTargetTransform = GameObject::Create(name + "Camera", body.transform())->transform();
                 looks.normal = GameObject::Create(name + "Normal", body.transform());
-                looks.normal->template AddComponent<PossessionScenarioSound>();
+                looks.normal->AddComponent<PossessionScenarioSound>();
                 looks.possessed = GameObject::Create(name + "Possessed", body.transform());
-                looks.possessed->template AddComponent<PossessionScenarioSound>();
+                looks.possessed->AddComponent<PossessionScenarioSound>();
                 body.normalMesh = looks.normal;
                 body.possessedMesh = looks.possessed;
             },
