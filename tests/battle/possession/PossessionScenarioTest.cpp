@@ -7,7 +7,10 @@
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "platform/timeline/PlayableDirector.h"
+#include "platform/timeline/TimelineAsset.h"
 #include "src/battle/body/CharacterBodyMaterial.h"
+#include "src/battle/body/ImmortalKillerCharacterBody.h"
 #include "src/battle/body/KillerCharacterBody.h"
 #include "src/battle/body/MobFloaterCharacterBody.h"
 #include "src/battle/body/MobRunnerCharacterBody.h"
@@ -108,6 +111,18 @@ protected:
         return c.character->StateMachine()->CurrentStateType();
     }
     static int Releases(GameObject* look) { return look->GetComponent<PossessionScenarioSound>()->releases; }
+
+    // A held timeline of `seconds` below `parent`, not playing.
+    static Platform::Timeline::PlayableDirector* ScenarioTimeline(Platform::Core::Transform* parent, double seconds) {
+        auto asset = std::make_shared<Platform::Timeline::TimelineAsset>();
+        asset->durationMode = Platform::Timeline::TimelineAsset::DurationMode::FixedLength;
+        asset->fixedDuration = seconds;
+        auto* director = GameObject::Create("Timeline", parent)->AddComponent<Platform::Timeline::PlayableDirector>();
+        director->playOnAwake = false;
+        director->playableAsset = asset;
+        director->extrapolationMode = Platform::Timeline::DirectorWrapMode::Hold;
+        return director;
+    }
 
     PossessionCharacter killer;
     Battle::KillerCharacterBody* killerBody = nullptr;
@@ -214,6 +229,49 @@ TEST_F(PossessionScenarioTest, AFloatingMobsBudgetAddsUpItsLapsAndFinishesPastIt
     RunSeconds(1.1f);
     EXPECT_EQ(StateOf(killer), CharacterStateType::Default);
     EXPECT_EQ(finished, 1);
+}
+
+TEST_F(PossessionScenarioTest, ATransformedKillerWaitsForTheHostAndThenPossessesTheImmortalKiller) {
+    killerBody->transformationTimeline = ScenarioTimeline(killerBody->transform(), 0.5);
+    auto immortal = Make<Battle::ImmortalKillerCharacterBody>(
+        "Immortal", Role::ImmortalKiller, {3, 1, 3},
+        [](Battle::ImmortalKillerCharacterBody& body) {
+            body.navMeshAgentTypeName = "Humanoid";
+            body.cameraFollowTargetTransform = GameObject::Create("ImmortalCamera", body.transform())->transform();
+            body.transformationTimeline = ScenarioTimeline(body.transform(), 1.0);
+            body.releaseTransformationTimeline = ScenarioTimeline(body.transform(), 0.5);
+        },
+        [](Battle::CharacterInitializationParameter& p) { p.DespawnOnReleasePossession = true; });
+
+    // The host puts both into the transformation.
+    killer.character->SetState(CharacterStateType::KillerTransformation);
+    immortal.character->SetState(CharacterStateType::KillerTransformation);
+    RunSeconds(0.8f);
+    EXPECT_EQ(StateOf(killer), CharacterStateType::KillerTransformation);
+    EXPECT_EQ(StateOf(immortal), CharacterStateType::KillerTransformation);
+    RunSeconds(0.4f);
+    EXPECT_EQ(StateOf(immortal), CharacterStateType::Default) << "the new character leaves by itself";
+    RunSeconds(2.0f);
+    EXPECT_EQ(StateOf(killer), CharacterStateType::KillerTransformation) << "the killer waits for the host";
+
+    // After the transformation time the host moves the killer into the immortal killer.
+    killer.character->SetPossessionTarget(immortal.character);
+    killer.character->SetState(CharacterStateType::Possessing);
+    immortal.object->transform()->SetPosition({-2, 1, 5});
+    RunSeconds(0.1f);
+    EXPECT_EQ(killer.object->transform()->position(), Vector3(-2, 1, 5));
+    EXPECT_FALSE(immortal.character->PossessionTimer()->IsLapOpen()) << "no budget but a mob's";
+
+    // The release: the immortal killer plays its release and goes, the killer comes back.
+    killer.character->SetState(CharacterStateType::ReleasePossession);
+    immortal.character->SetState(CharacterStateType::ReleasePossession);
+    RunSeconds(0.3f);
+    EXPECT_EQ(StateOf(immortal), CharacterStateType::ReleasePossession);
+    RunSeconds(0.4f);
+    EXPECT_EQ(StateOf(immortal), CharacterStateType::Despawn);
+    RunSeconds(0.5f);
+    EXPECT_EQ(StateOf(killer), CharacterStateType::Default);
+    EXPECT_TRUE(immortal.character->PossessionTimer()->LapTimes().empty());
 }
 
 }  // namespace
