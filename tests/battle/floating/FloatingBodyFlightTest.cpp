@@ -75,7 +75,9 @@ TEST_F(FloatingFlightTest, TheStickSteersTheFlightAtTwentyPerSecond) {
 }
 
 TEST_F(FloatingFlightTest, TheVerticalSpeedComesFromTheFirstButtonCaseThatApplies) {
-    // 30 above the floor: no ground within the fall ray.
+    // 30 above the floor: no ground within the fall ray; water 5 below is not ground either.
+    auto* water = FloatingStageBox("Water", {0, 24.5f, 0}, {10, 1, 10});
+    water->gameObject()->SetLayer(Platform::Core::LayerMask::Water);
     auto c = MakeFloater({0, 30, 0});
     const float rise = 50 * FlightKmh * (3 * 0.02f) * 0.4f;   // towards the rise speed at 3/s, then at 20/s
     const float fall = -100 * FlightKmh * (5 * 0.02f) * 0.4f;  // towards the fall speed at 5/s, then at 20/s
