@@ -91,7 +91,7 @@ TEST_F(MobRunnerBodyTest, PossessionPlaysTheCompleteEffectOnceAndSwapsLooksBothW
             mob.body->vfxLocator = locator;
         }));
         RunFrames(2);
-        m.body->SetPossessionLook();
+        m.base.character->SetPossessed(true);
         ASSERT_EQ(MobBodyEffectMarker::awake.size(), 1u);
         auto* effect = MobBodyEffectMarker::awake[0]->transform();
         if (withLocator) {
@@ -106,7 +106,7 @@ TEST_F(MobRunnerBodyTest, PossessionPlaysTheCompleteEffectOnceAndSwapsLooksBothW
         EXPECT_EQ(m.body->ActiveRunnerAnimationController(), m.possessed.controller);
         EXPECT_EQ(m.possessed.sound->releases, 0);
 
-        m.body->ResetPossessionLook();
+        m.base.character->SetPossessed(false);
         EXPECT_TRUE(m.normal.mesh->activeInHierarchy());
         EXPECT_FALSE(m.possessed.mesh->activeSelf());
         EXPECT_EQ(m.body->ActiveRunnerAnimationController(), m.normal.controller);
@@ -176,6 +176,26 @@ TEST_F(MobRunnerBodyTest, TheGroundMaterialReachesThePlayersOfBothLooks) {
         EXPECT_EQ(player->materials.front(), CharacterSoundMaterialType::Dirt) << "the current value at attaching";
         EXPECT_EQ(player->materials.back(), CharacterSoundMaterialType::Rock);
     }
+}
+
+TEST_F(MobRunnerBodyTest, ACopiedBodyDrivesItsOwnLooks) {
+    auto m = MakeMob({0, 0.1f, 0});
+    auto* copy = Platform::Core::Instantiate(m.body->gameObject());
+    auto* body = copy->GetComponent<Battle::MobRunnerCharacterBody>();
+    ASSERT_NE(body, nullptr);
+    auto* normal = copy->transform()->Find("NormalMesh");
+    auto* possessed = copy->transform()->Find("PossessedMesh");
+    ASSERT_TRUE(normal && possessed);
+    EXPECT_EQ(body->normalMesh.get(), normal->gameObject());
+    EXPECT_EQ(body->possessedMesh.get(), possessed->gameObject());
+    auto* normalRunner = normal->gameObject()->GetComponent<Battle::RunnerAnimationController>();
+    EXPECT_EQ(body->ActiveRunnerAnimationController(), normalRunner);
+    ASSERT_EQ(body->MobSoundPlayers().size(), 2u);
+    EXPECT_EQ(body->MobSoundPlayers()[0].get(), normal->gameObject()->GetComponent<MobTestSoundPlayer>());
+
+    body->SetPossessionLook();
+    EXPECT_TRUE(m.normal.mesh->activeSelf()) << "the original keeps its look";
+    EXPECT_EQ(body->ActiveRunnerAnimationController(), possessed->gameObject()->GetComponent<Battle::RunnerAnimationController>());
 }
 
 TEST_F(MobRunnerBodyTest, WithoutAForwardingControllerTheBodyLogsAndSkipsTheAnimation) {
