@@ -207,7 +207,7 @@ public:
     void EnqueueCommand(std::shared_ptr<ICharacterBehaviourCommand> command);
 
     // ---- commands (queued) ---------------------------------------------------------------------
-    void ChangeCurrentItem(const std::string& value);
+    void ChangeCurrentItem(const std::string& value) override;
     void LoadDefaultWeapon() override;
     void LoadWeapon(std::shared_ptr<InGameWeaponItem> weaponItem) override;
     void LoadMedicalKit(std::shared_ptr<InGameMedicalKitItem> medicalKitItem) override;
@@ -250,8 +250,8 @@ public:
     void SetMovement(CharacterMovement characterMovement) override;
     void StandUpAndRun() override;
     void Alert();
-    void SuspendControl() { ControlSuspended = true; }
-    void ResumeControl() { ControlSuspended = false; }
+    void SuspendControl() override { ControlSuspended = true; }
+    void ResumeControl() override { ControlSuspended = false; }
     std::shared_ptr<CharacterBodySilhouette> ApplySilhouette(CharacterBehaviour* from, const Color& color, float time);
     void VocalizeFoundedEnemy(CharacterBehaviour* from);
     void DisableAllSilhouette();
@@ -278,7 +278,7 @@ public:
     void InvokeReleaseMimic();
     void CopyMimicTarget();
     void ReplicateMimicTarget(const ::Orvik::CharacterWithSkin& characterWithSkin) { mimicTarget.SetValue(characterWithSkin); }
-    void SetOffensive();
+    void SetOffensive() override;
     void SetWatchTarget(CharacterBehaviour* target) { watchTarget.SetValue(target); }
     void StartWatcher();
     void StopWatcher();
@@ -304,7 +304,7 @@ public:
     void Rotate(const Vector3& forward, float deltaTime);
     void Navigate(const Vector3& targetPos);
     void CancelNavigation();
-    void Teleport(const Vector3& pos);
+    void Teleport(const Vector3& pos) override;
     void SetFloaterCollider(bool value);
     void AfterOverriddenCameraUpdate();
     void UpdateFocus() override;
@@ -693,7 +693,22 @@ private:
     bool BodyIsReadyFireRotaion() const override;
     bool BodyGetUp() override;
     bool BodyResetKillerTransformationAnimation() override;
-    bool BodyPlayImmortalKillerReleaseAnimation(Platform::Async::CancellationToken cancellation) override;
+    BodySequence BodyPlayImmortalKillerReleaseAnimation(Platform::Async::CancellationToken cancellation) override;
+    CharacterStateTarget StatePossessionTarget() const override;
+    Vector3 StatePosition() const override { return LogicPosition(); }
+    Battle::PossessionTimer* StatePossessionTimer() const override { return possessionTimer.get(); }
+    bool StateDespawnOnReleasePossession() const override { return DespawnOnReleasePossession; }
+    std::optional<std::string> MimicWeaponItemId() const override;
+    BodySequence BodyPlayPossessionAnimation(ICharacterStateContext& target,
+                                             Platform::Async::CancellationToken cancellation) override;
+    BodySequence BodyResetPossessionAnimation(Platform::Async::CancellationToken cancellation) override;
+    BodySequence BodyPlayKillerTransformationAnimation(Platform::Async::CancellationToken cancellation) override;
+    BodySequence BodyPlayImmortalKillerTransformationAnimation(Platform::Async::CancellationToken cancellation) override;
+    bool BodyIsSurvivor() const override;
+    BodySequence BodyPlayMimicPossessionAnimation(Platform::Async::CancellationToken cancellation) override;
+    BodySequence BodyPlayReleasePossessionAnimation(Platform::Async::CancellationToken cancellation) override;
+    BodySequence BodySetOffensive(bool value, Platform::Async::CancellationToken cancellation) override;
+    void BodyStunEnd() override;
 
     Platform::Async::CancellationToken CommandCancellation() const override;
     Vector3 CommandPosition() const override { return LogicPosition(); }

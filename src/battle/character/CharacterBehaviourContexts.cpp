@@ -11,11 +11,15 @@
 #include "src/battle/body/IImmortalKillerBody.h"
 #include "src/battle/body/IKillerBody.h"
 #include "src/battle/body/IShooterBody.h"
+#include "src/battle/body/IStunBody.h"
+#include "src/battle/body/ISurvivorBody.h"
 #include "src/battle/body/SurvivorCharacterBody.h"
 #include "src/battle/character/CharacterBehaviour.h"
 #include "src/battle/character/CharacterEye.h"
+#include "src/battle/character/PossessionTimer.h"
 #include "src/battle/hud/InGameInputView.h"
 #include "src/battle/skill/AbstractWeapon.h"
+#include "src/battle/skill/IInGameItem.h"
 #include "src/battle/skill/CharacterBehaviourSkill.h"
 #include "src/battle/skill/InGameInventory.h"
 #include "src/battle/skill/InGameItemFactory.h"
@@ -131,11 +135,85 @@ bool CharacterBehaviour::BodyResetKillerTransformationAnimation() {
     return true;
 }
 
-bool CharacterBehaviour::BodyPlayImmortalKillerReleaseAnimation(Platform::Async::CancellationToken cancellation) {
+CharacterBehaviour::BodySequence CharacterBehaviour::BodyPlayImmortalKillerReleaseAnimation(
+    Platform::Async::CancellationToken cancellation) {
     auto* immortal = dynamic_cast<IImmortalKillerBody*>(Body());
-    if (!immortal) return false;
-    immortal->PlayImmortalKillerReleaseAnimation(cancellation).Forget();
-    return true;
+    if (!immortal) return std::nullopt;
+    return immortal->PlayImmortalKillerReleaseAnimation(cancellation);
+}
+
+CharacterStateTarget CharacterBehaviour::StatePossessionTarget() const {
+    auto* target = PossessionTarget();
+    if (!target) return {};
+    Platform::Core::Ref<CharacterBehaviour> ref(target);
+    return CharacterStateTarget([ref]() -> ICharacterStateContext* { return ref.get(); });
+}
+
+std::optional<std::string> CharacterBehaviour::MimicWeaponItemId() const {
+    if (!Inventory) return std::nullopt;
+    const auto& mimicWeapon = GameSetting::MimicWeapon();
+    auto item = Inventory->Find([&mimicWeapon](const IInGameItem& candidate) { return candidate.MasterId() == mimicWeapon; });
+    if (!item) return std::nullopt;
+    return item->Id();
+}
+
+CharacterBehaviour::BodySequence CharacterBehaviour::BodyPlayPossessionAnimation(
+    ICharacterStateContext& target, Platform::Async::CancellationToken cancellation) {
+    auto* killer = dynamic_cast<IKillerBody*>(Body());
+    if (!killer) return std::nullopt;
+    auto* targetCharacter = dynamic_cast<CharacterBehaviour*>(&target);
+    auto* targetBody = targetCharacter ? targetCharacter->Body() : nullptr;
+    // Aimed at the body itself, so that a body without an effect locator is still caught.
+    if (!targetBody) return std::nullopt;
+    return killer->PlayPossessionAnimation(*targetBody, cancellation);
+}
+
+CharacterBehaviour::BodySequence CharacterBehaviour::BodyResetPossessionAnimation(
+    Platform::Async::CancellationToken cancellation) {
+    auto* killer = dynamic_cast<IKillerBody*>(Body());
+    if (!killer) return std::nullopt;
+    return killer->ResetPossessionAnimation(cancellation);
+}
+
+CharacterBehaviour::BodySequence CharacterBehaviour::BodyPlayKillerTransformationAnimation(
+    Platform::Async::CancellationToken cancellation) {
+    auto* killer = dynamic_cast<IKillerBody*>(Body());
+    if (!killer) return std::nullopt;
+    return killer->PlayKillerTransformationAnimation(cancellation);
+}
+
+CharacterBehaviour::BodySequence CharacterBehaviour::BodyPlayImmortalKillerTransformationAnimation(
+    Platform::Async::CancellationToken cancellation) {
+    auto* immortal = dynamic_cast<IImmortalKillerBody*>(Body());
+    if (!immortal) return std::nullopt;
+    return immortal->PlayImmortalKillerTransformationAnimation(cancellation);
+}
+
+bool CharacterBehaviour::BodyIsSurvivor() const { return dynamic_cast<ISurvivorBody*>(Body()) != nullptr; }
+
+CharacterBehaviour::BodySequence CharacterBehaviour::BodyPlayMimicPossessionAnimation(
+    Platform::Async::CancellationToken cancellation) {
+    auto* survivor = dynamic_cast<ISurvivorBody*>(Body());
+    if (!survivor) return std::nullopt;
+    return survivor->PlayMimicPossessionAnimation(cancellation);
+}
+
+CharacterBehaviour::BodySequence CharacterBehaviour::BodyPlayReleasePossessionAnimation(
+    Platform::Async::CancellationToken cancellation) {
+    auto* survivor = dynamic_cast<ISurvivorBody*>(Body());
+    if (!survivor) return std::nullopt;
+    return survivor->PlayReleasePossessionAnimation(cancellation);
+}
+
+CharacterBehaviour::BodySequence CharacterBehaviour::BodySetOffensive(bool value,
+                                                                      Platform::Async::CancellationToken cancellation) {
+    auto* survivor = dynamic_cast<ISurvivorBody*>(Body());
+    if (!survivor) return std::nullopt;
+    return survivor->SetOffensive(value, cancellation);
+}
+
+void CharacterBehaviour::BodyStunEnd() {
+    if (auto* stun = dynamic_cast<IStunBody*>(Body())) stun->StunEnd();
 }
 
 // ---- the commands -------------------------------------------------------------------------------

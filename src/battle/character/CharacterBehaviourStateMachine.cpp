@@ -8,6 +8,11 @@
 #include "src/battle/character/CharacterDefaultState.h"
 #include "src/battle/character/CharacterDespawnState.h"
 #include "src/battle/character/CharacterInitialState.h"
+#include "src/battle/character/CharacterKillerTransformationState.h"
+#include "src/battle/character/CharacterPossessingState.h"
+#include "src/battle/character/CharacterReleasePossessionState.h"
+#include "src/battle/character/CharacterStartPossessionState.h"
+#include "src/battle/character/OffensiveState.h"
 #include "src/battle/character/ICharacterStateContext.h"
 
 namespace Orvik::Battle {
@@ -21,6 +26,14 @@ CharacterBehaviourStateMachine::StateBuilder BuilderOf() {
     return [](ICharacterStateContext& context, IContextualActionTarget*) { return std::make_unique<State>(context); };
 }
 
+// The possession states act on the character's possession target, not on the contextual one.
+template <class State>
+CharacterBehaviourStateMachine::StateBuilder PossessionBuilderOf() {
+    return [](ICharacterStateContext& context, IContextualActionTarget*) {
+        return std::make_unique<State>(context, context.StatePossessionTarget());
+    };
+}
+
 }  // namespace
 
 CharacterBehaviourStateMachine::CharacterBehaviourStateMachine(ICharacterStateContext& context)
@@ -28,6 +41,11 @@ CharacterBehaviourStateMachine::CharacterBehaviourStateMachine(ICharacterStateCo
     builders[BuilderIndex(CharacterStateType::Default)] = BuilderOf<CharacterDefaultState>();
     builders[BuilderIndex(CharacterStateType::Dead)] = BuilderOf<CharacterDeadState>();
     builders[BuilderIndex(CharacterStateType::Despawn)] = BuilderOf<CharacterDespawnState>();
+    builders[BuilderIndex(CharacterStateType::StartPossession)] = PossessionBuilderOf<CharacterStartPossessionState>();
+    builders[BuilderIndex(CharacterStateType::Possessing)] = PossessionBuilderOf<CharacterPossessingState>();
+    builders[BuilderIndex(CharacterStateType::ReleasePossession)] = BuilderOf<CharacterReleasePossessionState>();
+    builders[BuilderIndex(CharacterStateType::KillerTransformation)] = BuilderOf<CharacterKillerTransformationState>();
+    builders[BuilderIndex(CharacterStateType::Offensive)] = BuilderOf<OffensiveState>();
 }
 
 CharacterBehaviourStateMachine::~CharacterBehaviourStateMachine() { Dispose(); }

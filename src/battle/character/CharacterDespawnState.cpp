@@ -7,7 +7,10 @@ namespace Orvik::Battle {
 void CharacterDespawnState::Start() {
     Context.StopAI();
     // The object itself is removed by the host some time after the release, not by this state.
-    if (!Context.BodyPlayImmortalKillerReleaseAnimation(cts.Token())) Context.BodyDying();
+    if (auto release = Context.BodyPlayImmortalKillerReleaseAnimation(cts.Token()))
+        release->Forget();
+    else
+        Context.BodyDying();
 }
 
 void CharacterDespawnState::End() { cts.Cancel(); }

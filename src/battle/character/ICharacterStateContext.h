@@ -4,7 +4,10 @@
 #include <string>
 
 #include "platform/async/CancellationToken.h"
+#include "platform/async/Task.h"
+#include "platform/math/Vector3.h"
 #include "src/battle/character/CharacterMovement.h"
+#include "src/battle/character/CharacterStateTarget.h"
 #include "src/battle/character/CharacterStateType.h"
 #include "src/masterdata/InGameCharacterRole.h"
 
@@ -12,6 +15,7 @@ namespace Orvik::Battle {
 
 class IContextualActionTarget;
 class InGameCharacterInput;
+class PossessionTimer;
 
 // What a contextual target is, as far as the states that act on one care.
 enum class ContextualTargetKind { None, LockDeviceTerminal, Character, ItemBox, Other };
@@ -54,6 +58,21 @@ public:
     virtual void StandUpAndRun() = 0;
     virtual void TriggerPossession() = 0;
 
+    // ---- possession, transformation and offensive ----
+    // The character the host made this one's possession target; empty without one.
+    virtual CharacterStateTarget StatePossessionTarget() const = 0;
+    virtual Platform::Math::Vector3 StatePosition() const = 0;
+    virtual void Teleport(const Platform::Math::Vector3& pos) = 0;
+    // Never null; counts laps only once activated.
+    virtual PossessionTimer* StatePossessionTimer() const = 0;
+    virtual void SuspendControl() = 0;
+    virtual void ResumeControl() = 0;
+    virtual bool StateDespawnOnReleasePossession() const = 0;
+    // The id of the first inventory item made from the mimic weapon's record; none without one.
+    virtual std::optional<std::string> MimicWeaponItemId() const = 0;
+    virtual void SetOffensive() = 0;
+    virtual void ChangeCurrentItem(const std::string& value) = 0;
+
     // ---- the held weapon ----
     virtual bool HasWeapon() const = 0;
     // Sets the held trigger input of the weapon.
@@ -77,8 +96,24 @@ public:
     virtual bool BodyGetUp() = 0;
     // Starts a killer body's transformation reset without waiting; false for other bodies.
     virtual bool BodyResetKillerTransformationAnimation() = 0;
-    // Starts an immortal-killer body's release without waiting; false for other bodies.
-    virtual bool BodyPlayImmortalKillerReleaseAnimation(Platform::Async::CancellationToken cancellation) = 0;
+    // Body sequences answer none when the body is not of their kind; otherwise the started
+    // sequence, which the caller awaits or forgets.
+    using BodySequence = std::optional<Platform::Async::Task<>>;
+    // The immortal-killer body's release.
+    virtual BodySequence BodyPlayImmortalKillerReleaseAnimation(Platform::Async::CancellationToken cancellation) = 0;
+    // The killer body's possession sequence, aimed at the target's body.
+    virtual BodySequence BodyPlayPossessionAnimation(ICharacterStateContext& target,
+                                                     Platform::Async::CancellationToken cancellation) = 0;
+    virtual BodySequence BodyResetPossessionAnimation(Platform::Async::CancellationToken cancellation) = 0;
+    virtual BodySequence BodyPlayKillerTransformationAnimation(Platform::Async::CancellationToken cancellation) = 0;
+    virtual BodySequence BodyPlayImmortalKillerTransformationAnimation(Platform::Async::CancellationToken cancellation) = 0;
+    // The survivor body's sequences.
+    virtual bool BodyIsSurvivor() const = 0;
+    virtual BodySequence BodyPlayMimicPossessionAnimation(Platform::Async::CancellationToken cancellation) = 0;
+    virtual BodySequence BodyPlayReleasePossessionAnimation(Platform::Async::CancellationToken cancellation) = 0;
+    virtual BodySequence BodySetOffensive(bool value, Platform::Async::CancellationToken cancellation) = 0;
+    // Ends a stunnable body's stun pose.
+    virtual void BodyStunEnd() = 0;
 };
 
 }  // namespace Orvik::Battle

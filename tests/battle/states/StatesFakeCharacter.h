@@ -14,6 +14,7 @@
 #include "src/battle/character/ICharacterLogicContext.h"
 #include "src/battle/character/ICharacterStateContext.h"
 #include "src/battle/character/InGameCharacterInput.h"
+#include "src/battle/character/PossessionTimer.h"
 #include "src/battle/skill/InGameMedicalKitItem.h"
 #include "src/masterdata/AbstractInGameItemMasterData.h"
 #include "src/masterdata/WeaponMasterData.h"
@@ -93,11 +94,68 @@ public:
         ++killerResets;
         return true;
     }
-    bool BodyPlayImmortalKillerReleaseAnimation(Platform::Async::CancellationToken token) override {
-        if (!immortalKillerBody) return false;
+    BodySequence BodyPlayImmortalKillerReleaseAnimation(Platform::Async::CancellationToken token) override {
+        if (!immortalKillerBody) return std::nullopt;
         releaseToken = token;
         ++releases;
-        return true;
+        return BodyRun("ImmortalKillerRelease", token);
+    }
+    Battle::CharacterStateTarget StatePossessionTarget() const override {
+        if (!possessionTarget) return {};
+        std::weak_ptr<int> targetLife = possessionTarget->life;
+        auto* target = possessionTarget;
+        return Battle::CharacterStateTarget([targetLife, target]() -> Battle::ICharacterStateContext* {
+            return targetLife.expired() ? nullptr : target;
+        });
+    }
+    Vector3 StatePosition() const override { return position; }
+    void Teleport(const Vector3& pos) override {
+        position = pos;
+        teleports.push_back(pos);
+    }
+    Battle::PossessionTimer* StatePossessionTimer() const override { return &possessionTimer; }
+    void SuspendControl() override {
+        controlSuspended = true;
+        ++suspends;
+    }
+    void ResumeControl() override { controlSuspended = false; }
+    bool StateDespawnOnReleasePossession() const override { return despawnOnReleasePossession; }
+    std::optional<std::string> MimicWeaponItemId() const override { return mimicWeaponItem; }
+    void SetOffensive() override { ++offensives; }
+    void ChangeCurrentItem(const std::string& value) override { changedItems.push_back(value); }
+    BodySequence BodyPlayPossessionAnimation(Battle::ICharacterStateContext& target,
+                                             Platform::Async::CancellationToken token) override {
+        if (!killerBody) return std::nullopt;
+        possessionAnimationTarget = &target;
+        return BodyRun("Possession", token);
+    }
+    BodySequence BodyResetPossessionAnimation(Platform::Async::CancellationToken token) override {
+        if (!killerBody) return std::nullopt;
+        return BodyRun("ResetPossession", token);
+    }
+    BodySequence BodyPlayKillerTransformationAnimation(Platform::Async::CancellationToken token) override {
+        if (!killerBody) return std::nullopt;
+        return BodyRun("KillerTransformation", token);
+    }
+    BodySequence BodyPlayImmortalKillerTransformationAnimation(Platform::Async::CancellationToken token) override {
+        if (!immortalKillerBody) return std::nullopt;
+        return BodyRun("ImmortalKillerTransformation", token);
+    }
+    bool BodyIsSurvivor() const override { return survivorBody; }
+    BodySequence BodyPlayMimicPossessionAnimation(Platform::Async::CancellationToken token) override {
+        if (!survivorBody) return std::nullopt;
+        return BodyRun("MimicPossession", token);
+    }
+    BodySequence BodyPlayReleasePossessionAnimation(Platform::Async::CancellationToken token) override {
+        if (!survivorBody) return std::nullopt;
+        return BodyRun("SurvivorReleasePossession", token);
+    }
+    BodySequence BodySetOffensive(bool value, Platform::Async::CancellationToken token) override {
+        if (!survivorBody) return std::nullopt;
+        return BodyRun(value ? "SetOffensive" : "ResetOffensive", token);
+    }
+    void BodyStunEnd() override {
+        if (stunBody) ++stunEnds;
     }
 
     // ---- command context ----
@@ -246,6 +304,14 @@ public:
     bool survivorBody = false;
     bool killerBody = false;
     bool immortalKillerBody = false;
+    bool stunBody = false;
+    // Each body sequence lasts this long in game time; a cancelled one fails with the
+    // cancellation unless `sequencesEndQuietly`, as the killer body's do.
+    float sequenceSeconds = 1.0f;
+    bool sequencesEndQuietly = false;
+    StatesFakeCharacter* possessionTarget = nullptr;
+    bool despawnOnReleasePossession = false;
+    std::optional<std::string> mimicWeaponItem;
     Vector3 position;
     Platform::Math::Quaternion rotation{0.0f, 0.0f, 0.0f, 1.0f};
     std::string currentWeaponId;
@@ -281,6 +347,17 @@ public:
     std::vector<bool> weaponInputs;
     int bodyShows = 0, bodyDyings = 0, getUps = 0, killerResets = 0, releases = 0;
     Platform::Async::CancellationToken releaseToken;
+    // Body sequences as they started, and as they ended ("<name> done" or "<name> cancelled").
+    std::vector<std::string> bodySequences;
+    std::vector<std::string> bodySequenceEnds;
+    Battle::ICharacterStateContext* possessionAnimationTarget = nullptr;
+    std::vector<Vector3> teleports;
+    bool controlSuspended = false;
+    int suspends = 0, offensives = 0, stunEnds = 0;
+    std::vector<std::string> changedItems;
+    mutable Battle::PossessionTimer possessionTimer;
+    // Ends with the fake, so that handles to it report it gone.
+    std::shared_ptr<int> life = std::make_shared<int>(0);
     std::shared_ptr<const MasterData::WeaponMasterData> currentWeapon;
     std::string currentItemId = "unset";
     std::string skillAttackWeaponMasterId = "unset";
@@ -305,6 +382,21 @@ public:
     std::unique_ptr<Battle::CharacterBehaviourStateMachine> machine;
 
 private:
+    Platform::Async::Task<> BodyRun(std::string name, Platform::Async::CancellationToken token) {
+        bodySequences.push_back(name);
+        auto* ends = &bodySequenceEnds;
+        const bool quiet = sequencesEndQuietly;
+        auto alive = std::weak_ptr<int>(life);
+        try {
+            co_await Platform::Async::Delay(sequenceSeconds, token);
+        } catch (const Platform::Async::OperationCanceledException&) {
+            if (!alive.expired()) ends->push_back(name + " cancelled");
+            if (!quiet) throw;
+            co_return;
+        }
+        if (!alive.expired()) ends->push_back(name + " done");
+    }
+
     // A one-slot queue: a newer load replaces the waiting one; every load's task ends when idle.
     Platform::Async::Task<> Load(Battle::HeldModel model) {
         ++loadsStarted;

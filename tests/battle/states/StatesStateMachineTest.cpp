@@ -174,7 +174,7 @@ TEST_F(StatesMachineTest, UnbuildableTypesThrowBeforeAnythingChanges) {
 
 TEST_F(StatesMachineTest, AStateWithoutABuilderIsRefusedAndLeavesTheCurrentOneRunning) {
     EnterProbe(CharacterStateType::Stun);
-    character->SetState(CharacterStateType::Possessing);
+    character->SetState(CharacterStateType::ActiveSkillTimeline);
     EXPECT_EQ(Machine().CurrentStateType(), CharacterStateType::Stun);
     EXPECT_TRUE(journal.empty());
 }
