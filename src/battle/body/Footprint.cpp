@@ -41,12 +41,16 @@ void Footprint::SetFadeTime(float value) {
 }
 
 void Footprint::SetXRay(bool value) {
-    xRay = value;
     auto* renderer = targetRenderer.get();
-    instancedMat.reset();
-    if (!renderer) return;
-    renderer->SetSharedMaterial(value ? xRayMaterial : defaultMaterial);
-    instancedMat = renderer->material();
+    // A reused footprint keeps its instance while its look stays: only the alpha is ever written.
+    const bool keep = renderer && instancedMat && value == xRay && renderer->sharedMaterial() == instancedMat;
+    xRay = value;
+    if (!keep) {
+        instancedMat.reset();
+        if (!renderer) return;
+        renderer->SetSharedMaterial(value ? xRayMaterial : defaultMaterial);
+        instancedMat = renderer->material();
+    }
     renderer->gameObject()->SetLayer(value ? LayerMask::XRay : LayerMask::Default);
 }
 
