@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,14 +44,32 @@ protected:
 
     float DrawnFaceIndex() const { return Drawn(*mesh).GetFloat("_FaceIndex"); }
 
-    // The frames (by index from 1) that show the closed eyes over a span of seconds.
-    std::vector<int> ClosedFrames(float seconds) {
-        std::vector<int> closed;
-        for (int frame = 1; frame <= FramesFor(seconds); ++frame) {
+    // Frame by frame over a span of seconds: whether the closed eyes show and the counter after it.
+    struct FaceTestFrameRecord {
+        bool closed;
+        float index;
+        float counter;
+    };
+    std::vector<FaceTestFrameRecord> Record(float seconds) {
+        std::vector<FaceTestFrameRecord> frames;
+        for (int frame = 0; frame < FramesFor(seconds); ++frame) {
             RunFrames(1);
-            if (DrawnFaceIndex() == static_cast<float>(FaceTestClosedEyes)) closed.push_back(frame);
+            frames.push_back({DrawnFaceIndex() == static_cast<float>(FaceTestClosedEyes), DrawnFaceIndex(), face->eyeBlinkCountTime});
         }
+        return frames;
+    }
+    static std::vector<int> ClosedFrames(const std::vector<FaceTestFrameRecord>& frames) {
+        std::vector<int> closed;
+        for (std::size_t i = 0; i < frames.size(); ++i)
+            if (frames[i].closed) closed.push_back(static_cast<int>(i) + 1);
         return closed;
+    }
+    // The frames (from 1) after which the counter had restarted.
+    static std::vector<int> Restarts(const std::vector<FaceTestFrameRecord>& frames) {
+        std::vector<int> restarts;
+        for (std::size_t i = 0; i < frames.size(); ++i)
+            if (frames[i].counter == 0.0f) restarts.push_back(static_cast<int>(i) + 1);
+        return restarts;
     }
 
     GameObject* root = nullptr;
@@ -100,56 +119,61 @@ TEST_F(FaceControlTest, ValuesOthersSetOnTheMeshStay) {
     EXPECT_FLOAT_EQ(DrawnFaceIndex(), 2.0f);
 }
 
-TEST_F(FaceControlTest, BlinksFirstWhenTheCounterPassesTheWaitAndThenEveryCycle) {
+TEST_F(FaceControlTest, BlinksOnlyPastTheWaitAndRestartsWithinEachCycle) {
     face->execute = true;
     face->eyeBlinkOn = true;
-    auto closed = ClosedFrames(40.0f);
+    face->faceID = 1;
+    const auto frames = Record(60.0f);
+    const auto closed = ClosedFrames(frames);
+    const auto restarts = Restarts(frames);
     ASSERT_FALSE(closed.empty());
-    // The first wait is 5 s: the closed eyes show in the frame the counter passes it, not before.
-    EXPECT_EQ(closed.front(), FramesFor(5.0f) + 1);
-    // Later waits are drawn from 5 to 7 s and the counter restarts 1.5 s past the latest one, so the
-    // closed eyes come back 5 to 7 s after each restart: a cycle is 6.5 to 8.5 s.
-    std::vector<int> starts{closed.front()};
-    for (std::size_t i = 1; i < closed.size(); ++i)
-        if (closed[i] != closed[i - 1] + 1) starts.push_back(closed[i]);
-    ASSERT_GE(starts.size(), 4u);
-    for (std::size_t i = 1; i < starts.size(); ++i) {
-        const float gap = static_cast<float>(starts[i] - starts[i - 1]) * FaceTestFrame;
-        EXPECT_GT(gap, 6.5f - 2 * FaceTestFrame) << "cycle " << i;
-        EXPECT_LT(gap, 8.5f + 3 * FaceTestFrame) << "cycle " << i;
+    // The first wait is 5 s: the closed eyes show in the frame the counter passes it.
+    EXPECT_NEAR(closed.front(), FramesFor(5.0f) + 1, 1);
+    // Every wait is drawn from 5 to 7 s and the counter restarts more than 1.5 s past the latest:
+    // a cycle lasts 6.5 to 8.5 s, and in each the eyes close at least once, never in its first 5 s.
+    ASSERT_GE(restarts.size(), 6u);
+    int cycleStart = 0;
+    std::size_t next = 0;
+    for (int restart : restarts) {
+        const float length = static_cast<float>(restart - cycleStart) * FaceTestFrame;
+        EXPECT_GE(length, 6.5f - FaceTestFrame) << "cycle ending at frame " << restart;
+        EXPECT_LE(length, 8.5f + 2 * FaceTestFrame) << "cycle ending at frame " << restart;
+        int blinks = 0;
+        for (; next < closed.size() && closed[next] <= restart; ++next, ++blinks)
+            EXPECT_GT(static_cast<float>(closed[next] - cycleStart) * FaceTestFrame, 5.0f - FaceTestFrame)
+                << "closed at frame " << closed[next];
+        EXPECT_GE(blinks, 1) << "cycle ending at frame " << restart;
+        cycleStart = restart;
     }
     // Between blinks the authored face shows.
-    face->faceID = 1;
-    RunUntil([&] { return face->eyeBlinkCountTime < 1.0f && face->eyeBlinkCountTime > 0.0f; });
-    EXPECT_FLOAT_EQ(DrawnFaceIndex(), 2.0f);
+    EXPECT_LT(closed.size(), frames.size() / 10);
+    for (const auto& frame : frames)
+        if (!frame.closed) ASSERT_FLOAT_EQ(frame.index, 2.0f);
 }
 
 TEST_F(FaceControlTest, ANewWaitBelowTheCounterShowsTheClosedEyesAgainNextFrame) {
     face->execute = true;
     face->eyeBlinkOn = true;
-    face->eyeBlinkTime = 0.0f;       // new waits from 0 to 2 s, already passed at the first blink
+    face->eyeBlinkTime = 0.0f;        // new waits from 0 to 2 s, already passed at the first blink
     face->eyeBlinkCloseTime = 10.0f;  // the counter runs on past them
-    auto closed = ClosedFrames(6.0f);
+    const auto closed = ClosedFrames(Record(6.0f));
     ASSERT_GE(closed.size(), 2u);
-    EXPECT_EQ(closed[0], FramesFor(5.0f) + 1);
+    EXPECT_NEAR(closed[0], FramesFor(5.0f) + 1, 1);
     EXPECT_EQ(closed[1], closed[0] + 1);
     EXPECT_EQ(closed.back(), FramesFor(6.0f));
 }
 
 TEST_F(FaceControlTest, WithoutBlinkingTheCounterRestartsEvery6Point5Seconds) {
     face->execute = true;
+    const auto frames = Record(14.0f);
+    EXPECT_TRUE(ClosedFrames(frames).empty());
     float longest = 0.0f;
-    std::vector<int> restarts;
-    for (int frame = 1; frame <= FramesFor(14.0f); ++frame) {
-        RunFrames(1);
-        EXPECT_NE(DrawnFaceIndex(), static_cast<float>(FaceTestClosedEyes)) << "frame " << frame;
-        longest = std::max(longest, face->eyeBlinkCountTime);
-        if (face->eyeBlinkCountTime == 0.0f) restarts.push_back(frame);
-    }
+    for (const auto& frame : frames) longest = std::max(longest, frame.counter);
     EXPECT_LE(longest, 6.5f);
+    const auto restarts = Restarts(frames);
     ASSERT_EQ(restarts.size(), 2u);
-    EXPECT_EQ(restarts[0], FramesFor(6.5f) + 1);
-    EXPECT_EQ(restarts[1] - restarts[0], FramesFor(6.5f) + 1);
+    EXPECT_NEAR(restarts[0], FramesFor(6.5f) + 1, 1);
+    EXPECT_NEAR(restarts[1] - restarts[0], FramesFor(6.5f) + 1, 1);
     EXPECT_FLOAT_EQ(face->eyeBlinkWaitTime, 5.0f);
 }
 

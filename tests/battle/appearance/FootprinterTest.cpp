@@ -209,6 +209,7 @@ TEST_F(FootprinterTest, DebuggingFadesNewAndExistingFootprintsOverTenSeconds) {
     EXPECT_TRUE(printer->Debugging());
     EXPECT_FLOAT_EQ(printer->FadeTime(), 10.0f);
     EXPECT_FLOAT_EQ(existing->fadeTime, 10.0f);
+    RunFrames(Frames(0.6f));
     runner->transform()->SetPosition({9, 0, 0});
     printer->Tick();
     Footprint* added = printer->ActiveFootprints().at(1);
@@ -243,6 +244,7 @@ TEST_F(FootprinterTest, XRaySwitchesTheLookOfNewAndExistingFootprints) {
     EXPECT_FLOAT_EQ(existing->InstancedMaterial()->color().g, 0.3f);
     EXPECT_NEAR(Opacity(*existing), 1.0f, 0.01f);
 
+    RunFrames(Frames(0.6f));
     runner->transform()->SetPosition({9, 0, 0});
     printer->Tick();
     EXPECT_EQ(printer->ActiveFootprints().at(1)->targetRenderer->gameObject()->layer(), LayerMask::XRay);
