@@ -235,7 +235,7 @@ Transform* AbstractCharacterBody::EffectsParent() {
 
 Vector3 AbstractCharacterBody::EffectScale() const {
     auto* locator = vfxLocator.get();
-    return locator ? locator->EffectScale() : Vector3::one();
+    return locator ? locator->VfxScale() : Vector3::one();
 }
 
 Platform::Navigation::NavMeshQueryFilter AbstractCharacterBody::NavMeshQueryFilter() const {

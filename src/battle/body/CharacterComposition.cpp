@@ -101,7 +101,7 @@ Task<> CharacterComposition::LoadBody(AssetReference bodyAsset) {
     if (bodySubscriptions_) bodySubscriptions_->Dispose();
     bodySubscriptions_ = std::make_shared<Platform::Reactive::CompositeDisposable>();
     if (auto* floater = dynamic_cast<AbstractFloaterCharacterBody*>(held)) {
-        auto quiet = floater->Quiet().Subscribe([this](bool isQuiet) {
+        auto quiet = floater->OnQuietChanged().Subscribe([this](bool isQuiet) {
             if (auto* owner = CharacterBehaviour()) owner->SetFloaterCollider(!isQuiet);
         });
         AddTo(quiet, held);

@@ -4,6 +4,7 @@
 
 namespace Orvik::Battle {
 
+class AbstractCharacterBody;
 class VisualEffectLocator;
 
 // The killer's possession and transformation sequences. Each task completes when its animation ends.
@@ -15,6 +16,10 @@ public:
     virtual Platform::Async::Task<> ResetPossessionAnimation(Platform::Async::CancellationToken cancellation) = 0;
     virtual Platform::Async::Task<> PlayKillerTransformationAnimation(Platform::Async::CancellationToken cancellation) = 0;
     virtual Platform::Async::Task<> ResetKillerTransformationAnimation() = 0;
+    // The possession aimed at a possessed body: at its effect locator, or at the body itself when
+    // it carries none (many mob assets have no locator).
+    virtual Platform::Async::Task<> PlayPossessionAnimation(AbstractCharacterBody& targetBody,
+                                                            Platform::Async::CancellationToken cancellation) = 0;
 };
 
 }  // namespace Orvik::Battle
