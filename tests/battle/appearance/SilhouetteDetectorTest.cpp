@@ -18,7 +18,13 @@
 
 namespace {
 
-using namespace Orvik::Battle;
+using Orvik::Battle::CharacterBehaviour;
+using Orvik::Battle::CharacterBodyMaterial;
+using Orvik::Battle::GameEnvironment;
+using Orvik::Battle::InGameCharacterRole;
+using Orvik::Battle::KillerCharacterBody;
+using Orvik::Battle::SilhouetteDetector;
+using Orvik::Battle::SurvivorCharacterBody;
 using Platform::Core::GameObject;
 using Platform::Math::Vector3;
 
