@@ -25,7 +25,14 @@ Footprinter::Footprinter(const Footprinter& other)
       xRay(other.xRay),
       debugging(other.debugging) {}
 
-Footprinter::~Footprinter() = default;
+// A footprinter dropped without its destroy callback still must not be called back by its footprints.
+Footprinter::~Footprinter() { DropRemovals(); }
+
+void Footprinter::DropRemovals() {
+    for (auto& [footprint, subscription] : removals_)
+        if (subscription) subscription->Dispose();
+    removals_.clear();
+}
 
 void Footprinter::RemapReferences(const Platform::Core::CloneMap& map) {
     footprintTemplate = map.Map(footprintTemplate.get());
@@ -76,9 +83,7 @@ void Footprinter::SetDebug(bool enabled) {
 }
 
 void Footprinter::OnDestroy() {
-    for (auto& [footprint, subscription] : removals_)
-        if (subscription) subscription->Dispose();
-    removals_.clear();
+    DropRemovals();
     if (!pool) return;
     for (auto* footprint : pool->ActiveObjects()) Platform::Core::Object::Destroy(footprint->gameObject());
     pool->Dispose();

@@ -55,6 +55,7 @@ protected:
 
 private:
     FootprintPool& EnsurePool();
+    void DropRemovals();
 
     Platform::Math::Vector3 lastPos = Platform::Math::Vector3::zero();
     float lastTime = 0.0f;
