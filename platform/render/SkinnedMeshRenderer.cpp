@@ -4,28 +4,21 @@
 
 namespace Platform::Render {
 
-void SkinnedMeshRenderer::SetBlendShapeNames(std::vector<std::string> names) {
-    shapeNames_ = std::move(names);
-    weights_.assign(shapeNames_.size(), 0.0f);
-}
-
-const std::string& SkinnedMeshRenderer::GetBlendShapeName(int index) const {
-    static const std::string none;
-    return index >= 0 && index < blendShapeCount() ? shapeNames_[static_cast<std::size_t>(index)] : none;
-}
-
-int SkinnedMeshRenderer::GetBlendShapeIndex(const std::string& name) const {
-    for (std::size_t i = 0; i < shapeNames_.size(); ++i)
-        if (shapeNames_[i] == name) return static_cast<int>(i);
-    return -1;
+void SkinnedMeshRenderer::SetSharedMesh(std::shared_ptr<Mesh> mesh) {
+    mesh_ = std::move(mesh);
+    weights_.assign(mesh_ ? static_cast<std::size_t>(mesh_->blendShapeCount()) : 0u, 0.0f);
 }
 
 void SkinnedMeshRenderer::SetBlendShapeWeight(int index, float weight) {
-    if (index >= 0 && index < blendShapeCount()) weights_[static_cast<std::size_t>(index)] = weight;
+    if (!mesh_ || index < 0 || index >= mesh_->blendShapeCount()) return;
+    // The mesh may have gained shapes since it was set.
+    if (static_cast<std::size_t>(index) >= weights_.size()) weights_.resize(static_cast<std::size_t>(index) + 1, 0.0f);
+    weights_[static_cast<std::size_t>(index)] = weight;
 }
 
 float SkinnedMeshRenderer::GetBlendShapeWeight(int index) const {
-    return index >= 0 && index < blendShapeCount() ? weights_[static_cast<std::size_t>(index)] : 0.0f;
+    if (!mesh_ || index < 0 || index >= mesh_->blendShapeCount()) return 0.0f;
+    return static_cast<std::size_t>(index) < weights_.size() ? weights_[static_cast<std::size_t>(index)] : 0.0f;
 }
 
 void SkinnedMeshRenderer::RemapReferences(const Platform::Core::CloneMap& map) {

@@ -1,7 +1,8 @@
 #pragma once
-#include <string>
+#include <memory>
 #include <vector>
 
+#include "platform/render/Mesh.h"
 #include "platform/render/Renderer.h"
 
 namespace Platform::Core {
@@ -10,8 +11,8 @@ class Transform;
 
 namespace Platform::Render {
 
-// A renderer whose mesh follows bones and blend shapes. The mesh is not held headless: its blend
-// shape names are given instead, and each has a weight (0 to 100 by convention, not clamped).
+// A renderer whose mesh follows bones and blend shapes. The shared mesh names the blend shapes; the
+// weights are this renderer's own (0 to 100 by convention, not clamped).
 class SkinnedMeshRenderer : public Renderer {
 public:
     SkinnedMeshRenderer() = default;
@@ -22,14 +23,10 @@ public:
     Platform::Core::Transform* rootBone() const { return rootBone_; }
     void SetRootBone(Platform::Core::Transform* bone) { rootBone_ = bone; }
 
-    // Names the mesh's blend shapes; every weight starts at 0.
-    void SetBlendShapeNames(std::vector<std::string> names);
-    int blendShapeCount() const { return static_cast<int>(shapeNames_.size()); }
-    // "" for an index out of range.
-    const std::string& GetBlendShapeName(int index) const;
-    // -1 when the mesh has no shape of that name.
-    int GetBlendShapeIndex(const std::string& name) const;
-    // An index out of range is ignored (set) or reads 0 (get).
+    const std::shared_ptr<Mesh>& sharedMesh() const { return mesh_; }
+    // Every weight starts at 0 again.
+    void SetSharedMesh(std::shared_ptr<Mesh> mesh);
+    // An index outside the shared mesh's shapes (or without a mesh) is ignored (set) or reads 0 (get).
     void SetBlendShapeWeight(int index, float weight);
     float GetBlendShapeWeight(int index) const;
 
@@ -38,7 +35,7 @@ public:
 private:
     std::vector<Platform::Core::Transform*> bones_;
     Platform::Core::Transform* rootBone_ = nullptr;
-    std::vector<std::string> shapeNames_;
+    std::shared_ptr<Mesh> mesh_;
     std::vector<float> weights_;
 };
 

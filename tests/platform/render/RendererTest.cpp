@@ -140,20 +140,34 @@ TEST_F(RendererTest, CopiedRendererSharesMaterialsUntilItMakesItsOwn) {
     EXPECT_NE(copy->material(), instance);
 }
 
-TEST_F(RendererTest, BlendShapesByNameAndIndex) {
+TEST_F(RendererTest, BlendShapesAreNamedByTheSharedMeshAndWeightedPerRenderer) {
+    auto mesh = std::make_shared<Mesh>("Face", std::vector<std::string>{"blendShape_face.smile", "blendShape_face.angry"});
+    EXPECT_EQ(mesh->blendShapeCount(), 2);
+    EXPECT_EQ(mesh->GetBlendShapeIndex("blendShape_face.angry"), 1);
+    EXPECT_EQ(mesh->GetBlendShapeIndex("blendShape_face.sad"), -1);
+    EXPECT_EQ(mesh->GetBlendShapeName(0), "blendShape_face.smile");
+    EXPECT_EQ(mesh->GetBlendShapeName(7), "");
+
     auto* face = GameObject::Create("Face")->AddComponent<SkinnedMeshRenderer>();
-    face->SetBlendShapeNames({"blendShape_face.smile", "blendShape_face.angry"});
-    EXPECT_EQ(face->blendShapeCount(), 2);
-    EXPECT_EQ(face->GetBlendShapeIndex("blendShape_face.angry"), 1);
-    EXPECT_EQ(face->GetBlendShapeIndex("blendShape_face.sad"), -1);
-    EXPECT_EQ(face->GetBlendShapeName(0), "blendShape_face.smile");
-    EXPECT_EQ(face->GetBlendShapeName(7), "");
+    auto* other = GameObject::Create("Other")->AddComponent<SkinnedMeshRenderer>();
+    face->SetBlendShapeWeight(0, 30);  // no mesh yet: ignored
+    EXPECT_FLOAT_EQ(face->GetBlendShapeWeight(0), 0);
+    face->SetSharedMesh(mesh);
+    other->SetSharedMesh(mesh);
     face->SetBlendShapeWeight(1, 100);
     face->SetBlendShapeWeight(-1, 50);  // ignored
     face->SetBlendShapeWeight(2, 50);   // ignored
     EXPECT_FLOAT_EQ(face->GetBlendShapeWeight(0), 0);
     EXPECT_FLOAT_EQ(face->GetBlendShapeWeight(1), 100);
     EXPECT_FLOAT_EQ(face->GetBlendShapeWeight(2), 0);
+    EXPECT_FLOAT_EQ(other->GetBlendShapeWeight(1), 0);
+
+    // A shape the mesh gains later can be weighted; a new mesh starts every weight at 0.
+    mesh->SetBlendShapeNames({"blendShape_face.smile", "blendShape_face.angry", "blendShape_face.sad"});
+    face->SetBlendShapeWeight(2, 60);
+    EXPECT_FLOAT_EQ(face->GetBlendShapeWeight(2), 60);
+    face->SetSharedMesh(std::make_shared<Mesh>(*mesh));
+    EXPECT_FLOAT_EQ(face->GetBlendShapeWeight(1), 0);
 }
 
 TEST_F(RendererTest, CopiedSkinPointsAtTheCopiedBones) {
@@ -163,7 +177,8 @@ TEST_F(RendererTest, CopiedSkinPointsAtTheCopiedBones) {
     auto* skin = GameObject::Create("Skin", model->transform())->AddComponent<SkinnedMeshRenderer>();
     skin->SetBones({hips, spine});
     skin->SetRootBone(hips);
-    skin->SetBlendShapeNames({"a"});
+    auto mesh = std::make_shared<Mesh>("Skin", std::vector<std::string>{"a"});
+    skin->SetSharedMesh(mesh);
     skin->SetBlendShapeWeight(0, 40);
 
     auto* copy = Platform::Core::Instantiate(model);
@@ -173,6 +188,7 @@ TEST_F(RendererTest, CopiedSkinPointsAtTheCopiedBones) {
     EXPECT_EQ(copiedSkin->rootBone(), copiedHips);
     ASSERT_EQ(copiedSkin->bones().size(), 2u);
     EXPECT_EQ(copiedSkin->bones()[1], copy->transform()->Find("Hips/Spine"));
+    EXPECT_EQ(copiedSkin->sharedMesh(), mesh);
     EXPECT_FLOAT_EQ(copiedSkin->GetBlendShapeWeight(0), 40);
 }
 
