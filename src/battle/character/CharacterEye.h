@@ -21,9 +21,6 @@ class CharacterBehaviour;
 // What the aim point lies on.
 enum class FocusTargetType : std::int32_t { Default = 0, Character = 1 };
 
-// Throws std::out_of_range for a number outside the enumeration.
-FocusTargetType ToFocusTargetType(std::int32_t value);
-
 struct FocusInfo {
     Platform::Math::Vector3 Position;
     Battle::FocusTargetType FocusTargetType = Battle::FocusTargetType::Default;
@@ -35,7 +32,6 @@ struct FocusInfo {
 class CharacterEye : public Platform::Core::Behaviour {
 public:
     static constexpr int HitCapacity = 16;
-    static constexpr float MaxFarDistance = 100.0f;
 
     CharacterEye() = default;
     CharacterEye(const CharacterEye& other)
@@ -47,6 +43,7 @@ public:
     float AimAssistMaxFov = 2.0f;      // degrees from the view beyond which aim assist does nothing
     float AimAssistPerfectFov = 1.0f;  // degrees within which aim assist pulls at full strength
     float AimAssistSphereCastRadius = 3.0f;
+    static constexpr float MaxFarDistance = 100.0f;  // length of both casts and distance of the far point
 
     // Recomputes the focus from the camera's position and forward direction.
     void UpdateFocusWithCamera(CharacterBehaviour* self, Platform::Core::Transform* cameraTransform, bool useSphereCast);
@@ -63,6 +60,8 @@ private:
                       const Platform::Math::Vector3& forward, float eyeSqrDistance);
     FocusInfo SphereCast(CharacterBehaviour* self, const Platform::Math::Vector3& origin,
                          const Platform::Math::Vector3& forward, float eyeSqrDistance, float radius);
+    // Sorts the first `count` hits by distance and drops those not beyond the eye; returns how many stay.
+    int KeepBeyondEye(int count, const Platform::Math::Vector3& origin, float eyeSqrDistance);
 
     Platform::Reactive::ReactiveProperty<bool> focus{false};
     Platform::Reactive::Subject<Platform::Reactive::Unit> onStayFocus;
