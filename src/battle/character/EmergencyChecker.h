@@ -16,7 +16,6 @@ class CharacterBehaviour;
 // moves it, or it falls out of the world, it needs the host's warp (NeedEmergency).
 class EmergencyChecker : public Platform::Core::Behaviour {
 public:
-    static constexpr float MOVE_SPEED = 8.0f;
     static constexpr float PushRadius = 4.0f;
     static constexpr float CancelDistance = 2.0f;   // horizontal distance from the start that proves it can move
     static constexpr float DirectionTime = 2.0f;    // seconds on each push direction
@@ -42,6 +41,7 @@ private:
     bool continuousCall = false;
     std::int32_t index = 0;
     float timeElapsed = 0.0f;
+    static constexpr float MOVE_SPEED = 8.0f;  // how much faster than the frame the pushes move
     Platform::Reactive::Subject<EmergencyCheckResult> onFinish;
 };
 
