@@ -28,6 +28,9 @@ public:
 
 protected:
     void Update() override;
+    // A check ended before its verdict (the host's late answer to an earlier one) gives the
+    // controls back, or the player would be left without them.
+    void OnDestroy() override;
 
 private:
     void Finish(EmergencyCheckResult result);
