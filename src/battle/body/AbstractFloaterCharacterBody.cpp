@@ -87,7 +87,7 @@ void AbstractFloaterCharacterBody::FloatingMove(const InGameCharacterInput& inpu
     } else if (input.Buttons.FallPressed()) {
         const float fall = Mathf::Clamp(vy - 9.8f * deltaTime, -100.0f, -downSpeed * KmhToUnits);
         Platform::Physics::RaycastHit hit;
-        const int ground = Platform::Core::LayerMask::GetMask("Default");
+        constexpr int ground = 1 << Platform::Core::LayerMask::Default;
         if (Platform::Physics::Physics::Raycast(transform()->position(), Vector3::down(), hit, FallRayLength, ground)) {
             // Near the ground the target turns to a slight rise, so the body lands softly.
             u = 1.0f + (fall - 1.0f) * std::sqrt(Mathf::Clamp(hit.distance / FallRayLength, 0.0f, 1.0f));
