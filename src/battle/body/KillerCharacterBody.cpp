@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <exception>
+#include <functional>
+#include <vector>
 
 #include "platform/async/PlayerLoopAwaits.h"
 #include "platform/async/TaskCompletionSource.h"

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+
 #include "platform/async/CancellationToken.h"
 #include "src/battle/skill/MotionMovement.h"
 #include "tests/battle/killer/KillerBodyFixture.h"

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/async/CancellationToken.h"
 #include "tests/battle/killer/KillerBodyFixture.h"
 
