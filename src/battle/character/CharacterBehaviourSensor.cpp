@@ -66,6 +66,20 @@ CharacterBehaviourSensor::CharacterBehaviourSensor(Battle::CharacterBehaviour* o
     intervalTask.AddTask([this](float dt) { RevealEnemy(dt); }, 0.5f);
 }
 
+Battle::CharacterBehaviour* CharacterBehaviourSensor::PossessionTarget() const { return possessionTarget.Value().get(); }
+
+void CharacterBehaviourSensor::SetPossessionTarget(Battle::CharacterBehaviour* value) {
+    possessionTarget.SetValue(CharacterRef(value));
+}
+
+Battle::CharacterBehaviour* CharacterBehaviourSensor::MimicTarget() const { return mimicTarget.Value().get(); }
+
+void CharacterBehaviourSensor::SetMimicTarget(Battle::CharacterBehaviour* value) { mimicTarget.SetValue(CharacterRef(value)); }
+
+Platform::Reactive::Observable<Battle::CharacterBehaviour*> CharacterBehaviourSensor::OnChangePossessionTarget() const {
+    return possessionTarget.Select([](const CharacterRef& target) { return target.get(); });
+}
+
 void CharacterBehaviourSensor::FixedUpdate() {
     if (Body()) intervalTask.Update();
 }
@@ -91,15 +105,16 @@ void CharacterBehaviourSensor::UpdateTargets(float) {
     auto* view = body ? body->TargetDetectionFieldOfView() : nullptr;
     if (!eye || !view) return;
     // Overlapped answers a view of the view's own buffer: copy each result before the next query.
-    CharacterColliders = view->Overlapped(*eye, Battle::CharacterBehaviour::CharacterLayerMask());
+    for (auto* collider : view->Overlapped(*eye, Battle::CharacterBehaviour::CharacterLayerMask()))
+        CharacterColliders.emplace_back(collider);
     static const int defaultMask = LayerMask::GetMask("Default");
-    DefaultColliders = view->Overlapped(*eye, defaultMask);
+    for (auto* collider : view->Overlapped(*eye, defaultMask)) DefaultColliders.emplace_back(collider);
 }
 
 void CharacterBehaviourSensor::UpdateKillerTarget(float) {
     if (!CharacterBehaviour->ControlEnabled()) {
-        possessionTarget.SetValue(nullptr);
-        mimicTarget.SetValue(nullptr);
+        SetPossessionTarget(nullptr);
+        SetMimicTarget(nullptr);
         return;
     }
     const auto role = CharacterRole();
@@ -145,8 +160,8 @@ void CharacterBehaviourSensor::UpdateKillerTarget(float) {
         if (possession && mimic) break;
     }
     sortBuffer_.clear();
-    possessionTarget.SetValue(possession);
-    mimicTarget.SetValue(mimic);
+    SetPossessionTarget(possession);
+    SetMimicTarget(mimic);
 }
 
 void CharacterBehaviourSensor::UpdateContextualActionTarget(float) {
@@ -161,8 +176,9 @@ void CharacterBehaviourSensor::UpdateContextualActionTarget(float) {
     sortBuffer_.clear();
     if (CharacterRole() == InGameCharacterRole::Survivor) {
         for (auto* list : {&DefaultColliders, &CharacterColliders})
-            for (auto* collider : *list)
-                if (IsContextualActionTarget(collider)) sortBuffer_.emplace_back(0.0f, collider);
+            for (const auto& seen : *list)
+                if (auto* collider = seen.get(); collider && IsContextualActionTarget(collider))
+                    sortBuffer_.emplace_back(0.0f, collider);
     } else if (auto* environment = GameEnvironment::Instance()) {
         auto* body = Body();
         auto* view = body ? body->TargetDetectionFieldOfView() : nullptr;
@@ -240,7 +256,8 @@ void CharacterBehaviourSensor::RevealEnemy(float) {
     if (!environment) return;
     // A copy: revealing may run code that asks the sensor again.
     const auto seen = CharacterColliders;
-    for (auto* collider : seen) {
+    for (const auto& entry : seen) {
+        auto* collider = entry.get();
         if (!Exists(collider) || !OnCharacterLayer(*collider)) continue;
         if (!CharacterBehaviour->AreSameContext(collider->gameObject())) continue;
         auto* target = collider->gameObject()->GetComponent<Battle::CharacterBehaviour>();

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/Object.h"
 #include "platform/reactive/Observable.h"
 #include "platform/reactive/ReactiveProperty.h"
 #include "src/battle/character/InGameCharacterRole.h"
@@ -39,10 +40,11 @@ public:
     // Ticks the tasks while the character has a body.
     void FixedUpdate();
 
-    Battle::CharacterBehaviour* PossessionTarget() const { return possessionTarget.Value(); }
-    void SetPossessionTarget(Battle::CharacterBehaviour* value) { possessionTarget.SetValue(value); }
-    Battle::CharacterBehaviour* MimicTarget() const { return mimicTarget.Value(); }
-    void SetMimicTarget(Battle::CharacterBehaviour* value) { mimicTarget.SetValue(value); }
+    // A target destroyed since it was found reads as none.
+    Battle::CharacterBehaviour* PossessionTarget() const;
+    void SetPossessionTarget(Battle::CharacterBehaviour* value);
+    Battle::CharacterBehaviour* MimicTarget() const;
+    void SetMimicTarget(Battle::CharacterBehaviour* value);
     IContextualActionTarget* ContextualActionTarget() const { return contextualActionTarget.Value(); }
     void SetContextualActionTarget(IContextualActionTarget* value) { contextualActionTarget.SetValue(value); }
     bool HasPossessionTarget() const { return PossessionTarget() != nullptr; }
@@ -51,9 +53,7 @@ public:
 
     Platform::Reactive::Observable<bool> OnEnterNearByKiller() const { return nearByKiller; }
     Platform::Reactive::Observable<float> OnDistanceToKillerChanged() const { return distanceToKiller; }
-    Platform::Reactive::Observable<Battle::CharacterBehaviour*> OnChangePossessionTarget() const {
-        return possessionTarget;
-    }
+    Platform::Reactive::Observable<Battle::CharacterBehaviour*> OnChangePossessionTarget() const;
     bool NearByKiller() const { return nearByKiller.Value(); }
     float DistanceToKiller() const { return distanceToKiller.Value(); }
 
@@ -70,6 +70,8 @@ public:
     bool IsContextualActionTarget(IContextualActionTarget* component) const;
 
 private:
+    using CharacterRef = Platform::Core::Ref<Battle::CharacterBehaviour>;
+
     void UpdateTargets(float deltaTime);
     void UpdateKillerTarget(float deltaTime);
     void UpdateContextualActionTarget(float deltaTime);
@@ -88,16 +90,16 @@ private:
     Platform::Reactive::ReactiveProperty<bool> nearByKiller{false};
     Platform::Reactive::ReactiveProperty<float> distanceToKiller{0.0f};
     Platform::Reactive::ReactiveProperty<IContextualActionTarget*> contextualActionTarget{nullptr};
-    Platform::Reactive::ReactiveProperty<Battle::CharacterBehaviour*> possessionTarget{nullptr};
-    Platform::Reactive::ReactiveProperty<Battle::CharacterBehaviour*> mimicTarget{nullptr};
+    Platform::Reactive::ReactiveProperty<CharacterRef> possessionTarget{CharacterRef()};
+    Platform::Reactive::ReactiveProperty<CharacterRef> mimicTarget{CharacterRef()};
     IntervalTask intervalTask;
     std::array<Platform::Physics::Collider*, MaxColliders> colliders{};
 
 public:
     // The colliders on the character layers and on the "Default" layer that the body's target
-    // detection view saw at the last UpdateTargets.
-    std::vector<Platform::Physics::Collider*> CharacterColliders;
-    std::vector<Platform::Physics::Collider*> DefaultColliders;
+    // detection view saw at the last UpdateTargets; one destroyed since reads as none.
+    std::vector<Platform::Core::Ref<Platform::Physics::Collider>> CharacterColliders;
+    std::vector<Platform::Core::Ref<Platform::Physics::Collider>> DefaultColliders;
 
 private:
     Battle::CharacterBehaviour* CharacterBehaviour;
