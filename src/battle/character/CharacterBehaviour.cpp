@@ -220,7 +220,7 @@ bool CharacterBehaviour::IsInjured() const {
 
 std::string CharacterBehaviour::StateText() const { return stateMachine ? stateMachine->ToString() : std::string(); }
 
-std::string CharacterBehaviour::StealthText() const { return stealth ? stealth->Text() : std::string(); }
+std::string CharacterBehaviour::StealthText() const { return stealth ? stealth->ToString() : std::string(); }
 
 // ---- parts --------------------------------------------------------------------------------------
 
@@ -309,7 +309,7 @@ IContextualActionTarget* CharacterBehaviour::ContextualActionTarget() const {
 
 bool CharacterBehaviour::IsRevealed() const { return stealth && stealth->IsRevealed(); }
 bool CharacterBehaviour::IsStealth() const { return stealth && stealth->IsStealth(); }
-bool CharacterBehaviour::IsInStealthArea() const { return stealth && stealth->InStealthArea(); }
+bool CharacterBehaviour::IsInStealthArea() const { return stealth && stealth->InStealthArea; }
 
 void CharacterBehaviour::SetMaxHp(std::int32_t value) {
     maxHp = value;

@@ -149,13 +149,13 @@ void CharacterBehaviour::Unfocus() {
     if (!characterEye) return;
     auto* eye = Eye();
     Vector3 from = eye ? eye->position() : transform()->position();
-    characterEye->CurrentFocus = CharacterFocus{from + transform()->forward(), FocusTargetType::Default, 0.0f};
+    characterEye->CurrentFocus = FocusInfo{from + transform()->forward(), FocusTargetType::Default, 0.0f};
 }
 
 // ---- replicated inputs --------------------------------------------------------------------------
 
 void CharacterBehaviour::ReplicateFocusedPosition(const Vector3& value) {
-    if (characterEye) characterEye->CurrentFocus = CharacterFocus{value, FocusTargetType::Default, 0.0f};
+    if (characterEye) characterEye->CurrentFocus = FocusInfo{value, FocusTargetType::Default, 0.0f};
     if (auto* body = Body()) body->UpdateAimingTarget(value);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/CharacterController.h"
+#include "platform/reactive/Disposables.h"
 #include "src/battle/body/AbstractCharacterBody.h"
 #include "src/battle/body/CharacterComposition.h"
 #include "src/battle/body/IPossessionableBody.h"
@@ -12,6 +13,7 @@
 #include "src/battle/character/CharacterBehaviourLocalController.h"
 #include "src/battle/character/CharacterBehaviourSensor.h"
 #include "src/battle/character/CharacterBehaviourStealth.h"
+#include "src/battle/character/EmergencyChecker.h"
 #include "src/battle/character/InGameCharacterInput.h"
 #include "src/battle/hud/InGameInputView.h"
 #include "src/battle/skill/AbstractWeapon.h"
@@ -132,7 +134,7 @@ void CharacterBehaviour::DisableAllSilhouette() {
 }
 
 void CharacterBehaviour::DetectedBySensing(float time) {
-    if (stealth) stealth->revealTimer.Start(time);
+    if (stealth) stealth->Forbidden(time);
     onSilhouetteDetected.OnNext(time);
 }
 
@@ -264,17 +266,44 @@ void CharacterBehaviour::RemoveAttackRestriction() {
 
 // ---- emergency ----------------------------------------------------------------------------------
 
-// The stuck-player check comes with stealth; until then the request asks nothing of the host.
-void CharacterBehaviour::RequestEmergency() {}
+namespace {
+
+// The check of this character that has not been destroyed yet (a destroyed one lingers to the
+// end of its frame).
+EmergencyChecker* LiveEmergencyChecker(const Platform::Core::GameObject& object) {
+    for (auto* checker : object.GetComponents<EmergencyChecker>())
+        if (!checker->IsDestroyRequested()) return checker;
+    return nullptr;
+}
+
+}  // namespace
+
+// One check at a time: a second press while one runs would push the character from two checks
+// and send two verdicts; a finished check that has had no answer yet makes room for the new one.
+void CharacterBehaviour::RequestEmergency() {
+    if (!ControlEnabled()) return;
+    if (auto* running = LiveEmergencyChecker(*gameObject())) {
+        if (running->IsChecking()) return;
+        Destroy(running);
+    }
+    auto* checker = gameObject()->AddComponent<EmergencyChecker>();
+    Platform::Reactive::AddTo(checker->OnFinish().Subscribe([this](EmergencyCheckResult result) {
+        onRequestEmergency.OnNext(result);
+    }), checker);
+    checker->StartCheck(this, ForbiddenRequestEmergencySec);
+}
 
 void CharacterBehaviour::ResultEmergency(bool isWarp, std::int32_t forbiddenSec, const Vector3& spawnPt) {
     ForbiddenRequestEmergencySec = forbiddenSec;
     // The stage is the scene the battle runs in from its first frame, so game time stands for it.
     RequestEmergencyTime = Platform::Core::Time::time();
-    if (!ControlEnabled() || !isWarp) return;
-    if (characterController) characterController->SetEnabled(false);
-    transform()->SetPosition(spawnPt);
-    if (characterController) characterController->SetEnabled(true);
+    if (!ControlEnabled()) return;
+    if (isWarp) {
+        if (characterController) characterController->SetEnabled(false);
+        transform()->SetPosition(spawnPt);
+        if (characterController) characterController->SetEnabled(true);
+    }
+    if (auto* checker = LiveEmergencyChecker(*gameObject())) Destroy(checker);
 }
 
 }  // namespace Orvik::Battle

@@ -2,35 +2,37 @@
 #include <string>
 
 #include "platform/reactive/Observable.h"
-#include "platform/reactive/ReactiveProperty.h"
+#include "platform/reactive/Subjects.h"
 #include "src/utils/SimpleTimer.h"
 
 namespace Orvik::Battle {
 
 class CharacterBehaviour;
 
-// Whether a character hides in a stealth area and whether a sensing has revealed it.
+// Whether a character hides: sneaking in a stealth area without the treasure, unless a sensing or
+// a revealing area has exposed it for a while.
 class CharacterBehaviourStealth {
 public:
-    explicit CharacterBehaviourStealth(CharacterBehaviour* owner) : characterBehaviour_(owner) {}
+    explicit CharacterBehaviourStealth(Battle::CharacterBehaviour* owner) : CharacterBehaviour(owner) {}
 
-    // Revealed while the reveal timer runs.
-    bool IsRevealed() const { return revealTimer.Period > 0.0f && !revealTimer.Finished(); }
-    bool InStealthArea() const { return inStealthArea_.Value(); }
-    bool IsStealth() const { return InStealthArea() && !IsRevealed(); }
-    // Revealed from now until the running reveal time ends.
-    void Revealed() {}
-    void EnterStealthArea() { inStealthArea_.SetValue(true); }
-    void ExitStealthArea() { inStealthArea_.SetValue(false); }
-    Platform::Reactive::Observable<bool> OnChangedInStealthArea() const { return inStealthArea_; }
-    std::string Text() const { return IsStealth() ? "Stealth" : (IsRevealed() ? "Revealed" : "Visible"); }
-    CharacterBehaviour* Owner() const { return characterBehaviour_; }
-
-    Utils::SimpleTimer revealTimer;
+    bool IsRevealed() const { return !revealTimer.Finished(); }
+    bool IsStealth() const;
+    // Exposed for `time` seconds from now; a new start replaces the running one, also a longer one.
+    void Forbidden(float time) { revealTimer.Start(time); }
+    void Revealed() { revealTimer.Start(RevealedCooldownTime); }
+    void EnterStealthArea();
+    void ExitStealthArea();
+    Platform::Reactive::Observable<bool> OnChangedInStealthArea() const { return onChangedInStealthArea; }
+    std::string ToString() const;
 
 private:
-    Platform::Reactive::ReactiveProperty<bool> inStealthArea_{false};
-    CharacterBehaviour* characterBehaviour_;
+    Utils::SimpleTimer revealTimer;
+    Platform::Reactive::Subject<bool> onChangedInStealthArea;
+
+public:
+    Battle::CharacterBehaviour* CharacterBehaviour;
+    bool InStealthArea = false;
+    static constexpr float RevealedCooldownTime = 3.0f;
 };
 
 }  // namespace Orvik::Battle

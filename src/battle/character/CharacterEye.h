@@ -1,9 +1,12 @@
 #pragma once
+#include <array>
 #include <cstdint>
 
 #include "platform/core/Component.h"
 #include "platform/math/Vector3.h"
+#include "platform/physics/RaycastHit.h"
 #include "platform/reactive/Observable.h"
+#include "platform/reactive/ReactiveProperty.h"
 #include "platform/reactive/Subjects.h"
 #include "platform/reactive/Unit.h"
 
@@ -15,37 +18,57 @@ namespace Orvik::Battle {
 
 class CharacterBehaviour;
 
-// What a character's eye is focused on.
-enum class FocusTargetType : std::int32_t { Default = 0, Character = 1, Object = 2 };
+// What the aim point lies on.
+enum class FocusTargetType : std::int32_t { Default = 0, Character = 1 };
 
-struct CharacterFocus {
+struct FocusInfo {
     Platform::Math::Vector3 Position;
-    FocusTargetType Type = FocusTargetType::Default;
-    float FocusTime = 0.0f;  // how long the current target has been held
+    Battle::FocusTargetType FocusTargetType = Battle::FocusTargetType::Default;
+    float FocusTime = 0.0f;  // seconds the character has stayed focused
 };
 
-// A character's focus: the point it aims along the camera at, and the events of finding, holding
-// and losing a target. The ray towards targets is not cast yet: the focus lies `focusDistance`
-// ahead of the camera.
+// Decides what a character aims at: casts from the camera along its view, pulls the aim towards a
+// damageable character near the line of sight, and tells when a character is found, held and lost.
 class CharacterEye : public Platform::Core::Behaviour {
 public:
+    static constexpr int HitCapacity = 16;
+
     CharacterEye() = default;
-    CharacterEye(const CharacterEye& other) : Behaviour(other), focusDistance(other.focusDistance) {}
+    CharacterEye(const CharacterEye& other)
+        : Behaviour(other),
+          AimAssistMaxFov(other.AimAssistMaxFov),
+          AimAssistPerfectFov(other.AimAssistPerfectFov),
+          AimAssistSphereCastRadius(other.AimAssistSphereCastRadius) {}
 
-    float focusDistance = 20.0f;
+    float AimAssistMaxFov = 2.0f;      // degrees from the view beyond which aim assist does nothing
+    float AimAssistPerfectFov = 1.0f;  // degrees within which aim assist pulls at full strength
+    float AimAssistSphereCastRadius = 3.0f;
+    static constexpr float MaxFarDistance = 100.0f;  // length of both casts and distance of the far point
 
-    CharacterFocus CurrentFocus;
-    bool HasFocusTarget() const { return CurrentFocus.Type != FocusTargetType::Default; }
-    // Focuses along the camera's forward direction.
-    void UpdateFocusWithCamera(CharacterBehaviour* character, Platform::Core::Transform* cameraTransform, bool updateTime);
+    // Recomputes the focus from the camera's position and forward direction.
+    void UpdateFocusWithCamera(CharacterBehaviour* self, Platform::Core::Transform* cameraTransform, bool useSphereCast);
 
+    bool HasFocusTarget() const { return focus.Value(); }
+    // Both deliver the present state at subscription, then each change to it.
+    Platform::Reactive::Observable<Platform::Reactive::Unit> OnFocus() const;
+    Platform::Reactive::Observable<Platform::Reactive::Unit> OnUnfocus() const;
+    // After each update that ends focused.
     Platform::Reactive::Observable<Platform::Reactive::Unit> OnStayFocus() const { return onStayFocus; }
-    Platform::Reactive::Observable<Platform::Reactive::Unit> OnFocus() const { return onFocus; }
-    Platform::Reactive::Observable<Platform::Reactive::Unit> OnUnfocus() const { return onUnfocus; }
 
+private:
+    FocusInfo RayCast(CharacterBehaviour* self, const Platform::Math::Vector3& origin,
+                      const Platform::Math::Vector3& forward, float eyeSqrDistance);
+    FocusInfo SphereCast(CharacterBehaviour* self, const Platform::Math::Vector3& origin,
+                         const Platform::Math::Vector3& forward, float eyeSqrDistance, float radius);
+    // Sorts the first `count` hits by distance and drops those not beyond the eye; returns how many stay.
+    int KeepBeyondEye(int count, const Platform::Math::Vector3& origin, float eyeSqrDistance);
+
+    Platform::Reactive::ReactiveProperty<bool> focus{false};
     Platform::Reactive::Subject<Platform::Reactive::Unit> onStayFocus;
-    Platform::Reactive::Subject<Platform::Reactive::Unit> onFocus;
-    Platform::Reactive::Subject<Platform::Reactive::Unit> onUnfocus;
+    std::array<Platform::Physics::RaycastHit, HitCapacity> hits{};
+
+public:
+    FocusInfo CurrentFocus;
 };
 
 }  // namespace Orvik::Battle

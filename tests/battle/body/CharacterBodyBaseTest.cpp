@@ -68,6 +68,7 @@ TEST_F(CharacterBodyBaseTest, VisibilityFollowsTheObserversRoleAndTheObservedsSt
         {Role::MimicSurvivor, Role::Killer, false, CharacterVisibility::Visible},
     };
     auto observer = Observer(Role::Killer);
+    c.character->SetMovement(CharacterMovement::Sneak);  // stealth needs sneaking
     for (const Case& k : cases) {
         observer.character->CharacterRole = k.observer;
         c.character->CharacterRole = k.observed;
@@ -85,6 +86,7 @@ TEST_F(CharacterBodyBaseTest, VisibilityFollowsTheObserversRoleAndTheObservedsSt
 TEST_F(CharacterBodyBaseTest, HiddenAndStealthHideTheModelFriendlyStealthFadesIt) {
     auto observer = Observer(Role::Survivor);
     c.body->SetVisibilitySubject(observer.character);
+    c.character->SetMovement(CharacterMovement::Sneak);
     c.character->Stealth()->EnterStealthArea();
     RunFrames(1);
     EXPECT_EQ(c.body->Visibility.Value(), CharacterVisibility::FriendlyStealth);

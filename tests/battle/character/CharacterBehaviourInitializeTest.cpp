@@ -203,9 +203,9 @@ TEST_F(CharacterBehaviourInitializeTest, AimingAfterTheCameraFollowsTheInputAndT
     Await(character->Composition()->LoadWeapon(WeaponItem("Gun")));
     RunFrames(2);
     character->transform()->SetPosition({2, 0, 3});
-    eye->CurrentFocus.Type = Battle::FocusTargetType::Character;
+    eye->CurrentFocus.FocusTargetType = Battle::FocusTargetType::Character;
     character->AfterOverriddenCameraUpdate();  // neither aiming nor required: unfocused
-    EXPECT_EQ(eye->CurrentFocus.Type, Battle::FocusTargetType::Default);
+    EXPECT_EQ(eye->CurrentFocus.FocusTargetType, Battle::FocusTargetType::Default);
     EXPECT_EQ(eye->CurrentFocus.Position, Platform::Math::Vector3(2, 0, 4)) << "the object ahead by one";
 
     auto& input = character->CurrentInput();

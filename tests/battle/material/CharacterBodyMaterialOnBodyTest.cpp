@@ -4,6 +4,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "src/battle/body/CharacterBodyMaterial.h"
 #include "src/battle/character/CharacterBehaviourStealth.h"
+#include "src/battle/character/CharacterMovement.h"
 #include "tests/battle/body/BodyTestStage.h"
 #include "tests/battle/material/CharacterBodyMaterialFixture.h"
 
@@ -55,6 +56,7 @@ TEST_F(CharacterBodyMaterialOnBodyTest, AStealthySurvivorIsDrawnAtAQuarterForAno
     c.body->Show();
     RunFrames(20);
     EXPECT_FLOAT_EQ(DrawnAlpha(), 1.0f);
+    c.character->SetMovement(Battle::CharacterMovement::Sneak);  // stealth needs sneaking
     c.character->Stealth()->EnterStealthArea();
     RunFrames(2);
     EXPECT_FLOAT_EQ(DrawnAlpha(), 0.25f);
