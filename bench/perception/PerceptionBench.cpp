@@ -123,6 +123,11 @@ struct Stage {
             body->targetDetectionFieldOfView = std::make_shared<Battle::FieldOfView>();
             body->earFieldOfView = std::make_shared<Battle::FieldOfView>();
             bodyObject->SetActive(true);
+            // The hit volume the eye's casts meet, as a body template has it.
+            auto* hit = GameObject::Create("Hit", body->transform());
+            hit->SetLayer(LayerMask::CharacterHit);
+            hit->transform()->SetLocalPosition({0, 0.9f, 0});
+            hit->AddComponent<Phys::BoxCollider>()->SetSize({0.6f, 1.8f, 0.6f});
             auto* eye = GameObject::Create("Eye", body->transform());
             eye->transform()->SetLocalPosition({0, 1.6f, 0});
             body->eye = eye->transform();
@@ -156,10 +161,17 @@ struct Stage {
 };
 
 void BM_SensorAndEyeOf25Characters(benchmark::State& state) {
+    const auto parts = state.range(0);  // 0 both, 1 the sensors alone, 2 the eyes alone
     Stage stage;
     float time = 0;
+    int targetSteps = 0;
+    int focusedSteps = 0;
     for (auto _ : state) {
         state.PauseTiming();
+        // What was found, so that a run that finds nothing shows.
+        if (stage.characters.front().character->Sensor()->HasPossessionTarget()) ++targetSteps;
+        for (auto& s : stage.characters)
+            if (s.eye->HasFocusTarget()) ++focusedSteps;
         // The engine's own steps run with the characters not initialised, so that only the timed
         // calls below tick the sensors.
         for (auto& s : stage.characters) s.character->SetInitialized(false);
@@ -169,13 +181,23 @@ void BM_SensorAndEyeOf25Characters(benchmark::State& state) {
         for (auto& s : stage.characters) s.character->SetInitialized(true);
         state.ResumeTiming();
         for (auto& s : stage.characters) {
-            s.character->Sensor()->FixedUpdate();
-            s.eye->UpdateFocusWithCamera(s.character, s.camera, true);
+            if (parts != 2) s.character->Sensor()->FixedUpdate();
+            if (parts != 1) s.eye->UpdateFocusWithCamera(s.character, s.camera, true);
         }
     }
     state.counters["characters"] = static_cast<double>(stage.characters.size());
+    state.counters["killerTargetSteps"] = targetSteps;
+    state.counters["focusedEyeSteps"] = focusedSteps;
 }
-BENCHMARK(BM_SensorAndEyeOf25Characters)->Unit(benchmark::kMicrosecond)->Iterations(kStepsOf10Seconds)->Repetitions(3);
+BENCHMARK(BM_SensorAndEyeOf25Characters)
+    ->ArgName("parts")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(kStepsOf10Seconds)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 
