@@ -79,6 +79,17 @@ TEST_F(SensorKillerTargetTest, AMimicTargetIsASurvivorStrictlyNearerThanTheCopyD
     }
 }
 
+// The camera behind a mob-driving killer sees its own body first.
+TEST_F(SensorKillerTargetTest, AMobDrivingKillerIsNoTargetOfItself) {
+    killer.character->CharacterRole = InGameCharacterRole::Mob;
+    Wait(0.2f);
+    EXPECT_EQ(SensorOf(killer).PossessionTarget(), nullptr);
+
+    auto mob = Make(InGameCharacterRole::Mob, {0, 0, 6});
+    Wait(0.2f);
+    EXPECT_EQ(SensorOf(killer).PossessionTarget(), mob.character);
+}
+
 TEST_F(SensorKillerTargetTest, OnlyTheLocalKillerOrMobLooksForTargets) {
     auto mob = Make(InGameCharacterRole::Mob, {0, 0, 5});
     Wait(0.2f);
