@@ -64,6 +64,12 @@ void EmergencyChecker::Update() {
     }
 }
 
+void EmergencyChecker::OnDestroy() {
+    if (!isChecking) return;
+    isChecking = false;
+    if (auto* view = InGameInputView::Instance()) view->Show();
+}
+
 void EmergencyChecker::Finish(EmergencyCheckResult result) {
     if (auto* view = InGameInputView::Instance()) view->Show();
     isChecking = false;

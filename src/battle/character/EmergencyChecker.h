@@ -16,7 +16,6 @@ class CharacterBehaviour;
 // moves it, or it falls out of the world, it needs the host's warp (NeedEmergency).
 class EmergencyChecker : public Platform::Core::Behaviour {
 public:
-    static constexpr float MOVE_SPEED = 8.0f;
     static constexpr float PushRadius = 4.0f;
     static constexpr float CancelDistance = 2.0f;   // horizontal distance from the start that proves it can move
     static constexpr float DirectionTime = 2.0f;    // seconds on each push direction
@@ -29,6 +28,9 @@ public:
 
 protected:
     void Update() override;
+    // A check ended before its verdict (the host's late answer to an earlier one) gives the
+    // controls back, or the player would be left without them.
+    void OnDestroy() override;
 
 private:
     void Finish(EmergencyCheckResult result);
@@ -42,6 +44,7 @@ private:
     bool continuousCall = false;
     std::int32_t index = 0;
     float timeElapsed = 0.0f;
+    static constexpr float MOVE_SPEED = 8.0f;  // how much faster than the frame the pushes move
     Platform::Reactive::Subject<EmergencyCheckResult> onFinish;
 };
 

@@ -194,16 +194,19 @@ TEST_F(EmergencyCheckerTest, OneCheckAtATime) {
     RunFrames(5);
     EXPECT_EQ(*verdicts, (std::vector<EmergencyCheckResult>{EmergencyCheckResult::Cancel}));
 
-    // No answer came: a new request replaces the finished check.
+    // No answer came yet: a new request replaces the finished check.
     c.character->RequestEmergency();
-    EXPECT_FALSE(view->Visible());
     RunFrames(1);
     EXPECT_EQ(Checkers(c), 1u);
-    ASSERT_TRUE(RunUntil([&] { return verdicts->size() == 2; }, 120));
-    RunFrames(5);
-    EXPECT_EQ(verdicts->size(), 2u);
+    EXPECT_FALSE(view->Visible()) << "the new check runs";
+
+    // The answer to the first verdict ends the running check and gives the controls back.
     c.character->ResultEmergency(false, 10, {});
+    RunFrames(1);
     EXPECT_EQ(Checkers(c), 0u);
+    EXPECT_TRUE(view->Visible());
+    RunFrames(120);
+    EXPECT_EQ(verdicts->size(), 1u);
 }
 
 }  // namespace
