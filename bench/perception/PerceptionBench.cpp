@@ -1,0 +1,204 @@
+// What a battle's senses cost a fixed step: the sensor and the eye of 25 characters (a locally
+// driven killer, 4 survivors, 20 mobs) wandering a 64 x 64 stage with walls and stage objects.
+// One iteration is one fixed step of 0.02 s; 500 of them are 10 s of game time, so every sensor
+// task has run many times. The budget is 0.2 ms a step on average, in Release.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Engine.h"
+#include "platform/core/FrameClock.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/LayerMask.h"
+#include "platform/core/Transform.h"
+#include "platform/navigation/NavMeshAgent.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CharacterController.h"
+#include "src/battle/body/CharacterComposition.h"
+#include "src/battle/body/SurvivorCharacterBody.h"
+#include "src/battle/character/CharacterBehaviour.h"
+#include "src/battle/character/CharacterBehaviourSensor.h"
+#include "src/battle/character/CharacterEye.h"
+#include "src/battle/character/FieldOfView.h"
+#include "src/battle/hud/CameraOrganizer.h"
+#include "src/battle/world/GameEnvironment.h"
+#include "src/battle/world/IContextualActionTarget.h"
+#include "src/battle/world/IHighlightable.h"
+
+namespace {
+
+using Platform::Core::GameObject;
+using Platform::Core::LayerMask;
+using Platform::Math::Quaternion;
+using Platform::Math::Vector3;
+namespace Phys = Platform::Physics;
+namespace Battle = Orvik::Battle;
+using Role = Battle::InGameCharacterRole;
+
+constexpr float kStage = 64;
+constexpr float kStep = 0.02f;
+constexpr int kStepsOf10Seconds = 500;
+
+GameObject* Box(const Vector3& position, const Vector3& size, float yaw = 0) {
+    auto* go = GameObject::Create("Box");
+    go->transform()->SetPosition(position);
+    go->transform()->SetRotation(Quaternion::Euler(0, yaw, 0));
+    go->AddComponent<Phys::BoxCollider>()->SetSize(size);
+    return go;
+}
+
+// A door the killer side may open and light up.
+class Door : public Platform::Core::Behaviour, public Battle::IContextualActionTarget, public Battle::IHighlightable {
+public:
+    std::string ActionName() const override { return "Open"; }
+    Platform::Core::Transform* GetPivotTransform() const override { return transform(); }
+    bool CanInteract(const Battle::CharacterBehaviour*) const override { return true; }
+    Platform::Core::GameObject* ObjectRoot() const override { return gameObject(); }
+    void EnableHighlight(bool value) override { lit = value; }
+    Platform::Core::Transform* GetTransform() const override { return transform(); }
+    bool lit = false;
+};
+
+struct Sensing {
+    Battle::CharacterBehaviour* character = nullptr;
+    Battle::CharacterEye* eye = nullptr;
+    Platform::Core::Transform* camera = nullptr;  // each character's own view, behind its eye
+    Vector3 centre;
+    float radius = 0;
+    float phase = 0;
+};
+
+struct Stage {
+    std::shared_ptr<Platform::Core::ManualClock> clock = std::make_shared<Platform::Core::ManualClock>(kStep);
+    std::unique_ptr<Platform::Core::Engine> engine;
+    Battle::CameraOrganizer* cameras = nullptr;
+    std::vector<Sensing> characters;
+
+    Stage() {
+        Platform::Core::EngineOptions options;
+        options.clock = clock;
+        engine = std::make_unique<Platform::Core::Engine>(options);
+        std::mt19937 rng(7);
+        std::uniform_real_distribution<float> pos(-kStage / 2 + 4, kStage / 2 - 4);
+        std::uniform_real_distribution<float> unit(0, 1);
+        auto* environment = GameObject::Create("Environment")->AddComponent<Battle::GameEnvironment>();
+        cameras = GameObject::Create("Cameras")->AddComponent<Battle::CameraOrganizer>();
+        Box({0, -0.5f, 0}, {kStage, 1, kStage});
+        for (int side = 0; side < 4; ++side) {
+            bool alongX = side < 2;
+            float offset = (side % 2 ? 1 : -1) * kStage / 2;
+            Box(alongX ? Vector3(0, 2, offset) : Vector3(offset, 2, 0), alongX ? Vector3(kStage, 4, 1) : Vector3(1, 4, kStage));
+        }
+        for (int i = 0; i < 30; ++i) Box({pos(rng), 1.5f, pos(rng)}, {4 + unit(rng) * 6, 3, 0.5f}, unit(rng) * 180);
+        for (int i = 0; i < 12; ++i) {
+            auto* door = Box({pos(rng), 1, pos(rng)}, {1, 2, 0.2f});
+            door->SetTag("Interactive");
+            environment->Register(static_cast<Battle::IHighlightable*>(door->AddComponent<Door>()));
+        }
+
+        std::vector<Role> roles{Role::Killer};
+        for (int i = 0; i < 4; ++i) roles.push_back(Role::Survivor);
+        for (int i = 0; i < 20; ++i) roles.push_back(Role::Mob);
+        for (Role role : roles) {
+            auto* go = GameObject::Create("Character");
+            go->SetLayer(LayerMask::Character);
+            auto* character = go->AddComponent<Battle::CharacterBehaviour>();
+            character->CharacterRole = role;
+            character->characterController = go->AddComponent<Phys::CharacterController>();
+            character->navMeshAgent = go->AddComponent<Platform::Navigation::NavMeshAgent>();
+            character->navMeshAgent->SetEnabled(false);
+            auto* composition = go->AddComponent<Battle::CharacterComposition>();
+            character->composition = composition;
+            composition->Attach(*character);
+            auto* bodyObject = GameObject::Create("Body", go->transform());
+            bodyObject->SetActive(false);
+            auto* body = bodyObject->AddComponent<Battle::SurvivorCharacterBody>();
+            body->navMeshAgentTypeName = "Humanoid";
+            body->eyeFieldOfView = std::make_shared<Battle::FieldOfView>();
+            body->targetDetectionFieldOfView = std::make_shared<Battle::FieldOfView>();
+            body->earFieldOfView = std::make_shared<Battle::FieldOfView>();
+            bodyObject->SetActive(true);
+            // The hit volume the eye's casts meet, as a body template has it.
+            auto* hit = GameObject::Create("Hit", body->transform());
+            hit->SetLayer(LayerMask::CharacterHit);
+            hit->transform()->SetLocalPosition({0, 0.9f, 0});
+            hit->AddComponent<Phys::BoxCollider>()->SetSize({0.6f, 1.8f, 0.6f});
+            auto* eye = GameObject::Create("Eye", body->transform());
+            eye->transform()->SetLocalPosition({0, 1.6f, 0});
+            body->eye = eye->transform();
+            composition->SetBody(body);
+            composition->LoadBody({}).Forget();
+            auto* camera = GameObject::Create("View", go->transform());
+            camera->transform()->SetLocalPosition({0, 2.1f, -3});
+            character->characterEye = go->AddComponent<Battle::CharacterEye>();
+            character->SetMaxHp(100);
+            character->SetActualHp(100);
+            character->SetControlEnabled(role == Role::Killer);
+            environment->Register(character);
+            Sensing s{character, character->characterEye, camera->transform(), {pos(rng), 0.1f, pos(rng)},
+                      2 + unit(rng) * 6, unit(rng) * 6.28f};
+            characters.push_back(s);
+        }
+        Place(0);
+        engine->RunFrames(2);
+    }
+
+    // Each character walks its own circle, facing along it.
+    void Place(float time) {
+        for (auto& s : characters) {
+            float angle = s.phase + time * 0.4f;
+            Vector3 p = s.centre + Vector3(std::cos(angle), 0, std::sin(angle)) * s.radius;
+            s.character->transform()->SetPosition(p);
+            s.character->transform()->SetRotation(Quaternion::Euler(0, -angle * 57.29578f, 0));
+        }
+        cameras->SetCurrent(characters.front().camera);
+    }
+};
+
+void BM_SensorAndEyeOf25Characters(benchmark::State& state) {
+    const auto parts = state.range(0);  // 0 both, 1 the sensors alone, 2 the eyes alone
+    Stage stage;
+    float time = 0;
+    int targetSteps = 0;
+    int focusedSteps = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        // What was found, so that a run that finds nothing shows.
+        if (stage.characters.front().character->Sensor()->HasPossessionTarget()) ++targetSteps;
+        for (auto& s : stage.characters)
+            if (s.eye->HasFocusTarget()) ++focusedSteps;
+        // The engine's own steps run with the characters not initialised, so that only the timed
+        // calls below tick the sensors.
+        for (auto& s : stage.characters) s.character->SetInitialized(false);
+        time += kStep;
+        stage.Place(time);
+        stage.engine->RunFrames(1);
+        for (auto& s : stage.characters) s.character->SetInitialized(true);
+        state.ResumeTiming();
+        for (auto& s : stage.characters) {
+            if (parts != 2) s.character->Sensor()->FixedUpdate();
+            if (parts != 1) s.eye->UpdateFocusWithCamera(s.character, s.camera, true);
+        }
+    }
+    state.counters["characters"] = static_cast<double>(stage.characters.size());
+    state.counters["killerTargetSteps"] = targetSteps;
+    state.counters["focusedEyeSteps"] = focusedSteps;
+}
+BENCHMARK(BM_SensorAndEyeOf25Characters)
+    ->ArgName("parts")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(kStepsOf10Seconds)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace
+
+BENCHMARK_MAIN();
