@@ -261,12 +261,13 @@ Task<> KillerCharacterBody::InternalPlayPossessionAnimation(PossessionAim aim, C
     Ref<GameObject> bulletEffect = PlayBulletEffect(aim);
 
     try {
-        co_await KillerLerpTimer(settings.PossessionPeriod(), token, [this, self, &aim](float t) {
+        auto dissolve = KillerLerpTimer(settings.PossessionPeriod(), token, [this, self, &aim](float t) {
             if (!self) return;
             aim.LastCenter = aim.Center();
             if (auto* material = CharacterBodyMaterial())
                 material->SetDissolve(true, t, Inhale::_INHALE_NONE, aim.LastCenter, false, Vector3::zero(), Vector3::zero());
         });
+        co_await dissolve;
     } catch (const OperationCanceledException&) {
     }
     KillerDestroyEffect(catchEffect);
@@ -296,8 +297,9 @@ Task<> KillerCharacterBody::ResetPossessionAnimation(CancellationToken cancellat
     // Whatever ends the timer, the killer must not stay dissolved.
     std::exception_ptr failure;
     try {
-        co_await KillerLerpTimer(GameSetting::Possession().ReleasePossessionPeriod(), token,
-                                 [setDissolve](float t) { setDissolve(true, 1.0f - t); });
+        auto reappear = KillerLerpTimer(GameSetting::Possession().ReleasePossessionPeriod(), token,
+                                        [setDissolve](float t) { setDissolve(true, 1.0f - t); });
+        co_await reappear;
     } catch (const OperationCanceledException&) {
     } catch (...) {
         failure = std::current_exception();
