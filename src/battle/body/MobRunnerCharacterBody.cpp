@@ -49,18 +49,13 @@ void MobRunnerCharacterBody::Awake() {
                 runnerAnimationController = dynamic_cast<Battle::RunnerAnimationController*>(active);
             }));
     }
-    Subscriptions().Add(aimingTimer.Subscribe([this](float seconds) {
-        if (seconds <= 0.0f && runnerAnimationController) runnerAnimationController->DisableAimIK();
-    }));
-    Subscriptions().Add(OnFocus().Subscribe([this](Platform::Reactive::Unit) {
-        if (runnerAnimationController) aimingTimer.SetValue(AimHoldSeconds);
-    }));
+    aimingTimer.Wire(Subscriptions(), OnFocus(), [this]() -> ICharacterAnimationController* { return runnerAnimationController; });
     ResetPossessionLook();
 }
 
 void MobRunnerCharacterBody::Update() {
     AbstractRunnerCharacterBody::Update();
-    aimingTimer.SetValue(std::max(aimingTimer.Value() - Platform::Core::Time::deltaTime(), 0.0f));
+    aimingTimer.CountDown(Platform::Core::Time::deltaTime());
 }
 
 void MobRunnerCharacterBody::Attach(Battle::CharacterBehaviour& character) {

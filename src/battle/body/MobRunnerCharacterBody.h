@@ -3,6 +3,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/reactive/ReactiveProperty.h"
+#include "src/battle/body/AimHoldTimer.h"
 #include "src/battle/body/AbstractRunnerCharacterBody.h"
 #include "src/battle/body/IAttackerBody.h"
 #include "src/battle/body/IPossessionableBody.h"
@@ -23,14 +24,13 @@ class RunnerAnimationController;
 // meshes: the body hands them the ground material and tells them when a possession ends.
 class MobRunnerCharacterBody : public AbstractRunnerCharacterBody, public IPossessionableBody, public IAttackerBody {
 public:
-    static constexpr float AimHoldSeconds = 5.0f;
 
     // Set on the template.
     Platform::Core::Ref<Platform::Core::GameObject> normalMesh;
     Platform::Core::Ref<Platform::Core::GameObject> possessedMesh;
 
 private:
-    Platform::Reactive::ReactiveProperty<float> aimingTimer{0.0f};
+    AimHoldTimer aimingTimer;
     Battle::PossessionableCharacterAnimationController* possessionableCharacterAnimationController = nullptr;
     Battle::RunnerAnimationController* runnerAnimationController = nullptr;
     std::vector<Platform::Core::Ref<Sound::AbstractMobSoundPlayer>> mobSoundPlayers;  // normal mesh's first

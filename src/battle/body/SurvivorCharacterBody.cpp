@@ -62,17 +62,12 @@ void SurvivorCharacterBody::Awake() {
     }
     AbstractRunnerCharacterBody::Awake();
     survivorAnimationController = dynamic_cast<SurvivorAnimationController*>(characterAnimationController);
-    Subscriptions().Add(aimingTimer.Subscribe([this](float seconds) {
-        if (seconds <= 0.0f && survivorAnimationController) survivorAnimationController->DisableAimIK();
-    }));
-    Subscriptions().Add(OnFocus().Subscribe([this](Platform::Reactive::Unit) {
-        if (survivorAnimationController) aimingTimer.SetValue(AimHoldSeconds);
-    }));
+    aimingTimer.Wire(Subscriptions(), OnFocus(), [this]() -> ICharacterAnimationController* { return survivorAnimationController; });
 }
 
 void SurvivorCharacterBody::Update() {
     AbstractRunnerCharacterBody::Update();
-    aimingTimer.SetValue(std::max(aimingTimer.Value() - Platform::Core::Time::deltaTime(), 0.0f));
+    aimingTimer.CountDown(Platform::Core::Time::deltaTime());
 }
 
 void SurvivorCharacterBody::Attach(Battle::CharacterBehaviour& character) {
@@ -121,7 +116,7 @@ void SurvivorCharacterBody::Dying() {
 void SurvivorCharacterBody::Skill() {
     if (!survivorAnimationController) return;
     survivorAnimationController->DisableAimIK();
-    aimingTimer.SetValue(0.0f);
+    aimingTimer.Drop();
     survivorAnimationController->Skill();
 }
 
@@ -207,7 +202,7 @@ void SurvivorCharacterBody::MeleeEnd() {
 
 void SurvivorCharacterBody::Shot() {
     if (!survivorAnimationController) return;
-    aimingTimer.SetValue(AimHoldSeconds);
+    aimingTimer.Hold();
     survivorAnimationController->Shot();
 }
 
@@ -258,7 +253,7 @@ Task<> SurvivorCharacterBody::SetOffensive(bool value, CancellationToken cancell
 
 Task<> SurvivorCharacterBody::PlayActiveSkillAnimation(CancellationToken cancellation) {
     if (survivorAnimationController) survivorAnimationController->DisableAimIK();
-    aimingTimer.SetValue(0.0f);
+    aimingTimer.Drop();
     auto* timeline = survivorTimeline.get();
     if (!timeline) co_return;
     co_await timeline->PlayActiveSkill(cancellation);

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/core/GameObject.h"
 #include "platform/reactive/ReactiveProperty.h"
+#include "src/battle/body/AimHoldTimer.h"
 #include "src/battle/body/AbstractRunnerCharacterBody.h"
 #include "src/battle/body/IAttackerBody.h"
 #include "src/battle/body/IShooterBody.h"
@@ -21,7 +22,6 @@ class SurvivorCharacterBody : public AbstractRunnerCharacterBody,
                               public ISurvivorBody,
                               public IStunBody {
 public:
-    static constexpr float AimHoldSeconds = 5.0f;
 
     float unlockSpeed = 1.0f;
     float unboxSpeed = 1.0f;
@@ -85,7 +85,7 @@ private:
     void StopPossessedBodyEffect();
     bool IsShooting() const;
 
-    Platform::Reactive::ReactiveProperty<float> aimingTimer{0.0f};
+    AimHoldTimer aimingTimer;
     Battle::SurvivorAnimationController* survivorAnimationController = nullptr;
     Platform::Core::Ref<Platform::Core::GameObject> possessedBodyEffect;
 };

@@ -126,9 +126,10 @@ FocusInfo CharacterEye::SphereCast(CharacterBehaviour* self, const Vector3& orig
         Vector3 toHit = hit.point - origin;
         float distance = toHit.magnitude();
         Vector3 direction = distance > 1e-5f ? toHit / distance : Vector3();
-        if (distance > 1e-5f && Physics::Raycast(origin, direction, distance, DefaultLayerMask())) continue;  // behind a wall
         float consistency = std::clamp((Vector3::Dot(direction, forward) - maxCos) / (perfectCos - maxCos), 0.0f, 1.0f);
         if (consistency <= 0.0f) continue;
+        // The wall test is the costly one, so it comes last.
+        if (distance > 1e-5f && Physics::Raycast(origin, direction, distance, DefaultLayerMask())) continue;  // behind a wall
         float pull = std::clamp(Platform::Core::Time::deltaTime() * consistency * consistency * AimAssistRate, 0.0f, 1.0f);
         return FocusInfo{current + (hit.point - current) * pull, TypeOf(hit), 0.0f};
     }
