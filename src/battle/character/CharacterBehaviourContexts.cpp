@@ -5,6 +5,7 @@
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/physics/CharacterController.h"
 #include "src/battle/body/AbstractCharacterAnimationController.h"
+#include "src/battle/body/PossessionableCharacterAnimationController.h"
 #include "src/battle/body/AbstractCharacterBody.h"
 #include "src/battle/body/CharacterComposition.h"
 #include "src/battle/body/IAttackerBody.h"
@@ -333,7 +334,10 @@ bool CharacterBehaviour::BodyReadyToTriggerWeapon() const {
 
 bool CharacterBehaviour::BodyHasAimSolver() const {
     auto* body = Body();
-    auto* controller = body ? dynamic_cast<AbstractCharacterAnimationController*>(body->CharacterAnimationController()) : nullptr;
+    auto* any = body ? body->CharacterAnimationController() : nullptr;
+    auto* controller = dynamic_cast<AbstractCharacterAnimationController*>(any);
+    // A possessable mob aims with whichever of its two controllers is active.
+    if (auto* forwarding = dynamic_cast<PossessionableCharacterAnimationController*>(any)) controller = forwarding->Current();
     return controller && controller->aimIK != nullptr;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/core/Debug.h"
 #include "src/battle/body/VisualEffectLocator.h"
+#include "src/battle/character/ICharacterCommandContext.h"
 #include "src/battle/character/PhysicsAttributeType.h"
 #include "src/settings/GameSetting.h"
 #include "tests/battle/mob/MobTestStage.h"
@@ -164,6 +165,19 @@ TEST_F(MobRunnerBodyTest, TheAimPoseDropsFiveSecondsAfterTheLastFocusOrOnTakingA
     m.body->EnableAimIK();
     m.body->AttachMedicalKit();
     EXPECT_FALSE(m.normal.controller->AimIKEnabled());
+}
+
+// The aim-IK command waits for the aim solver of the look that is shown, so a possessable mob's
+// solver is looked for behind its forwarding controller.
+TEST_F(MobRunnerBodyTest, TheAimSolverIsThatOfTheActiveLook) {
+    auto m = MakeMob({0, 0.1f, 0});
+    RunFrames(2);
+    auto* commands = static_cast<Battle::ICharacterCommandContext*>(m.base.character);
+    EXPECT_TRUE(commands->BodyHasAimSolver());
+    m.normal.controller->aimIK = nullptr;
+    EXPECT_FALSE(commands->BodyHasAimSolver()) << "the normal look shows and has none";
+    m.body->SetPossessionLook();
+    EXPECT_TRUE(commands->BodyHasAimSolver()) << "the possessed look has one";
 }
 
 TEST_F(MobRunnerBodyTest, TheGroundMaterialReachesThePlayersOfBothLooks) {
