@@ -603,18 +603,18 @@ void CastSphere(PhysicsWorld::Impl& im, const Vector3& origin, float radius, con
         PhysicsWorld::Impl* impl = nullptr;
         const QueryFilter* filter = nullptr;
         std::vector<ColliderEntry*>* found = nullptr;
-        decltype(mayHit)* mayHit = nullptr;
+        decltype(mayHit)* reaches = nullptr;
         float dist = 0;
         bool process(const btBroadphaseProxy* proxy) override {
             auto* e = impl->EntryOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-            if (e && e->inWorld && (*mayHit)(*e, dist) && filter->Accept(e)) found->push_back(e);
+            if (e && e->inWorld && (*reaches)(*e, dist) && filter->Accept(e)) found->push_back(e);
             return true;
         }
     } broad;
     broad.impl = &im;
     broad.filter = &filter;
     broad.found = &im.castCandidates;
-    broad.mayHit = &mayHit;
+    broad.reaches = &mayHit;
     broad.dist = dist;
     im.castCandidates.clear();
     for (int i = 0; i < 3; ++i) {
