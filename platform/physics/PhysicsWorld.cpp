@@ -591,31 +591,19 @@ void CastSphere(PhysicsWorld::Impl& im, const Vector3& origin, float radius, con
                 const QueryFilter& filter, bool nearestOnly, std::vector<PhysicsWorld::Impl::CastHit>& out) {
     out.clear();
     float r = std::max(radius, 1e-4f);
-    // Whether the sphere may reach the entry's bounding sphere within `limit`: read before the
-    // filter, which reads the collider and its object.
-    auto mayHit = [&](const ColliderEntry& e, float limit) {
-        Vector3 m = origin - e.boundCenter;
-        float reach = e.boundRadius + r;
-        float b = Vector3::Dot(m, dir), c = m.sqrMagnitude() - reach * reach;
-        return c <= 0 || (b <= 0 && b * b >= c && -b - std::sqrt(b * b - c) <= limit);
-    };
     struct Broad : btBroadphaseRayCallback {
         PhysicsWorld::Impl* impl = nullptr;
         const QueryFilter* filter = nullptr;
         std::vector<ColliderEntry*>* found = nullptr;
-        decltype(mayHit)* reaches = nullptr;
-        float dist = 0;
         bool process(const btBroadphaseProxy* proxy) override {
             auto* e = impl->EntryOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-            if (e && e->inWorld && (*reaches)(*e, dist) && filter->Accept(e)) found->push_back(e);
+            if (filter->Accept(e)) found->push_back(e);
             return true;
         }
     } broad;
     broad.impl = &im;
     broad.filter = &filter;
     broad.found = &im.castCandidates;
-    broad.reaches = &mayHit;
-    broad.dist = dist;
     im.castCandidates.clear();
     for (int i = 0; i < 3; ++i) {
         float v = i == 0 ? dir.x : (i == 1 ? dir.y : dir.z);
@@ -630,9 +618,14 @@ void CastSphere(PhysicsWorld::Impl& im, const Vector3& origin, float radius, con
     btTransform fromPose(btQuaternion::getIdentity(), from), toPose(btQuaternion::getIdentity(), to);
     float limit = dist;
     for (auto* e : im.castCandidates) {
-        if (nearestOnly && limit < dist && !mayHit(*e, limit)) continue;
+        if (!e->inWorld) continue;
         PhysicsWorld::Impl::CastHit hit;
         if (SphereSweep::Handles(e->desc.kind)) {
+            // The entry's bounding sphere grown by the radius first.
+            Vector3 m = origin - e->boundCenter;
+            float reach = e->boundRadius + r;
+            float b = Vector3::Dot(m, dir), c = m.sqrMagnitude() - reach * reach;
+            if (c > 0 && (b > 0 || b * b < c || -b - std::sqrt(b * b - c) > limit)) continue;
             SphereSweep::Hit h;
             Vector3 center = FromBt(e->object.getWorldTransform().getOrigin());
             if (!SphereSweep::Cast(e->desc, e->scale, center, e->rotation, origin, r, dir, limit, h)) continue;
