@@ -14,6 +14,7 @@
 #include "platform/physics/Mesh.h"
 #include "platform/physics/PhysicsWorldImpl.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereSweep.h"
 
 namespace Platform::Physics {
 
@@ -99,39 +100,25 @@ void FillHit(RaycastHit& hit, ColliderEntry& e, const Vector3& point, const Vect
     hit.textureCoord = uv[i0] * wa + uv[i1] * wb + uv[i2] * wc;
 }
 
-struct CastCallback : btCollisionWorld::ConvexResultCallback {
-    CastCallback(PhysicsWorld::Impl& impl, QueryFilter filter, bool all) : impl(impl), filter(filter), all(all) {}
-    struct Result {
-        ColliderEntry* entry;
-        float fraction;
-        btVector3 point, normal;
-        int triangle;
-    };
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.Accept(EntryOfProxy(impl, proxy)); }
+// Bullet's sweep of one collider, for the shapes SphereSweep leaves to it (meshes, cylinders):
+// the nearest hit past the start.
+struct SingleSweepCallback : btCollisionWorld::ConvexResultCallback {
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
-        auto* e = impl.EntryOf(r.m_hitCollisionObject);
-        if (!e || r.m_hitFraction <= 0) return m_closestHitFraction;  // started inside: not a hit
+        if (r.m_hitFraction <= 0) return m_closestHitFraction;  // started inside: not a hit
         btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
                                          : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-        int tri = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-        Result res{e, r.m_hitFraction, r.m_hitPointLocal, n.safeNormalize(), tri};
-        if (all) {
-            for (auto& old : results)
-                if (old.entry == e) {
-                    if (res.fraction < old.fraction) old = res;
-                    return 1;
-                }
-            results.push_back(res);
-            return 1;
-        }
+        found = true;
+        fraction = r.m_hitFraction;
+        point = r.m_hitPointLocal;
+        normal = n.safeNormalize();
+        triangle = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
         m_closestHitFraction = r.m_hitFraction;
-        results.assign(1, res);
         return r.m_hitFraction;
     }
-    PhysicsWorld::Impl& impl;
-    QueryFilter filter;
-    bool all;
-    std::vector<Result> results;
+    bool found = false;
+    float fraction = 1;
+    btVector3 point{0, 0, 0}, normal{0, 0, 0};
+    int triangle = -1;
 };
 
 struct OverlapCallback : btCollisionWorld::ContactResultCallback {
@@ -157,24 +144,29 @@ void SortBySequence(std::vector<ColliderEntry*>& v) {
 }
 
 // The colliders the filter takes that touch the sphere, by exact distances to each candidate of
-// the broadphase (cheaper than contact generation), unordered.
-std::vector<ColliderEntry*> SphereTouching(PhysicsWorld::Impl& im, const Vector3& center, float radius,
-                                           const QueryFilter& filter) {
+// the broadphase (cheaper than contact generation), unordered, into `touching`.
+void SphereTouching(PhysicsWorld::Impl& im, const Vector3& center, float radius, const QueryFilter& filter,
+                    std::vector<ColliderEntry*>& touching) {
     struct Broad : btBroadphaseAabbCallback {
         PhysicsWorld::Impl* impl = nullptr;
-        std::vector<ColliderEntry*> found;
+        const QueryFilter* filter = nullptr;
+        std::vector<ColliderEntry*>* out = nullptr;
+        Vector3 center;
+        float radius = 0;
         bool process(const btBroadphaseProxy* proxy) override {
-            if (auto* e = impl->EntryOf(static_cast<const btCollisionObject*>(proxy->m_clientObject))) found.push_back(e);
+            auto* e = impl->EntryOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+            if (filter->Accept(e) && SphereTouches(*e, center, radius)) out->push_back(e);
             return true;
         }
     } broad;
     broad.impl = &im;
+    broad.filter = &filter;
+    broad.out = &touching;
+    broad.center = center;
+    broad.radius = radius;
+    touching.clear();
     btVector3 extent(radius, radius, radius);
     im.broadphase.aabbTest(ToBt(center) - extent, ToBt(center) + extent, broad);
-    std::vector<ColliderEntry*> touching;
-    for (auto* e : broad.found)
-        if (filter.Accept(e) && SphereTouches(*e, center, radius)) touching.push_back(e);
-    return touching;
 }
 
 // What a callback throws is logged; the other receivers still hear.
@@ -577,7 +569,7 @@ int PhysicsWorld::RaycastNonAlloc(const Vector3& origin, const Vector3& directio
     if (dist <= 0 || dir == Vector3::zero() || !Finite(origin)) return 0;
     im.Sync();
     QueryFilter filter{&im, layerMask, im.HitsTriggers(triggers)};
-    std::vector<Impl::RayHit> hits;
+    auto& hits = im.rayScratch;
     im.CastRay(origin, dir, dist, false, [&](const ColliderEntry* e) { return filter.Accept(e); }, hits);
     std::sort(hits.begin(), hits.end(), [](const auto& a, const auto& b) { return a.entry->sequence < b.entry->sequence; });
     size_t n = std::min(results.size(), hits.size());
@@ -592,11 +584,68 @@ int PhysicsWorld::RaycastNonAlloc(const Vector3& origin, const Vector3& directio
 
 namespace {
 
-template <class Callback>
-void RunCast(PhysicsWorld::Impl& im, const Vector3& origin, float radius, const Vector3& dir, float dist, Callback& cb) {
-    btSphereShape sphere(std::max(radius, 1e-4f));
-    btTransform a(btQuaternion::getIdentity(), ToBt(origin)), b(btQuaternion::getIdentity(), ToBt(origin + dir * dist));
-    im.world.convexSweepTest(&sphere, a, b, cb, 0);
+// Every collider the filter takes that the sphere meets past its start, each at its nearest hit,
+// in no order; or only the nearest (the lower instance id on a tie). The simple shapes are swept
+// by their equations, the others by Bullet one collider at a time.
+void CastSphere(PhysicsWorld::Impl& im, const Vector3& origin, float radius, const Vector3& dir, float dist,
+                const QueryFilter& filter, bool nearestOnly, std::vector<PhysicsWorld::Impl::CastHit>& out) {
+    out.clear();
+    float r = std::max(radius, 1e-4f);
+    struct Broad : btBroadphaseRayCallback {
+        PhysicsWorld::Impl* impl = nullptr;
+        const QueryFilter* filter = nullptr;
+        std::vector<ColliderEntry*>* found = nullptr;
+        bool process(const btBroadphaseProxy* proxy) override {
+            auto* e = impl->EntryOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+            if (filter->Accept(e)) found->push_back(e);
+            return true;
+        }
+    } broad;
+    broad.impl = &im;
+    broad.filter = &filter;
+    broad.found = &im.castCandidates;
+    im.castCandidates.clear();
+    for (int i = 0; i < 3; ++i) {
+        float v = i == 0 ? dir.x : (i == 1 ? dir.y : dir.z);
+        broad.m_rayDirectionInverse[i] = v == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / v;
+        broad.m_signs[i] = broad.m_rayDirectionInverse[i] < 0;
+    }
+    broad.m_lambda_max = dist;
+    btVector3 from = ToBt(origin), to = ToBt(origin + dir * dist);
+    im.broadphase.rayTest(from, to, broad, btVector3(-r, -r, -r), btVector3(r, r, r));
+
+    btSphereShape sphere(r);
+    btTransform fromPose(btQuaternion::getIdentity(), from), toPose(btQuaternion::getIdentity(), to);
+    float limit = dist;
+    for (auto* e : im.castCandidates) {
+        if (!e->inWorld) continue;
+        PhysicsWorld::Impl::CastHit hit;
+        if (SphereSweep::Handles(e->desc.kind)) {
+            // The entry's bounding sphere grown by the radius first.
+            Vector3 m = origin - e->boundCenter;
+            float reach = e->boundRadius + r;
+            float b = Vector3::Dot(m, dir), c = m.sqrMagnitude() - reach * reach;
+            if (c > 0 && (b > 0 || b * b < c || -b - std::sqrt(b * b - c) > limit)) continue;
+            SphereSweep::Hit h;
+            Vector3 center = FromBt(e->object.getWorldTransform().getOrigin());
+            if (!SphereSweep::Cast(e->desc, e->scale, center, e->rotation, origin, r, dir, limit, h)) continue;
+            hit = {e, h.distance, h.point, h.normal, -1};
+        } else {
+            SingleSweepCallback cb;
+            cb.m_closestHitFraction = limit / dist;
+            btCollisionWorld::objectQuerySingle(&sphere, fromPose, toPose, &e->object, e->object.getCollisionShape(),
+                                                e->object.getWorldTransform(), cb, 0);
+            if (!cb.found) continue;
+            hit = {e, dist * cb.fraction, FromBt(cb.point), FromBt(cb.normal), cb.triangle};
+        }
+        if (!nearestOnly) {
+            out.push_back(hit);
+        } else if (out.empty() || hit.distance < out[0].distance ||
+                   (hit.distance == out[0].distance && e->sequence < out[0].entry->sequence)) {
+            out.assign(1, hit);
+            limit = hit.distance;
+        }
+    }
 }
 
 }  // namespace
@@ -608,12 +657,12 @@ bool PhysicsWorld::SphereCast(const Vector3& origin, float radius, const Vector3
     Vector3 dir = direction.normalized();
     if (dist <= 0 || dir == Vector3::zero() || !Finite(origin) || !(radius >= 0)) return false;
     im.Sync();
-    CastCallback cb(im, {&im, layerMask, im.HitsTriggers(triggers)}, false);
-    RunCast(im, origin, radius, dir, dist, cb);
-    if (cb.results.empty()) return false;
+    auto& hits = im.castHits;
+    CastSphere(im, origin, radius, dir, dist, {&im, layerMask, im.HitsTriggers(triggers)}, true, hits);
+    if (hits.empty()) return false;
     if (hit) {
-        auto& r = cb.results.front();
-        FillHit(*hit, *r.entry, FromBt(r.point), FromBt(r.normal), dist * r.fraction, r.triangle);
+        auto& r = hits.front();
+        FillHit(*hit, *r.entry, r.point, r.normal, r.distance, r.triangle);
     }
     return true;
 }
@@ -628,23 +677,23 @@ int PhysicsWorld::SphereCastNonAlloc(const Vector3& origin, float radius, const 
     if (dist <= 0 || dir == Vector3::zero() || !Finite(origin) || !(radius >= 0)) return 0;
     im.Sync();
     QueryFilter filter{&im, layerMask, im.HitsTriggers(triggers)};
-    CastCallback cb(im, filter, true);
-    RunCast(im, origin, radius, dir, dist, cb);
+    auto& hits = im.castHits;
+    CastSphere(im, origin, radius, dir, dist, filter, false, hits);
     // What the sphere starts in is hit at distance 0, at the zero point, facing back along the cast.
-    for (auto* e : SphereTouching(im, origin, radius, filter)) {
-        auto known = std::find_if(cb.results.begin(), cb.results.end(), [e](const auto& r) { return r.entry == e; });
-        CastCallback::Result start{e, 0, btVector3(0, 0, 0), ToBt(-dir), -1};
-        if (known == cb.results.end()) cb.results.push_back(start);
+    SphereTouching(im, origin, radius, filter, im.touchScratch);
+    for (auto* e : im.touchScratch) {
+        auto known = std::find_if(hits.begin(), hits.end(), [e](const auto& r) { return r.entry == e; });
+        Impl::CastHit start{e, 0, Vector3::zero(), -dir, -1};
+        if (known == hits.end()) hits.push_back(start);
         else *known = start;
     }
-    std::sort(cb.results.begin(), cb.results.end(),
-              [](const auto& a, const auto& b) { return a.entry->sequence < b.entry->sequence; });
-    size_t n = std::min(results.size(), cb.results.size());
+    std::sort(hits.begin(), hits.end(), [](const auto& a, const auto& b) { return a.entry->sequence < b.entry->sequence; });
+    size_t n = std::min(results.size(), hits.size());
     for (size_t i = 0; i < n; ++i) {
-        auto& r = cb.results[i];
-        FillHit(results[i], *r.entry, FromBt(r.point), FromBt(r.normal), dist * r.fraction, r.triangle);
+        auto& r = hits[i];
+        FillHit(results[i], *r.entry, r.point, r.normal, r.distance, r.triangle);
     }
-    im.lastDropped = static_cast<int>(cb.results.size() - n);
+    im.lastDropped = static_cast<int>(hits.size() - n);
     im.totalDropped += im.lastDropped;
     return static_cast<int>(n);
 }
@@ -676,7 +725,8 @@ int PhysicsWorld::OverlapSphereNonAlloc(const Vector3& position, float radius, s
     im.lastDropped = 0;
     if (!Finite(position) || !(radius >= 0) || !std::isfinite(radius)) return 0;
     im.Sync();
-    auto touching = SphereTouching(im, position, radius, {&im, layerMask, im.HitsTriggers(triggers)});
+    auto& touching = im.touchScratch;
+    SphereTouching(im, position, radius, {&im, layerMask, im.HitsTriggers(triggers)}, touching);
     SortBySequence(touching);
     size_t n = std::min(results.size(), touching.size());
     for (size_t i = 0; i < n; ++i) results[i] = touching[i]->collider;

@@ -135,7 +135,21 @@ struct PhysicsWorld::Impl {
         Vector3 normal;
         int triangle;
     };
-    std::vector<RayHit> rayScratch;  // reused by the nearest-hit queries
+    // Reused by the queries, which run one at a time and call no user code: no allocation per query.
+    std::vector<RayHit> rayScratch;
+    std::vector<ColliderEntry*> rayCandidates;
+
+    // A collider a sphere cast met: how far the sphere went, where it touched, the surface normal
+    // there and the mesh triangle (-1 for none).
+    struct CastHit {
+        ColliderEntry* entry = nullptr;
+        float distance = 0;
+        Vector3 point, normal;
+        int triangle = -1;
+    };
+    std::vector<CastHit> castHits;
+    std::vector<ColliderEntry*> castCandidates;
+    std::vector<ColliderEntry*> touchScratch;
     template <class Accept>
     void CastRay(const Vector3& origin, const Vector3& direction, float maxDistance, bool nearestOnly, Accept&& accept,
                  std::vector<RayHit>& out);
@@ -160,13 +174,15 @@ void PhysicsWorld::Impl::CastRay(const Vector3& origin, const Vector3& direction
     out.clear();
     struct Broad : btBroadphaseRayCallback {
         Impl* impl = nullptr;
-        std::vector<ColliderEntry*> found;
+        std::vector<ColliderEntry*>* found = nullptr;
         bool process(const btBroadphaseProxy* proxy) override {
-            if (auto* e = impl->EntryOf(static_cast<const btCollisionObject*>(proxy->m_clientObject))) found.push_back(e);
+            if (auto* e = impl->EntryOf(static_cast<const btCollisionObject*>(proxy->m_clientObject))) found->push_back(e);
             return true;
         }
     } broad;
     broad.impl = this;
+    broad.found = &rayCandidates;
+    rayCandidates.clear();
     for (int i = 0; i < 3; ++i) {
         float v = i == 0 ? direction.x : (i == 1 ? direction.y : direction.z);
         broad.m_rayDirectionInverse[i] = v == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / v;
@@ -201,7 +217,7 @@ void PhysicsWorld::Impl::CastRay(const Vector3& origin, const Vector3& direction
     }
     broad.m_lambda_max = maxDistance;
     broadphase.rayTest(ToBt(origin), ToBt(origin + direction * maxDistance), broad);
-    for (auto* e : broad.found) {
+    for (auto* e : rayCandidates) {
         if (!accept(e)) continue;
         RayHit h;
         if (RayEntry(*e, origin, direction, maxDistance, h)) out.push_back(h);

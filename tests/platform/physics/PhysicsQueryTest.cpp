@@ -185,7 +185,15 @@ TEST_F(PhysicsQueryTest, ASphereCastHitsWhatARayWouldMiss) {
         {"wall", {0, 1, 0}, 0.5f, {0, 0, 1}, "Wall", 4, {0, 1, 4.5f}},
         {"beside the pillar", {0, 1, 1.5f}, 0.6f, {1, 0, 0}, "Pillar", beside, {5 - 1.0f / 1.6f * std::sqrt(0.31f), 1, 0.9375f}},
         {"a thin sphere passes the pillar", {0, 1, 1.5f}, 0.4f, {1, 0, 0}, nullptr, 0, {}},
+        {"the drum", {8, 1, 2}, 0.2f, {0, 0, 1}, "Drum", 2.3f, {8, 1, 4.5f}},
+        {"the mob's side", {-9, 1, 5}, 0.3f, {1, 0, 0}, "Mob", 3.2f, {-5.5f, 1, 5}},
+        {"down onto the ground", {-10, 3, 10}, 0.5f, {0, -1, 0}, "Ground", 2.5f, {-10, 0, 10}},
+        {"a turned, scaled box off its centre", {10.5f, 1, -18}, 0.5f, {0, 0, 1}, "Crate", 7, {10.5f, 1, -10.5f}},
     };
+    auto* crate = StageBox("Crate", {12, 1, -10}, {1, 1, 1});
+    crate->SetCenter({0.5f, 0, 0});
+    crate->transform()->SetRotation(Quaternion::Euler(0, 180, 0));
+    crate->transform()->SetLocalScale({2, 1, 1});
     for (const auto& c : cases) {
         Phys::RaycastHit hit;
         bool found = Physics::SphereCast(c.origin, c.radius, c.direction, hit, 20, Physics::DefaultRaycastLayers);
