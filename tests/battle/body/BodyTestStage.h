@@ -50,14 +50,38 @@ protected:
     void OnControllerColliderHit(const Platform::Physics::ControllerColliderHit& hit) override { contactNormal = hit.normal; }
 };
 
-// A test character as its object template has it: capsule controller, idle navigation agent,
-// behaviour and composition, and a survivor body below it without an animation controller.
-struct BodyTestCharacter {
+// The object of a test character as its template has it, without a body: capsule controller, idle
+// navigation agent, and the behaviour with its composition attached.
+struct BodyStageCharacterObject {
     GameObject* object = nullptr;
     Platform::Physics::CharacterController* controller = nullptr;
     Platform::Navigation::NavMeshAgent* agent = nullptr;
     Battle::CharacterBehaviour* character = nullptr;
     Battle::CharacterComposition* composition = nullptr;
+};
+
+inline BodyStageCharacterObject MakeBodyStageCharacterObject(const std::string& name, const Vector3& position,
+                                                             MasterData::InGameCharacterRole role) {
+    BodyStageCharacterObject c;
+    c.object = GameObject::Create(name);
+    c.object->SetLayer(LayerMask::Character);
+    c.object->transform()->SetPosition(position);
+    c.controller = c.object->AddComponent<Platform::Physics::CharacterController>();
+    c.agent = c.object->AddComponent<Platform::Navigation::NavMeshAgent>();
+    c.agent->SetEnabled(false);
+    c.character = c.object->AddComponent<Battle::CharacterBehaviour>();
+    c.character->CharacterRole = role;
+    c.character->characterController = c.controller;
+    c.character->navMeshAgent = c.agent;
+    c.composition = c.object->AddComponent<Battle::CharacterComposition>();
+    c.character->composition = c.composition;
+    c.composition->Attach(*c.character);
+    return c;
+}
+
+// A test character as its object template has it: capsule controller, idle navigation agent,
+// behaviour and composition, and a survivor body below it without an animation controller.
+struct BodyTestCharacter : BodyStageCharacterObject {
     Battle::SurvivorCharacterBody* body = nullptr;
     BodyTestDriver* driver = nullptr;
     std::unique_ptr<Battle::InGameCharacterInput> input;
@@ -106,19 +130,7 @@ protected:
                                    MasterData::InGameCharacterRole role = MasterData::InGameCharacterRole::Survivor,
                                    const std::function<void(Battle::SurvivorCharacterBody&)>& prepare = {}) {
         BodyTestCharacter c;
-        c.object = GameObject::Create("Character");
-        c.object->SetLayer(LayerMask::Character);
-        c.object->transform()->SetPosition(position);
-        c.controller = c.object->AddComponent<Platform::Physics::CharacterController>();
-        c.agent = c.object->AddComponent<Platform::Navigation::NavMeshAgent>();
-        c.agent->SetEnabled(false);
-        c.character = c.object->AddComponent<Battle::CharacterBehaviour>();
-        c.character->CharacterRole = role;
-        c.character->characterController = c.controller;
-        c.character->navMeshAgent = c.agent;
-        c.composition = c.object->AddComponent<Battle::CharacterComposition>();
-        c.character->composition = c.composition;
-        c.composition->Attach(*c.character);
+        static_cast<BodyStageCharacterObject&>(c) = MakeBodyStageCharacterObject("Character", position, role);
         auto* bodyObject = GameObject::Create("Body", c.object->transform());
         bodyObject->SetActive(false);
         c.body = bodyObject->AddComponent<Battle::SurvivorCharacterBody>();

@@ -15,6 +15,7 @@
 #include "src/battle/body/MobFloaterCharacterBody.h"
 #include "src/battle/character/CharacterBehaviour.h"
 #include "src/battle/character/InGameCharacterInput.h"
+#include "tests/battle/body/BodyTestStage.h"
 #include "tests/testing/EngineFixture.h"
 
 namespace Orvik::Testing {
@@ -80,20 +81,13 @@ protected:
                                       const std::function<void(Battle::MobFloaterCharacterBody&)>& prepare = {}) {
         using Platform::Core::GameObject;
         FloatingTestCharacter c;
-        c.object = GameObject::Create("Floater");
-        c.object->SetLayer(Platform::Core::LayerMask::Character);
-        c.controller = c.object->AddComponent<Platform::Physics::CharacterController>();
+        auto made = MakeBodyStageCharacterObject("Floater", bodyPosition, MasterData::InGameCharacterRole::Mob);
+        c.object = made.object;
+        c.controller = made.controller;
+        c.character = made.character;
+        c.composition = made.composition;
         // The composition lowers the body by the skin width: the character stands that much higher.
         c.object->transform()->SetPosition(bodyPosition + Platform::Math::Vector3{0, c.controller->skinWidth(), 0});
-        auto* agent = c.object->AddComponent<Platform::Navigation::NavMeshAgent>();
-        agent->SetEnabled(false);
-        c.character = c.object->AddComponent<Battle::CharacterBehaviour>();
-        c.character->CharacterRole = MasterData::InGameCharacterRole::Mob;
-        c.character->characterController = c.controller;
-        c.character->navMeshAgent = agent;
-        c.composition = c.object->AddComponent<Battle::CharacterComposition>();
-        c.character->composition = c.composition;
-        c.composition->Attach(*c.character);
         auto* bodyObject = GameObject::Create("Body", c.object->transform());
         bodyObject->SetActive(false);
         c.body = bodyObject->AddComponent<Battle::MobFloaterCharacterBody>();

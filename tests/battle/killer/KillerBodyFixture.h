@@ -56,19 +56,10 @@ KillerTestFlyer<Body, Controller> KillerMakeFlyer(const Vector3& position, Maste
                                                   const std::function<void(Body&)>& prepare,
                                                   const std::function<void(Platform::Async::Task<>)>& await) {
     KillerTestFlyer<Body, Controller> c;
-    c.object = GameObject::Create("Flyer");
-    c.object->SetLayer(LayerMask::Character);
-    c.object->transform()->SetPosition(position);
-    auto* controller = c.object->template AddComponent<Platform::Physics::CharacterController>();
-    auto* agent = c.object->template AddComponent<Platform::Navigation::NavMeshAgent>();
-    agent->SetEnabled(false);
-    c.character = c.object->template AddComponent<Battle::CharacterBehaviour>();
-    c.character->CharacterRole = role;
-    c.character->characterController = controller;
-    c.character->navMeshAgent = agent;
-    c.composition = c.object->template AddComponent<Battle::CharacterComposition>();
-    c.character->composition = c.composition;
-    c.composition->Attach(*c.character);
+    auto made = MakeBodyStageCharacterObject("Flyer", position, role);
+    c.object = made.object;
+    c.character = made.character;
+    c.composition = made.composition;
 
     auto* bodyObject = GameObject::Create("Body", c.object->transform());
     bodyObject->SetActive(false);

@@ -85,19 +85,8 @@ protected:
                              const std::function<void(MobTestCharacter&)>& prepare = {}) {
         MobTestCharacter m;
         auto& c = m.base;
-        c.object = GameObject::Create("Mob");
-        c.object->SetLayer(LayerMask::Character);
-        c.object->transform()->SetPosition(position);
-        c.controller = c.object->AddComponent<Platform::Physics::CharacterController>();
-        c.agent = c.object->AddComponent<Platform::Navigation::NavMeshAgent>();
-        c.agent->SetEnabled(false);
-        c.character = c.object->AddComponent<Battle::CharacterBehaviour>();
-        c.character->CharacterRole = MasterData::InGameCharacterRole::Mob;
-        c.character->characterController = c.controller;
-        c.character->navMeshAgent = c.agent;
-        c.composition = c.object->AddComponent<Battle::CharacterComposition>();
-        c.character->composition = c.composition;
-        c.composition->Attach(*c.character);
+        static_cast<BodyStageCharacterObject&>(c) =
+            MakeBodyStageCharacterObject("Mob", position, MasterData::InGameCharacterRole::Mob);
         auto* bodyObject = GameObject::Create("Body", c.object->transform());
         bodyObject->SetActive(false);
         m.body = bodyObject->AddComponent<Battle::MobRunnerCharacterBody>();

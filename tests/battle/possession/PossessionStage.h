@@ -75,18 +75,10 @@ protected:
                              const std::function<void(Body&)>& prepare = {},
                              const std::function<void(Battle::CharacterInitializationParameter&)>& parameter = {}) {
         PossessionCharacter c;
-        c.object = GameObject::Create(name);
-        c.object->SetLayer(LayerMask::Character);
-        c.object->transform()->SetPosition(position);
-        auto* controller = c.object->AddComponent<Platform::Physics::CharacterController>();
-        auto* agent = c.object->AddComponent<Platform::Navigation::NavMeshAgent>();
-        agent->SetEnabled(false);
-        c.character = c.object->AddComponent<Battle::CharacterBehaviour>();
-        c.character->characterController = controller;
-        c.character->navMeshAgent = agent;
-        c.composition = c.object->AddComponent<Battle::CharacterComposition>();
-        c.character->composition = c.composition;
-        c.composition->Attach(*c.character);
+        auto made = MakeBodyStageCharacterObject(name, position, role);
+        c.object = made.object;
+        c.character = made.character;
+        c.composition = made.composition;
         auto* bodyObject = GameObject::Create(name + " Body", c.object->transform());
         bodyObject->SetActive(false);
         auto* body = bodyObject->AddComponent<Body>();
