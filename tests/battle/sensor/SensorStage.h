@@ -14,28 +14,12 @@
 #include "src/battle/world/IContextualActionTarget.h"
 #include "src/battle/world/IHighlightable.h"
 #include "tests/battle/body/BodyTestStage.h"
+#include "tests/battle/character/CharacterBehaviourFixture.h"
 
 namespace Orvik::Testing {
 
 using Battle::CharacterStateType;
 using Battle::InGameCharacterRole;
-
-// A state that only says what it is, for the states the sensor reads.
-class SensorStagePlainState : public Battle::ICharacterState {
-public:
-    explicit SensorStagePlainState(CharacterStateType type) : type_(type) {}
-    CharacterStateType Type() const override { return type_; }
-    bool Invincible() const override { return false; }
-    bool CanAim() const override { return true; }
-    void Start() override {}
-    void End() override {}
-    void FixedUpdate() override {}
-    void AfterInputUpdate(float) override {}
-
-private:
-    CharacterStateType type_;
-};
-
 // A stage object the contextual button can act on and the stage can light up: a door or a rock.
 class SensorStageObject : public Platform::Core::Behaviour,
                           public Battle::IContextualActionTarget,
@@ -97,7 +81,7 @@ protected:
                           CharacterStateType::Stun})
             character->StateMachine()->SetStateBuilder(type, [type](Battle::ICharacterStateContext&,
                                                                     Battle::IContextualActionTarget*) {
-                return std::make_unique<SensorStagePlainState>(type);
+                return std::make_unique<CharacterBehaviourPlainState>(type, false);
             });
         character->SetInitialized(true);
         environment->Register(character);
