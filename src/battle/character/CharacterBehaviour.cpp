@@ -535,7 +535,7 @@ Platform::Async::Task<> CharacterBehaviour::Initialize(const CharacterInitializa
     IsDivineBeast = arg.IsDivineBeast;
     if (arg.PossessedDamageRatio) PossessedDamageRatio = *arg.PossessedDamageRatio;
     if (arg.ImmortalPowerUpRatio) ImmortalPowerUpRatio = *arg.ImmortalPowerUpRatio;
-    if (arg.PossessedMessage) PossessedMessage = *arg.PossessedMessage;
+    PossessedMessage = arg.PossessedMessage;
     if (IsKiller()) {
         ReitaiIconAsset = arg.ReitaiIconAsset;
         KengenIconAsset = arg.KengenIconAsset;
