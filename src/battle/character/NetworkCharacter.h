@@ -256,7 +256,7 @@ private:
     void Wire();
     void ReplayHeldCalls();
     Battle::CharacterBehaviour& BehaviourToLoad() const;
-    Platform::Async::Task<> FinishLoad(std::string flow, std::exception_ptr failure);
+    void FinishLoad(const std::string& flow, std::exception_ptr failure);
     bool IsFromController(const Platform::Realtime::RpcInfo& info) const;
     void RefuseCall(const std::string& call, const Platform::Realtime::RpcInfo& info, const std::string& why) const;
     void OnRequestPossessionCall(const Platform::Realtime::RpcInfo& info, NetworkCharacter* target);
