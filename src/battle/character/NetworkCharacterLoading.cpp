@@ -60,11 +60,13 @@ void NetworkCharacter::StartCharacter() {
         if (!targetRunner) return true;
         return targetRunner->LocalPlayer() == runner->LocalPlayer();
     };
-    Wire();
+    // A second load of the same character keeps the one wiring and count: doubled, every event would
+    // go out twice.
+    if (!characterStarted_) Wire();
     JoinSessions();
     characterBehaviourInstanceId = behaviour->GetInstanceID();
     inGameCharacterRole = behaviour->CharacterRole;
-    Debugging::OrvikProfilerCounter::Increment(ProfilingKey());
+    if (!characterStarted_) Debugging::OrvikProfilerCounter::Increment(ProfilingKey());
     characterStarted_ = true;
     ReplayHeldCalls();
 }
