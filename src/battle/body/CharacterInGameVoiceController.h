@@ -1,5 +1,9 @@
 #pragma once
 #include "platform/core/Component.h"
+#include "platform/reactive/Observable.h"
+#include "platform/reactive/Subjects.h"
+#include "src/sound/InGameVoiceTarget.h"
+#include "src/sound/VoiceId.h"
 
 namespace Orvik::Battle {
 
@@ -14,9 +18,17 @@ public:
 
     void SetListenerCharacter(CharacterBehaviour* listener) { listener_ = listener; }
     CharacterBehaviour* ListenerCharacter() const { return listener_; }
+    // A line asked for, to be sent to every peer.
+    void Request(Sound::VoiceId id, Sound::InGameVoiceTarget /*target*/, float /*coolTime*/, bool /*whenEmpty*/) {
+        onVoiceRequest_.OnNext(id);
+    }
+    // A line to play here; this controller has no voice player.
+    void Play(Sound::VoiceId /*voiceId*/) {}
+    Platform::Reactive::Observable<Sound::VoiceId> OnVoiceRequest() const { return onVoiceRequest_; }
 
 private:
     CharacterBehaviour* listener_ = nullptr;
+    Platform::Reactive::Subject<Sound::VoiceId> onVoiceRequest_;
 };
 
 }  // namespace Orvik::Battle

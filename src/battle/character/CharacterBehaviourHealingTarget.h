@@ -18,6 +18,8 @@ public:
         if (progress_ > MaxProgress()) progress_ = MaxProgress();
     }
     void ResetProgress() { progress_ = 0.0f; }
+    // The host's progress arriving on another peer, kept within 0..MaxProgress.
+    void ReplicateProgress(float value) { progress_ = value < 0.0f ? 0.0f : (value > MaxProgress() ? MaxProgress() : value); }
 
     CharacterBehaviour* const target;
 
