@@ -37,6 +37,16 @@
 #include "src/network/NetworkPlayer.h"
 #include "src/network/NetworkSkill.h"
 #include "src/sound/VoiceId.h"
+// Loading and wiring.
+#include <deque>
+#include <exception>
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "platform/async/Task.h"
+#include "src/data/CharacterWithSkin.h"
+#include "src/network/NetworkSkill.h"
 
 namespace Orvik {
 class AssetLoader;
@@ -51,6 +61,7 @@ namespace Orvik::Battle {
 class IDamageReceiver;
 class InGameInputView;
 class NetworkInventory;
+class IContextualActionTarget;
 
 // The network face of one battle character, on every peer for every character. The peer that
 // simulates the character (its origin) writes the replicated block; the others follow it. It packs
@@ -494,7 +505,15 @@ private:
 public:
 
     // ---- wiring and loading
-    // Load flows, each started by its call and not awaited by it.
+public:
+    // When the object is on the network here: the logger's colour, the auto-load, the spawn notice.
+    void Spawned() override;
+    // Wires the character's events to its calls, registers it with the sessions and runs the calls
+    // held for it; each load flow runs it on every peer once the character is initialised.
+    void StartCharacter();
+    bool HasStartedCharacter() const { return characterStarted_; }
+    // Load flows, each started by its call and not awaited by it. One that fails reports the failure
+    // to the host instead of the loaded notice.
     Platform::Async::Task<> LoadCharacterInternal(Orvik::CharacterWithSkin characterWithSkin,
                                                   std::vector<Network::NetworkSkill> learnedSkills,
                                                   std::vector<Network::NetworkSkill> equippedSkills,
@@ -502,6 +521,47 @@ public:
     Platform::Async::Task<> LoadMobInternal(std::string id);
     Platform::Async::Task<> LoadImmortalKillerInternal(Orvik::CharacterWithSkin characterWithSkin);
     Platform::Async::Task<> LoadMimicInternal(Orvik::CharacterWithSkin characterWithSkin);
+    // Host: the players whose peer failed to load the character; replayed to late subscribers.
+    Platform::Reactive::Observable<Platform::Realtime::PlayerRef> OnLoadFailed() const { return onLoadFailed; }
+
+    // Host-to-all calls that reach a peer before the character has started there wait for it and
+    // run in arrival order right after StartCharacter; the calls that make the character run at once.
+    bool HoldRemoteCall(const Platform::Realtime::RpcBase& call, std::function<void()>& run) override;
+    static constexpr std::size_t MaxHeldCalls = 256;
+
+    // A contextual target as it travels: the network object on its root and its place among the
+    // targets under that root; none when it has no network object.
+    static std::pair<Platform::Realtime::NetworkObject*, std::int32_t> ContextualTargetAddress(IContextualActionTarget* target);
+    static IContextualActionTarget* ContextualTargetAt(Platform::Realtime::NetworkObject* root, std::int32_t index);
+
+    // The origin asks the host for a possession; the host's game logic decides it.
+    Platform::Realtime::Rpc<NetworkCharacter*> RPC_C2S_RequestPossession{
+        this, "RPC_C2S_RequestPossession", Platform::Realtime::RpcSources::All,
+        Platform::Realtime::RpcTargets::StateAuthority, &NetworkCharacter::OnRequestPossessionCall};
+    // The host's contextual target, sent right before a state change built around it.
+    Platform::Realtime::Rpc<Platform::Realtime::NetworkObject*, std::int32_t> RPC_S2C_SetContextualTarget{
+        this, "RPC_S2C_SetContextualTarget", Platform::Realtime::RpcSources::StateAuthority,
+        Platform::Realtime::RpcTargets::All, &NetworkCharacter::OnSetContextualTargetCall};
+    // A peer whose load flow failed, naming its own player.
+    Platform::Realtime::Rpc<Platform::Realtime::PlayerRef> RPC_C2S_NotifyLoadFailed{
+        this, "RPC_C2S_NotifyLoadFailed", Platform::Realtime::RpcSources::All,
+        Platform::Realtime::RpcTargets::StateAuthority, &NetworkCharacter::OnNotifyLoadFailedCall};
+
+private:
+    void Wire();
+    void ReplayHeldCalls();
+    Battle::CharacterBehaviour& BehaviourToLoad() const;
+    void FinishLoad(const std::string& flow, std::exception_ptr failure);
+    bool IsFromController(const Platform::Realtime::RpcInfo& info) const;
+    void RefuseCall(const std::string& call, const Platform::Realtime::RpcInfo& info, const std::string& why) const;
+    void OnRequestPossessionCall(const Platform::Realtime::RpcInfo& info, NetworkCharacter* target);
+    void OnSetContextualTargetCall(Platform::Realtime::NetworkObject* root, std::int32_t index);
+    void OnNotifyLoadFailedCall(const Platform::Realtime::RpcInfo& info, Platform::Realtime::PlayerRef player);
+
+    Platform::Reactive::ReplaySubject<Platform::Realtime::PlayerRef> onLoadFailed;
+    std::deque<std::function<void()>> heldCalls_;
+    bool heldOverflowLogged_ = false;
+    bool characterStarted_ = false;
 
 protected:
     void Start() override;

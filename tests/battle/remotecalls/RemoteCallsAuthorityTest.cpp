@@ -85,32 +85,62 @@ TEST_F(RemoteCallsAuthorityTest, TheHostTakesARequestOnlyFromTheControllingPeerO
     EXPECT_TRUE(log.Contains(LogType::Warning, "Dropped NetworkCharacter.RPC_C2S_ContextualAction from"));
 }
 
-TEST_F(RemoteCallsAuthorityTest, AnAttackIsTakenFromTheKillersPeerWithTheDamageAndFatalFlag) {
+// A breakable stage object with hit points, on a network object of its own.
+class AuthorityCrate : public Platform::Core::Behaviour, public Battle::IDamageReceiver {
+public:
+    static constexpr const char* Address = "Test/RemoteCalls/Crate.prefab";
+    AuthorityCrate() = default;
+    AuthorityCrate(const AuthorityCrate& other) : Behaviour(other) {}
+    std::int32_t hp = 100;
+    void TakeGhostDamage(std::int32_t) override {}
+    std::int32_t TakeActualDamage(std::int32_t value) override { return hp -= value; }
+    void TakeTimeUpDamage(std::int32_t) override {}
+    std::int32_t ActualHp() const override { return hp; }
+    void Attacked(Battle::CharacterBehaviour*) override {}
+    bool IsDamageReceivable(const Battle::CharacterBehaviour*) const override { return true; }
+    Platform::Core::Transform* DamageReceiverTransform() const override { return transform(); }
+    Platform::Core::GameObject* DamageReceiverObject() const override { return gameObject(); }
+};
+
+TEST_F(RemoteCallsAuthorityTest, AnAttackIsTakenFromTheAttackersPeerWithTheDamageAndFatalFlag) {
+    Platform::Assets::TemplateRegistry::Register(AuthorityCrate::Address, [] {
+        auto root = Platform::Core::GameObject::CreateTemplate("Crate");
+        root->AddComponent<Platform::Realtime::NetworkObject>()->SetTemplateAddress(AuthorityCrate::Address);
+        root->AddComponent<AuthorityCrate>();
+        return root;
+    });
     auto* killer = Spawn(KillerAddress, PlayerOf(1));
-    auto* survivor = Spawn(SurvivorAddress);
+    auto* crate = peers[0].runner->Spawn(Platform::Assets::TemplateRegistry::Find(AuthorityCrate::Address)()
+                                             ->GetComponent<Platform::Realtime::NetworkObject>(),
+                                         Vector3(), Quaternion::identity());
+    ASSERT_TRUE(RunUntil([&] { return peers[1].runner->FindObject(crate->Id()) && peers[2].runner->FindObject(crate->Id()); }));
     killer->CharacterBehaviour()->IsOffensive = true;
-    // Out of its initial state, in which it cannot be hurt.
-    survivor->CharacterBehaviour()->SetState(Battle::CharacterStateType::Default);
-    ASSERT_FALSE(survivor->CharacterBehaviour()->IsInvincible());
     std::vector<NetworkCharacter::AttackEvent> attacks;
     auto subscription = killer->OnAttack().Subscribe([&](const NetworkCharacter::AttackEvent& e) { attacks.push_back(e); });
+    auto crateAt = [&](int peer) { return peers[peer].runner->FindObject(crate->Id()); };
 
-    At(2, killer)->RPC_C2S_Attack(At(2, survivor)->Object(), 500);
+    At(2, killer)->RPC_C2S_Attack(crateAt(2), 500);
     // A negative damage would heal the target.
-    At(1, killer)->RPC_C2S_Attack(At(1, survivor)->Object(), -5);
-    At(1, killer)->RPC_C2S_Attack(At(1, survivor)->Object(), 500);
-    ASSERT_TRUE(RunUntil([&] { return !attacks.empty(); }));
+    At(1, killer)->RPC_C2S_Attack(crateAt(1), -5);
+    At(1, killer)->RPC_C2S_Attack(crateAt(1), 60);
+    At(1, killer)->RPC_C2S_Attack(crateAt(1), 100);
+    ASSERT_TRUE(RunUntil([&] { return attacks.size() == 2; }));
     RunFrames(6);
-    ASSERT_EQ(attacks.size(), 1u);
-    EXPECT_EQ(std::get<0>(attacks[0]), survivor->CharacterBehaviour());
-    EXPECT_EQ(std::get<1>(attacks[0]), 500);
-    EXPECT_TRUE(std::get<2>(attacks[0]));
+    ASSERT_EQ(attacks.size(), 2u);
+    EXPECT_EQ(std::get<0>(attacks[0]), crate->GetComponent<AuthorityCrate>());
+    EXPECT_EQ(std::get<1>(attacks[0]), 60);
+    EXPECT_FALSE(std::get<2>(attacks[0]));
+    // Fatal once the damage reaches the hit points.
+    EXPECT_EQ(std::get<1>(attacks[1]), 100);
+    EXPECT_TRUE(std::get<2>(attacks[1]));
 
-    // One that the attacker may not attack is dropped.
+    // One that the attacker may not make is dropped.
     killer->CharacterBehaviour()->IsOffensive = false;
-    At(1, killer)->RPC_C2S_Attack(At(1, survivor)->Object(), 5);
+    At(1, killer)->RPC_C2S_Attack(crateAt(1), 5);
     RunFrames(6);
-    EXPECT_EQ(attacks.size(), 1u);
+    EXPECT_EQ(attacks.size(), 2u);
+    subscription->Dispose();
+    Platform::Assets::TemplateRegistry::Unregister(AuthorityCrate::Address);
 }
 
 TEST_F(RemoteCallsAuthorityTest, SpawnAndLoadReportsCountOnlyForTheSendersOwnPlayer) {

@@ -36,7 +36,8 @@ protected:
 
     Platform::Realtime::PlayerRef PlayerOf(int peer) const { return peers[peer].runner->LocalPlayer(); }
 
-    // Spawns on the host and waits until every peer has its copy; the host's copy is returned.
+    // Spawns on the host, waits until every peer has its copy and starts every copy; the host's copy
+    // is returned.
     Battle::NetworkCharacter* Spawn(const char* address, std::optional<Platform::Realtime::PlayerRef> authority = {}) {
         auto original = Platform::Assets::TemplateRegistry::Find(address)();
         auto* object = peers[0].runner->Spawn(original->GetComponent<Platform::Realtime::NetworkObject>(),
@@ -48,6 +49,9 @@ protected:
                 if (!peer.runner->FindObject(id)) return false;
             return true;
         }));
+        // Started as a load flow ends, so that calls run on arrival rather than wait for the load.
+        for (auto& peer : peers) peer.runner->FindObject(id)->GetComponent<Battle::NetworkCharacter>()->StartCharacter();
+        RunFrames(6);
         return object->GetComponent<Battle::NetworkCharacter>();
     }
     // Peer `peer`'s copy of the character.
