@@ -57,5 +57,14 @@ TEST_F(CharacterBehaviourDyingTest, LeavingDyingClosesTheSpectatorView) {
     EXPECT_FALSE(environment->IsCharacterWatcherActive());
 }
 
+TEST_F(CharacterBehaviourDyingTest, AnotherPlayersRevivalLeavesTheLocalSpectatorViewOpen) {
+    auto* local = Dying(InGameCharacterRole::Survivor, true);
+    auto* other = Dying(InGameCharacterRole::Survivor, false);
+    PressContextual(local);
+    ASSERT_TRUE(environment->IsCharacterWatcherActive());
+    other->SetState(CharacterStateType::Default);
+    EXPECT_TRUE(environment->IsCharacterWatcherActive());
+}
+
 }  // namespace
 }  // namespace Orvik::Testing
