@@ -568,7 +568,7 @@ Platform::Async::Task<> CharacterBehaviour::Initialize(const CharacterInitializa
         co_await composition->LoadVoicePlayer(arg.VoicePlayer);
         if (!*alive) co_return;
     }
-    if (auto* voice = VoiceController()) voice->SetListenerCharacter(voice->ListenerCharacter());
+    if (auto* voice = VoiceController()) voice->Attach(*this);
     if (auto* body = Body()) CurrentInput().Movement = static_cast<std::int32_t>(body->CharacterMovement());
     IsOffensive = arg.Offensive;
     if (auto* view = InGameInputView::Instance()) {
