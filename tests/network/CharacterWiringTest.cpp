@@ -163,6 +163,35 @@ TEST_F(CharacterWiringTest, StartingSendsTheCurrentValuesOnceFromThePeerThatOwns
     }
 }
 
+// The character's own actions leave only from its origin; requests anyone may raise leave from
+// every peer that raises them, unless only the steering peer may make the call.
+TEST_F(CharacterWiringTest, EachEventLeavesFromThePeersItsFilterNames) {
+    auto character = Spawn(&peers[1], WiringProbeTemplate::Address);
+    auto wounded = Spawn(nullptr);
+    StartEverywhere(character);
+    StartEverywhere(wounded);
+    struct Case {
+        const char* call;
+        std::function<void(CharacterBehaviour&, std::size_t peer)> raise;
+        int reachingHost;
+    };
+    const std::vector<Case> cases{
+        {"RPC_C2S_DropItem", [](CharacterBehaviour& b, std::size_t) { b.DropItem("6f1c2a3b-0000-4000-8000-000000000001"); }, 1},
+        {"RPC_C2S_CancelUnlocking", [](CharacterBehaviour& b, std::size_t) { b.CancelInGameTask(); }, 1},
+        {"RPC_C2S_NotifyStartHealing",
+         [&](CharacterBehaviour& b, std::size_t peer) { b.StartHealing(wounded[peer]->CharacterBehaviour()); }, 1},
+        {"RPC_C2S_RequestRevealTarget",
+         [&](CharacterBehaviour& b, std::size_t peer) { b.RevealTarget(wounded[peer]->CharacterBehaviour(), 2.0f); }, 3},
+        {"RPC_C2S_Call", [](CharacterBehaviour& b, std::size_t) { b.Call(); }, 1},
+    };
+    auto* host = static_cast<WiringProbeCharacter*>(character[0]);
+    for (const auto& c : cases) {
+        for (std::size_t peer = 0; peer < character.size(); ++peer) c.raise(*character[peer]->CharacterBehaviour(), peer);
+        RunFrames(10);
+        EXPECT_EQ(host->Count(c.call), c.reachingHost) << c.call;
+    }
+}
+
 TEST_F(CharacterWiringTest, APossessionRequestTravelsFromItsOriginToTheHostAndNoOtherPeerCanRaiseIt) {
     auto killer = Spawn(&peers[1]);
     auto mob = Spawn(nullptr);
