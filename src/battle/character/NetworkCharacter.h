@@ -142,7 +142,7 @@ public:
     std::int32_t CharacterBehaviourInstanceId() const { return characterBehaviourInstanceId; }
     MasterData::InGameCharacterRole InGameCharacterRole() const { return inGameCharacterRole; }
     ISituationEventSender* SituationEventSender() const;
-    void SetSituationEventSender(ISituationEventSender* sender);
+    void SetSituationEventSender(ISituationEventSender* sender) override;
     bool IsOrigin() const { return isOrigin; }
     // This peer has input authority over the object; false without one.
     bool HasInput() const;
@@ -154,10 +154,10 @@ public:
     Observable<Unit> OnActiveSkillAction() const { return onActiveSkillAction; }
     Observable<Unit> OnDyingSkillAction() const { return onDyingSkillAction; }
     Observable<std::string> OnDropItem() const { return onDropItem; }
-    Observable<PlayerRef> OnLoaded() const { return onLoaded; }
+    Observable<PlayerRef> OnLoaded() const override { return onLoaded; }
     Observable<Battle::CharacterBehaviour*> OnRequestPossession() const { return onRequestPossession; }
     Observable<Unit> OnReleasePossession() const { return onReleasePossession; }
-    Observable<PlayerRef> OnSpawned() const { return onSpawned; }
+    Observable<PlayerRef> OnSpawned() const override { return onSpawned; }
     Observable<Unit> OnKillerFound() const { return onKillerFound; }
     Observable<Unit> OnRequestImmortalTransform() const { return onRequestImmortalTransform; }
     Observable<Unit> OnRequestReleaseImmortalTransform() const { return onRequestReleaseImmortalTransform; }
