@@ -68,18 +68,22 @@ public:
         try {
             co_await done;
         } catch (...) {
-            if (auto self = weak.lock()) self->Dispose();
+            if (auto self = weak.lock()) self->Finish();
             throw;
         }
-        if (auto self = weak.lock()) self->Dispose();
+        if (auto self = weak.lock()) self->Finish();
     }
 
-    void Dispose() override {
+    // The flow resumes inside the observer's and the completion's own calls, so finishing only
+    // unsubscribes; the objects go with their owners.
+    void Finish() {
         if (ready_) ready_->Dispose();
         registration_.Dispose();
         if (observer_) observer_->Dispose();
-        ready_.reset();
-        observer_.reset();
+    }
+    // An owner went: a flow still waiting is dropped.
+    void Dispose() override {
+        Finish();
         done_.reset();
     }
 

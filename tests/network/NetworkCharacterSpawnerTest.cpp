@@ -308,14 +308,17 @@ TEST_F(NetworkCharacterSpawnerTest, EachKindAnnouncesLoadsAndRegistersInItsOwnOr
              co_await spawner->SpawnCharacter(killer, learned, equipped, weapons, support, *spawnPoint, clientPlayer);
          },
          {4, 0, -2}, Quaternion::Euler(0, 90, 0), false,
-         {"situation", "name " + clientName, "bot false", "attached", "inventory", loadPlayer, "hp", "registered", "default"},
+         // The second "bot false" is the server's, as it hands the player control on attachment.
+         {"situation", "name " + clientName, "bot false", "bot false", "attached", "inventory", loadPlayer, "hp", "registered",
+          "default"},
          {"name " + clientName, "inventory", loadPlayer, "hp 100"}},
         {"host player's killer",
          [&]() -> Platform::Async::Task<> {
              co_await spawner->SpawnCharacter(killer, learned, equipped, weapons, support, *spawnPoint, hostPlayer);
          },
          {4, 0, -2}, Quaternion::Euler(0, 90, 0), false,
-         {"situation", "name " + hostName, "bot false", "attached", "inventory", loadPlayer, "hp", "registered", "default"},
+         {"situation", "name " + hostName, "bot false", "bot false", "attached", "inventory", loadPlayer, "hp", "registered",
+          "default"},
          {"name " + hostName, "inventory", loadPlayer, "hp 100"}},
         {"bot",
          [&]() -> Platform::Async::Task<> {
