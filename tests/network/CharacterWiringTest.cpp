@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "platform/assets/TemplateRegistry.h"
+#include "platform/core/Debug.h"
+#include "platform/core/GameObject.h"
+#include "platform/reactive/Disposables.h"
+#include "platform/realtime/NetworkRunner.h"
+#include "src/battle/character/CharacterBehaviour.h"
+#include "src/battle/character/CharacterBehaviourSensor.h"
+#include "src/battle/character/CharacterBehaviourStateMachine.h"
+#include "src/battle/character/ICharacterState.h"
+#include "src/network/NetworkPlayer.h"
+#include "src/network/OrvikNetwork.h"
+#include "tests/network/BattleCharacters.h"
+#include "tests/network/NetworkFixture.h"
+
+namespace Orvik::Testing {
+namespace {
+
+using Battle::CharacterBehaviour;
+using Battle::CharacterStateType;
+using Battle::NetworkCharacter;
+using Platform::Realtime::PlayerRef;
+
+// A state that only remembers the target it was built with.
+class WiringTargetState : public Battle::ICharacterState {
+public:
+    WiringTargetState(CharacterStateType type, Battle::IContextualActionTarget* target) : type_(type), target_(target) {}
+    CharacterStateType Type() const override { return type_; }
+    void Start() override {}
+    void End() override {}
+    void FixedUpdate() override {}
+    void AfterInputUpdate(float) override {}
+    bool Invincible() const override { return false; }
+    bool CanAim() const override { return false; }
+    Battle::IContextualActionTarget* Target() const { return target_; }
+
+private:
+    CharacterStateType type_;
+    Battle::IContextualActionTarget* target_;
+};
+
+// One character's copies on the host and the two clients, in peer order.
+using WiringCopies = std::array<NetworkCharacter*, 3>;
+
+// A host and two clients; characters are spawned by the host and started by hand on each peer, so
+// a test decides when a peer has "loaded" one.
+class CharacterWiringTest : public NetworkFixture {
+protected:
+    void SetUp() override {
+        Platform::Assets::TemplateRegistry::Register(TestCharacter::Address, TestCharacter::Template);
+        NetworkFixture::SetUp();
+        peers = StartRoom("room-character-wiring", 2);
+    }
+    void TearDown() override {
+        subscriptions.Dispose();
+        NetworkFixture::TearDown();
+        Platform::Assets::TemplateRegistry::Unregister(TestCharacter::Address);
+    }
+
+    // Spawns a character steered by `steering` (none: a character without a player) and waits for
+    // its copy on every peer.
+    WiringCopies Spawn(const MatchPeer* steering) {
+        auto original = Platform::Assets::TemplateRegistry::Find(TestCharacter::Address)();
+        auto* object = peers[0].network->Runner()->Spawn(original->GetComponent<Platform::Realtime::NetworkObject>(), {}, {});
+        WiringCopies copies{object->GetComponent<NetworkCharacter>(), nullptr, nullptr};
+        if (steering) peers[0].PlayerOf(*steering)->AttachMainCharacter(object);
+        auto id = object->Id();
+        EXPECT_TRUE(RunUntil([&] {
+            for (std::size_t i = 1; i < copies.size(); ++i) {
+                auto* found = peers[i].network->Runner()->FindObject(id);
+                copies[i] = found ? found->GetComponent<NetworkCharacter>() : nullptr;
+                if (!copies[i] || !copies[i]->HasStarted()) return false;
+            }
+            return !steering || steering->network->Runner()->FindObject(id)->HasInputAuthority();
+        }));
+        return copies;
+    }
+    // The character has loaded on that peer.
+    void Start(NetworkCharacter* copy) {
+        copy->CharacterBehaviour()->SetInitialized(true);
+        copy->StartCharacter();
+    }
+    // The character's copy on that peer asks to possess `target`, as its player's button would.
+    static void RequestPossession(NetworkCharacter* copy, NetworkCharacter* target) {
+        auto* behaviour = copy->CharacterBehaviour();
+        behaviour->SetControlEnabled(true);
+        behaviour->Sensor()->SetPossessionTarget(target->CharacterBehaviour());
+        behaviour->TriggerPossession();
+    }
+    void StartEverywhere(const WiringCopies& copies) {
+        for (auto* copy : copies) Start(copy);
+        RunFrames(3);
+    }
+
+    std::vector<MatchPeer> peers;
+    Platform::Reactive::CompositeDisposable subscriptions;
+};
+
+TEST_F(CharacterWiringTest, APossessionRequestTravelsFromItsOriginToTheHostAndNoOtherPeerCanRaiseIt) {
+    auto killer = Spawn(&peers[1]);
+    auto mob = Spawn(nullptr);
+    StartEverywhere(killer);
+    StartEverywhere(mob);
+    std::vector<CharacterBehaviour*> requested;
+    subscriptions.Add(killer[0]->OnRequestPossession().Subscribe([&](CharacterBehaviour* target) { requested.push_back(target); }));
+
+    // The steering client's copy is the origin: its request reaches the host with the host's target.
+    ASSERT_TRUE(killer[1]->IsOrigin());
+    RequestPossession(killer[1], mob[1]);
+    ASSERT_TRUE(RunUntil([&] { return !requested.empty(); }));
+    EXPECT_EQ(requested, std::vector<CharacterBehaviour*>{mob[0]->CharacterBehaviour()});
+
+    // A peer that does not steer the killer does not forward its copy's request, and one that sends
+    // the call anyway is dropped by the host.
+    Platform::Core::LogCapture log;
+    RequestPossession(killer[2], mob[2]);
+    killer[2]->RPC_C2S_RequestPossession(mob[2]);
+    RunFrames(10);
+    EXPECT_EQ(requested.size(), 1u);
+    EXPECT_TRUE(log.Contains(Platform::Core::LogType::Warning, "RPC_C2S_RequestPossession"));
+}
+
+TEST_F(CharacterWiringTest, AHostOriginsPossessionRequestIsTakenInPlace) {
+    // The mob is a character without a player: the host is its origin.
+    auto mob = Spawn(nullptr);
+    auto other = Spawn(nullptr);
+    StartEverywhere(mob);
+    StartEverywhere(other);
+    std::vector<CharacterBehaviour*> requested;
+    subscriptions.Add(mob[0]->OnRequestPossession().Subscribe([&](CharacterBehaviour* target) { requested.push_back(target); }));
+    ASSERT_TRUE(mob[0]->IsOrigin());
+    RequestPossession(mob[0], other[0]);
+    EXPECT_EQ(requested, std::vector<CharacterBehaviour*>{other[0]->CharacterBehaviour()});
+}
+
+TEST_F(CharacterWiringTest, AFailedLoadIsReportedToTheHostForItsOwnPlayerOnly) {
+    auto mob = Spawn(nullptr);
+    std::vector<PlayerRef> failed;
+    std::vector<PlayerRef> loaded;
+    subscriptions.Add(mob[0]->OnLoadFailed().Subscribe([&](PlayerRef player) { failed.push_back(player); }));
+    subscriptions.Add(mob[0]->OnLoaded().Subscribe([&](PlayerRef player) { loaded.push_back(player); }));
+
+    mob[1]->RPC_C2S_NotifyLoadFailed(peers[1].Ref());
+    ASSERT_TRUE(RunUntil([&] { return !failed.empty(); }));
+    EXPECT_EQ(failed, std::vector<PlayerRef>{peers[1].Ref()});
+
+    // A peer cannot report another's failure.
+    Platform::Core::LogCapture log;
+    mob[2]->RPC_C2S_NotifyLoadFailed(peers[1].Ref());
+    RunFrames(10);
+    EXPECT_EQ(failed.size(), 1u);
+    EXPECT_TRUE(log.Contains(Platform::Core::LogType::Warning, "RPC_C2S_NotifyLoadFailed"));
+}
+
+TEST_F(CharacterWiringTest, TargetsAreInTheSameContextUnlessAnotherPeersRunnerHoldsThem) {
+    auto character = Spawn(nullptr);
+    auto other = Spawn(nullptr);
+    StartEverywhere(character);
+    auto* behaviour = character[1]->CharacterBehaviour();
+    auto* loose = Platform::Core::GameObject::Create("Loose");
+    EXPECT_TRUE(behaviour->AreSameContext(loose)) << "no network object";
+    EXPECT_TRUE(behaviour->AreSameContext(other[1]->gameObject())) << "this peer's copy";
+    EXPECT_FALSE(behaviour->AreSameContext(other[0]->gameObject())) << "the host's copy";
+}
+
+}  // namespace
+}  // namespace Orvik::Testing
