@@ -385,14 +385,18 @@ public:
 
     // Host-side senders.
     void LoadCharacter(const ::Orvik::CharacterWithSkin& characterWithSkin, const NetworkSkills& learnedSkills,
-                       const NetworkSkills& equippedSkills, const std::vector<std::string>& supportItemIds);
-    void LoadMob(const std::string& mobMasterDataId);
-    void LoadImmoralKiller(const ::Orvik::CharacterWithSkin& characterWithSkin);
-    void LoadMimic(const ::Orvik::CharacterWithSkin& characterWithSkin);
+                       const NetworkSkills& equippedSkills, const std::vector<std::string>& supportItemIds) override;
+    void LoadMob(const std::string& mobMasterDataId) override;
+    void LoadImmoralKiller(const ::Orvik::CharacterWithSkin& characterWithSkin) override;
+    void LoadMimic(const ::Orvik::CharacterWithSkin& characterWithSkin) override;
     // Cut to 64 characters.
-    void SetPlayerName(const std::string& name);
+    void SetPlayerName(const std::string& name) override;
     void SetInventory(NetworkInventory* inventory);
-    void SynchronizeParameter();
+    void SynchronizeParameter() override;
+    // The host's spawner knows the inventory by its network base.
+    void SetInventory(Network::AbstractNetworkInventory* inventory) override;
+    // The behaviour enters Default.
+    void SetDefaultState() override;
     void LoadBrain(const std::string& runtimeKey);
     // Starts the skill flow everywhere.
     void InvokeSkill(const std::string& skillId);
@@ -522,7 +526,7 @@ public:
     Platform::Async::Task<> LoadImmortalKillerInternal(Orvik::CharacterWithSkin characterWithSkin);
     Platform::Async::Task<> LoadMimicInternal(Orvik::CharacterWithSkin characterWithSkin);
     // Host: the players whose peer failed to load the character; replayed to late subscribers.
-    Platform::Reactive::Observable<Platform::Realtime::PlayerRef> OnLoadFailed() const { return onLoadFailed; }
+    Platform::Reactive::Observable<Platform::Realtime::PlayerRef> OnLoadFailed() const override { return onLoadFailed; }
 
     // Host-to-all calls that reach a peer before the character has started there wait for it and
     // run in arrival order right after StartCharacter; the calls that make the character run at once.
