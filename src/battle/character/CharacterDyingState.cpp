@@ -79,7 +79,9 @@ void CharacterDyingState::End() {
     subscriptions.Dispose();
     if (!cts.IsCancellationRequested()) cts.Cancel();
     cts.Dispose();
-    Context.StopWatcher();
+    // The stage follows every character's watcher events, so only the peer whose player this is
+    // closes the view: another peer's dying character getting up must not close this one's.
+    if (Context.ControlEnabled()) Context.StopWatcher();
 }
 
 }  // namespace Orvik::Battle

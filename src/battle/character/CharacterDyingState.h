@@ -13,7 +13,7 @@ class ICharacterStateContext;
 
 // A character whose hit points ran out: it lies down and then only crawls. A dying local survivor
 // toggles the spectator view with the contextual button; being healed or leaving the state closes
-// it again.
+// it again, on that player's peer only.
 class CharacterDyingState : public ICharacterState {
 public:
     // Presses closer than this to the last accepted one are dropped.

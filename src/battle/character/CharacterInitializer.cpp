@@ -40,7 +40,8 @@ Task<std::vector<T>> AwaitInOrder(std::vector<Task<T>> lookups) {
     std::exception_ptr failure;
     for (auto& lookup : lookups) {
         try {
-            results.push_back(co_await lookup);
+            auto result = co_await lookup;
+            results.push_back(std::move(result));
         } catch (...) {
             if (!failure) failure = std::current_exception();
         }
@@ -80,7 +81,8 @@ std::shared_ptr<const Record> Required(std::shared_ptr<const Record> record, con
 Task<std::shared_ptr<const MasterData::CharacterSkinMasterData>> SkinOf(
     MasterData::CharacterSkinMasterDataRepository& repository, CharacterSkinId skinId) {
     if (skinId.IsEmpty()) co_return nullptr;
-    co_return co_await repository.Get(skinId.ToString());
+    auto skin = co_await repository.Get(skinId.ToString());
+    co_return skin;
 }
 
 }  // namespace
@@ -128,15 +130,17 @@ Task<> CharacterInitializer::InitializeKillerOrSurvivor(InitializeTarget target,
     std::vector<Task<std::shared_ptr<const MasterData::AbstractPortableItemMasterData>>> itemLookups;
     itemLookups.reserve(supportItemIds.size());
     for (const auto& id : supportItemIds) itemLookups.push_back(portableItemRepository.Get(id));
+    const auto items = co_await AwaitInOrder(std::move(itemLookups));
     std::vector<std::shared_ptr<const MasterData::PortableSupportItemMasterData>> supportItems;
-    for (const auto& item : co_await AwaitInOrder(std::move(itemLookups)))
+    for (const auto& item : items)
         if (auto supportItem = std::dynamic_pointer_cast<const MasterData::PortableSupportItemMasterData>(item))
             supportItems.push_back(std::move(supportItem));
 
     MasterData::CharacterMasterDataRepository characterRepository;
     MasterData::CharacterSkinMasterDataRepository skinRepository;
     const std::string characterId = characterWithSkin.CharacterId().ToString();
-    const auto character = Required(co_await characterRepository.Get(characterId), characterId);
+    auto characterRecord = co_await characterRepository.Get(characterId);
+    const auto character = Required(std::move(characterRecord), characterId);
     const auto skin = co_await SkinOf(skinRepository, characterWithSkin.SkinId());
 
     CharacterInitializationParameter parameter;
@@ -201,7 +205,8 @@ Task<> CharacterInitializer::InitializeImmortalKiller(InitializeTarget target, C
     MasterData::ImmortalKillerMasterDataRepository immortalKillerRepository;
     MasterData::CharacterSkinMasterDataRepository skinRepository;
     const std::string characterId = characterWithSkin.CharacterId().ToString();
-    const auto immortal = Required(co_await immortalKillerRepository.Get(characterId), characterId);
+    auto immortalRecord = co_await immortalKillerRepository.Get(characterId);
+    const auto immortal = Required(std::move(immortalRecord), characterId);
     const auto skin = co_await SkinOf(skinRepository, characterWithSkin.SkinId());
 
     CharacterInitializationParameter parameter;
@@ -227,7 +232,8 @@ Task<> CharacterInitializer::InitializeMimic(InitializeTarget target, CharacterW
     MasterData::CharacterMasterDataRepository characterRepository;
     MasterData::CharacterSkinMasterDataRepository skinRepository;
     const std::string characterId = characterWithSkin.CharacterId().ToString();
-    const auto character = Required(co_await characterRepository.Get(characterId), characterId);
+    auto characterRecord = co_await characterRepository.Get(characterId);
+    const auto character = Required(std::move(characterRecord), characterId);
     const auto skin = co_await SkinOf(skinRepository, characterWithSkin.SkinId());
 
     CharacterInitializationParameter parameter;

@@ -179,7 +179,16 @@ TEST_F(StatesDyingStunEscapedTest, LeavingDyingClosesTheSpectatorViewAndEndsItsS
     EXPECT_TRUE(character->watcherActive) << "the ended state still listens to healing";
 }
 
+TEST_F(StatesDyingStunEscapedTest, ADyingCharacterOfAnotherPeerLeavesTheSpectatorViewOfThisOneOpen) {
+    LyingDown();
+    character->watcherActive = true;  // opened by this peer's own dying player
+    character->SetState(CharacterStateType::Default);
+    EXPECT_TRUE(character->watcherActive);
+    EXPECT_TRUE(character->watcherCalls.empty());
+}
+
 TEST_F(StatesDyingStunEscapedTest, LeavingDyingBeforeLyingDownEndsTheSequenceSilently) {
+    character->controlEnabled = true;
     Enter<CharacterDyingState>(CharacterStateType::Dying);
     RunFrames(2);
     character->SetState(CharacterStateType::Stun);
