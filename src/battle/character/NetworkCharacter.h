@@ -164,7 +164,7 @@ public:
     std::int32_t CharacterBehaviourInstanceId() const { return characterBehaviourInstanceId; }
     MasterData::InGameCharacterRole InGameCharacterRole() const { return inGameCharacterRole; }
     ISituationEventSender* SituationEventSender() const;
-    void SetSituationEventSender(ISituationEventSender* sender);
+    void SetSituationEventSender(ISituationEventSender* sender) override;
     bool IsOrigin() const { return isOrigin; }
     // This peer has input authority over the object; false without one.
     bool HasInput() const;
@@ -176,10 +176,10 @@ public:
     Observable<Unit> OnActiveSkillAction() const { return onActiveSkillAction; }
     Observable<Unit> OnDyingSkillAction() const { return onDyingSkillAction; }
     Observable<std::string> OnDropItem() const { return onDropItem; }
-    Observable<PlayerRef> OnLoaded() const { return onLoaded; }
+    Observable<PlayerRef> OnLoaded() const override { return onLoaded; }
     Observable<Battle::CharacterBehaviour*> OnRequestPossession() const { return onRequestPossession; }
     Observable<Unit> OnReleasePossession() const { return onReleasePossession; }
-    Observable<PlayerRef> OnSpawned() const { return onSpawned; }
+    Observable<PlayerRef> OnSpawned() const override { return onSpawned; }
     Observable<Unit> OnKillerFound() const { return onKillerFound; }
     Observable<Unit> OnRequestImmortalTransform() const { return onRequestImmortalTransform; }
     Observable<Unit> OnRequestReleaseImmortalTransform() const { return onRequestReleaseImmortalTransform; }
@@ -383,14 +383,18 @@ public:
 
     // Host-side senders.
     void LoadCharacter(const ::Orvik::CharacterWithSkin& characterWithSkin, const NetworkSkills& learnedSkills,
-                       const NetworkSkills& equippedSkills, const std::vector<std::string>& supportItemIds);
-    void LoadMob(const std::string& mobMasterDataId);
-    void LoadImmoralKiller(const ::Orvik::CharacterWithSkin& characterWithSkin);
-    void LoadMimic(const ::Orvik::CharacterWithSkin& characterWithSkin);
+                       const NetworkSkills& equippedSkills, const std::vector<std::string>& supportItemIds) override;
+    void LoadMob(const std::string& mobMasterDataId) override;
+    void LoadImmoralKiller(const ::Orvik::CharacterWithSkin& characterWithSkin) override;
+    void LoadMimic(const ::Orvik::CharacterWithSkin& characterWithSkin) override;
     // Cut to 64 characters.
-    void SetPlayerName(const std::string& name);
+    void SetPlayerName(const std::string& name) override;
     void SetInventory(NetworkInventory* inventory);
-    void SynchronizeParameter();
+    void SynchronizeParameter() override;
+    // The host's spawner knows the inventory by its network base.
+    void SetInventory(Network::AbstractNetworkInventory* inventory) override;
+    // The behaviour enters Default.
+    void SetDefaultState() override;
     void LoadBrain(const std::string& runtimeKey);
     // Starts the skill flow everywhere.
     void InvokeSkill(const std::string& skillId);
@@ -520,7 +524,7 @@ public:
     Platform::Async::Task<> LoadImmortalKillerInternal(Orvik::CharacterWithSkin characterWithSkin);
     Platform::Async::Task<> LoadMimicInternal(Orvik::CharacterWithSkin characterWithSkin);
     // Host: the players whose peer failed to load the character; replayed to late subscribers.
-    Platform::Reactive::Observable<Platform::Realtime::PlayerRef> OnLoadFailed() const { return onLoadFailed; }
+    Platform::Reactive::Observable<Platform::Realtime::PlayerRef> OnLoadFailed() const override { return onLoadFailed; }
 
     // Host-to-all calls that reach a peer before the character has started there wait for it and
     // run in arrival order right after StartCharacter; the calls that make the character run at once.
