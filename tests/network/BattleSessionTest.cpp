@@ -128,5 +128,28 @@ TEST_F(BattleSessionTest, TheLocallyControlledCharacterListensAndSeesForEveryIni
     EXPECT_EQ(replayed, killer->CharacterBehaviour());
 }
 
+// A character joins the hub when its load has started it, with the role the load gave it.
+TEST_F(BattleSessionTest, ACharacterJoinsOnlyOnceStartedAndWithItsLoadedRole) {
+    auto* loading = Spawn(InGameCharacterRole::Survivor, false);
+    std::vector<CharacterBehaviour*> joined;
+    std::vector<std::int32_t> left;
+    Platform::Reactive::CompositeDisposable subscriptions;
+    subscriptions.Add(hub->OnSurvivorJoin().Subscribe([&](CharacterBehaviour* c) { joined.push_back(c); }));
+    subscriptions.Add(hub->OnSurvivorLeave().Subscribe([&](std::int32_t id) { left.push_back(id); }));
+    RunFrames(2);
+    EXPECT_TRUE(joined.empty()) << "still loading";
+
+    // The load made it the killer: no survivor joins, and none leaves when it goes.
+    loading->CharacterBehaviour()->CharacterRole = InGameCharacterRole::Killer;
+    loading->CharacterBehaviour()->SetInitialized(true);
+    loading->StartCharacter();
+    RunFrames(1);
+    EXPECT_TRUE(joined.empty());
+    EXPECT_EQ(loading->InGameCharacterRole(), InGameCharacterRole::Killer);
+    peers[0].network->Runner()->Despawn(loading->Object());
+    RunFrames(2);
+    EXPECT_TRUE(left.empty());
+}
+
 }  // namespace
 }  // namespace Orvik::Testing
