@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,9 @@ public:
     virtual void Spawned() {}
     virtual void Despawned(NetworkRunner& /*runner*/, bool /*hasState*/) {}
     virtual void FixedUpdateNetwork() {}
+    // Asked before each remote call's body runs here, on arrival or inside the call: true keeps
+    // `run` (moved out) for the behaviour to run later, for calls it cannot take yet.
+    virtual bool HoldRemoteCall(const RpcBase& /*call*/, std::function<void()>& /*run*/) { return false; }
 
 private:
     friend class NetworkedPropertyBase;

@@ -1075,6 +1075,15 @@ RpcBase* NetworkRunner::ReadRpcHeader(NetworkReader& r, NetworkId& id, NetworkOb
     return rpcs[number - 1];
 }
 
+void NetworkRunner::WarnDroppedCall(const RpcBase& rpc, PlayerRef from, const std::string& why) {
+    std::string message = "[Realtime] Dropped " + Describe(rpc) + " from " + from.ToString() + ": " + why;
+    if (auto* peer = IsServer() ? PeerOf(from) : nullptr) {
+        WarnAbout(peer->connection, message);
+        return;
+    }
+    Debug::LogWarning(message, &rpc.Owner());
+}
+
 void NetworkRunner::HandleClientRpc(RemotePeer& peer, NetworkReader r) {
     NetworkId id;
     NetworkObject* object = nullptr;

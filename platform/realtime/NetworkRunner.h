@@ -106,6 +106,9 @@ public:
     std::vector<PlayerRef> ActivePlayers() const { return players_; }
     // The verified user id of a player; empty for one this peer does not know.
     std::string GetPlayerUserId(PlayerRef player) const;
+    // For a body that refuses a call it received after the route checks: the same rate-limited
+    // warning about the sender that the runner writes for the calls it drops itself.
+    void WarnDroppedCall(const RpcBase& rpc, PlayerRef from, const std::string& why);
 
     // State authority only: spawns a copy of `original` (a template with a NetworkObject and a
     // template address). The copy's Spawned has run when this returns; every peer gets its own copy,

@@ -46,7 +46,7 @@ public:
         if constexpr (sizeof...(Args) > 0) target = FirstPlayer(args...);
         Invoke(
             target, [&](NetworkWriter& w) { (NetworkCodec<std::decay_t<Args>>::Write(w, args), ...); },
-            [&](const RpcInfo& info) { body_(Owner(), info, args...); });
+            [&](const RpcInfo& info) { Run(info, std::tuple<std::decay_t<Args>...>(args...)); });
     }
 
     // The whole message as it travels: header, then the arguments.
@@ -62,10 +62,18 @@ public:
         // Braces read the arguments left to right.
         std::tuple<std::decay_t<Args>...> arguments{NetworkCodec<std::decay_t<Args>>::Read(r, context)...};
         if (!r.AtEnd()) throw MalformedMessageException(Name() + " carries bytes after its arguments");
-        std::apply([&](auto&... a) { body_(Owner(), info, std::move(a)...); }, arguments);
+        Run(info, std::move(arguments));
     }
 
 private:
+    // The owner may hold the body for later (NetworkBehaviour::HoldRemoteCall); else it runs now.
+    void Run(const RpcInfo& info, std::tuple<std::decay_t<Args>...> arguments) {
+        std::function<void()> run = [this, info, arguments = std::move(arguments)]() mutable {
+            std::apply([&](auto&... a) { body_(Owner(), info, std::move(a)...); }, arguments);
+        };
+        if (!Owner().HoldRemoteCall(*this, run)) run();
+    }
+
     static void CheckTarget(RpcTargets targets) {
         if (targets == RpcTargets::Player) {
             static_assert(sizeof...(Args) == 0 || true);

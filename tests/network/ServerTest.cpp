@@ -135,6 +135,11 @@ TEST_F(ServerTest, AttachingAnObjectGivesItsPlayerControlAndDetachingTakesItBack
         clientCopy = object ? object->GetComponent<NetworkCharacter>() : nullptr;
         return clientCopy && clientCopy->HasStarted();
     }));
+    // Local control starts only for a loaded character.
+    for (auto* copy : {character, clientCopy}) {
+        copy->CharacterBehaviour()->SetInitialized(true);
+        copy->StartCharacter();
+    }
 
     auto* player = peers[0].PlayerOf(peers[1]);
     std::vector<std::string> events;

@@ -535,7 +535,7 @@ Platform::Async::Task<> CharacterBehaviour::Initialize(const CharacterInitializa
     IsDivineBeast = arg.IsDivineBeast;
     if (arg.PossessedDamageRatio) PossessedDamageRatio = *arg.PossessedDamageRatio;
     if (arg.ImmortalPowerUpRatio) ImmortalPowerUpRatio = *arg.ImmortalPowerUpRatio;
-    if (arg.PossessedMessage) PossessedMessage = *arg.PossessedMessage;
+    PossessedMessage = arg.PossessedMessage;
     if (IsKiller()) {
         ReitaiIconAsset = arg.ReitaiIconAsset;
         KengenIconAsset = arg.KengenIconAsset;
@@ -568,7 +568,7 @@ Platform::Async::Task<> CharacterBehaviour::Initialize(const CharacterInitializa
         co_await composition->LoadVoicePlayer(arg.VoicePlayer);
         if (!*alive) co_return;
     }
-    if (auto* voice = VoiceController()) voice->SetListenerCharacter(voice->ListenerCharacter());
+    if (auto* voice = VoiceController()) voice->Attach(*this);
     if (auto* body = Body()) CurrentInput().Movement = static_cast<std::int32_t>(body->CharacterMovement());
     IsOffensive = arg.Offensive;
     if (auto* view = InGameInputView::Instance()) {

@@ -280,8 +280,8 @@ public:
     void ReplicateMimicTarget(const ::Orvik::CharacterWithSkin& characterWithSkin) { mimicTarget.SetValue(characterWithSkin); }
     void SetOffensive() override;
     void SetWatchTarget(CharacterBehaviour* target) { watchTarget.SetValue(target); }
-    void StartWatcher();
-    void StopWatcher();
+    void StartWatcher() override;
+    void StopWatcher() override;
     void StopCameraFollowing();
     void RequestSensing();
     void RequestSpawnEffectVolume(const std::string& id, const Vector3& position, const Quaternion& rotation);
@@ -709,6 +709,16 @@ private:
     BodySequence BodyPlayReleasePossessionAnimation(Platform::Async::CancellationToken cancellation) override;
     BodySequence BodySetOffensive(bool value, Platform::Async::CancellationToken cancellation) override;
     void BodyStunEnd() override;
+    Observable<Unit> StateOnReceiveHealing() const override { return onReceiveHealing; }
+    bool CharacterWatcherActive() const override;
+    void HideBody() override;
+    void BodyStun() override;
+    void SetDyingVirtualPadLayout() override;
+    void InputViewSetMovement(CharacterMovement movement) override;
+    void ShowInputView() override;
+    void HideInputView() override;
+    void EnableInputButton(ButtonActionType actionType, bool value) override;
+    void DeselectInventoryItem() override;
 
     Platform::Async::CancellationToken CommandCancellation() const override;
     Vector3 CommandPosition() const override { return LogicPosition(); }

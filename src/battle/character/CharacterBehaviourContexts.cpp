@@ -217,6 +217,42 @@ void CharacterBehaviour::BodyStunEnd() {
     if (auto* stun = dynamic_cast<IStunBody*>(Body())) stun->StunEnd();
 }
 
+bool CharacterBehaviour::CharacterWatcherActive() const {
+    auto* environment = GameEnvironment::Instance();
+    return environment && environment->IsCharacterWatcherActive();
+}
+
+void CharacterBehaviour::HideBody() {
+    if (auto* body = Body()) body->Hide();
+}
+
+void CharacterBehaviour::BodyStun() {
+    if (auto* stun = dynamic_cast<IStunBody*>(Body())) stun->Stun();
+}
+
+void CharacterBehaviour::SetDyingVirtualPadLayout() {
+    if (auto* view = InGameInputView::Instance()) view->SetLayout(DyingVirtualPadLayoutId());
+}
+
+void CharacterBehaviour::InputViewSetMovement(CharacterMovement movement) {
+    if (auto* view = InGameInputView::Instance()) view->SetMovement(movement);
+}
+
+void CharacterBehaviour::ShowInputView() {
+    if (auto* view = InGameInputView::Instance()) view->Show();
+}
+
+void CharacterBehaviour::HideInputView() {
+    if (auto* view = InGameInputView::Instance()) view->Hide();
+}
+
+void CharacterBehaviour::EnableInputButton(ButtonActionType actionType, bool value) {
+    if (auto* view = InGameInputView::Instance()) view->EnableButton(actionType, value);
+}
+
+// The battle HUD has no inventory view yet; the item stays selected until it has one.
+void CharacterBehaviour::DeselectInventoryItem() {}
+
 // ---- the commands -------------------------------------------------------------------------------
 
 Platform::Async::CancellationToken CharacterBehaviour::CommandCancellation() const {

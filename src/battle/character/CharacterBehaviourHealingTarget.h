@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/reactive/Observable.h"
+#include "platform/reactive/ReactiveProperty.h"
 
 namespace Orvik::Battle {
 
@@ -9,20 +11,24 @@ class CharacterBehaviourHealingTarget {
 public:
     explicit CharacterBehaviourHealingTarget(CharacterBehaviour* target) : target(target) {}
 
-    float Progress() const { return progress_; }
+    float Progress() const { return progress_.Value(); }
     float MaxProgress() const { return 1.0f; }
-    bool IsCompleted() const { return progress_ >= MaxProgress(); }
+    bool IsCompleted() const { return Progress() >= MaxProgress(); }
+    // The current progress, then each change: the host announces it to the other peers.
+    Platform::Reactive::Observable<float> OnProgressChanged() const { return progress_; }
     // Advances by one step of a heal that takes `healTime` seconds.
     void UpdateProgress(float deltaTime, float healTime) {
-        progress_ = healTime <= 0.0f ? MaxProgress() : progress_ + deltaTime / healTime;
-        if (progress_ > MaxProgress()) progress_ = MaxProgress();
+        float next = healTime <= 0.0f ? MaxProgress() : Progress() + deltaTime / healTime;
+        progress_.SetValue(next > MaxProgress() ? MaxProgress() : next);
     }
-    void ResetProgress() { progress_ = 0.0f; }
+    void ResetProgress() { progress_.SetValue(0.0f); }
+    // The host's progress arriving on another peer, kept within 0..MaxProgress.
+    void ReplicateProgress(float value) { progress_.SetValue(value < 0.0f ? 0.0f : (value > MaxProgress() ? MaxProgress() : value)); }
 
     CharacterBehaviour* const target;
 
 private:
-    float progress_ = 0.0f;
+    Platform::Reactive::ReactiveProperty<float> progress_{0.0f};
 };
 
 }  // namespace Orvik::Battle

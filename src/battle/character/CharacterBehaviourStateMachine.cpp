@@ -7,11 +7,14 @@
 #include "src/battle/character/CharacterDeadState.h"
 #include "src/battle/character/CharacterDefaultState.h"
 #include "src/battle/character/CharacterDespawnState.h"
+#include "src/battle/character/CharacterDyingState.h"
+#include "src/battle/character/CharacterEscapedState.h"
 #include "src/battle/character/CharacterInitialState.h"
 #include "src/battle/character/CharacterKillerTransformationState.h"
 #include "src/battle/character/CharacterPossessingState.h"
 #include "src/battle/character/CharacterReleasePossessionState.h"
 #include "src/battle/character/CharacterStartPossessionState.h"
+#include "src/battle/character/CharacterStunState.h"
 #include "src/battle/character/OffensiveState.h"
 #include "src/battle/character/ICharacterStateContext.h"
 
@@ -41,6 +44,9 @@ CharacterBehaviourStateMachine::CharacterBehaviourStateMachine(ICharacterStateCo
     builders[BuilderIndex(CharacterStateType::Default)] = BuilderOf<CharacterDefaultState>();
     builders[BuilderIndex(CharacterStateType::Dead)] = BuilderOf<CharacterDeadState>();
     builders[BuilderIndex(CharacterStateType::Despawn)] = BuilderOf<CharacterDespawnState>();
+    builders[BuilderIndex(CharacterStateType::Dying)] = BuilderOf<CharacterDyingState>();
+    builders[BuilderIndex(CharacterStateType::Stun)] = BuilderOf<CharacterStunState>();
+    builders[BuilderIndex(CharacterStateType::Escaped)] = BuilderOf<CharacterEscapedState>();
     builders[BuilderIndex(CharacterStateType::StartPossession)] = PossessionBuilderOf<CharacterStartPossessionState>();
     builders[BuilderIndex(CharacterStateType::Possessing)] = PossessionBuilderOf<CharacterPossessingState>();
     builders[BuilderIndex(CharacterStateType::ReleasePossession)] = BuilderOf<CharacterReleasePossessionState>();

@@ -6,9 +6,12 @@
 #include "platform/async/CancellationToken.h"
 #include "platform/async/Task.h"
 #include "platform/math/Vector3.h"
+#include "platform/reactive/Observable.h"
+#include "platform/reactive/Unit.h"
 #include "src/battle/character/CharacterMovement.h"
 #include "src/battle/character/CharacterStateTarget.h"
 #include "src/battle/character/CharacterStateType.h"
+#include "src/battle/hud/ButtonActionType.h"
 #include "src/masterdata/InGameCharacterRole.h"
 
 namespace Orvik::Battle {
@@ -114,6 +117,30 @@ public:
     virtual BodySequence BodySetOffensive(bool value, Platform::Async::CancellationToken cancellation) = 0;
     // Ends a stunnable body's stun pose.
     virtual void BodyStunEnd() = 0;
+
+    // ---- dying, stun and escape ----
+    // Fires on every peer when another character starts healing this one.
+    virtual Platform::Reactive::Observable<Platform::Reactive::Unit> StateOnReceiveHealing() const = 0;
+    // Open and close the stage's spectator view, which follows these events.
+    virtual void StartWatcher() = 0;
+    virtual void StopWatcher() = 0;
+    virtual bool CharacterWatcherActive() const = 0;
+    // Queues the loading of the default weapon.
+    virtual void LoadDefaultWeapon() = 0;
+    virtual void HideBody() = 0;
+    // Ends an attacker body's melee.
+    virtual void BodyMeleeEnd() = 0;
+    // Starts a stunnable body's stun pose; survivor and immortal-killer bodies are stunnable.
+    virtual void BodyStun() = 0;
+    // The on-screen pad takes the character's dying layout (its DyingVirtualPadLayoutId).
+    virtual void SetDyingVirtualPadLayout() = 0;
+    // The input view's movement mode, visibility and buttons.
+    virtual void InputViewSetMovement(CharacterMovement movement) = 0;
+    virtual void ShowInputView() = 0;
+    virtual void HideInputView() = 0;
+    virtual void EnableInputButton(ButtonActionType actionType, bool value) = 0;
+    // The inventory view lets go of its selected item.
+    virtual void DeselectInventoryItem() = 0;
 };
 
 }  // namespace Orvik::Battle

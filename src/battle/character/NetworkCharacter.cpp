@@ -1,17 +1,136 @@
 #include "src/battle/character/NetworkCharacter.h"
 
+#include <algorithm>
+#include <cmath>
+#include <charconv>
+
+#include "platform/core/Debug.h"
+#include "platform/realtime/NetworkObject.h"
+#include "platform/realtime/NetworkRunner.h"
+#include "src/addressable/AssetLoader.h"
 #include "src/battle/body/AbstractCharacterBody.h"
+#include "src/battle/body/AbstractFloaterCharacterBody.h"
+#include "src/battle/body/AbstractRunnerCharacterBody.h"
 #include "src/battle/body/CharacterInGameVoiceController.h"
 #include "src/battle/character/CharacterEye.h"
 #include "src/battle/character/InGameCharacterInput.h"
 #include "src/battle/hud/AimingPad.h"
 #include "src/battle/hud/ButtonActionBits.h"
 #include "src/battle/hud/InGameInputView.h"
+#if __has_include("src/battle/skill/NetworkInventory.h")
+#include "src/battle/skill/NetworkInventory.h"
+#endif
+#include "src/data/Enum.h"
+#include "src/debugging/OrvikProfilerCounter.h"
 #include "src/network/BattleSession.h"
 #include "src/network/NetworkSession.h"
 #include "src/network/OrvikNetwork.h"
 
 namespace Orvik::Battle {
+
+namespace {
+
+// Shortest text that reads back as the same float.
+std::string FloatText(float value) {
+    char buffer[32];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+bool Finite(const Platform::Math::Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(const Platform::Math::Quaternion& q) {
+    return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w);
+}
+
+// The fastest the body can rise on its own: a flyer's climb or a runner's jump.
+float RiseSpeed(const AbstractCharacterBody& body) {
+    if (auto* floater = dynamic_cast<const AbstractFloaterCharacterBody*>(&body))
+        return floater->upSpeed * AbstractFloaterCharacterBody::KmhToUnits;
+    if (auto* runner = dynamic_cast<const AbstractRunnerCharacterBody*>(&body)) return runner->jumpAbility.jumpVelocity;
+    return 0.0f;
+}
+
+}  // namespace
+
+NetworkCharacter::NetworkCharacter() : assetLoader(std::make_unique<AssetLoader>()) {}
+
+NetworkCharacter::NetworkCharacter(const NetworkCharacter& other)
+    : AbstractNetworkCharacter(other),
+      characterBehaviour(other.characterBehaviour),
+      AutoLoadCharacterMasterData(other.AutoLoadCharacterMasterData),
+      AutoLoadMobMasterData(other.AutoLoadMobMasterData),
+      NetworkLodSkipFrames(other.NetworkLodSkipFrames),
+      defaultCamera(other.defaultCamera),
+      assetLoader(std::make_unique<AssetLoader>()) {}
+
+NetworkCharacter::~NetworkCharacter() = default;
+
+void NetworkCharacter::RemapReferences(const Platform::Core::CloneMap& map) {
+    AbstractNetworkCharacter::RemapReferences(map);
+    characterBehaviour = map.Map(characterBehaviour.get());
+}
+
+// ---- accessors ----------------------------------------------------------------------------------
+
+Battle::CharacterBehaviour* NetworkCharacter::CharacterBehaviour() const {
+    if (auto* set = characterBehaviour.get()) return set;
+    return GetComponent<Battle::CharacterBehaviour>();
+}
+
+CharacterInGameVoiceController* NetworkCharacter::VoiceController() const {
+    auto* character = CharacterBehaviour();
+    return character ? character->VoiceController() : nullptr;
+}
+
+// The inventory's class comes with the skills; until it is there no inventory can be set.
+#if __has_include("src/battle/skill/NetworkInventory.h")
+NetworkInventory* NetworkCharacter::Inventory() const { return inventory.get(); }
+#else
+NetworkInventory* NetworkCharacter::Inventory() const { return nullptr; }
+#endif
+
+ISituationEventSender* NetworkCharacter::SituationEventSender() const {
+    auto* character = CharacterBehaviour();
+    return character ? character->SituationEventSender : nullptr;
+}
+
+void NetworkCharacter::SetSituationEventSender(ISituationEventSender* sender) {
+    if (auto* character = CharacterBehaviour()) character->SituationEventSender = sender;
+}
+
+bool NetworkCharacter::HasInput() const { return NetworkObject() && HasInputAuthority(); }
+
+std::string NetworkCharacter::ProfilingKey() const {
+    auto* character = CharacterBehaviour();
+    auto role = character && !character->IsDestroyed() ? character->CharacterRole : inGameCharacterRole;
+    return "NetworkCharacters_" + std::string(EnumName(role));
+}
+
+Platform::Reactive::Observable<Platform::Reactive::Unit> NetworkCharacter::OnLocalControlActive() const {
+    return isLocalControlled.Where([](bool controlled) { return controlled; }).AsUnitObservable();
+}
+
+bool NetworkCharacter::IsSurvivor() const {
+    auto* character = CharacterBehaviour();
+    return character && character->IsSurvivor();
+}
+
+bool NetworkCharacter::IsInitialized() const {
+    auto* character = CharacterBehaviour();
+    return character && character->IsInitialized();
+}
+
+void NetworkCharacter::SetVisibilitySubject(Battle::CharacterBehaviour* subject) {
+    auto* character = CharacterBehaviour();
+    auto* body = character ? character->Body() : nullptr;
+    if (body) body->SetVisibilitySubject(subject);
+}
+
+void NetworkCharacter::SetListenerCharacter(Battle::CharacterBehaviour* listener) {
+    if (auto* voice = VoiceController()) voice->SetListenerCharacter(listener);
+}
+
+// ---- input --------------------------------------------------------------------------------------
 
 void NetworkCharacter::OnInput(Platform::Realtime::NetworkInput& input) {
     if (auto* character = CharacterBehaviour()) input.Set(PackInput(*character, InGameInputView::Instance()));
@@ -70,86 +189,208 @@ ControllerInputData NetworkCharacter::PackInput(const Battle::CharacterBehaviour
     return data;
 }
 
-// The peer with input authority hands the record to its character, which applies it at its next
-// logic step; the host takes the pose as reported. Without a record the host publishes the pose of
-// a character it drives itself.
-void NetworkCharacter::ApplyInput() {
+// ---- network tick -------------------------------------------------------------------------------
+
+void NetworkCharacter::FixedUpdateNetwork() {
+    UpdateFrameSkip();
     auto* character = CharacterBehaviour();
     if (!character) return;
-    ControllerInputData data;
-    if (GetInput(data)) {
-        if (HasInputAuthority()) character->OnInput(data);
-        if (HasStateAuthority()) {
-            Velocity = data.Velocity;
-            Position = data.Position;
-            Rotation = data.Rotation;
+    if (!character->IsInitialized()) {
+        // Until it is loaded the character only stands where the host placed it.
+        if (IsOnHost()) {
+            Position = character->transform()->position();
+            positionReach.Reset(Position, Runner()->Tick());
+        } else {
+            character->Teleport(Position);
         }
         return;
     }
-    // A remote player's character keeps its last reported pose until its next record.
-    auto* object = Object();
-    bool originatesHere = HasInputAuthority() || (object && object->InputAuthority() == Platform::Realtime::PlayerRef::None());
-    if (HasStateAuthority() && originatesHere) {
-        Velocity = character->Velocity();
-        Position = character->transform()->position();
-        Rotation = character->transform()->rotation();
-    }
-}
-
-bool NetworkCharacter::IsSurvivor() const {
-    auto* character = CharacterBehaviour();
-    return character && character->IsSurvivor();
-}
-
-bool NetworkCharacter::IsInitialized() const {
-    auto* character = CharacterBehaviour();
-    return character && character->IsInitialized();
-}
-
-void NetworkCharacter::SetVisibilitySubject(Battle::CharacterBehaviour* subject) {
-    auto* character = CharacterBehaviour();
-    auto* body = character ? character->Body() : nullptr;
-    if (body) body->SetVisibilitySubject(subject);
-}
-
-void NetworkCharacter::SetListenerCharacter(Battle::CharacterBehaviour* listener) {
-    auto* character = CharacterBehaviour();
-    if (auto* voice = character ? character->VoiceController() : nullptr) voice->SetListenerCharacter(listener);
-}
-
-void NetworkCharacter::Spawned() { CheckLocalControl(); }
-
-void NetworkCharacter::FixedUpdateNetwork() {
-    CheckLocalControl();
+    if (Runner()->IsResimulation()) return;
+    auto* network = Network();
+    isLocalControlled.SetValue(HasInput() && network && network->IsCurrent());
+    auto* object = NetworkObject();
+    bool unsteered = object && object->InputAuthority() == Platform::Realtime::PlayerRef::None();
+    isBrainEnabled.SetValue(IsOnHost() && unsteered && IsBot && !character->IsDeadOrDying());
+    UpdateOrigin();
     ApplyInput();
+    SynchronizeTransform();
 }
 
-// Told only once the character has started, so that the hub and the session, which it joins then,
-// hear of it.
-void NetworkCharacter::CheckLocalControl() {
-    if (!HasStarted() || !IsNetworkSpawned()) return;
-    bool control = HasInputAuthority();
-    if (control == localControl_) return;
-    localControl_ = control;
-    if (control) onLocalControlActive_.OnNext(Platform::Reactive::Unit{});
-}
-
-void NetworkCharacter::Start() {
-    if (auto* character = CharacterBehaviour()) {
-        role_ = character->CharacterRole;
-        behaviourInstanceId_ = character->GetInstanceID();
+void NetworkCharacter::UpdateFrameSkip() {
+    if (frameSkipCounter > 0) {
+        --frameSkipCounter;
+        return;
     }
+    auto* character = CharacterBehaviour();
+    std::int32_t lod = character ? character->LogicLod : 0;
+    auto index = static_cast<std::size_t>(std::clamp<std::int32_t>(lod, 0, static_cast<std::int32_t>(LodLevels) - 1));
+    frameSkipCounter = NetworkLodSkipFrames[index];
+}
+
+void NetworkCharacter::UpdateOrigin() {
+    if (HasInput()) {
+        isOrigin = true;
+        return;
+    }
+    if (!IsOnHost()) {
+        isOrigin = false;
+        return;
+    }
+    auto* object = NetworkObject();
+    isOrigin = IsBot || (object && object->InputAuthority() == Platform::Realtime::PlayerRef::None());
+}
+
+void NetworkCharacter::ApplyInput() {
+    auto* character = CharacterBehaviour();
+    ControllerInputData data;
+    if (GetInput(data)) {
+        if (HasInput()) character->OnInput(data);
+        if (IsOnHost()) UpdateProperties(data);
+        return;
+    }
+    if (isOrigin) UpdateProperties();
+}
+
+void NetworkCharacter::UpdateProperties(const ControllerInputData& input) {
+    if (frameSkipCounter > 0) return;
+    // What a remote peer reports is checked; the host's own player needs no check.
+    bool own = HasInput();
+    if (own || Finite(input.Velocity)) Velocity = input.Velocity;
+    Grounded = input.Grounded;
+    if (own) {
+        Position = input.Position;
+        positionReach.Reset(Position, Runner()->Tick());
+    } else if (AcceptReportedPosition(input.Position)) {
+        Position = input.Position;
+    }
+    if (own || Finite(input.Rotation)) Rotation = input.Rotation;
+    if (own || Finite(input.FocusPosition)) FocusPosition = input.FocusPosition;
+    AimIKEnabled = input.AimIKEnabled;
+    if (input.Movement >= static_cast<std::int32_t>(CharacterMovement::Walk) &&
+        input.Movement <= static_cast<std::int32_t>(CharacterMovement::Dying))
+        Movement = static_cast<CharacterMovement>(input.Movement);
+}
+
+void NetworkCharacter::UpdateProperties() {
+    if (frameSkipCounter > 0) return;
+    auto* character = CharacterBehaviour();
+    auto* body = character->Body();
+    Velocity = character->Velocity();
+    Grounded = body && body->Grounded;
+    Position = character->transform()->position();
+    Rotation = character->transform()->rotation();
+    if (auto* eye = character->CharacterEyeComponent()) FocusPosition = eye->CurrentFocus.Position;
+    AimIKEnabled = body && body->IsIKEnabled();
+    Movement = character->Movement();
+    // Should a player take the character over, its reports are measured from here.
+    if (IsOnHost()) positionReach.Reset(Position, Runner()->Tick());
+}
+
+bool NetworkCharacter::AcceptReportedPosition(const Vector3& position) {
+    auto* character = CharacterBehaviour();
+    auto* body = character->Body();
+    float topSpeed = body ? body->NavMeshAgentSpeed() : 0.0f;
+    float riseSpeed = body ? RiseSpeed(*body) : 0.0f;
+    auto* runner = Runner();
+    if (positionReach.Accept(position, runner->Tick(), topSpeed, riseSpeed, runner->DeltaTime())) return true;
+    // One line a second at most: a modified client reports every tick.
+    std::int32_t tick = runner->Tick();
+    if (lastReachWarningTick < 0 || tick - lastReachWarningTick >= Platform::Realtime::NetworkRunner::TickRate) {
+        lastReachWarningTick = tick;
+        Platform::Core::Debug::LogWarning(
+            "[NetworkCharacter] " + gameObject()->name() + " reported a position beyond its reach; the host keeps its own",
+            this);
+    }
+    return false;
+}
+
+void NetworkCharacter::ResetPositionReach(const Vector3& position) {
+    if (auto* runner = Runner()) positionReach.Reset(position, runner->Tick());
+}
+
+void NetworkCharacter::SynchronizeTransform() {
+    if (isOrigin) return;
+    auto* character = CharacterBehaviour();
+    Vector3 target = Position;
+    if (IsOnHost()) {
+        character->Teleport(target);
+        return;
+    }
+    float t = std::clamp(Runner()->DeltaTime() * GlideRate, 0.0f, 1.0f);
+    Vector3 current = character->transform()->position();
+    character->Teleport(current + (target - current) * t);
+}
+
+// ---- change reactions ---------------------------------------------------------------------------
+
+// The peer that steers the character wrote these itself, and so did the host for a bot.
+bool NetworkCharacter::SkipsChangeReaction() const { return HasInput() || (IsOnHost() && IsBot); }
+
+void NetworkCharacter::OnVelocityChanged() {
+    auto* character = CharacterBehaviour();
+    if (character && !SkipsChangeReaction()) character->ReplicateVelocity(Velocity);
+}
+
+void NetworkCharacter::OnGroundedChanged() {
+    auto* character = CharacterBehaviour();
+    if (character && !SkipsChangeReaction()) character->ReplicateGrounded(Grounded);
+}
+
+void NetworkCharacter::OnRotationChanged() {
+    auto* character = CharacterBehaviour();
+    if (character && !SkipsChangeReaction()) character->transform()->SetRotation(Rotation);
+}
+
+void NetworkCharacter::OnFocusPositionChanged() {
+    auto* character = CharacterBehaviour();
+    if (character && !SkipsChangeReaction()) character->ReplicateFocusedPosition(FocusPosition);
+}
+
+void NetworkCharacter::OnAimIKEnabledChanged() {
+    auto* character = CharacterBehaviour();
+    if (!character || SkipsChangeReaction()) return;
+    bool value = AimIKEnabled;
+    Logger().Log(std::string("S2C_OnAimIKEnabledChanged ") + (value ? "True" : "False"));
+    character->ReplicateAimIK(value);
+}
+
+// Every peer copies its own character's power into the property; only the host's copy counts.
+void NetworkCharacter::OnImmortalPowerChanged() {
+    auto* character = CharacterBehaviour();
+    if (!character || IsOnHost()) return;
+    float value = ImmortalPower;
+    Logger().Log("S2C_OnImmortalPowerChanged " + FloatText(value));
+    character->ReplicateImmortalPower(value);
+}
+
+void NetworkCharacter::OnMovementChanged() {
+    auto* character = CharacterBehaviour();
+    if (!character || SkipsChangeReaction()) return;
+    Logger().Log("S2C_OnCharacterMovementChanged");
+    character->SetMovement(Movement);
+}
+
+// ---- lifecycle ----------------------------------------------------------------------------------
+
+void NetworkCharacter::JoinSessions() {
+    if (joinedSessions) return;
+    auto* character = CharacterBehaviour();
+    if (!character) return;
+    joinedSessions = true;
+    inGameCharacterRole = character->CharacterRole;
+    characterBehaviourInstanceId = character->GetInstanceID();
     if (auto* hub = Network::BattleSession::Instance()) hub->AddCharacter(this);
     auto* network = Network();
     if (auto* session = network ? network->Session() : nullptr) session->AddCharacter(this);
-    CheckLocalControl();
 }
 
 void NetworkCharacter::OnDestroy() {
-    // The behaviour beside it may be gone first; what it was when last seen counts.
-    if (auto* character = CharacterBehaviour(); character && !character->IsDestroyed()) role_ = character->CharacterRole;
-    auto* hub = Network::BattleSession::Instance();
-    if (hub && behaviourInstanceId_) hub->RemoveCharacter(*role_, *behaviourInstanceId_);
+    assetLoader.reset();
+    Debugging::OrvikProfilerCounter::Decrement(ProfilingKey());
+    // Only a character that joined the sessions leaves them.
+    if (joinedSessions)
+        if (auto* hub = Network::BattleSession::Instance()) hub->RemoveCharacter(inGameCharacterRole, characterBehaviourInstanceId);
+    onDisconnected.OnNext(Unit{});
 }
 
 }  // namespace Orvik::Battle

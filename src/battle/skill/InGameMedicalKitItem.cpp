@@ -10,7 +10,12 @@ namespace Orvik::Battle {
 InGameMedicalKitItem::InGameMedicalKitItem(std::string id,
                                            std::shared_ptr<const MasterData::MedicalKitMasterData> masterData,
                                            std::int32_t useCount)
-    : id_(std::move(id)), masterData_(std::move(masterData)) {
+    : InGameMedicalKitItem(std::move(id), std::move(masterData), useCount, useCount) {}
+
+InGameMedicalKitItem::InGameMedicalKitItem(std::string id,
+                                           std::shared_ptr<const MasterData::MedicalKitMasterData> masterData,
+                                           std::int32_t useCount, std::int32_t maxUseCount)
+    : id_(std::move(id)), masterData_(std::move(masterData)), maxUseCount_(std::max(0, maxUseCount)) {
     SetUseCount(useCount);
 }
 

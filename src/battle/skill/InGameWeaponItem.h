@@ -21,6 +21,8 @@ public:
     const std::string& MasterId() const override;
     std::int32_t BulletCount() const { return bulletCount_; }
     std::int32_t MaxBulletCount() const { return maxBulletCount_; }
+    std::int32_t UseCount() const override { return bulletCount_; }
+    std::int32_t MaxUseCount() const override { return maxBulletCount_; }
     // Clamped to 0 .. MaxBulletCount.
     void SetBulletCount(std::int32_t value);
     bool CanAutoFire() const;

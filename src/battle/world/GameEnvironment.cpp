@@ -54,6 +54,29 @@ CharacterBehaviour* GameEnvironment::LocalCharacter() const {
     return nullptr;
 }
 
+const GameEnvironment::SpawnPointGroup* GameEnvironment::GetNearestSpawnPointGroup(InGameCharacterRole role,
+                                                                                  const Vector3& position) const {
+    const SpawnPointGroup* nearest = nullptr;
+    float best = 0.0f;
+    for (const auto& group : spawnPointGroups) {
+        if (group.role != role || group.points.empty()) continue;
+        float distance = (group.points.front() - position).sqrMagnitude();
+        if (!nearest || distance < best) nearest = &group, best = distance;
+    }
+    return nearest;
+}
+
+std::optional<GameEnvironment::Vector3> GameEnvironment::SpawnPoint(InGameCharacterRole role, const SpawnPointGroup* group,
+                                                                    std::size_t index) const {
+    if (role == InGameCharacterRole::Survivor && group) {
+        if (index < group->points.size()) return group->points[index];
+        return std::nullopt;
+    }
+    for (const auto& candidate : spawnPointGroups)
+        if (candidate.role == role && !candidate.points.empty()) return candidate.points.front();
+    return std::nullopt;
+}
+
 CharacterBehaviour* GameEnvironment::Killer() const {
     for (auto* character : characters())
         if (character->IsKiller()) return character;

@@ -1,5 +1,6 @@
 #pragma once
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "platform/core/Object.h"
@@ -7,6 +8,7 @@
 #include "platform/reactive/Disposables.h"
 #include "platform/reactive/Observable.h"
 #include "platform/reactive/Subjects.h"
+#include "src/battle/character/InGameCharacterRole.h"
 #include "src/behaviour/UniqueBehaviour.h"
 
 namespace Platform::Core {
@@ -62,6 +64,17 @@ public:
     // The line test alone: no "Default" collider between `to` and `from`'s eye.
     bool Visible(const CharacterBehaviour* from, const Platform::Core::Transform* to, bool ignoreFov) const;
 
+    // A group of spawn points of one role, authored on the stage.
+    struct SpawnPointGroup {
+        InGameCharacterRole role = InGameCharacterRole::Survivor;
+        std::vector<Vector3> points;
+    };
+    // The group of the role whose first point is nearest to the position; none without one.
+    const SpawnPointGroup* GetNearestSpawnPointGroup(InGameCharacterRole role, const Vector3& position) const;
+    // The group's point at the index for a survivor with a group, else the first point of the
+    // role's first group; none when the stage has no such point.
+    std::optional<Vector3> SpawnPoint(InGameCharacterRole role, const SpawnPointGroup* group, std::size_t index) const;
+
     // The stage's height limit; no limit unless the stage sets one.
     float HeightLimit() const { return heightLimit; }
     // Open while the spectator view is.
@@ -73,6 +86,7 @@ public:
     const std::vector<Platform::Physics::Collider*>& HighlightableColliders() const { return highlightableColliders_; }
 
     // Authored on the stage.
+    std::vector<SpawnPointGroup> spawnPointGroups;
     float heightLimit = std::numeric_limits<float>::infinity();
 
 protected:

@@ -9,6 +9,7 @@
 #include "platform/async/PlayerLoopAwaits.h"
 #include "platform/async/Task.h"
 #include "platform/async/TaskCompletionSource.h"
+#include "platform/reactive/Subjects.h"
 #include "src/battle/character/CharacterBehaviourStateMachine.h"
 #include "src/battle/character/ICharacterCommandContext.h"
 #include "src/battle/character/ICharacterLogicContext.h"
@@ -157,6 +158,34 @@ public:
     void BodyStunEnd() override {
         if (stunBody) ++stunEnds;
     }
+    Platform::Reactive::Observable<Platform::Reactive::Unit> StateOnReceiveHealing() const override {
+        return receiveHealing;
+    }
+    // Like the stage, the spectator view follows the two events.
+    void StartWatcher() override {
+        watcherActive = true;
+        watcherCalls.push_back("start");
+    }
+    void StopWatcher() override {
+        watcherActive = false;
+        watcherCalls.push_back("stop");
+    }
+    bool CharacterWatcherActive() const override { return watcherActive; }
+    void HideBody() override { ++bodyHides; }
+    void BodyStun() override {
+        if (stunBody) ++stuns;
+    }
+    void SetDyingVirtualPadLayout() override { hud.push_back("DyingLayout"); }
+    void InputViewSetMovement(Battle::CharacterMovement value) override {
+        hud.push_back(value == Battle::CharacterMovement::Dying ? "Movement Dying" : "Movement other");
+    }
+    void ShowInputView() override { hud.push_back("Show"); }
+    void HideInputView() override { hud.push_back("Hide"); }
+    void EnableInputButton(Battle::ButtonActionType actionType, bool value) override {
+        hud.push_back(std::string(actionType == Battle::ButtonActionType::Contextual ? "Contextual" : "Button") +
+                      (value ? " on" : " off"));
+    }
+    void DeselectInventoryItem() override { hud.push_back("Deselect"); }
 
     // ---- command context ----
     Platform::Async::CancellationToken CommandCancellation() const override { return destroyed.Token(); }
@@ -353,7 +382,12 @@ public:
     Battle::ICharacterStateContext* possessionAnimationTarget = nullptr;
     std::vector<Vector3> teleports;
     bool controlSuspended = false;
-    int suspends = 0, offensives = 0, stunEnds = 0;
+    int suspends = 0, offensives = 0, stunEnds = 0, stuns = 0, bodyHides = 0;
+    bool watcherActive = false;
+    std::vector<std::string> watcherCalls;
+    // What the input and inventory views were told, in order.
+    std::vector<std::string> hud;
+    Platform::Reactive::Subject<Platform::Reactive::Unit> receiveHealing;
     std::vector<std::string> changedItems;
     mutable Battle::PossessionTimer possessionTimer;
     // Ends with the fake, so that handles to it report it gone.
