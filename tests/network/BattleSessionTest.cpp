@@ -40,6 +40,8 @@ protected:
         behaviour->SetInitialized(initialized);
         auto* object = peers[0].network->Runner()->Spawn(original->GetComponent<Platform::Realtime::NetworkObject>(), {}, {});
         auto* character = object->GetComponent<NetworkCharacter>();
+        // As its load flow ends; one still loading has not joined the sessions.
+        if (initialized) character->StartCharacter();
         RunFrames(1);
         return character;
     }
