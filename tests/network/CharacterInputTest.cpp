@@ -55,19 +55,21 @@ TEST_F(CharacterInputTest, TheHostPublishesTheBotsPoseAndThenTheSteeringClientsR
     hostCopy->transform()->SetPositionAndRotation({2.0f, 0.0f, 1.0f}, Quaternion::Euler(0.0f, 45.0f, 0.0f));
     ASSERT_TRUE(RunUntil([&] { return CharacterInputNear(clientCopy->Position.Get(), {2.0f, 0.0f, 1.0f}); }));
 
-    // Steered by the client: its record goes to its own character, and the host takes the pose as
-    // reported while its own copy of the object stays where it was.
-    peers[0].PlayerOf(peers[1])->AttachMainCharacter(hostCopy->Object());
-    ASSERT_TRUE(RunUntil([&] { return clientCopy->HasInputAuthority(); }));
-    clientCopy->transform()->SetPositionAndRotation({-4.0f, 0.5f, 6.0f}, Quaternion::Euler(0.0f, 180.0f, 0.0f));
-    ASSERT_TRUE(RunUntil([&] { return CharacterInputNear(hostCopy->Position.Get(), {-4.0f, 0.5f, 6.0f}); }));
+    // Steered by the client whose network is the current one: its record goes to its own
+    // character, and the host takes the pose as reported (within reach) and stands its copy there.
+    peers[0].PlayerOf(peers[2])->AttachMainCharacter(hostCopy->Object());
+    ASSERT_TRUE(RunUntil([&] { return otherCopy->HasInputAuthority(); }));
+    for (auto* copy : {hostCopy, clientCopy, otherCopy}) copy->CharacterBehaviour()->SetInitialized(true);
+    ASSERT_TRUE(RunUntil([&] { return otherCopy->CharacterBehaviour()->HasInput(); }));
+    otherCopy->transform()->SetPositionAndRotation({2.2f, 0.0f, 1.1f}, Quaternion::Euler(0.0f, 180.0f, 0.0f));
+    ASSERT_TRUE(RunUntil([&] { return CharacterInputNear(hostCopy->Position.Get(), {2.2f, 0.0f, 1.1f}); }));
+    RunFrames(1);
     EXPECT_LT(Quaternion::Angle(hostCopy->Rotation.Get(), Quaternion::Euler(0.0f, 180.0f, 0.0f)), 0.5f);
-    EXPECT_TRUE(CharacterInputNear(hostCopy->transform()->position(), {2.0f, 0.0f, 1.0f}));
-    EXPECT_TRUE(clientCopy->CharacterBehaviour()->HasInput());
+    EXPECT_TRUE(CharacterInputNear(hostCopy->transform()->position(), {2.2f, 0.0f, 1.1f}));
     EXPECT_FALSE(hostCopy->CharacterBehaviour()->HasInput()) << "the host does not steer a remote player's character";
     // A peer that neither steers nor hosts only follows the host.
-    EXPECT_FALSE(otherCopy->CharacterBehaviour()->HasInput());
-    ASSERT_TRUE(RunUntil([&] { return CharacterInputNear(otherCopy->Position.Get(), {-4.0f, 0.5f, 6.0f}); }));
+    EXPECT_FALSE(clientCopy->CharacterBehaviour()->HasInput());
+    ASSERT_TRUE(RunUntil([&] { return CharacterInputNear(clientCopy->transform()->position(), {2.2f, 0.0f, 1.1f}); }));
 }
 
 }  // namespace

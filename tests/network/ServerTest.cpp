@@ -135,6 +135,9 @@ TEST_F(ServerTest, AttachingAnObjectGivesItsPlayerControlAndDetachingTakesItBack
         clientCopy = object ? object->GetComponent<NetworkCharacter>() : nullptr;
         return clientCopy && clientCopy->HasStarted();
     }));
+    // Local control starts only for a loaded character.
+    character->CharacterBehaviour()->SetInitialized(true);
+    clientCopy->CharacterBehaviour()->SetInitialized(true);
 
     auto* player = peers[0].PlayerOf(peers[1]);
     std::vector<std::string> events;

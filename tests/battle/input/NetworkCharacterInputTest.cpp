@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/core/GameObject.h"
 #include "platform/math/Quaternion.h"
@@ -76,6 +77,27 @@ TEST_F(NetworkCharacterInputTest, WithTheViewsInputOffNoButtonOrStickTravelsYetA
     EXPECT_EQ(alone.Pitch, 7.0f);
     EXPECT_EQ(alone.Yaw, 8.0f);
     EXPECT_EQ(alone.Position, Vector3(1.0f, 2.0f, 3.0f));
+}
+
+// Each of the 24 flags lands on its own bit, so a peer reads the button that was pressed.
+TEST_F(NetworkCharacterInputTest, EachPressedButtonAloneSetsOnlyItsOwnBit) {
+    const std::vector<ButtonActionType> buttons{
+        ButtonActionType::Jump,           ButtonActionType::Attack,          ButtonActionType::Rise,
+        ButtonActionType::Fall,           ButtonActionType::Possess,         ButtonActionType::Skill,
+        ButtonActionType::Movement,       ButtonActionType::Inventory,       ButtonActionType::Contextual,
+        ButtonActionType::Close,          ButtonActionType::LeftCursorMove,  ButtonActionType::UpCursorMove,
+        ButtonActionType::DownCursorMove, ButtonActionType::RightCursorMove, ButtonActionType::Focus,
+        ButtonActionType::DropItem,       ButtonActionType::Sensing,         ButtonActionType::Immortal,
+        ButtonActionType::ReleaseImmortal, ButtonActionType::Mimic,          ButtonActionType::ReleaseMimic,
+        ButtonActionType::ReleasePossession, ButtonActionType::BehindLook,   ButtonActionType::Call};
+    for (auto button : buttons) {
+        view->SetPressed(ButtonActionType::All, false);
+        view->SetPressed(button, true);
+        EXPECT_EQ(NetworkCharacter::PackInput(*character, view).ButtonBits, button) << static_cast<std::int32_t>(button);
+    }
+    view->SetPressed(ButtonActionType::All, false);
+    view->SetPressed(ButtonActionType::Offensive, true);
+    EXPECT_EQ(NetworkCharacter::PackInput(*character, view).ButtonBits, ButtonActionType::None);
 }
 
 }  // namespace
