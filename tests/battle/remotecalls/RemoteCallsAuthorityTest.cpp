@@ -22,67 +22,104 @@ using Platform::Realtime::PlayerRef;
 
 class RemoteCallsAuthorityTest : public RemoteCallsFixture {};
 
-// A client-to-host call that every peer may send, and the host event it raises.
+// A client-to-host call that every peer may send, and how often the host has acted on it so far:
+// the event it raises there, or the host-to-all call it relays.
 struct AuthorityCase {
     const char* name;
     std::function<void(NetworkCharacter&)> send;
-    std::function<DisposablePtr(NetworkCharacter&, std::function<void()>)> watch;
+    std::function<std::function<int()>(NetworkCharacter&)> taken;
 };
 
 template <class T>
-DisposablePtr AuthorityCount(const Platform::Reactive::Observable<T>& events, std::function<void()> count) {
-    return events.Subscribe([count](const T&) { count(); });
+std::function<int()> AuthorityEvents(const Platform::Reactive::Observable<T>& events) {
+    auto count = std::make_shared<int>(0);
+    auto subscription = std::make_shared<DisposablePtr>(events.Subscribe([count](const T&) { ++*count; }));
+    return [count, subscription] { return *count; };
+}
+
+std::function<int()> AuthorityRelays(NetworkCharacter& host, std::string relay) {
+    auto* probe = dynamic_cast<RemoteCallsProbe*>(&host);
+    return [probe, relay] { return static_cast<int>(std::count(probe->relayed.begin(), probe->relayed.end(), relay)); };
 }
 
 std::vector<AuthorityCase> AuthorityCases() {
+    const Vector3 v(1, 2, 3);
     return {
+        {"RPC_C2S_NotifyHit", [v](auto& c) { c.RPC_C2S_NotifyHit(nullptr, {}, {}, v, v); },
+         [](auto& c) { return AuthorityRelays(c, "RPC_S2C_Hit"); }},
+        {"RPC_C2S_NotifyAnimationStateChanged", [](auto& c) { c.RPC_C2S_NotifyAnimationStateChanged("Run"); },
+         [](auto& c) { return AuthorityRelays(c, "RPC_S2C_SynchronizeAnimationState"); }},
         {"RPC_C2S_ContextualAction", [](auto& c) { c.RPC_C2S_ContextualAction(); },
-         [](auto& c, auto n) { return AuthorityCount(c.OnContextualAction(), n); }},
+         [](auto& c) { return AuthorityEvents(c.OnContextualAction()); }},
         {"RPC_C2S_ActiveSkillAction", [](auto& c) { c.RPC_C2S_ActiveSkillAction(); },
-         [](auto& c, auto n) { return AuthorityCount(c.OnActiveSkillAction(), n); }},
+         [](auto& c) { return AuthorityEvents(c.OnActiveSkillAction()); }},
         {"RPC_C2S_DyingSkillAction", [](auto& c) { c.RPC_C2S_DyingSkillAction(); },
-         [](auto& c, auto n) { return AuthorityCount(c.OnDyingSkillAction(), n); }},
+         [](auto& c) { return AuthorityEvents(c.OnDyingSkillAction()); }},
+        {"RPC_C2S_NotifyWeaponTriggered", [v](auto& c) { c.RPC_C2S_NotifyWeaponTriggered("knife", v, v, 0); },
+         [](auto& c) { return AuthorityRelays(c, "RPC_S2C_WeaponTriggered"); }},
+        {"RPC_C2S_NotifyStartHealing", [](auto& c) { c.RPC_C2S_NotifyStartHealing(&c); },
+         [](auto& c) { return AuthorityRelays(c, "RPC_S2C_StartHealing"); }},
         {"RPC_C2S_DropItem", [](auto& c) { c.DropItem("6f1c2f0e-3a5b-4c1d-9e8f-0a1b2c3d4e5f"); },
-         [](auto& c, auto n) { return AuthorityCount(c.OnDropItem(), n); }},
+         [](auto& c) { return AuthorityEvents(c.OnDropItem()); }},
+        {"RPC_C2S_NotifyItemChanged", [](auto& c) { c.RPC_C2S_NotifyItemChanged(Guid{}); },
+         [](auto& c) { return AuthorityRelays(c, "RPC_S2C_ChangeItem"); }},
+        {"RPC_C2S_NotifyWatchTargetChanged", [](auto& c) { c.RPC_C2S_NotifyWatchTargetChanged(&c); },
+         [](auto& c) { return AuthorityRelays(c, "RPC_S2C_ChangeWatchTarget"); }},
         {"RPC_C2S_NotifyKillerFound", [](auto& c) { c.RPC_C2S_NotifyKillerFound(); },
-         [](auto& c, auto n) { return AuthorityCount(c.OnKillerFound(), n); }},
+         [](auto& c) { return AuthorityEvents(c.OnKillerFound()); }},
         {"RPC_C2S_RequestReleasePossession", [](auto& c) { c.RPC_C2S_RequestReleasePossession(); },
-         [](auto& c, auto n) { return AuthorityCount(c.OnReleasePossession(), n); }},
+         [](auto& c) { return AuthorityEvents(c.OnReleasePossession()); }},
+        {"RPC_C2S_RequestImmortalTransform", [](auto& c) { c.RPC_C2S_RequestImmortalTransform(); },
+         [](auto& c) { return AuthorityEvents(c.OnRequestImmortalTransform()); }},
         {"RPC_C2S_RequestReleaseImmortalTransform", [](auto& c) { c.RPC_C2S_RequestReleaseImmortalTransform(); },
-         [](auto& c, auto n) { return AuthorityCount(c.OnRequestReleaseImmortalTransform(), n); }},
+         [](auto& c) { return AuthorityEvents(c.OnRequestReleaseImmortalTransform()); }},
+        {"RPC_C2S_RequestMimicTransform", [](auto& c) { c.RPC_C2S_RequestMimicTransform(); },
+         [](auto& c) { return AuthorityEvents(c.OnRequestMimicTransform()); }},
         {"RPC_C2S_RequestOffensive", [](auto& c) { c.RPC_C2S_RequestOffensive(); },
-         [](auto& c, auto n) { return AuthorityCount(c.OnRequestOffensive(), n); }},
+         [](auto& c) { return AuthorityEvents(c.OnRequestOffensive()); }},
         {"RPC_C2S_RequestReleaseMimicTransform", [](auto& c) { c.RPC_C2S_RequestReleaseMimicTransform(); },
-         [](auto& c, auto n) { return AuthorityCount(c.OnRequestReleaseMimicTransform(), n); }},
+         [](auto& c) { return AuthorityEvents(c.OnRequestReleaseMimicTransform()); }},
         {"RPC_C2S_RequestSensing", [](auto& c) { c.RPC_C2S_RequestSensing(); },
-         [](auto& c, auto n) { return AuthorityCount(c.OnInvokeSensing(), n); }},
-        {"RPC_C2S_SpawnEffectVolume",
-         [](auto& c) { c.RPC_C2S_SpawnEffectVolume("volume", Vector3(1, 2, 3), Quaternion::identity()); },
-         [](auto& c, auto n) { return AuthorityCount(c.OnSpawnEffectVolume(), n); }},
-        {"RPC_C2S_SpawnMob", [](auto& c) { c.RPC_C2S_SpawnMob("mob", Vector3(1, 2, 3), 2.0f); },
-         [](auto& c, auto n) { return AuthorityCount(c.OnSpawnMob(), n); }},
+         [](auto& c) { return AuthorityEvents(c.OnInvokeSensing()); }},
+        {"RPC_C2S_RequestRevealTarget", [](auto& c) { c.RPC_C2S_RequestRevealTarget(&c, 2.0f); },
+         [](auto& c) { return AuthorityRelays(c, "RPC_S2C_RevealTarget"); }},
+        {"RPC_C2S_PlayVoice", [](auto& c) { c.RPC_C2S_PlayVoice(Sound::VoiceId::Heal); },
+         [](auto& c) { return AuthorityRelays(c, "RPC_S2C_PlayVoice"); }},
+        {"RPC_C2S_SpawnEffectVolume", [v](auto& c) { c.RPC_C2S_SpawnEffectVolume("volume", v, Quaternion::identity()); },
+         [](auto& c) { return AuthorityEvents(c.OnSpawnEffectVolume()); }},
+        {"RPC_C2S_SpawnMob", [v](auto& c) { c.RPC_C2S_SpawnMob("mob", v, 2.0f); },
+         [](auto& c) { return AuthorityEvents(c.OnSpawnMob()); }},
+        {"RPC_C2S_UseMedicalKit", [](auto& c) { c.RPC_C2S_UseMedicalKit(); },
+         [](auto& c) { return AuthorityRelays(c, "RPC_S2C_UseMedicalKit"); }},
+        {"RPC_C2S_RequestApproachingCandidate", [](auto& c) { c.RPC_C2S_RequestApproachingCandidate(&c); },
+         [](auto& c) { return AuthorityRelays(c, "RPC_S2C_RequestApproachingCandidate"); }},
+        {"RPC_C2S_GiveUpApproachingCandidate", [](auto& c) { c.RPC_C2S_GiveUpApproachingCandidate(); },
+         [](auto& c) { return AuthorityRelays(c, "RPC_S2C_GiveUpApproachingCandidate"); }},
     };
 }
 
 TEST_F(RemoteCallsAuthorityTest, TheHostTakesARequestOnlyFromTheControllingPeerOrFromItself) {
     auto* host = Spawn(SurvivorAddress, PlayerOf(1));
+    // Full power and a copied target, so that the two transformation requests are not refused.
+    host->CharacterBehaviour()->AddImmortalPower(1 << 20);
+    host->CharacterBehaviour()->ReplicateMimicTarget(
+        CharacterWithSkin(CharacterId(Guid::Parse("11111111-2222-3333-4444-555555555555")), CharacterSkinId()));
     LogCapture log;
     for (const auto& c : AuthorityCases()) {
         SCOPED_TRACE(c.name);
-        int taken = 0;
-        auto subscription = c.watch(*host, [&] { ++taken; });
+        auto taken = c.taken(*host);
+        const int before = taken();
         c.send(*At(2, host));
         RunFrames(6);
-        EXPECT_EQ(taken, 0);
+        EXPECT_EQ(taken(), before);
         c.send(*At(1, host));
-        EXPECT_TRUE(RunUntil([&] { return taken == 1; }));
+        EXPECT_TRUE(RunUntil([&] { return taken() == before + 1; }));
         // Raised on the host's own copy it runs there at once.
         c.send(*host);
-        EXPECT_EQ(taken, 2);
-        subscription->Dispose();
+        EXPECT_EQ(taken(), before + 2);
     }
     // The warnings about one sender are limited to a line a second: the first is written.
-    EXPECT_TRUE(log.Contains(LogType::Warning, "Dropped NetworkCharacter.RPC_C2S_ContextualAction from"));
+    EXPECT_TRUE(log.Contains(LogType::Warning, ".RPC_C2S_NotifyHit from " + PlayerOf(2).ToString()));
 }
 
 // A breakable stage object with hit points, on a network object of its own.
@@ -171,7 +208,7 @@ TEST_F(RemoteCallsAuthorityTest, SpawnAndLoadReportsCountOnlyForTheSendersOwnPla
         RunFrames(6);
         EXPECT_EQ(countOf(PlayerOf(0)), before[0]);
         EXPECT_EQ(countOf(PlayerOf(1)), before[1]);
-        if (&c == &cases.front()) EXPECT_TRUE(log.Contains(LogType::Warning, "Dropped NetworkCharacter.RPC_C2S_NotifySpawned from"));
+        if (&c == &cases.front()) EXPECT_TRUE(log.Contains(LogType::Warning, ".RPC_C2S_NotifySpawned from"));
         // The host reports for itself in place.
         c.send(*mob, PlayerOf(0));
         EXPECT_EQ(countOf(PlayerOf(0)), before[0] + 1);
@@ -193,7 +230,7 @@ TEST_F(RemoteCallsAuthorityTest, ControllerOnlyCallsAreRefusedForABotAndTakenFro
         LogCapture log;
         send(*bot);
         send(*At(1, bot));
-        EXPECT_EQ(log.Count(std::string("NetworkCharacter.") + name + " was not sent"), 2);
+        EXPECT_EQ(log.Count(std::string(".") + name + " was not sent"), 2);
     }
     RunFrames(6);
     EXPECT_FALSE(BehaviourAt(2, bot)->HasMimicTarget());

@@ -1,5 +1,7 @@
 #pragma once
+#include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/assets/TemplateRegistry.h"
@@ -13,6 +15,19 @@
 #include "tests/platform/realtime/RealtimeFixture.h"
 
 namespace Orvik::Testing {
+
+// A network character that keeps the names of the host-to-all calls whose bodies run on its peer,
+// so that a test sees which requests the host relayed.
+class RemoteCallsProbe : public Battle::NetworkCharacter {
+public:
+    RemoteCallsProbe() = default;
+    RemoteCallsProbe(const RemoteCallsProbe& other) : NetworkCharacter(other) {}
+    std::vector<std::string> relayed;
+    bool HoldRemoteCall(const Platform::Realtime::RpcBase& call, std::function<void()>& run) override {
+        if (call.Targets() == Platform::Realtime::RpcTargets::All) relayed.push_back(call.Name());
+        return NetworkCharacter::HoldRemoteCall(call, run);
+    }
+};
 
 // A host and two clients on the in-process transport, with character templates whose copies every
 // peer makes: a survivor and a killer, each with its body.
@@ -75,7 +90,7 @@ private:
             auto* behaviour = root->AddComponent<Battle::CharacterBehaviour>();
             behaviour->CharacterRole = role;
             root->AddComponent<Battle::CharacterInGameVoiceController>();
-            root->AddComponent<Battle::NetworkCharacter>()->characterBehaviour = behaviour;
+            root->AddComponent<RemoteCallsProbe>()->characterBehaviour = behaviour;
             Platform::Core::GameObject::Create("Body", root->transform())->AddComponent<Body>();
             return root;
         });
