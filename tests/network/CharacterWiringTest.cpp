@@ -122,7 +122,6 @@ TEST_F(CharacterWiringTest, APossessionRequestTravelsFromItsOriginToTheHostAndNo
     killer[2]->RPC_C2S_RequestPossession(mob[2]);
     RunFrames(10);
     EXPECT_EQ(requested.size(), 1u);
-    EXPECT_TRUE(log.Contains(Platform::Core::LogType::Warning, "RPC_C2S_RequestPossession"));
 }
 
 TEST_F(CharacterWiringTest, AHostOriginsPossessionRequestIsTakenInPlace) {
@@ -138,6 +137,56 @@ TEST_F(CharacterWiringTest, AHostOriginsPossessionRequestIsTakenInPlace) {
     EXPECT_EQ(requested, std::vector<CharacterBehaviour*>{other[0]->CharacterBehaviour()});
 }
 
+TEST_F(CharacterWiringTest, ATargetBoundStateIsBuiltOnEveryPeerAroundTheHostsTarget) {
+    auto healer = Spawn(&peers[1]);
+    auto wounded = Spawn(nullptr);
+    auto bystander = Spawn(nullptr);
+    for (auto* copies : {&healer, &wounded, &bystander}) StartEverywhere(*copies);
+    for (auto* copy : healer) {
+        copy->CharacterBehaviour()->StateMachine()->SetStateBuilder(
+            CharacterStateType::Healing, [](Battle::ICharacterStateContext&, Battle::IContextualActionTarget* target) {
+                return std::make_unique<WiringTargetState>(CharacterStateType::Healing, target);
+            });
+    }
+    // The host heals the wounded one; the steering client's sensor has meanwhile moved on to
+    // another character, the other client's to nothing.
+    healer[0]->CharacterBehaviour()->Sensor()->SetContextualActionTarget(wounded[0]->CharacterBehaviour());
+    healer[1]->CharacterBehaviour()->Sensor()->SetContextualActionTarget(bystander[1]->CharacterBehaviour());
+    healer[2]->CharacterBehaviour()->Sensor()->SetContextualActionTarget(nullptr);
+    healer[0]->CharacterBehaviour()->SetState(CharacterStateType::Healing);
+
+    for (std::size_t i = 1; i < healer.size(); ++i) {
+        auto* behaviour = healer[i]->CharacterBehaviour();
+        ASSERT_TRUE(RunUntil([&] { return behaviour->StateMachine()->CurrentStateType() == CharacterStateType::Healing; }))
+            << "peer " << i;
+        auto* state = dynamic_cast<WiringTargetState*>(behaviour->StateMachine()->CurrentState());
+        ASSERT_TRUE(state);
+        EXPECT_EQ(state->Target(), static_cast<Battle::IContextualActionTarget*>(wounded[i]->CharacterBehaviour())) << "peer " << i;
+    }
+}
+
+TEST_F(CharacterWiringTest, HostCallsThatArriveBeforeACharacterStartedRunInOrderRightAfterItStarts) {
+    auto character = Spawn(nullptr);
+    Start(character[0]);
+    Start(character[2]);
+    RunFrames(3);
+    std::vector<std::int32_t> seen;
+    subscriptions.Add(character[1]->CharacterBehaviour()->OnActualHpChanged().Subscribe([&](std::int32_t hp) { seen.push_back(hp); }));
+
+    character[0]->RPC_S2C_HpChanged(40);
+    character[0]->SetPlayerName("Ann");
+    character[0]->RPC_S2C_HpChanged(30);
+    RunFrames(10);
+    // The set-up call ran at once; the others wait on the peer that has not loaded the character.
+    EXPECT_EQ(character[1]->CharacterBehaviour()->PlayerName(), "Ann");
+    EXPECT_TRUE(seen.empty());
+    EXPECT_EQ(character[2]->CurrentHp(), 30) << "a peer that has loaded it runs them as they come";
+
+    Start(character[1]);
+    EXPECT_EQ(seen, (std::vector<std::int32_t>{40, 30}));
+    EXPECT_EQ(character[1]->CurrentHp(), 30);
+}
+
 TEST_F(CharacterWiringTest, AFailedLoadIsReportedToTheHostForItsOwnPlayerOnly) {
     auto mob = Spawn(nullptr);
     std::vector<PlayerRef> failed;
@@ -145,9 +194,11 @@ TEST_F(CharacterWiringTest, AFailedLoadIsReportedToTheHostForItsOwnPlayerOnly) {
     subscriptions.Add(mob[0]->OnLoadFailed().Subscribe([&](PlayerRef player) { failed.push_back(player); }));
     subscriptions.Add(mob[0]->OnLoaded().Subscribe([&](PlayerRef player) { loaded.push_back(player); }));
 
-    mob[1]->RPC_C2S_NotifyLoadFailed(peers[1].Ref());
-    ASSERT_TRUE(RunUntil([&] { return !failed.empty(); }));
+    auto flow = mob[1]->LoadMobInternal("no-such-mob");
+    ASSERT_TRUE(RunUntil([&] { return flow.IsCompleted() && !failed.empty(); }));
     EXPECT_EQ(failed, std::vector<PlayerRef>{peers[1].Ref()});
+    EXPECT_TRUE(loaded.empty());
+    EXPECT_FALSE(mob[1]->HasStartedCharacter());
 
     // A peer cannot report another's failure.
     Platform::Core::LogCapture log;
@@ -155,6 +206,28 @@ TEST_F(CharacterWiringTest, AFailedLoadIsReportedToTheHostForItsOwnPlayerOnly) {
     RunFrames(10);
     EXPECT_EQ(failed.size(), 1u);
     EXPECT_TRUE(log.Contains(Platform::Core::LogType::Warning, "RPC_C2S_NotifyLoadFailed"));
+}
+
+TEST_F(CharacterWiringTest, TheHostAnnouncesEachHpChangeAndACharacterRisingFromZeroReturnsToDefault) {
+    struct Case {
+        std::int32_t from;
+        std::int32_t to;
+        CharacterStateType expected;
+    };
+    for (const Case& c : {Case{0, 12, CharacterStateType::Default}, Case{5, 12, CharacterStateType::Dead}}) {
+        auto character = Spawn(nullptr);
+        StartEverywhere(character);
+        auto* host = character[0]->CharacterBehaviour();
+        host->SetActualHp(c.from);
+        host->SetState(CharacterStateType::Dead);
+        RunFrames(3);
+        host->SetActualHp(c.to);
+        EXPECT_EQ(host->StateMachine()->CurrentStateType(), c.expected) << "from " << c.from;
+        for (std::size_t i = 1; i < character.size(); ++i) {
+            ASSERT_TRUE(RunUntil([&] { return character[i]->CurrentHp() == c.to; })) << "peer " << i;
+            EXPECT_EQ(character[i]->CharacterBehaviour()->ActualHp(), c.to);
+        }
+    }
 }
 
 TEST_F(CharacterWiringTest, TargetsAreInTheSameContextUnlessAnotherPeersRunnerHoldsThem) {

@@ -45,8 +45,6 @@
 #include <vector>
 
 #include "platform/async/Task.h"
-#include "src/data/CharacterWithSkin.h"
-#include "src/network/NetworkSkill.h"
 
 namespace Orvik {
 class AssetLoader;
@@ -556,8 +554,6 @@ private:
     void ReplayHeldCalls();
     Battle::CharacterBehaviour& BehaviourToLoad() const;
     void FinishLoad(const std::string& flow, std::exception_ptr failure);
-    bool IsFromController(const Platform::Realtime::RpcInfo& info) const;
-    void RefuseCall(const std::string& call, const Platform::Realtime::RpcInfo& info, const std::string& why) const;
     void OnRequestPossessionCall(const Platform::Realtime::RpcInfo& info, NetworkCharacter* target);
     void OnSetContextualTargetCall(Platform::Realtime::NetworkObject* root, std::int32_t index);
     void OnNotifyLoadFailedCall(const Platform::Realtime::RpcInfo& info, Platform::Realtime::PlayerRef player);

@@ -7,6 +7,7 @@
 #include "platform/realtime/NetworkObject.h"
 #include "platform/realtime/NetworkRunner.h"
 #include "platform/realtime/RpcBase.h"
+#include "src/battle/character/CharacterInitializer.h"
 #include "src/battle/character/NetworkCharacter.h"
 #include "src/debugging/OrvikProfilerCounter.h"
 #include "src/masterdata/CharacterMasterData.h"
@@ -42,6 +43,91 @@ void NetworkCharacter::Spawned() {
     // The logger is created on first use and owned by this behaviour, so colouring it is ours to do.
     const_cast<OrvikLogger&>(Logger()).SetIdentifiedColor(local.PlayerId());
     Logger().Log("Host:" + std::string(IsOnHost() ? "True" : "False") + " PlayerId: " + std::to_string(local.PlayerId()));
+    // Host-to-all calls: a client would only have them refused.
+    if (IsOnHost()) {
+        if (AutoLoadCharacterMasterData) {
+            LoadCharacter(Orvik::CharacterWithSkin(CharacterId(AutoLoadCharacterMasterData->Id()), CharacterSkinId::Empty), {}, {}, {});
+        } else if (AutoLoadMobMasterData) {
+            LoadMob(AutoLoadMobMasterData->Id());
+        }
+    }
+    RPC_C2S_NotifySpawned(local);
+}
+
+// ---- load flows ------------------------------------------------------------------------------------
+
+Battle::CharacterBehaviour& NetworkCharacter::BehaviourToLoad() const {
+    auto* behaviour = CharacterBehaviour();
+    if (!behaviour) throw std::logic_error(NetworkTypeName() + ": no character behaviour to load");
+    return *behaviour;
+}
+
+void NetworkCharacter::FinishLoad(const std::string& flow, std::exception_ptr failure) {
+    if (!failure) {
+        try {
+            StartCharacter();
+            RPC_C2S_NotifyLoaded(LocalPlayerOf(*this));
+            return;
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }
+    // Reported, so that the host's spawner does not wait for this peer for ever.
+    Platform::Core::Debug::LogError(NetworkTypeName() + "." + flow + " failed: " + Platform::Core::Debug::MessageOf(failure), this);
+    if (IsNetworkSpawned()) RPC_C2S_NotifyLoadFailed(LocalPlayerOf(*this));
+}
+
+Platform::Async::Task<> NetworkCharacter::LoadCharacterInternal(Orvik::CharacterWithSkin characterWithSkin,
+                                                                std::vector<Network::NetworkSkill> learnedSkills,
+                                                                std::vector<Network::NetworkSkill> equippedSkills,
+                                                                std::vector<std::string> supportItemIds) {
+    Platform::Core::Ref<NetworkCharacter> self(this);
+    std::exception_ptr failure;
+    try {
+        co_await CharacterInitializer::InitializeKillerOrSurvivor(BehaviourToLoad(), characterWithSkin, learnedSkills,
+                                                                  equippedSkills, supportItemIds);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (auto* live = self.get()) live->FinishLoad("LoadCharacterInternal", failure);
+}
+
+Platform::Async::Task<> NetworkCharacter::LoadMobInternal(std::string id) {
+    Platform::Core::Ref<NetworkCharacter> self(this);
+    std::exception_ptr failure;
+    auto repository = std::make_unique<MasterData::MobMasterDataRepository>();
+    try {
+        auto masterData = co_await repository->Get(id);
+        if (!self.get()) co_return;
+        co_await CharacterInitializer::InitializeMob(BehaviourToLoad(), masterData);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    // On every path, before the flow goes on.
+    repository->Dispose();
+    if (auto* live = self.get()) live->FinishLoad("LoadMobInternal", failure);
+}
+
+Platform::Async::Task<> NetworkCharacter::LoadImmortalKillerInternal(Orvik::CharacterWithSkin characterWithSkin) {
+    Platform::Core::Ref<NetworkCharacter> self(this);
+    std::exception_ptr failure;
+    try {
+        co_await CharacterInitializer::InitializeImmortalKiller(BehaviourToLoad(), characterWithSkin);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (auto* live = self.get()) live->FinishLoad("LoadImmortalKillerInternal", failure);
+}
+
+Platform::Async::Task<> NetworkCharacter::LoadMimicInternal(Orvik::CharacterWithSkin characterWithSkin) {
+    Platform::Core::Ref<NetworkCharacter> self(this);
+    std::exception_ptr failure;
+    try {
+        co_await CharacterInitializer::InitializeMimic(BehaviourToLoad(), characterWithSkin);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (auto* live = self.get()) live->FinishLoad("LoadMimicInternal", failure);
 }
 
 // ---- starting ----------------------------------------------------------------------------------------
@@ -105,24 +191,8 @@ void NetworkCharacter::ReplayHeldCalls() {
 
 // ---- calls after the first 69 --------------------------------------------------------------------------
 
-// Only the peer that steers the character, or the host for its own characters, may ask.
-bool NetworkCharacter::IsFromController(const RpcInfo& info) const {
-    if (info.IsInvokeLocal) return true;
-    auto* object = Object();
-    return object && info.Source.IsValid() && object->InputAuthority() == info.Source;
-}
-
-void NetworkCharacter::RefuseCall(const std::string& call, const RpcInfo& info, const std::string& why) const {
-    Platform::Core::Debug::LogWarning("[Realtime] Dropped " + NetworkTypeName() + "." + call + " from " +
-                                          info.Source.ToString() + ": " + why,
-                                      this);
-}
-
 void NetworkCharacter::OnRequestPossessionCall(const RpcInfo& info, NetworkCharacter* target) {
-    if (!IsFromController(info)) {
-        RefuseCall("RPC_C2S_RequestPossession", info, "the sender does not control " + name());
-        return;
-    }
+    if (!AcceptsFromController(RPC_C2S_RequestPossession, info)) return;
     Logger().Log("RPC_C2S_RequestPossession " + (target ? target->name() : std::string("null")));
     auto* targetBehaviour = target ? target->CharacterBehaviour() : nullptr;
     if (targetBehaviour) onRequestPossession.OnNext(targetBehaviour);
@@ -139,11 +209,7 @@ void NetworkCharacter::OnSetContextualTargetCall(Platform::Realtime::NetworkObje
 }
 
 void NetworkCharacter::OnNotifyLoadFailedCall(const RpcInfo& info, PlayerRef player) {
-    PlayerRef sender = info.IsInvokeLocal ? LocalPlayerOf(*this) : info.Source;
-    if (player != sender) {
-        RefuseCall("RPC_C2S_NotifyLoadFailed", info, "it names " + player.ToString());
-        return;
-    }
+    if (!AcceptsOwnReport(RPC_C2S_NotifyLoadFailed, info, player)) return;
     Logger().Log("RPC_C2S_NotifyLoadFailed " + player.ToString());
     onLoadFailed.OnNext(player);
 }
