@@ -116,9 +116,10 @@ protected:
 
 CharacterWithSkin SpawnedPair(const char* character) { return CharacterWithSkin(CharacterId(character), CharacterSkinId()); }
 
-// Off until the shipped bodies, brains and voice players can be made in this fixture: today the
-// survivor's body template is found in the catalog but instantiating it answers nothing, and the
-// brains and voice players have no catalog entries.
+// Off until the shipped bodies, brains and voice players can be made in this fixture: a body
+// template needs assets this fixture's catalog lacks (the survivor's wants
+// "Assets/Orvik/Animation/Survivor.controller"), and brains and voice players have no catalog
+// entries at all.
 TEST_F(SpawnedCharactersTest, DISABLED_EveryKindLoadsOnEveryPeerAndThePlayersOnesGetTheirHp) {
     auto* clientPlayer = peers[0].PlayerOf(peers[2]);
     auto* hostPlayer = peers[0].PlayerOf(peers[0]);
