@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,6 +24,7 @@
 #include "src/battle/character/NetworkCharacter.h"
 #include "src/battle/skill/NetworkInventory.h"
 #include "src/masterdata/MobMasterData.h"
+#include "src/masterdata/MasterDataAssetSource.h"
 #include "src/masterdata/MobMasterDataRepository.h"
 #include "src/network/BodyTemplates.h"
 #include "src/network/NetworkCharacterSpawner.h"
@@ -168,6 +171,36 @@ TEST_F(SpawnedCharactersTest, DISABLED_EveryKindLoadsOnEveryPeerAndThePlayersOne
         }
     }
     EXPECT_TRUE(problems.empty()) << problems.front();
+}
+
+// A mob whose record is missing wherever it loads fails every peer's load; each peer says so, and
+// the spawner takes those answers instead of waiting for ever.
+TEST_F(SpawnedCharactersTest, AMobThatNoPeerCanLoadDoesNotStallTheSpawner) {
+    std::shared_ptr<const MasterData::MobMasterData> wanderer;
+    {
+        MasterData::MobMasterDataRepository repository;
+        wanderer = Await(repository.Get(SpawnedWanderer));
+    }
+    // From here on the mob index is empty.
+    TempDir masterData;
+    const auto repository = std::filesystem::path(masterData.path()) / "MasterData" / "Repository";
+    std::filesystem::create_directories(repository);
+    std::ofstream(repository / "MobMasterDataRepositoryIndex.asset")
+        << R"({"$type": "MobMasterDataRepositoryIndex", "map": {"keys": [], "values": []}})";
+    MasterData::MasterDataAssetSource::UseFilesUnder(masterData.path());
+
+    Await(spawner->SpawnMob(wanderer, {}, nullptr), 1200);
+    MasterData::MasterDataAssetSource::UseFilesUnder(ORVIK_SOURCE_DIR "/assets");
+    int failedPeers = 0;
+    for (const auto& problem : problems)
+        if (problem.find("failed to load on") != std::string::npos) ++failedPeers;
+    EXPECT_EQ(failedPeers, 3);
+    for (auto* copy : Copies(Last())) {
+        ASSERT_NE(copy, nullptr);
+        EXPECT_FALSE(copy->CharacterBehaviour()->IsInitialized());
+        EXPECT_EQ(copy->CharacterBehaviour()->PlayerName(), "Bot");
+        EXPECT_TRUE(copy->IsBot.Get());
+    }
 }
 
 }  // namespace
