@@ -288,6 +288,9 @@ TEST_F(NetworkCharacterTest, ChangeReactionsSkipThePeerThatWroteTheValue) {
 TEST_F(NetworkCharacterTest, TheBrainStopsWhileABotIsDownAndRunsAgainWhenItRecovers) {
     auto copies = Spawn(true, std::nullopt, true);
     auto* behaviour = copies.Behaviour(0);
+    // With no hit points Default would go on to Dying at once.
+    behaviour->SetMaxHp(10);
+    behaviour->SetActualHp(10);
     behaviour->SetState(Battle::CharacterStateType::Default);
     RunFrames(2);
     EXPECT_TRUE(copies.Host()->isBrainEnabled.Value());
