@@ -194,9 +194,16 @@ Task<AbstractNetworkCharacter*> SpawnCharacterFlow(Context context, CharacterWit
     Ref<AbstractNetworkInventory> inventory(co_await SpawnInventoryFlow(context, std::move(weaponItemIds)));
     auto* live = Live(character);
     if (!isBot) {
-        auto* player = assignedPlayer.get();
-        if (!player) throw InvalidOperationException("NetworkCharacterSpawner: the player left before its character was attached");
-        player->AttachMainCharacter(live->Object());
+        if (auto* player = assignedPlayer.get()) {
+            player->AttachMainCharacter(live->Object());
+        } else {
+            // The player left while the peers took their copies: nobody will steer it, so the
+            // character goes on as a bot rather than ending the battle's other spawns.
+            Platform::Core::Debug::LogWarning("NetworkCharacterSpawner: the player of " + live->gameObject()->name() +
+                                                  " left before it was attached; it goes on as a bot",
+                                              live);
+            live->SetBot(true);
+        }
     }
     live->SetInventory(inventory.get());
     live->LoadCharacter(characterWithSkin, learnedSkills, equippedSkills, supportItemIds);

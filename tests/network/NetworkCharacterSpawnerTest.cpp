@@ -454,6 +454,18 @@ TEST_F(NetworkCharacterSpawnerTest, ACancelledTransformationSpawnStaysUnregister
     }
 }
 
+// A player object that goes while the peers take their copies leaves no one to attach to: the
+// character goes on as a bot instead of failing the spawn.
+TEST_F(NetworkCharacterSpawnerTest, APlayerObjectGoneMidSpawnLeavesABot) {
+    auto* player = peers[0].PlayerOf(peers[2]);
+    auto spawning = spawner->SpawnCharacter(SpawnerKiller(), {}, {}, {}, {}, *spawnPoint, player);
+    peers[0].network->Runner()->Despawn(player->Object());
+    ASSERT_TRUE(RunUntil([&] { return spawning.IsCompleted(); }, 1200));
+    ASSERT_FALSE(spawning.IsFaulted()) << Platform::Core::Debug::MessageOf(spawning.Exception());
+    EXPECT_TRUE(LastSpawned()->IsBot.Get());
+    EXPECT_EQ(calls.back(), "default");
+}
+
 // A weapon id missing from the master data fails the spawn before anything is loaded.
 TEST_F(NetworkCharacterSpawnerTest, AnUnknownWeaponFailsTheSpawn) {
     auto spawning = spawner->SpawnCharacter(SpawnerKiller(), {}, {}, {"00000000-0000-0000-0000-00000000dead"}, {},

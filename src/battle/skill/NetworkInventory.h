@@ -25,7 +25,7 @@ public:
     NetworkInventory() = default;
     NetworkInventory(const NetworkInventory& other) : AbstractNetworkInventory(other) {}
 
-    InGameInventory inventory;
+    Battle::InGameInventory inventory;
 
     Battle::InGameInventory& InGameInventory() { return inventory; }
     // Host: the peers whose copy has spawned, each once; replayed to late subscribers.
