@@ -42,8 +42,7 @@ constexpr const char* BotName = "Bot";
 // One wait for every player's notice. The session and the object waited on own it, not the
 // waiting flow: when either goes first, the wait is dropped and the flow with it, instead of the
 // flow and its observer keeping each other alive.
-class PeerWait final : public Platform::Reactive::IDisposable,
-                       public std::enable_shared_from_this<PeerWait> {
+class PeerWait final : public Platform::Reactive::IDisposable {
 public:
     static Task<> Run(NetworkSession* session, Platform::Core::Component* waitedOn, PlayerNotices notices,
                       CancellationToken cancellationToken) {
