@@ -101,8 +101,10 @@ struct Session {
         auto original = Platform::Assets::TemplateRegistry::Find(kAddress)();
         auto* host = runners[0];
         std::vector<NetworkId> playerIds;
-        for (auto* runner : runners) {
-            auto* object = host->Spawn(original->GetComponent<NetworkObject>(), {}, {}, runner->LocalPlayer());
+        for (std::size_t i = 0; i < runners.size(); ++i) {
+            // Where the walk below starts, so the first reports are within reach.
+            Platform::Math::Vector3 start{std::cos(static_cast<float>(i)) * 5.0f, 0.0f, 0.0f};
+            auto* object = host->Spawn(original->GetComponent<NetworkObject>(), start, {}, runners[i]->LocalPlayer());
             playerIds.push_back(object->Id());
         }
         for (int i = 0; i < kMobs; ++i) {

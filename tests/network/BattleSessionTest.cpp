@@ -40,6 +40,8 @@ protected:
         behaviour->SetInitialized(initialized);
         auto* object = peers[0].network->Runner()->Spawn(original->GetComponent<Platform::Realtime::NetworkObject>(), {}, {});
         auto* character = object->GetComponent<NetworkCharacter>();
+        // As its load flow ends; one still loading has not joined the sessions.
+        if (initialized) character->StartCharacter();
         RunFrames(1);
         return character;
     }
@@ -124,6 +126,29 @@ TEST_F(BattleSessionTest, TheLocallyControlledCharacterListensAndSeesForEveryIni
     Platform::Reactive::CompositeDisposable subscriptions;
     subscriptions.Add(hub->OnLocalControlCharacterChanged().Subscribe([&](CharacterBehaviour* c) { replayed = c; }));
     EXPECT_EQ(replayed, killer->CharacterBehaviour());
+}
+
+// A character joins the hub when its load has started it, with the role the load gave it.
+TEST_F(BattleSessionTest, ACharacterJoinsOnlyOnceStartedAndWithItsLoadedRole) {
+    auto* loading = Spawn(InGameCharacterRole::Survivor, false);
+    std::vector<CharacterBehaviour*> joined;
+    std::vector<std::int32_t> left;
+    Platform::Reactive::CompositeDisposable subscriptions;
+    subscriptions.Add(hub->OnSurvivorJoin().Subscribe([&](CharacterBehaviour* c) { joined.push_back(c); }));
+    subscriptions.Add(hub->OnSurvivorLeave().Subscribe([&](std::int32_t id) { left.push_back(id); }));
+    RunFrames(2);
+    EXPECT_TRUE(joined.empty()) << "still loading";
+
+    // The load made it the killer: no survivor joins, and none leaves when it goes.
+    loading->CharacterBehaviour()->CharacterRole = InGameCharacterRole::Killer;
+    loading->CharacterBehaviour()->SetInitialized(true);
+    loading->StartCharacter();
+    RunFrames(1);
+    EXPECT_TRUE(joined.empty());
+    EXPECT_EQ(loading->InGameCharacterRole(), InGameCharacterRole::Killer);
+    peers[0].network->Runner()->Despawn(loading->Object());
+    RunFrames(2);
+    EXPECT_TRUE(left.empty());
 }
 
 }  // namespace

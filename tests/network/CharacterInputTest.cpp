@@ -59,7 +59,10 @@ TEST_F(CharacterInputTest, TheHostPublishesTheBotsPoseAndThenTheSteeringClientsR
     // character, and the host takes the pose as reported (within reach) and stands its copy there.
     peers[0].PlayerOf(peers[2])->AttachMainCharacter(hostCopy->Object());
     ASSERT_TRUE(RunUntil([&] { return otherCopy->HasInputAuthority(); }));
-    for (auto* copy : {hostCopy, clientCopy, otherCopy}) copy->CharacterBehaviour()->SetInitialized(true);
+    for (auto* copy : {hostCopy, clientCopy, otherCopy}) {
+        copy->CharacterBehaviour()->SetInitialized(true);
+        copy->StartCharacter();
+    }
     ASSERT_TRUE(RunUntil([&] { return otherCopy->CharacterBehaviour()->HasInput(); }));
     otherCopy->transform()->SetPositionAndRotation({2.2f, 0.0f, 1.1f}, Quaternion::Euler(0.0f, 180.0f, 0.0f));
     ASSERT_TRUE(RunUntil([&] { return CharacterInputNear(hostCopy->Position.Get(), {2.2f, 0.0f, 1.1f}); }));

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <functional>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -44,6 +47,32 @@ private:
     Battle::IContextualActionTarget* target_;
 };
 
+// A network character that notes every call about to run on its peer, held or not.
+class WiringProbeCharacter : public NetworkCharacter {
+public:
+    WiringProbeCharacter() = default;
+    WiringProbeCharacter(const WiringProbeCharacter& other) : NetworkCharacter(other) {}
+    std::vector<std::string> calls;
+    bool HoldRemoteCall(const Platform::Realtime::RpcBase& call, std::function<void()>& run) override {
+        calls.push_back(call.Name());
+        return NetworkCharacter::HoldRemoteCall(call, run);
+    }
+    int Count(const std::string& name) const { return static_cast<int>(std::count(calls.begin(), calls.end(), name)); }
+};
+
+struct WiringProbeTemplate {
+    static constexpr const char* Address = "Test/WiringProbe.prefab";
+    static std::shared_ptr<Platform::Core::GameObject> Template() {
+        auto root = Platform::Core::GameObject::CreateTemplate("WiringProbe");
+        root->AddComponent<Platform::Realtime::NetworkObject>()->SetTemplateAddress(Address);
+        root->AddComponent<CharacterBehaviour>();
+        root->AddComponent<Battle::CharacterInGameVoiceController>();
+        root->AddComponent<WiringProbeCharacter>();
+        Platform::Core::GameObject::Create("Body", root->transform())->AddComponent<TestBody>();
+        return root;
+    }
+};
+
 // One character's copies on the host and the two clients, in peer order.
 using WiringCopies = std::array<NetworkCharacter*, 3>;
 
@@ -53,19 +82,21 @@ class CharacterWiringTest : public NetworkFixture {
 protected:
     void SetUp() override {
         Platform::Assets::TemplateRegistry::Register(TestCharacter::Address, TestCharacter::Template);
+        Platform::Assets::TemplateRegistry::Register(WiringProbeTemplate::Address, WiringProbeTemplate::Template);
         NetworkFixture::SetUp();
         peers = StartRoom("room-character-wiring", 2);
     }
     void TearDown() override {
         subscriptions.Dispose();
         NetworkFixture::TearDown();
+        Platform::Assets::TemplateRegistry::Unregister(WiringProbeTemplate::Address);
         Platform::Assets::TemplateRegistry::Unregister(TestCharacter::Address);
     }
 
     // Spawns a character steered by `steering` (none: a character without a player) and waits for
     // its copy on every peer.
-    WiringCopies Spawn(const MatchPeer* steering) {
-        auto original = Platform::Assets::TemplateRegistry::Find(TestCharacter::Address)();
+    WiringCopies Spawn(const MatchPeer* steering, const char* address = TestCharacter::Address) {
+        auto original = Platform::Assets::TemplateRegistry::Find(address)();
         auto* object = peers[0].network->Runner()->Spawn(original->GetComponent<Platform::Realtime::NetworkObject>(), {}, {});
         WiringCopies copies{object->GetComponent<NetworkCharacter>(), nullptr, nullptr};
         if (steering) peers[0].PlayerOf(*steering)->AttachMainCharacter(object);
@@ -100,6 +131,66 @@ protected:
     std::vector<MatchPeer> peers;
     Platform::Reactive::CompositeDisposable subscriptions;
 };
+
+TEST_F(CharacterWiringTest, EveryPeerReportsTheSpawnForItsOwnPlayer) {
+    auto character = Spawn(nullptr);
+    std::vector<PlayerRef> spawned;
+    subscriptions.Add(character[0]->OnSpawned().Subscribe([&](PlayerRef player) { spawned.push_back(player); }));
+    ASSERT_TRUE(RunUntil([&] { return spawned.size() == 3; }));
+    std::sort(spawned.begin(), spawned.end());
+    EXPECT_EQ(spawned, (std::vector<PlayerRef>{peers[0].Ref(), peers[1].Ref(), peers[2].Ref()}));
+}
+
+// Starting sends the current values once: the steering peer its item and watch target, the host the
+// state, treasure and healing progress, and the animation state from where the host takes it.
+TEST_F(CharacterWiringTest, StartingSendsTheCurrentValuesOnceFromThePeerThatOwnsEach) {
+    auto character = Spawn(&peers[1], WiringProbeTemplate::Address);
+    StartEverywhere(character);
+    RunFrames(10);
+    auto* host = static_cast<WiringProbeCharacter*>(character[0]);
+    auto* bystander = static_cast<WiringProbeCharacter*>(character[2]);
+    struct Case {
+        const char* call;
+        int onHost;
+        int onBystander;
+    };
+    for (const Case& c : {Case{"RPC_C2S_NotifyItemChanged", 1, 0}, Case{"RPC_C2S_NotifyWatchTargetChanged", 1, 0},
+                          Case{"RPC_C2S_NotifyAnimationStateChanged", 2, 0}, Case{"RPC_S2C_SynchronizeCharacterState", 1, 1},
+                          Case{"RPC_S2C_SetTreasure", 1, 1}, Case{"RPC_S2C_SetHealingTargetProgress", 1, 1},
+                          Case{"RPC_S2C_SynchronizeAnimationState", 2, 2}}) {
+        EXPECT_EQ(host->Count(c.call), c.onHost) << c.call;
+        EXPECT_EQ(bystander->Count(c.call), c.onBystander) << c.call;
+    }
+}
+
+// The character's own actions leave only from its origin; requests anyone may raise leave from
+// every peer that raises them, unless only the steering peer may make the call.
+TEST_F(CharacterWiringTest, EachEventLeavesFromThePeersItsFilterNames) {
+    auto character = Spawn(&peers[1], WiringProbeTemplate::Address);
+    auto wounded = Spawn(nullptr);
+    StartEverywhere(character);
+    StartEverywhere(wounded);
+    struct Case {
+        const char* call;
+        std::function<void(CharacterBehaviour&, std::size_t peer)> raise;
+        int reachingHost;
+    };
+    const std::vector<Case> cases{
+        {"RPC_C2S_DropItem", [](CharacterBehaviour& b, std::size_t) { b.DropItem("6f1c2a3b-0000-4000-8000-000000000001"); }, 1},
+        {"RPC_C2S_CancelUnlocking", [](CharacterBehaviour& b, std::size_t) { b.CancelInGameTask(); }, 1},
+        {"RPC_C2S_NotifyStartHealing",
+         [&](CharacterBehaviour& b, std::size_t peer) { b.StartHealing(wounded[peer]->CharacterBehaviour()); }, 1},
+        {"RPC_C2S_RequestRevealTarget",
+         [&](CharacterBehaviour& b, std::size_t peer) { b.RevealTarget(wounded[peer]->CharacterBehaviour(), 2.0f); }, 3},
+        {"RPC_C2S_Call", [](CharacterBehaviour& b, std::size_t) { b.Call(); }, 1},
+    };
+    auto* host = static_cast<WiringProbeCharacter*>(character[0]);
+    for (const auto& c : cases) {
+        for (std::size_t peer = 0; peer < character.size(); ++peer) c.raise(*character[peer]->CharacterBehaviour(), peer);
+        RunFrames(10);
+        EXPECT_EQ(host->Count(c.call), c.reachingHost) << c.call;
+    }
+}
 
 TEST_F(CharacterWiringTest, APossessionRequestTravelsFromItsOriginToTheHostAndNoOtherPeerCanRaiseIt) {
     auto killer = Spawn(&peers[1]);
@@ -185,6 +276,27 @@ TEST_F(CharacterWiringTest, HostCallsThatArriveBeforeACharacterStartedRunInOrder
     Start(character[1]);
     EXPECT_EQ(seen, (std::vector<std::int32_t>{40, 30}));
     EXPECT_EQ(character[1]->CurrentHp(), 30);
+}
+
+TEST_F(CharacterWiringTest, OnlyTheNewestCallsWaitForACharacterThatTakesLongToLoad) {
+    auto character = Spawn(nullptr);
+    Start(character[0]);
+    RunFrames(3);
+    std::vector<std::int32_t> seen;
+    subscriptions.Add(character[1]->CharacterBehaviour()->OnActualHpChanged().Subscribe([&](std::int32_t hp) { seen.push_back(hp); }));
+    const int sent = static_cast<int>(NetworkCharacter::MaxHeldCalls) + 40;
+    Platform::Core::LogCapture log;
+    for (int hp = 1; hp <= sent; ++hp) character[0]->RPC_S2C_HpChanged(hp);
+    RunFrames(10);
+    EXPECT_EQ(log.Count("too many calls before loading"), 2) << "once on each peer that waits";
+
+    Start(character[1]);
+    ASSERT_EQ(seen.size(), NetworkCharacter::MaxHeldCalls);
+    EXPECT_EQ(seen.front(), 41);
+    EXPECT_EQ(seen.back(), sent);
+    // What waits for a character that goes before it loads goes with it.
+    peers[0].network->Runner()->Despawn(character[0]->Object());
+    RunFrames(5);
 }
 
 TEST_F(CharacterWiringTest, AFailedLoadIsReportedToTheHostForItsOwnPlayerOnly) {

@@ -51,7 +51,7 @@ protected:
     }
 
     // Spawned on the host and present on both clients; `steeredBy` (a peer index) gets input
-    // authority; `initialised` marks every copy loaded.
+    // authority; `initialised` marks every copy loaded and started.
     NetCharCopies Spawn(bool bot, std::optional<int> steeredBy, bool initialised) {
         NetCharCopies copies;
         auto original = Platform::Assets::TemplateRegistry::Find(TestCharacter::Address)();
@@ -72,8 +72,12 @@ protected:
         }
         // After the control assignment, which makes a steered character no bot.
         copies.Host()->IsBot = bot;
+        // As a load flow ends on every peer.
         if (initialised)
-            for (auto* copy : copies.on) copy->CharacterBehaviour()->SetInitialized(true);
+            for (auto* copy : copies.on) {
+                copy->CharacterBehaviour()->SetInitialized(true);
+                copy->StartCharacter();
+            }
         RunFrames(2);
         return copies;
     }
@@ -288,6 +292,9 @@ TEST_F(NetworkCharacterTest, ChangeReactionsSkipThePeerThatWroteTheValue) {
 TEST_F(NetworkCharacterTest, TheBrainStopsWhileABotIsDownAndRunsAgainWhenItRecovers) {
     auto copies = Spawn(true, std::nullopt, true);
     auto* behaviour = copies.Behaviour(0);
+    // Standing only with hit points.
+    behaviour->SetMaxHp(100);
+    behaviour->SetActualHp(100);
     behaviour->SetState(Battle::CharacterStateType::Default);
     RunFrames(2);
     EXPECT_TRUE(copies.Host()->isBrainEnabled.Value());

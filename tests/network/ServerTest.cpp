@@ -136,8 +136,10 @@ TEST_F(ServerTest, AttachingAnObjectGivesItsPlayerControlAndDetachingTakesItBack
         return clientCopy && clientCopy->HasStarted();
     }));
     // Local control starts only for a loaded character.
-    character->CharacterBehaviour()->SetInitialized(true);
-    clientCopy->CharacterBehaviour()->SetInitialized(true);
+    for (auto* copy : {character, clientCopy}) {
+        copy->CharacterBehaviour()->SetInitialized(true);
+        copy->StartCharacter();
+    }
 
     auto* player = peers[0].PlayerOf(peers[1]);
     std::vector<std::string> events;

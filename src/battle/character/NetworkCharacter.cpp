@@ -372,8 +372,6 @@ void NetworkCharacter::OnMovementChanged() {
 
 // ---- lifecycle ----------------------------------------------------------------------------------
 
-void NetworkCharacter::Start() { JoinSessions(); }
-
 void NetworkCharacter::JoinSessions() {
     if (joinedSessions) return;
     auto* character = CharacterBehaviour();

@@ -564,7 +564,6 @@ private:
     bool characterStarted_ = false;
 
 protected:
-    void Start() override;
     void OnDestroy() override;
 
 private:

@@ -146,6 +146,9 @@ void NetworkCharacter::StartCharacter() {
         if (!targetRunner) return true;
         return targetRunner->LocalPlayer() == runner->LocalPlayer();
     };
+    // The tick works the origin out only once the character is initialised, which it has just become:
+    // the first deliveries below are sent from the origin, so it has to be known now.
+    UpdateOrigin();
     // A second load of the same character keeps the one wiring and count: doubled, every event would
     // go out twice.
     if (!characterStarted_) Wire();

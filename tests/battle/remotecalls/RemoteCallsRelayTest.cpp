@@ -46,9 +46,10 @@ TEST_F(RemoteCallsRelayTest, ReplicatedCopiesSkipThePeerThatAlreadyHasTheChange)
         }));
     // The origin is the controlling client once the character runs there.
     At(1, survivor)->RPC_C2S_NotifyWeaponTriggered("knife", Vector3(1, 2, 3), Vector3(0, 0, 1), 2);
-    // The watch target is the controlling peer's own choice.
-    At(1, survivor)->RPC_C2S_NotifyWatchTargetChanged(At(1, killer));
+    // The watch target is the controlling peer's own choice: its own change travels too (the wiring
+    // forwards it), and the later call is the one the others keep.
     BehaviourAt(1, survivor)->SetWatchTarget(BehaviourAt(1, other));
+    At(1, survivor)->RPC_C2S_NotifyWatchTargetChanged(At(1, killer));
     ASSERT_TRUE(Settle([&] {
         return BehaviourAt(0, survivor)->WatchTarget() && BehaviourAt(2, survivor)->WatchTarget() &&
                triggers[2] == 1;
