@@ -16,6 +16,7 @@
 #include "src/battle/character/CharacterBehaviourSensor.h"
 #include "src/battle/character/CharacterBehaviourStateMachine.h"
 #include "src/battle/character/ICharacterState.h"
+#include "src/battle/skill/WeaponTriggerParameter.h"
 #include "src/network/NetworkPlayer.h"
 #include "src/network/OrvikNetwork.h"
 #include "tests/network/BattleCharacters.h"
@@ -178,6 +179,7 @@ TEST_F(CharacterWiringTest, EachEventLeavesFromThePeersItsFilterNames) {
     const std::vector<Case> cases{
         {"RPC_C2S_DropItem", [](CharacterBehaviour& b, std::size_t) { b.DropItem("6f1c2a3b-0000-4000-8000-000000000001"); }, 1},
         {"RPC_C2S_CancelUnlocking", [](CharacterBehaviour& b, std::size_t) { b.CancelInGameTask(); }, 1},
+        {"RPC_C2S_NotifyWeaponTriggered", [](CharacterBehaviour& b, std::size_t) { b.NotifyWeaponTrigger(Battle::WeaponTriggerParameter{}); }, 1},
         {"RPC_C2S_NotifyStartHealing",
          [&](CharacterBehaviour& b, std::size_t peer) { b.StartHealing(wounded[peer]->CharacterBehaviour()); }, 1},
         {"RPC_C2S_RequestRevealTarget",

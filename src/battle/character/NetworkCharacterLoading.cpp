@@ -7,16 +7,13 @@
 #include "platform/realtime/NetworkObject.h"
 #include "platform/realtime/NetworkRunner.h"
 #include "platform/realtime/RpcBase.h"
+#include "src/battle/character/CharacterBehaviourSensor.h"
 #include "src/battle/character/CharacterInitializer.h"
 #include "src/battle/character/NetworkCharacter.h"
 #include "src/debugging/OrvikProfilerCounter.h"
 #include "src/masterdata/CharacterMasterData.h"
 #include "src/masterdata/MobMasterData.h"
 #include "src/masterdata/MobMasterDataRepository.h"
-#include "src/battle/character/CharacterBehaviourSensor.h"
-#include "src/network/BattleSession.h"
-#include "src/network/NetworkSession.h"
-#include "src/network/OrvikNetwork.h"
 
 namespace Orvik::Battle {
 

@@ -521,7 +521,8 @@ void NetworkCharacter::S2C_InvokeSensing() {
 void NetworkCharacter::C2S_RequestRevealTarget(const RpcInfo& info, NetworkCharacter* target, float duration) {
     if (!AcceptsFromController(RPC_C2S_RequestRevealTarget, info)) return;
     Logger().Log("RPC_C2S_RequestRevealTarget " + CharacterName(target) + " " + std::to_string(duration));
-    RPC_S2C_RevealTarget(this, target, duration);
+    // A negative time would end the silhouette before it shows.
+    RPC_S2C_RevealTarget(this, target, duration < 0.0f ? 0.0f : duration);
 }
 
 void NetworkCharacter::S2C_RevealTarget(NetworkCharacter* revealer, NetworkCharacter* target, float duration) {
@@ -551,7 +552,6 @@ void NetworkCharacter::S2C_DetectedBySensing(Network::NetworkPlayer* invoker) {
 
 void NetworkCharacter::C2S_PlayVoice(const RpcInfo& info, Sound::VoiceId voiceId) {
     if (!AcceptsFromController(RPC_C2S_PlayVoice, info)) return;
-    Logger().Log("RPC_C2S_PlayVoice " + std::to_string(static_cast<std::int32_t>(voiceId)));
     RPC_S2C_PlayVoice(voiceId);
 }
 

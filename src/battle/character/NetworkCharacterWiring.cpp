@@ -48,7 +48,7 @@ Orvik::Guid ItemGuidOf(const std::string& text) {
 
 // Runs `action` at the next frame while the character is still there: the call goes out after,
 // not inside, the event that caused it.
-Platform::Async::Task<> NextFrame(Platform::Core::Ref<NetworkCharacter> self, std::function<void(NetworkCharacter&)> action) {
+Platform::Async::Task<> AtNextFrame(Platform::Core::Ref<NetworkCharacter> self, std::function<void(NetworkCharacter&)> action) {
     co_await Platform::Async::NextFrame();
     if (auto* live = self.get()) action(*live);
 }
@@ -145,7 +145,7 @@ void NetworkCharacter::Wire() {
     // 13
     keep(behaviour->OnStartHealing().Subscribe([self](Battle::CharacterBehaviour* target) {
         Platform::Core::Ref<Battle::CharacterBehaviour> healed(target);
-        NextFrame(self, [healed](NetworkCharacter& me) {
+        AtNextFrame(self, [healed](NetworkCharacter& me) {
             auto* network = NetworkCharacterOf(healed.get());
             if (me.IsOrigin() && network) me.RPC_C2S_NotifyStartHealing(network);
         }).Forget();
@@ -186,7 +186,7 @@ void NetworkCharacter::Wire() {
     // Sent only where the host takes it (in place, or from the steering peer): from anywhere else it
     // would only be dropped.
     keep(animationState.Subscribe([self](const std::string& name) {
-        NextFrame(self, [name](NetworkCharacter& me) {
+        AtNextFrame(self, [name](NetworkCharacter& me) {
             if (!me.IsOnHost() && !me.HasInputAuthority()) return;
             me.RPC_C2S_NotifyAnimationStateChanged(Platform::Realtime::NetworkString<64>(name));
         }).Forget();

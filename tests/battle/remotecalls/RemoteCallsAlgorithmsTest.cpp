@@ -5,6 +5,7 @@
 
 #include "src/battle/body/CharacterBodyMaterial.h"
 #include "src/battle/world/GameEnvironment.h"
+#include "src/network/NetworkPlayer.h"
 #include "tests/battle/remotecalls/RemoteCallsFixture.h"
 
 namespace Orvik::Testing {
@@ -12,6 +13,7 @@ namespace {
 
 using Battle::CharacterBehaviour;
 using Battle::NetworkCharacter;
+using Platform::Math::Vector3;
 
 // Client 1 plays survivor A: the stage knows only its copy there as the local character. Killer K
 // is the host player's, survivor S client 2's.
@@ -95,6 +97,39 @@ TEST_F(RemoteCallsAlgorithmsTest, APossessedMobMakesTheLocalSurvivorFeelTheKille
     EXPECT_GT(felt, 0);
     ASSERT_EQ(poems.size(), static_cast<std::size_t>(felt));
     for (const auto& text : poems) EXPECT_EQ(text, "It is mine now");
+}
+
+TEST_F(RemoteCallsAlgorithmsTest, ASensedSurvivorShowsTheSensingKillersSilhouetteAndFeelsIt) {
+    constexpr const char* playerAddress = "Test/RemoteCalls/Player.prefab";
+    Platform::Assets::TemplateRegistry::Register(playerAddress, [] {
+        auto root = Platform::Core::GameObject::CreateTemplate("Player");
+        root->AddComponent<Platform::Realtime::NetworkObject>()->SetTemplateAddress(playerAddress);
+        root->AddComponent<Network::NetworkPlayer>();
+        return root;
+    });
+    auto* playerObject = peers[0].runner->Spawn(
+        Platform::Assets::TemplateRegistry::Find(playerAddress)()->GetComponent<Platform::Realtime::NetworkObject>(),
+        Vector3(), Platform::Math::Quaternion::identity());
+    auto* player = playerObject->GetComponent<Network::NetworkPlayer>();
+    player->MainCharacterObject = k->Object();
+    auto* body = dynamic_cast<Battle::KillerCharacterBody*>(BehaviourAt(1, k)->Body());
+    ASSERT_NE(body, nullptr);
+    body->SensingSkill().sensingTime = 30.0f;
+    ASSERT_TRUE(RunUntil([&] {
+        auto* copy = peers[1].runner->FindObject(playerObject->Id());
+        return copy && copy->GetComponent<Network::NetworkPlayer>()->MainCharacterObject.Get() == At(1, k)->Object();
+    }));
+    auto* material = MaterialAt1(a);
+    RunFrames(1);
+    int felt = 0, detected = 0;
+    auto action = local->OnFeelKillerAction().Subscribe([&](Platform::Reactive::Unit) { ++felt; });
+    auto scored = a->OnDetectedBySensing().Subscribe([&](Platform::Reactive::Unit) { ++detected; });
+
+    a->DetectedBySensing(player);
+    EXPECT_EQ(detected, 1);
+    ASSERT_TRUE(RunUntil([&] { return material->IsEnabledSilhouette(BehaviourAt(1, k)); }));
+    EXPECT_GT(felt, 0);
+    Platform::Assets::TemplateRegistry::Unregister(playerAddress);
 }
 
 }  // namespace

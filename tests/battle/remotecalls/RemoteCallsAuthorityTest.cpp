@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/Debug.h"
+#include "src/battle/character/CharacterBehaviourStateMachine.h"
 #include "tests/battle/remotecalls/RemoteCallsFixture.h"
 
 namespace Orvik::Testing {
@@ -61,6 +62,17 @@ std::vector<AuthorityCase> AuthorityCases() {
          [](auto& c) { return AuthorityRelays(c, "RPC_S2C_StartHealing"); }},
         {"RPC_C2S_DropItem", [](auto& c) { c.DropItem("6f1c2f0e-3a5b-4c1d-9e8f-0a1b2c3d4e5f"); },
          [](auto& c) { return AuthorityEvents(c.OnDropItem()); }},
+        // Counted by the host's attempts to build the state it asks for.
+        {"RPC_C2S_CancelUnlocking", [](auto& c) { c.RPC_C2S_CancelUnlocking(); },
+         [](auto& c) {
+             auto count = std::make_shared<int>(0);
+             c.CharacterBehaviour()->StateMachine()->SetStateBuilder(
+                 Battle::CharacterStateType::Default, [count](Battle::ICharacterStateContext&, Battle::IContextualActionTarget*) {
+                     ++*count;
+                     return std::unique_ptr<Battle::ICharacterState>();
+                 });
+             return std::function<int()>([count] { return *count; });
+         }},
         {"RPC_C2S_NotifyItemChanged", [](auto& c) { c.RPC_C2S_NotifyItemChanged(Guid{}); },
          [](auto& c) { return AuthorityRelays(c, "RPC_S2C_ChangeItem"); }},
         {"RPC_C2S_NotifyWatchTargetChanged", [](auto& c) { c.RPC_C2S_NotifyWatchTargetChanged(&c); },

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,31 +35,50 @@ TEST_F(RemoteCallsRelayTest, HitPointsReachEveryPeerButOnlyClientsTakeThemAsActu
     for (int peer : {1, 2}) EXPECT_EQ(BehaviourAt(peer, survivor)->ActualHp(), hostHp + 37);
 }
 
-TEST_F(RemoteCallsRelayTest, ReplicatedCopiesSkipThePeerThatAlreadyHasTheChange) {
+TEST_F(RemoteCallsRelayTest, TheWatchTargetIsLeftAloneOnThePeerThatChoosesIt) {
     auto* survivor = Spawn(SurvivorAddress, PlayerOf(1));
     auto* killer = Spawn(KillerAddress, PlayerOf(0));
-    auto* other = Spawn(KillerAddress);
-    std::vector<int> triggers(3, 0);
-    std::vector<Platform::Reactive::DisposablePtr> subscriptions;
-    for (int peer = 0; peer < 3; ++peer)
-        subscriptions.push_back(BehaviourAt(peer, survivor)->OnReplicateWeaponTrigger().Subscribe([&, peer](Unit) {
-            ++triggers[peer];
-        }));
-    // The origin is the controlling client once the character runs there.
-    At(1, survivor)->RPC_C2S_NotifyWeaponTriggered("knife", Vector3(1, 2, 3), Vector3(0, 0, 1), 2);
-    // The watch target is the controlling peer's own choice: its own change travels too (the wiring
-    // forwards it), and the later call is the one the others keep.
-    BehaviourAt(1, survivor)->SetWatchTarget(BehaviourAt(1, other));
-    At(1, survivor)->RPC_C2S_NotifyWatchTargetChanged(At(1, killer));
-    ASSERT_TRUE(Settle([&] {
-        return BehaviourAt(0, survivor)->WatchTarget() && BehaviourAt(2, survivor)->WatchTarget() &&
-               triggers[2] == 1;
-    }));
+    survivor->RPC_S2C_ChangeWatchTarget(killer);
+    ASSERT_TRUE(Settle([&] { return BehaviourAt(2, survivor)->WatchTarget(); }));
     EXPECT_EQ(BehaviourAt(0, survivor)->WatchTarget(), killer->CharacterBehaviour());
     EXPECT_EQ(BehaviourAt(2, survivor)->WatchTarget(), BehaviourAt(2, killer));
-    EXPECT_EQ(BehaviourAt(1, survivor)->WatchTarget(), BehaviourAt(1, other));
-    EXPECT_EQ(triggers[0], 1);
-    if (At(1, survivor)->IsOrigin()) EXPECT_EQ(triggers[1], 0);
+    EXPECT_EQ(BehaviourAt(1, survivor)->WatchTarget(), nullptr);
+}
+
+TEST_F(RemoteCallsRelayTest, AWeaponTriggerAndAnItemChangeSkipTheOrigin) {
+    struct OriginCase {
+        const char* name;
+        std::optional<Platform::Realtime::PlayerRef> authority;
+        int origin;
+    };
+    const std::vector<OriginCase> cases{{"a bot on the host", std::nullopt, 0}, {"client 1's survivor", PlayerOf(1), 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* character = Spawn(SurvivorAddress, c.authority);
+        if (!c.authority) character->SetBot(true);
+        std::vector<int> triggers(3, 0), items(3, 0);
+        std::vector<Platform::Reactive::DisposablePtr> subscriptions;
+        for (int peer = 0; peer < 3; ++peer) {
+            auto* behaviour = BehaviourAt(peer, character);
+            // The whole tick runs for a loaded character only, and it decides the origin.
+            behaviour->SetInitialized(true);
+            subscriptions.push_back(behaviour->OnReplicateWeaponTrigger().Subscribe([&, peer](Unit) { ++triggers[peer]; }));
+            subscriptions.push_back(behaviour->OnChangeCurrentItem().Subscribe([&, peer](Unit) { ++items[peer]; }));
+        }
+        ASSERT_TRUE(Settle([&] { return At(c.origin, character)->IsOrigin(); }));
+        character->RPC_S2C_WeaponTriggered("knife", Vector3(1, 2, 3), Vector3(0, 0, 1), 2);
+        character->RPC_S2C_ChangeItem(Guid{});
+        ASSERT_TRUE(Settle([&] {
+            int runs = 0;
+            for (int peer = 0; peer < 3; ++peer) runs += triggers[peer] + items[peer];
+            return runs == 4;
+        }));
+        for (int peer = 0; peer < 3; ++peer) {
+            SCOPED_TRACE(peer);
+            EXPECT_EQ(triggers[peer], peer == c.origin ? 0 : 1);
+            EXPECT_EQ(items[peer], peer == c.origin ? 0 : 1);
+        }
+    }
 }
 
 TEST_F(RemoteCallsRelayTest, HostOnlyFlagsAndProgressReachTheClientsAndLeaveTheHostsOwn) {
