@@ -48,7 +48,8 @@ Platform::Async::Task<> CharacterDyingState::LieDown(Platform::Async::Cancellati
     Context.SetMovement(CharacterMovement::Dying);
     Context.BodyDying();
     auto* context = &Context;
-    co_await Platform::Async::WaitUntil([context] { return context->BodyIsCurrentActionEnd(); }, token);
+    auto actionEnd = Platform::Async::WaitUntil([context] { return context->BodyIsCurrentActionEnd(); }, token);
+    co_await actionEnd;
     actionEnabled = true;
 }
 
