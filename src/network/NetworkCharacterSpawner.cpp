@@ -130,7 +130,8 @@ Task<> WaitLoaded(const Context& context, AbstractNetworkCharacter* character, C
                                               " failed to load on " + player.ToString() + "; counted as answered",
                                           live);
     });
-    co_await PeerWait::Run(context.Session(), character, character->OnLoaded().Merge(failures), std::move(cancellationToken));
+    auto loaded = PeerWait::Run(context.Session(), character, character->OnLoaded().Merge(failures), std::move(cancellationToken));
+    co_await loaded;
 }
 
 Task<AbstractNetworkCharacter*> SpawnNetworkCharacterFlow(Context context, Vector3 position, Quaternion rotation,
@@ -145,7 +146,8 @@ Task<AbstractNetworkCharacter*> SpawnNetworkCharacterFlow(Context context, Vecto
     character->SetSituationEventSender(context.situation);
     character->SetPlayerName(name);
     character->SetBot(startAsBot);
-    co_await PeerWait::Run(context.Session(), character, character->OnSpawned(), {});
+    auto spawned = PeerWait::Run(context.Session(), character, character->OnSpawned(), CancellationToken());
+    co_await spawned;
     co_return character;
 }
 
@@ -162,7 +164,8 @@ Task<AbstractNetworkInventory*> SpawnInventoryFlow(Context context, std::vector<
         std::vector<Task<std::shared_ptr<const MasterData::AbstractPortableItemMasterData>>> lookups;
         lookups.reserve(itemIds.size());
         for (const auto& id : itemIds) lookups.push_back(repository.Get(id));
-        records = co_await Platform::Async::WhenAll(lookups);
+        auto all = Platform::Async::WhenAll(lookups);
+        records = co_await all;
     }
     inventory = watched.get();
     if (!inventory) throw InvalidOperationException("NetworkCharacterSpawner: the inventory went while its items loaded");
@@ -171,7 +174,8 @@ Task<AbstractNetworkInventory*> SpawnInventoryFlow(Context context, std::vector<
         if (!weapon) continue;
         inventory->AddNewItem(weapon->WeaponParameter(), weapon->WeaponUseCount(), weapon->WeaponUseCount());
     }
-    co_await PeerWait::Run(context.Session(), inventory, inventory->OnSpawned(), {});
+    auto spawned = PeerWait::Run(context.Session(), inventory, inventory->OnSpawned(), CancellationToken());
+    co_await spawned;
     co_return inventory;
 }
 
@@ -206,7 +210,8 @@ Task<AbstractNetworkCharacter*> SpawnCharacterFlow(Context context, CharacterWit
     }
     live->SetInventory(inventory.get());
     live->LoadCharacter(characterWithSkin, learnedSkills, equippedSkills, supportItemIds);
-    co_await WaitLoaded(context, live, {});
+    auto loaded = WaitLoaded(context, live, CancellationToken());
+    co_await loaded;
     live = Live(character);
     live->SynchronizeParameter();
     context.Server().AddCharacter(live);
@@ -220,7 +225,8 @@ Task<> SpawnMobFlow(Context context, std::shared_ptr<const MasterData::MobMaster
     Ref<AbstractNetworkCharacter> character(
         co_await SpawnNetworkCharacterFlow(context, position, Quaternion::identity(), nullptr, true));
     Live(character)->LoadMob(masterData->Id());
-    co_await WaitLoaded(context, Live(character), {});
+    auto loaded = WaitLoaded(context, Live(character), CancellationToken());
+    co_await loaded;
     auto* live = Live(character);
     context.Server().AddCharacter(live);
     if (callback) callback(live->CharacterBehaviour());
@@ -231,7 +237,8 @@ Task<> SpawnImmortalKillerFlow(Context context, CharacterWithSkin characterWithS
                                NetworkCharacterSpawner::CharacterCallback callback, CancellationToken cancellationToken) {
     Ref<AbstractNetworkCharacter> character(co_await SpawnNetworkCharacterFlow(context, position, rotation, nullptr, false));
     Live(character)->LoadImmoralKiller(characterWithSkin);
-    co_await WaitLoaded(context, Live(character), cancellationToken);
+    auto loaded = WaitLoaded(context, Live(character), cancellationToken);
+    co_await loaded;
     auto* live = Live(character);
     context.Server().AddCharacter(live);
     if (callback) callback(live->CharacterBehaviour());
@@ -246,7 +253,8 @@ Task<> SpawnMimicSurvivorFlow(Context context, CharacterWithSkin characterWithSk
     // The load goes out before the inventory here, unlike a player's character.
     live->LoadMimic(characterWithSkin);
     live->SetInventory(inventory.get());
-    co_await WaitLoaded(context, live, cancellationToken);
+    auto loaded = WaitLoaded(context, live, cancellationToken);
+    co_await loaded;
     live = Live(character);
     context.Server().AddCharacter(live);
     if (callback) callback(live->CharacterBehaviour());

@@ -131,6 +131,7 @@ TEST_F(SpawnedCharactersTest, DISABLED_EveryKindLoadsOnEveryPeerAndThePlayersOne
         MasterData::MobMasterDataRepository repository;
         wanderer = Await(repository.Get(SpawnedWanderer));
     }
+    const std::vector<std::string> weapons{SpawnedTalismanGun};
     struct Case {
         const char* kind;
         std::function<Platform::Async::Task<>()> spawn;
@@ -141,12 +142,14 @@ TEST_F(SpawnedCharactersTest, DISABLED_EveryKindLoadsOnEveryPeerAndThePlayersOne
     const std::vector<Case> cases = {
         {"client player's survivor",
          [&]() -> Platform::Async::Task<> {
-             co_await spawner->SpawnCharacter(SpawnedPair(SpawnedAoi), {}, {}, {SpawnedTalismanGun}, {}, *spawnPoint, clientPlayer);
+             auto spawning = spawner->SpawnCharacter(SpawnedPair(SpawnedAoi), {}, {}, weapons, {}, *spawnPoint, clientPlayer);
+             co_await spawning;
          },
          clientPlayer->DisplayName.Get().ToString(), true, CharacterStateType::Default},
         {"host player's killer",
          [&]() -> Platform::Async::Task<> {
-             co_await spawner->SpawnCharacter(SpawnedPair(SpawnedOnibi), {}, {}, {}, {}, *spawnPoint, hostPlayer);
+             auto spawning = spawner->SpawnCharacter(SpawnedPair(SpawnedOnibi), {}, {}, {}, {}, *spawnPoint, hostPlayer);
+             co_await spawning;
          },
          hostPlayer->DisplayName.Get().ToString(), true, CharacterStateType::Default},
         {"mob", [&] { return spawner->SpawnMob(wanderer, {2, 0, 2}, nullptr); }, "Bot", false, CharacterStateType::Default},

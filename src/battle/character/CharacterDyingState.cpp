@@ -48,8 +48,8 @@ Platform::Async::Task<> CharacterDyingState::LieDown(Platform::Async::Cancellati
     Context.SetMovement(CharacterMovement::Dying);
     Context.BodyDying();
     auto* context = &Context;
-    auto fallen = Platform::Async::WaitUntil([context] { return context->BodyIsCurrentActionEnd(); }, token);
-    co_await fallen;
+    auto actionEnd = Platform::Async::WaitUntil([context] { return context->BodyIsCurrentActionEnd(); }, token);
+    co_await actionEnd;
     actionEnabled = true;
 }
 
