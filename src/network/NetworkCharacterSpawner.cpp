@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/async/CancellationToken.h"
+#include "platform/async/PlayerLoopAwaits.h"
 #include "platform/async/TaskCompletionSource.h"
 #include "platform/async/WhenAll.h"
 #include "platform/core/Debug.h"
@@ -185,6 +186,19 @@ AbstractNetworkCharacter* Live(const Ref<AbstractNetworkCharacter>& character) {
     return live;
 }
 
+// An attachment travels with the tick's replicated state, while calls go out at once: a load sent in
+// the same tick would reach the clients before it. Waiting for the next tick to have run puts the
+// attachment ahead of everything sent after it on the ordered channel.
+Task<> WaitAttachmentSent(const Context& context) {
+    Ref<Platform::Realtime::NetworkRunner> runner(&context.Runner());
+    const auto attachedAt = runner->Tick();
+    auto sent = Platform::Async::WaitUntil([runner, attachedAt] {
+        auto* live = runner.get();
+        return !live || live->IsShutdown() || live->Tick() > attachedAt;
+    });
+    co_await sent;
+}
+
 Task<AbstractNetworkCharacter*> SpawnCharacterFlow(Context context, CharacterWithSkin characterWithSkin,
                                                    std::vector<NetworkSkill> learnedSkills,
                                                    std::vector<NetworkSkill> equippedSkills,
@@ -199,6 +213,9 @@ Task<AbstractNetworkCharacter*> SpawnCharacterFlow(Context context, CharacterWit
     if (!isBot) {
         if (auto* player = assignedPlayer.get()) {
             player->AttachMainCharacter(live->Object());
+            auto sent = WaitAttachmentSent(context);
+            co_await sent;
+            live = Live(character);
         } else {
             // The player left while the peers took their copies: nobody will steer it, so the
             // character goes on as a bot rather than ending the battle's other spawns.

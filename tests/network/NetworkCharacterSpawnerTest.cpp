@@ -73,6 +73,8 @@ public:
 
     Platform::Realtime::Networked<bool> IsBot{this, "IsBot", false};
     Strings heard;
+    // This peer's player that held the character when the load arrived, if any.
+    Network::NetworkPlayer* attachedAtLoad = nullptr;
     Platform::Core::Ref<AbstractNetworkInventory> inventory;
     bool held = false;
 
@@ -161,6 +163,9 @@ private:
     }
     void OnLoad(std::string what) {
         heard.push_back(std::move(what));
+        attachedAtLoad = nullptr;
+        for (auto* player : Runner()->GetBehaviours<Network::NetworkPlayer>())
+            if (player->AttachedObject.Get() == Object()) attachedAtLoad = player;
         const auto local = Runner()->LocalPlayer();
         if (failing.contains(local)) {
             RPC_C2S_NotifyLoadFailed(local);
@@ -302,6 +307,8 @@ TEST_F(NetworkCharacterSpawnerTest, EachKindAnnouncesLoadsAndRegistersInItsOwnOr
         bool isBot;
         Strings hostCalls;
         Strings heardOnClient;
+        // The player the character is attached to before any peer loads it.
+        Network::NetworkPlayer* owner = nullptr;
     };
     const std::vector<Case> cases = {
         {"client player's survivor",
@@ -312,7 +319,8 @@ TEST_F(NetworkCharacterSpawnerTest, EachKindAnnouncesLoadsAndRegistersInItsOwnOr
          // The second "bot false" is the server's, as it hands the player control on attachment.
          {"situation", "name " + clientName, "bot false", "bot false", "attached", "inventory", loadPlayer, "hp", "registered",
           "default"},
-         {"name " + clientName, "inventory", loadPlayer, "hp 100"}},
+         {"name " + clientName, "inventory", loadPlayer, "hp 100"},
+         clientPlayer},
         {"host player's killer",
          [&]() -> Platform::Async::Task<> {
              co_await spawner->SpawnCharacter(killer, learned, equipped, weapons, support, *spawnPoint, hostPlayer);
@@ -320,7 +328,8 @@ TEST_F(NetworkCharacterSpawnerTest, EachKindAnnouncesLoadsAndRegistersInItsOwnOr
          {4, 0, -2}, Quaternion::Euler(0, 90, 0), false,
          {"situation", "name " + hostName, "bot false", "bot false", "attached", "inventory", loadPlayer, "hp", "registered",
           "default"},
-         {"name " + hostName, "inventory", loadPlayer, "hp 100"}},
+         {"name " + hostName, "inventory", loadPlayer, "hp 100"},
+         hostPlayer},
         {"bot",
          [&]() -> Platform::Async::Task<> {
              co_await spawner->SpawnCharacter(killer, learned, equipped, weapons, support, *spawnPoint, nullptr);
@@ -353,6 +362,13 @@ TEST_F(NetworkCharacterSpawnerTest, EachKindAnnouncesLoadsAndRegistersInItsOwnOr
         EXPECT_TRUE(RunUntil([&] { return copy->heard.size() >= c.heardOnClient.size(); }));
         EXPECT_EQ(copy->heard, c.heardOnClient);
         EXPECT_EQ(copy->IsBot.Get(), c.isBot);
+        // Every peer's load already sees the attachment, the clients' too.
+        for (const auto& peer : peers) {
+            auto* loaded = CharacterOn(peer, character);
+            ASSERT_NE(loaded, nullptr);
+            auto* owner = c.owner ? CopyOn<Network::NetworkPlayer>(peer, c.owner->Object()) : nullptr;
+            EXPECT_EQ(loaded->attachedAtLoad, owner) << peer.name;
+        }
         for (const auto* placed : {character->transform(), copy->transform()}) {
             EXPECT_LT((placed->position() - c.position).magnitude(), 0.01f);
             EXPECT_GT(std::abs(Quaternion::Dot(placed->rotation(), c.rotation)), 0.999f);
