@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -124,6 +125,8 @@ TEST_F(RemoteCallsTriggerTest, AMeleeSwingOnItsClientReplaysOnTheOthersAfterLoad
         copies[peer] = BehaviourAt(peer, killer);
         ASSERT_NE(copies[peer], nullptr);
         copies[peer]->Composition()->SetBody(copies[peer]->GetComponentInChildren<Battle::KillerCharacterBody>());
+        // As an initialised character's: commands run only once the queue has started.
+        copies[peer]->StartCommandQueue().Forget();
         Hold(copies[peer], held[peer]);
         ASSERT_EQ(HeldMasterId(copies[peer]), held[peer]);
         subscriptions.push_back(copies[peer]->Composition()->OnTrigger().Subscribe(
@@ -138,7 +141,9 @@ TEST_F(RemoteCallsTriggerTest, AMeleeSwingOnItsClientReplaysOnTheOthersAfterLoad
     RunFrames(6);
 
     ASSERT_EQ(triggers[1].size(), 1u) << "the origin swings once and does not replay its own swing";
-    const auto& swing = triggers[1].front();
+    const auto& relayed = static_cast<RemoteCallsProbe*>(At(2, killer))->relayed;
+    EXPECT_NE(std::find(relayed.begin(), relayed.end(), "RPC_S2C_WeaponTriggered"), relayed.end()) << "relayed by the host";
+    const auto swing = triggers[1].front();
     EXPECT_FALSE(swing.OverrideMotion);
     for (int peer : {0, 2}) {
         SCOPED_TRACE(peer);
