@@ -186,9 +186,9 @@ AbstractNetworkCharacter* Live(const Ref<AbstractNetworkCharacter>& character) {
     return live;
 }
 
-// An attachment travels with the tick's replicated state, while calls go out at once: a load sent in
-// the same tick would reach the clients before it. Waiting for the next tick to have run puts the
-// attachment ahead of everything sent after it on the ordered channel.
+// An attachment (like any replicated property) travels with the tick's state, while calls go out at
+// once: a load sent in the same tick would reach the clients before it. Waiting for the next tick to
+// have run puts the attachment ahead of everything sent after it on the ordered channel.
 Task<> WaitAttachmentSent(const Context& context) {
     Ref<Platform::Realtime::NetworkRunner> runner(&context.Runner());
     const auto attachedAt = runner->Tick();
@@ -213,9 +213,6 @@ Task<AbstractNetworkCharacter*> SpawnCharacterFlow(Context context, CharacterWit
     if (!isBot) {
         if (auto* player = assignedPlayer.get()) {
             player->AttachMainCharacter(live->Object());
-            auto sent = WaitAttachmentSent(context);
-            co_await sent;
-            live = Live(character);
         } else {
             // The player left while the peers took their copies: nobody will steer it, so the
             // character goes on as a bot rather than ending the battle's other spawns.
@@ -224,6 +221,10 @@ Task<AbstractNetworkCharacter*> SpawnCharacterFlow(Context context, CharacterWit
                                               live);
             live->SetBot(true);
         }
+        // The attachment, or the bot flag that stands in for it, reaches the clients first.
+        auto sent = WaitAttachmentSent(context);
+        co_await sent;
+        live = Live(character);
     }
     live->SetInventory(inventory.get());
     live->LoadCharacter(characterWithSkin, learnedSkills, equippedSkills, supportItemIds);

@@ -75,6 +75,7 @@ public:
     Strings heard;
     // This peer's player that held the character when the load arrived, if any.
     Network::NetworkPlayer* attachedAtLoad = nullptr;
+    bool botAtLoad = false;
     Platform::Core::Ref<AbstractNetworkInventory> inventory;
     bool held = false;
 
@@ -164,6 +165,7 @@ private:
     void OnLoad(std::string what) {
         heard.push_back(std::move(what));
         attachedAtLoad = nullptr;
+        botAtLoad = IsBot.Get();
         for (auto* player : Runner()->GetBehaviours<Network::NetworkPlayer>())
             if (player->AttachedObject.Get() == Object()) attachedAtLoad = player;
         const auto local = Runner()->LocalPlayer();
@@ -368,6 +370,7 @@ TEST_F(NetworkCharacterSpawnerTest, EachKindAnnouncesLoadsAndRegistersInItsOwnOr
             ASSERT_NE(loaded, nullptr);
             auto* owner = c.owner ? CopyOn<Network::NetworkPlayer>(peer, c.owner->Object()) : nullptr;
             EXPECT_EQ(loaded->attachedAtLoad, owner) << peer.name;
+            EXPECT_EQ(loaded->botAtLoad, c.isBot) << peer.name;
         }
         for (const auto* placed : {character->transform(), copy->transform()}) {
             EXPECT_LT((placed->position() - c.position).magnitude(), 0.01f);
@@ -481,6 +484,8 @@ TEST_F(NetworkCharacterSpawnerTest, APlayerObjectGoneMidSpawnLeavesABot) {
     ASSERT_FALSE(spawning.IsFaulted()) << Platform::Core::Debug::MessageOf(spawning.Exception());
     EXPECT_TRUE(LastSpawned()->IsBot.Get());
     EXPECT_EQ(calls.back(), "default");
+    // The clients' loads already see it as a bot.
+    for (const auto& peer : peers) EXPECT_TRUE(CharacterOn(peer, LastSpawned())->botAtLoad) << peer.name;
 }
 
 // A weapon id missing from the master data fails the spawn before anything is loaded.
