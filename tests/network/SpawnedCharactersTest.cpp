@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
@@ -80,6 +82,10 @@ protected:
         Platform::Assets::TemplateRegistry::Register(SpawnedInventoryAddress, SpawnedInventoryTemplate);
         NetworkFixture::SetUp();
         for (const auto& body : Network::BodyTemplates::Entries()) AddCatalogAsset(body.address, "GameObject");
+        // The bodies load their animator controllers as shipped.
+        std::ifstream shipped(ORVIK_SOURCE_DIR "/assets/AddressableCatalog.json");
+        for (const auto& asset : nlohmann::json::parse(shipped)["assets"])
+            if (asset["type"] == "AnimatorController") AddCatalogAsset(asset["address"], "AnimatorController", asset["file"]);
         peers = StartRoom("room-spawned", 2);
         auto* server = Server(peers);
         server->NetworkCharacterTemplate = Platform::Assets::TemplateRegistry::Find(SpawnedCharacterAddress)();
@@ -119,11 +125,7 @@ protected:
 
 CharacterWithSkin SpawnedPair(const char* character) { return CharacterWithSkin(CharacterId(character), CharacterSkinId()); }
 
-// Off until the shipped bodies, brains and voice players can be made in this fixture: a body
-// template needs assets this fixture's catalog lacks (the survivor's wants
-// "Assets/Orvik/Animation/Survivor.controller"), and brains and voice players have no catalog
-// entries at all.
-TEST_F(SpawnedCharactersTest, DISABLED_EveryKindLoadsOnEveryPeerAndThePlayersOnesGetTheirHp) {
+TEST_F(SpawnedCharactersTest, EveryKindLoadsOnEveryPeerAndThePlayersOnesGetTheirHp) {
     auto* clientPlayer = peers[0].PlayerOf(peers[2]);
     auto* hostPlayer = peers[0].PlayerOf(peers[0]);
     std::shared_ptr<const MasterData::MobMasterData> wanderer;

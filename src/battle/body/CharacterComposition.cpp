@@ -1,6 +1,7 @@
 #include "src/battle/body/CharacterComposition.h"
 #include <stdexcept>
 #include "platform/async/ComponentCancellation.h"
+#include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/math/Quaternion.h"
 #include "platform/physics/CharacterController.h"
@@ -121,7 +122,11 @@ Task<> CharacterComposition::LoadBrain(Platform::Assets::RuntimeKey runtimeKey) 
     auto* self = transform();
     auto* object = co_await loader->InstantiateByRuntimeKeyAsync(runtimeKey, self->position(), self->rotation(), self);
     cancellation.ThrowIfCancellationRequested();
-    if (!object) throw std::runtime_error("brain could not be made");
+    // The character still plays without one: it just has no brain to think with.
+    if (!object) {
+        Platform::Core::Debug::LogWarning("[CharacterComposition] brain " + runtimeKey.Text() + " could not be made; the character goes on without it");
+        co_return;
+    }
     bool wasThinking = false;
     if (auto* old = brain.get()) {
         co_await old->WaitForQueueCompleted();
@@ -147,7 +152,12 @@ Task<> CharacterComposition::LoadVoicePlayer(AssetReference assetReference) {
     Vector3 position = eye ? eye->position() : held->transform()->position();
     auto* object = co_await loader->InstantiateAsync(assetReference, position, Quaternion::identity(), transform());
     cancellation.ThrowIfCancellationRequested();
-    if (!object) throw std::runtime_error("voice player could not be made");
+    // A character without its voice still plays, silent.
+    if (!object) {
+        Platform::Core::Debug::LogWarning("[CharacterComposition] voice player " + assetReference.AssetGUID() +
+                                          " could not be made; the character goes on without it");
+        co_return;
+    }
     voicePlayer_ = object->GetComponent<Sound::VoicePlayer>();
     if (auto* voice = voicePlayer_.get()) voice->SetLayer(GameSetting::WorldSpaceSoundLayer());
 }
