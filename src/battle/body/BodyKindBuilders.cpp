@@ -2,12 +2,16 @@
 
 #include <memory>
 
+#include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
 #include "src/battle/body/AbstractCharacterBody.h"
 #include "src/battle/body/ImmortalKillerCharacterBody.h"
 #include "src/battle/body/KillerCharacterBody.h"
 #include "src/battle/body/MobFloaterCharacterBody.h"
 #include "src/battle/body/MobRunnerCharacterBody.h"
+#include "src/battle/body/PossessionableCharacterAnimationController.h"
+#include "src/battle/body/RunnerAnimationController.h"
 #include "src/battle/body/SurvivorCharacterBody.h"
 #include "src/battle/character/FieldOfView.h"
 #include "src/network/BodyTemplates.h"
@@ -40,20 +44,40 @@ void FillFromTemplate(AbstractCharacterBody& body, const Network::CharacterBodyT
 }
 
 template <class Body>
-void AddBody(Platform::Core::GameObject& root, const BodyTemplateAsset& asset) {
+Body* AddBody(Platform::Core::GameObject& root, const BodyTemplateAsset& asset) {
     auto* description = root.GetComponent<Network::CharacterBodyTemplate>();
     auto* body = root.AddComponent<Body>();
     if (description) FillFromTemplate(*body, *description, asset);
+    return body;
+}
+
+template <class Body>
+void BuildBody(Platform::Core::GameObject& root, const BodyTemplateAsset& asset) {
+    AddBody<Body>(root, asset);
+}
+
+// A walking mob plays through a possessionable front; until a possessed look exists, its own
+// animator drives the normal one.
+void BuildWalkingMob(Platform::Core::GameObject& root, const BodyTemplateAsset& asset) {
+    Platform::Animation::Animator* animator = nullptr;
+    if (auto* bone = root.transform()->Find(asset.animatorBone)) animator = bone->gameObject()->GetComponent<Platform::Animation::Animator>();
+    auto* host = animator ? animator->gameObject() : &root;
+    auto* normal = host->AddComponent<RunnerAnimationController>();
+    normal->animator = animator;
+    auto* front = host->AddComponent<PossessionableCharacterAnimationController>();
+    front->normal = normal;
+    auto* body = AddBody<MobRunnerCharacterBody>(root, asset);
+    body->characterAnimationController = front;
 }
 
 }  // namespace
 
 void BodyKindBuilders::Install() {
-    Network::BodyTemplates::SetKindBuilder(BodyKind::Survivor, AddBody<SurvivorCharacterBody>);
-    Network::BodyTemplates::SetKindBuilder(BodyKind::Killer, AddBody<KillerCharacterBody>);
-    Network::BodyTemplates::SetKindBuilder(BodyKind::WalkingMob, AddBody<MobRunnerCharacterBody>);
-    Network::BodyTemplates::SetKindBuilder(BodyKind::FloatingMob, AddBody<MobFloaterCharacterBody>);
-    Network::BodyTemplates::SetKindBuilder(BodyKind::ImmortalKiller, AddBody<ImmortalKillerCharacterBody>);
+    Network::BodyTemplates::SetKindBuilder(BodyKind::Survivor, BuildBody<SurvivorCharacterBody>);
+    Network::BodyTemplates::SetKindBuilder(BodyKind::Killer, BuildBody<KillerCharacterBody>);
+    Network::BodyTemplates::SetKindBuilder(BodyKind::WalkingMob, BuildWalkingMob);
+    Network::BodyTemplates::SetKindBuilder(BodyKind::FloatingMob, BuildBody<MobFloaterCharacterBody>);
+    Network::BodyTemplates::SetKindBuilder(BodyKind::ImmortalKiller, BuildBody<ImmortalKillerCharacterBody>);
 }
 
 void BodyKindBuilders::Uninstall() {

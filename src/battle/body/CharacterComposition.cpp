@@ -1,5 +1,6 @@
 #include "src/battle/body/CharacterComposition.h"
 #include <stdexcept>
+#include "platform/assets/AssetExceptions.h"
 #include "platform/async/ComponentCancellation.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
@@ -120,7 +121,13 @@ Task<> CharacterComposition::LoadBrain(Platform::Assets::RuntimeKey runtimeKey) 
     auto cancellation = Platform::Async::GetCancellationTokenOnDestroy(this);
     auto loader = assetLoader_;
     auto* self = transform();
-    auto* object = co_await loader->InstantiateByRuntimeKeyAsync(runtimeKey, self->position(), self->rotation(), self);
+    GameObject* object = nullptr;
+    try {
+        auto making = loader->InstantiateByRuntimeKeyAsync(runtimeKey, self->position(), self->rotation(), self);
+        object = co_await making;
+    } catch (const Platform::Assets::InvalidKeyException&) {
+        object = nullptr;
+    }
     cancellation.ThrowIfCancellationRequested();
     // The character still plays without one: it just has no brain to think with.
     if (!object) {
@@ -150,7 +157,13 @@ Task<> CharacterComposition::LoadVoicePlayer(AssetReference assetReference) {
     if (!held) throw std::logic_error("Assertion failed: Load Body first");
     auto* eye = held->Eye();
     Vector3 position = eye ? eye->position() : held->transform()->position();
-    auto* object = co_await loader->InstantiateAsync(assetReference, position, Quaternion::identity(), transform());
+    GameObject* object = nullptr;
+    try {
+        auto making = loader->InstantiateAsync(assetReference, position, Quaternion::identity(), transform());
+        object = co_await making;
+    } catch (const Platform::Assets::InvalidKeyException&) {
+        object = nullptr;
+    }
     cancellation.ThrowIfCancellationRequested();
     // A character without its voice still plays, silent.
     if (!object) {
