@@ -22,6 +22,8 @@
 #include "src/battle/body/KillerCharacterBody.h"
 #include "src/battle/body/MobFloaterCharacterBody.h"
 #include "src/battle/body/MobRunnerCharacterBody.h"
+#include "src/battle/body/AbstractCharacterAnimationController.h"
+#include "src/battle/body/PossessionableCharacterAnimationController.h"
 #include "src/battle/body/SurvivorCharacterBody.h"
 #include "src/network/BodyTemplateAsset.h"
 #include "src/network/BodyTemplates.h"
@@ -188,6 +190,14 @@ TEST_F(BodyTemplateTest, TheBattleSidesBuildersGiveEveryShippedBodyTheBodyOfItsK
         EXPECT_EQ(made->WeaponSoundPivot(), description->Anchor("weaponSoundPivot"));
         EXPECT_TRUE(made->Eye()->IsChildOf(first->transform())) << "an anchor of the template, not of this body";
         EXPECT_EQ(made->NavMeshAgentTypeName(), description->navMeshAgentTypeName);
+        if (description->kind == BodyKind::WalkingMob) {
+            // The walking mob plays through its own copy of the front, over its own animator.
+            auto* front = dynamic_cast<Battle::PossessionableCharacterAnimationController*>(made->CharacterAnimationController());
+            ASSERT_NE(front, nullptr);
+            EXPECT_TRUE(front->transform()->IsChildOf(first->transform()));
+            ASSERT_NE(front->normal, nullptr);
+            EXPECT_EQ(front->normal->animator, first->GetComponentInChildren<Platform::Animation::Animator>());
+        }
         auto* other = second->GetComponent<Battle::AbstractCharacterBody>();
         for (auto [mine, theirs] : {std::pair{made->EyeFieldOfView(), other->EyeFieldOfView()},
                                     std::pair{made->TargetDetectionFieldOfView(), other->TargetDetectionFieldOfView()},
