@@ -124,7 +124,16 @@ std::string AppFixture::AddScene(const std::string& name, TestSceneSpec spec, st
 }
 
 void AppFixture::AddCatalogAsset(const std::string& address, const std::string& type) {
-    extraAssets_.emplace_back(address, type);
+    extraAssets_.push_back({address, type, {}});
+    WriteCatalog();
+}
+
+void AppFixture::AddCatalogAsset(const std::string& address, const std::string& type, const std::string& shippedFile) {
+    const auto target = std::filesystem::path(assetsDir_->path()) / shippedFile;
+    std::filesystem::create_directories(target.parent_path());
+    std::filesystem::copy_file(std::filesystem::path(ORVIK_SOURCE_DIR "/assets") / shippedFile, target,
+                               std::filesystem::copy_options::overwrite_existing);
+    extraAssets_.push_back({address, type, shippedFile});
     WriteCatalog();
 }
 
@@ -152,7 +161,11 @@ void AppFixture::WriteCatalog() {
                                std::filesystem::copy_options::overwrite_existing);
     catalog["assets"].push_back({{"address", Title::TitleScenes::TitleBGMCueSheetAddress}, {"type", "CueSheet"}, {"file", "BGM.json"}});
     for (const auto& scene : scenes_) catalog["assets"].push_back({{"address", scene}, {"type", "Scene"}});
-    for (const auto& [address, type] : extraAssets_) catalog["assets"].push_back({{"address", address}, {"type", type}});
+    for (const auto& extra : extraAssets_) {
+        nlohmann::json entry = {{"address", extra.address}, {"type", extra.type}};
+        if (!extra.file.empty()) entry["file"] = extra.file;
+        catalog["assets"].push_back(std::move(entry));
+    }
     if (remoteBytes_ <= 0) {
         // The labels exist with nothing left to download.
         std::ofstream(std::filesystem::path(assetsDir_->path()) / "Local.txt") << "local";

@@ -68,6 +68,8 @@ protected:
     std::string AddScene(const std::string& name, TestSceneSpec spec = {}, std::string address = "");
     // Lists an asset of the given type ("GameObject", "Scene") in the catalog; before the start.
     void AddCatalogAsset(const std::string& address, const std::string& type);
+    // The same for an asset with content: `shippedFile` (under the shipped assets) is copied in.
+    void AddCatalogAsset(const std::string& address, const std::string& type, const std::string& shippedFile);
     // The command line the boot scene reads (the program name is added).
     void SetCommandLine(std::vector<std::string> args);
     // Writes the catalog again with a "Preload" and "Remote" bundle of `bytes` (0: none) at an
@@ -106,7 +108,10 @@ private:
     TempDir serviceDir_;
     std::unique_ptr<TempDir> assetsDir_;
     std::vector<std::string> scenes_;
-    std::vector<std::pair<std::string, std::string>> extraAssets_;
+    struct ExtraAsset {
+        std::string address, type, file;
+    };
+    std::vector<ExtraAsset> extraAssets_;
     std::int64_t remoteBytes_ = 0;
     std::optional<std::int64_t> storage_;
 };

@@ -8,6 +8,7 @@
 #include "services/backend/BackendService.h"
 #include "services/backend/ServerApi.h"
 #include "services/realtime/SessionDirectory.h"
+#include "src/battle/body/BodyKindBuilders.h"
 #include "src/battle/hud/BattleHud.h"
 #include "src/masterdata/MasterDataAssetSource.h"
 #include "src/network/NetworkPlayer.h"
@@ -45,6 +46,7 @@ void NetworkFixture::SetUp() {
     AppFixture::SetUp();
     Network::NetworkScenes::Register();
     Battle::BattleHud::Install();
+    Battle::BodyKindBuilders::Install();
     AddCatalogAsset(Network::OrvikNetworkFactory::Path, "GameObject");
     AddCatalogAsset(Network::NetworkScenes::ServerTemplate, "GameObject");
     AddCatalogAsset(Network::OrvikNetworkSceneLoader::MatchMakingRoomScenePath, "Scene");
@@ -70,6 +72,7 @@ void NetworkFixture::TearDown() {
     directory->Stop();
     directory.reset();
     MasterData::MasterDataAssetSource::UseFilesUnder("");
+    Battle::BodyKindBuilders::Uninstall();
     Battle::BattleHud::Uninstall();
     Network::NetworkScenes::Unregister();
     AppFixture::TearDown();

@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
@@ -15,6 +17,14 @@
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/resources/Resources.h"
 #include "platform/physics/SphereCollider.h"
+#include "src/battle/body/BodyKindBuilders.h"
+#include "src/battle/body/ImmortalKillerCharacterBody.h"
+#include "src/battle/body/KillerCharacterBody.h"
+#include "src/battle/body/MobFloaterCharacterBody.h"
+#include "src/battle/body/MobRunnerCharacterBody.h"
+#include "src/battle/body/AbstractCharacterAnimationController.h"
+#include "src/battle/body/PossessionableCharacterAnimationController.h"
+#include "src/battle/body/SurvivorCharacterBody.h"
 #include "src/network/BodyTemplateAsset.h"
 #include "src/network/BodyTemplates.h"
 #include "src/network/CharacterBodyTemplate.h"
@@ -144,6 +154,62 @@ TEST_F(BodyTemplateTest, TheBuilderOfABodysKindCompletesItsTemplate) {
     EXPECT_EQ(built, std::vector<std::string>{"GoukaBody"});
     EXPECT_NE(immortal->GetComponent<Platform::Render::MeshRenderer>(), nullptr);
     EXPECT_EQ(survivor->GetComponent<Platform::Render::MeshRenderer>(), nullptr);
+}
+
+// With the battle side's builders, every shipped body is made with the body of its kind, pointing at
+// the anchors of its own copy (not of the template), with its agent type and fields of view of its own.
+TEST_F(BodyTemplateTest, TheBattleSidesBuildersGiveEveryShippedBodyTheBodyOfItsKind) {
+    struct Installed {
+        Installed() { Battle::BodyKindBuilders::Install(); }
+        ~Installed() { Battle::BodyKindBuilders::Uninstall(); }
+    };
+    auto installed = std::make_unique<Installed>();
+    const std::map<BodyKind, std::function<bool(Battle::AbstractCharacterBody*)>> isOfKind = {
+        {BodyKind::Survivor, [](auto* b) { return dynamic_cast<Battle::SurvivorCharacterBody*>(b) != nullptr; }},
+        {BodyKind::Killer, [](auto* b) { return dynamic_cast<Battle::KillerCharacterBody*>(b) != nullptr; }},
+        {BodyKind::WalkingMob, [](auto* b) { return dynamic_cast<Battle::MobRunnerCharacterBody*>(b) != nullptr; }},
+        {BodyKind::FloatingMob, [](auto* b) { return dynamic_cast<Battle::MobFloaterCharacterBody*>(b) != nullptr; }},
+        {BodyKind::ImmortalKiller, [](auto* b) { return dynamic_cast<Battle::ImmortalKillerCharacterBody*>(b) != nullptr; }},
+    };
+    std::set<BodyKind> kindsSeen;
+    for (const auto& [address, kind] : BodyAddressesOfMasterData()) {
+        SCOPED_TRACE(address);
+        auto body = Platform::Assets::TemplateRegistry::Find(address)();
+        auto* first = Platform::Core::Instantiate(body.get());
+        auto* second = Platform::Core::Instantiate(body.get());
+        auto* description = first->GetComponent<Network::CharacterBodyTemplate>();
+        auto* made = first->GetComponent<Battle::AbstractCharacterBody>();
+        ASSERT_NE(made, nullptr);
+        kindsSeen.insert(description->kind);
+        EXPECT_TRUE(isOfKind.at(description->kind)(made));
+        EXPECT_EQ(made->Eye(), description->Anchor("eye"));
+        EXPECT_EQ(made->MeshRoot(), description->Anchor("meshRoot"));
+        EXPECT_EQ(made->weaponRoot.get(), description->Anchor("weaponRoot"));
+        EXPECT_EQ(made->CameraFollowTargetTransform(), description->Anchor("cameraFollowTarget"));
+        EXPECT_EQ(made->CameraLookAtTargetTransform(), description->Anchor("cameraLookAtTarget"));
+        EXPECT_EQ(made->WeaponSoundPivot(), description->Anchor("weaponSoundPivot"));
+        EXPECT_TRUE(made->Eye()->IsChildOf(first->transform())) << "an anchor of the template, not of this body";
+        EXPECT_EQ(made->NavMeshAgentTypeName(), description->navMeshAgentTypeName);
+        if (description->kind == BodyKind::WalkingMob) {
+            // The walking mob plays through its own copy of the front, over its own animator.
+            auto* front = dynamic_cast<Battle::PossessionableCharacterAnimationController*>(made->CharacterAnimationController());
+            ASSERT_NE(front, nullptr);
+            EXPECT_TRUE(front->transform()->IsChildOf(first->transform()));
+            ASSERT_NE(front->normal, nullptr);
+            EXPECT_EQ(front->normal->animator, first->GetComponentInChildren<Platform::Animation::Animator>());
+        }
+        auto* other = second->GetComponent<Battle::AbstractCharacterBody>();
+        for (auto [mine, theirs] : {std::pair{made->EyeFieldOfView(), other->EyeFieldOfView()},
+                                    std::pair{made->TargetDetectionFieldOfView(), other->TargetDetectionFieldOfView()},
+                                    std::pair{made->EarFieldOfView(), other->EarFieldOfView()}}) {
+            ASSERT_NE(mine, nullptr);
+            EXPECT_NE(mine, theirs) << "a field of view shared between bodies";
+        }
+    }
+    EXPECT_EQ(kindsSeen.size(), isOfKind.size()) << "a kind the shipped bodies do not cover";
+    installed.reset();
+    auto bare = Platform::Assets::TemplateRegistry::Find("Assets/Orvik/Characters/Aoi/Body")();
+    EXPECT_EQ(bare->GetComponent<Battle::AbstractCharacterBody>(), nullptr);
 }
 
 json BodyMinimal() {

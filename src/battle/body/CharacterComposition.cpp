@@ -1,6 +1,8 @@
 #include "src/battle/body/CharacterComposition.h"
 #include <stdexcept>
+#include "platform/assets/AssetExceptions.h"
 #include "platform/async/ComponentCancellation.h"
+#include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/math/Quaternion.h"
 #include "platform/physics/CharacterController.h"
@@ -119,9 +121,19 @@ Task<> CharacterComposition::LoadBrain(Platform::Assets::RuntimeKey runtimeKey) 
     auto cancellation = Platform::Async::GetCancellationTokenOnDestroy(this);
     auto loader = assetLoader_;
     auto* self = transform();
-    auto* object = co_await loader->InstantiateByRuntimeKeyAsync(runtimeKey, self->position(), self->rotation(), self);
+    GameObject* object = nullptr;
+    try {
+        auto making = loader->InstantiateByRuntimeKeyAsync(runtimeKey, self->position(), self->rotation(), self);
+        object = co_await making;
+    } catch (const Platform::Assets::InvalidKeyException&) {
+        object = nullptr;
+    }
     cancellation.ThrowIfCancellationRequested();
-    if (!object) throw std::runtime_error("brain could not be made");
+    // The character still plays without one: it just has no brain to think with.
+    if (!object) {
+        Platform::Core::Debug::LogWarning("[CharacterComposition] brain " + runtimeKey.Text() + " could not be made; the character goes on without it");
+        co_return;
+    }
     bool wasThinking = false;
     if (auto* old = brain.get()) {
         co_await old->WaitForQueueCompleted();
@@ -145,9 +157,20 @@ Task<> CharacterComposition::LoadVoicePlayer(AssetReference assetReference) {
     if (!held) throw std::logic_error("Assertion failed: Load Body first");
     auto* eye = held->Eye();
     Vector3 position = eye ? eye->position() : held->transform()->position();
-    auto* object = co_await loader->InstantiateAsync(assetReference, position, Quaternion::identity(), transform());
+    GameObject* object = nullptr;
+    try {
+        auto making = loader->InstantiateAsync(assetReference, position, Quaternion::identity(), transform());
+        object = co_await making;
+    } catch (const Platform::Assets::InvalidKeyException&) {
+        object = nullptr;
+    }
     cancellation.ThrowIfCancellationRequested();
-    if (!object) throw std::runtime_error("voice player could not be made");
+    // A character without its voice still plays, silent.
+    if (!object) {
+        Platform::Core::Debug::LogWarning("[CharacterComposition] voice player " + assetReference.AssetGUID() +
+                                          " could not be made; the character goes on without it");
+        co_return;
+    }
     voicePlayer_ = object->GetComponent<Sound::VoicePlayer>();
     if (auto* voice = voicePlayer_.get()) voice->SetLayer(GameSetting::WorldSpaceSoundLayer());
 }

@@ -9,6 +9,7 @@
 
 #include "platform/assets/Addressables.h"
 #include "platform/assets/TemplateRegistry.h"
+#include "platform/core/Debug.h"
 #include "src/battle/hud/AimScope.h"
 #include "src/battle/skill/HitParameter.h"
 #include "src/battle/skill/InGameItemFactory.h"
@@ -248,6 +249,30 @@ TEST_F(CharacterCompositionTest, AVoicePlayerNeedsABody) {
     Await(c.composition->LoadVoicePlayer(voice));
     ASSERT_NE(c.composition->VoicePlayer(), nullptr);
     EXPECT_EQ(c.composition->VoicePlayer()->transform()->parent(), c.object->transform()) << "not a child of the eye";
+}
+
+// Brains and voice players the catalog does not hold leave the character without that part, said
+// once each, instead of failing the character's whole load; a brain already held stays.
+TEST_F(CharacterCompositionTest, ABrainOrVoicePlayerThatCannotBeMadeIsLeftOutWithAWarning) {
+    std::vector<std::string> warnings;
+    const int sink = Platform::Core::Debug::AddSink([&](const Platform::Core::LogEntry& entry) {
+        if (entry.type == Platform::Core::LogType::Warning && entry.message.find("[CharacterComposition]") != std::string::npos)
+            warnings.push_back(entry.message);
+    });
+    EXPECT_FALSE(Failure(c.composition->LoadBrain(Platform::Assets::RuntimeKey("Test/Missing/Brain"))));
+    EXPECT_EQ(c.composition->Brain(), nullptr);
+    EXPECT_FALSE(Failure(c.composition->LoadVoicePlayer(AssetReference("Test/Missing/Voice"))));
+    EXPECT_EQ(c.composition->VoicePlayer(), nullptr);
+
+    Await(c.composition->LoadBrain(brain.GetRuntimeKey()));
+    auto* held = c.composition->Brain();
+    ASSERT_NE(held, nullptr);
+    EXPECT_FALSE(Failure(c.composition->LoadBrain(Platform::Assets::RuntimeKey("Test/Missing/Brain"))));
+    EXPECT_EQ(c.composition->Brain(), held);
+    Platform::Core::Debug::RemoveSink(sink);
+    ASSERT_EQ(warnings.size(), 3u);
+    EXPECT_NE(warnings[0].find("brain Test/Missing/Brain"), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[1].find("voice player Test/Missing/Voice"), std::string::npos) << warnings[1];
 }
 
 TEST_F(CharacterCompositionTest, HitsOnTheKillerAreNotToldOnward) {

@@ -233,10 +233,21 @@ TEST_F(CharacterBehaviourInitializeTest, NoContextualActionWhileJumping) {
     EXPECT_EQ(actions->size(), 1u);
 }
 
-TEST_F(CharacterBehaviourInitializeTest, AFailedLoadLeavesTheCharacterUninitialised) {
+// A brain the catalog does not hold is left out; the character still initialises without one.
+TEST_F(CharacterBehaviourInitializeTest, AMissingBrainIsLeftOut) {
     Battle::CharacterInitializationParameter parameter;
     parameter.MaxHp = 10;
     parameter.BrainAssetRuntimeKey = "Test/NoSuchBrain.prefab";
+    EXPECT_FALSE(Failure(character->Initialize(parameter)));
+    EXPECT_TRUE(character->IsInitialized());
+    EXPECT_EQ(character->Brain(), nullptr);
+}
+
+TEST_F(CharacterBehaviourInitializeTest, AFailedLoadLeavesTheCharacterUninitialised) {
+    Battle::CharacterInitializationParameter parameter;
+    parameter.MaxHp = 10;
+    // An object that is no brain fails the load.
+    parameter.BrainAssetRuntimeKey = kInitializeWeaponAddress;
     auto failure = Failure(character->Initialize(parameter));
     EXPECT_TRUE(failure != nullptr);
     EXPECT_FALSE(character->IsInitialized());
