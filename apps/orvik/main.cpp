@@ -40,6 +40,7 @@
 #include "src/addressable/IDTransformer.h"
 #include "src/app/App.h"
 #include "src/app/AppScenes.h"
+#include "src/battle/body/BodyKindBuilders.h"
 #include "src/battle/hud/BattleHud.h"
 #include "src/battle/world/BattleWorldViewSource.h"
 #include "src/network/NetworkScenes.h"
@@ -193,6 +194,8 @@ int main(int argc, char** argv) {
     Orvik::Title::TitleScenes::Register();
     Orvik::Network::NetworkScenes::Register();
     Orvik::Battle::BattleHud::Install();
+    // Battle bodies loaded from templates get their kind's components.
+    Orvik::Battle::BodyKindBuilders::Install();
     Platform::Scenes::SceneManager::LoadSceneAsync(0);
 
     Debug::Log("[Orvik] Frame loop started at " + std::to_string(Application::targetFrameRate()) + " fps");
