@@ -17,6 +17,7 @@
 #include "platform/core/FrameClock.h"
 #include "platform/core/GameObject.h"
 #include "platform/realtime/INetworkRunnerCallbacks.h"
+#include "bench/realtime/InputOnlyCallbacks.h"
 #include "platform/realtime/InProcessNetwork.h"
 #include "platform/realtime/NetworkRunner.h"
 #include "platform/resources/Resources.h"
@@ -41,28 +42,13 @@ public:
 };
 
 // Hands the runner's input poll to the character this peer steers, as the session does in a match.
-class BenchInput : public Platform::Core::Behaviour, public INetworkRunnerCallbacks {
+class BenchInput : public Platform::Core::Behaviour, public Bench::InputOnlyCallbacks {
 public:
     NetworkCharacter* steered = nullptr;
 
     void OnInput(NetworkRunner&, NetworkInput& input) override {
         if (steered) steered->OnInput(input);
     }
-    void OnPlayerJoined(NetworkRunner&, PlayerRef) override {}
-    void OnPlayerLeft(NetworkRunner&, PlayerRef) override {}
-    void OnInputMissing(NetworkRunner&, PlayerRef, NetworkInput&) override {}
-    void OnShutdown(NetworkRunner&, ShutdownReason) override {}
-    void OnConnectedToServer(NetworkRunner&) override {}
-    void OnDisconnectedFromServer(NetworkRunner&, ShutdownReason) override {}
-    void OnConnectRequest(NetworkRunner&, NetworkConnectRequest&, const std::vector<std::uint8_t>&) override {}
-    void OnConnectFailed(NetworkRunner&, const std::string&, ShutdownReason) override {}
-    void OnUserSimulationMessage(NetworkRunner&, const std::vector<std::uint8_t>&) override {}
-    void OnSessionListUpdated(NetworkRunner&, const std::vector<std::string>&) override {}
-    void OnCustomAuthenticationResponse(NetworkRunner&, const std::map<std::string, std::string>&) override {}
-    void OnHostMigration(NetworkRunner&) override {}
-    void OnReliableDataReceived(NetworkRunner&, PlayerRef, const std::vector<std::uint8_t>&) override {}
-    void OnSceneLoadDone(NetworkRunner&) override {}
-    void OnSceneLoadStart(NetworkRunner&) override {}
 };
 
 struct Session {

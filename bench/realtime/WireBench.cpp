@@ -28,6 +28,7 @@
 #include "platform/realtime/EnetTransport.h"
 #include "platform/realtime/InProcessNetwork.h"
 #include "platform/realtime/INetworkRunnerCallbacks.h"
+#include "bench/realtime/InputOnlyCallbacks.h"
 #include "platform/realtime/Networked.h"
 #include "platform/realtime/NetworkRunner.h"
 
@@ -143,25 +144,10 @@ public:
     }
 };
 
-class InputSource : public INetworkRunnerCallbacks {
+class InputSource : public Bench::InputOnlyCallbacks {
 public:
     int player = 0;
     void OnInput(NetworkRunner& runner, NetworkInput& input) override { input.Set(RecordOf(PoseAt(player, runner.Tick()))); }
-    void OnPlayerJoined(NetworkRunner&, PlayerRef) override {}
-    void OnPlayerLeft(NetworkRunner&, PlayerRef) override {}
-    void OnInputMissing(NetworkRunner&, PlayerRef, NetworkInput&) override {}
-    void OnShutdown(NetworkRunner&, ShutdownReason) override {}
-    void OnConnectedToServer(NetworkRunner&) override {}
-    void OnDisconnectedFromServer(NetworkRunner&, ShutdownReason) override {}
-    void OnConnectRequest(NetworkRunner&, NetworkConnectRequest&, const std::vector<std::uint8_t>&) override {}
-    void OnConnectFailed(NetworkRunner&, const std::string&, ShutdownReason) override {}
-    void OnUserSimulationMessage(NetworkRunner&, const std::vector<std::uint8_t>&) override {}
-    void OnSessionListUpdated(NetworkRunner&, const std::vector<std::string>&) override {}
-    void OnCustomAuthenticationResponse(NetworkRunner&, const std::map<std::string, std::string>&) override {}
-    void OnHostMigration(NetworkRunner&) override {}
-    void OnReliableDataReceived(NetworkRunner&, PlayerRef, const std::vector<std::uint8_t>&) override {}
-    void OnSceneLoadDone(NetworkRunner&) override {}
-    void OnSceneLoadStart(NetworkRunner&) override {}
 };
 
 struct WireSession {
