@@ -48,7 +48,16 @@ void InGameServerUnlockTask::Start(IUnlocker* unlocker, LockDeviceTerminal* lock
     if (!tower) return;
     // A second start of the same unlocker replaces its record; its old tower must not stay counted,
     // or that terminal would never shut down.
-    End(unlocker);
+    auto earlier = std::find_if(unlockingMap.begin(), unlockingMap.end(),
+                                [&](const auto& entry) { return entry.second.Unlocker == unlocker; });
+    if (earlier != unlockingMap.end() && earlier->second.Target.get() == tower) {
+        unlockingMap.erase(earlier);
+        auto entry = std::find_if(unlockingTowers.begin(), unlockingTowers.end(),
+                                  [&](const auto& e) { return e.get() == tower; });
+        if (entry != unlockingTowers.end()) unlockingTowers.erase(entry);
+    } else if (earlier != unlockingMap.end()) {
+        End(unlocker);
+    }
     const bool first = std::none_of(unlockingTowers.begin(), unlockingTowers.end(),
                                     [&](const auto& entry) { return entry.get() == tower; });
     if (first) SetTerminalWorking(tower, true);

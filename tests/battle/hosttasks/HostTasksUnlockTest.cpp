@@ -139,6 +139,17 @@ TEST_F(UnlockTaskTest, StartingAgainElsewhereLeavesTheFirstTerminalQuiet) {
     EXPECT_NEAR(other.device->Progress(), 1.0f, 1e-3f);
 }
 
+TEST_F(UnlockTaskTest, StartingAgainAtTheSameTowerStartsItsShareOver) {
+    auto* unlocker = stage->MakeAutoUnlocker(nullptr, tower.terminal, 1.0f);
+    task.Start(unlocker);
+    Steps(2);
+    task.Start(unlocker);
+    EXPECT_TRUE(tower.device->TerminalWorking());
+    Steps(1);
+    EXPECT_NEAR(task.End(unlocker), 10.0f, 0.01f);
+    EXPECT_FALSE(tower.device->TerminalWorking());
+}
+
 TEST_F(UnlockTaskTest, ACharacterStartsOnlyAtATerminal) {
     auto* survivor = stage->Survivor("Survivor", Vector3(0, 0, 0), 1.0f);
     task.Start(survivor);
