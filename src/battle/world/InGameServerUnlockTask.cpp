@@ -66,6 +66,7 @@ void InGameServerUnlockTask::Start(IUnlocker* unlocker, LockDeviceTerminal* lock
     UnlockingInfo info;
     info.Unlocker = unlocker;
     info.UnlockerObject = dynamic_cast<Platform::Core::Object*>(unlocker);
+    info.Tracked = static_cast<bool>(info.UnlockerObject);
     info.Character = dynamic_cast<CharacterBehaviour*>(unlocker);
     info.Target = tower;
     if (info.Character) info.SeatPos = info.Character->transform()->position();
@@ -112,7 +113,8 @@ void InGameServerUnlockTask::Update() {
         auto it = unlockingMap.find(id);
         if (it == unlockingMap.end() || it->second.Unlocker != unlocker) continue;
         auto* tower = it->second.Target.get();
-        if (!it->second.UnlockerObject || !tower) {
+        const bool unlockerGone = it->second.Tracked && !it->second.UnlockerObject;
+        if (unlockerGone || !tower) {
             // The unlocker or its tower is gone: its record ends here.
             End(unlocker);
             continue;
@@ -125,6 +127,7 @@ void InGameServerUnlockTask::Update() {
         // this last step.
         it->second.Progression += amount;
         CharacterBehaviour* character = it->second.Character;
+        // Only characters are sent back, and a character is always tracked.
         const auto alive = it->second.UnlockerObject;
         const auto seat = it->second.SeatPos;
 

@@ -17,6 +17,7 @@
 #include "src/battle/world/PickableBehaviour.h"
 #include "src/masterdata/AbstractInGameItemMasterData.h"
 #include "src/masterdata/EffectVolumeMasterData.h"
+#include "src/masterdata/ImmediateRecoveryMasterData.h"
 #include "tests/platform/realtime/RealtimeFixture.h"
 
 namespace Orvik::Testing {
@@ -26,6 +27,7 @@ using Platform::Realtime::NetworkObject;
 using Platform::Realtime::PlayerRef;
 
 constexpr const char* TwinsTowerAddress = "Test/HostTasks/Tower.prefab";
+constexpr const char* TwinsNamedItemAddress = "Test/HostTasks/NamedItem.prefab";
 // A medical kit of the shipped master data.
 constexpr const char* TwinsKitId = "a6e2306f-a4f8-4fef-a11e-d9ab90f47b55";
 // An effect volume of the shipped master data.
@@ -45,6 +47,14 @@ protected:
             terminal->AddComponent<Battle::LockDeviceTerminal>()->lockDeviceBehaviour = device;
             return root;
         });
+        Platform::Assets::TemplateRegistry::Register(TwinsNamedItemAddress, [] {
+            auto root = Platform::Core::GameObject::CreateTemplate("NamedItem");
+            root->AddComponent<NetworkObject>()->SetTemplateAddress(TwinsNamedItemAddress);
+            auto* pickable = root->AddComponent<Battle::PickableBehaviour>();
+            pickable->itemMasterData = std::make_shared<MasterData::ImmediateRecoveryMasterData>();
+            root->AddComponent<Battle::NetworkPickable>()->pickable = pickable;
+            return root;
+        });
         Battle::NetworkPickable::RegisterTemplate();
         Battle::NetworkEffectVolume::RegisterTemplate();
         Battle::NetworkDynamicObstacle::RegisterTemplate();
@@ -54,6 +64,7 @@ protected:
         peers.clear();
         RealtimeFixture::TearDown();
         Platform::Assets::TemplateRegistry::Unregister(TwinsTowerAddress);
+        Platform::Assets::TemplateRegistry::Unregister(TwinsNamedItemAddress);
         Battle::NetworkPickable::UnregisterTemplate();
         Battle::NetworkEffectVolume::UnregisterTemplate();
         Battle::NetworkDynamicObstacle::UnregisterTemplate();
@@ -176,6 +187,15 @@ TEST_F(TwinsTest, ALoadedItemIsInitialisedOnEveryPeerAndAPickTakesItAway) {
         return std::none_of(copies.begin(), copies.end(), [](const auto& copy) { return static_cast<bool>(copy); });
     }));
     RunFrames(10);
+}
+
+TEST_F(TwinsTest, ATemplateThatNamesItsItemIsInitialisedOnSpawnWithoutALoadMessage) {
+    auto* object = Spawn(TwinsNamedItemAddress);
+    for (int peer = 0; peer < 3; ++peer) {
+        auto* twin = At<Battle::NetworkPickable>(peer, object);
+        EXPECT_TRUE(twin->IsInitialized());
+        EXPECT_TRUE(twin->Pickable()->IsInitialized());
+    }
 }
 
 TEST_F(TwinsTest, AnUnknownItemLeavesThePickableUnloaded) {

@@ -201,6 +201,20 @@ TEST_F(UnlockTaskTest, ADestroyedUnlockerEndsItsRecord) {
     EXPECT_EQ(task.End(survivor), 0.0f);
 }
 
+// An unlocker that is no engine object, as a skill's own may be.
+class UnlockTaskPlainUnlocker : public IUnlocker {
+public:
+    float UnlockSpeed() const override { return 1.0f / HostTasksStage::Step(); }
+    std::int32_t UnlockerId() const override { return -7; }
+};
+
+TEST_F(UnlockTaskTest, AnUnlockerThatIsNoEngineObjectKeepsWorkingUntilEnded) {
+    UnlockTaskPlainUnlocker unlocker;
+    task.Start(&unlocker, tower.terminal);
+    Steps(2);
+    EXPECT_NEAR(task.End(&unlocker), 20.0f, 0.01f);
+}
+
 TEST_F(UnlockTaskTest, ADestroyedTowerEndsItsRecords) {
     auto* unlocker = stage->MakeAutoUnlocker(nullptr, tower.terminal, 1.0f);
     task.Start(unlocker);
