@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -8,6 +9,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/realtime/NetworkObject.h"
 #include "src/battle/world/InGameServerUnlockTask.h"
+#include "src/battle/world/ItemBoxBehaviour.h"
+#include "src/battle/world/NetworkItemBox.h"
 #include "src/battle/world/LockDeviceBehaviour.h"
 #include "src/battle/world/LockDeviceTerminal.h"
 #include "src/battle/world/NetworkDynamicObstacle.h"
@@ -28,6 +31,7 @@ using Platform::Realtime::PlayerRef;
 
 constexpr const char* TwinsTowerAddress = "Test/HostTasks/Tower.prefab";
 constexpr const char* TwinsNamedItemAddress = "Test/HostTasks/NamedItem.prefab";
+constexpr const char* TwinsBoxAddress = "Test/HostTasks/ItemBox.prefab";
 // A medical kit of the shipped master data.
 constexpr const char* TwinsKitId = "a6e2306f-a4f8-4fef-a11e-d9ab90f47b55";
 // An effect volume of the shipped master data.
@@ -55,6 +59,13 @@ protected:
             root->AddComponent<Battle::NetworkPickable>()->pickable = pickable;
             return root;
         });
+        Platform::Assets::TemplateRegistry::Register(TwinsBoxAddress, [] {
+            auto root = Platform::Core::GameObject::CreateTemplate("ItemBox");
+            root->AddComponent<NetworkObject>()->SetTemplateAddress(TwinsBoxAddress);
+            auto* box = root->AddComponent<Battle::ItemBoxBehaviour>();
+            root->AddComponent<Battle::NetworkItemBox>()->itemBox = box;
+            return root;
+        });
         Battle::NetworkPickable::RegisterTemplate();
         Battle::NetworkEffectVolume::RegisterTemplate();
         Battle::NetworkDynamicObstacle::RegisterTemplate();
@@ -65,6 +76,7 @@ protected:
         RealtimeFixture::TearDown();
         Platform::Assets::TemplateRegistry::Unregister(TwinsTowerAddress);
         Platform::Assets::TemplateRegistry::Unregister(TwinsNamedItemAddress);
+        Platform::Assets::TemplateRegistry::Unregister(TwinsBoxAddress);
         Battle::NetworkPickable::UnregisterTemplate();
         Battle::NetworkEffectVolume::UnregisterTemplate();
         Battle::NetworkDynamicObstacle::UnregisterTemplate();
@@ -136,6 +148,27 @@ TEST_F(TwinsTest, TheUnlockTaskWakesEveryPeersTerminalThroughTheTwin) {
     EXPECT_TRUE(RunUntil(working(true)));
     task.End(unlocker);
     EXPECT_TRUE(RunUntil(working(false)));
+}
+
+TEST_F(TwinsTest, TheHostsBoxIsMirroredAndItsUnboxingHeardEverywhere) {
+    auto* object = Spawn(TwinsBoxAddress);
+    auto box = [&](int peer) { return At<Battle::ItemBoxBehaviour>(peer, object); };
+    auto everywhere = [&](const std::function<bool(Battle::ItemBoxBehaviour*)>& holds) {
+        return [&, holds] {
+            for (int peer = 0; peer < 3; ++peer)
+                if (!holds(box(peer))) return false;
+            return true;
+        };
+    };
+    auto* twin = At<Battle::NetworkItemBox>(0, object);
+    twin->StartUnpacking();
+    EXPECT_TRUE(RunUntil(everywhere([](auto* b) { return b->Unboxing(); })));
+    box(0)->ReplicateProgression(4.0f);
+    EXPECT_TRUE(RunUntil(everywhere([](auto* b) { return b->Progress() == 4.0f; })));
+    box(0)->Unlock();
+    twin->FinishUnpacking();
+    EXPECT_TRUE(RunUntil(everywhere([](auto* b) { return b->Unlocked() && !b->Unboxing(); })));
+    EXPECT_EQ(box(1)->Progress(), 10.0f);
 }
 
 TEST_F(TwinsTest, EverySpawnedTwinHearsEachPeerOnce) {
