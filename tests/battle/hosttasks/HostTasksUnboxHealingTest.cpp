@@ -107,7 +107,8 @@ class UnboxHealingPairTest : public UnboxHealingTest {
 protected:
     void SetUp() override {
         UnboxHealingTest::SetUp();
-        healer = stage->Survivor("Healer", Vector3(0, 0, 0), 1.0f, 3.0f);
+        // A heal of two and a half steps: complete on the third, clear of rounding.
+        healer = stage->Survivor("Healer", Vector3(0, 0, 0), 1.0f, 2.5f);
         target = stage->Survivor("Target", Vector3(1, 0, 0));
         HostTasksStage::Engage(healer, target, CharacterStateType::Healing);
         heals = stage->Record(healing.OnHealing());
@@ -137,7 +138,7 @@ TEST_F(UnboxHealingPairTest, OneHealerPerTarget) {
     healing.Start(other, target);
     EXPECT_EQ(healing.HealerOf(target), healer);
     healing.Update();
-    // Three steps' heal, not one.
+    // The first healer's pace, not the second one's single step.
     EXPECT_TRUE(heals->empty());
 }
 
