@@ -76,13 +76,6 @@ std::string BodyName(const CharacterBehaviour* character) {
     return character->gameObject() ? character->gameObject()->name() : std::string();
 }
 
-// A world request passes only when its requester runs in this host's network context.
-template <class Request>
-Platform::Reactive::Observable<Request> FromSameContext(const Platform::Reactive::Observable<Request>& requests,
-                                                        const OrvikGameLogicServer& logic) {
-    return requests.Where([&logic](const Request& request) { return logic.IsSameContext(std::get<0>(request)); });
-}
-
 }  // namespace
 
 OrvikGameLogicServer::OrvikGameLogicServer()
@@ -163,13 +156,30 @@ Platform::Async::Task<> OrvikGameLogicServer::OnStart(OrvikServer& server) {
     }));
     keep(situation->OnExitOpened().Subscribe([this](auto) { Guarded("OnExitOpened", [&] { OnExitOpened(); }); }));
     // 6: the treasure spawn rule goes here (OnSpawnTreasure).
-    // 7, 8: the item and obstacle spawn rules go here, each behind FromSameContext.
+    // 7, 8: the item and obstacle spawn rules go here, each only for a requester IsSameContext passes.
     SubscribeWorld(keep);
     Debug::Log("OrvikGameLogicServer Started");
     co_return;
 }
 
-void OrvikGameLogicServer::SubscribeWorld(const std::function<void(DisposablePtr)>& /*keep*/) {}
+void OrvikGameLogicServer::SubscribeWorld(const std::function<void(DisposablePtr)>& keep) {
+    auto* environment = Battle::GameEnvironment::Instance();
+    if (!environment) return;
+    keep(environment->OnHealSkillEffectApplierSpawned().Subscribe(
+        [this](Battle::HealSkillEffectApplier* applier) { Guarded("OnHealStart", [&] { OnHealStart(applier); }); }));
+    keep(environment->OnHealSkillEffectApplierDespawned().Subscribe(
+        [this](Battle::HealSkillEffectApplier* applier) { Guarded("OnHealApply", [&] { OnHealApply(applier); }); }));
+    keep(environment->OnHealOverTime().Subscribe([this](const Battle::GameEnvironment::OverTimeRequest& request) {
+        Guarded("OnHealOverTime", [&] {
+            if (request.target) request.target->RecoverDamage(request.amount);
+        });
+    }));
+    keep(environment->OnDamageOverTime().Subscribe([this](const Battle::GameEnvironment::OverTimeRequest& request) {
+        Guarded("OnDamageOverTime", [&] {
+            if (request.target) request.target->TakeActualDamage(request.amount);
+        });
+    }));
+}
 
 void OrvikGameLogicServer::OnCharacterAdd(AbstractNetworkCharacter* networkCharacter) {
     auto* character = dynamic_cast<NetworkCharacter*>(networkCharacter);
