@@ -26,6 +26,7 @@
 #include "src/battle/world/NetworkLockDevice.h"
 #include "src/battle/world/NetworkPickable.h"
 #include "src/battle/world/RockBehaviour.h"
+#include "src/battle/world/SplinePath.h"
 #include "src/battle/world/Territory.h"
 #include "src/behaviour/ApplicationPauseObserver.h"
 #include "src/data/Exceptions.h"
@@ -153,10 +154,11 @@ Task<> OrvikGameServer::OnStart(OrvikServer& server) {
             auto* spawned = runner->Spawn(record.Template.get(), record.Position, record.Rotation);
             auto* rock = spawned ? spawned->gameObject()->GetComponent<Battle::RockBehaviour>() : nullptr;
             auto* related = record.RelatedObject.get();
-            if (rock && related) rock->SetPath(related->GetComponent<Battle::RockPath>());
+            if (rock && related) rock->SetPath(related->GetComponent<Battle::SplinePath>());
         }
     }
     for (auto* character : GameServerFindInScenes<Battle::NetworkCharacter>()) {
+        if (character->Runner() != runner) continue;  // another peer's copy in this process
         character->IsBot = true;
         server.AddCharacter(character);
     }
