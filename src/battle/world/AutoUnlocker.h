@@ -1,0 +1,41 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+
+#include "platform/core/Component.h"
+#include "src/battle/character/IUnlocker.h"
+
+namespace Orvik::Battle {
+
+class CharacterBehaviour;
+class LockDeviceTerminal;
+
+// Placed by an unlock skill at a terminal: unlocks on its own, for its owner, like a survivor.
+class AutoUnlocker : public Platform::Core::Behaviour, public IUnlocker {
+public:
+    static constexpr float DestroyDelaySeconds = 3.0f;
+
+    AutoUnlocker() = default;
+    AutoUnlocker(const AutoUnlocker& other) = default;
+
+    // Wired by the template; either may be empty.
+    std::function<void()> onStartUnlock;
+    std::function<void()> onEndUnlock;
+
+    void Initialize(CharacterBehaviour* owner, LockDeviceTerminal* target, float unlockSpeed);
+    void StartUnlocking();
+    // Ends the unlocking; the object goes a few seconds later.
+    void EndUnlocking();
+
+    CharacterBehaviour* Owner() const { return owner_; }
+    LockDeviceTerminal* Target() const { return target_; }
+    float UnlockSpeed() const override { return unlockSpeed_; }
+    std::int32_t UnlockerId() const override { return GetInstanceID(); }
+
+private:
+    CharacterBehaviour* owner_ = nullptr;
+    LockDeviceTerminal* target_ = nullptr;
+    float unlockSpeed_ = 0.0f;
+};
+
+}  // namespace Orvik::Battle

@@ -1,0 +1,73 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/core/Component.h"
+#include "src/battle/world/IContextualActionTarget.h"
+#include "src/utils/IntervalTask.h"
+
+namespace Orvik::MasterData {
+class AbstractInGameItemMasterData;
+}
+
+namespace Orvik::Battle {
+
+// An item lying on the stage for a survivor to take. Offered once initialised, it can be taken
+// only after its preparation time, and by one picker only.
+class PickableBehaviour : public Platform::Core::Behaviour, public IContextualActionTarget {
+public:
+    using ItemMaster = std::shared_ptr<const MasterData::AbstractInGameItemMasterData>;
+    struct PickedItem {
+        ItemMaster master;
+        std::int32_t useCount = 0;
+        std::int32_t maxUseCount = 0;
+    };
+
+    PickableBehaviour() = default;
+    PickableBehaviour(const PickableBehaviour& other) = default;
+    void RemapReferences(const Platform::Core::CloneMap& map) override;
+
+    ItemMaster itemMasterData;
+    std::int32_t useCount = 1;
+    std::int32_t maxUseCount = 1;
+    Platform::Core::GameObject* modelRoot = nullptr;
+    float preparationTime = 1.0f;
+
+    const ItemMaster& ItemMasterData() const { return itemMasterData; }
+    std::int32_t UseCount() const { return useCount; }
+    std::int32_t MaxUseCount() const { return maxUseCount; }
+    bool IsInitialized() const { return isInitialized; }
+    float CreateAt() const { return createAt; }
+    bool Pickable() const { return pickable; }
+    ProgressionType Picked() const { return picked; }
+    // Whether the last Initialize asked for the drop effect.
+    bool ShowedDropEffect() const { return showedDropEffect; }
+
+    std::string ActionName() const override;
+    Platform::Core::Transform* GetPivotTransform() const override { return transform(); }
+    bool CanInteract(const CharacterBehaviour* characterBehaviour) const override;
+    Platform::Core::GameObject* ObjectRoot() const override { return gameObject(); }
+
+    // For an item set beforehand (placed in the scene or named by the template).
+    void Initialize();
+    void Initialize(ItemMaster master, std::int32_t useCountValue, std::int32_t maxUseCountValue, bool showDropEffect);
+    // Reserves the item for the one caller that gets true.
+    bool TryPick(PickedItem& item);
+    // Takes the pickable away on every peer's copy.
+    void PickAndDestroy(Platform::Core::Transform* catcher);
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    bool isInitialized = false;
+    bool started = false;
+    float createAt = 0.0f;
+    bool pickable = false;
+    bool showedDropEffect = false;
+    ProgressionType picked = ProgressionType::None;
+};
+
+}  // namespace Orvik::Battle
