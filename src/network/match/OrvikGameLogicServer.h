@@ -109,6 +109,8 @@ private:
     void Guarded(const char* rule, const std::function<void()>& body) const;
     void StartGuarded(const char* rule, Platform::Async::Task<> task) const;
 
+    // Situation and world rules; they end with the server object or with the module.
+    Platform::Reactive::CompositeDisposable moduleSubscriptions_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
