@@ -17,7 +17,10 @@
 #include "src/battle/world/NetworkEffectVolume.h"
 #include "src/battle/world/NetworkInGameSituation.h"
 #include "src/battle/world/NetworkPickable.h"
+#include "src/battle/world/InGameSituation.h"
 #include "src/network/NetworkScenes.h"
+#include "src/network/NetworkSession.h"
+#include "src/network/OrvikNetwork.h"
 #include "src/network/OrvikServer.h"
 
 namespace Orvik::Network {
