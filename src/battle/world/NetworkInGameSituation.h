@@ -54,6 +54,7 @@ public:
     Platform::Realtime::Networked<Battle::GameState> GameState{this, "GameState", Battle::GameState::Preparing,
                                                                &NetworkInGameSituation::S2C_OnGameStateChanged};
 
+    void RemapReferences(const Platform::Core::CloneMap& map) override;
     void Spawned() override;
     void Despawned(Platform::Realtime::NetworkRunner& runner, bool hasState) override;
 

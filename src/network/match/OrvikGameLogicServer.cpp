@@ -35,6 +35,7 @@
 #include "src/network/BattleSession.h"
 #include "src/network/NetworkPlayer.h"
 #include "src/network/NetworkSession.h"
+#include "src/network/OrvikNetwork.h"
 #include "src/network/OrvikServer.h"
 #include "src/network/match/OrvikGameServer.h"
 #include "src/settings/GameSetting.h"
@@ -97,7 +98,9 @@ OrvikGameLogicServer::~OrvikGameLogicServer() {
     moduleSubscriptions_.Dispose();
 }
 
-Battle::InGameSituation* OrvikGameLogicServer::Situation() const { return GameServer ? GameServer->Situation() : nullptr; }
+std::vector<NetworkCharacter*> OrvikGameLogicServer::MainCharacters() const {
+    return mainCharacters ? mainCharacters() : std::vector<NetworkCharacter*>();
+}
 
 Platform::Realtime::NetworkRunner* OrvikGameLogicServer::Runner() const {
     auto* session = Server ? Server->NetworkSession() : nullptr;
@@ -123,7 +126,7 @@ void OrvikGameLogicServer::StartGuarded(const char* rule, Platform::Async::Task<
         } catch (...) {
             Debug::LogError("OrvikGameLogicServer " + name + " failed");
         }
-    }(rule, std::move(task));
+    }(rule, std::move(task)).Forget();
 }
 
 // ---- module contract ------------------------------------------------------------------------
@@ -131,6 +134,13 @@ void OrvikGameLogicServer::StartGuarded(const char* rule, Platform::Async::Task<
 Platform::Async::Task<> OrvikGameLogicServer::OnStart(OrvikServer& server) {
     Server = &server;
     GameServer = server.GetServerComponent<Network::OrvikGameServer>();
+    if (GameServer) {
+        situation = GameServer->Situation();
+        mainCharacters = [gameServer = std::weak_ptr<Network::OrvikGameServer>(GameServer)] {
+            auto held = gameServer.lock();
+            return held ? held->MainCharacters() : std::vector<NetworkCharacter*>();
+        };
+    }
     if (auto* session = server.NetworkSession()) session->StartBattle();
     auto* situation = Situation();
     if (!situation) throw std::runtime_error("OrvikGameLogicServer needs the game server's situation");
@@ -154,27 +164,12 @@ Platform::Async::Task<> OrvikGameLogicServer::OnStart(OrvikServer& server) {
     keep(situation->OnExitOpened().Subscribe([this](auto) { Guarded("OnExitOpened", [&] { OnExitOpened(); }); }));
     // 6: the treasure spawn rule goes here (OnSpawnTreasure).
     // 7, 8: the item and obstacle spawn rules go here, each behind FromSameContext.
-    if (auto* environment = Battle::GameEnvironment::Instance()) {
-        keep(environment->OnHealSkillEffectApplierSpawned().Subscribe([this](Battle::HealSkillEffectApplier* applier) {
-            Guarded("OnHealStart", [&] { OnHealStart(applier); });
-        }));
-        keep(environment->OnHealSkillEffectApplierDespawned().Subscribe([this](Battle::HealSkillEffectApplier* applier) {
-            Guarded("OnHealApply", [&] { OnHealApply(applier); });
-        }));
-        keep(environment->OnHealOverTime().Subscribe([this](const auto& request) {
-            Guarded("OnHealOverTime", [&] {
-                if (auto* character = std::get<0>(request)) character->RecoverDamage(std::get<1>(request));
-            });
-        }));
-        keep(environment->OnDamageOverTime().Subscribe([this](const auto& request) {
-            Guarded("OnDamageOverTime", [&] {
-                if (auto* character = std::get<0>(request)) character->TakeActualDamage(std::get<1>(request));
-            });
-        }));
-    }
+    SubscribeWorld(keep);
     Debug::Log("OrvikGameLogicServer Started");
     co_return;
 }
+
+void OrvikGameLogicServer::SubscribeWorld(const std::function<void(DisposablePtr)>& /*keep*/) {}
 
 void OrvikGameLogicServer::OnCharacterAdd(AbstractNetworkCharacter* networkCharacter) {
     auto* character = dynamic_cast<NetworkCharacter*>(networkCharacter);
@@ -440,8 +435,7 @@ void OrvikGameLogicServer::OnHpChanged(NetworkCharacter* character) {
             behaviour->SetState(CharacterStateType::Dying);
             behaviour->SetTreasure(false);
             Say(behaviour, VoiceId::Dying, InGameVoiceTarget::All);
-            if (!GameServer) return;
-            for (auto* other : GameServer->MainCharacters()) {
+            for (auto* other : MainCharacters()) {
                 auto* ally = other ? other->CharacterBehaviour() : nullptr;
                 if (!ally || ally == behaviour || !ally->IsSurvivor() || ally->IsDeadOrDying()) continue;
                 Say(ally, VoiceId::FoundDyingAlly, InGameVoiceTarget::Self);
@@ -495,8 +489,8 @@ Platform::Async::Task<> OrvikGameLogicServer::StunImmortalKiller(CharacterBehavi
 void OrvikGameLogicServer::OnTimeUpDamage() {
     auto* situation = Situation();
     auto rule = situation ? situation->Rule() : nullptr;
-    if (!rule || !GameServer) return;
-    for (auto* character : GameServer->MainCharacters()) {
+    if (!rule) return;
+    for (auto* character : MainCharacters()) {
         auto* behaviour = character ? character->CharacterBehaviour() : nullptr;
         if (!behaviour || !behaviour->IsSurvivor() || behaviour->IsDeadOrDying()) continue;
         behaviour->TakeTimeUpDamage(rule->TimeUpDamage());
