@@ -36,7 +36,7 @@ public:
 private:
     void ObserveSurvivor(AbstractNetworkCharacter* networkCharacter);
     void ObserveKillerSide(AbstractNetworkCharacter* networkCharacter);
-    PlayerScoreRecorder* RecorderOf(const NetworkPlayer* player) const;
+    std::shared_ptr<PlayerScoreRecorder> RecorderOf(const NetworkPlayer* player) const;
 
     // A survivor's detections by a sensing, passed on to the killer-role characters' counting.
     Platform::Reactive::Subject<Platform::Reactive::Unit> onDetectedBySensing;
