@@ -48,6 +48,7 @@
 #include "src/network/match/OrvikGameLogicServer.h"
 #include "src/settings/GameSetting.h"
 #include "src/sound/VoiceId.h"
+#include "src/sound/VoicePlayer.h"
 #include "tests/network/NetworkFixture.h"
 
 namespace Orvik::Testing {
@@ -62,6 +63,7 @@ using Sound::VoiceId;
 
 constexpr const char* LogicCharacterAddress = "Test/LogicCharacter.prefab";
 constexpr const char* LogicInventoryAddress = "Test/LogicInventory.prefab";
+constexpr const char* LogicVoiceAddress = "Test/LogicVoice.prefab";
 // Shipped master data: a killer, its immortal form, a survivor and a mob.
 constexpr const char* LogicOnibi = "4a64530e-3995-4c36-b25c-6730071a7bfd";
 constexpr const char* LogicGouka = "2cb74b6f-c012-4a1f-b04f-5fe83601687d";
@@ -90,6 +92,12 @@ std::shared_ptr<Platform::Core::GameObject> LogicInventoryTemplate() {
     return root;
 }
 
+std::shared_ptr<Platform::Core::GameObject> LogicVoiceTemplate() {
+    auto root = Platform::Core::GameObject::CreateTemplate("LogicVoice");
+    root->AddComponent<Sound::VoicePlayer>();
+    return root;
+}
+
 CharacterWithSkin LogicPair(const char* character) { return CharacterWithSkin(CharacterId(character), CharacterSkinId()); }
 
 // Writes down the characters the server tells its modules about.
@@ -110,7 +118,9 @@ protected:
     void SetUp() override {
         Platform::Assets::TemplateRegistry::Register(LogicCharacterAddress, LogicCharacterTemplate);
         Platform::Assets::TemplateRegistry::Register(LogicInventoryAddress, LogicInventoryTemplate);
+        Platform::Assets::TemplateRegistry::Register(LogicVoiceAddress, LogicVoiceTemplate);
         NetworkFixture::SetUp();
+        AddCatalogAsset(LogicVoiceAddress, "GameObject");
         GameSetting::SetInstance(GameSetting::FromJson(
             R"({"survivorDyingTimeInSeconds": 3, "mobDyingTimeInSeconds": 2, "enableSurvivorDeadState": true,
                 "immortalPower": {"immortalPowerTable": [{"key": 0, "value": 10}, {"key": 1, "value": 20}, {"key": 2, "value": 30}]}})",
@@ -152,7 +162,12 @@ protected:
         Await(server->AddServerComponentInstance(probe));
         logic = std::make_shared<OrvikGameLogicServer>();
         logic->situation = situation;
-        logic->mainCharacters = [this] { return std::vector<NetworkCharacter*>{killer, survivor, ally}; };
+        logic->mainCharacters = [mains = std::vector<Platform::Core::Ref<NetworkCharacter>>{killer, survivor, ally}] {
+            std::vector<NetworkCharacter*> live;
+            for (const auto& main : mains)
+                if (main) live.push_back(main.get());
+            return live;
+        };
         Await(server->AddServerComponentInstance(logic));
     }
     void TearDown() override {
@@ -161,6 +176,7 @@ protected:
         spawner.reset();
         GameSetting::SetInstance(nullptr);
         NetworkFixture::TearDown();
+        Platform::Assets::TemplateRegistry::Unregister(LogicVoiceAddress);
         Platform::Assets::TemplateRegistry::Unregister(LogicInventoryAddress);
         Platform::Assets::TemplateRegistry::Unregister(LogicCharacterAddress);
     }
@@ -220,8 +236,14 @@ protected:
     static CharacterStateType StateOf(const NetworkCharacter* character) {
         return character->CharacterBehaviour()->StateMachine()->CurrentStateType();
     }
-    // Voice lines a character asks for from now on.
+    // Voice lines a character asks for from now on; it gets a voice for every line the rules use.
     std::shared_ptr<std::vector<VoiceId>> Voices(NetworkCharacter* character) {
+        auto* behaviour = character->CharacterBehaviour();
+        auto* composition = behaviour->Composition();
+        if (!composition->VoicePlayer()) Await(composition->LoadVoicePlayer(Platform::Assets::AssetReference(LogicVoiceAddress)), 600);
+        for (auto id : {VoiceId::TakeDamage, VoiceId::DestroyEnemy, VoiceId::Dying, VoiceId::FoundDyingAlly, VoiceId::Escaped})
+            composition->VoicePlayer()->Set(id, {}, {});
+        behaviour->VoiceController()->Attach(*behaviour);
         auto seen = std::make_shared<std::vector<VoiceId>>();
         subscriptions.Add(character->CharacterBehaviour()->VoiceController()->OnVoiceRequest().Subscribe(
             [seen](VoiceId id) { seen->push_back(id); }));
@@ -424,6 +446,7 @@ TEST_F(LogicRulesTest, AnImmortalKillerAtZeroIsStunnedForItsTimeThenFull) {
 
 // With dead survivors on, a survivor raised from down must not die on the timer of its fall.
 TEST_F(LogicRulesTest, ARevivedSurvivorOutlivesItsOldDyingTimer) {
+    const auto allyId = ally->Object()->Id();
     survivor->CharacterBehaviour()->SetActualHp(0);
     ally->CharacterBehaviour()->SetActualHp(0);
     RunFrames(60);
@@ -431,7 +454,7 @@ TEST_F(LogicRulesTest, ARevivedSurvivorOutlivesItsOldDyingTimer) {
     survivor->CharacterBehaviour()->RestoreDying();
     ASSERT_GE(survivor->CharacterBehaviour()->ActualHp(), 1);
     // The unrevived one dies on its three seconds; the revived one lives on.
-    EXPECT_TRUE(RunUntil([&] { return StateOf(ally) == CharacterStateType::Dead; }, 240));
+    EXPECT_TRUE(RunUntil([&] { return !peers[0].network->Runner()->FindObject(allyId); }, 240));
     RunFrames(120);
     EXPECT_EQ(StateOf(survivor), CharacterStateType::Default);
     EXPECT_NE(survivor->Object(), nullptr);
