@@ -447,6 +447,7 @@ TEST_F(LogicRulesTest, AnImmortalKillerAtZeroIsStunnedForItsTimeThenFull) {
 // With dead survivors on, a survivor raised from down must not die on the timer of its fall.
 TEST_F(LogicRulesTest, ARevivedSurvivorOutlivesItsOldDyingTimer) {
     const auto allyId = ally->Object()->Id();
+    const auto survivorId = survivor->Object()->Id();
     survivor->CharacterBehaviour()->SetActualHp(0);
     ally->CharacterBehaviour()->SetActualHp(0);
     RunFrames(60);
@@ -456,8 +457,9 @@ TEST_F(LogicRulesTest, ARevivedSurvivorOutlivesItsOldDyingTimer) {
     // The unrevived one dies on its three seconds; the revived one lives on.
     EXPECT_TRUE(RunUntil([&] { return !peers[0].network->Runner()->FindObject(allyId); }, 240));
     RunFrames(120);
-    EXPECT_EQ(StateOf(survivor), CharacterStateType::Default);
-    EXPECT_NE(survivor->Object(), nullptr);
+    auto* revived = peers[0].network->Runner()->FindObject(survivorId);
+    ASSERT_NE(revived, nullptr) << "the revived survivor died on its old timer";
+    EXPECT_EQ(StateOf(revived->GetComponent<NetworkCharacter>()), CharacterStateType::Default);
 }
 
 TEST_F(LogicRulesTest, ASurvivorAtTheOpenExitEscapesOnlyFromDefault) {
