@@ -27,6 +27,7 @@
 #include "src/battle/body/CharacterInGameVoiceController.h"
 #include "src/battle/character/CharacterBehaviour.h"
 #include "src/battle/character/CharacterBehaviourStateMachine.h"
+#include "src/battle/character/IDamageReceiver.h"
 #include "src/battle/character/NetworkCharacter.h"
 #include "src/battle/skill/NetworkInventory.h"
 #include "src/battle/world/GameEnvironment.h"
@@ -44,7 +45,9 @@
 #include "src/network/NetworkCharacterSpawner.h"
 #include "src/network/NetworkPlayer.h"
 #include "src/network/OrvikNetwork.h"
+#include "src/network/OrvikNetworkState.h"
 #include "src/network/OrvikServer.h"
+#include "src/network/NetworkSession.h"
 #include "src/network/match/OrvikGameLogicServer.h"
 #include "src/settings/GameSetting.h"
 #include "src/sound/VoiceId.h"
@@ -251,6 +254,16 @@ protected:
     }
     static bool Has(const std::vector<VoiceId>& voices, VoiceId id) {
         return std::find(voices.begin(), voices.end(), id) != voices.end();
+    }
+    std::shared_ptr<std::vector<SharedModels::BattleResult>> Results() {
+        auto seen = std::make_shared<std::vector<SharedModels::BattleResult>>();
+        subscriptions.Add(situation->OnGameSet().Subscribe([seen](SharedModels::BattleResult result) { seen->push_back(result); }));
+        return seen;
+    }
+    void DownBothSurvivors() {
+        survivor->CharacterBehaviour()->SetActualHp(0);
+        ally->CharacterBehaviour()->SetActualHp(0);
+        RunFrames(2);
     }
     bool Logged(const std::vector<std::string>& lines, const std::string& part) const {
         return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) { return line.find(part) != std::string::npos; });
@@ -471,6 +484,48 @@ TEST_F(LogicRulesTest, ASurvivorAtTheOpenExitEscapesOnlyFromDefault) {
     RunFrames(2);
     EXPECT_EQ(StateOf(survivor), CharacterStateType::Escaped);
     EXPECT_EQ(StateOf(ally), CharacterStateType::Dying);
+}
+
+TEST_F(LogicRulesTest, TheStartAnnouncesTheBattleToEveryPeerAndRunsTheClock) {
+    EXPECT_EQ(situation->CurrentState(), Battle::GameState::InBattle);
+    for (const auto& peer : peers)
+        EXPECT_TRUE(RunUntil([&] { return peer.Session()->State() == Network::OrvikNetworkState::InGame; }, 120)) << peer.name;
+    EXPECT_TRUE(Logged(logLines, "OrvikGameLogicServer Started"));
+}
+
+// The last survivor out of play sets the game: a battle publishes its result, a tutorial only ends.
+TEST_F(LogicRulesTest, TheGameSetPublishesTheResult) {
+    const auto results = Results();
+    DownBothSurvivors();
+    EXPECT_EQ(*results, std::vector<SharedModels::BattleResult>{SharedModels::BattleResult::KillerPerfectWin});
+}
+
+TEST_F(LogicRulesTest, ATutorialsGameSetEndsTheTutorialWithoutAResult) {
+    server->IsTutorial = true;
+    const auto results = Results();
+    DownBothSurvivors();
+    EXPECT_EQ(situation->CurrentState(), Battle::GameState::TutorialFinished);
+    EXPECT_TRUE(results->empty());
+}
+
+// A stage object that only takes damage.
+class LogicBreakable : public Battle::IDamageReceiver {
+public:
+    void TakeGhostDamage(std::int32_t) override {}
+    std::int32_t TakeActualDamage(std::int32_t value) override { return value; }
+    void TakeTimeUpDamage(std::int32_t) override {}
+    std::int32_t ActualHp() const override { return 100; }
+    void Attacked(CharacterBehaviour*) override {}
+    bool IsDamageReceivable(const CharacterBehaviour*) const override { return true; }
+    Platform::Core::Transform* DamageReceiverTransform() const override { return nullptr; }
+    Platform::Core::GameObject* DamageReceiverObject() const override { return nullptr; }
+};
+
+TEST_F(LogicRulesTest, ABreakableIsCappedAtTheWeaponsDamageToBreakables) {
+    Arm(killer, Weapon(30, 250));
+    LogicBreakable breakable;
+    EXPECT_EQ(logic->MaxAttackDamage(*killer->CharacterBehaviour(), breakable, nullptr), 250);
+    EXPECT_EQ(logic->MaxAttackDamage(*killer->CharacterBehaviour(), *survivor->CharacterBehaviour(), nullptr), 30);
 }
 
 // A rule's failure stays in the rule: it is logged and the stream goes on for everyone else.
