@@ -9,6 +9,7 @@
 #include "platform/realtime/NetworkRunner.h"
 #include "src/battle/character/CharacterBehaviour.h"
 #include "src/battle/character/NetworkCharacter.h"
+#include "src/masterdata/StageMasterData.h"
 #include "src/network/IServerComponent.h"
 #include "src/network/NetworkPlayer.h"
 #include "src/network/match/OrvikGameLogicServer.h"
@@ -98,6 +99,9 @@ TEST_F(GameServerTest, ADroppedPlayersCharacterTurnsBotAndDiesLater) {
     StartGame();
     auto* character = gameServer->MainCharacters()[2];
     Platform::Core::Ref<Battle::NetworkCharacter> kept(character);
+    std::vector<Battle::CharacterStateType> states;
+    subscriptions.Add(character->CharacterBehaviour()->OnStateChanged().Subscribe(
+        [&](Battle::CharacterStateType state) { states.push_back(state); }));
     peers[2].network->Shutdown();
     ASSERT_TRUE(RunUntil([&] { return kept && kept->IsBot.Get(); }, 600));
     double dropped = Now();
@@ -106,7 +110,7 @@ TEST_F(GameServerTest, ADroppedPlayersCharacterTurnsBotAndDiesLater) {
     ASSERT_TRUE(kept);
     EXPECT_GT(kept->CharacterBehaviour()->ActualHp(), 0);
     ASSERT_TRUE(RunUntil([&] { return kept && kept->CharacterBehaviour()->ActualHp() == 0; }, 120));
-    EXPECT_EQ(kept->CharacterBehaviour()->CurrentStateType(), static_cast<int>(CharacterStateType::Dead));
+    ASSERT_TRUE(RunUntil([&] { return !states.empty() && states.back() == Battle::CharacterStateType::Dead; }, 60));
     // The others stay as they were.
     EXPECT_FALSE(gameServer->MainCharacters()[1]->IsBot.Get());
 }
