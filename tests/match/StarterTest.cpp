@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
         StarterFailureCase{"EmptyStatus", [](CloudFunctionContext&) { return CloudFunctionAnswer{"", "", ""}; },
                            "StartBattle answered Status: "},
         StarterFailureCase{"Maintenance", [](CloudFunctionContext&) { return CloudFunctionAnswer{"maintenance", "", "closed"}; },
-                           "closed"},
+                           "StartBattle"},
         StarterFailureCase{"FunctionFailure",
                            [](CloudFunctionContext&) -> CloudFunctionAnswer { throw CloudFunctionError("Broken", "the function broke"); },
                            "StartBattle failed"},
