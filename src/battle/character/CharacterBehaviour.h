@@ -652,6 +652,9 @@ public:
     static inline std::function<std::shared_ptr<const MasterData::AbstractInGameItemMasterData>(IContextualActionTarget*,
                                                                                               bool& isPickable)>
         PickableItemOf;
+    // Which kind of stage object a contextual target is (terminal, item box …); Other when unset.
+    // Set by the stage world.
+    static inline std::function<ContextualTargetKind(const IContextualActionTarget*)> StageTargetKindOf;
 
 
 private:

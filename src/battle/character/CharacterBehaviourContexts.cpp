@@ -72,7 +72,7 @@ void CharacterBehaviour::BodySetMovementSpeedScale(float scale) {
 ContextualTargetKind CharacterBehaviour::ContextualTargetKindOf(const IContextualActionTarget* target) const {
     if (!target) return ContextualTargetKind::None;
     if (dynamic_cast<const CharacterBehaviour*>(target)) return ContextualTargetKind::Character;
-    return ContextualTargetKind::Other;
+    return StageTargetKindOf ? StageTargetKindOf(target) : ContextualTargetKind::Other;
 }
 
 float CharacterBehaviour::CurrentFocusTime() const { return characterEye ? characterEye->CurrentFocus.FocusTime : 0.0f; }

@@ -30,6 +30,9 @@ public:
 
 private:
     struct HealingRecord {
+        // Compared only, never called: they may be gone.
+        CharacterBehaviour* FromRaw = nullptr;
+        CharacterBehaviour* TargetRaw = nullptr;
         Platform::Core::Ref<CharacterBehaviour> From;
         Platform::Core::Ref<CharacterBehaviour> Target;
     };

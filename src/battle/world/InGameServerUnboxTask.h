@@ -25,6 +25,8 @@ public:
 
 private:
     struct UnboxingInfo {
+        // Compared only, never called: it may be gone.
+        CharacterBehaviour* CharacterRaw = nullptr;
         Platform::Core::Ref<CharacterBehaviour> Character;
         Platform::Core::Ref<ItemBoxBehaviour> Box;
     };

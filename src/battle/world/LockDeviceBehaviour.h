@@ -44,8 +44,10 @@ private:
     float progress = 0.0f;
     bool unlocked = false;
     bool terminalWorking = false;
+    bool unSealingPlayed = false;
     Platform::Reactive::Subject<float> onProgressChanged;
     Platform::Reactive::Subject<Platform::Reactive::Unit> onUnlocked;
+    // Replayed: a box made after the event still opens its seal.
     Platform::Reactive::ReplaySubject<Platform::Reactive::Unit> onPlayUnSealingTimeline;
 };
 
