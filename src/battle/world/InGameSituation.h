@@ -57,7 +57,7 @@ public:
     // Stops the clock and publishes the result, once, when the clock had been started.
     void GameSet(SharedModels::BattleResult result);
     void TutorialFinished();
-    // A client's view of the host's state: it only stops the client's clock.
+    // A client's view of the host's state: once the host's battle is over, stops the client's clock.
     void ReplicateGameState(Battle::GameState value);
 
     // Unlocks every registered tower still locked, each published with `by` as its unlocker.
@@ -136,6 +136,7 @@ private:
     Platform::Reactive::Subject<CharacterBehaviour*> onEscaped_;
     Platform::Reactive::Subject<Unit> onSpawnTreasure_;
     bool treasureRequested_ = false;
+    bool gameSetAnnounced_ = false;
     // The running clock; kept after a client's replicated state stops it, so that its game set
     // still announces the result.
     Platform::Reactive::DisposablePtr timerDisposable_;

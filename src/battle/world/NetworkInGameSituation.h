@@ -11,6 +11,14 @@
 #include "src/battle/world/GameState.h"
 #include "src/network/AbstractOrvikNetworkBehaviour.h"
 
+// The replicated state refuses numbers it does not name.
+template <>
+struct Platform::Realtime::NetworkEnumBounds<Orvik::Battle::GameState> {
+    static constexpr bool Bounded = true;
+    static constexpr std::int32_t Min = 0;
+    static constexpr std::int32_t Max = 3;
+};
+
 namespace Orvik::Battle {
 
 class InGameSituation;
@@ -54,6 +62,7 @@ public:
     Platform::Realtime::Networked<Battle::GameState> GameState{this, "GameState", Battle::GameState::Preparing,
                                                                &NetworkInGameSituation::S2C_OnGameStateChanged};
 
+    void RemapReferences(const Platform::Core::CloneMap& map) override;
     void Spawned() override;
     void Despawned(Platform::Realtime::NetworkRunner& runner, bool hasState) override;
 

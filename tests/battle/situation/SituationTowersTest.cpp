@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/GameObject.h"
+#include "src/battle/character/IUnlocker.h"
+#include "src/battle/world/InGameSituation.h"
+#include "src/battle/world/LockDeviceBehaviour.h"
+#include "tests/battle/situation/SituationFixture.h"
+
+namespace Orvik::Testing {
+namespace {
+
+using Battle::InGameCharacterRole;
+using Battle::LockDeviceBehaviour;
+
+class SituationTowersUnlocker : public Battle::IUnlocker {
+public:
+    float UnlockSpeed() const override { return 1.0f; }
+    std::int32_t UnlockerId() const override { return 7; }
+};
+
+// A stage of five towers under a rule that opens the exit at the third.
+class SituationTowersTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        situation = Platform::Core::GameObject::Create("Situation")->AddComponent<Battle::InGameSituation>();
+        for (int i = 0; i < 5; ++i) {
+            towers.push_back(Platform::Core::GameObject::Create("Tower" + std::to_string(i))->AddComponent<LockDeviceBehaviour>());
+            situation->RegisterTower(towers.back());
+        }
+    }
+    void TearDown() override {
+        recorder.Clear();
+        EngineFixture::TearDown();
+    }
+    // Unlocks the tower as the unlock task does, then tells the situation.
+    void Unlock(int index) {
+        towers[index]->Unlock();
+        situation->NotifyTowerUnlocked(&unlocker, towers[index]);
+    }
+
+    Battle::InGameSituation* situation = nullptr;
+    std::vector<LockDeviceBehaviour*> towers;
+    SituationTowersUnlocker unlocker;
+    SituationRecorder recorder;
+    TempDir records;
+};
+
+TEST_F(SituationTowersTest, TheExitOpensAtTheRulesMinimumAndAllTowerUnlockGoesPastIt) {
+    auto opened = recorder.Record(situation->OnExitOpened());
+    auto unlocked = recorder.Record(situation->OnTowerUnlocked());
+    EXPECT_EQ(situation->RemainedTowerCountToUnlock(), 99 - 0) << "no rule yet";
+    situation->SetRule(SituationRule(*engine, records.path(), 3, 600));
+    EXPECT_EQ(situation->RemainedTowerCountToUnlock(), 3);
+
+    Unlock(4);
+    Unlock(0);
+    EXPECT_FALSE(situation->ExitOpened());
+    EXPECT_TRUE(opened->empty());
+    Unlock(2);
+    EXPECT_TRUE(situation->ExitOpened());
+    EXPECT_EQ(opened->size(), 1u);
+    EXPECT_EQ(situation->RemainedTowerCountToUnlock(), 0);
+
+    auto* picker = SituationCharacter(InGameCharacterRole::Survivor, "Picker");
+    unlocked->clear();
+    situation->AllTowerUnlock(picker);
+    EXPECT_EQ(situation->RemainedTowerCountToUnlock(), -2);
+    ASSERT_EQ(unlocked->size(), 2u) << "only the towers still locked";
+    for (const auto& event : *unlocked) EXPECT_EQ(event.unlocker, static_cast<Battle::IUnlocker*>(picker));
+    EXPECT_EQ((*unlocked)[0].lockDevice, towers[1]);
+    EXPECT_EQ((*unlocked)[1].lockDevice, towers[3]);
+    EXPECT_EQ(opened->size(), 1u) << "the exit opens once";
+    // A later subscriber hears that the exit is open.
+    EXPECT_EQ(recorder.Record(situation->OnExitOpened())->size(), 1u);
+}
+
+TEST_F(SituationTowersTest, TheTreasureComesWithTheExitOnlyWhenThereIsAKiller) {
+    for (bool killer : {false, true}) {
+        SCOPED_TRACE(killer ? "with a killer" : "without a killer");
+        auto* fresh = Platform::Core::GameObject::Create("Situation")->AddComponent<Battle::InGameSituation>();
+        if (killer) fresh->RegisterKiller(SituationCharacter(InGameCharacterRole::Killer, "Killer"));
+        auto treasure = recorder.Record(fresh->OnSpawnTreasure());
+        // Without towers the minimum is 0: the rule opens the exit at once.
+        fresh->SetRule(SituationRule(*engine, records.path(), 3, 600));
+        EXPECT_TRUE(fresh->ExitOpened());
+        EXPECT_EQ(treasure->size(), killer ? 1u : 0u);
+        fresh->AllTowerUnlock(nullptr);
+        fresh->EvaluateTower();
+        EXPECT_EQ(treasure->size(), killer ? 1u : 0u) << "asked for once";
+    }
+}
+
+TEST_F(SituationTowersTest, AGoneTowerNoLongerCounts) {
+    situation->SetRule(SituationRule(*engine, records.path(), 5, 600));
+    Platform::Core::Object::Destroy(towers[0]->gameObject());
+    RunFrames(1);
+    EXPECT_EQ(situation->Towers().size(), 4u);
+    EXPECT_EQ(situation->MinimumTowerCountToUnlock(), 4);
+}
+
+}  // namespace
+}  // namespace Orvik::Testing
