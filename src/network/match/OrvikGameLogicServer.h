@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/async/Task.h"
 #include "platform/reactive/Disposables.h"
@@ -63,7 +64,12 @@ public:
     // How the attack cap finds a skill attack's weapon record; the item repository by default.
     WeaponLookup weaponLookup;
 
-    Battle::InGameSituation* Situation() const;
+    // Taken from the game server by OnStart; a host without one (a bench) sets them itself.
+    Battle::InGameSituation* situation = nullptr;
+    std::function<std::vector<Battle::NetworkCharacter*>()> mainCharacters;
+
+    Battle::InGameSituation* Situation() const { return situation; }
+    std::vector<Battle::NetworkCharacter*> MainCharacters() const;
     Platform::Realtime::NetworkRunner* Runner() const;
 
     // ---- game flow
@@ -104,11 +110,15 @@ public:
     void OnReleasePossession(Battle::NetworkCharacter* character);
 
 private:
+    // The stage world's heal and damage requests.
+    void SubscribeWorld(const std::function<void(Platform::Reactive::DisposablePtr)>& keep);
     void DefeatLine(Battle::NetworkCharacter* attacker, Battle::CharacterBehaviour* target);
     // Logs a rule's failure instead of handing it to the publisher.
     void Guarded(const char* rule, const std::function<void()>& body) const;
     void StartGuarded(const char* rule, Platform::Async::Task<> task) const;
 
+    // Situation and world rules; they end with the server object or with the module.
+    Platform::Reactive::CompositeDisposable moduleSubscriptions_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

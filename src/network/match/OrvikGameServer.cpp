@@ -1,6 +1,7 @@
 #include "src/network/match/OrvikGameServer.h"
 
 #include <exception>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -26,9 +27,11 @@
 #include "src/battle/world/NetworkLockDevice.h"
 #include "src/battle/world/NetworkPickable.h"
 #include "src/battle/world/RockBehaviour.h"
+#include "src/battle/world/SplinePath.h"
 #include "src/battle/world/Territory.h"
 #include "src/behaviour/ApplicationPauseObserver.h"
 #include "src/data/Exceptions.h"
+#include "src/login/Authentication.h"
 #include "src/data/PlayerRecord.h"
 #include "src/masterdata/MobMasterData.h"
 #include "src/masterdata/PortableItemMasterDataRepository.h"
@@ -153,10 +156,11 @@ Task<> OrvikGameServer::OnStart(OrvikServer& server) {
             auto* spawned = runner->Spawn(record.Template.get(), record.Position, record.Rotation);
             auto* rock = spawned ? spawned->gameObject()->GetComponent<Battle::RockBehaviour>() : nullptr;
             auto* related = record.RelatedObject.get();
-            if (rock && related) rock->SetPath(related->GetComponent<Battle::RockPath>());
+            if (rock && related) rock->SetPath(related->GetComponent<Battle::SplinePath>());
         }
     }
     for (auto* character : GameServerFindInScenes<Battle::NetworkCharacter>()) {
+        if (character->Runner() != runner) continue;  // another peer's copy in this process
         character->IsBot = true;
         server.AddCharacter(character);
     }
@@ -181,14 +185,14 @@ Task<> OrvikGameServer::OnStart(OrvikServer& server) {
     situation_ = networkSituation->InGameSituation();
     characterSpawner_ = std::make_unique<NetworkCharacterSpawner>(&server, situation_);
 
-    const auto* group = environment->SpawnPointGroup(InGameCharacterRole::Survivor);
+    const auto* group = environment->SpawnPointGroup(Battle::InGameCharacterRole::Survivor);
     std::size_t survivorIndex = 0;
     auto players = server.NetworkPlayers();
     for (const auto& [ref, playerRef] : players) {
         auto* player = playerRef.get();
         if (!player) continue;
         bool survivor = player->IsSurvivor();
-        auto role = survivor ? InGameCharacterRole::Survivor : InGameCharacterRole::Killer;
+        auto role = survivor ? Battle::InGameCharacterRole::Survivor : Battle::InGameCharacterRole::Killer;
         auto* spawnPoint = environment->SpawnPoint(role, group, survivor ? survivorIndex : 0);
         if (!spawnPoint) throw InvalidOperationException("OrvikGameServer: the stage has no spawn point for a player");
         if (survivor) ++survivorIndex;
@@ -259,13 +263,14 @@ Task<> OrvikGameServer::StartGame() {
 
     // The relays end with the situation object or with this module (the server's own end).
     Ref<NetworkSession> sessionRef(session);
-    auto* situationOwner = situationObject_.get();
+    Platform::Core::Component* situationOwner =
+        situationObject_ ? situationObject_->GetComponent<Battle::NetworkInGameSituation>() : nullptr;
     auto relay = [&](Platform::Reactive::DisposablePtr subscription) {
         if (situationOwner) Platform::Reactive::AddTo(subscription, situationOwner);
         subscriptions_.Add(std::move(subscription));
     };
     auto networkOf = [](Battle::CharacterBehaviour* behaviour) -> Battle::NetworkCharacter* {
-        return behaviour ? behaviour->NetworkCharacter() : nullptr;
+        return behaviour ? behaviour->GetComponent<Battle::NetworkCharacter>() : nullptr;
     };
     relay(situation_->OnExitOpened().Subscribe([sessionRef](Platform::Reactive::Unit) {
         if (auto* s = sessionRef.get()) s->ExitOpened();
@@ -326,7 +331,7 @@ Task<> OrvikGameServer::HandleDisconnection(Ref<NetworkPlayer> player) {
     behaviour = characterRef->CharacterBehaviour();
     if (!behaviour || behaviour->IsEscaped()) co_return;
     behaviour->TakeActualDamage(behaviour->MaxHp());
-    behaviour->SetState(CharacterStateType::Dead);
+    behaviour->SetState(Battle::CharacterStateType::Dead);
 }
 
 // The pauses are measured on the engine's monotonic clock: wall-clock time may jump while the
@@ -420,7 +425,7 @@ Task<> OrvikGameServer::SendBattleResult() {
 SharedModels::PlayerResult OrvikGameServer::GetPlayerResult(const NetworkPlayer& networkPlayer) const {
     auto role = networkPlayer.PlayerRole.Get();
     if (role == SharedModels::PlayerRole::Killer) return SharedModels::PlayerResult::None;
-    if (role != SharedModels::PlayerRole::Survivor) throw ArgumentOutOfRangeException("OrvikGameServer: unknown role");
+    if (role != SharedModels::PlayerRole::Survivor) throw std::out_of_range("OrvikGameServer: unknown role");
     auto* character = GameServerCharacterOf(networkPlayer.MainCharacterObject.Get());
     auto* behaviour = character ? character->CharacterBehaviour() : nullptr;
     return behaviour && behaviour->IsEscaped() ? SharedModels::PlayerResult::Escaped : SharedModels::PlayerResult::Dying;

@@ -7,7 +7,7 @@
 #include "src/remoteapi/ExecuteAzureCloudScriptResult.h"
 
 namespace Orvik {
-class MatchMakingSession;
+struct MatchMakingSession;
 }
 
 namespace Orvik::Network {

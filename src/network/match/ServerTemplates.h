@@ -2,9 +2,10 @@
 
 namespace Orvik::Network {
 
-// Gives the server template the battle's templates (characters, inventories, pickables, the
-// situation, effect volumes) from the addresses registered by the battle world. Register after
-// the network's own templates; Unregister restores the template without them.
+// Registers the battle character and inventory templates, and gives the server template the
+// battle's templates (characters, inventories, pickables, the situation, effect volumes) from the
+// addresses registered then. Register after the network's own templates; Unregister restores the
+// server template without them.
 class ServerTemplates {
 public:
     static constexpr const char* NetworkCharacterTemplate = "Assets/Orvik/Network/NetworkCharacter.prefab";
