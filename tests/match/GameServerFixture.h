@@ -55,9 +55,9 @@ protected:
     }
     void TearDown() override {
         subscriptions.Dispose();
-        NetworkFixture::TearDown();
         Platform::Physics::Physics::IgnoreLayerCollision(Platform::Core::LayerMask::Character,
                                                          Platform::Core::LayerMask::Character, false);
+        NetworkFixture::TearDown();
         Network::ServerTemplates::Unregister();
         Battle::NetworkPickable::UnregisterTemplate();
         Battle::NetworkInGameSituation::UnregisterTemplate();

@@ -14,6 +14,7 @@
 namespace Orvik::Testing {
 namespace {
 
+constexpr const char* GameServerSpawnItem = "100a0088-230a-44cc-92e3-3fdf6b12bab3";  // a shipped in-game item
 constexpr const char* GameServerSpawnWanderer = "c2d1f19e-0489-48fe-8d40-17aa8f97dde6";  // a shipped mob
 
 class GameServerSpawnTest : public GameServerFixture {
@@ -56,7 +57,7 @@ TEST_F(GameServerSpawnTest, TwoMobSpawnsAskedInOneStepRunOneAfterTheOther) {
 // An item is loaded only once every peer has its copy, and with identity rotation.
 TEST_F(GameServerSpawnTest, AnItemIsLoadedOnceEveryPeerHasItsCopy) {
     ASSERT_NE(StartGameServer(), nullptr);
-    auto spawn = gameServer->SpawnItem("item-spawned", {1, 0, 1}, 1, 2, true);
+    auto spawn = gameServer->SpawnItem(GameServerSpawnItem, {1, 0, 1}, 1, 2, true);
     auto* pickable = Await(spawn, 600);
     ASSERT_NE(pickable, nullptr);
     EXPECT_EQ(pickable->transform()->rotation(), Platform::Math::Quaternion::identity());

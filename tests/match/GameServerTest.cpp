@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "platform/realtime/NetworkRunner.h"
 #include "src/battle/character/CharacterBehaviour.h"
 #include "src/battle/character/NetworkCharacter.h"
+#include "src/masterdata/StageMasterData.h"
 #include "src/network/IServerComponent.h"
 #include "src/network/NetworkPlayer.h"
 #include "src/network/match/OrvikGameLogicServer.h"
@@ -98,17 +100,23 @@ TEST_F(GameServerTest, ADroppedPlayersCharacterTurnsBotAndDiesLater) {
     StartGame();
     auto* character = gameServer->MainCharacters()[2];
     Platform::Core::Ref<Battle::NetworkCharacter> kept(character);
+    Platform::Core::Ref<Battle::NetworkCharacter> other(gameServer->MainCharacters()[1]);
+    std::vector<Battle::CharacterStateType> states;
+    subscriptions.Add(character->CharacterBehaviour()->OnStateChanged().Subscribe(
+        [&](Battle::CharacterStateType state) { states.push_back(state); }));
     peers[2].network->Shutdown();
     ASSERT_TRUE(RunUntil([&] { return kept && kept->IsBot.Get(); }, 600));
     double dropped = Now();
     const double dyingTime = GameSetting::DisconnectionDyingTimeInSeconds();
     ASSERT_TRUE(RunUntil([&] { return Now() - dropped >= dyingTime - 0.5; }, 2000));
     ASSERT_TRUE(kept);
-    EXPECT_GT(kept->CharacterBehaviour()->ActualHp(), 0);
-    ASSERT_TRUE(RunUntil([&] { return kept && kept->CharacterBehaviour()->ActualHp() == 0; }, 120));
-    EXPECT_EQ(kept->CharacterBehaviour()->CurrentStateType(), static_cast<int>(CharacterStateType::Dead));
+    auto hp = kept->CharacterBehaviour()->ActualHp();
+    EXPECT_TRUE(std::find(states.begin(), states.end(), Battle::CharacterStateType::Dead) == states.end());
+    EXPECT_GT(hp, 0);
+    ASSERT_TRUE(RunUntil([&] { return !states.empty() && states.back() == Battle::CharacterStateType::Dead; }, 120));
     // The others stay as they were.
-    EXPECT_FALSE(gameServer->MainCharacters()[1]->IsBot.Get());
+    ASSERT_TRUE(other);
+    EXPECT_FALSE(other->IsBot.Get());
 }
 
 // The bot of a dropped player is spared when the game server goes before its dying time.

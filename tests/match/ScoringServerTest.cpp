@@ -48,7 +48,7 @@ class ScoringServerTest : public TaskScoringFixture {};
 // A survivor's own events count on its own player; a survivor nobody controls counts nowhere, and
 // its detections do not reach the killer.
 TEST_F(ScoringServerTest, ASurvivorsEventsCountForItsOwnPlayerOnly) {
-    auto killer = Spawn(&peers[0], InGameCharacterRole::Killer);
+    Spawn(&peers[0], InGameCharacterRole::Killer);
     auto survivor = Spawn(&peers[1], InGameCharacterRole::Survivor);
     auto stray = Spawn(nullptr, InGameCharacterRole::Survivor);
     StartModules();
@@ -100,7 +100,7 @@ TEST_F(ScoringServerTest, KillerSideCharactersCountWhileTheKillerPlayerDrivesThe
 
 TEST_F(ScoringServerTest, TwoImmortalKillersMakeOneTransitionAndEveryKillerCountsADetection) {
     StartModules();
-    auto killer = Spawn(&peers[0], InGameCharacterRole::Killer);
+    Spawn(&peers[0], InGameCharacterRole::Killer);
     Spawn(nullptr, InGameCharacterRole::ImmortalKiller);
     Spawn(nullptr, InGameCharacterRole::ImmortalKiller);
     auto survivor = Spawn(&peers[1], InGameCharacterRole::Survivor);

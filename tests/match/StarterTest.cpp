@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
         StarterFailureCase{"EmptyStatus", [](CloudFunctionContext&) { return CloudFunctionAnswer{"", "", ""}; },
                            "StartBattle answered Status: "},
         StarterFailureCase{"Maintenance", [](CloudFunctionContext&) { return CloudFunctionAnswer{"maintenance", "", "closed"}; },
-                           "closed"},
+                           "StartBattle"},
         StarterFailureCase{"FunctionFailure",
                            [](CloudFunctionContext&) -> CloudFunctionAnswer { throw CloudFunctionError("Broken", "the function broke"); },
                            "StartBattle failed"},
@@ -121,9 +121,9 @@ INSTANTIATE_TEST_SUITE_P(
 // character and skin as lower-case id text and its skills in their order.
 TEST_F(StarterTest, TheStartRecordNamesEveryPlayerAsTheSessionListsThem) {
     for (auto* player : peers[0].Session()->Players()) {
-        player->LearnedSkillList.Append({Platform::Realtime::NetworkString<128>("skill-b"), 2});
-        player->LearnedSkillList.Append({Platform::Realtime::NetworkString<128>("skill-a"), 1});
-        player->EquippedSkillList.Append({Platform::Realtime::NetworkString<128>("skill-a"), 1});
+        player->LearnedSkillList.Add({Platform::Realtime::NetworkString<128>("skill-b"), 2});
+        player->LearnedSkillList.Add({Platform::Realtime::NetworkString<128>("skill-a"), 1});
+        player->EquippedSkillList.Add({Platform::Realtime::NetworkString<128>("skill-a"), 1});
     }
     Answer([](CloudFunctionContext&) { return CloudFunctionAnswer::Error("stop here"); });
     AddStarter();

@@ -48,7 +48,16 @@ void InGameServerUnlockTask::Start(IUnlocker* unlocker, LockDeviceTerminal* lock
     if (!tower) return;
     // A second start of the same unlocker replaces its record; its old tower must not stay counted,
     // or that terminal would never shut down.
-    End(unlocker);
+    auto earlier = std::find_if(unlockingMap.begin(), unlockingMap.end(),
+                                [&](const auto& entry) { return entry.second.Unlocker == unlocker; });
+    if (earlier != unlockingMap.end() && earlier->second.Target.get() == tower) {
+        unlockingMap.erase(earlier);
+        auto entry = std::find_if(unlockingTowers.begin(), unlockingTowers.end(),
+                                  [&](const auto& e) { return e.get() == tower; });
+        if (entry != unlockingTowers.end()) unlockingTowers.erase(entry);
+    } else if (earlier != unlockingMap.end()) {
+        End(unlocker);
+    }
     const bool first = std::none_of(unlockingTowers.begin(), unlockingTowers.end(),
                                     [&](const auto& entry) { return entry.get() == tower; });
     if (first) SetTerminalWorking(tower, true);
@@ -57,6 +66,7 @@ void InGameServerUnlockTask::Start(IUnlocker* unlocker, LockDeviceTerminal* lock
     UnlockingInfo info;
     info.Unlocker = unlocker;
     info.UnlockerObject = dynamic_cast<Platform::Core::Object*>(unlocker);
+    info.Tracked = static_cast<bool>(info.UnlockerObject);
     info.Character = dynamic_cast<CharacterBehaviour*>(unlocker);
     info.Target = tower;
     if (info.Character) info.SeatPos = info.Character->transform()->position();
@@ -103,7 +113,8 @@ void InGameServerUnlockTask::Update() {
         auto it = unlockingMap.find(id);
         if (it == unlockingMap.end() || it->second.Unlocker != unlocker) continue;
         auto* tower = it->second.Target.get();
-        if (!it->second.UnlockerObject || !tower) {
+        const bool unlockerGone = it->second.Tracked && !it->second.UnlockerObject;
+        if (unlockerGone || !tower) {
             // The unlocker or its tower is gone: its record ends here.
             End(unlocker);
             continue;
@@ -116,6 +127,7 @@ void InGameServerUnlockTask::Update() {
         // this last step.
         it->second.Progression += amount;
         CharacterBehaviour* character = it->second.Character;
+        // Only characters are sent back, and a character is always tracked.
         const auto alive = it->second.UnlockerObject;
         const auto seat = it->second.SeatPos;
 

@@ -46,6 +46,8 @@ private:
         IUnlocker* Unlocker = nullptr;
         // The unlocker's object: a destroyed one ends its record.
         Platform::Core::Ref<Platform::Core::Object> UnlockerObject;
+        // False for an unlocker that is no engine object: nothing tells of its end but End.
+        bool Tracked = false;
         CharacterBehaviour* Character = nullptr;
         Platform::Core::Ref<LockDeviceBehaviour> Target;
         float Progression = 0.0f;

@@ -33,7 +33,7 @@ public:
     static void UnregisterTemplate();
 
     bool IsInitialized() const { return isInitialized_; }
-    const std::shared_ptr<const MasterData::EffectVolumeMasterData>& MasterData() const { return masterData_; }
+    const std::shared_ptr<const ::Orvik::MasterData::EffectVolumeMasterData>& MasterData() const { return masterData_; }
     CharacterBehaviour* Owner() const;
     Platform::Reactive::Observable<PlayerRef> OnSpawned() const { return spawnNotices_.OnSpawned(); }
 
@@ -55,7 +55,7 @@ private:
     void OnLoadEffectVolume(std::string id, NetworkCharacter* owner);
 
     bool isInitialized_ = false;
-    std::shared_ptr<const MasterData::EffectVolumeMasterData> masterData_;
+    std::shared_ptr<const ::Orvik::MasterData::EffectVolumeMasterData> masterData_;
     Platform::Core::Ref<Platform::Core::Object> ownerObject_;
     CharacterBehaviour* owner_ = nullptr;
     SpawnNotices spawnNotices_;

@@ -11,6 +11,14 @@
 #include "src/battle/world/GameState.h"
 #include "src/network/AbstractOrvikNetworkBehaviour.h"
 
+// The replicated state refuses numbers it does not name.
+template <>
+struct Platform::Realtime::NetworkEnumBounds<Orvik::Battle::GameState> {
+    static constexpr bool Bounded = true;
+    static constexpr std::int32_t Min = 0;
+    static constexpr std::int32_t Max = 3;
+};
+
 namespace Orvik::Battle {
 
 class InGameSituation;

@@ -8,6 +8,14 @@
 
 namespace Orvik::Battle {
 
+PickableBehaviour::PickableBehaviour(const PickableBehaviour& other)
+    : Behaviour(other),
+      itemMasterData(other.itemMasterData),
+      useCount(other.useCount),
+      maxUseCount(other.maxUseCount),
+      modelRoot(other.modelRoot),
+      preparationTime(other.preparationTime) {}
+
 void PickableBehaviour::RemapReferences(const Platform::Core::CloneMap& map) { modelRoot = map.Map(modelRoot); }
 
 std::string PickableBehaviour::ActionName() const { return itemMasterData ? itemMasterData->DisplayName() : std::string(); }

@@ -25,7 +25,8 @@ public:
     };
 
     PickableBehaviour() = default;
-    PickableBehaviour(const PickableBehaviour& other) = default;
+    // The template-set values only: a copy starts uninitialised and unpicked.
+    PickableBehaviour(const PickableBehaviour& other);
     void RemapReferences(const Platform::Core::CloneMap& map) override;
 
     ItemMaster itemMasterData;

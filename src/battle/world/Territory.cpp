@@ -66,8 +66,11 @@ void Territory::Adopt(CharacterBehaviour* mob) {
         if (state == CharacterStateType::Dying) onDead_.OnNext(mob);
     }));
     entry->subscriptions.Add(mob->OnDespawn().Subscribe([this, mob](auto) {
-        Remove(mob);
-        SpawnOne();
+        // Removing the mob ends this very subscription: work from copies.
+        auto* self = this;
+        auto* gone = mob;
+        self->Remove(gone);
+        self->SpawnOne();
     }));
     std::weak_ptr<Mob> weak = entry;
     entry->destroyCallback = mob->AddDestroyCallback([weak] {

@@ -363,7 +363,7 @@ void OrvikGameServer::OnPauseState(bool paused) {
 Task<> OrvikGameServer::GameSet(SharedModels::BattleResult result) {
     auto token = cts_.Token();
     co_await Platform::Async::Delay(GameServerGameSetDelay, token);
-    co_await SendBattleResult();
+    co_await SendBattleResult(result);
     if (token.IsCancellationRequested()) co_return;
     co_await Platform::Async::Delay(GameServerResultDelay, token);
     auto* server = server_.get();
@@ -376,7 +376,7 @@ Task<> OrvikGameServer::GameSet(SharedModels::BattleResult result) {
     if (auto* network = server ? server->OrvikNetwork() : nullptr) network->Shutdown();
 }
 
-Task<> OrvikGameServer::SendBattleResult() {
+Task<> OrvikGameServer::SendBattleResult(SharedModels::BattleResult battleResult) {
     auto* server = server_.get();
     auto* session = server ? server->NetworkSession() : nullptr;
     if (!server || !session) co_return;
@@ -401,7 +401,6 @@ Task<> OrvikGameServer::SendBattleResult() {
         }
         records.push_back(std::move(record));
     }
-    auto battleResult = situation_ ? situation_->BattleResult() : SharedModels::BattleResult{};
     std::string detail;
     bool failed = false;
     try {

@@ -109,7 +109,8 @@ private:
     void WatchPauses();
     void OnPauseState(bool paused);
     Platform::Async::Task<> GameSet(SharedModels::BattleResult result);
-    Platform::Async::Task<> SendBattleResult();
+    // The result the situation decided, as its game-set value carried it.
+    Platform::Async::Task<> SendBattleResult(SharedModels::BattleResult battleResult);
     SharedModels::PlayerResult GetPlayerResult(const NetworkPlayer& networkPlayer) const;
 
     std::unique_ptr<Orvik::TaskQueue> taskQueue_;

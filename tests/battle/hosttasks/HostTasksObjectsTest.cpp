@@ -201,6 +201,24 @@ TEST_F(ObjectsTest, SealedBoxOpensToSurvivorsOnlyAfterItsDeviceUnseals) {
     EXPECT_FALSE(box->CanInteract(survivor));
 }
 
+TEST_F(ObjectsTest, AnEndedAutoUnlockerGoesThreeSecondsLater) {
+    auto tower = stage->MakeTower();
+    auto* unlocker = stage->MakeAutoUnlocker(nullptr, tower.terminal, 1.0f);
+    int starts = 0;
+    int ends = 0;
+    unlocker->onStartUnlock = [&] { ++starts; };
+    unlocker->onEndUnlock = [&] { ++ends; };
+    Platform::Core::Ref<Battle::AutoUnlocker> alive(unlocker);
+    unlocker->StartUnlocking();
+    unlocker->EndUnlocking();
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(ends, 1);
+    RunFrames(170);
+    EXPECT_TRUE(alive);
+    RunFrames(20);
+    EXPECT_FALSE(alive);
+}
+
 class ObjectsPickableTest : public ObjectsTest {
 protected:
     Battle::PickableBehaviour* MakePickable() {

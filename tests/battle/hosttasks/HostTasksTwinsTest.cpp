@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -8,6 +9,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/realtime/NetworkObject.h"
 #include "src/battle/world/InGameServerUnlockTask.h"
+#include "src/battle/world/ItemBoxBehaviour.h"
+#include "src/battle/world/NetworkItemBox.h"
 #include "src/battle/world/LockDeviceBehaviour.h"
 #include "src/battle/world/LockDeviceTerminal.h"
 #include "src/battle/world/NetworkDynamicObstacle.h"
@@ -17,6 +20,7 @@
 #include "src/battle/world/PickableBehaviour.h"
 #include "src/masterdata/AbstractInGameItemMasterData.h"
 #include "src/masterdata/EffectVolumeMasterData.h"
+#include "src/masterdata/ImmediateRecoveryMasterData.h"
 #include "tests/platform/realtime/RealtimeFixture.h"
 
 namespace Orvik::Testing {
@@ -26,6 +30,8 @@ using Platform::Realtime::NetworkObject;
 using Platform::Realtime::PlayerRef;
 
 constexpr const char* TwinsTowerAddress = "Test/HostTasks/Tower.prefab";
+constexpr const char* TwinsNamedItemAddress = "Test/HostTasks/NamedItem.prefab";
+constexpr const char* TwinsBoxAddress = "Test/HostTasks/ItemBox.prefab";
 // A medical kit of the shipped master data.
 constexpr const char* TwinsKitId = "a6e2306f-a4f8-4fef-a11e-d9ab90f47b55";
 // An effect volume of the shipped master data.
@@ -45,6 +51,21 @@ protected:
             terminal->AddComponent<Battle::LockDeviceTerminal>()->lockDeviceBehaviour = device;
             return root;
         });
+        Platform::Assets::TemplateRegistry::Register(TwinsNamedItemAddress, [] {
+            auto root = Platform::Core::GameObject::CreateTemplate("NamedItem");
+            root->AddComponent<NetworkObject>()->SetTemplateAddress(TwinsNamedItemAddress);
+            auto* pickable = root->AddComponent<Battle::PickableBehaviour>();
+            pickable->itemMasterData = std::make_shared<MasterData::ImmediateRecoveryMasterData>();
+            root->AddComponent<Battle::NetworkPickable>()->pickable = pickable;
+            return root;
+        });
+        Platform::Assets::TemplateRegistry::Register(TwinsBoxAddress, [] {
+            auto root = Platform::Core::GameObject::CreateTemplate("ItemBox");
+            root->AddComponent<NetworkObject>()->SetTemplateAddress(TwinsBoxAddress);
+            auto* box = root->AddComponent<Battle::ItemBoxBehaviour>();
+            root->AddComponent<Battle::NetworkItemBox>()->itemBox = box;
+            return root;
+        });
         Battle::NetworkPickable::RegisterTemplate();
         Battle::NetworkEffectVolume::RegisterTemplate();
         Battle::NetworkDynamicObstacle::RegisterTemplate();
@@ -54,6 +75,8 @@ protected:
         peers.clear();
         RealtimeFixture::TearDown();
         Platform::Assets::TemplateRegistry::Unregister(TwinsTowerAddress);
+        Platform::Assets::TemplateRegistry::Unregister(TwinsNamedItemAddress);
+        Platform::Assets::TemplateRegistry::Unregister(TwinsBoxAddress);
         Battle::NetworkPickable::UnregisterTemplate();
         Battle::NetworkEffectVolume::UnregisterTemplate();
         Battle::NetworkDynamicObstacle::UnregisterTemplate();
@@ -127,6 +150,27 @@ TEST_F(TwinsTest, TheUnlockTaskWakesEveryPeersTerminalThroughTheTwin) {
     EXPECT_TRUE(RunUntil(working(false)));
 }
 
+TEST_F(TwinsTest, TheHostsBoxIsMirroredAndItsUnboxingHeardEverywhere) {
+    auto* object = Spawn(TwinsBoxAddress);
+    auto box = [&](int peer) { return At<Battle::ItemBoxBehaviour>(peer, object); };
+    auto everywhere = [&](const std::function<bool(Battle::ItemBoxBehaviour*)>& holds) {
+        return [&, holds] {
+            for (int peer = 0; peer < 3; ++peer)
+                if (!holds(box(peer))) return false;
+            return true;
+        };
+    };
+    auto* twin = At<Battle::NetworkItemBox>(0, object);
+    twin->StartUnpacking();
+    EXPECT_TRUE(RunUntil(everywhere([](auto* b) { return b->Unboxing(); })));
+    box(0)->ReplicateProgression(4.0f);
+    EXPECT_TRUE(RunUntil(everywhere([](auto* b) { return b->Progress() == 4.0f; })));
+    box(0)->Unlock();
+    twin->FinishUnpacking();
+    EXPECT_TRUE(RunUntil(everywhere([](auto* b) { return b->Unlocked() && !b->Unboxing(); })));
+    EXPECT_EQ(box(1)->Progress(), 10.0f);
+}
+
 TEST_F(TwinsTest, EverySpawnedTwinHearsEachPeerOnce) {
     for (const char* address : {Battle::NetworkPickable::TemplateAddress, Battle::NetworkEffectVolume::TemplateAddress,
                                 Battle::NetworkDynamicObstacle::TemplateAddress}) {
@@ -176,6 +220,15 @@ TEST_F(TwinsTest, ALoadedItemIsInitialisedOnEveryPeerAndAPickTakesItAway) {
         return std::none_of(copies.begin(), copies.end(), [](const auto& copy) { return static_cast<bool>(copy); });
     }));
     RunFrames(10);
+}
+
+TEST_F(TwinsTest, ATemplateThatNamesItsItemIsInitialisedOnSpawnWithoutALoadMessage) {
+    auto* object = Spawn(TwinsNamedItemAddress);
+    for (int peer = 0; peer < 3; ++peer) {
+        auto* twin = At<Battle::NetworkPickable>(peer, object);
+        EXPECT_TRUE(twin->IsInitialized());
+        EXPECT_TRUE(twin->Pickable()->IsInitialized());
+    }
 }
 
 TEST_F(TwinsTest, AnUnknownItemLeavesThePickableUnloaded) {

@@ -139,6 +139,17 @@ TEST_F(UnlockTaskTest, StartingAgainElsewhereLeavesTheFirstTerminalQuiet) {
     EXPECT_NEAR(other.device->Progress(), 1.0f, 1e-3f);
 }
 
+TEST_F(UnlockTaskTest, StartingAgainAtTheSameTowerStartsItsShareOver) {
+    auto* unlocker = stage->MakeAutoUnlocker(nullptr, tower.terminal, 1.0f);
+    task.Start(unlocker);
+    Steps(2);
+    task.Start(unlocker);
+    EXPECT_TRUE(tower.device->TerminalWorking());
+    Steps(1);
+    EXPECT_NEAR(task.End(unlocker), 10.0f, 0.01f);
+    EXPECT_FALSE(tower.device->TerminalWorking());
+}
+
 TEST_F(UnlockTaskTest, ACharacterStartsOnlyAtATerminal) {
     auto* survivor = stage->Survivor("Survivor", Vector3(0, 0, 0), 1.0f);
     task.Start(survivor);
@@ -188,6 +199,20 @@ TEST_F(UnlockTaskTest, ADestroyedUnlockerEndsItsRecord) {
     EXPECT_FALSE(tower.device->TerminalWorking());
     // Its end signal, if one still comes, finds nothing and touches nothing.
     EXPECT_EQ(task.End(survivor), 0.0f);
+}
+
+// An unlocker that is no engine object, as a skill's own may be.
+class UnlockTaskPlainUnlocker : public IUnlocker {
+public:
+    float UnlockSpeed() const override { return 1.0f / HostTasksStage::Step(); }
+    std::int32_t UnlockerId() const override { return -7; }
+};
+
+TEST_F(UnlockTaskTest, AnUnlockerThatIsNoEngineObjectKeepsWorkingUntilEnded) {
+    UnlockTaskPlainUnlocker unlocker;
+    task.Start(&unlocker, tower.terminal);
+    Steps(2);
+    EXPECT_NEAR(task.End(&unlocker), 20.0f, 0.01f);
 }
 
 TEST_F(UnlockTaskTest, ADestroyedTowerEndsItsRecords) {
