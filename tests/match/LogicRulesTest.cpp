@@ -29,6 +29,7 @@
 #include "src/battle/character/CharacterBehaviourStateMachine.h"
 #include "src/battle/character/IDamageReceiver.h"
 #include "src/battle/character/NetworkCharacter.h"
+#include "src/battle/character/PossessionTimer.h"
 #include "src/battle/skill/NetworkInventory.h"
 #include "src/battle/world/GameEnvironment.h"
 #include "src/battle/world/Harmful.h"
@@ -436,6 +437,16 @@ TEST_F(LogicRulesTest, AMobBroughtDownDiesOnItsTimerAndLeavesEveryModuleAndPeer)
     const auto characters = server->Characters();
     EXPECT_EQ(std::count(characters.begin(), characters.end(), static_cast<Network::AbstractNetworkCharacter*>(mob)), 0);
     EXPECT_EQ(std::count(probe->removed.begin(), probe->removed.end(), static_cast<Network::AbstractNetworkCharacter*>(mob)), 1);
+}
+
+TEST_F(LogicRulesTest, AMobWhosePossessionTimeRunsOutGoesDown) {
+    auto* mob = SpawnMob({2, 0, -2});
+    auto* timer = mob->CharacterBehaviour()->PossessionTimer();
+    ASSERT_NE(timer, nullptr);
+    timer->Initialize(0.5f, {});
+    timer->Start();
+    EXPECT_TRUE(RunUntil([&] { return StateOf(mob) == CharacterStateType::Dying; }, 120));
+    EXPECT_EQ(mob->CharacterBehaviour()->ActualHp(), 0);
 }
 
 TEST_F(LogicRulesTest, AnImmortalKillerAtZeroIsStunnedForItsTimeThenFull) {
