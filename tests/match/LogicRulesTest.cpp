@@ -539,6 +539,18 @@ TEST_F(LogicRulesTest, ABreakableIsCappedAtTheWeaponsDamageToBreakables) {
     EXPECT_EQ(logic->MaxAttackDamage(*killer->CharacterBehaviour(), *survivor->CharacterBehaviour(), nullptr), 30);
 }
 
+TEST_F(LogicRulesTest, OnlyTheKillersSensingDetectsTheSurvivors) {
+    int detected = 0;
+    for (auto* character : {survivor, ally})
+        subscriptions.Add(character->OnDetectedBySensing().Subscribe([&](auto) { ++detected; }));
+    survivor->onInvokeSensing.OnNext({});
+    RunFrames(2);
+    EXPECT_EQ(detected, 0);
+    killer->onInvokeSensing.OnNext({});
+    RunFrames(2);
+    EXPECT_EQ(detected, 2);
+}
+
 // A rule's failure stays in the rule: it is logged and the stream goes on for everyone else.
 TEST_F(LogicRulesTest, AFailingRuleIsLoggedAndItsPublisherGoesOn) {
     GameSetting::SetInstance(GameSetting::FromJson(R"({"immortalPower": {"immortalPowerTable": []}})", "GameSetting"));
