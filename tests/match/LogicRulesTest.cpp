@@ -33,6 +33,7 @@
 #include "src/battle/skill/NetworkInventory.h"
 #include "src/battle/world/GameEnvironment.h"
 #include "src/battle/world/Harmful.h"
+#include "src/battle/world/HealSkillEffectApplier.h"
 #include "src/battle/world/InGameSituation.h"
 #include "src/masterdata/MasterDataAssetSource.h"
 #include "src/masterdata/MasterDataLoader.h"
@@ -549,6 +550,23 @@ TEST_F(LogicRulesTest, OnlyTheKillersSensingDetectsTheSurvivors) {
     killer->onInvokeSensing.OnNext({});
     RunFrames(2);
     EXPECT_EQ(detected, 2);
+}
+
+TEST_F(LogicRulesTest, TheWorldsHealsAndDamageOverTimeReachTheHp) {
+    auto* environment = Battle::GameEnvironment::Instance();
+    auto* behaviour = survivor->CharacterBehaviour();
+    behaviour->SetMaxHp(100);
+    behaviour->SetActualHp(50);
+    environment->DamageOverTime(behaviour, 5);
+    EXPECT_EQ(behaviour->ActualHp(), 45);
+    environment->HealOverTime(behaviour, 3);
+    EXPECT_EQ(behaviour->ActualHp(), 48);
+    auto* applier = Platform::Core::GameObject::Create("LogicHeal")->AddComponent<Battle::HealSkillEffectApplier>();
+    applier->Owner = ally->CharacterBehaviour();
+    applier->Target = behaviour;
+    applier->HealAmount = 4;
+    environment->NotifyHealSkillEffectApplierDespawned(applier);
+    EXPECT_EQ(behaviour->ActualHp(), 52);
 }
 
 // A rule's failure stays in the rule: it is logged and the stream goes on for everyone else.
