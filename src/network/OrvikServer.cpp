@@ -56,6 +56,13 @@ void OrvikServer::Awake() {
     AddTo(onPlayerInitialized_.Subscribe([this](const Ref<NetworkPlayer>& player) {
         if (!player) return;
         PlayerRef ref = player->PlayerRef.Get();
+        // A player entering after the players were fixed still needs a recorder: the game set
+        // reports every listed player.
+        auto* session = session_.get();
+        if (session && session->ArePlayersFixed()) {
+            auto& recorder = playerScoreMap_[player->PlayerId.Get().ToString()];
+            if (!recorder) recorder = std::make_shared<PlayerScoreRecorder>();
+        }
         for (auto& entry : networkPlayers_) {
             if (entry.first == ref) {
                 entry.second = player;

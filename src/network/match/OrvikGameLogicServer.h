@@ -1,0 +1,125 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/async/Task.h"
+#include "platform/reactive/Disposables.h"
+#include "src/data/BattleResult.h"
+#include "src/network/IServerComponent.h"
+#include "src/settings/ImmortalPowerTriggerType.h"
+
+namespace Platform::Realtime {
+class NetworkRunner;
+}
+namespace Orvik::MasterData {
+class WeaponMasterData;
+}
+namespace Orvik::Battle {
+class CharacterBehaviour;
+class Harmful;
+class HealSkillEffectApplier;
+class IDamageReceiver;
+class InGameDyingCharacterObserver;
+class InGameSituation;
+class NetworkCharacter;
+enum class GameState : std::int32_t;
+}  // namespace Orvik::Battle
+
+namespace Orvik::Network {
+
+class OrvikGameServer;
+
+// The rules of a running battle, on the host only. It starts the battle, follows the situation and
+// the stage world's requests, and serves every registered character's notifications, one rule each.
+// Every rule logs its own failure: publishers (message handlers, shared streams) never see one.
+class OrvikGameLogicServer : public IServerComponent {
+public:
+    using WeaponLookup =
+        std::function<Platform::Async::Task<std::shared_ptr<const MasterData::WeaponMasterData>>(const std::string&)>;
+
+    OrvikGameLogicServer();
+    ~OrvikGameLogicServer() override;
+
+    // ---- module contract
+    Platform::Async::Task<> OnStart(OrvikServer& server) override;
+    void FixedUpdate() override {}
+    void OnCharacterAdd(AbstractNetworkCharacter* networkCharacter) override;
+    void OnCharacterRemove(AbstractNetworkCharacter* /*networkCharacter*/) override {}
+    void Dispose() override;
+
+    // ---- fields
+    OrvikServer* Server = nullptr;
+    std::shared_ptr<Network::OrvikGameServer> GameServer;
+    // Per-character subscriptions.
+    Platform::Reactive::CompositeDisposable CompositeDisposable;
+    // Dying timers of downed characters.
+    std::unique_ptr<Battle::InGameDyingCharacterObserver> DyingCharacterObserver;
+    // Transformation state, kept for the whole battle by the possession rules.
+    bool immortalKillerActive = false;
+    std::int32_t immortalActualHp = 0;
+    bool mimicActive = false;
+    // How the attack cap finds a skill attack's weapon record; the item repository by default.
+    WeaponLookup weaponLookup;
+
+    // Taken from the game server by OnStart; a host without one (a bench) sets them itself.
+    Battle::InGameSituation* situation = nullptr;
+    std::function<std::vector<Battle::NetworkCharacter*>()> mainCharacters;
+
+    Battle::InGameSituation* Situation() const { return situation; }
+    std::vector<Battle::NetworkCharacter*> MainCharacters() const;
+    Platform::Realtime::NetworkRunner* Runner() const;
+
+    // ---- game flow
+    void UpdateSituation(Battle::GameState state);
+    void GameSet(SharedModels::BattleResult battleResult);
+    void RemoveCharacter(Battle::NetworkCharacter* character);
+    void AddImmortalPower(ImmortalPowerTriggerType triggerType);
+    void OnExitOpened();
+
+    // ---- small rules
+    void OnActiveSkillAction(Battle::NetworkCharacter* character);
+    void OnDyingSkillAction(Battle::NetworkCharacter* character);
+    void OnInvokeSkill(Battle::NetworkCharacter* character, const std::string& skillId);
+    void OnRequestOffensive(Battle::NetworkCharacter* networkCharacter);
+    void OnInvokeSensing(Battle::NetworkCharacter* invoker);
+    void OnOutOfPlayField(Battle::CharacterBehaviour* characterBehaviour);
+    void OnEscape(Battle::NetworkCharacter* character);
+    void OnHealStart(Battle::HealSkillEffectApplier* applier);
+    void OnHealApply(Battle::HealSkillEffectApplier* applier);
+    // Whether a world request of `requester` belongs to this host's network context.
+    bool IsSameContext(const Battle::CharacterBehaviour* requester) const;
+
+    // ---- attacks, HP and downing
+    // Completes at once unless the attacker's skill-attack weapon record has to be looked up.
+    Platform::Async::Task<> OnAttack(Battle::NetworkCharacter* character, Battle::IDamageReceiver* target,
+                                     std::int32_t damage, bool fatal);
+    // The largest damage the attacker's weapons allow against `target`, with its attack correction.
+    std::int32_t MaxAttackDamage(Battle::CharacterBehaviour& attacker, const Battle::IDamageReceiver& target,
+                                 const MasterData::WeaponMasterData* skillAttackWeapon) const;
+    void OnHarmed(Battle::NetworkCharacter* character, Battle::Harmful* harmful);
+    void OnHpChanged(Battle::NetworkCharacter* character);
+    void ExitMob(Battle::NetworkCharacter* character);
+    Platform::Async::Task<> StunImmortalKiller(Battle::CharacterBehaviour* characterBehaviour);
+    void OnTimeUpDamage();
+    void OnPossessionTimeOut(Battle::NetworkCharacter* character);
+
+    // ---- possession (filled in with the possession and transformation rules)
+    void OnReleasePossession(Battle::NetworkCharacter* character);
+
+private:
+    // The stage world's heal and damage requests.
+    void SubscribeWorld(const std::function<void(Platform::Reactive::DisposablePtr)>& keep);
+    void DefeatLine(Battle::NetworkCharacter* attacker, Battle::CharacterBehaviour* target);
+    // Logs a rule's failure instead of handing it to the publisher.
+    void Guarded(const char* rule, const std::function<void()>& body) const;
+    void StartGuarded(const char* rule, Platform::Async::Task<> task) const;
+
+    // Situation and world rules; they end with the server object or with the module.
+    Platform::Reactive::CompositeDisposable moduleSubscriptions_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace Orvik::Network

@@ -1,0 +1,146 @@
+#include "src/network/match/OrvikGameStarterServer.h"
+
+#include <exception>
+#include <utility>
+#include <vector>
+
+#include "platform/core/Debug.h"
+#include "src/data/StartBattlePlayerData.h"
+#include "src/login/Authentication.h"
+#include "src/matchmaking/MatchMakingSession.h"
+#include "src/network/NetworkPlayer.h"
+#include "src/network/NetworkSession.h"
+#include "src/network/OrvikNetwork.h"
+#include "src/network/OrvikServer.h"
+#include "src/network/RoomRequest.h"
+#include "src/network/match/AllPeersWait.h"
+#include "src/network/match/OrvikGameServer.h"
+#include "src/remoteapi/APIContext.h"
+#include "src/remoteapi/APIExceptions.h"
+#include "src/remoteapi/BackendBattleAPI.h"
+
+namespace Orvik::Network {
+namespace {
+
+using Platform::Async::Task;
+using RemoteAPI::ExecuteAzureCloudScriptResult;
+
+constexpr const char* StarterOkStatus = "ok";
+
+std::vector<SharedModel::SkillStatus> StarterSkillStatuses(const std::vector<NetworkSkill>& skills) {
+    std::vector<SharedModel::SkillStatus> statuses;
+    statuses.reserve(skills.size());
+    for (const auto& skill : skills) statuses.push_back({skill.id.ToString(), skill.level});
+    return statuses;
+}
+
+std::string StarterExceptionText(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "unknown failure";
+    }
+}
+
+// The backend session to report with: the one the host's room request holds (on the host its own
+// login); without a room request, the login of this process.
+std::shared_ptr<const Authentication::BackendSession> StarterBackendSession(const OrvikServer& server) {
+    if (auto* network = server.OrvikNetwork(); network && network->RoomRequest())
+        return network->RoomRequest()->BackendSession();
+    if (auto* authentication = Authentication::Authentication::Instance()) return authentication->CurrentSession();
+    return nullptr;
+}
+
+}  // namespace
+
+OrvikGameStarterServer::OrvikGameStarterServer(std::shared_ptr<const Orvik::MatchMakingSession> matchMakingSession,
+                                               std::string stageId)
+    : matchMakingSession_(std::move(matchMakingSession)), stageId_(std::move(stageId)) {}
+
+Task<> OrvikGameStarterServer::OnStart(OrvikServer& server) {
+    Platform::Core::Ref<OrvikServer> serverRef(&server);
+    Platform::Core::Ref<NetworkSession> session(server.NetworkSession());
+    if (!session) {
+        Platform::Core::Debug::LogError("OrvikGameStarterServer: the server has no session; the battle does not start.");
+        if (auto* network = server.OrvikNetwork()) network->Shutdown();
+        co_return;
+    }
+    // Made before the load is asked for, so no peer's notice is lost.
+    Task<> stageLoaded = AllPeersWait::Run(session.get(), &server, session->OnStageLoaded());
+    session->LoadStage();
+
+    // Any failure of the record, and any status but "ok", goes the error way once every peer has
+    // loaded: the clients would otherwise wait for a game server that never comes.
+    std::string failure;
+    try {
+        auto result = co_await RecordStartBattle(server, *session);
+        if (result.Status != StarterOkStatus)
+            failure = "StartBattle answered " + result.ToString();
+    } catch (...) {
+        failure = "StartBattle failed: " + StarterExceptionText(std::current_exception());
+    }
+    co_await stageLoaded;
+    if (!serverRef || !session) co_return;
+
+    if (failure.empty()) {
+        try {
+            co_await StartAfterLoad(server, *session);
+            co_return;
+        } catch (...) {
+            failure = "the game did not start: " + StarterExceptionText(std::current_exception());
+        }
+    }
+    Platform::Core::Debug::LogError("OrvikGameStarterServer: the battle does not start. " + failure);
+    if (!serverRef) co_return;
+    if (session) session->ShutdownClient();
+    if (auto* network = serverRef->OrvikNetwork()) network->Shutdown();
+}
+
+Task<> OrvikGameStarterServer::StartAfterLoad(OrvikServer& server, NetworkSession& session) {
+    Platform::Core::Ref<NetworkSession> sessionRef(&session);
+    auto gameServer = co_await server.AddServerComponent<OrvikGameServer>();
+    if (!sessionRef) co_return;
+    Task<> openingFinished = AllPeersWait::Run(&session, &server, session.OnC2SOpeningFinished());
+    session.PlayOpening();
+    co_await openingFinished;
+    co_await gameServer->StartGame();
+}
+
+Task<ExecuteAzureCloudScriptResult> OrvikGameStarterServer::RecordStartBattle(OrvikServer& server,
+                                                                              NetworkSession& session) {
+    std::vector<SharedModels::StartBattlePlayerData> players;
+    for (auto* player : session.Players()) {
+        if (!player) continue;
+        SharedModels::StartBattlePlayerData data;
+        auto characterWithSkin = player->CharacterWithSkin();
+        data.PlayFabId = player->PlayerId.Get().ToString();
+        data.CharacterId = characterWithSkin.CharacterId().ToString();
+        data.SkinId = characterWithSkin.SkinId().ToString();
+        data.IsKiller = player->PlayerRole.Get() == SharedModels::PlayerRole::Killer;
+        data.PortableItems = player->PortableItemIds();
+        data.LearnedSkills = StarterSkillStatuses(player->LearnedSkills());
+        data.EquippedSkills = StarterSkillStatuses(player->EquippedSkills());
+        players.push_back(std::move(data));
+    }
+    RemoteAPI::APIContext context(StarterBackendSession(server));
+    const auto& match = matchMakingSession_ ? matchMakingSession_ : session.MatchMakingSession();
+    std::string queueName = match ? match->QueueName : session.QueueName();
+    std::string matchId = match ? match->MatchId : session.MatchId();
+    co_return co_await RemoteAPI::BackendBattleAPI().StartBattleAsync(std::move(context), std::move(queueName),
+                                                                       std::move(matchId), stageId_, std::move(players));
+}
+
+std::shared_ptr<Platform::Reactive::IDisposable> OrvikGameStarterServer::AddOnAllPlayersReady(
+    OrvikServer& server, std::shared_ptr<const Orvik::MatchMakingSession> matchMakingSession, std::string stageId) {
+    Platform::Core::Ref<OrvikServer> serverRef(&server);
+    return server.OnAllPlayersReady().First().Subscribe(
+        [serverRef, matchMakingSession = std::move(matchMakingSession), stageId = std::move(stageId)](Platform::Reactive::Unit) {
+            if (!serverRef) return;
+            serverRef->AddServerComponentInstance(std::make_shared<OrvikGameStarterServer>(matchMakingSession, stageId))
+                .Forget();
+        });
+}
+
+}  // namespace Orvik::Network

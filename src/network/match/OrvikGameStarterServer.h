@@ -1,0 +1,49 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/async/Task.h"
+#include "src/network/IServerComponent.h"
+#include "src/remoteapi/ExecuteAzureCloudScriptResult.h"
+
+namespace Orvik {
+struct MatchMakingSession;
+}
+
+namespace Orvik::Network {
+
+class NetworkSession;
+class OrvikServer;
+
+// Starts a matchmade battle on the host once the players are fixed: the stage on every peer, the
+// backend's record of the start, the game server, the opening and the game start. A start that
+// cannot go on waits until every peer has loaded, tells the clients to leave and shuts the network
+// down, so no client waits for a game server that never comes.
+class OrvikGameStarterServer : public IServerComponent {
+public:
+    OrvikGameStarterServer(std::shared_ptr<const Orvik::MatchMakingSession> matchMakingSession, std::string stageId);
+
+    const std::shared_ptr<const Orvik::MatchMakingSession>& MatchMakingSession() const { return matchMakingSession_; }
+    const std::string& StageId() const { return stageId_; }
+
+    Platform::Async::Task<> OnStart(OrvikServer& server) override;
+    void FixedUpdate() override {}
+    void OnCharacterAdd(AbstractNetworkCharacter*) override {}
+    void OnCharacterRemove(AbstractNetworkCharacter*) override {}
+    void Dispose() override {}
+
+    // The matchmaking job's part: once the server fixes its players, adds a starter (not awaited).
+    // The returned subscription ends the watch.
+    static std::shared_ptr<Platform::Reactive::IDisposable> AddOnAllPlayersReady(
+        OrvikServer& server, std::shared_ptr<const Orvik::MatchMakingSession> matchMakingSession, std::string stageId);
+
+private:
+    Platform::Async::Task<RemoteAPI::ExecuteAzureCloudScriptResult> RecordStartBattle(OrvikServer& server,
+                                                                                      NetworkSession& session);
+    Platform::Async::Task<> StartAfterLoad(OrvikServer& server, NetworkSession& session);
+
+    std::shared_ptr<const Orvik::MatchMakingSession> matchMakingSession_;
+    std::string stageId_;
+};
+
+}  // namespace Orvik::Network
