@@ -63,7 +63,7 @@ protected:
         Battle::NetworkInGameSituation::UnregisterTemplate();
     }
 
-    void BuildStage() {
+    virtual void BuildStage() {
         auto* floor = Platform::Core::GameObject::Create("GameServerFloor");
         floor->transform()->SetPosition({0, -0.5f, 0});
         floor->AddComponent<Platform::Physics::BoxCollider>()->SetSize({400, 1, 400});
