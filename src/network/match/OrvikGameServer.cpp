@@ -136,6 +136,7 @@ void OrvikGameServer::FixedUpdate() {
 }
 
 void OrvikGameServer::Dispose() {
+    alive_.reset();
     if (taskQueue_) taskQueue_->Dispose();
     if (!cts_.IsCancellationRequested()) cts_.Cancel();
     subscriptions_.Dispose();
@@ -207,8 +208,11 @@ Task<> OrvikGameServer::OnStart(OrvikServer& server) {
     for (auto* territory : environment->Territories()) {
         if (!territory) continue;
         Platform::Core::Debug::Log("Territory found " + territory->gameObject()->name());
-        territory->Initialize([this](std::shared_ptr<const MasterData::MobMasterData> mob, Vector3 position,
-                                     CharacterCallback callback) { SpawnMob(std::move(mob), position, std::move(callback)); });
+        // A territory may ask after this module went.
+        territory->Initialize([alive = std::weak_ptr<OrvikGameServer*>(alive_)](std::shared_ptr<const MasterData::MobMasterData> mob,
+                                                                               Vector3 position, CharacterCallback callback) {
+            if (auto self = alive.lock(); self && *self) (*self)->SpawnMob(std::move(mob), position, std::move(callback));
+        });
         territory->StartSpawn().Forget();
     }
     Platform::Core::Debug::Log("OrvikGameServer Started");
