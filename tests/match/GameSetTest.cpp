@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,8 @@ struct GameSetCase {
     std::function<CloudFunctionAnswer(CloudFunctionContext&)> answer;
     const char* detail;  // what the notice and the log name; none for an accepted upload
 };
+void PrintTo(const GameSetCase& c, std::ostream* os) { *os << c.name; }
+
 
 // The game set from the situation's decision: "FinishBattle" after 1 s, the result and the
 // clients' shut-down 3 s later, the host's own 3 s after that, whatever the upload answered.
