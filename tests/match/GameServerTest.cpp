@@ -120,6 +120,23 @@ TEST_F(GameServerTest, APlacedRockIsSpawnedWithItsRelatedPath) {
     Platform::Assets::TemplateRegistry::Unregister(GameServerRockAddress);
 }
 
+// A character standing in the stage before the start plays as a bot and joins the server's list.
+TEST_F(GameServerTest, ASceneCharacterBecomesARegisteredBot) {
+    auto original = Platform::Assets::TemplateRegistry::Find(Network::ServerTemplates::NetworkCharacterTemplate)();
+    auto* object = peers[0].network->Runner()->Spawn(original.get(), {0, 0, -20}, Platform::Math::Quaternion::identity());
+    Platform::Core::Ref<Battle::NetworkCharacter> placed(object->GetComponent<Battle::NetworkCharacter>());
+    RunFrames(5);
+    ASSERT_TRUE(placed);
+    EXPECT_FALSE(placed->IsBot.Get());
+    ASSERT_NE(StartGameServer(), nullptr);
+    ASSERT_TRUE(placed);
+    EXPECT_TRUE(placed->IsBot.Get());
+    auto characters = server->Characters();
+    ASSERT_FALSE(characters.empty());
+    EXPECT_EQ(characters.front(), placed.get());
+    EXPECT_EQ(gameServer->MainCharacters().size(), 5u);
+}
+
 // The game start adds the logic, task and scoring modules in that order, after the game server.
 TEST_F(GameServerTest, TheGameStartAddsTheModulesInOrder) {
     StartGame();

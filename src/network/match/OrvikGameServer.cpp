@@ -84,6 +84,21 @@ std::vector<T*> GameServerFindInScenes() {
     return found;
 }
 
+// Every live T on this engine whose network object the runner holds (each peer in this process
+// has its own copies).
+template <class T>
+std::vector<T*> GameServerFindOfRunner(const Platform::Realtime::NetworkRunner* runner) {
+    std::vector<T*> found;
+    auto* engine = Platform::Core::Engine::Current();
+    if (!engine || !runner) return found;
+    for (auto* go : engine->AllGameObjects()) {
+        if (!go || go->IsDestroyRequested()) continue;
+        auto* component = go->GetComponent<T>();
+        if (component && component->Runner() == runner) found.push_back(component);
+    }
+    return found;
+}
+
 double GameServerMonotonicNow() {
     auto* engine = Platform::Core::Engine::Current();
     return engine ? engine->clock().Now() : 0.0;
@@ -160,8 +175,8 @@ Task<> OrvikGameServer::OnStart(OrvikServer& server) {
             if (rock && related) rock->SetPath(related->GetComponent<Battle::SplinePath>());
         }
     }
-    for (auto* character : GameServerFindInScenes<Battle::NetworkCharacter>()) {
-        if (character->Runner() != runner) continue;  // another peer's copy in this process
+    // No player's character exists yet: every character of this runner stands in the stage.
+    for (auto* character : GameServerFindOfRunner<Battle::NetworkCharacter>(runner)) {
         character->IsBot = true;
         server.AddCharacter(character);
     }
@@ -251,8 +266,8 @@ Task<> OrvikGameServer::StartGame() {
     if (!server || !session || !situation_) throw InvalidOperationException("OrvikGameServer: StartGame before the start");
     Ref<OrvikServer> serverRef(server);
 
-    for (auto* device : GameServerFindInScenes<Battle::NetworkLockDevice>())
-        if (device->Runner() == Runner()) situation_->RegisterTower(device->LockDevice());
+    for (auto* device : GameServerFindOfRunner<Battle::NetworkLockDevice>(Runner()))
+        if (auto* lockDevice = device->LockDevice()) situation_->RegisterTower(lockDevice);
     auto characters = MainCharacters();
     for (auto* character : characters)
         if (auto* behaviour = character->CharacterBehaviour(); behaviour && behaviour->IsSurvivor())
