@@ -54,12 +54,16 @@ TEST_F(GameServerSpawnTest, TwoMobSpawnsAskedInOneStepRunOneAfterTheOther) {
     EXPECT_NE(mobs[0], mobs[1]);
 }
 
-// An item is loaded only once every peer has its copy, and with identity rotation.
+// An item is loaded only once every (slow) peer has reported its copy, with identity rotation.
 TEST_F(GameServerSpawnTest, AnItemIsLoadedOnceEveryPeerHasItsCopy) {
     ASSERT_NE(StartGameServer(), nullptr);
+    // Slow clients: each copy is made 0.5 s after the spawn and its report takes 0.5 s back.
+    transportNetwork->SetConditions({0.5, 0, 0, 0});
+    double asked = engine->clock().Now();
     auto spawn = gameServer->SpawnItem(GameServerSpawnItem, {1, 0, 1}, 1, 2, true);
     auto* pickable = Await(spawn, 600);
     ASSERT_NE(pickable, nullptr);
+    EXPECT_GE(engine->clock().Now() - asked, 1.0);
     EXPECT_EQ(pickable->transform()->rotation(), Platform::Math::Quaternion::identity());
     // The load message reaches every copy, which existed before it was sent.
     auto id = pickable->Object()->Id();

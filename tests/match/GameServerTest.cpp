@@ -2,10 +2,16 @@
 
 #include <algorithm>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "platform/assets/TemplateRegistry.h"
 #include "platform/core/Debug.h"
+#include "platform/realtime/NetworkObject.h"
+#include "src/battle/world/RockBehaviour.h"
+#include "src/battle/world/SplinePath.h"
+#include "src/network/PlacedNetworkObjectTool.h"
 #include "platform/core/Transform.h"
 #include "platform/realtime/NetworkRunner.h"
 #include "src/battle/character/CharacterBehaviour.h"
@@ -82,6 +88,55 @@ TEST_F(GameServerTest, ThePlayersEnterAtTheirPointsHalfASecondApart) {
     EXPECT_EQ(gameServer->StageMasterData()->Id(), GameServerShippedStage);
 }
 
+constexpr const char* GameServerRockAddress = "Test/GameServerRock.prefab";
+
+// A rock placed in the stage is spawned on the network and rolls along its related object's path.
+TEST_F(GameServerTest, APlacedRockIsSpawnedWithItsRelatedPath) {
+    Platform::Assets::TemplateRegistry::Register(GameServerRockAddress, [] {
+        auto root = Platform::Core::GameObject::CreateTemplate("GameServerRock");
+        root->AddComponent<Platform::Realtime::NetworkObject>()->SetTemplateAddress(GameServerRockAddress);
+        root->AddComponent<Battle::RockBehaviour>();
+        return root;
+    });
+    auto* related = Platform::Core::GameObject::Create("GameServerRockPath");
+    auto* path = related->AddComponent<Battle::SplinePath>();
+    path->points = {{0, 0, 0}, {5, 0, 0}};
+    Network::PlacedNetworkObjectTool::Info record;
+    record.Template = Platform::Assets::TemplateRegistry::Find(GameServerRockAddress)();
+    record.Position = {3, 0, 3};
+    record.Rotation = Platform::Math::Quaternion::identity();
+    record.RelatedObject = related;
+    Platform::Core::GameObject::Create("GameServerPlaced")->AddComponent<Network::PlacedNetworkObjectTool>()->SetPlacedObjects({record});
+
+    ASSERT_NE(StartGameServer(), nullptr);
+    std::vector<Battle::RockBehaviour*> rocks;
+    for (auto* go : engine->AllGameObjects()) {
+        auto* rock = go->GetComponent<Battle::RockBehaviour>();
+        auto* object = go->GetComponent<Platform::Realtime::NetworkObject>();
+        if (rock && object && object->Runner() == peers[0].network->Runner()) rocks.push_back(rock);
+    }
+    ASSERT_EQ(rocks.size(), 1u);
+    EXPECT_EQ(rocks[0]->Path(), path);
+    Platform::Assets::TemplateRegistry::Unregister(GameServerRockAddress);
+}
+
+// A character standing in the stage before the start plays as a bot and joins the server's list.
+TEST_F(GameServerTest, ASceneCharacterBecomesARegisteredBot) {
+    auto original = Platform::Assets::TemplateRegistry::Find(Network::ServerTemplates::NetworkCharacterTemplate)();
+    auto* object = peers[0].network->Runner()->Spawn(original.get(), {0, 0, -20}, Platform::Math::Quaternion::identity());
+    Platform::Core::Ref<Battle::NetworkCharacter> placed(object->GetComponent<Battle::NetworkCharacter>());
+    RunFrames(5);
+    ASSERT_TRUE(placed);
+    EXPECT_FALSE(placed->IsBot.Get());
+    ASSERT_NE(StartGameServer(), nullptr);
+    ASSERT_TRUE(placed);
+    EXPECT_TRUE(placed->IsBot.Get());
+    auto characters = server->Characters();
+    ASSERT_FALSE(characters.empty());
+    EXPECT_EQ(characters.front(), placed.get());
+    EXPECT_EQ(gameServer->MainCharacters().size(), 5u);
+}
+
 // The game start adds the logic, task and scoring modules in that order, after the game server.
 TEST_F(GameServerTest, TheGameStartAddsTheModulesInOrder) {
     StartGame();
@@ -141,6 +196,8 @@ struct GameServerPauseCase {
     std::vector<double> pauses;  // seconds, with 1 s of play between them
     int shutDownAfter;           // 1-based pause after whose end the network goes; 0: never
 };
+void PrintTo(const GameServerPauseCase& c, std::ostream* os) { *os << c.name; }
+
 
 class GameServerPauseTest : public GameServerTest, public ::testing::WithParamInterface<GameServerPauseCase> {};
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "services/backend/CloudFunctionRegistry.h"
 #include "src/battle/world/InGameSituation.h"
 #include "src/network/NetworkPlayer.h"
+#include "src/ui/NotificationDialog.h"
 #include "tests/match/GameServerFixture.h"
 
 namespace Orvik::Testing {
@@ -27,6 +29,8 @@ struct GameSetCase {
     std::function<CloudFunctionAnswer(CloudFunctionContext&)> answer;
     const char* detail;  // what the notice and the log name; none for an accepted upload
 };
+void PrintTo(const GameSetCase& c, std::ostream* os) { *os << c.name; }
+
 
 // The game set from the situation's decision: "FinishBattle" after 1 s, the result and the
 // clients' shut-down 3 s later, the host's own 3 s after that, whatever the upload answered.
@@ -58,7 +62,17 @@ TEST_P(GameSetTest, TheRoadRunsOnWhateverTheUploadAnswers) {
 
     double decided = Now();
     gameServer->Situation()->GameSet(SharedModels::BattleResult::KillerWin);
-    ASSERT_TRUE(RunUntil([&] { return hostDown >= 0; }, 1200));
+    std::vector<std::string> notices;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            for (auto* dialog : Live<UI::NotificationDialog>()) {
+                if (!dialog->titleText || !dialog->messageText) continue;
+                auto text = dialog->titleText->text() + "|" + dialog->messageText->text();
+                if (std::find(notices.begin(), notices.end(), text) == notices.end()) notices.push_back(text);
+            }
+            return hostDown >= 0;
+        },
+        1200));
     EXPECT_NEAR(calledAt - decided, 1.0, 0.05);
     ASSERT_EQ(clientsFinished.size(), 3u);
     for (double at : clientsFinished) EXPECT_NEAR(at - calledAt, 3.0, 0.1);
@@ -82,8 +96,12 @@ TEST_P(GameSetTest, TheRoadRunsOnWhateverTheUploadAnswers) {
     EXPECT_EQ(reported, expected);
     if (GetParam().detail) {
         EXPECT_TRUE(log->Contains(std::string("response ") + GetParam().detail));
+        // A failed call is also reported by the backend's own error handling.
+        const auto expected = std::string("エラーが発生しました|ゲームを正しく終了できませんでした\n") + GetParam().detail;
+        EXPECT_EQ(std::count_if(notices.begin(), notices.end(), [&](const std::string& n) { return n.rfind(expected, 0) == 0; }), 1);
     } else {
         EXPECT_FALSE(log->Contains("response "));
+        EXPECT_TRUE(notices.empty());
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,8 @@ struct StarterFailureCase {
     std::function<CloudFunctionAnswer(CloudFunctionContext&)> answer;
     const char* cause;
 };
+void PrintTo(const StarterFailureCase& c, std::ostream* os) { *os << c.name; }
+
 
 class StarterFailureTest : public StarterTest, public ::testing::WithParamInterface<StarterFailureCase> {};
 

@@ -84,6 +84,21 @@ std::vector<T*> GameServerFindInScenes() {
     return found;
 }
 
+// Every live T on this engine whose network object the runner holds (each peer in this process
+// has its own copies).
+template <class T>
+std::vector<T*> GameServerFindOfRunner(const Platform::Realtime::NetworkRunner* runner) {
+    std::vector<T*> found;
+    auto* engine = Platform::Core::Engine::Current();
+    if (!engine || !runner) return found;
+    for (auto* go : engine->AllGameObjects()) {
+        if (!go || go->IsDestroyRequested()) continue;
+        auto* component = go->GetComponent<T>();
+        if (component && component->Runner() == runner) found.push_back(component);
+    }
+    return found;
+}
+
 double GameServerMonotonicNow() {
     auto* engine = Platform::Core::Engine::Current();
     return engine ? engine->clock().Now() : 0.0;
@@ -136,6 +151,7 @@ void OrvikGameServer::FixedUpdate() {
 }
 
 void OrvikGameServer::Dispose() {
+    alive_.reset();
     if (taskQueue_) taskQueue_->Dispose();
     if (!cts_.IsCancellationRequested()) cts_.Cancel();
     subscriptions_.Dispose();
@@ -159,8 +175,8 @@ Task<> OrvikGameServer::OnStart(OrvikServer& server) {
             if (rock && related) rock->SetPath(related->GetComponent<Battle::SplinePath>());
         }
     }
-    for (auto* character : GameServerFindInScenes<Battle::NetworkCharacter>()) {
-        if (character->Runner() != runner) continue;  // another peer's copy in this process
+    // No player's character exists yet: every character of this runner stands in the stage.
+    for (auto* character : GameServerFindOfRunner<Battle::NetworkCharacter>(runner)) {
         character->IsBot = true;
         server.AddCharacter(character);
     }
@@ -207,8 +223,11 @@ Task<> OrvikGameServer::OnStart(OrvikServer& server) {
     for (auto* territory : environment->Territories()) {
         if (!territory) continue;
         Platform::Core::Debug::Log("Territory found " + territory->gameObject()->name());
-        territory->Initialize([this](std::shared_ptr<const MasterData::MobMasterData> mob, Vector3 position,
-                                     CharacterCallback callback) { SpawnMob(std::move(mob), position, std::move(callback)); });
+        // A territory may ask after this module went.
+        territory->Initialize([alive = std::weak_ptr<OrvikGameServer*>(alive_)](std::shared_ptr<const MasterData::MobMasterData> mob,
+                                                                               Vector3 position, CharacterCallback callback) {
+            if (auto self = alive.lock(); self && *self) (*self)->SpawnMob(std::move(mob), position, std::move(callback));
+        });
         territory->StartSpawn().Forget();
     }
     Platform::Core::Debug::Log("OrvikGameServer Started");
@@ -247,8 +266,8 @@ Task<> OrvikGameServer::StartGame() {
     if (!server || !session || !situation_) throw InvalidOperationException("OrvikGameServer: StartGame before the start");
     Ref<OrvikServer> serverRef(server);
 
-    for (auto* device : GameServerFindInScenes<Battle::NetworkLockDevice>())
-        if (device->Runner() == Runner()) situation_->RegisterTower(device->LockDevice());
+    for (auto* device : GameServerFindOfRunner<Battle::NetworkLockDevice>(Runner()))
+        if (auto* lockDevice = device->LockDevice()) situation_->RegisterTower(lockDevice);
     auto characters = MainCharacters();
     for (auto* character : characters)
         if (auto* behaviour = character->CharacterBehaviour(); behaviour && behaviour->IsSurvivor())

@@ -124,6 +124,8 @@ private:
     double lastPausedAt_ = 0;
     double totalPausedSeconds_ = 0;
     bool gameSetStarted_ = false;
+    // Held only here: callers that may outlive the module (territories) hold it weakly.
+    std::shared_ptr<OrvikGameServer*> alive_ = std::make_shared<OrvikGameServer*>(this);
     Platform::Reactive::CompositeDisposable subscriptions_;
 };
 

@@ -100,11 +100,13 @@ Task<> OrvikGameStarterServer::OnStart(OrvikServer& server) {
 
 Task<> OrvikGameStarterServer::StartAfterLoad(OrvikServer& server, NetworkSession& session) {
     Platform::Core::Ref<NetworkSession> sessionRef(&session);
+    Platform::Core::Ref<OrvikServer> serverRef(&server);
     auto gameServer = co_await server.AddServerComponent<OrvikGameServer>();
-    if (!sessionRef) co_return;
+    if (!sessionRef || !serverRef) co_return;
     Task<> openingFinished = AllPeersWait::Run(&session, &server, session.OnC2SOpeningFinished());
     session.PlayOpening();
     co_await openingFinished;
+    if (!sessionRef || !serverRef) co_return;
     co_await gameServer->StartGame();
 }
 
