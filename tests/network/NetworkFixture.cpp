@@ -66,6 +66,7 @@ void NetworkFixture::SetUp() {
     services.directory = std::make_shared<Platform::Realtime::HttpSessionDirectory>(directory->BaseUrl());
     services.authenticator = std::make_shared<Platform::Realtime::BackendClientAuthenticator>();
     Platform::Realtime::RealtimeServices::SetDefault(services);
+    BeforeBoot();
     ASSERT_TRUE(Boot());
 }
 

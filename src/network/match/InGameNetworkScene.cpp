@@ -44,6 +44,8 @@ void InGameNetworkScene::Inject(std::shared_ptr<RemoteAPI::ApiCacheController> a
     stringTable_ = std::move(stringTable);
 }
 
+OrvikNetwork* InGameNetworkScene::Network() const { return network_.get(); }
+
 OrvikNetwork* InGameNetworkScene::FindNetwork() {
     if (auto* current = OrvikNetwork::Current(); current && !current->IsDestroyRequested()) return current;
     for (auto* go : Platform::Core::Engine::Require().AllGameObjects()) {

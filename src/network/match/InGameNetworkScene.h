@@ -57,7 +57,7 @@ public:
     // Once the preload read it.
     const std::shared_ptr<const MasterData::StageMasterData>& StageMasterData() const { return stageMasterData_; }
     // The network found by the preload, while it lives.
-    OrvikNetwork* Network() const { return network_.get(); }
+    OrvikNetwork* Network() const;
 
     // Under a loading barrier, the build of the stage's world.
     Platform::Async::Task<> BuildWorld();

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "src/battle/character/CharacterBehaviour.h"
+#include "src/battle/character/CharacterStateType.h"
+#include "tests/match/SceneRootFixture.h"
+
+namespace Orvik::Testing {
+namespace {
+
+using Network::OrvikNetworkState;
+
+class RetireTest : public SceneRootFixture {
+protected:
+    // A survivor of the stage that got out.
+    static void RetireEscapedSurvivor() {
+        auto* character = Platform::Core::GameObject::Create("Escaped")->AddComponent<Battle::CharacterBehaviour>();
+        character->CharacterRole = Battle::InGameCharacterRole::Survivor;
+        character->SetState(Battle::CharacterStateType::Escaped);
+        Battle::GameEnvironment::Instance()->Register(character);
+    }
+};
+
+// The question names the side's stake; declining keeps the battle, confirming retires and leaves
+// with the retire notice.
+TEST_F(RetireTest, TheConfirmationSpeaksToTheSideAndOnlyAYesLeaves) {
+    struct Case {
+        const char* room;
+        int clients;
+        bool someoneEscaped;
+        StringTableKey message;
+    };
+    const std::vector<Case> cases = {
+        {"room-retire-killer", 0, false, StringTableKey::RetireBattleKillerNotice},
+        {"room-retire-wasted", 1, false, StringTableKey::RetireBattleSurvivorWastedNotice},
+        {"room-retire-survivor", 1, true, StringTableKey::RetireBattleSurvivorNotice},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.room);
+        auto peers = StartRoom(c.room, c.clients);
+        auto& local = peers.back();
+        auto* root = LoadBattleScene();
+        ASSERT_NE(root, nullptr);
+        peers[0].Session()->StartBattle();
+        if (c.someoneEscaped) RetireEscapedSurvivor();
+
+        auto declined = root->Retire();
+        ASSERT_TRUE(RunUntil([&] { return Question() != nullptr; }, 120));
+        Settle(30);
+        EXPECT_EQ(Question()->titleText->text(), Text(StringTableKey::Retirement));
+        EXPECT_EQ(Question()->messageText->text(), Text(c.message));
+        Question()->cancelButton->onClick.Invoke();
+        ASSERT_TRUE(RunUntilDone(declined));
+        Settle(60);
+        EXPECT_EQ(local.Session()->State(), OrvikNetworkState::InGame);
+        EXPECT_TRUE(local.network) << "declined: still playing";
+
+        auto confirmed = root->Retire();
+        ASSERT_TRUE(RunUntil([&] { return Question() != nullptr; }, 120));
+        Settle(30);
+        Question()->confirmButton->onClick.Invoke();
+        ASSERT_TRUE(RunUntilDone(confirmed));
+        EXPECT_FALSE(local.network) << "shut down";
+        ASSERT_TRUE(RunUntil([&] { return !Notice().empty(); }, 120));
+        EXPECT_EQ(Notice(), (std::vector<std::string>{Text(StringTableKey::BattleFinished), Text(StringTableKey::RetireBattle)}));
+        ASSERT_TRUE(RunUntil([&] { return app().CurrentSceneName() == "Home"; }, 600));
+        Live<UI::NotificationDialog>()[0]->okButton->onClick.Invoke();
+        for (auto& peer : peers)
+            if (peer.network) peer.network->Shutdown();
+        Settle(120);
+    }
+}
+
+TEST_F(RetireTest, PressingRetireTwiceAsksOnce) {
+    auto peers = StartRoom("room-retire-twice", 0);
+    auto* root = LoadBattleScene();
+    ASSERT_NE(root, nullptr);
+    auto first = root->Retire();
+    auto second = root->Retire();
+    EXPECT_TRUE(second.IsCompleted());
+    Settle(60);
+    EXPECT_EQ(Live<UI::ConfirmationDialog>().size(), 1u);
+    Question()->cancelButton->onClick.Invoke();
+    ASSERT_TRUE(RunUntilDone(first));
+}
+
+}  // namespace
+}  // namespace Orvik::Testing
