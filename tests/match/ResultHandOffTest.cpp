@@ -13,19 +13,20 @@ namespace {
 
 using SharedModels::BattleResult;
 
-class ResultHandOffTest : public SceneRootFixture {};
+struct ResultHandOffCase {
+    const char* room;
+    int clients;
+    BattleResult result;
+};
+
+class ResultHandOffTest : public SceneRootFixture, public ::testing::WithParamInterface<ResultHandOffCase> {};
 
 // At game set every peer waits 3 s under a barrier, clears the finished battle's cached reads and
 // opens the result scene with the room id and an empty list; the client's network, shut down by
 // the host meanwhile, tells nothing. One hand-off however many game-set notices come.
-TEST_F(ResultHandOffTest, EveryPeerGetsItsResultTokenThreeSecondsAfterTheResult) {
-    struct Case {
-        const char* room;
-        int clients;
-        BattleResult result;
-    };
-    for (const auto& c : {Case{"room-result-host", 0, BattleResult::KillerWin}, Case{"room-result-client", 1, BattleResult::SurvivorWin}}) {
-        SCOPED_TRACE(c.room);
+TEST_P(ResultHandOffTest, EveryPeerGetsItsResultTokenThreeSecondsAfterTheResult) {
+    const auto& c = GetParam();
+    {
         auto peers = StartRoom(c.room, c.clients);
         ASSERT_NE(LoadBattleScene(), nullptr);
         auto* host = peers[0].Session();
@@ -62,6 +63,10 @@ TEST_F(ResultHandOffTest, EveryPeerGetsItsResultTokenThreeSecondsAfterTheResult)
         EXPECT_TRUE(Live<UI::NotificationDialog>().empty()) << "the host's own shutdown after the hand-off";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Peers, ResultHandOffTest,
+                         ::testing::Values(ResultHandOffCase{"room-result-host", 0, BattleResult::KillerWin},
+                                           ResultHandOffCase{"room-result-client", 1, BattleResult::SurvivorWin}));
 
 }  // namespace
 }  // namespace Orvik::Testing

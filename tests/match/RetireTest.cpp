@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "src/battle/character/CharacterBehaviour.h"
+#include "src/battle/character/CharacterBehaviourStateMachine.h"
+#include "src/battle/character/CharacterEscapedState.h"
 #include "src/battle/character/CharacterStateType.h"
 #include "tests/match/SceneRootFixture.h"
 
@@ -17,27 +19,30 @@ protected:
     static void RetireEscapedSurvivor() {
         auto* character = Platform::Core::GameObject::Create("Escaped")->AddComponent<Battle::CharacterBehaviour>();
         character->CharacterRole = Battle::InGameCharacterRole::Survivor;
+        character->StateMachine()->SetStateBuilder(Battle::CharacterStateType::Escaped,
+                                                   [](Battle::ICharacterStateContext& context, Battle::IContextualActionTarget*) {
+                                                       return std::make_unique<Battle::CharacterEscapedState>(context);
+                                                   });
         character->SetState(Battle::CharacterStateType::Escaped);
+        ASSERT_TRUE(character->IsEscaped());
         Battle::GameEnvironment::Instance()->Register(character);
     }
 };
 
+struct RetireCase {
+    const char* room;
+    int clients;
+    bool someoneEscaped;
+    StringTableKey message;
+};
+
+class RetireSideTest : public RetireTest, public ::testing::WithParamInterface<RetireCase> {};
+
 // The question names the side's stake; declining keeps the battle, confirming retires and leaves
 // with the retire notice.
-TEST_F(RetireTest, TheConfirmationSpeaksToTheSideAndOnlyAYesLeaves) {
-    struct Case {
-        const char* room;
-        int clients;
-        bool someoneEscaped;
-        StringTableKey message;
-    };
-    const std::vector<Case> cases = {
-        {"room-retire-killer", 0, false, StringTableKey::RetireBattleKillerNotice},
-        {"room-retire-wasted", 1, false, StringTableKey::RetireBattleSurvivorWastedNotice},
-        {"room-retire-survivor", 1, true, StringTableKey::RetireBattleSurvivorNotice},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.room);
+TEST_P(RetireSideTest, TheConfirmationSpeaksToTheSideAndOnlyAYesLeaves) {
+    const auto& c = GetParam();
+    {
         auto peers = StartRoom(c.room, c.clients);
         auto& local = peers.back();
         auto* root = LoadBattleScene();
@@ -65,12 +70,13 @@ TEST_F(RetireTest, TheConfirmationSpeaksToTheSideAndOnlyAYesLeaves) {
         ASSERT_TRUE(RunUntil([&] { return !Notice().empty(); }, 120));
         EXPECT_EQ(Notice(), (std::vector<std::string>{Text(StringTableKey::BattleFinished), Text(StringTableKey::RetireBattle)}));
         ASSERT_TRUE(RunUntil([&] { return app().CurrentSceneName() == "Home"; }, 600));
-        Live<UI::NotificationDialog>()[0]->okButton->onClick.Invoke();
-        for (auto& peer : peers)
-            if (peer.network) peer.network->Shutdown();
-        Settle(120);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Sides, RetireSideTest,
+                         ::testing::Values(RetireCase{"room-retire-killer", 0, false, StringTableKey::RetireBattleKillerNotice},
+                                           RetireCase{"room-retire-wasted", 1, false, StringTableKey::RetireBattleSurvivorWastedNotice},
+                                           RetireCase{"room-retire-survivor", 1, true, StringTableKey::RetireBattleSurvivorNotice}));
 
 TEST_F(RetireTest, PressingRetireTwiceAsksOnce) {
     auto peers = StartRoom("room-retire-twice", 0);

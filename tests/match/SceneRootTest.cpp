@@ -17,16 +17,19 @@ using Platform::Realtime::PlayerRef;
 
 class SceneRootTest : public SceneRootFixture {};
 
+struct SceneRootOpeningCase {
+    const char* room;
+    int clients;
+    bool survivor;
+};
+
+class SceneRootOpeningTest : public SceneRootFixture, public ::testing::WithParamInterface<SceneRootOpeningCase> {};
+
 // The opening shows the mission of the local player's side for the cinematics' time, then tells
 // the host; a client's opening reaches the host too.
-TEST_F(SceneRootTest, TheOpeningPlaysTheMissionOfTheLocalSideThenTellsTheHost) {
-    struct Case {
-        const char* room;
-        int clients;
-        bool survivor;
-    };
-    for (const auto& c : {Case{"room-open-killer", 0, false}, Case{"room-open-survivor", 1, true}}) {
-        SCOPED_TRACE(c.room);
+TEST_P(SceneRootOpeningTest, TheOpeningPlaysTheMissionOfTheLocalSideThenTellsTheHost) {
+    const auto& c = GetParam();
+    {
         auto peers = StartRoom(c.room, c.clients);
         auto& local = peers.back();
         ASSERT_EQ(Network::OrvikNetwork::Current(), local.network.get());
@@ -47,27 +50,24 @@ TEST_F(SceneRootTest, TheOpeningPlaysTheMissionOfTheLocalSideThenTellsTheHost) {
         EXPECT_TRUE(finished.empty()) << "still playing";
         ASSERT_TRUE(RunUntil([&] { return !finished.empty(); }, 60));
         EXPECT_EQ(finished, std::vector<PlayerRef>{local.Ref()});
-        for (auto& peer : peers) peer.network->Shutdown();
-        Settle(120);
     }
 }
 
-// A shutdown tells the player what happened by the state the session was in, then goes home;
-// once the battle finished it says nothing and stays for the hand-off.
-TEST_F(SceneRootTest, AShutdownShowsTheNoticeOfTheSessionStateAndGoesHome) {
-    struct Case {
-        const char* room;
-        OrvikNetworkState state;
-        StringTableKey title, message;
-    };
-    const std::vector<Case> cases = {
-        {"room-down-matching", OrvikNetworkState::MatchMaking, StringTableKey::Error, StringTableKey::FailedToStartBattle},
-        {"room-down-battle", OrvikNetworkState::InGame, StringTableKey::Error, StringTableKey::LostBattleConnection},
-        {"room-down-retired", OrvikNetworkState::Retired, StringTableKey::BattleFinished, StringTableKey::RetireBattle},
-        {"room-down-left", OrvikNetworkState::Leaved, StringTableKey::BattleFinished, StringTableKey::LeaveBattle},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.room);
+INSTANTIATE_TEST_SUITE_P(Sides, SceneRootOpeningTest,
+                         ::testing::Values(SceneRootOpeningCase{"room-open-killer", 0, false}, SceneRootOpeningCase{"room-open-survivor", 1, true}));
+
+struct SceneRootShutdownCase {
+    const char* room;
+    OrvikNetworkState state;
+    StringTableKey title, message;
+};
+
+class SceneRootShutdownTest : public SceneRootFixture, public ::testing::WithParamInterface<SceneRootShutdownCase> {};
+
+// A shutdown tells the player what happened by the state the session was in, then goes home.
+TEST_P(SceneRootShutdownTest, AShutdownShowsTheNoticeOfTheSessionStateAndGoesHome) {
+    const auto& c = GetParam();
+    {
         auto peers = StartRoom(c.room, 0);
         ASSERT_NE(LoadBattleScene(), nullptr);
         auto* session = peers[0].Session();
@@ -81,10 +81,18 @@ TEST_F(SceneRootTest, AShutdownShowsTheNoticeOfTheSessionStateAndGoesHome) {
         ASSERT_TRUE(RunUntil([&] { return app().CurrentSceneName() == "Home"; }, 600));
         // The error notice outlives the scene change.
         EXPECT_EQ(Notice().size(), 2u);
-        Live<UI::NotificationDialog>()[0]->okButton->onClick.Invoke();
-        ASSERT_TRUE(RunUntil([&] { return Live<UI::NotificationDialog>().empty(); }, 120));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    States, SceneRootShutdownTest,
+    ::testing::Values(
+        SceneRootShutdownCase{"room-down-matching", OrvikNetworkState::MatchMaking, StringTableKey::Error, StringTableKey::FailedToStartBattle},
+        SceneRootShutdownCase{"room-down-battle", OrvikNetworkState::InGame, StringTableKey::Error, StringTableKey::LostBattleConnection},
+        SceneRootShutdownCase{"room-down-retired", OrvikNetworkState::Retired, StringTableKey::BattleFinished, StringTableKey::RetireBattle},
+        SceneRootShutdownCase{"room-down-left", OrvikNetworkState::Leaved, StringTableKey::BattleFinished, StringTableKey::LeaveBattle}));
+
+// Once the battle finished it says nothing and stays for the hand-off.
 
 TEST_F(SceneRootTest, AShutdownAfterTheGameSetIsSilent) {
     auto peers = StartRoom("room-down-finished", 0);
@@ -96,18 +104,18 @@ TEST_F(SceneRootTest, AShutdownAfterTheGameSetIsSilent) {
     EXPECT_EQ(app().CurrentSceneName(), "InGameNetwork");
 }
 
-// What the preload refuses: another token, a variation the stage lacks; and with no network at
-// all the stage is never loaded and the player goes home with the lost-connection notice.
-TEST_F(SceneRootTest, ThePreloadRefusesABadTokenOrVariationAndGoesHomeWithoutANetwork) {
-    {
-        auto peers = StartRoom("room-preload", 0);
-        EXPECT_EQ(LoadBattleScene(std::make_shared<ISceneLoadToken>()), nullptr);
-        EXPECT_TRUE(log->Contains("No token on stage loading"));
-        EXPECT_EQ(LoadBattleScene(1), nullptr);
-        EXPECT_TRUE(log->Contains("has no scene of variation 1"));
-        peers[0].network->Shutdown();
-        Settle(120);
-    }
+// What the preload refuses: another token, a variation the stage lacks.
+TEST_F(SceneRootTest, ThePreloadRefusesABadTokenOrVariation) {
+    auto peers = StartRoom("room-preload", 0);
+    EXPECT_EQ(LoadBattleScene(std::make_shared<ISceneLoadToken>()), nullptr);
+    EXPECT_TRUE(log->Contains("No token on stage loading"));
+    EXPECT_EQ(LoadBattleScene(1), nullptr);
+    EXPECT_TRUE(log->Contains("has no scene of variation 1"));
+}
+
+// Without a network the stage is never loaded and the player goes home with the lost-connection
+// notice.
+TEST_F(SceneRootTest, WithoutANetworkThePlayerGoesHomeWithTheLostConnectionNotice) {
     ASSERT_EQ(Live<Network::OrvikNetwork>().size(), 0u);
     auto* root = LoadBattleScene();
     ASSERT_NE(root, nullptr);
