@@ -26,11 +26,17 @@ std::vector<StageScenes::Entry>& Registered() {
     return entries;
 }
 
+std::function<void()>& SceneBuiltHook() {
+    static std::function<void()> hook;
+    return hook;
+}
+
 // A file name under the stage folder: relative, never climbing out.
 void BuildScene(const StageScenes::Entry& entry) {
     const auto folder = std::filesystem::path(Platform::Resources::Resources::Root()) / "Stages";
     for (const auto& file : entry.assets) StageSceneBuilder::Build(StageAsset::Load((folder / file).string()));
     Platform::Core::GameObject::Create("StageNavigation")->AddComponent<StageNavigation>();
+    if (auto& hook = SceneBuiltHook()) hook();
 }
 
 }  // namespace
@@ -86,5 +92,7 @@ bool StageScenes::IsStageScene(const std::string& address) {
 }
 
 const std::vector<StageScenes::Entry>& StageScenes::Entries() { return Registered(); }
+
+void StageScenes::SetSceneBuiltHook(std::function<void()> hook) { SceneBuiltHook() = std::move(hook); }
 
 }  // namespace Orvik::Network

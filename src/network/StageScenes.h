@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,10 @@ public:
     static bool IsStageScene(const std::string& address);
     // The registered entries, in index order.
     static const std::vector<Entry>& Entries();
+
+    // Runs after a stage scene's assets are built, in that scene: the battle adds its world there
+    // (the network cannot name it). Empty clears it.
+    static void SetSceneBuiltHook(std::function<void()> hook);
 };
 
 }  // namespace Orvik::Network

@@ -641,11 +641,10 @@ void NetworkCharacter::C2S_RequestEmergency(NetworkCharacter* requester, Emergen
             if (!character || !character->IsSurvivor() || !environment) break;
             auto* group = environment->GetNearestSpawnPointGroup(InGameCharacterRole::Survivor,
                                                                  character->transform()->position());
-            auto point = group ? environment->SpawnPoint(InGameCharacterRole::Survivor, group, 0) : std::nullopt;
-            if (!point) break;
+            if (!group) break;
             warp = true;
             forbidden = GameSetting::AfetrEmrgencyForbiddenTime();
-            spawnPoint = *point;
+            spawnPoint = environment->SpawnPoint(InGameCharacterRole::Survivor, group, 0)->position();
             break;
         }
     }

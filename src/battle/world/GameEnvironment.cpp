@@ -1,14 +1,23 @@
 #include "src/battle/world/GameEnvironment.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 #include "platform/core/LayerMask.h"
 #include "platform/core/Transform.h"
+#include "platform/math/Random.h"
+#include "platform/navigation/NavMesh.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "src/battle/character/CharacterBehaviour.h"
 #include "src/battle/character/FieldOfView.h"
+#include "src/battle/world/HeightLimit.h"
 #include "src/battle/world/IHighlightable.h"
+#include "src/battle/world/SpawnPoint.h"
+#include "src/battle/world/SpawnPointGroup.h"
+#include "src/battle/world/Territory.h"
+#include "src/battle/world/TreasureSpawnPoint.h"
 
 namespace Orvik::Battle {
 
@@ -54,28 +63,107 @@ CharacterBehaviour* GameEnvironment::LocalCharacter() const {
     return nullptr;
 }
 
-const GameEnvironment::SpawnPointGroup* GameEnvironment::GetNearestSpawnPointGroup(InGameCharacterRole role,
-                                                                                  const Vector3& position) const {
-    const SpawnPointGroup* nearest = nullptr;
+Platform::Async::Task<> GameEnvironment::Build() {
+    metaRepository_.Fetch();
+    auto* limit = metaRepository_.First<Battle::HeightLimit>();
+    heightLimit = limit ? limit->Height() : std::numeric_limits<float>::infinity();
+    co_return;
+}
+
+std::vector<Battle::SpawnPoint*> GameEnvironment::SpawnPoints() const { return metaRepository_.Get<Battle::SpawnPoint>(); }
+std::vector<Battle::SpawnPointGroup*> GameEnvironment::SpawnPointGroups() const {
+    return metaRepository_.Get<Battle::SpawnPointGroup>();
+}
+std::vector<Battle::Territory*> GameEnvironment::Territories() const { return metaRepository_.Get<Battle::Territory>(); }
+std::vector<Battle::TreasureSpawnPoint*> GameEnvironment::TreasureSpawnPoint() const {
+    return metaRepository_.Get<Battle::TreasureSpawnPoint>();
+}
+
+std::vector<Battle::Territory*> GameEnvironment::DevineBeastTerritories() const {
+    std::vector<Battle::Territory*> flagged;
+    for (auto* territory : Territories())
+        if (territory->IsOverrideDivineBeast()) flagged.push_back(territory);
+    return flagged;
+}
+
+Battle::SpawnPointGroup* GameEnvironment::SpawnPointGroup(InGameCharacterRole role) const {
+    std::vector<Battle::SpawnPointGroup*> candidates;
+    for (auto* group : SpawnPointGroups())
+        if (group->TargetRole() == role) candidates.push_back(group);
+    if (candidates.empty()) return nullptr;
+    return candidates[static_cast<std::size_t>(Platform::Math::Random::Range(0, static_cast<int>(candidates.size())))];
+}
+
+Battle::SpawnPointGroup* GameEnvironment::GetNearestSpawnPointGroup(InGameCharacterRole role, const Vector3& position) const {
+    Battle::SpawnPointGroup* nearest = nullptr;
     float best = 0.0f;
-    for (const auto& group : spawnPointGroups) {
-        if (group.role != role || group.points.empty()) continue;
-        float distance = (group.points.front() - position).sqrMagnitude();
-        if (!nearest || distance < best) nearest = &group, best = distance;
+    for (auto* group : SpawnPointGroups()) {
+        if (group->TargetRole() != role) continue;
+        float distance = (group->transform()->position() - position).sqrMagnitude();
+        if (!nearest || distance < best) nearest = group, best = distance;
     }
     return nearest;
 }
 
-std::optional<GameEnvironment::Vector3> GameEnvironment::SpawnPoint(InGameCharacterRole role, const SpawnPointGroup* group,
-                                                                    std::size_t index) const {
-    if (role == InGameCharacterRole::Survivor && group) {
-        if (index < group->points.size()) return group->points[index];
-        return std::nullopt;
-    }
-    for (const auto& candidate : spawnPointGroups)
-        if (candidate.role == role && !candidate.points.empty()) return candidate.points.front();
-    return std::nullopt;
+Platform::Core::Transform* GameEnvironment::SpawnPoint(InGameCharacterRole role, const Battle::SpawnPointGroup* group,
+                                                       std::size_t index) const {
+    if (role != InGameCharacterRole::Survivor && role != InGameCharacterRole::Killer)
+        throw std::out_of_range("no spawn point for the role " + std::to_string(static_cast<int>(role)));
+    if (role == InGameCharacterRole::Survivor && group) return group->GetSpawnPoint(index);
+    for (auto* point : SpawnPoints())
+        if (point->TargetRole() == role) return point->transform();
+    throw std::runtime_error(std::string("the stage has no spawn point for the ") +
+                             (role == InGameCharacterRole::Killer ? "killer" : "survivors"));
 }
+
+GameEnvironment::Vector3 GameEnvironment::DropItemPosition(const CharacterBehaviour* dropper, float minDistance) const {
+    using Platform::Math::Quaternion;
+    if (!dropper) return Vector3();
+    auto* body = dropper->transform();
+    const Vector3 fallback = Quaternion::Euler(0.0f, Platform::Math::Random::Range(-15.0f, 15.0f), 0.0f) * body->forward();
+    Vector3 down = body->forward() - body->up() * 0.5f;
+    down = down.magnitude() < 0.00001f ? Vector3() : down.normalized();
+    static const int defaultMask = Platform::Core::LayerMask::GetMask("Default");
+    Vector3 candidate = body->position() + fallback * minDistance;
+    Platform::Physics::RaycastHit hit;
+    if (auto* eye = dropper->Eye();
+        eye && down.sqrMagnitude() > 0.0f &&
+        Platform::Physics::Physics::Raycast(eye->position(), down, hit, 100.0f, defaultMask,
+                                            Platform::Physics::QueryTriggerInteraction::Ignore))
+        candidate = hit.point;
+    Platform::Navigation::NavMeshHit sampled;
+    static const int walkable = [] {
+        const int area = Platform::Navigation::NavMesh::GetAreaFromName("Walkable");
+        return area < 0 ? Platform::Navigation::NavMesh::AllAreas : 1 << area;
+    }();
+    if (Platform::Navigation::NavMesh::SamplePosition(candidate, sampled, minDistance, walkable)) return sampled.position;
+    return candidate;
+}
+
+void GameEnvironment::SpawnItem(CharacterBehaviour* invoker,
+                                std::shared_ptr<const MasterData::AbstractInGameItemMasterData> item, const Vector3& position,
+                                int useCount, int maxUseCount) {
+    onSpawnItem_.OnNext({invoker, std::move(item), position, useCount, maxUseCount});
+}
+
+void GameEnvironment::SpawnDynamicObstacle(CharacterBehaviour* invoker, const NetworkDynamicObstacle* obstacleTemplate,
+                                           const Vector3& position, const Platform::Math::Quaternion& rotation,
+                                           float lifetime) {
+    onSpawnDynamicObstacle_.OnNext({invoker, obstacleTemplate, position, rotation, lifetime});
+}
+
+void GameEnvironment::HealOverTime(CharacterBehaviour* target, int healAmount) { onHealOverTime_.OnNext({target, healAmount}); }
+void GameEnvironment::DamageOverTime(CharacterBehaviour* target, int damageAmount) {
+    onDamageOverTime_.OnNext({target, damageAmount});
+}
+void GameEnvironment::NotifyHealSkillEffectApplierSpawned(HealSkillEffectApplier* applier) {
+    onHealSkillEffectApplierSpawned_.OnNext(applier);
+}
+void GameEnvironment::NotifyHealSkillEffectApplierDespawned(HealSkillEffectApplier* applier) {
+    onHealSkillEffectApplierDespawned_.OnNext(applier);
+}
+void GameEnvironment::NotifyAutoUnlockerSpawned(AutoUnlocker* unlocker) { onAutoUnlockerSpawned_.OnNext(unlocker); }
+void GameEnvironment::NotifyAutoUnlockerDespawned(AutoUnlocker* unlocker) { onAutoUnlockerDespawned_.OnNext(unlocker); }
 
 CharacterBehaviour* GameEnvironment::Killer() const {
     for (auto* character : characters())

@@ -5,7 +5,10 @@
 #include <string>
 
 #include "platform/core/Debug.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
 #include "src/battle/world/GameEnvironment.h"
+#include "src/battle/world/SpawnPointGroup.h"
 #include "src/settings/AppSetting.h"
 #include "src/settings/GameSetting.h"
 #include "tests/battle/remotecalls/RemoteCallsFixture.h"
@@ -25,9 +28,21 @@ protected:
         RemoteCallsFixture::SetUp();
         AppSetting::SetInstance(AppSetting::FromJson(R"({"networkLogLevel": "Verbose"})", "test"));
         auto* environment = Platform::Core::GameObject::Create("Stage")->AddComponent<Battle::GameEnvironment>();
-        environment->spawnPointGroups = {{Battle::InGameCharacterRole::Survivor, {Vector3(40, 0, 40)}},
-                                         {Battle::InGameCharacterRole::Survivor, {Vector3(5, 0, 5), Vector3(6, 0, 6)}},
-                                         {Battle::InGameCharacterRole::Killer, {Vector3(2, 0, 2)}}};
+        // Each group stands at its first point; the nearest group to the survivors is the second.
+        AddEmergencyGroup(Battle::InGameCharacterRole::Survivor, {Vector3(40, 0, 40)});
+        AddEmergencyGroup(Battle::InGameCharacterRole::Survivor, {Vector3(5, 0, 5), Vector3(6, 0, 6)});
+        AddEmergencyGroup(Battle::InGameCharacterRole::Killer, {Vector3(2, 0, 2)});
+        environment->Build().Forget();
+    }
+    static void AddEmergencyGroup(Battle::InGameCharacterRole role, const std::vector<Vector3>& points) {
+        auto* group = Platform::Core::GameObject::Create("Group")->AddComponent<Battle::SpawnPointGroup>();
+        group->targetRole = role;
+        group->transform()->SetPosition(points.front());
+        for (const auto& at : points) {
+            auto* point = Platform::Core::GameObject::Create("Point", group->transform())->transform();
+            point->SetPosition(at);
+            group->spawnPoints.emplace_back(point);
+        }
     }
     void TearDown() override {
         AppSetting::SetInstance(nullptr);
