@@ -102,9 +102,11 @@ Task<> InGameNetworkScene::BuildWorld() {
     UI::LoadingBarrierScope building("Build Environment");
     auto* environment = Battle::GameEnvironment::Instance();
     // The shipped stage scenes do not carry their environment yet; the battle goes on without.
-    if (!environment) Platform::Core::Debug::LogError("[InGameNetworkScene] The stage has no game environment", this);
-    // TODO(integrator): await environment->Build() once the environment can build its world.
-    co_await Platform::Async::NextFrame();
+    if (!environment) {
+        Platform::Core::Debug::LogError("[InGameNetworkScene] The stage has no game environment", this);
+        co_return;
+    }
+    co_await environment->Build();
 }
 
 void InGameNetworkScene::SceneReady() {
