@@ -46,14 +46,16 @@ void BuildResult() {
 void MatchScenes::Register() {
     NetworkScenes::SetInGameSceneRoot(BuildInGameRoot);
     Platform::Scenes::SceneRegistry::Register(Battle::BattleResultScene::ScenePath, BuildResult);
-    // TODO(integrator): the world's network templates (situation, pickable, effect volume, dynamic
-    // obstacle: RegisterTemplate()) and ServerTemplates::Register() go here once they are merged.
+    // TODO(integrator): once the world's objects and the server modules are merged, register here,
+    // in this order: Battle::NetworkInGameSituation, NetworkPickable, NetworkEffectVolume and
+    // NetworkDynamicObstacle ::RegisterTemplate(), then ServerTemplates::Register() (it reads the
+    // addresses registered before it).
 }
 
 void MatchScenes::Unregister() {
     NetworkScenes::SetInGameSceneRoot(nullptr);
     Platform::Scenes::SceneRegistry::Unregister(Battle::BattleResultScene::ScenePath);
-    // TODO(integrator): and their UnregisterTemplate() calls here.
+    // TODO(integrator): ServerTemplates::Unregister(), then the four UnregisterTemplate() calls.
 }
 
 }  // namespace Orvik::Network
