@@ -71,6 +71,8 @@ void NetworkFixture::SetUp() {
 }
 
 void NetworkFixture::TearDown() {
+    // Its templates go while the engine that made them still runs.
+    Network::MatchScenes::Unregister();
     // Runners still talking to the directory finish before it goes.
     engine.reset();
     Platform::Realtime::RealtimeServices::SetDefault({});
@@ -79,7 +81,6 @@ void NetworkFixture::TearDown() {
     MasterData::MasterDataAssetSource::UseFilesUnder("");
     Battle::BodyKindBuilders::Uninstall();
     Battle::BattleHud::Uninstall();
-    Network::MatchScenes::Unregister();
     Network::NetworkScenes::Unregister();
     AppFixture::TearDown();
 }
