@@ -42,6 +42,7 @@
 #include "src/app/AppScenes.h"
 #include "src/battle/body/BodyKindBuilders.h"
 #include "src/battle/hud/BattleHud.h"
+#include "src/network/match/MatchScenes.h"
 #include "src/battle/world/BattleWorldViewSource.h"
 #include "src/network/NetworkScenes.h"
 #include "src/settings/AppSetting.h"
@@ -193,6 +194,7 @@ int main(int argc, char** argv) {
     Orvik::AppScenes::Register();
     Orvik::Title::TitleScenes::Register();
     Orvik::Network::NetworkScenes::Register();
+    Orvik::Network::MatchScenes::Register();
     Orvik::Battle::BattleHud::Install();
     // Battle bodies loaded from templates get their kind's components.
     Orvik::Battle::BodyKindBuilders::Install();

@@ -2,6 +2,7 @@
 
 #include "platform/assets/AssetReference.h"
 #include "platform/assets/TemplateRegistry.h"
+#include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/realtime/NetworkObject.h"
 #include "platform/scenes/SceneContext.h"
@@ -18,7 +19,6 @@
 #include "src/network/OrvikNetworkFactory.h"
 #include "src/network/OrvikNetworkSceneLoader.h"
 #include "src/network/OrvikServer.h"
-#include "src/network/PlaceholderInGameScene.h"
 #include "src/network/BodyTemplates.h"
 #include "src/network/StageNavigation.h"
 #include "src/network/StageScenes.h"
@@ -58,16 +58,24 @@ void BuildMatchMakingRoom() {
     SceneUI("BattleMatchMakingRoomUI", root->transform());
 }
 
+NetworkScenes::InGameSceneRootBuilder& InGameSceneRoot() {
+    static NetworkScenes::InGameSceneRootBuilder builder;
+    return builder;
+}
+
 void BuildInGame() {
     GameObject::Create("SceneContext")->AddComponent<Platform::Scenes::SceneContext>();
     auto* rootObject = GameObject::Create("InGameNetworkScene");
-    auto* root = rootObject->AddComponent<PlaceholderInGameScene>();
-    root->mainUIRoot = SceneUI("InGameUI", rootObject->transform());
+    auto* ui = SceneUI("InGameUI", rootObject->transform());
+    if (auto& builder = InGameSceneRoot()) builder(rootObject, ui);
+    else Platform::Core::Debug::LogError("[NetworkScenes] The battle scene has no root installed");
     GameObject::Create("BattleSession")->AddComponent<BattleSession>();
     if (auto* hud = IBattleHud::Installed()) hud->BuildInGameObjects();
 }
 
 }  // namespace
+
+void NetworkScenes::SetInGameSceneRoot(InGameSceneRootBuilder builder) { InGameSceneRoot() = std::move(builder); }
 
 void NetworkScenes::Register() {
     TemplateRegistry::Register(NetworkSessionTemplate, [] {

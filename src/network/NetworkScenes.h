@@ -1,4 +1,12 @@
 #pragma once
+#include <functional>
+
+namespace Platform::Core {
+class GameObject;
+}
+namespace Orvik::UI {
+class UIRoot;
+}
 
 namespace Orvik::Network {
 
@@ -9,6 +17,11 @@ public:
     static constexpr const char* ServerTemplate = "Assets/Orvik/Network/OrvikServer.prefab";
     static constexpr const char* NetworkSessionTemplate = "Assets/Orvik/Network/NetworkSession.prefab";
     static constexpr const char* NetworkPlayerTemplate = "Assets/Orvik/Network/NetworkPlayer.prefab";
+
+    // Puts the battle scene's root on its root object, with the scene's main UI; the match road
+    // installs it, as the network core cannot name that root. None leaves the scene without one.
+    using InGameSceneRootBuilder = std::function<void(Platform::Core::GameObject* rootObject, UI::UIRoot* sceneUI)>;
+    static void SetInGameSceneRoot(InGameSceneRootBuilder builder);
 
     static void Register();
     static void Unregister();

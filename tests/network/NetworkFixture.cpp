@@ -10,6 +10,7 @@
 #include "services/realtime/SessionDirectory.h"
 #include "src/battle/body/BodyKindBuilders.h"
 #include "src/battle/hud/BattleHud.h"
+#include "src/battle/hud/BattleResultScene.h"
 #include "src/masterdata/MasterDataAssetSource.h"
 #include "src/network/NetworkPlayer.h"
 #include "src/network/NetworkScenes.h"
@@ -18,6 +19,7 @@
 #include "src/network/OrvikNetworkFactory.h"
 #include "src/network/OrvikNetworkSceneLoader.h"
 #include "src/network/OrvikServer.h"
+#include "src/network/match/MatchScenes.h"
 
 namespace Orvik::Testing {
 
@@ -45,12 +47,14 @@ NetworkFixture::~NetworkFixture() = default;
 void NetworkFixture::SetUp() {
     AppFixture::SetUp();
     Network::NetworkScenes::Register();
+    Network::MatchScenes::Register();
     Battle::BattleHud::Install();
     Battle::BodyKindBuilders::Install();
     AddCatalogAsset(Network::OrvikNetworkFactory::Path, "GameObject");
     AddCatalogAsset(Network::NetworkScenes::ServerTemplate, "GameObject");
     AddCatalogAsset(Network::OrvikNetworkSceneLoader::MatchMakingRoomScenePath, "Scene");
     AddCatalogAsset(Network::OrvikNetworkSceneLoader::InGameScenePath, "Scene");
+    AddCatalogAsset(Battle::BattleResultScene::ScenePath, "Scene");
     MasterData::MasterDataAssetSource::UseFilesUnder(ORVIK_SOURCE_DIR "/assets");
 
     directory = std::make_unique<Services::Realtime::SessionDirectory>(Services::Realtime::SessionDirectoryOptions{}, *backend);
@@ -62,10 +66,13 @@ void NetworkFixture::SetUp() {
     services.directory = std::make_shared<Platform::Realtime::HttpSessionDirectory>(directory->BaseUrl());
     services.authenticator = std::make_shared<Platform::Realtime::BackendClientAuthenticator>();
     Platform::Realtime::RealtimeServices::SetDefault(services);
+    BeforeBoot();
     ASSERT_TRUE(Boot());
 }
 
 void NetworkFixture::TearDown() {
+    // Its templates go while the engine that made them still runs.
+    Network::MatchScenes::Unregister();
     // Runners still talking to the directory finish before it goes.
     engine.reset();
     Platform::Realtime::RealtimeServices::SetDefault({});

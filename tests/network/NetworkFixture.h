@@ -52,6 +52,8 @@ protected:
     ~NetworkFixture() override;
     void SetUp() override;
     void TearDown() override;
+    // Scenes and catalog assets a test adds, with everything above registered and before the boot.
+    virtual void BeforeBoot() {}
 
     // A new backend account with that display name ("" leaves it without one).
     std::shared_ptr<const Authentication::BackendSession> Login(const std::string& name, const std::string& displayName);

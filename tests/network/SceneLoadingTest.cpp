@@ -13,8 +13,9 @@
 #include "src/network/NetworkSession.h"
 #include "src/network/OrvikNetwork.h"
 #include "src/network/OrvikNetworkSceneLoader.h"
-#include "src/network/PlaceholderInGameScene.h"
 #include "src/network/PlacedNetworkObjectTool.h"
+#include "src/network/match/InGameNetworkScene.h"
+#include "src/app/Boot.h"
 #include "tests/network/NetworkFixture.h"
 
 namespace Orvik::Testing {
@@ -25,6 +26,9 @@ using Platform::Realtime::NetworkObject;
 using Platform::Realtime::PlayerRef;
 
 constexpr const char* kStageScene = "Assets/Orvik/Assets/Stages/TestStage.scene";
+// A shipped stage whose one scene is replaced by an empty one.
+constexpr const char* kLoadingStageId = "1b1e8b2c-ef50-4740-80c1-8f2707e1c70a";
+constexpr const char* kLoadingStageScene = "Assets/Orvik/Scenes/Stages/OldSchool";
 
 class SceneLoadingTest : public NetworkFixture {
 protected:
@@ -32,6 +36,11 @@ protected:
         NetworkFixture::SetUp();
         peers = StartRoom("room-load", 0);
         loader = peers[0].network->SceneLoader();
+    }
+    void BeforeBoot() override {
+        Platform::Scenes::SceneRegistry::Register(kLoadingStageScene, [] {});
+        AddCatalogAsset(kLoadingStageScene, "Scene");
+        AddScene("Home", {}, Boot::HomeSceneAddress);
     }
     void TearDown() override {
         Platform::Scenes::SceneRegistry::Unregister(kStageScene);
@@ -68,14 +77,14 @@ TEST_F(SceneLoadingTest, AStageLoadReportsToTheHostThenWaitsForItsGameServer) {
     std::vector<PlayerRef> loaded;
     Platform::Reactive::CompositeDisposable subscriptions;
     subscriptions.Add(session->OnStageLoaded().Subscribe([&](PlayerRef p) { loaded.push_back(p); }));
-    auto load = loader->LoadStage("stage-1", 2);
+    auto load = loader->LoadStage(kLoadingStageId, 0);
     ASSERT_TRUE(RunUntil([&] { return !loaded.empty(); }, 1200));
     EXPECT_EQ(loaded, std::vector<PlayerRef>{peers[0].network->Runner()->LocalPlayer()});
     EXPECT_EQ(app().CurrentSceneName(), "InGameNetwork");
-    auto roots = Live<Network::PlaceholderInGameScene>();
+    auto roots = Live<Network::InGameNetworkScene>();
     ASSERT_EQ(roots.size(), 1u);
     ASSERT_NE(roots[0]->StageToken(), nullptr);
-    EXPECT_EQ(roots[0]->StageToken()->StageInfo(), Network::InGameStageInfo("stage-1", 2));
+    EXPECT_EQ(roots[0]->StageToken()->StageInfo(), Network::InGameStageInfo(kLoadingStageId, 0));
     EXPECT_NE(Network::BattleSession::Instance(), nullptr);
 
     RunFrames(120);
@@ -91,11 +100,11 @@ TEST_F(SceneLoadingTest, AStageLoadReportsToTheHostThenWaitsForItsGameServer) {
 TEST_F(SceneLoadingTest, AGameServerReadyNoticeThatCameFirstStillEndsTheWait) {
     peers[0].Session()->NotifyGameServerReady();
     peers[0].Session()->NotifyGameServerReady();
-    Await(loader->LoadStage("stage-1", 0), 1200);
+    Await(loader->LoadStage(kLoadingStageId, 0), 1200);
 }
 
 TEST_F(SceneLoadingTest, AShutdownDuringTheWaitEndsTheLoadWithACancellation) {
-    auto load = loader->LoadStage("stage-1", 0);
+    auto load = loader->LoadStage(kLoadingStageId, 0);
     ASSERT_TRUE(RunUntil([&] { return app().CurrentSceneName() == "InGameNetwork"; }, 1200));
     RunFrames(10);
     peers[0].network->Shutdown();

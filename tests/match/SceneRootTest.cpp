@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/reactive/Disposables.h"
+#include "platform/realtime/NetworkRunner.h"
+#include "src/masterdata/StageMasterData.h"
+#include "src/masterdata/StageRuleMasterData.h"
+#include "src/network/NetworkPlayer.h"
+#include "tests/match/SceneRootFixture.h"
+
+namespace Orvik::Testing {
+namespace {
+
+using Network::OrvikNetworkState;
+using Platform::Realtime::PlayerRef;
+
+class SceneRootTest : public SceneRootFixture {};
+
+struct SceneRootOpeningCase {
+    const char* room;
+    int clients;
+    bool survivor;
+};
+
+class SceneRootOpeningTest : public SceneRootFixture, public ::testing::WithParamInterface<SceneRootOpeningCase> {};
+
+// The opening shows the mission of the local player's side for the cinematics' time, then tells
+// the host; a client's opening reaches the host too.
+TEST_P(SceneRootOpeningTest, TheOpeningPlaysTheMissionOfTheLocalSideThenTellsTheHost) {
+    const auto& c = GetParam();
+    {
+        auto peers = StartRoom(c.room, c.clients);
+        auto& local = peers.back();
+        ASSERT_EQ(Network::OrvikNetwork::Current(), local.network.get());
+        auto* root = LoadBattleScene();
+        ASSERT_NE(root, nullptr);
+        EXPECT_EQ(root->Network(), local.network.get());
+        auto rule = root->StageMasterData()->StageRuleMasterData();
+        ASSERT_NE(rule, nullptr);
+        ASSERT_NE(rule->SurvivorMissionText(), rule->KillerMissionText());
+
+        std::vector<PlayerRef> finished;
+        Platform::Reactive::CompositeDisposable subscriptions;
+        subscriptions.Add(peers[0].Session()->OnC2SOpeningFinished().Subscribe([&](PlayerRef p) { finished.push_back(p); }));
+        peers[0].Session()->PlayOpening();
+        ASSERT_TRUE(RunUntil([&] { return root->presenter->IsPlayingCinematics(); }, 60));
+        EXPECT_EQ(root->presenter->MissionText(), c.survivor ? rule->SurvivorMissionText() : rule->KillerMissionText());
+        RunFrames(static_cast<int>(Battle::InGamePresenter::CinematicsSeconds * 60) - 10);
+        EXPECT_TRUE(finished.empty()) << "still playing";
+        ASSERT_TRUE(RunUntil([&] { return !finished.empty(); }, 60));
+        EXPECT_EQ(finished, std::vector<PlayerRef>{local.Ref()});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, SceneRootOpeningTest,
+                         ::testing::Values(SceneRootOpeningCase{"room-open-killer", 0, false}, SceneRootOpeningCase{"room-open-survivor", 1, true}));
+
+struct SceneRootShutdownCase {
+    const char* room;
+    OrvikNetworkState state;
+    StringTableKey title, message;
+};
+
+class SceneRootShutdownTest : public SceneRootFixture, public ::testing::WithParamInterface<SceneRootShutdownCase> {};
+
+// A shutdown tells the player what happened by the state the session was in, then goes home.
+TEST_P(SceneRootShutdownTest, AShutdownShowsTheNoticeOfTheSessionStateAndGoesHome) {
+    const auto& c = GetParam();
+    {
+        auto peers = StartRoom(c.room, 0);
+        ASSERT_NE(LoadBattleScene(), nullptr);
+        auto* session = peers[0].Session();
+        if (c.state == OrvikNetworkState::InGame) session->StartBattle();
+        if (c.state == OrvikNetworkState::Retired) session->Retire();
+        if (c.state == OrvikNetworkState::Leaved) session->Leave();
+        ASSERT_EQ(session->State(), c.state);
+        peers[0].network->Shutdown();
+        ASSERT_TRUE(RunUntil([&] { return !Notice().empty(); }, 120));
+        EXPECT_EQ(Notice(), (std::vector<std::string>{Text(c.title), Text(c.message)}));
+        ASSERT_TRUE(RunUntil([&] { return app().CurrentSceneName() == "Home"; }, 600));
+        // The error notice outlives the scene change.
+        EXPECT_EQ(Notice().size(), 2u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, SceneRootShutdownTest,
+    ::testing::Values(
+        SceneRootShutdownCase{"room-down-matching", OrvikNetworkState::MatchMaking, StringTableKey::Error, StringTableKey::FailedToStartBattle},
+        SceneRootShutdownCase{"room-down-battle", OrvikNetworkState::InGame, StringTableKey::Error, StringTableKey::LostBattleConnection},
+        SceneRootShutdownCase{"room-down-retired", OrvikNetworkState::Retired, StringTableKey::BattleFinished, StringTableKey::RetireBattle},
+        SceneRootShutdownCase{"room-down-left", OrvikNetworkState::Leaved, StringTableKey::BattleFinished, StringTableKey::LeaveBattle}));
+
+// Once the battle finished it says nothing and stays for the hand-off.
+
+TEST_F(SceneRootTest, AShutdownAfterTheGameSetIsSilent) {
+    auto peers = StartRoom("room-down-finished", 0);
+    ASSERT_NE(LoadBattleScene(), nullptr);
+    peers[0].Session()->Finish();
+    peers[0].network->Shutdown();
+    RunFrames(60);
+    EXPECT_TRUE(Live<UI::NotificationDialog>().empty());
+    EXPECT_EQ(app().CurrentSceneName(), "InGameNetwork");
+}
+
+// What the preload refuses: another token, a variation the stage lacks.
+TEST_F(SceneRootTest, ThePreloadRefusesABadTokenOrVariation) {
+    auto peers = StartRoom("room-preload", 0);
+    EXPECT_EQ(LoadBattleScene(std::make_shared<ISceneLoadToken>()), nullptr);
+    EXPECT_TRUE(log->Contains("No token on stage loading"));
+    EXPECT_EQ(LoadBattleScene(1), nullptr);
+    EXPECT_TRUE(log->Contains("has no scene of variation 1"));
+}
+
+// Without a network the stage is never loaded and the player goes home with the lost-connection
+// notice.
+TEST_F(SceneRootTest, WithoutANetworkThePlayerGoesHomeWithTheLostConnectionNotice) {
+    ASSERT_EQ(Live<Network::OrvikNetwork>().size(), 0u);
+    auto* root = LoadBattleScene();
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->StageMasterData(), nullptr) << "the stage is not loaded";
+    EXPECT_EQ(Battle::GameEnvironment::Instance(), nullptr);
+    ASSERT_TRUE(RunUntil([&] { return !Notice().empty(); }, 120));
+    EXPECT_EQ(Notice(), (std::vector<std::string>{Text(StringTableKey::Error), Text(StringTableKey::LostBattleConnection)}));
+    ASSERT_TRUE(RunUntil([&] { return app().CurrentSceneName() == "Home"; }, 600));
+}
+
+}  // namespace
+}  // namespace Orvik::Testing
