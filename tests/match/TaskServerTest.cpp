@@ -52,12 +52,6 @@ protected:
     void WatchHeals() {
         subscriptions.Add(tasks->OnHeal().Subscribe([this](const Heal& heal) { heals.push_back(heal); }));
     }
-    // The voices the host's copy of the character asked for.
-    std::shared_ptr<std::vector<Sound::VoiceId>> WatchVoices(Battle::NetworkCharacter* character) {
-        auto voices = std::make_shared<std::vector<Sound::VoiceId>>();
-        subscriptions.Add(character->VoiceController()->OnVoiceRequest().Subscribe([voices](Sound::VoiceId id) { voices->push_back(id); }));
-        return voices;
-    }
     static void SitAt(Battle::NetworkCharacter* character, const TaskServerTower& tower) {
         character->CharacterBehaviour()->Sensor()->SetContextualActionTarget(tower.terminal);
         character->CharacterBehaviour()->StartUnlocking(tower.device);
@@ -78,8 +72,8 @@ TEST_F(TaskServerTest, TwoUnlockersOnOneDeviceShareItsWholeProgress) {
     auto second = Spawn(&peers[2], InGameCharacterRole::Survivor);
     StartModules();
     WatchEnds();
-    auto firstVoices = WatchVoices(first[0]);
-    auto secondVoices = WatchVoices(second[0]);
+    auto firstVoices = Voices(first[0], {Sound::VoiceId::Unlocked});
+    auto secondVoices = Voices(second[0], {Sound::VoiceId::Unlocked});
     auto tower = TaskServerTower::Make();
 
     SitAt(first[0], tower);
@@ -181,8 +175,8 @@ TEST_F(TaskServerTest, ACompletedHealRevivesOrUsesTheKitInHand) {
     subscriptions.Add(tasks->OnHeal().Subscribe([&](const Heal&) {
         healer[0]->CharacterBehaviour()->EndHealing(healed);
     }));
-    auto healerVoices = WatchVoices(healer[0]);
-    auto woundedVoices = WatchVoices(wounded[0]);
+    auto healerVoices = Voices(healer[0], {Sound::VoiceId::Heal, Sound::VoiceId::Healed});
+    auto woundedVoices = Voices(wounded[0], {Sound::VoiceId::Heal, Sound::VoiceId::Healed});
     const auto kit = Kit();
     ASSERT_TRUE(kit);
 
