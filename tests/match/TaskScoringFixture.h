@@ -11,6 +11,8 @@
 #include "platform/reactive/Disposables.h"
 #include "platform/realtime/NetworkObject.h"
 #include "platform/realtime/NetworkRunner.h"
+#include "src/battle/body/CharacterComposition.h"
+#include "src/battle/body/CharacterInGameVoiceController.h"
 #include "src/battle/character/CharacterBehaviour.h"
 #include "src/battle/character/InGameCharacterRole.h"
 #include "src/battle/character/NetworkCharacter.h"
@@ -21,6 +23,8 @@
 #include "src/network/PlayerScoreRecorder.h"
 #include "src/network/match/OrvikGameScoringServer.h"
 #include "src/network/match/OrvikGameTaskServer.h"
+#include "src/sound/VoiceId.h"
+#include "src/sound/VoicePlayer.h"
 #include "tests/network/BattleCharacters.h"
 #include "tests/network/NetworkFixture.h"
 
@@ -32,7 +36,26 @@ namespace Orvik::Testing {
 class TaskScoringFixture : public NetworkFixture {
 protected:
     using Copies = std::array<Battle::NetworkCharacter*, 3>;
+    static constexpr const char* CharacterAddress = "Test/TaskScoringCharacter.prefab";
     static constexpr const char* InventoryAddress = "Test/TaskScoringInventory.prefab";
+    static constexpr const char* VoiceAddress = "Test/TaskScoringVoice.prefab";
+
+    // With a composition, so that it can be given a voice.
+    static std::shared_ptr<Platform::Core::GameObject> CharacterTemplate() {
+        auto root = Platform::Core::GameObject::CreateTemplate("TaskScoringCharacter");
+        root->AddComponent<Platform::Realtime::NetworkObject>()->SetTemplateAddress(CharacterAddress);
+        auto* character = root->AddComponent<Battle::CharacterBehaviour>();
+        character->composition = root->AddComponent<Battle::CharacterComposition>();
+        root->AddComponent<Battle::CharacterInGameVoiceController>();
+        root->AddComponent<Battle::NetworkCharacter>();
+        Platform::Core::GameObject::Create("Body", root->transform())->AddComponent<Orvik::Testing::TestBody>();
+        return root;
+    }
+    static std::shared_ptr<Platform::Core::GameObject> VoiceTemplate() {
+        auto root = Platform::Core::GameObject::CreateTemplate("TaskScoringVoice");
+        root->AddComponent<Sound::VoicePlayer>();
+        return root;
+    }
 
     static std::shared_ptr<Platform::Core::GameObject> InventoryTemplate() {
         auto root = Platform::Core::GameObject::CreateTemplate("TaskScoringInventory");
@@ -42,9 +65,11 @@ protected:
     }
 
     void SetUp() override {
-        Platform::Assets::TemplateRegistry::Register(TestCharacter::Address, TestCharacter::Template);
+        Platform::Assets::TemplateRegistry::Register(CharacterAddress, CharacterTemplate);
         Platform::Assets::TemplateRegistry::Register(InventoryAddress, InventoryTemplate);
+        Platform::Assets::TemplateRegistry::Register(VoiceAddress, VoiceTemplate);
         NetworkFixture::SetUp();
+        AddCatalogAsset(VoiceAddress, "GameObject");
         peers = StartRoom("room-task-scoring", 2);
         server = Server(peers);
         server->ForceSetAllPLayersReady();
@@ -52,8 +77,9 @@ protected:
     void TearDown() override {
         subscriptions.Dispose();
         NetworkFixture::TearDown();
+        Platform::Assets::TemplateRegistry::Unregister(VoiceAddress);
         Platform::Assets::TemplateRegistry::Unregister(InventoryAddress);
-        Platform::Assets::TemplateRegistry::Unregister(TestCharacter::Address);
+        Platform::Assets::TemplateRegistry::Unregister(CharacterAddress);
     }
 
     // Adds the modules in the game server's order: tasks, then scores.
@@ -66,7 +92,7 @@ protected:
     // A started character of that role on every peer, controlled by `player` (none: by nobody), and
     // registered with the host's server.
     Copies Spawn(const MatchPeer* player, Battle::InGameCharacterRole role, bool registered = true) {
-        auto original = Platform::Assets::TemplateRegistry::Find(TestCharacter::Address)();
+        auto original = Platform::Assets::TemplateRegistry::Find(CharacterAddress)();
         auto* object = peers[0].network->Runner()->Spawn(original->GetComponent<Platform::Realtime::NetworkObject>(), {}, {});
         Copies copies{object->GetComponent<Battle::NetworkCharacter>(), nullptr, nullptr};
         if (player) peers[0].PlayerOf(*player)->AttachMainCharacter(object);
@@ -83,6 +109,7 @@ protected:
             if (!copy) continue;
             auto* behaviour = copy->CharacterBehaviour();
             behaviour->CharacterRole = role;
+            behaviour->Composition()->SetBody(behaviour->GetComponentInChildren<Orvik::Testing::TestBody>(true));
             behaviour->SetMaxHp(100);
             behaviour->SetInitialized(true);
             copy->StartCharacter();
@@ -108,6 +135,18 @@ protected:
             return true;
         }));
         return inventories;
+    }
+
+    // The voice lines the host's copy asks for from now on; it has a voice for each of `lines`.
+    std::shared_ptr<std::vector<Sound::VoiceId>> Voices(Battle::NetworkCharacter* character, std::vector<Sound::VoiceId> lines) {
+        auto* behaviour = character->CharacterBehaviour();
+        auto* composition = behaviour->Composition();
+        if (!composition->VoicePlayer()) Await(composition->LoadVoicePlayer(Platform::Assets::AssetReference(VoiceAddress)), 600);
+        for (auto id : lines) composition->VoicePlayer()->Set(id, {}, {});
+        behaviour->VoiceController()->Attach(*behaviour);
+        auto seen = std::make_shared<std::vector<Sound::VoiceId>>();
+        subscriptions.Add(behaviour->VoiceController()->OnVoiceRequest().Subscribe([seen](Sound::VoiceId id) { seen->push_back(id); }));
+        return seen;
     }
 
     Network::NetworkPlayer* HostPlayerOf(const MatchPeer& peer) const { return peers[0].PlayerOf(peer); }

@@ -11,6 +11,8 @@
 #include "src/battle/character/CharacterBehaviourSensor.h"
 #include "src/battle/character/CharacterStateType.h"
 #include "src/battle/skill/InGameMedicalKitItem.h"
+#include "src/battle/world/AutoUnlocker.h"
+#include "src/battle/world/GameEnvironment.h"
 #include "src/battle/world/LockDeviceBehaviour.h"
 #include "src/battle/world/LockDeviceTerminal.h"
 #include "src/masterdata/InGameItemMasterDataRepository.h"
@@ -52,12 +54,6 @@ protected:
     void WatchHeals() {
         subscriptions.Add(tasks->OnHeal().Subscribe([this](const Heal& heal) { heals.push_back(heal); }));
     }
-    // The voices the host's copy of the character asked for.
-    std::shared_ptr<std::vector<Sound::VoiceId>> WatchVoices(Battle::NetworkCharacter* character) {
-        auto voices = std::make_shared<std::vector<Sound::VoiceId>>();
-        subscriptions.Add(character->VoiceController()->OnVoiceRequest().Subscribe([voices](Sound::VoiceId id) { voices->push_back(id); }));
-        return voices;
-    }
     static void SitAt(Battle::NetworkCharacter* character, const TaskServerTower& tower) {
         character->CharacterBehaviour()->Sensor()->SetContextualActionTarget(tower.terminal);
         character->CharacterBehaviour()->StartUnlocking(tower.device);
@@ -78,8 +74,8 @@ TEST_F(TaskServerTest, TwoUnlockersOnOneDeviceShareItsWholeProgress) {
     auto second = Spawn(&peers[2], InGameCharacterRole::Survivor);
     StartModules();
     WatchEnds();
-    auto firstVoices = WatchVoices(first[0]);
-    auto secondVoices = WatchVoices(second[0]);
+    auto firstVoices = Voices(first[0], {Sound::VoiceId::Unlocked});
+    auto secondVoices = Voices(second[0], {Sound::VoiceId::Unlocked});
     auto tower = TaskServerTower::Make();
 
     SitAt(first[0], tower);
@@ -109,6 +105,30 @@ TEST_F(TaskServerTest, TwoUnlockersOnOneDeviceShareItsWholeProgress) {
     auto unlockedVoices = std::count(firstVoices->begin(), firstVoices->end(), Sound::VoiceId::Unlocked) +
                           std::count(secondVoices->begin(), secondVoices->end(), Sound::VoiceId::Unlocked);
     EXPECT_EQ(unlockedVoices, 1);
+}
+
+// An auto unlocker works a device for its owner: the end counts for the owner's player, and no
+// voice is asked for since no character did the work.
+TEST_F(TaskServerTest, AnAutoUnlockerUnlocksForItsOwnersPlayer) {
+    auto owner = Spawn(&peers[1], InGameCharacterRole::Survivor);
+    auto ownerVoices = Voices(owner[0], {Sound::VoiceId::Unlocked});
+    auto* environment = Platform::Core::GameObject::Create("TaskServerEnvironment")->AddComponent<Battle::GameEnvironment>();
+    StartModules();
+    WatchEnds();
+    auto tower = TaskServerTower::Make();
+    auto* autoUnlocker = Platform::Core::GameObject::Create("TaskServerAutoUnlocker")->AddComponent<Battle::AutoUnlocker>();
+    autoUnlocker->Initialize(owner[0]->CharacterBehaviour(), tower.terminal, 20.0f);
+
+    environment->NotifyAutoUnlockerSpawned(autoUnlocker);
+    ASSERT_TRUE(RunUntil([&] { return tower.device->Unlocked(); }, 600));
+    environment->NotifyAutoUnlockerDespawned(autoUnlocker);
+
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_EQ(ends[0].player, HostPlayerOf(peers[1]));
+    EXPECT_TRUE(ends[0].unlocked);
+    EXPECT_NEAR(ends[0].amount, 100.0f, 1e-3f);
+    EXPECT_EQ(Recorder(peers[1]).UnlockCount.Value(), 1);
+    EXPECT_TRUE(ownerVoices->empty());
 }
 
 // Every ended unlocking is published, whoever it was and however far it got.
@@ -181,8 +201,8 @@ TEST_F(TaskServerTest, ACompletedHealRevivesOrUsesTheKitInHand) {
     subscriptions.Add(tasks->OnHeal().Subscribe([&](const Heal&) {
         healer[0]->CharacterBehaviour()->EndHealing(healed);
     }));
-    auto healerVoices = WatchVoices(healer[0]);
-    auto woundedVoices = WatchVoices(wounded[0]);
+    auto healerVoices = Voices(healer[0], {Sound::VoiceId::Heal, Sound::VoiceId::Healed});
+    auto woundedVoices = Voices(wounded[0], {Sound::VoiceId::Heal, Sound::VoiceId::Healed});
     const auto kit = Kit();
     ASSERT_TRUE(kit);
 
