@@ -17,9 +17,6 @@ namespace Orvik::Testing {
 
 void GameServerFixture::SetUp() {
     NetworkFixture::SetUp();
-    Battle::NetworkInGameSituation::RegisterTemplate();
-    Battle::NetworkPickable::RegisterTemplate();
-    Network::ServerTemplates::Register();
     for (const auto& body : Network::BodyTemplates::Entries()) AddCatalogAsset(body.address, "GameObject");
     std::ifstream shipped(ORVIK_SOURCE_DIR "/assets/AddressableCatalog.json");
     const auto catalog = nlohmann::json::parse(shipped);
@@ -41,9 +38,6 @@ void GameServerFixture::TearDown() {
     Platform::Physics::Physics::IgnoreLayerCollision(Platform::Core::LayerMask::Character,
                                                      Platform::Core::LayerMask::Character, false);
     NetworkFixture::TearDown();
-    Network::ServerTemplates::Unregister();
-    Battle::NetworkPickable::UnregisterTemplate();
-    Battle::NetworkInGameSituation::UnregisterTemplate();
 }
 
 void GameServerFixture::BuildStage() {

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "platform/core/Debug.h"
+#include "platform/core/GameObject.h"
+#include "platform/scenes/SceneRegistry.h"
+#include "src/battle/world/GameEnvironment.h"
 #include "platform/reactive/Disposables.h"
 #include "platform/reactive/Unit.h"
 #include "platform/realtime/NetworkRunner.h"
@@ -37,10 +40,21 @@ using Services::Backend::CloudFunctionError;
 // says and keeps the arguments it was called with.
 class StarterTest : public NetworkFixture {
 protected:
+    // A shipped stage whose scene is only an environment: every peer loads it, and a game server
+    // finds no spawn point on it.
+    static constexpr const char* StarterStage = "1b1e8b2c-ef50-4740-80c1-8f2707e1c70a";
+    static constexpr const char* StarterStageScene = "Assets/Orvik/Scenes/Stages/OldSchool";
+
+    void BeforeBoot() override {
+        Platform::Scenes::SceneRegistry::Register(StarterStageScene, [] {
+            Platform::Core::GameObject::Create("GameEnvironment")->AddComponent<Battle::GameEnvironment>();
+        });
+        AddCatalogAsset(StarterStageScene, "Scene");
+    }
     void SetUp() override {
         NetworkFixture::SetUp();
         peers = StartRoom("room-starter", 2);
-        peers[0].Session()->SetStage("stage-starter", 0);
+        peers[0].Session()->SetStage(StarterStage, 0);
         RunFrames(3);
         subscriptions.Add(peers[0].network->OnShutdownAsObservable().Subscribe([this](Unit) {
             shutDown.push_back("host@" + std::to_string(loadedAtHost));
@@ -68,7 +82,7 @@ protected:
         match->QueueName = "queue-starter";
         match->MatchId = "match-starter";
         match->RoomId = "room-starter";
-        Server(peers)->AddServerComponentInstance(std::make_shared<OrvikGameStarterServer>(match, "stage-starter")).Forget();
+        Server(peers)->AddServerComponentInstance(std::make_shared<OrvikGameStarterServer>(match, StarterStage)).Forget();
     }
 
     std::vector<MatchPeer> peers;
@@ -115,8 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
         StarterFailureCase{"FunctionFailure",
                            [](CloudFunctionContext&) -> CloudFunctionAnswer { throw CloudFunctionError("Broken", "the function broke"); },
                            "StartBattle failed"},
-        // Recorded, but the stage is not in the master data: the game server cannot start.
-        StarterFailureCase{"UnknownStage", [](CloudFunctionContext&) { return CloudFunctionAnswer::Ok(); },
+        // Recorded, but the stage has no spawn point: the game server cannot start.
+        StarterFailureCase{"NoSpawnPoint", [](CloudFunctionContext&) { return CloudFunctionAnswer::Ok(); },
                            "the game did not start"}),
     [](const ::testing::TestParamInfo<StarterFailureCase>& info) { return std::string(info.param.name); });
 
@@ -134,7 +148,7 @@ TEST_F(StarterTest, TheStartRecordNamesEveryPlayerAsTheSessionListsThem) {
     EXPECT_EQ(caller, peers[0].Id());
     EXPECT_EQ(arguments.at("QueueName"), "queue-starter");
     EXPECT_EQ(arguments.at("MatchId"), "match-starter");
-    EXPECT_EQ(arguments.at("StageId"), "stage-starter");
+    EXPECT_EQ(arguments.at("StageId"), StarterStage);
     const auto& players = arguments.at("Players");
     auto sessionPlayers = peers[0].Session()->Players();
     ASSERT_EQ(players.size(), sessionPlayers.size());

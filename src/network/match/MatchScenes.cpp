@@ -10,8 +10,16 @@
 #include "src/app/HeaderFooterMode.h"
 #include "src/battle/hud/BattleResultScene.h"
 #include "src/battle/hud/InGamePresenter.h"
+#include "src/battle/world/InGameSituation.h"
+#include "src/battle/world/NetworkDynamicObstacle.h"
+#include "src/battle/world/NetworkEffectVolume.h"
+#include "src/battle/world/NetworkInGameSituation.h"
+#include "src/battle/world/NetworkPickable.h"
+#include "src/battle/world/StageTargetKinds.h"
+#include "src/battle/world/StageWorldBuilders.h"
 #include "src/network/NetworkScenes.h"
 #include "src/network/match/InGameNetworkScene.h"
+#include "src/network/match/ServerTemplates.h"
 #include "src/ui/UIRoot.h"
 
 namespace Orvik::Network {
@@ -46,16 +54,26 @@ void BuildResult() {
 void MatchScenes::Register() {
     NetworkScenes::SetInGameSceneRoot(BuildInGameRoot);
     Platform::Scenes::SceneRegistry::Register(Battle::BattleResultScene::ScenePath, BuildResult);
-    // TODO(integrator): once the world's objects and the server modules are merged, register here,
-    // in this order: Battle::NetworkInGameSituation, NetworkPickable, NetworkEffectVolume and
-    // NetworkDynamicObstacle ::RegisterTemplate(), then ServerTemplates::Register() (it reads the
-    // addresses registered before it).
+    Battle::StageWorldBuilders::Install();
+    Battle::StageTargetKinds::Install();
+    Battle::NetworkInGameSituation::RegisterTemplate();
+    Battle::NetworkPickable::RegisterTemplate();
+    Battle::NetworkEffectVolume::RegisterTemplate();
+    Battle::NetworkDynamicObstacle::RegisterTemplate();
+    // Reads the addresses registered above when the server template is built.
+    ServerTemplates::Register();
 }
 
 void MatchScenes::Unregister() {
     NetworkScenes::SetInGameSceneRoot(nullptr);
     Platform::Scenes::SceneRegistry::Unregister(Battle::BattleResultScene::ScenePath);
-    // TODO(integrator): ServerTemplates::Unregister(), then the four UnregisterTemplate() calls.
+    ServerTemplates::Unregister();
+    Battle::NetworkDynamicObstacle::UnregisterTemplate();
+    Battle::NetworkEffectVolume::UnregisterTemplate();
+    Battle::NetworkPickable::UnregisterTemplate();
+    Battle::NetworkInGameSituation::UnregisterTemplate();
+    Battle::StageTargetKinds::Uninstall();
+    Battle::StageWorldBuilders::Uninstall();
 }
 
 }  // namespace Orvik::Network
