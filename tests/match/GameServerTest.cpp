@@ -88,21 +88,13 @@ TEST_F(GameServerTest, ThePlayersEnterAtTheirPointsHalfASecondApart) {
     EXPECT_EQ(gameServer->StageMasterData()->Id(), GameServerShippedStage);
 }
 
-constexpr const char* GameServerRockAddress = "Test/GameServerRock.prefab";
-
 // A rock placed in the stage is spawned on the network and rolls along its related object's path.
 TEST_F(GameServerTest, APlacedRockIsSpawnedWithItsRelatedPath) {
-    Platform::Assets::TemplateRegistry::Register(GameServerRockAddress, [] {
-        auto root = Platform::Core::GameObject::CreateTemplate("GameServerRock");
-        root->AddComponent<Platform::Realtime::NetworkObject>()->SetTemplateAddress(GameServerRockAddress);
-        root->AddComponent<Battle::RockBehaviour>();
-        return root;
-    });
     auto* related = Platform::Core::GameObject::Create("GameServerRockPath");
     auto* path = related->AddComponent<Battle::SplinePath>();
     path->points = {{0, 0, 0}, {5, 0, 0}};
     Network::PlacedNetworkObjectTool::Info record;
-    record.Template = Platform::Assets::TemplateRegistry::Find(GameServerRockAddress)();
+    record.Template = Platform::Assets::TemplateRegistry::Find(Battle::RockBehaviour::TemplateAddress)();
     record.Position = {3, 0, 3};
     record.Rotation = Platform::Math::Quaternion::identity();
     record.RelatedObject = related;
@@ -117,7 +109,6 @@ TEST_F(GameServerTest, APlacedRockIsSpawnedWithItsRelatedPath) {
     }
     ASSERT_EQ(rocks.size(), 1u);
     EXPECT_EQ(rocks[0]->Path(), path);
-    Platform::Assets::TemplateRegistry::Unregister(GameServerRockAddress);
 }
 
 // A character standing in the stage before the start plays as a bot and joins the server's list.

@@ -18,6 +18,11 @@ public:
     void SetPath(SplinePath* path);
     SplinePath* Path() const { return path_.get(); }
 
+    // The network template the stages place their rocks from.
+    static constexpr const char* TemplateAddress = "Assets/Orvik/Stages/Objects/Rock";
+    static void RegisterTemplate();
+    static void UnregisterTemplate();
+
 private:
     Platform::Core::Ref<SplinePath> path_;
 };

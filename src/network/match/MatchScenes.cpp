@@ -15,6 +15,8 @@
 #include "src/battle/world/NetworkEffectVolume.h"
 #include "src/battle/world/NetworkInGameSituation.h"
 #include "src/battle/world/NetworkPickable.h"
+#include "src/battle/world/RockBehaviour.h"
+#include "src/battle/world/SplinePath.h"
 #include "src/battle/world/StageTargetKinds.h"
 #include "src/battle/world/StageWorldBuilders.h"
 #include "src/network/NetworkScenes.h"
@@ -60,6 +62,7 @@ void MatchScenes::Register() {
     Battle::NetworkPickable::RegisterTemplate();
     Battle::NetworkEffectVolume::RegisterTemplate();
     Battle::NetworkDynamicObstacle::RegisterTemplate();
+    Battle::RockBehaviour::RegisterTemplate();
     // Reads the addresses registered above when the server template is built.
     ServerTemplates::Register();
 }
@@ -68,6 +71,7 @@ void MatchScenes::Unregister() {
     NetworkScenes::SetInGameSceneRoot(nullptr);
     Platform::Scenes::SceneRegistry::Unregister(Battle::BattleResultScene::ScenePath);
     ServerTemplates::Unregister();
+    Battle::RockBehaviour::UnregisterTemplate();
     Battle::NetworkDynamicObstacle::UnregisterTemplate();
     Battle::NetworkEffectVolume::UnregisterTemplate();
     Battle::NetworkPickable::UnregisterTemplate();
