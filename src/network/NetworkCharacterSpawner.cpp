@@ -5,7 +5,6 @@
 
 #include "platform/async/CancellationToken.h"
 #include "platform/async/PlayerLoopAwaits.h"
-#include "platform/async/TaskCompletionSource.h"
 #include "platform/async/WhenAll.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
@@ -19,7 +18,7 @@
 #include "src/masterdata/PortableWeaponMasterData.h"
 #include "src/network/AbstractNetworkCharacter.h"
 #include "src/network/AbstractNetworkInventory.h"
-#include "src/network/AllClientsReadyObserver.h"
+#include "src/network/AllPeersWait.h"
 #include "src/network/NetworkPlayer.h"
 #include "src/network/NetworkSession.h"
 #include "src/network/OrvikNetwork.h"
@@ -31,7 +30,6 @@ namespace {
 
 using Platform::Async::CancellationToken;
 using Platform::Async::Task;
-using Platform::Async::TaskCompletionSource;
 using Platform::Core::Ref;
 using Platform::Math::Quaternion;
 using Platform::Math::Vector3;
@@ -39,62 +37,6 @@ using Platform::Realtime::PlayerRef;
 using PlayerNotices = Platform::Reactive::Observable<PlayerRef>;
 
 constexpr const char* BotName = "Bot";
-
-// One wait for every player's notice. The session and the object waited on own it, not the
-// waiting flow: when either goes first, the wait is dropped and the flow with it, instead of the
-// flow and its observer keeping each other alive.
-class PeerWait final : public Platform::Reactive::IDisposable {
-public:
-    static Task<> Run(NetworkSession* session, Platform::Core::Component* waitedOn, PlayerNotices notices,
-                      CancellationToken cancellationToken) {
-        if (!session) throw InvalidOperationException("NetworkCharacterSpawner: the server has no session");
-        auto wait = std::make_shared<PeerWait>();
-        wait->observer_ = std::make_unique<AllClientsReadyObserver>(session, std::move(notices), 0);
-        Task<> done = wait->done_->GetTask();
-        std::weak_ptr<PeerWait> weak = wait;
-        wait->ready_ = wait->observer_->OnAllClientsReady().Subscribe([weak](Platform::Reactive::Unit) {
-            if (auto self = weak.lock(); self && self->done_) self->done_->TrySetResult();
-        });
-        if (cancellationToken.CanBeCanceled()) {
-            wait->registration_ = cancellationToken.Register([weak] {
-                if (auto self = weak.lock(); self && self->done_) self->done_->TrySetCanceled();
-            });
-        }
-        Platform::Reactive::DisposablePtr owned = wait;
-        Platform::Reactive::AddTo(owned, session);
-        if (waitedOn) Platform::Reactive::AddTo(owned, waitedOn);
-        wait.reset();
-        owned.reset();
-        try {
-            co_await done;
-        } catch (...) {
-            if (auto self = weak.lock()) self->Finish();
-            throw;
-        }
-        if (auto self = weak.lock()) self->Finish();
-    }
-
-    // The flow resumes inside the observer's and the completion's own calls, so finishing only
-    // unsubscribes; the objects go with their owners.
-    void Finish() {
-        if (ready_) ready_->Dispose();
-        registration_.Dispose();
-        if (observer_) observer_->Dispose();
-    }
-    // An owner went: a flow still waiting is dropped.
-    void Dispose() override {
-        Finish();
-        done_.reset();
-    }
-
-    PeerWait() : done_(std::make_unique<TaskCompletionSource<>>()) {}
-
-private:
-    std::unique_ptr<AllClientsReadyObserver> observer_;
-    std::unique_ptr<TaskCompletionSource<>> done_;
-    Platform::Reactive::DisposablePtr ready_;
-    Platform::Async::CancellationTokenRegistration registration_;
-};
 
 struct Context {
     Ref<OrvikServer> server;
@@ -131,7 +73,7 @@ Task<> WaitLoaded(const Context& context, AbstractNetworkCharacter* character, C
                                               " failed to load on " + player.ToString() + "; counted as answered",
                                           live);
     });
-    auto loaded = PeerWait::Run(context.Session(), character, character->OnLoaded().Merge(failures), std::move(cancellationToken));
+    auto loaded = AllPeersWait::Run(context.Session(), character, character->OnLoaded().Merge(failures), std::move(cancellationToken));
     co_await loaded;
 }
 
@@ -147,7 +89,7 @@ Task<AbstractNetworkCharacter*> SpawnNetworkCharacterFlow(Context context, Vecto
     character->SetSituationEventSender(context.situation);
     character->SetPlayerName(name);
     character->SetBot(startAsBot);
-    auto spawned = PeerWait::Run(context.Session(), character, character->OnSpawned(), CancellationToken());
+    auto spawned = AllPeersWait::Run(context.Session(), character, character->OnSpawned(), CancellationToken());
     co_await spawned;
     co_return character;
 }
@@ -175,7 +117,7 @@ Task<AbstractNetworkInventory*> SpawnInventoryFlow(Context context, std::vector<
         if (!weapon) continue;
         inventory->AddNewItem(weapon->WeaponParameter(), weapon->WeaponUseCount(), weapon->WeaponUseCount());
     }
-    auto spawned = PeerWait::Run(context.Session(), inventory, inventory->OnSpawned(), CancellationToken());
+    auto spawned = AllPeersWait::Run(context.Session(), inventory, inventory->OnSpawned(), CancellationToken());
     co_await spawned;
     co_return inventory;
 }

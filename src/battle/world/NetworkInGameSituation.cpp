@@ -63,16 +63,7 @@ void NetworkInGameSituation::OnDestroy() {
 }
 
 void NetworkInGameSituation::OnNotifySpawned(const Info& info, PlayerRef player) {
-    // A peer speaks only for itself: a notice naming another player would count that player's copy
-    // as there before it is.
-    if (player != info.Source) {
-        Platform::Core::Debug::LogWarning("RPC_C2S_NotifySpawned for " + player.ToString() + " from " +
-                                              info.Source.ToString() + " was ignored",
-                                          this);
-        return;
-    }
-    Logger().Log("RPC_C2S_NotifySpawned " + player.ToString());
-    onSpawned_.OnNext(player);
+    if (spawnNotices_.Notice(info, player)) Logger().Log("RPC_C2S_NotifySpawned " + player.ToString());
 }
 
 void NetworkInGameSituation::OnGameStart() {

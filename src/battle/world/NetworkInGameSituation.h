@@ -9,6 +9,7 @@
 #include "platform/realtime/PlayerRef.h"
 #include "platform/realtime/Rpc.h"
 #include "src/battle/world/GameState.h"
+#include "src/battle/world/SpawnNotices.h"
 #include "src/network/AbstractOrvikNetworkBehaviour.h"
 
 // The replicated state refuses numbers it does not name.
@@ -43,7 +44,7 @@ public:
     Battle::InGameSituation* InGameSituation() const { return inGameSituation.get(); }
     // Host: the peers whose copy exists, each once, as the realtime layer verified the sender;
     // replayed to late subscribers.
-    Platform::Reactive::Observable<PlayerRef> OnSpawned() const { return onSpawned_; }
+    Platform::Reactive::Observable<PlayerRef> OnSpawned() const { return spawnNotices_.OnSpawned(); }
 
     // --- remote calls ---
     using Sources = Platform::Realtime::RpcSources;
@@ -75,7 +76,7 @@ private:
     void OnGameSet(std::int32_t result);
     void S2C_OnGameStateChanged();
 
-    Platform::Reactive::ReplaySubject<PlayerRef> onSpawned_;
+    SpawnNotices spawnNotices_;
     Platform::Reactive::CompositeDisposable subscriptions_;
 };
 

@@ -46,7 +46,7 @@
 #include "src/network/OrvikServer.h"
 #include "src/network/PlacedNetworkObjectTool.h"
 #include "src/network/RoomRequest.h"
-#include "src/network/match/AllPeersWait.h"
+#include "src/network/AllPeersWait.h"
 #include "src/network/match/OrvikGameLogicServer.h"
 #include "src/network/match/OrvikGameScoringServer.h"
 #include "src/network/match/OrvikGameTaskServer.h"
@@ -118,16 +118,14 @@ Battle::NetworkCharacter* GameServerCharacterOf(Platform::Realtime::NetworkObjec
     return object ? object->gameObject()->GetComponent<Battle::NetworkCharacter>() : nullptr;
 }
 
-// What reports the battle to the backend: the session the host's room request holds (on the host
-// its own login); without one, this process's login; none: nothing is reported.
-std::shared_ptr<const Authentication::BackendSession> GameServerBackendSession(const OrvikServer& server) {
+}  // namespace
+
+std::shared_ptr<const Authentication::BackendSession> OrvikGameServer::ReportingSession(const OrvikServer& server) {
     if (auto* network = server.OrvikNetwork(); network && network->RoomRequest())
         return network->RoomRequest()->BackendSession();
     if (auto* authentication = Authentication::Authentication::Instance()) return authentication->CurrentSession();
     return nullptr;
 }
-
-}  // namespace
 
 OrvikGameServer::OrvikGameServer() : taskQueue_(std::make_unique<Orvik::TaskQueue>(GameServerMaxQueuedSpawns, 1)) {}
 
@@ -399,7 +397,7 @@ Task<> OrvikGameServer::SendBattleResult(SharedModels::BattleResult battleResult
     auto* server = server_.get();
     auto* session = server ? server->NetworkSession() : nullptr;
     if (!server || !session) co_return;
-    auto backendSession = GameServerBackendSession(*server);
+    auto backendSession = ReportingSession(*server);
     if (!backendSession) co_return;
     std::vector<SharedModels::PlayerRecord> records;
     for (const auto& [ref, playerRef] : server->NetworkPlayers()) {

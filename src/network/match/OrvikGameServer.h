@@ -26,6 +26,9 @@ class NetworkRunner;
 namespace Orvik {
 class TaskQueue;
 }
+namespace Orvik::Authentication {
+class BackendSession;
+}
 namespace Orvik::MasterData {
 class MobMasterData;
 class StageMasterData;
@@ -53,6 +56,11 @@ public:
     using CharacterCallback = std::function<void(Battle::CharacterBehaviour*)>;
 
     OrvikGameServer();
+
+    // What reports the battle to the backend ("StartBattle", "FinishBattle"): the session the host's
+    // room request holds (on the host its own login); without one, this process's login; none:
+    // nothing is reported.
+    static std::shared_ptr<const Authentication::BackendSession> ReportingSession(const OrvikServer& server);
     ~OrvikGameServer() override;
     OrvikGameServer(const OrvikGameServer&) = delete;
     OrvikGameServer& operator=(const OrvikGameServer&) = delete;

@@ -13,7 +13,7 @@
 #include "src/network/OrvikNetwork.h"
 #include "src/network/OrvikServer.h"
 #include "src/network/RoomRequest.h"
-#include "src/network/match/AllPeersWait.h"
+#include "src/network/AllPeersWait.h"
 #include "src/network/match/OrvikGameServer.h"
 #include "src/remoteapi/APIContext.h"
 #include "src/remoteapi/APIExceptions.h"
@@ -42,15 +42,6 @@ std::string StarterExceptionText(const std::exception_ptr& error) {
     } catch (...) {
         return "unknown failure";
     }
-}
-
-// The backend session to report with: the one the host's room request holds (on the host its own
-// login); without a room request, the login of this process.
-std::shared_ptr<const Authentication::BackendSession> StarterBackendSession(const OrvikServer& server) {
-    if (auto* network = server.OrvikNetwork(); network && network->RoomRequest())
-        return network->RoomRequest()->BackendSession();
-    if (auto* authentication = Authentication::Authentication::Instance()) return authentication->CurrentSession();
-    return nullptr;
 }
 
 }  // namespace
@@ -126,7 +117,7 @@ Task<ExecuteAzureCloudScriptResult> OrvikGameStarterServer::RecordStartBattle(Or
         data.EquippedSkills = StarterSkillStatuses(player->EquippedSkills());
         players.push_back(std::move(data));
     }
-    RemoteAPI::APIContext context(StarterBackendSession(server));
+    RemoteAPI::APIContext context(OrvikGameServer::ReportingSession(server));
     const auto& match = matchMakingSession_ ? matchMakingSession_ : session.MatchMakingSession();
     std::string queueName = match ? match->QueueName : session.QueueName();
     std::string matchId = match ? match->MatchId : session.MatchId();

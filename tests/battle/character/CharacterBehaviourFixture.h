@@ -12,6 +12,7 @@
 #include "src/battle/character/CharacterBehaviourStateMachine.h"
 #include "src/battle/character/ICharacterState.h"
 #include "src/settings/GameSetting.h"
+#include "tests/battle/character/CharacterBehaviourPlainState.h"
 #include "tests/testing/EngineFixture.h"
 
 namespace Orvik::Battle {
@@ -34,23 +35,6 @@ namespace Orvik::Testing {
 using Battle::CharacterBehaviour;
 using Battle::CharacterStateType;
 using Battle::InGameCharacterRole;
-
-// A state that does nothing but say what it is.
-class CharacterBehaviourPlainState : public Battle::ICharacterState {
-public:
-    CharacterBehaviourPlainState(CharacterStateType type, bool invincible) : type_(type), invincible_(invincible) {}
-    CharacterStateType Type() const override { return type_; }
-    bool Invincible() const override { return invincible_; }
-    bool CanAim() const override { return true; }
-    void Start() override {}
-    void End() override {}
-    void FixedUpdate() override {}
-    void AfterInputUpdate(float) override {}
-
-private:
-    CharacterStateType type_;
-    bool invincible_;
-};
 
 // Characters on an empty stage, with a game setting of known values; every state type can be set.
 class CharacterBehaviourFixture : public EngineFixture {

@@ -22,24 +22,11 @@
 #include "src/battle/world/LockDeviceTerminal.h"
 #include "src/battle/world/StageTargetKinds.h"
 #include "src/settings/GameSetting.h"
+#include "tests/battle/character/CharacterBehaviourPlainState.h"
 
 namespace Orvik::Testing {
 
-// A state that only says which it is.
-class HostTasksStageState : public Battle::ICharacterState {
-public:
-    explicit HostTasksStageState(Battle::CharacterStateType type) : type_(type) {}
-    Battle::CharacterStateType Type() const override { return type_; }
-    bool Invincible() const override { return false; }
-    bool CanAim() const override { return true; }
-    void Start() override {}
-    void End() override {}
-    void FixedUpdate() override {}
-    void AfterInputUpdate(float) override {}
-
-private:
-    Battle::CharacterStateType type_;
-};
+using HostTasksStageState = CharacterBehaviourPlainState;
 
 // Survivors, towers with terminals and item boxes built by code on an empty stage, for the host
 // tasks to work on. Every step lasts one frame's delta time; speeds are given per step.

@@ -17,25 +17,12 @@
 #include "src/masterdata/MasterDataLoader.h"
 #include "src/masterdata/StageRuleMasterData.h"
 #include "src/settings/GameSetting.h"
+#include "tests/battle/character/CharacterBehaviourPlainState.h"
 #include "tests/testing/EngineFixture.h"
 
 namespace Orvik::Testing {
 
-// A state that only says what it is, so a test can put a character in any state.
-class SituationPlainState : public Battle::ICharacterState {
-public:
-    explicit SituationPlainState(Battle::CharacterStateType type) : type_(type) {}
-    Battle::CharacterStateType Type() const override { return type_; }
-    bool Invincible() const override { return false; }
-    bool CanAim() const override { return true; }
-    void Start() override {}
-    void End() override {}
-    void FixedUpdate() override {}
-    void AfterInputUpdate(float) override {}
-
-private:
-    Battle::CharacterStateType type_;
-};
+using SituationPlainState = CharacterBehaviourPlainState;
 
 // A character of the role, at full HP in Default, whose every state can be set.
 inline Battle::CharacterBehaviour* SituationCharacter(Battle::InGameCharacterRole role, const std::string& name = "Character",

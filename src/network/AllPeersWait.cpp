@@ -1,4 +1,4 @@
-#include "src/network/match/AllPeersWait.h"
+#include "src/network/AllPeersWait.h"
 
 #include <memory>
 
