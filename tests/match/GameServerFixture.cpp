@@ -17,11 +17,7 @@ namespace Orvik::Testing {
 
 void GameServerFixture::SetUp() {
     NetworkFixture::SetUp();
-    for (const auto& body : Network::BodyTemplates::Entries()) AddCatalogAsset(body.address, "GameObject");
-    std::ifstream shipped(ORVIK_SOURCE_DIR "/assets/AddressableCatalog.json");
-    const auto catalog = nlohmann::json::parse(shipped);
-    for (const auto& asset : catalog["assets"])
-        if (asset["type"] == "AnimatorController") AddCatalogAsset(asset["address"], "AnimatorController", asset["file"]);
+    AddShippedBodyAssets();
     // The peers' copies of a character share this process's physics.
     Platform::Physics::Physics::IgnoreLayerCollision(Platform::Core::LayerMask::Character,
                                                      Platform::Core::LayerMask::Character, true);

@@ -66,36 +66,12 @@ using Network::OrvikGameLogicServer;
 using Platform::Math::Quaternion;
 using Sound::VoiceId;
 
-constexpr const char* LogicCharacterAddress = "Test/LogicCharacter.prefab";
-constexpr const char* LogicInventoryAddress = "Test/LogicInventory.prefab";
 constexpr const char* LogicVoiceAddress = "Test/LogicVoice.prefab";
 // Shipped master data: a killer, its immortal form, a survivor and a mob.
 constexpr const char* LogicOnibi = "4a64530e-3995-4c36-b25c-6730071a7bfd";
 constexpr const char* LogicGouka = "2cb74b6f-c012-4a1f-b04f-5fe83601687d";
 constexpr const char* LogicAoi = "42a9a3af-c89a-40f4-80d2-b0a2a432fb37";
 constexpr const char* LogicWanderer = "c2d1f19e-0489-48fe-8d40-17aa8f97dde6";
-
-std::shared_ptr<Platform::Core::GameObject> LogicCharacterTemplate() {
-    auto root = Platform::Core::GameObject::CreateTemplate("LogicCharacter");
-    root->SetLayer(Platform::Core::LayerMask::Character);
-    root->AddComponent<Platform::Realtime::NetworkObject>()->SetTemplateAddress(LogicCharacterAddress);
-    auto* character = root->AddComponent<CharacterBehaviour>();
-    character->characterController = root->AddComponent<Platform::Physics::CharacterController>();
-    auto* agent = root->AddComponent<Platform::Navigation::NavMeshAgent>();
-    agent->SetEnabled(false);
-    character->navMeshAgent = agent;
-    character->composition = root->AddComponent<Battle::CharacterComposition>();
-    root->AddComponent<Battle::CharacterInGameVoiceController>();
-    root->AddComponent<NetworkCharacter>();
-    return root;
-}
-
-std::shared_ptr<Platform::Core::GameObject> LogicInventoryTemplate() {
-    auto root = Platform::Core::GameObject::CreateTemplate("LogicInventory");
-    root->AddComponent<Platform::Realtime::NetworkObject>()->SetTemplateAddress(LogicInventoryAddress);
-    root->AddComponent<Battle::NetworkInventory>();
-    return root;
-}
 
 std::shared_ptr<Platform::Core::GameObject> LogicVoiceTemplate() {
     auto root = Platform::Core::GameObject::CreateTemplate("LogicVoice");
@@ -121,8 +97,6 @@ public:
 class LogicRulesTest : public NetworkFixture {
 protected:
     void SetUp() override {
-        Platform::Assets::TemplateRegistry::Register(LogicCharacterAddress, LogicCharacterTemplate);
-        Platform::Assets::TemplateRegistry::Register(LogicInventoryAddress, LogicInventoryTemplate);
         Platform::Assets::TemplateRegistry::Register(LogicVoiceAddress, LogicVoiceTemplate);
         NetworkFixture::SetUp();
         AddCatalogAsset(LogicVoiceAddress, "GameObject");
@@ -130,15 +104,9 @@ protected:
             R"({"survivorDyingTimeInSeconds": 3, "mobDyingTimeInSeconds": 2, "enableSurvivorDeadState": true,
                 "immortalPower": {"immortalPowerTable": [{"key": 0, "value": 10}, {"key": 1, "value": 20}, {"key": 2, "value": 30}]}})",
             "GameSetting"));
-        for (const auto& body : Network::BodyTemplates::Entries()) AddCatalogAsset(body.address, "GameObject");
-        std::ifstream shipped(ORVIK_SOURCE_DIR "/assets/AddressableCatalog.json");
-        const auto catalog = nlohmann::json::parse(shipped);
-        for (const auto& asset : catalog["assets"])
-            if (asset["type"] == "AnimatorController") AddCatalogAsset(asset["address"], "AnimatorController", asset["file"]);
+        AddShippedBodyAssets();
         peers = StartRoom("room-logic", 2);
         server = Server(peers);
-        server->NetworkCharacterTemplate = Platform::Assets::TemplateRegistry::Find(LogicCharacterAddress)();
-        server->NetworkInventoryTemplate = Platform::Assets::TemplateRegistry::Find(LogicInventoryAddress)();
         Platform::Physics::Physics::IgnoreLayerCollision(Platform::Core::LayerMask::Character, Platform::Core::LayerMask::Character, true);
         auto* floor = Platform::Core::GameObject::Create("LogicFloor");
         floor->transform()->SetPosition({0, -0.5f, 0});
@@ -182,8 +150,6 @@ protected:
         GameSetting::SetInstance(nullptr);
         NetworkFixture::TearDown();
         Platform::Assets::TemplateRegistry::Unregister(LogicVoiceAddress);
-        Platform::Assets::TemplateRegistry::Unregister(LogicInventoryAddress);
-        Platform::Assets::TemplateRegistry::Unregister(LogicCharacterAddress);
     }
 
     NetworkCharacter* SpawnPlayer(const char* character, const MatchPeer& peer, Platform::Math::Vector3 at) {

@@ -1,5 +1,8 @@
 #include "tests/network/NetworkFixture.h"
 
+#include <fstream>
+#include <nlohmann/json.hpp>
+
 #include "platform/backend/BackendClientAPI.h"
 #include "platform/realtime/BackendClientAuthenticator.h"
 #include "platform/realtime/HttpSessionDirectory.h"
@@ -12,6 +15,7 @@
 #include "src/battle/hud/BattleHud.h"
 #include "src/battle/hud/BattleResultScene.h"
 #include "src/masterdata/MasterDataAssetSource.h"
+#include "src/network/BodyTemplates.h"
 #include "src/network/NetworkPlayer.h"
 #include "src/network/NetworkScenes.h"
 #include "src/network/NetworkSession.h"
@@ -157,6 +161,14 @@ bool NetworkFixture::WaitResolved(const std::vector<MatchPeer>& peers, int maxFr
 
 Network::OrvikServer* NetworkFixture::Server(const std::vector<MatchPeer>& peers) const {
     return peers.empty() || !peers[0].network ? nullptr : peers[0].network->Server();
+}
+
+void NetworkFixture::AddShippedBodyAssets() {
+    for (const auto& body : Network::BodyTemplates::Entries()) AddCatalogAsset(body.address, "GameObject");
+    std::ifstream shipped(ORVIK_SOURCE_DIR "/assets/AddressableCatalog.json");
+    const auto catalog = nlohmann::json::parse(shipped);
+    for (const auto& asset : catalog["assets"])
+        if (asset["type"] == "AnimatorController") AddCatalogAsset(asset["address"], "AnimatorController", asset["file"]);
 }
 
 }  // namespace Orvik::Testing

@@ -58,6 +58,8 @@ protected:
     // A new backend account with that display name ("" leaves it without one).
     std::shared_ptr<const Authentication::BackendSession> Login(const std::string& name, const std::string& displayName);
     void SetReadOnlyData(const std::string& playerId, const std::string& key, const std::string& json);
+    // The catalog entries the bodies load: their templates and the shipped animator controllers.
+    void AddShippedBodyAssets();
 
     // Players of one match (the first is the killer and hosts), with requests for `room`; none
     // connected yet.

@@ -88,12 +88,7 @@ protected:
         Platform::Assets::TemplateRegistry::Register(SpawnedCharacterAddress, SpawnedCharacterTemplate);
         Platform::Assets::TemplateRegistry::Register(SpawnedInventoryAddress, SpawnedInventoryTemplate);
         NetworkFixture::SetUp();
-        for (const auto& body : Network::BodyTemplates::Entries()) AddCatalogAsset(body.address, "GameObject");
-        // The bodies load their animator controllers as shipped.
-        std::ifstream shipped(ORVIK_SOURCE_DIR "/assets/AddressableCatalog.json");
-        const auto catalog = nlohmann::json::parse(shipped);
-        for (const auto& asset : catalog["assets"])
-            if (asset["type"] == "AnimatorController") AddCatalogAsset(asset["address"], "AnimatorController", asset["file"]);
+        AddShippedBodyAssets();
         peers = StartRoom("room-spawned", 2);
         auto* server = Server(peers);
         server->NetworkCharacterTemplate = Platform::Assets::TemplateRegistry::Find(SpawnedCharacterAddress)();

@@ -104,15 +104,6 @@ double GameServerMonotonicNow() {
     return engine ? engine->clock().Now() : 0.0;
 }
 
-std::string GameServerFailureText(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "unknown failure";
-    }
-}
 
 Battle::NetworkCharacter* GameServerCharacterOf(Platform::Realtime::NetworkObject* object) {
     return object ? object->gameObject()->GetComponent<Battle::NetworkCharacter>() : nullptr;
@@ -125,6 +116,16 @@ std::shared_ptr<const Authentication::BackendSession> OrvikGameServer::Reporting
         return network->RoomRequest()->BackendSession();
     if (auto* authentication = Authentication::Authentication::Instance()) return authentication->CurrentSession();
     return nullptr;
+}
+
+std::string OrvikGameServer::FailureText(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "unknown failure";
+    }
 }
 
 OrvikGameServer::OrvikGameServer() : taskQueue_(std::make_unique<Orvik::TaskQueue>(GameServerMaxQueuedSpawns, 1)) {}
@@ -431,7 +432,7 @@ Task<> OrvikGameServer::SendBattleResult(SharedModels::BattleResult battleResult
     } catch (...) {
         // The call itself failed: the players still get their result and leave.
         failed = true;
-        detail = GameServerFailureText(std::current_exception());
+        detail = FailureText(std::current_exception());
     }
     if (!failed) co_return;
     if (auto* app = App::Instance()) app->NotifyError(GameServerFinishErrorTitle, GameServerFinishErrorMessage + detail).Forget();

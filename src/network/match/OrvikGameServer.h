@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -61,6 +62,8 @@ public:
     // room request holds (on the host its own login); without one, this process's login; none:
     // nothing is reported.
     static std::shared_ptr<const Authentication::BackendSession> ReportingSession(const OrvikServer& server);
+    // The message of a caught failure, for the log and the notices.
+    static std::string FailureText(const std::exception_ptr& error);
     ~OrvikGameServer() override;
     OrvikGameServer(const OrvikGameServer&) = delete;
     OrvikGameServer& operator=(const OrvikGameServer&) = delete;

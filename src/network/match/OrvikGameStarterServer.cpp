@@ -34,16 +34,6 @@ std::vector<SharedModel::SkillStatus> StarterSkillStatuses(const std::vector<Net
     return statuses;
 }
 
-std::string StarterExceptionText(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "unknown failure";
-    }
-}
-
 }  // namespace
 
 OrvikGameStarterServer::OrvikGameStarterServer(std::shared_ptr<const Orvik::MatchMakingSession> matchMakingSession,
@@ -70,7 +60,7 @@ Task<> OrvikGameStarterServer::OnStart(OrvikServer& server) {
         if (result.Status != StarterOkStatus)
             failure = "StartBattle answered " + result.ToString();
     } catch (...) {
-        failure = "StartBattle failed: " + StarterExceptionText(std::current_exception());
+        failure = "StartBattle failed: " + OrvikGameServer::FailureText(std::current_exception());
     }
     co_await stageLoaded;
     if (!serverRef || !session) co_return;
@@ -80,7 +70,7 @@ Task<> OrvikGameStarterServer::OnStart(OrvikServer& server) {
             co_await StartAfterLoad(server, *session);
             co_return;
         } catch (...) {
-            failure = "the game did not start: " + StarterExceptionText(std::current_exception());
+            failure = "the game did not start: " + OrvikGameServer::FailureText(std::current_exception());
         }
     }
     Platform::Core::Debug::LogError("OrvikGameStarterServer: the battle does not start. " + failure);
