@@ -5,6 +5,7 @@
 #include "platform/core/Object.h"
 #include "platform/realtime/PlayerRef.h"
 #include "platform/realtime/Rpc.h"
+#include "src/battle/character/NetworkCharacter.h"
 #include "src/battle/world/SpawnNotices.h"
 #include "src/network/AbstractOrvikNetworkBehaviour.h"
 

@@ -86,14 +86,16 @@ Task<> InGameNetworkScene::Preload() {
     }
 
     if (!stageMasterDataRepository_) throw std::logic_error("The battle scene has no stage master data repository");
-    auto stage = co_await stageMasterDataRepository_->Get(stageInfo.StageId());
+    auto stageRead = stageMasterDataRepository_->Get(stageInfo.StageId());
+    auto stage = co_await stageRead;
     if (!self) co_return;
     if (!stage) throw std::invalid_argument("No stage " + stageInfo.StageId());
     stageMasterData_ = stage;
     const auto& scenes = stage->StageSceneAssetReferences();
     if (stageInfo.Variation() < 0 || static_cast<std::size_t>(stageInfo.Variation()) >= scenes.size())
         throw std::out_of_range("The stage " + stageInfo.StageId() + " has no scene of variation " + std::to_string(stageInfo.Variation()));
-    co_await App::LoadAdditionalScene(scenes[static_cast<std::size_t>(stageInfo.Variation())]);
+    auto stageLoad = App::LoadAdditionalScene(scenes[static_cast<std::size_t>(stageInfo.Variation())]);
+    co_await stageLoad;
     if (!self) co_return;
     co_await BuildWorld();
 }
@@ -136,7 +138,10 @@ Task<> InGameNetworkScene::PlayOpening() {
     auto rule = stageMasterData_ ? stageMasterData_->StageRuleMasterData() : nullptr;
     std::string mission;
     if (rule) mission = me && me->IsSurvivor() ? rule->SurvivorMissionText() : rule->KillerMissionText();
-    if (auto* view = presenter.get()) co_await view->PlayCinematics(std::move(mission));
+    if (auto* view = presenter.get()) {
+        auto cinematics = view->PlayCinematics(std::move(mission));
+        co_await cinematics;
+    }
     if (!self) co_return;
     if (auto* live = sessionRef.get()) live->NotifyOpeningFinished();
 }

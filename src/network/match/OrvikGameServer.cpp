@@ -186,7 +186,8 @@ Task<> OrvikGameServer::OnStart(OrvikServer& server) {
     if (!serverRef) co_return;
 
     MasterData::StageMasterDataRepository stages;
-    stageMasterData_ = co_await stages.Get(session->StageId.Get().ToString());
+    auto stageRead = stages.Get(session->StageId.Get().ToString());
+    stageMasterData_ = co_await stageRead;
     if (!stageMasterData_) throw InvalidOperationException("OrvikGameServer: unknown stage " + session->StageId.Get().ToString());
     if (!serverRef) co_return;
 
@@ -195,7 +196,8 @@ Task<> OrvikGameServer::OnStart(OrvikServer& server) {
     auto* networkSituation = situationObject ? situationObject->gameObject()->GetComponent<Battle::NetworkInGameSituation>() : nullptr;
     if (!networkSituation) throw InvalidOperationException("OrvikGameServer: the situation template has no situation");
     situationObject_ = situationObject->gameObject();
-    co_await AllPeersWait::Run(session, networkSituation, networkSituation->OnSpawned());
+    auto everyPeer = AllPeersWait::Run(session, networkSituation, networkSituation->OnSpawned());
+    co_await everyPeer;
     if (!serverRef || !situationObject_) co_return;
     situation_ = networkSituation->InGameSituation();
     characterSpawner_ = std::make_unique<NetworkCharacterSpawner>(&server, situation_);
@@ -251,9 +253,10 @@ Task<Battle::NetworkCharacter*> OrvikGameServer::CreatePlayerCharacter(NetworkPl
         }
     }
     if (!playerRef || !characterSpawner_) co_return nullptr;
-    auto* spawned = co_await characterSpawner_->SpawnCharacter(player->CharacterWithSkin(), player->LearnedSkills(),
-                                                               player->EquippedSkills(), std::move(weaponIds),
-                                                               std::move(supportIds), spawnPoint, player);
+    auto spawn = characterSpawner_->SpawnCharacter(player->CharacterWithSkin(), player->LearnedSkills(),
+                                                   player->EquippedSkills(), std::move(weaponIds), std::move(supportIds),
+                                                   spawnPoint, player);
+    auto* spawned = co_await spawn;
     co_return dynamic_cast<Battle::NetworkCharacter*>(spawned);
 }
 
@@ -422,9 +425,11 @@ Task<> OrvikGameServer::SendBattleResult(SharedModels::BattleResult battleResult
     std::string detail;
     bool failed = false;
     try {
-        auto answer = co_await RemoteAPI::BackendBattleAPI().FinishBattleAsync(
-            RemoteAPI::APIContext(backendSession), session->QueueName(), session->MatchId(),
-            stageMasterData_ ? stageMasterData_->Id() : std::string(), battleResult, std::move(records));
+        RemoteAPI::BackendBattleAPI api;
+        auto call = api.FinishBattleAsync(RemoteAPI::APIContext(backendSession), session->QueueName(), session->MatchId(),
+                                          stageMasterData_ ? stageMasterData_->Id() : std::string(), battleResult,
+                                          std::move(records));
+        auto answer = co_await call;
         if (answer.Status != "ok") {
             failed = true;
             detail = answer.ErrorDetail;
@@ -454,8 +459,9 @@ Task<Battle::NetworkCharacter*> OrvikGameServer::SpawnBotCharacter(CharacterWith
                                                                    std::vector<std::string> weaponItemIds,
                                                                    const Platform::Core::Transform& spawnPoint) {
     if (!characterSpawner_) throw InvalidOperationException("OrvikGameServer: no character spawner yet");
-    auto* spawned = co_await characterSpawner_->SpawnCharacter(std::move(characterWithSkin), {}, {}, std::move(weaponItemIds),
-                                                               {}, spawnPoint, nullptr);
+    auto spawn = characterSpawner_->SpawnCharacter(std::move(characterWithSkin), {}, {}, std::move(weaponItemIds), {},
+                                                   spawnPoint, nullptr);
+    auto* spawned = co_await spawn;
     co_return dynamic_cast<Battle::NetworkCharacter*>(spawned);
 }
 
@@ -495,7 +501,8 @@ Task<Battle::NetworkPickable*> OrvikGameServer::SpawnItem(std::string itemMaster
     auto* pickable = object ? object->gameObject()->GetComponent<Battle::NetworkPickable>() : nullptr;
     if (!pickable) throw InvalidOperationException("OrvikGameServer: the pickable template has no pickable");
     Ref<Battle::NetworkPickable> pickableRef(pickable);
-    co_await AllPeersWait::Run(server->NetworkSession(), pickable, pickable->OnSpawned());
+    auto everyPeer = AllPeersWait::Run(server->NetworkSession(), pickable, pickable->OnSpawned());
+    co_await everyPeer;
     if (!pickableRef) co_return nullptr;
     pickable->LoadItem(itemMasterId, useCount, maxUseCount, showDropEffect);
     co_return pickable;
@@ -513,7 +520,8 @@ Task<Battle::NetworkEffectVolume*> OrvikGameServer::SpawnEffectVolume(std::strin
     auto* volume = object ? object->gameObject()->GetComponent<Battle::NetworkEffectVolume>() : nullptr;
     if (!volume) throw InvalidOperationException("OrvikGameServer: the effect volume template has no effect volume");
     Ref<Battle::NetworkEffectVolume> volumeRef(volume);
-    co_await AllPeersWait::Run(server->NetworkSession(), volume, volume->OnSpawned());
+    auto everyPeer = AllPeersWait::Run(server->NetworkSession(), volume, volume->OnSpawned());
+    co_await everyPeer;
     if (!volumeRef) co_return nullptr;
     volume->LoadEffectVolume(effectVolumeMasterId, ownerRef.get());
     co_return volume;
@@ -528,7 +536,8 @@ Task<Battle::NetworkDynamicObstacle*> OrvikGameServer::SpawnObstacle(std::shared
     auto* obstacle = object ? object->gameObject()->GetComponent<Battle::NetworkDynamicObstacle>() : nullptr;
     if (!obstacle) throw InvalidOperationException("OrvikGameServer: the obstacle template has no obstacle");
     Ref<Battle::NetworkDynamicObstacle> obstacleRef(obstacle);
-    co_await AllPeersWait::Run(server->NetworkSession(), obstacle, obstacle->OnSpawned());
+    auto everyPeer = AllPeersWait::Run(server->NetworkSession(), obstacle, obstacle->OnSpawned());
+    co_await everyPeer;
     if (!obstacleRef) co_return nullptr;
     obstacle->MoveStart();
     co_return obstacle;

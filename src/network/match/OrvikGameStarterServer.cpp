@@ -111,8 +111,9 @@ Task<ExecuteAzureCloudScriptResult> OrvikGameStarterServer::RecordStartBattle(Or
     const auto& match = matchMakingSession_ ? matchMakingSession_ : session.MatchMakingSession();
     std::string queueName = match ? match->QueueName : session.QueueName();
     std::string matchId = match ? match->MatchId : session.MatchId();
-    co_return co_await RemoteAPI::BackendBattleAPI().StartBattleAsync(std::move(context), std::move(queueName),
-                                                                       std::move(matchId), stageId_, std::move(players));
+    RemoteAPI::BackendBattleAPI api;
+    auto call = api.StartBattleAsync(std::move(context), std::move(queueName), std::move(matchId), stageId_, std::move(players));
+    co_return co_await call;
 }
 
 std::shared_ptr<Platform::Reactive::IDisposable> OrvikGameStarterServer::AddOnAllPlayersReady(
