@@ -573,7 +573,7 @@ public:
     Platform::Async::Task<> StartApproachTerminalSkillFlowOnHost(std::shared_ptr<InGameSkill> skill);
     Platform::Async::Task<> StartTimelineActiveSkillFlowOnHost(std::shared_ptr<InGameSkill> skill, bool doBefore);
     // Host: what the contextual button does for the sensor's current target; only from Default.
-    // A target of no known kind is std::out_of_range and changes nothing.
+    // A target of no known kind (or none) is logged as a range error and changes nothing.
     void ContextualAction();
     // Every peer: the effect of a hit. With a hit object present here, position is an offset in
     // that object's frame.

@@ -17,6 +17,7 @@
 #include "src/battle/body/KillerCharacterBody.h"
 #include "src/battle/body/SurvivorCharacterBody.h"
 #include "src/battle/character/CharacterBehaviour.h"
+#include "src/battle/character/CharacterBehaviourSensor.h"
 #include "src/battle/character/CharacterBehaviourStateMachine.h"
 #include "src/battle/character/ICharacterState.h"
 #include "src/battle/character/NetworkCharacter.h"

@@ -30,7 +30,7 @@ TEST_F(HealingTest, AHealRecoversTheTargetEndsTheHealersHealingAndLogsTheLine) {
     const std::vector<HealCase> cases{
         {"healing another", CharacterStateType::Healing, CharacterStateType::Default},
         {"healing itself", CharacterStateType::SelfHealing, CharacterStateType::Default},
-        {"busy with something else", CharacterStateType::Unboxing, CharacterStateType::Unboxing},
+        {"busy with something else", CharacterStateType::ActiveSkillTimeline, CharacterStateType::ActiveSkillTimeline},
     };
     auto* from = healer->CharacterBehaviour();
     auto* to = healed->CharacterBehaviour();

@@ -183,7 +183,7 @@ TEST_F(SkillFlowTest, AnUnknownSkillEndsSilentlyAndAnUnknownMotionIsAnError) {
     Platform::Core::LogCapture log;
     survivor->InvokeSkill(OtherSkillId);
     RunFrames(30);
-    EXPECT_TRUE(log.Contains(std::string("RPC_S2C_StartSkillFlow ") + OtherSkillId));
+    EXPECT_FALSE(log.Contains(Platform::Core::LogType::Exception, ""));
     EXPECT_EQ(InvokedCounts(survivor, SkillId), (std::vector<int>{0, 0, 0}));
 
     for (int i = 0; i < 3; ++i) {
