@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/Debug.h"
+#include "src/battle/world/GameEnvironment.h"
 #include "src/battle/world/LockDeviceBehaviour.h"
 #include "src/battle/world/LockDeviceTerminal.h"
 #include "tests/battle/flows/FlowsFixture.h"
@@ -162,6 +163,33 @@ TEST_F(SkillFlowTest, AHostFlowEndsWithItsCharacter) {
     Platform::Core::Object::Destroy(survivor->gameObject());
     EXPECT_TRUE(RunUntil([&] { return approach.IsCompleted(); }, 60));
     RunFrames(10);
+}
+
+// The stage knows client 1's survivor as its local character; only a killer's active skill reaches
+// it, with the skill's activation message.
+TEST_F(SkillFlowTest, OnlyAKillersActiveSkillIsFeltByTheLocalCharacter) {
+    auto* environment = Platform::Core::GameObject::Create("Stage")->AddComponent<Battle::GameEnvironment>();
+    auto* local = BehaviourAt(1, survivor);
+    local->SetControlEnabled(true);
+    environment->Register(local);
+    std::vector<std::string> poems;
+    auto subscription = local->OnFeelKillerPoem().Subscribe([&](const std::string& poem) { poems.push_back(poem); });
+    auto* killer = Spawn(KillerAddress, PlayerOf(0));
+    auto* other = Spawn(SurvivorAddress, PlayerOf(2));
+    for (auto* character : {other, killer}) {
+        GiveSkill(character, SkillId, [](Battle::InGameSkill& s) {
+            s.isActiveSkill = true;
+            s.activationMessage = "it comes";
+        });
+        CountInvocations(character, SkillId);
+    }
+    other->InvokeSkill(SkillId);
+    ASSERT_TRUE(RunUntil([&] { return InvokedCounts(other, SkillId) == std::vector<int>{1, 1, 1}; }));
+    EXPECT_TRUE(poems.empty());
+    killer->InvokeSkill(SkillId);
+    ASSERT_TRUE(RunUntil([&] { return InvokedCounts(killer, SkillId) == std::vector<int>{1, 1, 1}; }));
+    ASSERT_FALSE(poems.empty());
+    for (const auto& poem : poems) EXPECT_EQ(poem, "it comes");
 }
 
 TEST_F(SkillFlowTest, TheHostFlowsDoNothingOffTheHost) {
