@@ -60,6 +60,7 @@ class IDamageReceiver;
 class InGameInputView;
 class NetworkInventory;
 class IContextualActionTarget;
+class InGameSkill;
 
 // The network face of one battle character, on every peer for every character. The peer that
 // simulates the character (its origin) writes the replicated block; the others follow it. It packs
@@ -562,6 +563,31 @@ private:
     std::deque<std::function<void()>> heldCalls_;
     bool heldOverflowLogged_ = false;
     bool characterStarted_ = false;
+
+    // ---- skill flows, contextual action, hit effects and healing (NetworkCharacterSkillFlows.cpp)
+public:
+    // Host only (they end at once elsewhere): an active skill held back until the character has
+    // walked to its lock-device terminal, or played its skill timeline (invoked before with
+    // doBefore, else after). Both wait for Default and end with the character, invoking nothing,
+    // when it is despawned, dead or destroyed first.
+    Platform::Async::Task<> StartApproachTerminalSkillFlowOnHost(std::shared_ptr<InGameSkill> skill);
+    Platform::Async::Task<> StartTimelineActiveSkillFlowOnHost(std::shared_ptr<InGameSkill> skill, bool doBefore);
+    // Host: what the contextual button does for the sensor's current target; only from Default.
+    // A target of no known kind (or none) is logged as a range error and changes nothing.
+    void ContextualAction();
+    // Every peer: the effect of a hit. With a hit object present here, position is an offset in
+    // that object's frame.
+    Platform::Async::Task<> PlayHitEffect(Platform::Realtime::NetworkObject* hitObject, HitEffectType effectType,
+                                          OnHitEffectType onHitEffectType, Vector3 position, Vector3 normal);
+    // Every peer: the recovery effect, on the character at its template's offset.
+    Platform::Async::Task<> PlayRecoveryEffect();
+    // Host: a finished heal. The healer leaves Healing or SelfHealing; the healing line is logged.
+    void Heal(NetworkCharacter* target, std::int32_t amount);
+    void RecoverDamage(NetworkCharacter* target, std::int32_t amount);
+
+private:
+    // Resumes once the behaviour is in Default; false when the character ended first.
+    Platform::Async::Task<bool> WaitForDefault();
 
 protected:
     void OnDestroy() override;

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 #include <string>
 
 #include "platform/core/Debug.h"
@@ -156,9 +157,13 @@ void NetworkCharacter::WeaponTriggered(const WeaponTriggerParameter& parameter) 
 
 void NetworkCharacter::Hit(const HitParameter& hitParameter) {
     Platform::Realtime::NetworkObject* hitObject = nullptr;
-    if (hitParameter.Receiver) {
-        if (auto* object = hitParameter.Receiver->DamageReceiverObject())
-            hitObject = object->GetComponent<Platform::Realtime::NetworkObject>();
+    if (auto* receiver = hitParameter.Receiver) {
+        auto* object = receiver->DamageReceiverObject();
+        hitObject = object ? object->GetComponent<Platform::Realtime::NetworkObject>() : nullptr;
+        // A receiver of another runner is not ours to show.
+        if (hitObject && !IsSameNetworkContext(hitObject)) return;
+        // Hits on killers show no effect.
+        if (auto* character = receiver->AsCharacter(); character && character->IsKiller()) return;
     }
     RPC_C2S_NotifyHit(hitObject, hitParameter.EffectType, hitParameter.OnHitEffectType, hitParameter.Position,
                       hitParameter.Normal);
@@ -185,11 +190,12 @@ void NetworkCharacter::C2S_NotifyHit(const RpcInfo& info, ObjectRef hitObject, H
     RPC_S2C_Hit(hitObject, effectType, onHitEffectType, position, normal);
 }
 
-// The hit and recovery effects are played by the host skill flows, which take these two messages.
-void NetworkCharacter::S2C_Hit(ObjectRef /*hitObject*/, HitEffectType /*effectType*/, OnHitEffectType /*onHitEffectType*/,
-                               Vector3 /*position*/, Vector3 /*normal*/) {}
+void NetworkCharacter::S2C_Hit(ObjectRef hitObject, HitEffectType effectType, OnHitEffectType onHitEffectType,
+                               Vector3 position, Vector3 normal) {
+    PlayHitEffect(hitObject, effectType, onHitEffectType, position, normal).Forget();
+}
 
-void NetworkCharacter::S2C_PlayRecoveryEffect() {}
+void NetworkCharacter::S2C_PlayRecoveryEffect() { PlayRecoveryEffect().Forget(); }
 
 void NetworkCharacter::S2C_HpChanged(std::int32_t value) {
     currentHp = value;
@@ -280,14 +286,40 @@ void NetworkCharacter::S2C_SetInventory(InventoryRef reference) {
         character->SetInventory(networkInventory ? &networkInventory->inventory : nullptr);
 }
 
-// The skill flow itself belongs to the host skill flows; here an active skill is announced.
+// Every peer plays the announced skill; an active skill with a walk or a timeline is held back by
+// the host's flow, which invokes it everywhere with call 19.
 void NetworkCharacter::S2C_StartSkillFlow(Guid skillId) {
     Logger().Log("RPC_S2C_StartSkillFlow " + skillId.ToString());
     auto* character = CharacterBehaviour();
     auto* skills = character ? character->Skill() : nullptr;
     std::shared_ptr<InGameSkill> skill;
     if (!skills || !skills->TryGet(skillId.ToString(), skill) || !skill) return;
-    if (skill->IsActiveSkill()) onActiveSkill.OnNext(Platform::Reactive::Unit{});
+    if (skill->IsActiveSkill()) {
+        onActiveSkill.OnNext(Platform::Reactive::Unit{});
+        if (auto* voice = character->VoiceController()) voice->Request(VoiceId::Skill, InGameVoiceTarget::Self, 0.0f, false);
+        auto* environment = character->IsKiller() ? GameEnvironment::Instance() : nullptr;
+        if (auto* local = environment ? environment->LocalCharacter() : nullptr) {
+            local->FeelKillerAction(character, false);
+            local->FeelKillerPoem(character, skill->ActivationMessage(), false);
+        }
+        switch (skill->ActiveSkillMotionType()) {
+            case ActiveSkillMotionType::SkillMotion:
+                if (auto* body = character->Body()) body->Skill();
+                break;
+            case ActiveSkillMotionType::ApproachTerminal: StartApproachTerminalSkillFlowOnHost(skill).Forget(); return;
+            case ActiveSkillMotionType::BeforeTimeline: StartTimelineActiveSkillFlowOnHost(skill, true).Forget(); return;
+            case ActiveSkillMotionType::AfterTimeline: StartTimelineActiveSkillFlowOnHost(skill, false).Forget(); return;
+            case ActiveSkillMotionType::None:
+            case ActiveSkillMotionType::AttackSkill: break;
+            default:
+                Platform::Core::Debug::LogException(
+                    std::out_of_range("ActiveSkillMotionType " +
+                                      std::to_string(static_cast<std::int32_t>(skill->ActiveSkillMotionType()))),
+                    this);
+                return;
+        }
+    }
+    character->InvokePassiveSkill(skillId.ToString());
 }
 
 void NetworkCharacter::S2C_InvokeSkill(Guid skillId) {
