@@ -448,6 +448,7 @@ void CharacterBehaviour::CreateParts() {
     if (composition) composition->Attach(*this);
 
     stateMachine = std::make_shared<CharacterBehaviourStateMachine>(*this);
+    InstallWorkStateBuilders();
     currentInput = std::make_shared<InGameCharacterInput>(this);
     healingTarget = std::make_unique<CharacterBehaviourHealingTarget>(this);
     sensor = std::make_unique<CharacterBehaviourSensor>(this);

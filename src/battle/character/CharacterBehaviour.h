@@ -33,6 +33,7 @@
 #include "src/battle/character/ICharacterCommandContext.h"
 #include "src/battle/character/ICharacterLogicContext.h"
 #include "src/battle/character/ICharacterStateContext.h"
+#include "src/battle/character/ICharacterWorkContext.h"
 #include "src/battle/character/IDamageReceiver.h"
 #include "src/battle/character/IUnlocker.h"
 #include "src/battle/character/InGameCharacterRole.h"
@@ -108,6 +109,7 @@ class CharacterBehaviour : public Platform::Core::Behaviour,
                            public IUnlocker,
                            public ICharacterLogicContext,
                            public ICharacterStateContext,
+                           public ICharacterWorkContext,
                            public ICharacterCommandContext {
 public:
     using Vector3 = Platform::Math::Vector3;
@@ -758,6 +760,33 @@ private:
     Platform::Async::Task<std::shared_ptr<const MasterData::AbstractInGameItemMasterData>> GetItemMasterData(
         const std::string& id) override;
     std::shared_ptr<InGameWeaponItem> CreateNewWeapon(std::shared_ptr<const MasterData::WeaponMasterData> record) override;
+
+    // ---- the character at work and as the one healed (CharacterBehaviourWork.cpp) ----
+    bool WorkControlEnabled() const override { return ControlEnabled(); }
+    const InGameCharacterInput& WorkInput() const override { return CurrentInput(); }
+    void WorkDoNotMove(float deltaTime) override;
+    void WorkHideWeapon() override { HideWeapon(); }
+    void WorkShowWeapon() override { ShowWeapon(); }
+    void WorkDisableAimIK() override { BodyDisableAimIK(); }
+    void WorkCancel() override { CancelInGameTask(); }
+    bool WorkContextualTargetIsCharacter() const override;
+    void WorkStartUnlocking(LockDeviceBehaviour* lockDevice) override { StartUnlocking(lockDevice); }
+    void WorkEndUnlocking(LockDeviceBehaviour* lockDevice) override { EndUnlocking(lockDevice); }
+    void WorkStartUnboxing(ItemBoxBehaviour* itemBox) override { StartUnboxing(itemBox); }
+    void WorkEndUnboxing(bool unlocked) override { EndUnboxing(unlocked); }
+    void WorkStartHealing(CharacterBehaviour* target) override { StartHealing(target); }
+    void WorkEndHealing(CharacterBehaviour* target) override { EndHealing(target); }
+    IInGameProgressView* WorkFindProgressBar() const override;
+    IInGameProgressView* WorkFindTaskProgression() const override;
+    void WorkHideInventoryView() override;
+    CharacterBehaviour* WorkCharacter() override { return this; }
+    bool WorkIsDeadOrDying() const override { return IsDeadOrDying(); }
+    bool WorkIsJumping() const override { return IsJumping(); }
+    std::string WorkPlayerName() const override { return PlayerName(); }
+    CharacterBehaviourHealingTarget* WorkHealingTarget() const override { return HealingTarget(); }
+    Observable<Unit> OnWorkTargetActing() const override;
+    // The unlocking, unboxing and healing states join the machine.
+    void InstallWorkStateBuilders();
 
 protected:
     void Awake() override;
