@@ -32,6 +32,7 @@
 #include "src/battle/character/ICameraTarget.h"
 #include "src/battle/character/ICharacterCommandContext.h"
 #include "src/battle/character/ICharacterLogicContext.h"
+#include "src/battle/character/ICharacterSkillStateContext.h"
 #include "src/battle/character/ICharacterStateContext.h"
 #include "src/battle/character/IDamageReceiver.h"
 #include "src/battle/character/IUnlocker.h"
@@ -108,6 +109,7 @@ class CharacterBehaviour : public Platform::Core::Behaviour,
                            public IUnlocker,
                            public ICharacterLogicContext,
                            public ICharacterStateContext,
+                           public ICharacterSkillStateContext,
                            public ICharacterCommandContext {
 public:
     using Vector3 = Platform::Math::Vector3;
@@ -758,6 +760,23 @@ private:
     Platform::Async::Task<std::shared_ptr<const MasterData::AbstractInGameItemMasterData>> GetItemMasterData(
         const std::string& id) override;
     std::shared_ptr<InGameWeaponItem> CreateNewWeapon(std::shared_ptr<const MasterData::WeaponMasterData> record) override;
+
+    // ---- the character as the skill and terminal-approach states see it ----
+    void StateMoveToward(const Vector3& position, float deltaTime) override { MoveToward(position, deltaTime); }
+    void StateRotate(const Vector3& forward, float deltaTime) override { Rotate(forward, deltaTime); }
+    std::string StateCurrentItemId() const override { return CurrentItemId(); }
+    std::string StateSkillAttackWeaponMasterId() const override { return SkillAttackWeaponMasterId; }
+    void StateSetCurrentWeapon(const InGameWeaponItem& weaponItem) override { SetCurrentWeapon(weaponItem); }
+    void StateTriggerWeapon(bool isTriggered) override { TriggerWeapon(isTriggered); }
+    void StateHideWeapon() override { HideWeapon(); }
+    void StateShowWeapon() override { ShowWeapon(); }
+    void StateSetContextualActionTarget(IContextualActionTarget* target) override;
+    ActiveSkillMotionType StateActiveSkillMotionType() const override;
+    Observable<bool> CompositionOnTriggerRequest() const override;
+    BodySequence BodyPlaySurvivorActiveSkillAnimation(Platform::Async::CancellationToken cancellation) override;
+    BodySequence BodyPlayImmortalKillerActiveSkillAnimation(Platform::Async::CancellationToken cancellation) override;
+    Platform::Core::Transform* RentSeat(IContextualActionTarget* terminal) override;
+    void ReturnSeat(IContextualActionTarget* terminal, Platform::Core::Transform* seat) override;
 
 protected:
     void Awake() override;
