@@ -31,10 +31,11 @@ protected:
         state = std::make_unique<CharacterSkillAttackState>(*character);
         state->Start();
     }
-    // A frame with its fixed step, as the character runs them.
+    // A frame with its fixed step, as the character runs them; a state it asked to leave is
+    // stepped no more, as the machine would have replaced it.
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) {
-            state->FixedUpdate();
+            if (character->stateRequests.empty()) state->FixedUpdate();
             RunFrames(1);
         }
     }
