@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 #include "src/battle/character/CharacterActiveSkillTimelineState.h"
@@ -69,6 +70,14 @@ TEST_F(TimelineStateTest, TheBodyIsLeftAloneUntilItsTimelineEndsThenTheCharacter
         state->End();
         state.reset();
     }
+}
+
+// A failed timeline used to hold the character, and the host waiting for it, for good.
+TEST_F(TimelineStateTest, AFailedTimelineGivesTheCharacterBack) {
+    StartState();
+    character->animation.TrySetException(std::runtime_error("timeline lost"));
+    RunFrames(1);
+    EXPECT_EQ(character->stateRequests, std::vector{CharacterStateType::Default});
 }
 
 TEST_F(TimelineStateTest, ACutOffTimelineAsksForNothing) {
