@@ -63,10 +63,12 @@ Platform::Async::Task<> CharacterSkillAttackState::Do(Platform::Async::Cancellat
 }
 
 Platform::Async::Task<std::shared_ptr<InGameWeaponItem>> CharacterSkillAttackState::CreateWeaponItem() {
+    // Copied before the lookup: the state may be gone when it answers.
     auto& context = Context;
-    auto record = co_await context.GetItemMasterData(WeaponMasterDataId);
+    const std::string id = WeaponMasterDataId;
+    auto record = co_await context.GetItemMasterData(id);
     auto weaponMasterData = std::dynamic_pointer_cast<const MasterData::WeaponMasterData>(record);
-    if (!weaponMasterData) throw std::invalid_argument("The skill attack's item " + WeaponMasterDataId + " is no weapon.");
+    if (!weaponMasterData) throw std::invalid_argument("The skill attack's item " + id + " is no weapon.");
     co_return context.CreateNewWeapon(std::move(weaponMasterData));
 }
 
