@@ -72,6 +72,7 @@ CharacterBehaviour::CharacterBehaviour(const CharacterBehaviour& other)
       IUnlocker(other),
       ICharacterLogicContext(other),
       ICharacterStateContext(other),
+      ICharacterSkillStateContext(other),
       ICharacterCommandContext(other),
       characterController(other.characterController),
       navMeshAgent(other.navMeshAgent),

@@ -32,6 +32,7 @@
 #include "src/battle/character/ICameraTarget.h"
 #include "src/battle/character/ICharacterCommandContext.h"
 #include "src/battle/character/ICharacterLogicContext.h"
+#include "src/battle/character/ICharacterSkillStateContext.h"
 #include "src/battle/character/ICharacterStateContext.h"
 #include "src/battle/character/ICharacterWorkContext.h"
 #include "src/battle/character/IDamageReceiver.h"
@@ -110,6 +111,7 @@ class CharacterBehaviour : public Platform::Core::Behaviour,
                            public ICharacterLogicContext,
                            public ICharacterStateContext,
                            public ICharacterWorkContext,
+                           public ICharacterSkillStateContext,
                            public ICharacterCommandContext {
 public:
     using Vector3 = Platform::Math::Vector3;
@@ -787,6 +789,22 @@ private:
     Observable<Unit> OnWorkTargetActing() const override;
     // The unlocking, unboxing and healing states join the machine.
     void InstallWorkStateBuilders();
+    // ---- the character as the skill and terminal-approach states see it ----
+    void StateMoveToward(const Vector3& position, float deltaTime) override { MoveToward(position, deltaTime); }
+    void StateRotate(const Vector3& forward, float deltaTime) override { Rotate(forward, deltaTime); }
+    std::string StateCurrentItemId() const override { return CurrentItemId(); }
+    std::string StateSkillAttackWeaponMasterId() const override { return SkillAttackWeaponMasterId; }
+    void StateSetCurrentWeapon(const InGameWeaponItem& weaponItem) override { SetCurrentWeapon(weaponItem); }
+    void StateTriggerWeapon(bool isTriggered) override { TriggerWeapon(isTriggered); }
+    void StateHideWeapon() override { HideWeapon(); }
+    void StateShowWeapon() override { ShowWeapon(); }
+    void StateSetContextualActionTarget(IContextualActionTarget* target) override;
+    ActiveSkillMotionType StateActiveSkillMotionType() const override;
+    Observable<bool> CompositionOnTriggerRequest() const override;
+    BodySequence BodyPlaySurvivorActiveSkillAnimation(Platform::Async::CancellationToken cancellation) override;
+    BodySequence BodyPlayImmortalKillerActiveSkillAnimation(Platform::Async::CancellationToken cancellation) override;
+    Platform::Core::Transform* RentSeat(IContextualActionTarget* terminal) override;
+    void ReturnSeat(IContextualActionTarget* terminal, Platform::Core::Transform* seat) override;
 
 protected:
     void Awake() override;

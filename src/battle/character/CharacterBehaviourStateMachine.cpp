@@ -4,6 +4,9 @@
 #include <string>
 
 #include "platform/core/Debug.h"
+#include "src/battle/character/CharacterActiveSkillTimelineState.h"
+#include "src/battle/character/CharacterApproachTerminalAndInvokeActiveSkillState.h"
+#include "src/battle/character/CharacterApproachTerminalState.h"
 #include "src/battle/character/CharacterDeadState.h"
 #include "src/battle/character/CharacterDefaultState.h"
 #include "src/battle/character/CharacterDespawnState.h"
@@ -13,9 +16,11 @@
 #include "src/battle/character/CharacterKillerTransformationState.h"
 #include "src/battle/character/CharacterPossessingState.h"
 #include "src/battle/character/CharacterReleasePossessionState.h"
+#include "src/battle/character/CharacterSkillAttackState.h"
 #include "src/battle/character/CharacterStartPossessionState.h"
 #include "src/battle/character/CharacterStunState.h"
 #include "src/battle/character/OffensiveState.h"
+#include "src/battle/character/ICharacterSkillStateContext.h"
 #include "src/battle/character/ICharacterStateContext.h"
 
 namespace Orvik::Battle {
@@ -37,6 +42,26 @@ CharacterBehaviourStateMachine::StateBuilder PossessionBuilderOf() {
     };
 }
 
+// The skill and terminal-approach states act through the character's skill-state side; a context
+// without one builds none of them.
+template <class State>
+CharacterBehaviourStateMachine::StateBuilder SkillBuilderOf() {
+    return [](ICharacterStateContext& context, IContextualActionTarget*) -> std::unique_ptr<ICharacterState> {
+        auto* skillContext = dynamic_cast<ICharacterSkillStateContext*>(&context);
+        if (!skillContext) return nullptr;
+        return std::make_unique<State>(*skillContext);
+    };
+}
+
+template <class State>
+CharacterBehaviourStateMachine::StateBuilder TerminalBuilderOf() {
+    return [](ICharacterStateContext& context, IContextualActionTarget* target) -> std::unique_ptr<ICharacterState> {
+        auto* skillContext = dynamic_cast<ICharacterSkillStateContext*>(&context);
+        if (!skillContext) return nullptr;
+        return std::make_unique<State>(*skillContext, target);
+    };
+}
+
 }  // namespace
 
 CharacterBehaviourStateMachine::CharacterBehaviourStateMachine(ICharacterStateContext& context)
@@ -52,6 +77,11 @@ CharacterBehaviourStateMachine::CharacterBehaviourStateMachine(ICharacterStateCo
     builders[BuilderIndex(CharacterStateType::ReleasePossession)] = BuilderOf<CharacterReleasePossessionState>();
     builders[BuilderIndex(CharacterStateType::KillerTransformation)] = BuilderOf<CharacterKillerTransformationState>();
     builders[BuilderIndex(CharacterStateType::Offensive)] = BuilderOf<OffensiveState>();
+    builders[BuilderIndex(CharacterStateType::SkillAttack)] = SkillBuilderOf<CharacterSkillAttackState>();
+    builders[BuilderIndex(CharacterStateType::ActiveSkillTimeline)] = SkillBuilderOf<CharacterActiveSkillTimelineState>();
+    builders[BuilderIndex(CharacterStateType::ApproachTerminal)] = TerminalBuilderOf<CharacterApproachTerminalState>();
+    builders[BuilderIndex(CharacterStateType::ApproachTerminalAndInvokeActiveSkill)] =
+        TerminalBuilderOf<CharacterApproachTerminalAndInvokeActiveSkillState>();
 }
 
 CharacterBehaviourStateMachine::~CharacterBehaviourStateMachine() { Dispose(); }
