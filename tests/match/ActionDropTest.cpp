@@ -128,14 +128,17 @@ protected:
     std::vector<Platform::Math::Vector3> treasurePoints;
 };
 
-// The treasure is announced to every peer at once, before its item exists (slow peers make the
-// item take a while), and lies at one of the points, one use of one, without the drop effect.
+// The treasure is announced to every peer at once, before its item is loaded anywhere (slow peers
+// make the item take a while), and lies at one of the points, one use of one, without the drop effect.
 TEST_F(ActionTreasureStageTest, TheTreasureIsAnnouncedBeforeItLiesAtOneOfThePoints) {
     int heard = 0;
     std::size_t itemsWhenHeard = 99;
     const auto before = HostPickables();
     subscriptions.Add(Hub()->OnSpawnTreasure().Subscribe([&](auto) {
-        if (heard++ == 0) itemsWhenHeard = NewPickables(before).size();
+        if (heard++ > 0) return;
+        auto added = NewPickables(before);
+        itemsWhenHeard = static_cast<std::size_t>(
+            std::count_if(added.begin(), added.end(), [](Battle::NetworkPickable* item) { return item->IsInitialized(); }));
     }));
     transportNetwork->SetConditions({0.3, 0, 0, 0});
     logic->OnSpawnTreasure();

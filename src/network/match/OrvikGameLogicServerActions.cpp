@@ -210,9 +210,7 @@ Platform::Async::Task<> OrvikGameLogicServer::OnSpawnMob(CharacterBehaviour* cha
                                                          Vector3 position, float stunTime) {
     if (!characterBehaviour || !GameServer || !ActionsFinite(position)) co_return;
     // A requester that cannot act has nothing to ask for, and a stunned one would cut its stun short.
-    const auto state = ActionsStateOf(characterBehaviour);
-    if (characterBehaviour->IsDeadOrDying() || state == CharacterStateType::Dead || state == CharacterStateType::Stun)
-        co_return;
+    if (characterBehaviour->IsDeadOrDying() || ActionsStateOf(characterBehaviour) == CharacterStateType::Stun) co_return;
     // The time is the client's word: it can stun the requester, never strand it.
     const double stun = std::isfinite(stunTime) && stunTime > 0.0f ? static_cast<double>(stunTime) : 0.0;
     const Ref<CharacterBehaviour> requester(characterBehaviour);
