@@ -15,13 +15,6 @@ namespace {
 
 class ActionDropTest : public ActionStage {
 protected:
-    // The host's pickables that were not there before.
-    std::vector<Battle::NetworkPickable*> NewPickables(const std::vector<Battle::NetworkPickable*>& before) const {
-        std::vector<Battle::NetworkPickable*> added;
-        for (auto* item : HostPickables())
-            if (std::find(before.begin(), before.end(), item) == before.end()) added.push_back(item);
-        return added;
-    }
     // The stage's session hub, where every peer's announcement of the treasure lands.
     static Network::BattleSession* Hub() {
         if (!Network::BattleSession::Instance())

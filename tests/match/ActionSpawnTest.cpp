@@ -110,6 +110,31 @@ TEST_F(ActionSpawnTest, AnEffectVolumeLivesItsLifetimeFromWhenEveryPeerHasIt) {
     EXPECT_LT(Now() - asked, 9.2);
 }
 
+// An item asked for by the stage world lies with the request's use counts and without the drop
+// effect; a request raised by another peer's copy of a character is not this host's to serve.
+TEST_F(ActionSpawnTest, AnItemRequestOfThisHostsContextLiesWithoutTheDropEffect) {
+    auto* environment = Battle::GameEnvironment::Instance();
+    ASSERT_NE(environment, nullptr);
+    auto record = WeaponRecord();
+    auto* clientCopy = CopyOn<Battle::NetworkCharacter>(peers[1], killer);
+    ASSERT_NE(clientCopy, nullptr);
+    const auto before = HostPickables();
+    environment->SpawnItem(clientCopy->CharacterBehaviour(), record, {-25, 0, 3}, 2, 3);
+    RunFrames(120);
+    EXPECT_TRUE(NewPickables(before).empty());
+
+    environment->SpawnItem(killer->CharacterBehaviour(), record, {-25, 0, 3}, 2, 3);
+    ASSERT_TRUE(RunUntil([&] {
+        auto added = NewPickables(before);
+        return added.size() == 1 && added[0]->IsInitialized();
+    }, 600));
+    auto* item = NewPickables(before)[0]->Pickable();
+    EXPECT_EQ(item->ItemMasterData()->Id(), ActionWeaponId);
+    EXPECT_EQ(item->UseCount(), 2);
+    EXPECT_EQ(item->MaxUseCount(), 3);
+    EXPECT_FALSE(item->ShowedDropEffect());
+}
+
 // An obstacle asked for by the stage world lives the request's lifetime from when every peer has
 // it; one taken away before then is left alone.
 TEST_F(ActionSpawnTest, AnObstacleLivesItsLifetimeFromWhenEveryPeerHasIt) {

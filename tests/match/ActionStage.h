@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -70,6 +71,13 @@ protected:
                 found.push_back(item);
         }
         return found;
+    }
+    // The host's pickables that were not there before.
+    std::vector<Battle::NetworkPickable*> NewPickables(const std::vector<Battle::NetworkPickable*>& before) const {
+        std::vector<Battle::NetworkPickable*> added;
+        for (auto* item : HostPickables())
+            if (std::find(before.begin(), before.end(), item) == before.end()) added.push_back(item);
+        return added;
     }
     // An item laid at `at` by the host, loaded on every peer and past its preparation time.
     Battle::PickableBehaviour* Lay(const char* itemId, Platform::Math::Vector3 at, int useCount = 1, int maxUseCount = 1) {
