@@ -102,8 +102,8 @@ void OrvikGameLogicServer::OnContextualAction(NetworkCharacter* character) {
         OnPickItem(character, pickable);
         return;
     }
-    // The character's own contextual action (terminal, interactive object, heal, item box) goes
-    // here once the network character has it: character->ContextualAction();
+    // A terminal, an interactive object, a heal or an item box: the character's own action.
+    character->ContextualAction();
 }
 
 void OrvikGameLogicServer::OnPickItem(NetworkCharacter* character, Battle::PickableBehaviour* pickable) {
