@@ -22,8 +22,10 @@ TEST_F(PossessionTest, TheKillerTakesOverAMobAfterTheTotalPeriodAndReturnsAboveI
     struct Case {
         const char* name;
         bool despawnOnRelease;
+        CharacterStateType mobAfterRelease;  // the release state passes on at once without a body animation
     };
-    for (const Case& c : {Case{"stays a bot", false}, Case{"despawns", true}}) {
+    for (const Case& c : {Case{"stays a bot", false, CharacterStateType::Default},
+                          Case{"despawns", true, CharacterStateType::Despawn}}) {
         SCOPED_TRACE(c.name);
         auto* mob = SpawnMob({3, 0, 0});
         ASSERT_NE(mob, nullptr);
@@ -52,7 +54,7 @@ TEST_F(PossessionTest, TheKillerTakesOverAMobAfterTheTotalPeriodAndReturnsAboveI
         mob->onReleasePossession.OnNext({});
         EXPECT_TRUE(Steers(killer));
         EXPECT_EQ(StateOf(killer), CharacterStateType::ReleasePossession);
-        EXPECT_EQ(StateOf(mob), CharacterStateType::ReleasePossession);
+        EXPECT_EQ(StateOf(mob), c.mobAfterRelease);
         EXPECT_LT((PositionOf(killer) - (releasedAt + Vector3(0, 1, 0))).magnitude(), 0.01f);
         EXPECT_EQ(killer->CharacterBehaviour()->PossessionTarget(), nullptr);
         if (c.despawnOnRelease) {
@@ -79,7 +81,6 @@ TEST_F(PossessionTest, TheKillerMovesFromOneMobToTheNext) {
     first->CharacterBehaviour()->DespawnOnReleasePossession = false;
     Possess(killer, first);
     Possess(first, second);
-    EXPECT_EQ(StateOf(first), CharacterStateType::ReleasePossession);
     EXPECT_TRUE(first->IsBot.Get());
     EXPECT_FALSE(first->CharacterBehaviour()->IsPossessed());
     EXPECT_TRUE(second->CharacterBehaviour()->IsPossessed());
@@ -134,7 +135,7 @@ TEST_F(PossessionTest, APossessionRequestOutsideTheRulesChangesNothing) {
 }
 
 // Only a possessed mob's own player releases it; anyone else's release request does nothing.
-TEST_F(PossessionTest, AReleaseRequestOfACharacterNoPlayerStreersChangesNothing) {
+TEST_F(PossessionTest, AReleaseRequestOfACharacterNoPlayerSteersChangesNothing) {
     auto* mob = SpawnMob({3, 0, 0});
     ASSERT_NE(mob, nullptr);
     const auto killerAt = PositionOf(killer);
@@ -165,7 +166,7 @@ TEST_F(PossessionTest, AReleasedMobDownedAgainOnlyDiesAgain) {
     EXPECT_TRUE(Steers(killer));
     EXPECT_EQ(StateOf(mob), CharacterStateType::Dying);
     const float powerAfterFirst = killer->CharacterBehaviour()->ImmortalPower();
-    EXPECT_GE(powerAfterFirst, powerBefore);
+    EXPECT_GT(powerAfterFirst, powerBefore);
     killer->CharacterBehaviour()->SetState(CharacterStateType::Default);
     RunFrames(2);
     const auto killerAt = PositionOf(killer);

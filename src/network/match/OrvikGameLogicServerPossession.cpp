@@ -310,7 +310,9 @@ Platform::Async::Task<> OrvikGameLogicServer::TransformIntoImmortalKiller(Networ
 
 void OrvikGameLogicServer::OnRequestReleaseImmortalTransform(NetworkCharacter* character) {
     auto* behaviour = character ? character->CharacterBehaviour() : nullptr;
-    if (!behaviour || !behaviour->IsImmortalKiller() || !immortalKillerActive) return;
+    if (!behaviour || !behaviour->IsImmortalKiller() || !immortalKillerActive || !Server) return;
+    // Not before the take-over: the flag would fall while the player is still on its way over.
+    if (!PossessionSteers(Server->FindPlayerFromCharacter(character), character)) return;
     immortalActualHp = behaviour->ActualHp();
     OnReleasePossession(character);
     if (auto* session = Server ? Server->NetworkSession() : nullptr) session->NotifyImmortalKillerTransformed(false);
