@@ -1,5 +1,7 @@
 #include <cmath>
 #include <exception>
+#include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -19,6 +21,7 @@
 #include "src/battle/character/NetworkCharacter.h"
 #include "src/battle/character/PossessionTimer.h"
 #include "src/battle/skill/NetworkInventory.h"
+#include "src/data/CharacterWithSkin.h"
 #include "src/masterdata/ImmortalKillerMasterData.h"
 #include "src/network/NetworkPlayer.h"
 #include "src/network/NetworkSession.h"
