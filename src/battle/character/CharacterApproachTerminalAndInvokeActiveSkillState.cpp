@@ -82,7 +82,8 @@ Platform::Async::Task<> CharacterApproachTerminalAndInvokeActiveSkillState::Appr
         if (context.ControlEnabled()) context.StateMoveToward(seat->position(), deltaTime);
     };
     approaching = true;
-    co_await Platform::Async::WaitUntil([&context, seat] { return InvokeSeatReached(context, *seat); }, token);
+    auto seated = Platform::Async::WaitUntil([&context, seat] { return InvokeSeatReached(context, *seat); }, token);
+    co_await seated;
     token.ThrowIfCancellationRequested();
     approaching = false;
 }

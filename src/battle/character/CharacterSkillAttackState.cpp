@@ -44,7 +44,8 @@ Platform::Async::Task<> CharacterSkillAttackState::Do(Platform::Async::Cancellat
             context.StateTriggerWeapon(true);
         }
         co_await PlayActiveSkillAnimation(token);
-        co_await Platform::Async::WaitUntil([released] { return *released; }, token);
+        auto releasedWait = Platform::Async::WaitUntil([released] { return *released; }, token);
+        co_await releasedWait;
     } catch (...) {
         failure = std::current_exception();
     }
