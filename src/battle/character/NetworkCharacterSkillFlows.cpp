@@ -140,7 +140,8 @@ Platform::Async::Task<> NetworkCharacter::PlayRecoveryEffect() {
     const auto& key = GameSetting::RecoveryEffect();
     if (key.empty() || !assetLoader) co_return;
     Platform::Core::Ref<NetworkCharacter> self(this);
-    auto* effect = co_await assetLoader->InstantiateAsync(Platform::Assets::AssetReference(key), nullptr, true);
+    auto instantiation = assetLoader->InstantiateAsync(Platform::Assets::AssetReference(key), nullptr, true);
+    auto* effect = co_await instantiation;
     if (!effect) co_return;
     auto* character = self.get() ? CharacterBehaviour() : nullptr;
     if (!character) {

@@ -203,7 +203,8 @@ Platform::Async::Task<> OrvikGameLogicServer::OnSpawnItem(
     std::int32_t useCount, std::int32_t maxUseCount) {
     if (!itemMasterData || !GameServer) co_return;
     auto gameServer = GameServer;
-    co_await gameServer->SpawnItem(itemMasterData->Id(), position, useCount, maxUseCount, false);
+    auto spawn = gameServer->SpawnItem(itemMasterData->Id(), position, useCount, maxUseCount, false);
+    co_await spawn;
 }
 
 Platform::Async::Task<> OrvikGameLogicServer::OnSpawnMob(CharacterBehaviour* characterBehaviour, std::string masterDataId,
@@ -243,7 +244,8 @@ Platform::Async::Task<> OrvikGameLogicServer::OnSpawnEffectVolume(std::string ma
         record = co_await repository.Get(masterDataId);
     }
     if (!*alive || !record) co_return;
-    auto* volume = co_await gameServer->SpawnEffectVolume(record->Id(), ownerRef.get(), position, rotation);
+    auto spawn = gameServer->SpawnEffectVolume(record->Id(), ownerRef.get(), position, rotation);
+    auto* volume = co_await spawn;
     if (!volume) co_return;
     const Ref<Battle::NetworkEffectVolume> volumeRef(volume);
     const double lifetime = ActionsLifetime(record->Lifetime());
