@@ -56,20 +56,6 @@ using Platform::Reactive::DisposablePtr;
 using Sound::InGameVoiceTarget;
 using Sound::VoiceId;
 
-void Say(CharacterBehaviour* character, VoiceId voice, InGameVoiceTarget target) {
-    if (!character) return;
-    if (auto* controller = character->VoiceController()) controller->Request(voice, target, 0.0f, false);
-}
-
-NetworkCharacter* NetworkFace(CharacterBehaviour* character) {
-    return character ? character->GetComponent<NetworkCharacter>() : nullptr;
-}
-
-CharacterStateType StateOf(const CharacterBehaviour* character) {
-    auto* machine = character ? character->StateMachine() : nullptr;
-    return machine ? machine->CurrentStateType() : CharacterStateType::Initial;
-}
-
 std::string BodyName(const CharacterBehaviour* character) {
     if (!character) return {};
     if (auto* body = character->Body(); body && body->gameObject()) return body->gameObject()->name();
@@ -77,6 +63,20 @@ std::string BodyName(const CharacterBehaviour* character) {
 }
 
 }  // namespace
+
+void OrvikGameLogicServer::Say(CharacterBehaviour* character, VoiceId voice, InGameVoiceTarget target) {
+    if (!character) return;
+    if (auto* controller = character->VoiceController()) controller->Request(voice, target, 0.0f, false);
+}
+
+NetworkCharacter* OrvikGameLogicServer::NetworkFace(CharacterBehaviour* character) {
+    return character ? character->GetComponent<NetworkCharacter>() : nullptr;
+}
+
+CharacterStateType OrvikGameLogicServer::StateOf(const CharacterBehaviour* character) {
+    auto* machine = character ? character->StateMachine() : nullptr;
+    return machine ? machine->CurrentStateType() : CharacterStateType::Initial;
+}
 
 OrvikGameLogicServer::OrvikGameLogicServer()
     : DyingCharacterObserver(std::make_unique<Battle::InGameDyingCharacterObserver>()),

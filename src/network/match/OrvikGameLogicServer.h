@@ -11,7 +11,10 @@
 #include "platform/reactive/Disposables.h"
 #include "src/data/BattleResult.h"
 #include "src/network/IServerComponent.h"
+#include "src/battle/character/CharacterStateType.h"
 #include "src/settings/ImmortalPowerTriggerType.h"
+#include "src/sound/InGameVoiceTarget.h"
+#include "src/sound/VoiceId.h"
 
 namespace Platform::Realtime {
 class NetworkRunner;
@@ -156,6 +159,11 @@ public:
                                             float lifetime);
 
 private:
+    // A line of the character's voice for the listeners (no cool time, not only when idle).
+    static void Say(Battle::CharacterBehaviour* character, Sound::VoiceId voice, Sound::InGameVoiceTarget target);
+    static Battle::NetworkCharacter* NetworkFace(Battle::CharacterBehaviour* character);
+    static Battle::CharacterStateType StateOf(const Battle::CharacterBehaviour* character);
+
     // The stage world's heal and damage requests.
     void SubscribeWorld(const std::function<void(Platform::Reactive::DisposablePtr)>& keep);
     void DefeatLine(Battle::NetworkCharacter* attacker, Battle::CharacterBehaviour* target);

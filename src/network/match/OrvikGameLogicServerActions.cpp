@@ -62,11 +62,6 @@ using Platform::Math::Vector3;
 // A dropped item lands at least this far from its dropper.
 constexpr float ActionsDropDistance = 3.0f;
 
-CharacterStateType ActionsStateOf(const CharacterBehaviour* character) {
-    auto* machine = character ? character->StateMachine() : nullptr;
-    return machine ? machine->CurrentStateType() : CharacterStateType::Initial;
-}
-
 bool ActionsFinite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 bool ActionsFinite(const Quaternion& q) {
     return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w);
@@ -211,7 +206,7 @@ Platform::Async::Task<> OrvikGameLogicServer::OnSpawnMob(CharacterBehaviour* cha
                                                          Vector3 position, float stunTime) {
     if (!characterBehaviour || !GameServer || !ActionsFinite(position)) co_return;
     // A requester that cannot act has nothing to ask for, and a stunned one would cut its stun short.
-    if (characterBehaviour->IsDeadOrDying() || ActionsStateOf(characterBehaviour) == CharacterStateType::Stun) co_return;
+    if (characterBehaviour->IsDeadOrDying() || StateOf(characterBehaviour) == CharacterStateType::Stun) co_return;
     // The time is the client's word: it can stun the requester, never strand it.
     const double stun = std::isfinite(stunTime) && stunTime > 0.0f ? static_cast<double>(stunTime) : 0.0;
     const Ref<CharacterBehaviour> requester(characterBehaviour);
@@ -228,7 +223,7 @@ Platform::Async::Task<> OrvikGameLogicServer::OnSpawnMob(CharacterBehaviour* cha
     requester->SetState(CharacterStateType::Stun);
     co_await Platform::Async::Delay(stun);
     // Only the stun this request began ends here: a character downed meanwhile stays down.
-    if (requester && ActionsStateOf(requester.get()) == CharacterStateType::Stun)
+    if (requester && StateOf(requester.get()) == CharacterStateType::Stun)
         requester->SetState(CharacterStateType::Default);
 }
 

@@ -46,15 +46,6 @@ using Platform::Core::Ref;
 using Sound::InGameVoiceTarget;
 using Sound::VoiceId;
 
-void PossessionSay(CharacterBehaviour* character, VoiceId voice, InGameVoiceTarget target) {
-    if (!character) return;
-    if (auto* controller = character->VoiceController()) controller->Request(voice, target, 0.0f, false);
-}
-
-NetworkCharacter* PossessionFace(CharacterBehaviour* character) {
-    return character ? character->GetComponent<NetworkCharacter>() : nullptr;
-}
-
 NetworkCharacter* PossessionMainOf(NetworkPlayer* player) {
     auto* object = player ? player->MainCharacterObject.Get() : nullptr;
     return object ? object->GetComponent<NetworkCharacter>() : nullptr;
@@ -104,7 +95,7 @@ Platform::Async::Task<> OrvikGameLogicServer::OnRequestPossession(NetworkCharact
     auto* fromBehaviour = from ? from->CharacterBehaviour() : nullptr;
     if (!fromBehaviour || !target || !Server) co_return;
     if (target->IsDeadOrDying()) co_return;
-    auto* to = PossessionFace(target);
+    auto* to = NetworkFace(target);
     if (!to || to == from) co_return;
     auto* player = Server->FindPlayerFromCharacter(from);
     if (!player) co_return;
@@ -127,7 +118,7 @@ Platform::Async::Task<> OrvikGameLogicServer::OnRequestPossession(NetworkCharact
 
     player->DetachObject();
     to->SetBot(false);
-    if (asKiller) PossessionSay(mainBehaviour, VoiceId::Possession, InGameVoiceTarget::SelfAndNotSurvivor);
+    if (asKiller) Say(mainBehaviour, VoiceId::Possession, InGameVoiceTarget::SelfAndNotSurvivor);
     main->SetPossessionTarget(to);
     mainBehaviour->StopCameraFollowing();
     mainBehaviour->SetState(CharacterStateType::StartPossession);
@@ -182,7 +173,7 @@ void OrvikGameLogicServer::OnReleasePossession(NetworkCharacter* from) {
 
     if (fromBehaviour->IsMob() && fromBehaviour->ActualHp() < 1) {
         auto* timer = fromBehaviour->PossessionTimer();
-        if (timer && timer->IsRestTime()) PossessionSay(mainBehaviour, VoiceId::ReleasePossession, InGameVoiceTarget::All);
+        if (timer && timer->IsRestTime()) Say(mainBehaviour, VoiceId::ReleasePossession, InGameVoiceTarget::All);
     }
     mainBehaviour->Teleport(fromBehaviour->transform()->position() + Platform::Math::Vector3(0.0f, 1.0f, 0.0f));
     if (fromBehaviour->DespawnOnReleasePossession) {
@@ -270,7 +261,7 @@ void OrvikGameLogicServer::OnRequestImmortalTransform(NetworkCharacter* characte
 
 Platform::Async::Task<> OrvikGameLogicServer::TransformIntoImmortalKiller(NetworkCharacter* from, CharacterBehaviour* target) {
     auto* fromBehaviour = from ? from->CharacterBehaviour() : nullptr;
-    auto* to = PossessionFace(target);
+    auto* to = NetworkFace(target);
     if (!fromBehaviour || !to || !Server) co_return;
     auto* player = Server->FindPlayerFromCharacter(from);
     if (!player) {
@@ -290,7 +281,7 @@ Platform::Async::Task<> OrvikGameLogicServer::TransformIntoImmortalKiller(Networ
         target->SetActualHp(immortalActualHp);
     }
     player->TransitCharacterCamera(to);
-    PossessionSay(fromBehaviour, VoiceId::TransformImmortalKiller, InGameVoiceTarget::SelfAndNotSurvivor);
+    Say(fromBehaviour, VoiceId::TransformImmortalKiller, InGameVoiceTarget::SelfAndNotSurvivor);
     if (auto* session = Server->NetworkSession()) session->NotifyImmortalKillerTransformed(true);
     fromBehaviour->SetState(CharacterStateType::KillerTransformation);
     target->SetState(CharacterStateType::KillerTransformation);
@@ -353,7 +344,7 @@ void OrvikGameLogicServer::OnRequestMimicTransform(NetworkCharacter* character) 
 
 Platform::Async::Task<> OrvikGameLogicServer::TransformIntoMimicSurvivor(NetworkCharacter* from, CharacterBehaviour* target) {
     auto* fromBehaviour = from ? from->CharacterBehaviour() : nullptr;
-    auto* to = PossessionFace(target);
+    auto* to = NetworkFace(target);
     if (!fromBehaviour || !to || !Server) co_return;
     auto* player = Server->FindPlayerFromCharacter(from);
     if (!player) {
