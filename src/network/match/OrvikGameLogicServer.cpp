@@ -201,10 +201,21 @@ void OrvikGameLogicServer::OnCharacterAdd(AbstractNetworkCharacter* networkChara
         });
     }));
     // 5: the item drop rule goes here (OnDropItem).
-    // 6: the possession request rule goes here (OnRequestPossession, not awaited).
-    // 7: the possession release rule goes here (OnReleasePossession).
-    // 8, 9: the immortal killer transformation rules go here.
-    // 10, 11: the mimic transformation rules go here.
+    // 6-11: possession and transformations.
+    keep(character->OnRequestPossession().Subscribe([this, character](CharacterBehaviour* target) {
+        Guarded("OnRequestPossession", [&] { StartGuarded("OnRequestPossession", OnRequestPossession(character, target)); });
+    }));
+    keep(character->OnReleasePossession().Subscribe(
+        [this, character](auto) { Guarded("OnReleasePossession", [&] { OnRequestReleasePossession(character); }); }));
+    keep(character->OnRequestImmortalTransform().Subscribe(
+        [this, character](auto) { Guarded("OnRequestImmortalTransform", [&] { OnRequestImmortalTransform(character); }); }));
+    keep(character->OnRequestReleaseImmortalTransform().Subscribe([this, character](auto) {
+        Guarded("OnRequestReleaseImmortalTransform", [&] { OnRequestReleaseImmortalTransform(character); });
+    }));
+    keep(character->OnRequestMimicTransform().Subscribe(
+        [this, character](auto) { Guarded("OnRequestMimicTransform", [&] { OnRequestMimicTransform(character); }); }));
+    keep(character->OnRequestReleaseMimicTransform().Subscribe(
+        [this, character](auto) { Guarded("OnReleasePossession", [&] { OnRequestReleaseMimicTransform(character); }); }));
     keep(character->OnRequestOffensive().Subscribe(
         [this, character](auto) { Guarded("OnRequestOffensive", [&] { OnRequestOffensive(character); }); }));
     // Sensing lasts as long as the module, even past the character's object.
@@ -468,7 +479,9 @@ void OrvikGameLogicServer::OnHpChanged(NetworkCharacter* character) {
 void OrvikGameLogicServer::ExitMob(NetworkCharacter* character) {
     auto* behaviour = character ? character->CharacterBehaviour() : nullptr;
     if (!behaviour) return;
-    if (behaviour->IsPossessed()) {
+    // A mob already released (one that despawns on release stays possessed until it goes) is
+    // only brought down again.
+    if (behaviour->IsPossessed() && Server && Server->FindPlayerFromCharacter(character)) {
         OnReleasePossession(character);
         AddImmortalPower(ImmortalPowerTriggerType::PossessionCanceled);
     }
@@ -512,10 +525,6 @@ void OrvikGameLogicServer::OnPossessionTimeOut(NetworkCharacter* character) {
     if (!behaviour) return;
     behaviour->SetActualHp(0);
     ExitMob(character);
-}
-
-void OrvikGameLogicServer::OnReleasePossession(NetworkCharacter* /*character*/) {
-    // The release of a possessed or mimicking character goes here with the possession rules.
 }
 
 }  // namespace Orvik::Network

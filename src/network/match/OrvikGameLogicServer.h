@@ -106,8 +106,29 @@ public:
     void OnTimeUpDamage();
     void OnPossessionTimeOut(Battle::NetworkCharacter* character);
 
-    // ---- possession (filled in with the possession and transformation rules)
-    void OnReleasePossession(Battle::NetworkCharacter* character);
+    // ---- possession and transformations (OrvikGameLogicServerPossession.cpp)
+    // The player of `from` takes over the mob `target` after the total possession period. Only a
+    // killer, or the mob it possesses, steered by its player asks; the target is a standing mob
+    // within the asker's target-detection range.
+    Platform::Async::Task<> OnRequestPossession(Battle::NetworkCharacter* from, Battle::CharacterBehaviour* target);
+    // The player steering `from` returns to its own body one unit above `from`. A character no
+    // player steers (or the player's own body) has nothing to release.
+    void OnReleasePossession(Battle::NetworkCharacter* from);
+    // A player's own release request: only for the possessed mob it steers.
+    void OnRequestReleasePossession(Battle::NetworkCharacter* from);
+    // A player's own mimic release request: only for the mimic survivor it steers.
+    void OnRequestReleaseMimicTransform(Battle::NetworkCharacter* from);
+    Platform::Async::Task<> Despawn(Battle::NetworkCharacter* character);
+    void OnRequestImmortalTransform(Battle::NetworkCharacter* character);
+    Platform::Async::Task<> TransformIntoImmortalKiller(Battle::NetworkCharacter* from, Battle::CharacterBehaviour* target);
+    void OnRequestReleaseImmortalTransform(Battle::NetworkCharacter* character);
+    void OnRequestMimicTransform(Battle::NetworkCharacter* character);
+    Platform::Async::Task<> TransformIntoMimicSurvivor(Battle::NetworkCharacter* from, Battle::CharacterBehaviour* target);
+    // Room for the replicated pose lagging behind the asker's own view of a possession target.
+    static constexpr float PossessionRangeMargin = 1.5f;
+    static constexpr float DefaultTransformationTime = 3.0f;
+    static constexpr float ReleasedDespawnDelay = 3.0f;
+    // ---- end of possession and transformations
 
 private:
     // The stage world's heal and damage requests.
