@@ -155,8 +155,24 @@ Platform::Async::Task<> OrvikGameLogicServer::OnStart(OrvikServer& server) {
         Guarded("AddImmortalPower", [&] { AddImmortalPower(ImmortalPowerTriggerType::TowerUnlocked); });
     }));
     keep(situation->OnExitOpened().Subscribe([this](auto) { Guarded("OnExitOpened", [&] { OnExitOpened(); }); }));
-    // 6: the treasure spawn rule goes here (OnSpawnTreasure).
-    // 7, 8: the item and obstacle spawn rules go here, each only for a requester IsSameContext passes.
+    keep(situation->OnSpawnTreasure().Subscribe([this](auto) { Guarded("OnSpawnTreasure", [&] { OnSpawnTreasure(); }); }));
+    if (auto* environment = Battle::GameEnvironment::Instance()) {
+        keep(environment->OnSpawnItem().Subscribe([this](const Battle::GameEnvironment::SpawnItemRequest& request) {
+            Guarded("OnSpawnItem", [&] {
+                if (!IsSameContext(request.invoker)) return;
+                StartGuarded("OnSpawnItem",
+                             OnSpawnItem(request.itemMasterData, request.position, request.useCount, request.maxUseCount));
+            });
+        }));
+        keep(environment->OnSpawnDynamicObstacle().Subscribe(
+            [this](const Battle::GameEnvironment::SpawnDynamicObstacleRequest& request) {
+                Guarded("OnSpawnObstacle", [&] {
+                    if (!IsSameContext(request.invoker)) return;
+                    StartGuarded("OnSpawnObstacle",
+                                 OnSpawnObstacle(request.obstacleTemplate, request.position, request.rotation, request.lifetime));
+                });
+            }));
+    }
     SubscribeWorld(keep);
     Debug::Log("OrvikGameLogicServer Started");
     co_return;
@@ -190,7 +206,8 @@ void OrvikGameLogicServer::OnCharacterAdd(AbstractNetworkCharacter* networkChara
         AddTo(subscription, character);
         CompositeDisposable.Add(std::move(subscription));
     };
-    // 1: the contextual action rule goes here (OnContextualAction).
+    keep(character->OnContextualAction().Subscribe(
+        [this, character](auto) { Guarded("OnContextualAction", [&] { OnContextualAction(character); }); }));
     keep(character->OnActiveSkillAction().Subscribe(
         [this, character](auto) { Guarded("OnActiveSkillAction", [&] { OnActiveSkillAction(character); }); }));
     keep(character->OnDyingSkillAction().Subscribe(
@@ -200,7 +217,9 @@ void OrvikGameLogicServer::OnCharacterAdd(AbstractNetworkCharacter* networkChara
             StartGuarded("OnAttack", OnAttack(character, std::get<0>(attack), std::get<1>(attack), std::get<2>(attack)));
         });
     }));
-    // 5: the item drop rule goes here (OnDropItem).
+    keep(character->OnDropItem().Subscribe([this, character](const std::string& itemId) {
+        Guarded("OnDropItem", [&] { OnDropItem(character, itemId); });
+    }));
     // 6-11: possession and transformations.
     keep(character->OnRequestPossession().Subscribe([this, character](CharacterBehaviour* target) {
         Guarded("OnRequestPossession", [&] { StartGuarded("OnRequestPossession", OnRequestPossession(character, target)); });
@@ -221,8 +240,23 @@ void OrvikGameLogicServer::OnCharacterAdd(AbstractNetworkCharacter* networkChara
     // Sensing lasts as long as the module, even past the character's object.
     CompositeDisposable.Add(character->OnInvokeSensing().Subscribe(
         [this, character](auto) { Guarded("OnInvokeSensing", [&] { OnInvokeSensing(character); }); }));
-    // 14: the effect volume spawn rule goes here (OnSpawnEffectVolume, not awaited).
-    // 15: the mob spawn rule goes here (OnSpawnMob, not awaited).
+    // The spawn requests end with the server object, or with the module.
+    auto keepWithServer = [this](DisposablePtr subscription) {
+        AddTo(subscription, Server);
+        CompositeDisposable.Add(std::move(subscription));
+    };
+    keepWithServer(character->OnSpawnEffectVolume().Subscribe(
+        [this, character](const NetworkCharacter::SpawnEffectVolumeEvent& request) {
+            Guarded("OnSpawnEffectVolume", [&] {
+                StartGuarded("OnSpawnEffectVolume", OnSpawnEffectVolume(std::get<0>(request), character,
+                                                                        std::get<1>(request), std::get<2>(request)));
+            });
+        }));
+    keepWithServer(character->OnSpawnMob().Subscribe([this, behaviour](const NetworkCharacter::SpawnMobEvent& request) {
+        Guarded("OnSpawnMob", [&] {
+            StartGuarded("OnSpawnMob", OnSpawnMob(behaviour, std::get<0>(request), std::get<1>(request), std::get<2>(request)));
+        });
+    }));
     keep(behaviour->OnHarmed().Subscribe(
         [this, character](Battle::Harmful* harmful) { Guarded("OnHarmed", [&] { OnHarmed(character, harmful); }); }));
     // The last HP seen, to tell a rise from below 1.
@@ -250,8 +284,11 @@ void OrvikGameLogicServer::OnCharacterAdd(AbstractNetworkCharacter* networkChara
         if (state != CharacterStateType::Dead) return;
         Guarded("RemoveCharacter", [&] { RemoveCharacter(character); });
     }));
-    // 22: the weapon reload rule goes here (OnReloadWeapon).
-    // 23: the treasure drop rule goes here (OnDropTreasure).
+    keep(behaviour->OnReloadWeapon().Subscribe(
+        [this, character](auto) { Guarded("OnReloadWeapon", [&] { OnReloadWeapon(character); }); }));
+    keep(behaviour->OnDropTreasure().Subscribe([this, behaviour](auto) {
+        Guarded("OnDropTreasure", [&] { OnDropTreasure(behaviour->transform()->position()); });
+    }));
     if (auto* timer = behaviour->PossessionTimer())
         keep(timer->OnFinished().Subscribe(
             [this, character](auto) { Guarded("OnPossessionTimeOut", [&] { OnPossessionTimeOut(character); }); }));

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "platform/async/Task.h"
+#include "platform/math/Quaternion.h"
+#include "platform/math/Vector3.h"
 #include "platform/reactive/Disposables.h"
 #include "src/data/BattleResult.h"
 #include "src/network/IServerComponent.h"
@@ -15,6 +17,7 @@ namespace Platform::Realtime {
 class NetworkRunner;
 }
 namespace Orvik::MasterData {
+class AbstractInGameItemMasterData;
 class WeaponMasterData;
 }
 namespace Orvik::Battle {
@@ -25,6 +28,8 @@ class IDamageReceiver;
 class InGameDyingCharacterObserver;
 class InGameSituation;
 class NetworkCharacter;
+class NetworkDynamicObstacle;
+class PickableBehaviour;
 enum class GameState : std::int32_t;
 }  // namespace Orvik::Battle
 
@@ -129,6 +134,26 @@ public:
     static constexpr float DefaultTransformationTime = 3.0f;
     static constexpr float ReleasedDespawnDelay = 3.0f;
     // ---- end of possession and transformations
+
+    // ---- contextual actions, items and spawn requests (OrvikGameLogicServerActions.cpp)
+    void OnContextualAction(Battle::NetworkCharacter* character);
+    void OnPickItem(Battle::NetworkCharacter* character, Battle::PickableBehaviour* pickable);
+    void OnDropItem(Battle::NetworkCharacter* character, const std::string& itemId);
+    void OnReloadWeapon(Battle::NetworkCharacter* character);
+    void OnDropTreasure(Platform::Math::Vector3 spawnPoint);
+    void OnSpawnTreasure();
+    Platform::Async::Task<> OnSpawnItem(std::shared_ptr<const MasterData::AbstractInGameItemMasterData> itemMasterData,
+                                        Platform::Math::Vector3 position, std::int32_t useCount, std::int32_t maxUseCount);
+    // The requester is stunned for stunTime from the queueing; a stunned, dying or dead requester
+    // is not heard, and a negative or non-finite time counts as 0.
+    Platform::Async::Task<> OnSpawnMob(Battle::CharacterBehaviour* characterBehaviour, std::string masterDataId,
+                                       Platform::Math::Vector3 position, float stunTime);
+    // The volume and the obstacle live for their lifetime from when every peer has them.
+    Platform::Async::Task<> OnSpawnEffectVolume(std::string masterDataId, Battle::NetworkCharacter* owner,
+                                                Platform::Math::Vector3 position, Platform::Math::Quaternion rotation);
+    Platform::Async::Task<> OnSpawnObstacle(const Battle::NetworkDynamicObstacle* obstacleTemplate,
+                                            Platform::Math::Vector3 position, Platform::Math::Quaternion rotation,
+                                            float lifetime);
 
 private:
     // The stage world's heal and damage requests.
