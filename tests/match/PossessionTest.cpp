@@ -101,6 +101,19 @@ TEST_F(PossessionTest, ATargetDownedDuringTheWaitIsReleasedAtOnce) {
     EXPECT_FALSE(mob->CharacterBehaviour()->IsPossessed());
 }
 
+// A target that leaves the battle during the wait gives the player its own body back.
+TEST_F(PossessionTest, ATargetGoneDuringTheWaitGivesTheKillerItsBodyBack) {
+    auto* mob = SpawnMob({3, 0, 0});
+    ASSERT_NE(mob, nullptr);
+    killer->onRequestPossession.OnNext(mob->CharacterBehaviour());
+    RunFrames(10);
+    logic->RemoveCharacter(mob);
+    RunFrames(static_cast<int>(GameSetting::Possession().TotalPossessionPeriod() * 60.0) + 5);
+    EXPECT_TRUE(Steers(killer));
+    EXPECT_EQ(killer->CharacterBehaviour()->PossessionTarget(), nullptr);
+    EXPECT_FALSE(killer->IsBot.Get());
+}
+
 // Whatever a peer asks, only the killer's player takes over a standing mob in front of it.
 TEST_F(PossessionTest, APossessionRequestOutsideTheRulesChangesNothing) {
     auto* near = SpawnMob({3, 0, 0});
