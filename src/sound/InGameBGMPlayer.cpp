@@ -57,7 +57,9 @@ void InGameBGMPlayer::PlayCurrent() {
 
 void InGameBGMPlayer::Stop() { BGMPlayer::Instance()->Stop(); }
 
-void InGameBGMPlayer::SetTension(float /*value*/) { BGMPlayer::Instance()->SetFloatValue("Creature", Tension()); }
+void InGameBGMPlayer::SetTension(float /*value*/) {
+    if (auto* player = BGMPlayer::Instance()) player->SetFloatValue("Creature", Tension());
+}
 
 void InGameBGMPlayer::RemapReferences(const Platform::Core::CloneMap& map) {
     fieldBgm = map.Map(fieldBgm.get());
