@@ -10,12 +10,13 @@ endif
 BUILD_TEST := build/test
 BUILD_RUN := build/release
 BUILD_BENCH := build/bench
+BUILD_BENCH_BATTLE := build/bench-battle
 BUILD_GCC := build/test-gcc
 # clang 16 builds everything; GCC 12 still builds the tests in its own folder (make test-gcc).
 COMPILER := -DCMAKE_C_COMPILER=clang-16 -DCMAKE_CXX_COMPILER=clang++-16
 GCC := -DCMAKE_C_COMPILER=gcc -DCMAKE_CXX_COMPILER=g++
 
-.PHONY: run test test-gcc build-time deps build-test build-run build-bench clean bench bench-services
+.PHONY: run test test-gcc build-time deps build-test build-run build-bench clean bench bench-services bench-battle
 
 deps:
 	@scripts/install-deps
@@ -57,6 +58,13 @@ bench: build-bench
 bench-services: deps $(BUILD_BENCH)/build.ninja
 	cmake --build $(BUILD_BENCH) -j $(JOBS) --target orvik-services services_load
 	$(BUILD_BENCH)/bench/services/services_load $(BENCH_ARGS)
+
+# The host frame of a whole battle: it drives the match tests' stage, so its Release folder builds the
+# test fixtures too (not part of CI).
+bench-battle: deps
+	cmake -S . -B $(BUILD_BENCH_BATTLE) -G Ninja $(COMPILER) -DCMAKE_BUILD_TYPE=Release -DORVIK_TESTS=ON -DORVIK_BENCH=ON
+	cmake --build $(BUILD_BENCH_BATTLE) -j $(JOBS) --target bench_battle
+	$(BUILD_BENCH_BATTLE)/bench/battle/bench_battle $(BENCH_ARGS)
 
 # A cold build of the test tree (ccache off, 8 jobs): CPU seconds, wall time, slowest units and links (not part of CI).
 build-time: deps

@@ -9,6 +9,7 @@
 #include "platform/realtime/PlayerRef.h"
 #include "platform/realtime/Rpc.h"
 #include "src/battle/world/GameState.h"
+#include "src/battle/world/InGameSituation.h"
 #include "src/battle/world/SpawnNotices.h"
 #include "src/network/AbstractOrvikNetworkBehaviour.h"
 
@@ -22,7 +23,6 @@ struct Platform::Realtime::NetworkEnumBounds<Orvik::Battle::GameState> {
 
 namespace Orvik::Battle {
 
-class InGameSituation;
 
 // The network object of the battle situation, spawned once per battle by the host. The host tells
 // the clients when the battle starts and how it is set, and replicates its state; each peer

@@ -1,0 +1,77 @@
+#pragma once
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/realtime/NetworkObject.h"
+#include "platform/realtime/NetworkRunner.h"
+#include "src/battle/character/CharacterBehaviour.h"
+#include "src/battle/character/NetworkCharacter.h"
+#include "src/battle/world/InGameSituation.h"
+#include "src/masterdata/MobMasterData.h"
+#include "src/masterdata/MobMasterDataRepository.h"
+#include "src/network/NetworkPlayer.h"
+#include "src/settings/GameSetting.h"
+#include "tests/match/ActionStage.h"
+
+namespace Orvik::Testing {
+
+// One started battle for a whole script: the killer is the host's player, four survivor clients,
+// mobs spawned by the game server on demand, and the game set's upload caught for its records.
+class BattleScriptFixture : public ActionStage {
+protected:
+    void SetUp() override;
+
+    // A wanderer mob the host spawns `offset` away from the killer, loaded on every peer.
+    Battle::NetworkCharacter* SpawnBattleMob(Platform::Math::Vector3 offset) {
+        std::shared_ptr<const MasterData::MobMasterData> wanderer;
+        {
+            MasterData::MobMasterDataRepository repository;
+            wanderer = Await(repository.Get(ActionWandererId));
+        }
+        Battle::CharacterBehaviour* spawned = nullptr;
+        gameServer->SpawnMob(wanderer, PositionOf(killer) + offset, [&](Battle::CharacterBehaviour* mob) { spawned = mob; });
+        if (!RunUntil([&] { return spawned != nullptr; }, 1200)) return nullptr;
+        RunFrames(2);
+        return spawned->GetComponent<Battle::NetworkCharacter>();
+    }
+    bool Steers(const Battle::NetworkCharacter* character) const {
+        return character && killerPlayer->AttachedObject.Get() == character->Object() &&
+               character->Object()->InputAuthority() == killerPlayer->PlayerRef.Get();
+    }
+    Battle::NetworkCharacter* Steered() const {
+        auto* object = killerPlayer->AttachedObject.Get();
+        return object ? object->GetComponent<Battle::NetworkCharacter>() : nullptr;
+    }
+    bool RunUntilSteered(const Battle::NetworkCharacter* character, double seconds) {
+        return RunUntil([&] { return Steers(character); }, static_cast<int>(seconds * 60.0) + 2);
+    }
+    static Platform::Math::Vector3 PositionOf(const Battle::NetworkCharacter* character) {
+        return character->CharacterBehaviour()->transform()->position();
+    }
+    bool GoneEverywhere(Platform::Realtime::NetworkId id, int frames) {
+        return RunUntil(
+            [&] {
+                return std::all_of(peers.begin(), peers.end(),
+                                   [&](const MatchPeer& peer) { return !peer.network->Runner()->FindObject(id); });
+            },
+            frames);
+    }
+    // A player's uploaded score: each number of its record's score by name.
+    using BattleScoreRow = std::map<std::string, double>;
+    // Decides the battle and runs until the host has uploaded it; the scores by player id, none
+    // when nothing was uploaded.
+    std::map<std::string, BattleScoreRow> GameSetScores(SharedModels::BattleResult result);
+
+    // The warnings and errors so far, less the content layer's answer for a mob's brain, voice or
+    // weapon that the shipped catalog does not list.
+    std::vector<std::string> BattleProblems() const;
+
+    Network::NetworkPlayer* killerPlayer = nullptr;
+    std::string finishArguments;  // the upload's arguments as they came
+};
+
+}  // namespace Orvik::Testing
