@@ -14,12 +14,9 @@
 #include "src/battle/character/CharacterBehaviourSensor.h"
 #include "src/battle/character/CharacterBehaviourStateMachine.h"
 #include "src/battle/character/NetworkCharacter.h"
-#include "src/battle/skill/NetworkInventory.h"
 #include "src/battle/world/LockDeviceBehaviour.h"
 #include "src/battle/world/LockDeviceTerminal.h"
 #include "src/battle/world/NetworkLockDevice.h"
-#include "src/masterdata/InGameItemMasterDataRepository.h"
-#include "src/masterdata/MedicalKitMasterData.h"
 #include "tests/match/BattleScriptFixture.h"
 
 namespace Orvik::Testing {
@@ -149,45 +146,6 @@ TEST_F(BattleWorkTest, ASurvivorUnlocksATowerFromItsTerminal) {
         SCOPED_TRACE(peers[i].Id());
         EXPECT_TRUE(BattleWorkInOrder(*states[i], {CharacterStateType::ApproachTerminal, CharacterStateType::Unlocking,
                                                    CharacterStateType::Default}));
-    }
-    const auto unexpected = BattleProblems();
-    EXPECT_TRUE(unexpected.empty()) << unexpected.front();
-}
-
-// A standing ally healed with a kit of one use: the ally recovers the kit's amount and the kit
-// leaves the healer's inventory on every peer.
-TEST_F(BattleWorkTest, DISABLED_AOneUseKitHealsAStandingAllyAndLeavesEveryPeer) {
-    std::shared_ptr<const MasterData::MedicalKitMasterData> kit;
-    {
-        MasterData::InGameItemMasterDataRepository repository;
-        kit = std::dynamic_pointer_cast<const MasterData::MedicalKitMasterData>(Await(repository.Get(ActionMedicalKitId)));
-    }
-    ASSERT_TRUE(kit);
-    Stock(survivor, 0);
-    survivor->Inventory()->AddNewItem(kit, 1, 1);
-    std::vector<NetworkCharacter*> copies;
-    for (const auto& peer : peers) copies.push_back(CopyOn<NetworkCharacter>(peer, survivor));
-    ASSERT_TRUE(std::all_of(copies.begin(), copies.end(), [](auto* copy) { return copy != nullptr; }));
-    ASSERT_TRUE(RunUntil([&] { return std::all_of(copies.begin(), copies.end(), [](auto* copy) { return Held(copy) == 1u; }); }, 300));
-    auto* behaviour = survivor->CharacterBehaviour();
-    behaviour->SetCurrentItemId(survivor->Inventory()->InGameInventory().Items()[0]->Id());
-
-    auto* healed = ally->CharacterBehaviour();
-    healed->Teleport(behaviour->transform()->position() + Vector3(1, 0, 0));
-    healed->TakeActualDamage(1);
-    const auto hpBefore = healed->ActualHp();
-    ASSERT_FALSE(healed->IsDeadOrDying());
-    RunFrames(2);
-
-    auto healStates = BattleWorkStates(survivor);
-    behaviour->Sensor()->SetContextualActionTarget(healed);
-    survivor->ContextualAction();
-    EXPECT_EQ(StateOf(survivor), CharacterStateType::Healing);
-    ASSERT_TRUE(RunUntil([&] { return healed->ActualHp() > hpBefore; }, 1200)) << BattleWorkNames(*healStates[0]) << " hp " << hpBefore << "/" << healed->MaxHp();
-    EXPECT_EQ(healed->ActualHp(), std::min(healed->MaxHp(), hpBefore + kit->RecoveryAmount()));
-    for (std::size_t i = 0; i < copies.size(); ++i) {
-        SCOPED_TRACE(peers[i].Id());
-        EXPECT_TRUE(RunUntil([&] { return Held(copies[i]) == 0u; }, 300)) << "the used-up kit stays";
     }
     const auto unexpected = BattleProblems();
     EXPECT_TRUE(unexpected.empty()) << unexpected.front();
