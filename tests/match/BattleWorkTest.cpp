@@ -17,6 +17,9 @@
 #include "src/battle/world/LockDeviceBehaviour.h"
 #include "src/battle/world/LockDeviceTerminal.h"
 #include "src/battle/world/NetworkLockDevice.h"
+#include "src/battle/skill/NetworkInventory.h"
+#include "src/masterdata/InGameItemMasterDataRepository.h"
+#include "src/masterdata/MedicalKitMasterData.h"
 #include "tests/match/BattleScriptFixture.h"
 
 namespace Orvik::Testing {
@@ -117,6 +120,16 @@ protected:
             },
             frames);
     }
+    // The stage has no view for the sensors to find a character by: each peer's copy of `worker`
+    // is kept facing its copy of `target` by hand.
+    void BattleWorkFacing(const NetworkCharacter* worker, const NetworkCharacter* target) {
+        for (const auto& peer : peers) {
+            auto* workerCopy = CopyOn<NetworkCharacter>(peer, worker);
+            auto* targetCopy = CopyOn<NetworkCharacter>(peer, target);
+            if (workerCopy && targetCopy)
+                workerCopy->CharacterBehaviour()->Sensor()->SetContextualActionTarget(targetCopy->CharacterBehaviour());
+        }
+    }
 };
 
 // A survivor's contextual action at a terminal: it walks to a seat, unlocks on every peer, the
@@ -146,6 +159,50 @@ TEST_F(BattleWorkTest, ASurvivorUnlocksATowerFromItsTerminal) {
         SCOPED_TRACE(peers[i].Id());
         EXPECT_TRUE(BattleWorkInOrder(*states[i], {CharacterStateType::ApproachTerminal, CharacterStateType::Unlocking,
                                                    CharacterStateType::Default}));
+    }
+    const auto unexpected = BattleProblems();
+    EXPECT_TRUE(unexpected.empty()) << unexpected.front();
+}
+
+// A standing ally healed with a kit of one use: the ally recovers the kit's amount and the kit
+// leaves the healer's inventory on every peer. The healer is the last client's survivor, the one
+// whose client steers it here; it spawns on the first survivor's point, beside the one it heals.
+TEST_F(BattleWorkTest, AOneUseKitHealsAStandingAllyAndLeavesEveryPeer) {
+    std::shared_ptr<const MasterData::MedicalKitMasterData> kit;
+    {
+        MasterData::InGameItemMasterDataRepository repository;
+        kit = std::dynamic_pointer_cast<const MasterData::MedicalKitMasterData>(Await(repository.Get(ActionMedicalKitId)));
+    }
+    ASSERT_TRUE(kit);
+    auto* healer = gameServer->MainCharacters()[4];
+    Stock(healer, 0);
+    healer->Inventory()->AddNewItem(kit, 1, 1);
+    std::vector<NetworkCharacter*> copies;
+    for (const auto& peer : peers) copies.push_back(CopyOn<NetworkCharacter>(peer, healer));
+    ASSERT_TRUE(std::all_of(copies.begin(), copies.end(), [](auto* copy) { return copy != nullptr; }));
+    ASSERT_TRUE(RunUntil([&] { return std::all_of(copies.begin(), copies.end(), [](auto* copy) { return Held(copy) == 1u; }); }, 300));
+    auto* behaviour = healer->CharacterBehaviour();
+    behaviour->SetCurrentItemId(healer->Inventory()->InGameInventory().Items()[0]->Id());
+
+    auto* healed = survivor->CharacterBehaviour();
+    ASSERT_LT((PositionOf(healer) - PositionOf(survivor)).magnitude(), 1.0f);
+    healed->TakeActualDamage(1);
+    const auto hpBefore = healed->ActualHp();
+    ASSERT_FALSE(healed->IsDeadOrDying());
+    RunFrames(30);
+
+    auto healStates = BattleWorkStates(healer);
+    BattleWorkFacing(healer, survivor);
+    healer->ContextualAction();
+    EXPECT_EQ(StateOf(healer), CharacterStateType::Healing);
+    ASSERT_TRUE(RunUntil([&] {
+        BattleWorkFacing(healer, survivor);
+        return healed->ActualHp() > hpBefore;
+    }, 1200)) << BattleWorkNames(*healStates[0]) << " hp " << hpBefore << "/" << healed->MaxHp();
+    EXPECT_EQ(healed->ActualHp(), std::min(healed->MaxHp(), hpBefore + kit->RecoveryAmount()));
+    for (std::size_t i = 0; i < copies.size(); ++i) {
+        SCOPED_TRACE(peers[i].Id());
+        EXPECT_TRUE(RunUntil([&] { return Held(copies[i]) == 0u; }, 300)) << "the used-up kit stays";
     }
     const auto unexpected = BattleProblems();
     EXPECT_TRUE(unexpected.empty()) << unexpected.front();
