@@ -17,6 +17,11 @@
 #include "src/battle/world/LockDeviceBehaviour.h"
 #include "src/battle/world/LockDeviceTerminal.h"
 #include "src/battle/world/NetworkLockDevice.h"
+#include "src/battle/world/ItemBoxBehaviour.h"
+#include "src/battle/world/NetworkItemBox.h"
+#include "src/battle/world/NetworkPickable.h"
+#include "src/battle/world/PickableBehaviour.h"
+#include "src/battle/hud/InGameInputView.h"
 #include "src/battle/skill/NetworkInventory.h"
 #include "src/masterdata/InGameItemMasterDataRepository.h"
 #include "src/masterdata/MedicalKitMasterData.h"
@@ -31,6 +36,7 @@ using Platform::Math::Vector3;
 using Platform::Realtime::NetworkObject;
 
 constexpr const char* BattleWorkTowerAddress = "Test/BattleWork/Tower.prefab";
+constexpr const char* BattleWorkBoxAddress = "Test/BattleWork/ItemBox.prefab";
 
 // The survivors' work at a tower and on each other, across the host and the four clients.
 class BattleWorkTest : public BattleScriptFixture {
@@ -57,16 +63,28 @@ protected:
             }
             return root;
         });
+        // A box that opens in a second; the host gives it its item.
+        Platform::Assets::TemplateRegistry::Register(BattleWorkBoxAddress, [] {
+            auto root = Platform::Core::GameObject::CreateTemplate("BattleWorkBox");
+            root->AddComponent<NetworkObject>()->SetTemplateAddress(BattleWorkBoxAddress);
+            auto* box = root->AddComponent<Battle::ItemBoxBehaviour>();
+            box->maxProgress = 1.0f;
+            box->useCount = 4;
+            root->AddComponent<Battle::NetworkItemBox>()->itemBox = box;
+            return root;
+        });
         BattleScriptFixture::SetUp();
+        healer = gameServer->MainCharacters()[4];
     }
     void TearDown() override {
         BattleScriptFixture::TearDown();
         Platform::Assets::TemplateRegistry::Unregister(BattleWorkTowerAddress);
+        Platform::Assets::TemplateRegistry::Unregister(BattleWorkBoxAddress);
     }
 
-    // The tower spawned by the host at `at`, once on every peer.
-    NetworkObject* BattleWorkTower(Vector3 at) {
-        auto original = Platform::Assets::TemplateRegistry::Find(BattleWorkTowerAddress)();
+    // The object of the template at `address` spawned by the host at `at`, once on every peer.
+    NetworkObject* BattleWorkSpawn(const char* address, Vector3 at) {
+        auto original = Platform::Assets::TemplateRegistry::Find(address)();
         auto* object = HostRunner()->Spawn(original->GetComponent<NetworkObject>(), at, Platform::Math::Quaternion::identity());
         if (!object) return nullptr;
         const auto id = object->Id();
@@ -78,6 +96,50 @@ protected:
             600);
         return everywhere ? object : nullptr;
     }
+    // A medical kit of one use in the character's hand on every peer.
+    std::shared_ptr<const MasterData::MedicalKitMasterData> BattleWorkKitInHand(NetworkCharacter* character) {
+        std::shared_ptr<const MasterData::MedicalKitMasterData> kit;
+        {
+            MasterData::InGameItemMasterDataRepository repository;
+            kit = std::dynamic_pointer_cast<const MasterData::MedicalKitMasterData>(Await(repository.Get(ActionMedicalKitId)));
+        }
+        if (!kit) return nullptr;
+        Stock(character, 0);
+        character->Inventory()->AddNewItem(kit, 1, 1);
+        const bool everywhere = RunUntil(
+            [&] {
+                return std::all_of(peers.begin(), peers.end(), [&](const MatchPeer& peer) {
+                    auto* copy = CopyOn<NetworkCharacter>(peer, character);
+                    return copy && Held(copy) == 1u;
+                });
+            },
+            300);
+        if (!everywhere) return nullptr;
+        character->CharacterBehaviour()->SetCurrentItemId(character->Inventory()->InGameInventory().Items()[0]->Id());
+        return kit;
+    }
+    bool BattleWorkKitGoneEverywhere(const NetworkCharacter* character) {
+        return RunUntil(
+            [&] {
+                return std::all_of(peers.begin(), peers.end(), [&](const MatchPeer& peer) {
+                    auto* copy = CopyOn<NetworkCharacter>(peer, character);
+                    return copy && Held(copy) == 0u;
+                });
+            },
+            300);
+    }
+    // The input view the steering client reads its presses and stick from.
+    Battle::InGameInputView* BattleWorkInputView() {
+        if (!inputView) inputView = Platform::Core::GameObject::Create("BattleWorkInput")->AddComponent<Battle::InGameInputView>();
+        return inputView;
+    }
+
+    // The last client's survivor: the one character a client of this process steers for real, on
+    // the first survivor's point beside `survivor`.
+    NetworkCharacter* healer = nullptr;
+    Battle::InGameInputView* inputView = nullptr;
+
+    NetworkObject* BattleWorkTower(Vector3 at) { return BattleWorkSpawn(BattleWorkTowerAddress, at); }
     template <class T>
     T* BattleWorkOn(const MatchPeer& peer, const NetworkObject* object) const {
         auto* copy = peer.network->Runner()->FindObject(object->Id());
@@ -168,22 +230,8 @@ TEST_F(BattleWorkTest, ASurvivorUnlocksATowerFromItsTerminal) {
 // leaves the healer's inventory on every peer. The healer is the last client's survivor, the one
 // whose client steers it here; it spawns on the first survivor's point, beside the one it heals.
 TEST_F(BattleWorkTest, AOneUseKitHealsAStandingAllyAndLeavesEveryPeer) {
-    std::shared_ptr<const MasterData::MedicalKitMasterData> kit;
-    {
-        MasterData::InGameItemMasterDataRepository repository;
-        kit = std::dynamic_pointer_cast<const MasterData::MedicalKitMasterData>(Await(repository.Get(ActionMedicalKitId)));
-    }
+    auto kit = BattleWorkKitInHand(healer);
     ASSERT_TRUE(kit);
-    auto* healer = gameServer->MainCharacters()[4];
-    Stock(healer, 0);
-    healer->Inventory()->AddNewItem(kit, 1, 1);
-    std::vector<NetworkCharacter*> copies;
-    for (const auto& peer : peers) copies.push_back(CopyOn<NetworkCharacter>(peer, healer));
-    ASSERT_TRUE(std::all_of(copies.begin(), copies.end(), [](auto* copy) { return copy != nullptr; }));
-    ASSERT_TRUE(RunUntil([&] { return std::all_of(copies.begin(), copies.end(), [](auto* copy) { return Held(copy) == 1u; }); }, 300));
-    auto* behaviour = healer->CharacterBehaviour();
-    behaviour->SetCurrentItemId(healer->Inventory()->InGameInventory().Items()[0]->Id());
-
     auto* healed = survivor->CharacterBehaviour();
     ASSERT_LT((PositionOf(healer) - PositionOf(survivor)).magnitude(), 1.0f);
     healed->TakeActualDamage(1);
@@ -200,10 +248,136 @@ TEST_F(BattleWorkTest, AOneUseKitHealsAStandingAllyAndLeavesEveryPeer) {
         return healed->ActualHp() > hpBefore;
     }, 1200)) << BattleWorkNames(*healStates[0]) << " hp " << hpBefore << "/" << healed->MaxHp();
     EXPECT_EQ(healed->ActualHp(), std::min(healed->MaxHp(), hpBefore + kit->RecoveryAmount()));
-    for (std::size_t i = 0; i < copies.size(); ++i) {
-        SCOPED_TRACE(peers[i].Id());
-        EXPECT_TRUE(RunUntil([&] { return Held(copies[i]) == 0u; }, 300)) << "the used-up kit stays";
+    EXPECT_TRUE(BattleWorkKitGoneEverywhere(healer)) << "the used-up kit stays";
+    const auto unexpected = BattleProblems();
+    EXPECT_TRUE(unexpected.empty()) << unexpected.front();
+}
+
+// A survivor brought down by the killer is revived by an ally on every peer and stands again.
+TEST_F(BattleWorkTest, ADyingAllyIsRevivedOnEveryPeer) {
+    auto* downed = survivor->CharacterBehaviour();
+    killer->CharacterBehaviour()->Teleport(PositionOf(survivor) + Vector3(0, 0, -1));
+    killer->CharacterBehaviour()->IsOffensive = true;
+    RunFrames(2);
+    for (int attacks = 0; attacks < 30 && !downed->IsDeadOrDying(); ++attacks) {
+        killer->onAttack.OnNext(NetworkCharacter::AttackEvent{downed, 1000, true});
+        RunFrames(2);
     }
+    ASSERT_TRUE(downed->IsDying());
+    killer->CharacterBehaviour()->IsOffensive = false;
+    killer->CharacterBehaviour()->Teleport(killerSpawn);
+    RunFrames(10);
+
+    auto states = BattleWorkStates(healer);
+    BattleWorkFacing(healer, survivor);
+    healer->ContextualAction();
+    EXPECT_EQ(StateOf(healer), CharacterStateType::Healing);
+    ASSERT_TRUE(RunUntil([&] {
+        BattleWorkFacing(healer, survivor);
+        return !downed->IsDeadOrDying();
+    }, 1800)) << BattleWorkNames(*states[0]);
+    for (const auto& peer : peers) {
+        SCOPED_TRACE(peer.Id());
+        auto* copy = CopyOn<NetworkCharacter>(peer, survivor);
+        ASSERT_NE(copy, nullptr);
+        EXPECT_TRUE(RunUntil([&] { return !copy->CharacterBehaviour()->IsDeadOrDying(); }, 300));
+    }
+    EXPECT_TRUE(BattleWorkEverywhere(healer, CharacterStateType::Default, 300));
+    const auto unexpected = BattleProblems();
+    EXPECT_TRUE(unexpected.empty()) << unexpected.front();
+}
+
+// A self-heal goes on while its healer presses attack, and the kit's one use is gone after it.
+TEST_F(BattleWorkTest, AttackingDoesNotBreakOffASelfHeal) {
+    auto kit = BattleWorkKitInHand(healer);
+    ASSERT_TRUE(kit);
+    auto* behaviour = healer->CharacterBehaviour();
+    behaviour->TakeActualDamage(1);
+    const auto hpBefore = behaviour->ActualHp();
+    RunFrames(30);
+
+    auto states = BattleWorkStates(healer);
+    BattleWorkInputView()->SetPressed(Battle::ButtonActionType::Attack, true);
+    auto* steering = CopyOn<NetworkCharacter>(peers.back(), healer);
+    ASSERT_NE(steering, nullptr);
+    steering->RPC_C2S_UseMedicalKit();
+    EXPECT_TRUE(BattleWorkEverywhere(healer, CharacterStateType::SelfHealing, 300));
+    ASSERT_TRUE(RunUntil([&] { return behaviour->ActualHp() > hpBefore; }, 1800)) << BattleWorkNames(*states[0]);
+    EXPECT_EQ(behaviour->ActualHp(), std::min(behaviour->MaxHp(), hpBefore + kit->SelfRecoveryAmount()));
+    EXPECT_TRUE(BattleWorkKitGoneEverywhere(healer));
+    EXPECT_FALSE(BattleWorkInOrder(*states[0], {CharacterStateType::SelfHealing, CharacterStateType::Default,
+                                                CharacterStateType::SelfHealing}))
+        << "the heal broke off and started again: " << BattleWorkNames(*states[0]);
+    BattleWorkInputView()->SetPressed(Battle::ButtonActionType::Attack, false);
+}
+
+// Pushing the stick while unlocking stands the survivor up on every peer and leaves the tower locked.
+TEST_F(BattleWorkTest, AStickPushEndsUnlocking) {
+    auto* tower = BattleWorkTower(PositionOf(healer) + Vector3(0, 0, 1));
+    ASSERT_NE(tower, nullptr);
+    auto* device = tower->gameObject()->GetComponent<Battle::LockDeviceBehaviour>();
+    device->maxProgress = 1000.0f;
+    auto* terminal = tower->gameObject()->GetComponentInChildren<Battle::LockDeviceTerminal>();
+    BattleWorkInputView();
+    for (const auto& peer : peers)
+        if (auto* copy = CopyOn<NetworkCharacter>(peer, healer)) {
+            auto* copyTerminal = BattleWorkOn<NetworkObject>(peer, tower)->gameObject()->GetComponentInChildren<Battle::LockDeviceTerminal>();
+            copy->CharacterBehaviour()->Sensor()->SetContextualActionTarget(copyTerminal);
+        }
+    healer->CharacterBehaviour()->Sensor()->SetContextualActionTarget(terminal);
+    healer->ContextualAction();
+    ASSERT_TRUE(BattleWorkEverywhere(healer, CharacterStateType::Unlocking, 600));
+    RunFrames(30);
+    const auto before = device->Progress();
+    EXPECT_GT(before, 0.0f);
+
+    BattleWorkInputView()->SetLeftStick({1.0f, 0.0f});
+    EXPECT_TRUE(BattleWorkEverywhere(healer, CharacterStateType::Default, 300));
+    BattleWorkInputView()->SetLeftStick({0.0f, 0.0f});
+    RunFrames(30);
+    EXPECT_FALSE(device->Unlocked());
+    EXPECT_LT(device->Progress(), device->maxProgress);
+}
+
+// An item box opened by a survivor: the box opens on every peer and its weapon lies at the box with
+// the box's use count.
+TEST_F(BattleWorkTest, AnOpenedItemBoxLaysItsItemOnEveryPeer) {
+    auto* boxObject = BattleWorkSpawn(BattleWorkBoxAddress, PositionOf(healer) + Vector3(0, 0, 1));
+    ASSERT_NE(boxObject, nullptr);
+    auto* box = boxObject->gameObject()->GetComponent<Battle::ItemBoxBehaviour>();
+    {
+        MasterData::InGameItemMasterDataRepository repository;
+        box->itemMaster = Await(repository.Get(ActionWeaponId));
+    }
+    ASSERT_TRUE(box->itemMaster);
+    const auto before = HostPickables();
+    auto states = BattleWorkStates(healer);
+    for (const auto& peer : peers)
+        if (auto* copy = CopyOn<NetworkCharacter>(peer, healer))
+            copy->CharacterBehaviour()->Sensor()->SetContextualActionTarget(
+                BattleWorkOn<Battle::ItemBoxBehaviour>(peer, boxObject));
+    healer->ContextualAction();
+    EXPECT_EQ(StateOf(healer), CharacterStateType::Unboxing);
+    ASSERT_TRUE(RunUntil([&] { return box->Unlocked(); }, 1200)) << BattleWorkNames(*states[0]);
+    for (const auto& peer : peers) {
+        SCOPED_TRACE(peer.Id());
+        auto* copy = BattleWorkOn<Battle::ItemBoxBehaviour>(peer, boxObject);
+        ASSERT_NE(copy, nullptr);
+        EXPECT_TRUE(RunUntil([&] { return copy->Unlocked(); }, 300));
+    }
+    Battle::NetworkPickable* laid = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        auto added = NewPickables(before);
+        laid = added.size() == 1 && added[0]->IsInitialized() ? added[0] : nullptr;
+        return laid != nullptr;
+    }, 600));
+    EXPECT_EQ(laid->Pickable()->ItemMasterData()->Id(), ActionWeaponId);
+    EXPECT_EQ(laid->Pickable()->UseCount(), 4);
+    for (const auto& peer : peers) {
+        SCOPED_TRACE(peer.Id());
+        EXPECT_TRUE(RunUntil([&] { return CopyOn<Battle::NetworkPickable>(peer, laid) != nullptr; }, 300));
+    }
+    EXPECT_TRUE(BattleWorkEverywhere(healer, CharacterStateType::Default, 300));
     const auto unexpected = BattleProblems();
     EXPECT_TRUE(unexpected.empty()) << unexpected.front();
 }
