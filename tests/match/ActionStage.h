@@ -43,6 +43,7 @@ protected:
         sink = Platform::Core::Debug::AddSink([this](const Platform::Core::LogEntry& entry) {
             if (entry.type != Platform::Core::LogType::Log) problems.push_back(entry.message);
         });
+        BeforeGameStart();
         StartGame();
         logic = server->GetServerComponent<Network::OrvikGameLogicServer>().get();
         auto mains = gameServer->MainCharacters();
@@ -58,6 +59,9 @@ protected:
         Platform::Core::Debug::RemoveSink(sink);
         GameServerFixture::TearDown();
     }
+
+    // The stage's last additions before the game starts on it.
+    virtual void BeforeGameStart() {}
 
     double Now() const { return engine->clock().Now(); }
     Platform::Realtime::NetworkRunner* HostRunner() const { return peers[0].network->Runner(); }

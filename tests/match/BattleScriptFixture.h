@@ -49,6 +49,13 @@ protected:
     bool RunUntilSteered(const Battle::NetworkCharacter* character, double seconds) {
         return RunUntil([&] { return Steers(character); }, static_cast<int>(seconds * 60.0) + 2);
     }
+    // The peer whose player steers `character` on the host.
+    const MatchPeer* SteeringPeerOf(const Battle::NetworkCharacter* character) const {
+        for (const auto& peer : peers)
+            if (auto* player = peers[0].PlayerOf(peer); player && player->AttachedObject.Get() == character->Object())
+                return &peer;
+        return nullptr;
+    }
     static Platform::Math::Vector3 PositionOf(const Battle::NetworkCharacter* character) {
         return character->CharacterBehaviour()->transform()->position();
     }

@@ -16,13 +16,6 @@ using Platform::Math::Vector3;
 
 class BattleSurvivorTest : public BattleScriptFixture {
 protected:
-    // The peer whose player steers `character` on the host.
-    const MatchPeer* BattleSurvivorPeerOf(const NetworkCharacter* character) const {
-        for (const auto& peer : peers)
-            if (auto* player = peers[0].PlayerOf(peer); player && player->AttachedObject.Get() == character->Object())
-                return &peer;
-        return nullptr;
-    }
     // The one pickable laid since `before`, once loaded.
     NetworkPickable* BattleSurvivorNewItem(const std::vector<NetworkPickable*>& before) {
         const bool laid = RunUntil([&] {
@@ -38,7 +31,7 @@ protected:
 // treasure falls there for an ally to pick up, and the game set reports the damage and the attacks.
 TEST_F(BattleSurvivorTest, ASurvivorsItemsGoThroughOneBattle) {
     auto* behaviour = survivor->CharacterBehaviour();
-    const auto* survivorPeer = BattleSurvivorPeerOf(survivor);
+    const auto* survivorPeer = SteeringPeerOf(survivor);
     ASSERT_NE(survivorPeer, nullptr);
     ASSERT_NE(survivorPeer, &peers[0]);
     auto* clientCopy = CopyOn<NetworkCharacter>(*survivorPeer, survivor);

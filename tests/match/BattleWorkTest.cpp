@@ -22,6 +22,8 @@
 #include "src/battle/world/NetworkPickable.h"
 #include "src/battle/world/PickableBehaviour.h"
 #include "src/battle/hud/InGameInputView.h"
+#include "src/settings/GameSetting.h"
+#include "src/settings/ImmortalPowerTriggerType.h"
 #include "src/battle/skill/NetworkInventory.h"
 #include "src/masterdata/InGameItemMasterDataRepository.h"
 #include "src/masterdata/MedicalKitMasterData.h"
@@ -222,6 +224,11 @@ TEST_F(BattleWorkTest, ASurvivorUnlocksATowerFromItsTerminal) {
         EXPECT_TRUE(BattleWorkInOrder(*states[i], {CharacterStateType::ApproachTerminal, CharacterStateType::Unlocking,
                                                    CharacterStateType::Default}));
     }
+    const auto* survivorPeer = SteeringPeerOf(survivor);
+    ASSERT_NE(survivorPeer, nullptr);
+    auto scores = GameSetScores(SharedModels::BattleResult::SurvivorWin);
+    EXPECT_EQ(scores[survivorPeer->Id()]["UnlockCount"], 1);
+    EXPECT_DOUBLE_EQ(scores[survivorPeer->Id()]["UnlockAmount"], 100.0) << "a whole tower in percent";
     const auto unexpected = BattleProblems();
     EXPECT_TRUE(unexpected.empty()) << unexpected.front();
 }
@@ -378,6 +385,62 @@ TEST_F(BattleWorkTest, AnOpenedItemBoxLaysItsItemOnEveryPeer) {
         EXPECT_TRUE(RunUntil([&] { return CopyOn<Battle::NetworkPickable>(peer, laid) != nullptr; }, 300));
     }
     EXPECT_TRUE(BattleWorkEverywhere(healer, CharacterStateType::Default, 300));
+    const auto unexpected = BattleProblems();
+    EXPECT_TRUE(unexpected.empty()) << unexpected.front();
+}
+
+// Four towers standing when the battle starts.
+class BattleWorkTowersTest : public BattleWorkTest {
+protected:
+    void BeforeGameStart() override {
+        for (int i = 0; i < 4; ++i) {
+            auto* tower = BattleWorkTower(Vector3(-60.0f + 12.0f * static_cast<float>(i), 0, -40));
+            ASSERT_NE(tower, nullptr);
+            towers.push_back(tower);
+        }
+    }
+    std::vector<NetworkObject*> towers;
+};
+
+// The treasure picked up unlocks every tower still locked on every peer, the killer gaining its
+// power once per tower; the exit opens, the standing survivors escape and the battle is theirs.
+TEST_F(BattleWorkTowersTest, TheTreasureUnlocksEveryTowerAndTheSurvivorsEscape) {
+    auto* situation = gameServer->Situation();
+    const auto needed = situation->MinimumTowerCountToUnlock();
+    ASSERT_GE(needed, 1);
+    ASSERT_EQ(situation->RemainedTowerCountToUnlock(), needed);
+    ASSERT_FALSE(situation->ExitOpened());
+    auto* killerBehaviour = killer->CharacterBehaviour();
+    killerBehaviour->ResetImmortalPower();
+    const float perTower = killerBehaviour->ImmortalPowerUpRatio *
+                           static_cast<float>(GameSetting::ImmortalPower().GetPower(ImmortalPowerTriggerType::TowerUnlocked));
+    const float maxPower = static_cast<float>(GameSetting::ImmortalPower().MaxValue());
+    const float expectedPower = std::min(perTower * static_cast<float>(towers.size()), maxPower);
+
+    Platform::Core::Ref<Battle::PickableBehaviour> treasure(Lay(ActionTreasureId, PositionOf(survivor) + Vector3(0, 0, 1)));
+    ASSERT_TRUE(treasure);
+    logic->OnPickItem(survivor, treasure.get());
+    RunFrames(10);
+    EXPECT_TRUE(survivor->CharacterBehaviour()->HasTreasure());
+    for (auto* tower : towers)
+        for (const auto& peer : peers) {
+            SCOPED_TRACE(peer.Id());
+            auto* copy = BattleWorkOn<Battle::LockDeviceBehaviour>(peer, tower);
+            ASSERT_NE(copy, nullptr);
+            EXPECT_TRUE(RunUntil([&] { return copy->Unlocked(); }, 300));
+        }
+    EXPECT_EQ(situation->RemainedTowerCountToUnlock(), needed - static_cast<int>(towers.size()));
+    EXPECT_FLOAT_EQ(killerBehaviour->ImmortalPower(), expectedPower);
+    ASSERT_TRUE(situation->ExitOpened());
+
+    for (auto* character : gameServer->MainCharacters())
+        if (character->CharacterBehaviour()->IsSurvivor()) character->CharacterBehaviour()->Escape();
+    for (auto* character : gameServer->MainCharacters()) {
+        if (!character->CharacterBehaviour()->IsSurvivor()) continue;
+        EXPECT_TRUE(BattleWorkEverywhere(character, CharacterStateType::Escaped, 300));
+    }
+    EXPECT_TRUE(RunUntil([&] { return situation->CurrentState() == Battle::GameState::GameSet; }, 300));
+    EXPECT_TRUE(RunUntil([&] { return !finishArguments.empty(); }, 600)) << "the escape's game set uploaded nothing";
     const auto unexpected = BattleProblems();
     EXPECT_TRUE(unexpected.empty()) << unexpected.front();
 }
