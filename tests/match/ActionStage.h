@@ -48,9 +48,18 @@ protected:
         logic = server->GetServerComponent<Network::OrvikGameLogicServer>().get();
         auto mains = gameServer->MainCharacters();
         ASSERT_EQ(mains.size(), 5u);
-        killer = mains[0];
-        survivor = mains[1];
-        ally = mains[2];
+        // The killer by its role; the first two survivors in the server's order.
+        std::vector<Battle::NetworkCharacter*> survivors;
+        for (auto* character : mains) {
+            if (character->CharacterBehaviour()->CharacterRole == MasterData::InGameCharacterRole::Killer)
+                killer = character;
+            else
+                survivors.push_back(character);
+        }
+        ASSERT_NE(killer, nullptr);
+        ASSERT_EQ(survivors.size(), 4u);
+        survivor = survivors[0];
+        ally = survivors[1];
         ASSERT_NE(logic, nullptr);
         ASSERT_NE(survivor->Inventory(), nullptr);
         problems.clear();

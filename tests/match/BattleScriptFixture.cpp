@@ -10,7 +10,7 @@ namespace Orvik::Testing {
 
 void BattleScriptFixture::SetUp() {
     ActionStage::SetUp();
-    killerPlayer = peers[0].Me();
+    killerPlayer = peers[0].PlayerOf(peers[killerPeer]);
     ASSERT_NE(killerPlayer, nullptr);
     ASSERT_EQ(killer->CharacterBehaviour()->CharacterRole, MasterData::InGameCharacterRole::Killer);
     ASSERT_TRUE(Steers(killer));

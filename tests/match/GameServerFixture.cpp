@@ -21,7 +21,7 @@ void GameServerFixture::SetUp() {
     // The peers' copies of a character share this process's physics.
     Platform::Physics::Physics::IgnoreLayerCollision(Platform::Core::LayerMask::Character,
                                                      Platform::Core::LayerMask::Character, true);
-    peers = StartRoom("room-game-server", 4);
+    peers = StartRoom("room-game-server", 4, 1, killerPeer);
     server = Server(peers);
     server->ForceSetAllPLayersReady();
     BuildStage();

@@ -36,6 +36,7 @@ protected:
         Await(gameServer->StartGame(), 6000);
     }
 
+    std::size_t killerPeer = 0;  // the peer whose player is the killer; set before SetUp
     std::vector<MatchPeer> peers;
     Network::OrvikServer* server = nullptr;
     Network::OrvikGameServer* gameServer = nullptr;

@@ -122,12 +122,15 @@ std::shared_ptr<const Network::RoomRequest> NetworkFixture::RequestFor(const Mat
     return std::make_shared<const Network::RoomRequest>(peer.login, match, 0, minUsers, 5);
 }
 
-std::vector<MatchPeer> NetworkFixture::Match(const std::string& room, int clients, int minUsers) {
+std::vector<MatchPeer> NetworkFixture::Match(const std::string& room, int clients, int minUsers, std::size_t killer) {
     std::vector<MatchPeer> peers;
-    peers.push_back({"host", Login("host", "HostName"), SharedModels::PlayerRole::Killer});
+    const auto roleOf = [killer](std::size_t index) {
+        return index == killer ? SharedModels::PlayerRole::Killer : SharedModels::PlayerRole::Survivor;
+    };
+    peers.push_back({"host", Login("host", "HostName"), roleOf(0)});
     for (int i = 1; i <= clients; ++i) {
         std::string name = "client" + std::to_string(i);
-        peers.push_back({name, Login(name, "Client" + std::to_string(i)), SharedModels::PlayerRole::Survivor});
+        peers.push_back({name, Login(name, "Client" + std::to_string(i)), roleOf(static_cast<std::size_t>(i))});
     }
     for (std::size_t i = 0; i < peers.size(); ++i) peers[i].request = RequestFor(peers[i], peers, room, i == 0, minUsers);
     return peers;
@@ -137,8 +140,8 @@ void NetworkFixture::Connect(MatchPeer& peer) {
     peer.connect = Network::OrvikNetworkFactory::ConnectToRoom(peer.request);
 }
 
-std::vector<MatchPeer> NetworkFixture::StartRoom(const std::string& room, int clients, int minUsers) {
-    auto peers = Match(room, clients, minUsers);
+std::vector<MatchPeer> NetworkFixture::StartRoom(const std::string& room, int clients, int minUsers, std::size_t killer) {
+    auto peers = Match(room, clients, minUsers, killer);
     Connect(peers[0]);
     peers[0].network = Await(peers[0].connect, 600);
     for (std::size_t i = 1; i < peers.size(); ++i) Connect(peers[i]);

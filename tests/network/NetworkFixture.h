@@ -61,14 +61,14 @@ protected:
     // The catalog entries the bodies load: their templates and the shipped animator controllers.
     void AddShippedBodyAssets();
 
-    // Players of one match (the first is the killer and hosts), with requests for `room`; none
-    // connected yet.
-    std::vector<MatchPeer> Match(const std::string& room, int clients, int minUsers = 1);
+    // Players of one match (the first hosts; the one at `killer` is the killer), with requests for
+    // `room`; none connected yet.
+    std::vector<MatchPeer> Match(const std::string& room, int clients, int minUsers = 1, std::size_t killer = 0);
     std::shared_ptr<const Network::RoomRequest> RequestFor(const MatchPeer& peer, const std::vector<MatchPeer>& players,
                                                             const std::string& room, bool host, int minUsers) const;
     void Connect(MatchPeer& peer);
     // Connects every peer, the host first, and waits until all see every player resolved.
-    std::vector<MatchPeer> StartRoom(const std::string& room, int clients, int minUsers = 1);
+    std::vector<MatchPeer> StartRoom(const std::string& room, int clients, int minUsers = 1, std::size_t killer = 0);
     bool WaitResolved(const std::vector<MatchPeer>& peers, int maxFrames = 1200);
     Network::OrvikServer* Server(const std::vector<MatchPeer>& peers) const;
 

@@ -558,6 +558,7 @@ Platform::Async::Task<> CharacterBehaviour::Initialize(const CharacterInitializa
     if (!composition) throw std::logic_error("CharacterBehaviour has no composition");
     co_await composition->LoadBody(arg.BodyAsset);
     if (!*alive) co_return;
+    MimicWeaponItemMasterId = arg.MimicWeaponItemMasterId;
     if (arg.DefaultWeapon) {
         CurrentWeapon = arg.DefaultWeapon;
         composition->SetDefaultWeapon(arg.DefaultWeapon);

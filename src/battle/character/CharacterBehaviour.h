@@ -589,6 +589,7 @@ public:
     bool IsDivineBeast = false;
     float PossessedDamageRatio = 1.0f;
     float ImmortalPowerUpRatio = 1.0f;
+    std::string MimicWeaponItemMasterId;  // set by a mimic's initialisation
     std::string PossessedMessage;
     AssetReference ReitaiIconAsset;
     AssetReference KengenIconAsset;

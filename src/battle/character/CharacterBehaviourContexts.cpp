@@ -151,8 +151,8 @@ CharacterStateTarget CharacterBehaviour::StatePossessionTarget() const {
 }
 
 std::optional<std::string> CharacterBehaviour::MimicWeaponItemId() const {
-    if (!Inventory) return std::nullopt;
-    const auto& mimicWeapon = GameSetting::MimicWeapon();
+    if (!Inventory || MimicWeaponItemMasterId.empty()) return std::nullopt;
+    const auto& mimicWeapon = MimicWeaponItemMasterId;
     auto item = Inventory->Find([&mimicWeapon](const IInGameItem& candidate) { return candidate.MasterId() == mimicWeapon; });
     if (!item) return std::nullopt;
     return item->Id();

@@ -36,6 +36,8 @@ public:
     std::optional<float> ImmortalPowerUpRatio;
     std::string PossessedMessage;
     std::shared_ptr<const MasterData::WeaponMasterData> DefaultWeapon;
+    // A mimic's in-game weapon record id, the one its offensive state looks for in its inventory.
+    std::string MimicWeaponItemMasterId;
     // Absent and empty differ: a flow that has no such skills leaves them absent.
     std::optional<std::vector<SkillModel>> UniqueSkills;
     std::optional<std::vector<SkillModel>> LearnedSkills;

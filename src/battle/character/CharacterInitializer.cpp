@@ -19,6 +19,9 @@
 #include "src/masterdata/MobMasterData.h"
 #include "src/masterdata/PortableItemMasterDataRepository.h"
 #include "src/masterdata/PortableSupportItemMasterData.h"
+#include "src/masterdata/AbstractInGameItemMasterData.h"
+#include "src/masterdata/PortableWeaponMasterData.h"
+#include "src/settings/GameSetting.h"
 #include "src/masterdata/SkillMasterData.h"
 #include "src/masterdata/SkillMasterDataRepository.h"
 #include "src/models/SkillModel.h"
@@ -254,6 +257,12 @@ Task<> CharacterInitializer::InitializeMimic(InitializeTarget target, CharacterW
     parameter.DefaultCameraTemplateAsset = character->DefaultCameraTemplateAsset();
     parameter.VoicePlayer = character->VoicePlayerTemplateAsset();
     parameter.Offensive = false;
+
+    // The settings name the portable record; the inventory holds the in-game record it points to.
+    MasterData::PortableItemMasterDataRepository portableItemRepository;
+    auto portable = co_await portableItemRepository.Get(GameSetting::MimicWeapon());
+    if (auto weapon = std::dynamic_pointer_cast<const MasterData::PortableWeaponMasterData>(portable))
+        if (auto inGame = weapon->WeaponParameter()) parameter.MimicWeaponItemMasterId = inGame->Id();
 
     co_await target(parameter);
 }

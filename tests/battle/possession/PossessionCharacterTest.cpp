@@ -101,6 +101,7 @@ TEST_F(PossessionCharacterTest, AMimicGoingOffensiveTakesUpTheMimicWeaponOfItsIn
     inventory.Add(std::make_shared<PossessionCharacterItem>("kit-1", "medical-kit"));
     inventory.Add(std::make_shared<PossessionCharacterItem>("mimic-1", "mimic-weapon"));
     mimic.character->SetInventory(&inventory);
+    mimic.character->MimicWeaponItemMasterId = "mimic-weapon";  // what a mimic's initialisation resolves
     mimic.character->SetState(CharacterStateType::Default);
     int itemChanges = 0;
     auto subscription = mimic.character->OnChangeCurrentItem().Subscribe([&](auto) { ++itemChanges; });
@@ -117,6 +118,7 @@ TEST_F(PossessionCharacterTest, AMimicGoingOffensiveTakesUpTheMimicWeaponOfItsIn
     auto other = Survivor("Other mimic", Role::MimicSurvivor, {2, 0, 0});
     Battle::InGameInventory empty;
     other.character->SetInventory(&empty);
+    other.character->MimicWeaponItemMasterId = "mimic-weapon";
     other.character->SetState(CharacterStateType::Default);
     other.character->SetState(CharacterStateType::Offensive);
     EXPECT_FALSE(other.character->IsOffensive);

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "src/battle/character/CharacterBehaviour.h"
+#include "src/battle/character/NetworkCharacter.h"
+#include "src/battle/character/PossessionTimer.h"
+#include "src/battle/skill/InGameInventory.h"
+#include "src/battle/skill/NetworkInventory.h"
+#include "tests/match/BattleScriptFixture.h"
+
+namespace Orvik::Testing {
+namespace {
+
+using Battle::CharacterStateType;
+using Battle::NetworkCharacter;
+using Platform::Math::Vector3;
+
+// The killer's player on the last client while a survivor hosts: every power is asked for by the
+// killer's client through its calls to the host.
+class BattleClientKillerTest : public BattleScriptFixture {
+protected:
+    BattleClientKillerTest() { killerPeer = 4; }
+
+    const MatchPeer& BattleClientKillerPeer() const { return peers[killerPeer]; }
+    // The killer's client's copy of what the host steers for the killer's player.
+    NetworkCharacter* BattleClientKillerCopy(const NetworkCharacter* hostSide) const {
+        return hostSide ? CopyOn<NetworkCharacter>(BattleClientKillerPeer(), hostSide) : nullptr;
+    }
+    void BattleClientKillerStandUp() {
+        RunFrames(2);
+        killer->CharacterBehaviour()->SetState(CharacterStateType::Default);
+        RunFrames(2);
+    }
+    // Whether the killer's client sees the killer within `reach` of where the host has it.
+    bool BattleClientKillerFollows(float reach, int frames) {
+        auto* copy = BattleClientKillerCopy(killer);
+        return copy && RunUntil([&] { return (PositionOf(copy) - PositionOf(killer)).magnitude() < reach; }, frames);
+    }
+};
+
+TEST_F(BattleClientKillerTest, AKillerOnAClientPossessesTransformsAndIsReleased) {
+    ASSERT_NE(&BattleClientKillerPeer(), &peers[0]);
+    ASSERT_EQ(peers[0].Me()->AttachedObject.Get(), survivor->Object()) << "a survivor hosts";
+    auto* killerCopy = BattleClientKillerCopy(killer);
+    ASSERT_NE(killerCopy, nullptr);
+    const double period = GameSetting::Possession().TotalPossessionPeriod();
+
+    // Possession asked for by the client, the take-over after the total period, the release one
+    // unit above the mob on the host and on the killer's own client.
+    {
+        SCOPED_TRACE("possession");
+        auto* mob = SpawnBattleMob({3, 0, 0});
+        ASSERT_NE(mob, nullptr);
+        mob->CharacterBehaviour()->DespawnOnReleasePossession = false;
+        auto* mobCopy = BattleClientKillerCopy(mob);
+        ASSERT_NE(mobCopy, nullptr);
+        killerCopy->RPC_C2S_RequestPossession(mobCopy);
+        RunFrames(static_cast<int>((period - 0.3) * 60.0));
+        EXPECT_FALSE(Steers(mob));
+        ASSERT_TRUE(RunUntilSteered(mob, 0.8));
+        EXPECT_TRUE(RunUntil([&] { return mobCopy->Object()->InputAuthority() == BattleClientKillerPeer().Me()->PlayerRef.Get(); }, 60))
+            << "the killer's client steers the mob";
+        RunFrames(10);
+        mobCopy->RPC_C2S_RequestReleasePossession();
+        ASSERT_TRUE(RunUntilSteered(killer, 1.0));
+        EXPECT_TRUE(BattleClientKillerFollows(0.1f, 120)) << "the host and the killer's client disagree on its place";
+        EXPECT_TRUE(RunUntil([&] { return mob->IsBot.Get(); }, 60));
+        BattleClientKillerStandUp();
+    }
+
+    // A possessed mob whose possession time runs out goes down and hands the killer its body back.
+    {
+        SCOPED_TRACE("the mob's time-out");
+        auto* mob = SpawnBattleMob({-3, 0, 2});
+        ASSERT_NE(mob, nullptr);
+        mob->CharacterBehaviour()->PossessionTimer()->Initialize(1.0f, {});
+        killerCopy->RPC_C2S_RequestPossession(BattleClientKillerCopy(mob));
+        ASSERT_TRUE(RunUntilSteered(mob, period + 1.0));
+        EXPECT_TRUE(RunUntil([&] { return mob->CharacterBehaviour()->IsDeadOrDying(); }, 120));
+        EXPECT_TRUE(RunUntilSteered(killer, 1.0));
+        BattleClientKillerStandUp();
+    }
+
+    // The mimic: asked for by the client, offensive with the one mimic weapon, ended at 0 HP.
+    {
+        SCOPED_TRACE("mimic");
+        killer->CharacterBehaviour()->ReplicateMimicTarget(survivor->CharacterBehaviour()->CharacterWithSkin);
+        RunFrames(2);
+        killerCopy->RPC_C2S_RequestMimicTransform();
+        ASSERT_TRUE(RunUntil([&] { return Steered() && Steered() != killer; }, 1800));
+        auto* mimic = Steered();
+        ASSERT_TRUE(mimic->CharacterBehaviour()->IsMimicSurvivor());
+        auto* mimicCopy = BattleClientKillerCopy(mimic);
+        ASSERT_NE(mimicCopy, nullptr);
+        ASSERT_TRUE(RunUntil([&] { return mimicCopy->CharacterBehaviour()->IsInitialized(); }, 600));
+        mimicCopy->RPC_C2S_RequestOffensive();
+        ASSERT_TRUE(RunUntil([&] { return mimic->CharacterBehaviour()->IsOffensive; }, 300));
+        // Its one item is the in-game record of the settings' mimic weapon.
+        auto* mimicBehaviour = mimic->CharacterBehaviour();
+        const auto& items = mimic->Inventory()->InGameInventory().Items();
+        ASSERT_EQ(items.size(), 1u);
+        EXPECT_FALSE(mimicBehaviour->MimicWeaponItemMasterId.empty());
+        EXPECT_EQ(items[0]->MasterId(), mimicBehaviour->MimicWeaponItemMasterId);
+
+        const auto id = mimic->Object()->Id();
+        mimic->CharacterBehaviour()->SetActualHp(0);
+        EXPECT_TRUE(RunUntilSteered(killer, 1.0));
+        EXPECT_TRUE(GoneEverywhere(id, 300));
+        BattleClientKillerStandUp();
+    }
+
+    // The immortal killer at full power, released from the client.
+    {
+        SCOPED_TRACE("immortal killer");
+        killer->CharacterBehaviour()->AddImmortalPower(1'000'000);
+        ASSERT_TRUE(RunUntil([&] { return killerCopy->CharacterBehaviour()->IsImmortalPowerFull(); }, 120));
+        killerCopy->RPC_C2S_RequestImmortalTransform();
+        ASSERT_TRUE(RunUntil([&] { return Steered() && Steered() != killer; }, 1800));
+        auto* immortal = Steered();
+        ASSERT_TRUE(immortal->CharacterBehaviour()->IsImmortalKiller());
+        immortal->CharacterBehaviour()->SetActualHp(40);
+        RunFrames(2);
+        auto* immortalCopy = BattleClientKillerCopy(immortal);
+        ASSERT_NE(immortalCopy, nullptr);
+        immortalCopy->RPC_C2S_RequestReleaseImmortalTransform();
+        EXPECT_TRUE(RunUntilSteered(killer, 1.0));
+    }
+
+    auto scores = GameSetScores(SharedModels::BattleResult::KillerWin);
+    ASSERT_EQ(scores.count(BattleClientKillerPeer().Id()), 1u);
+    EXPECT_EQ(scores[BattleClientKillerPeer().Id()]["ImmortalKillerTransitionCount"], 1);
+    // The killer's client keeps its own body where it stood while it steers another, so its first
+    // report after a release lies beyond its reach; nothing else may go wrong.
+    std::vector<std::string> unexpected;
+    for (const auto& line : BattleProblems())
+        if (line.find("reported a position beyond its reach") == std::string::npos) unexpected.push_back(line);
+    EXPECT_TRUE(unexpected.empty()) << unexpected.front();
+}
+
+}  // namespace
+}  // namespace Orvik::Testing
