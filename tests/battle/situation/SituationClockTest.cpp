@@ -47,7 +47,7 @@ protected:
 };
 
 TEST_F(SituationClockTest, TheClockCountsSecondsOfFrameTimeAndASecondStartLeavesItAlone) {
-    auto states = recorder.Record(situation->OnCurrentStateChanged());
+    auto states = recorder.Record(situation->OnStateChange());
     auto started = recorder.Record(situation->OnGameStarted());
     RunFrames(3 * kSituationClockFramesPerSecond);
     EXPECT_EQ(situation->TimeElapsed(), 0) << "no clock before the start";

@@ -56,7 +56,7 @@ TEST_P(SituationOutcomeTableTest, TheLastSurvivorOutOfPlayDecidesTheResult) {
     const auto& c = GetParam();
     auto survivors = Survivors(static_cast<int>(c.ends.size()));
     situation->GameStart();
-    auto results = recorder.Record(situation->OnCurrentStateChanged());
+    auto results = recorder.Record(situation->OnStateChange());
     if (c.treasureHolder >= 0) survivors[c.treasureHolder]->SetTreasure(true);
     for (std::size_t i = 0; i < c.ends.size(); ++i) {
         EXPECT_EQ(situation->CurrentState(), GameState::InBattle) << "decided before the last survivor, at " << i;
