@@ -5,6 +5,7 @@
 
 namespace Orvik::Battle {
 
+// The tower counts a skill hears at each unlock; declared beside its stream, whose base needs it.
 struct UnlockedTowerCounts {
     std::int32_t unlockedTowerCount = 0;
     // Goes to 0 when the exit opens and below it as more towers are unlocked.
