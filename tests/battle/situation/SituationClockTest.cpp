@@ -92,7 +92,8 @@ struct SituationReplicatedStateCase {
 };
 
 TEST_F(SituationClockTest, OnlyAStateAfterTheBattleStopsAClientsClock) {
-    for (const auto& c : {SituationReplicatedStateCase{GameState::Preparing, false}, SituationReplicatedStateCase{GameState::InBattle, false},
+    for (const auto& c : {SituationReplicatedStateCase{GameState::Preparing, false},
+                          SituationReplicatedStateCase{GameState::InBattle, false},
                           SituationReplicatedStateCase{GameState::GameSet, true},
                           SituationReplicatedStateCase{GameState::TutorialFinished, true}}) {
         SCOPED_TRACE(static_cast<int>(c.replicated));
