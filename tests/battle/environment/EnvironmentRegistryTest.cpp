@@ -5,15 +5,21 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "src/battle/world/AutoUnlocker.h"
 #include "src/battle/world/GameEnvironment.h"
+#include "src/battle/world/HealSkillEffectApplier.h"
 #include "src/battle/world/LockDeviceTerminal.h"
+#include "src/battle/world/PickableBehaviour.h"
 #include "tests/battle/character/CharacterBehaviourFixture.h"
 
 namespace {
 
 using namespace Orvik::Testing;
+using Orvik::Battle::AutoUnlocker;
 using Orvik::Battle::GameEnvironment;
+using Orvik::Battle::HealSkillEffectApplier;
 using Orvik::Battle::LockDeviceTerminal;
+using Orvik::Battle::PickableBehaviour;
 using Platform::Math::Vector3;
 
 class EnvironmentRegistryTest : public CharacterBehaviourFixture {
@@ -108,6 +114,61 @@ TEST_F(EnvironmentRegistryTest, TerminalsAreFoundWithinTheRangeInclusive) {
     Platform::Core::Object::Destroy(edge->gameObject());
     RunFrames(1);
     EXPECT_TRUE(environment->FindTerminals({0, 0, 0}, 5.0f).empty());
+}
+
+TEST_F(EnvironmentRegistryTest, SkillEffectsAreAnnouncedBeforeTheyStartAndBeforeTheyGo) {
+    auto* owner = Registered(InGameCharacterRole::Survivor, "owner");
+    auto* target = Registered(InGameCharacterRole::Survivor, "target");
+    std::vector<std::string> events;
+    subscriptions.push_back(environment->OnAutoUnlockerSpawned().Subscribe([&](AutoUnlocker*) { events.push_back("+unlocker"); }));
+    subscriptions.push_back(environment->OnAutoUnlockerDespawned().Subscribe([&](AutoUnlocker*) { events.push_back("-unlocker"); }));
+    subscriptions.push_back(environment->OnHealSkillEffectApplierSpawned().Subscribe([&](HealSkillEffectApplier* a) {
+        events.push_back("+heal " + std::to_string(a->HealAmount));
+    }));
+    subscriptions.push_back(environment->OnHealSkillEffectApplierDespawned().Subscribe([&](HealSkillEffectApplier* a) {
+        events.push_back("-heal " + a->Target->gameObject()->name());
+    }));
+
+    auto* terminalObject = Platform::Core::GameObject::Create("Terminal");
+    terminalObject->transform()->SetPosition({4, 0, 2});
+    auto* terminal = terminalObject->AddComponent<LockDeviceTerminal>();
+    auto unlockerTemplate = Platform::Core::GameObject::CreateTemplate("AutoUnlocker");
+    auto* templateUnlocker = unlockerTemplate->AddComponent<AutoUnlocker>();
+    templateUnlocker->onStartUnlock = [&] { events.push_back("start"); };
+    templateUnlocker->onEndUnlock = [&] { events.push_back("end"); };
+    auto* unlocker = environment->StartAutoUnlocker(owner, terminal, templateUnlocker, 2.5f);
+    ASSERT_NE(unlocker, nullptr);
+    EXPECT_EQ(unlocker->transform()->position(), (Vector3{4, 0, 2}));
+    EXPECT_EQ(unlocker->Owner(), owner);
+    EXPECT_EQ(unlocker->Target(), terminal);
+    EXPECT_EQ(unlocker->UnlockSpeed(), 2.5f);
+    environment->EndAutoUnlocker(unlocker);
+
+    auto healTemplate = Platform::Core::GameObject::CreateTemplate("Heal");
+    healTemplate->AddComponent<HealSkillEffectApplier>();
+    auto* applier = environment->StartHealSkill(owner, target, healTemplate.get(), 30);
+    ASSERT_NE(applier, nullptr);
+    EXPECT_EQ(applier->transform()->parent(), target->transform());
+    EXPECT_EQ(applier->Owner, owner);
+    Platform::Core::Ref<HealSkillEffectApplier> ref(applier);
+    environment->EndHealSkill(applier);
+    RunFrames(1);
+    EXPECT_EQ(ref.get(), nullptr);
+    EXPECT_EQ(events, (std::vector<std::string>{"start", "+unlocker", "-unlocker", "end", "+heal 30", "-heal target"}));
+}
+
+TEST_F(EnvironmentRegistryTest, TheBuildInitialisesTheScenesPickablesWhichRegisterUntilTheyGo) {
+    auto* placed = Platform::Core::GameObject::Create("Placed")->AddComponent<PickableBehaviour>();
+    auto* hidden = Platform::Core::GameObject::Create("Hidden")->AddComponent<PickableBehaviour>();
+    hidden->gameObject()->SetActive(false);
+    EXPECT_TRUE(environment->Pickables().empty());
+    environment->Build().Forget();
+    EXPECT_TRUE(placed->IsInitialized());
+    EXPECT_FALSE(hidden->IsInitialized()) << "only active ones are in the scene's search";
+    EXPECT_EQ(environment->Pickables(), (std::vector<PickableBehaviour*>{placed}));
+    Platform::Core::Object::Destroy(placed->gameObject());
+    RunFrames(1);
+    EXPECT_TRUE(environment->Pickables().empty());
 }
 
 }  // namespace
