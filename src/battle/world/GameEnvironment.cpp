@@ -191,7 +191,8 @@ void GameEnvironment::StopCharacterWatcher() {
 }
 
 Platform::Async::Task<> GameEnvironment::StartWatcherJob(Platform::Core::Ref<CharacterBehaviour> character) {
-    if (!characterWatcherFactory_ || isCharacterWatcherActive_) co_return;
+    // A character gone before its turn has nothing to watch from.
+    if (!characterWatcherFactory_ || isCharacterWatcherActive_ || !character.get()) co_return;
     Platform::Core::Ref<GameEnvironment> self(this);
     isCharacterWatcherActive_ = true;
     // A watcher that could not be made or attached is taken away again, so a later start can try anew.
