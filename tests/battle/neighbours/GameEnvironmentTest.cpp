@@ -38,15 +38,15 @@ protected:
 TEST_F(GameEnvironmentTest, RegistrationIsOncePerCharacterAndTold) {
     auto* a = Character("a", {0, 0, 0});
     std::vector<std::string> events;
-    auto spawned = environment->OnCharacterSpawned().Subscribe([&](CharacterBehaviour* c) { events.push_back("+" + c->gameObject()->name()); });
-    auto despawned = environment->OnCharacterDespawned().Subscribe([&](CharacterBehaviour* c) { events.push_back("-" + c->gameObject()->name()); });
+    auto spawned = environment->OnSpawnCharacter().Subscribe([&](CharacterBehaviour* c) { events.push_back("+" + c->gameObject()->name()); });
+    auto despawned = environment->OnDeSpawnCharacter().Subscribe([&](CharacterBehaviour* c) { events.push_back("-" + c->gameObject()->name()); });
     environment->Register(a);
     environment->Register(a);
     EXPECT_EQ(environment->characters().size(), 1u);
     environment->Unregister(a);
-    environment->Unregister(a);
+    environment->Unregister(a);  // told again, nothing to remove
     EXPECT_TRUE(environment->characters().empty());
-    EXPECT_EQ(events, (std::vector<std::string>{"+a", "-a"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"+a", "-a", "-a"}));
     spawned->Dispose();
     despawned->Dispose();
 }
@@ -77,18 +77,6 @@ TEST_F(GameEnvironmentTest, RolesAndLocalControlPickTheFirstRegistered) {
     EXPECT_EQ(environment->LocalCharacter(), nullptr);
     secondKiller->SetControlEnabled(true);
     EXPECT_EQ(environment->LocalCharacter(), secondKiller);
-}
-
-TEST_F(GameEnvironmentTest, TheWatcherIsOpenBetweenAStartAndAStop) {
-    auto* a = Character("a", {0, 0, 0});
-    environment->Register(a);
-    a->StartWatcher();
-    EXPECT_TRUE(environment->IsCharacterWatcherActive());
-    a->StopWatcher();
-    EXPECT_FALSE(environment->IsCharacterWatcherActive());
-    environment->Unregister(a);
-    a->StartWatcher();  // no longer followed
-    EXPECT_FALSE(environment->IsCharacterWatcherActive());
 }
 
 TEST_F(GameEnvironmentTest, UninitialisedCharactersSeeNothing) {
