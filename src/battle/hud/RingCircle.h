@@ -25,8 +25,8 @@ public:
     bool IsRegistered(const Trackable* target) const;
     std::size_t RegisteredCount() const { return huds.size(); }
 
-    CharacterBehaviour* OriginCharacter() const { return originCharacter.get(); }
-    void SetOriginCharacterTransform(CharacterBehaviour* character) { originCharacter = character; }
+    CharacterBehaviour* OriginCharacter() const;
+    void SetOriginCharacterTransform(CharacterBehaviour* character);
 
     void SetValidExit(bool value) { isValidExit.SetValue(value); }
     // The current value first, then each change.

@@ -14,8 +14,8 @@ public:
 
     void Attach(CharacterBehaviour* target, Battle::TrackerType trackerType, std::vector<InGameCharacterRole> roles,
                 Platform::Math::Color32 color, bool enabled, float distance, bool useEye);
-    bool IsShowableTrack(const CharacterBehaviour* from) const override;
-    CharacterBehaviour* Target() const { return target.get(); }
+    bool IsShowableTrack(CharacterBehaviour* from) const override;
+    CharacterBehaviour* Target() const;
 
     Platform::Core::Ref<CharacterBehaviour> target;
 };

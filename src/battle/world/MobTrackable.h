@@ -19,8 +19,8 @@ public:
                 bool enabled);
     // The colour of the highest mood threshold at or below the mob's mood (the settings' map).
     Platform::Math::Color32 HudColor() const override;
-    bool IsShowableTrack(const CharacterBehaviour* from) const override;
-    CharacterBehaviour* Target() const { return target.get(); }
+    bool IsShowableTrack(CharacterBehaviour* from) const override;
+    CharacterBehaviour* Target() const;
 
     Platform::Core::Ref<CharacterBehaviour> target;
 };

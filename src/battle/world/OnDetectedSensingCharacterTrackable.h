@@ -16,8 +16,8 @@ public:
     // Also ignores the distance.
     void Attach(CharacterBehaviour* target, Battle::TrackerType trackerType, std::vector<InGameCharacterRole> roles,
                 Platform::Math::Color color);
-    bool IsShowableTrack(const CharacterBehaviour* from) const override;
-    CharacterBehaviour* Target() const { return target.get(); }
+    bool IsShowableTrack(CharacterBehaviour* from) const override;
+    CharacterBehaviour* Target() const;
     // The target is a survivor.
     bool IsTargetTrackable() const;
 

@@ -13,8 +13,8 @@ public:
     OnDyingSurvivorTrackable(const OnDyingSurvivorTrackable& other) = default;
 
     void Attach(CharacterBehaviour* target, std::vector<InGameCharacterRole> roles);
-    bool IsShowableTrack(const CharacterBehaviour* from) const override;
-    CharacterBehaviour* Target() const { return target.get(); }
+    bool IsShowableTrack(CharacterBehaviour* from) const override;
+    CharacterBehaviour* Target() const;
 
     Platform::Core::Ref<CharacterBehaviour> target;
 };

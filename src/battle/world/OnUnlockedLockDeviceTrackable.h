@@ -13,7 +13,7 @@ public:
     OnUnlockedLockDeviceTrackable(const OnUnlockedLockDeviceTrackable& other) = default;
     void RemapReferences(const Platform::Core::CloneMap& map) override;
 
-    bool IsShowableTrack(const CharacterBehaviour* from) const override;
+    bool IsShowableTrack(CharacterBehaviour* from) const override;
 
     // Set in the scene.
     Platform::Core::Ref<LockDeviceBehaviour> target;

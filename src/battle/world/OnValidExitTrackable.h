@@ -10,7 +10,7 @@ public:
     OnValidExitTrackable() = default;
     OnValidExitTrackable(const OnValidExitTrackable& other) : Trackable(other), isValidExit(other.isValidExit) {}
 
-    bool IsShowableTrack(const CharacterBehaviour* from) const override;
+    bool IsShowableTrack(CharacterBehaviour* from) const override;
 
     bool isValidExit = false;
 

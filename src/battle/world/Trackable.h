@@ -27,7 +27,7 @@ public:
     virtual Platform::Math::Color32 HudColor() const;
     virtual Platform::Core::Transform* TrackingPoint() const;
     // Enabled, the observer's role among the showable ones, and within the distance limit.
-    virtual bool IsShowableTrack(const CharacterBehaviour* from) const;
+    virtual bool IsShowableTrack(CharacterBehaviour* from) const;
     void SetEnable(bool value) { enabledTrack = value; }
 
     // A colour channel in 0..1 to 8 bits: clamped, times 255, halves rounded to even.

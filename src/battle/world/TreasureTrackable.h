@@ -14,8 +14,8 @@ public:
 
     // From now on the tracker is on exactly while the target carries the treasure.
     void Attach(CharacterBehaviour* target);
-    bool IsShowableTrack(const CharacterBehaviour* from) const override;
-    CharacterBehaviour* Target() const { return target.get(); }
+    bool IsShowableTrack(CharacterBehaviour* from) const override;
+    CharacterBehaviour* Target() const;
 
     Platform::Core::Ref<CharacterBehaviour> target;
 
