@@ -131,6 +131,33 @@ TEST_F(TaskServerTest, AnAutoUnlockerUnlocksForItsOwnersPlayer) {
     EXPECT_TRUE(ownerVoices->empty());
 }
 
+// Two auto unlockers of one owner stopped a quarter of the way up a 120-unit tower: each end counts
+// for the owner, and the owner's amount is the quarter in percent, with no unlock counted.
+TEST_F(TaskServerTest, AnOwnersAutoUnlockersAddTheirSharesToItsAmount) {
+    auto owner = Spawn(&peers[1], InGameCharacterRole::Survivor);
+    auto* environment = Platform::Core::GameObject::Create("TaskServerEnvironment")->AddComponent<Battle::GameEnvironment>();
+    StartModules();
+    WatchEnds();
+    auto tower = TaskServerTower::Make();
+    tower.device->maxProgress = 120.0f;
+    std::vector<Battle::AutoUnlocker*> unlockers;
+    for (const char* name : {"TaskServerAutoUnlockerA", "TaskServerAutoUnlockerB"}) {
+        auto* unlocker = Platform::Core::GameObject::Create(name)->AddComponent<Battle::AutoUnlocker>();
+        unlocker->Initialize(owner[0]->CharacterBehaviour(), tower.terminal, 6.0f);
+        environment->NotifyAutoUnlockerSpawned(unlocker);
+        unlockers.push_back(unlocker);
+    }
+    ASSERT_TRUE(RunUntil([&] { return tower.device->Progress() >= 30.0f - 1e-3f; }, 2000));
+    for (auto* unlocker : unlockers) environment->NotifyAutoUnlockerDespawned(unlocker);
+
+    ASSERT_EQ(ends.size(), 2u);
+    const float whole = tower.device->Progress() * 100.0f / 120.0f;
+    EXPECT_NEAR(ends[0].amount + ends[1].amount, whole, 1e-2f);
+    EXPECT_NEAR(Recorder(peers[1]).UnlockAmount.Value(), whole, 1e-2f);
+    EXPECT_EQ(Recorder(peers[1]).UnlockCount.Value(), 0);
+    EXPECT_FALSE(tower.device->Unlocked());
+}
+
 // Every ended unlocking is published, whoever it was and however far it got.
 TEST_F(TaskServerTest, EveryEndedUnlockingIsPublishedWithWhatItAdded) {
     struct Case {

@@ -1,9 +1,10 @@
 #include "src/battle/world/LockDeviceBehaviour.h"
 
 #include <algorithm>
-#include <exception>
+#include <functional>
 
 #include "platform/core/Debug.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
 #include "platform/core/Time.h"
 #include "platform/timeline/PlayableDirector.h"
@@ -14,16 +15,19 @@ namespace Orvik::Battle {
 
 namespace {
 
-// Starts the source's own sound once it is loaded, without waiting; a source that goes or a load
-// that fails stays silent.
-Platform::Async::Task<> LockDevicePlayOnceLoaded(Orvik::Sound::SoundSource* source) {
+// Starts the source's own sound once it is loaded, without waiting, when the tower still wants it
+// then: a tower unlocked while its working sounds load never starts them. A source that goes or a
+// load that fails stays silent.
+Platform::Async::Task<> LockDevicePlayOnceLoaded(Orvik::Sound::SoundSource* source, std::function<bool()> wanted) {
     if (!source) co_return;
+    Platform::Core::Ref<Orvik::Sound::SoundSource> ref(source);
     try {
-        co_await source->WaitForLoadAndPlay();
+        co_await source->WaitForLoad();
     } catch (const Platform::Async::OperationCanceledException&) {
-    } catch (const std::exception& e) {
-        Platform::Core::Debug::LogWarning(std::string("A tower sound did not start: ") + e.what());
+        co_return;
     }
+    auto* live = ref.get();
+    if (live && (!wanted || wanted())) live->Play();
 }
 
 void LockDeviceStop(Orvik::Sound::SoundSource* source) {
@@ -72,22 +76,24 @@ void LockDeviceBehaviour::PlayLockedLooks() {
     if (redTimeline) redTimeline->Play();
     LockDeviceStop(changeTimeline);
     LockDeviceStop(blueTimeline);
-    LockDevicePlayOnceLoaded(ballWorkingSE).Forget();
+    Platform::Core::Ref<LockDeviceBehaviour> self(this);
+    auto stillLocked = [self] { return self && !self->unlocked; };
+    LockDevicePlayOnceLoaded(ballWorkingSE, stillLocked).Forget();
     LockDeviceStop(laserUnlockedSE);
-    LockDevicePlayOnceLoaded(laserWorkingSE).Forget();
+    LockDevicePlayOnceLoaded(laserWorkingSE, stillLocked).Forget();
 }
 
 Platform::Async::Task<> LockDeviceBehaviour::PlayUnlockedLooks() {
     Platform::Core::Ref<LockDeviceBehaviour> self(this);
     auto token = cancellationTokenSource.Token();
     LockDeviceStop(redTimeline);
-    LockDevicePlayOnceLoaded(onUnlockSE).Forget();
+    LockDevicePlayOnceLoaded(onUnlockSE, nullptr).Forget();
     co_await TimelineHelper::PlayAndWaitForCompletion(changeTimeline, token);
     // A device destroyed meanwhile ends its change of looks here.
     auto* device = self.get();
     if (!device || token.IsCancellationRequested()) co_return;
     LockDeviceStop(device->ballWorkingSE);
-    LockDevicePlayOnceLoaded(device->laserUnlockedSE).Forget();
+    LockDevicePlayOnceLoaded(device->laserUnlockedSE, [self] { return static_cast<bool>(self); }).Forget();
     LockDeviceStop(device->laserWorkingSE);
     if (device->blueTimeline) device->blueTimeline->Play();
 }

@@ -33,22 +33,33 @@ protected:
         sheet = AddSheet("Tower", {Cue{1, "Unlock", "Sfx", 1, false}, Cue{2, "LaserWorking", "Sfx"},
                                    Cue{3, "LaserUnlocked", "Sfx"}, Cue{4, "BallWorking", "Sfx"},
                                    Cue{5, "Unlocking", "Sfx"}});
+        device = MakeTower();
+        // The sheet loads.
+        ASSERT_TRUE(RunUntil([&] { return Loaded(device); }));
+        RunFrames(1);
+    }
+
+    Battle::LockDeviceBehaviour* MakeTower() {
         auto* root = GameObject::Create("Tower");
         // Awake runs once every part is wired.
         root->SetActive(false);
-        device = root->AddComponent<Battle::LockDeviceBehaviour>();
-        device->onUnlockSE = Source(root, 1, "Unlock");
-        device->laserWorkingSE = Source(root, 2, "LaserWorking");
-        device->laserUnlockedSE = Source(root, 3, "LaserUnlocked");
-        device->ballWorkingSE = Source(root, 4, "BallWorking");
-        device->unlockingSE = Source(root, 5, "Unlocking");
-        device->redTimeline = Timeline("Red", 1.0);
-        device->changeTimeline = Timeline("Change", LockDeviceChangeSeconds);
-        device->blueTimeline = Timeline("Blue", 1.0);
-        device->trackable = root->AddComponent<LockDeviceLooksMarker>();
+        auto* tower = root->AddComponent<Battle::LockDeviceBehaviour>();
+        tower->onUnlockSE = Source(root, 1, "Unlock");
+        tower->laserWorkingSE = Source(root, 2, "LaserWorking");
+        tower->laserUnlockedSE = Source(root, 3, "LaserUnlocked");
+        tower->ballWorkingSE = Source(root, 4, "BallWorking");
+        tower->unlockingSE = Source(root, 5, "Unlocking");
+        tower->redTimeline = Timeline("Red", 1.0);
+        tower->changeTimeline = Timeline("Change", LockDeviceChangeSeconds);
+        tower->blueTimeline = Timeline("Blue", 1.0);
+        tower->trackable = root->AddComponent<LockDeviceLooksMarker>();
         root->SetActive(true);
-        // The sheet loads.
-        RunFrames(10);
+        return tower;
+    }
+
+    static bool Loaded(const Battle::LockDeviceBehaviour* tower) {
+        return tower->onUnlockSE->Loaded() && tower->laserWorkingSE->Loaded() && tower->laserUnlockedSE->Loaded() &&
+               tower->ballWorkingSE->Loaded() && tower->unlockingSE->Loaded();
     }
 
     SoundSource* Source(GameObject* parent, int cue, const std::string& name) {
@@ -114,6 +125,19 @@ TEST_F(LockDeviceLooksTest, UnlockingChangesTheLooksFromRedToBlueThroughTheChang
     device->Unlock();
     RunFrames(5);
     EXPECT_EQ(Count(Starts(), "Unlock"), 1);
+}
+
+// A peer that joins late finds the tower unlocked at once, before its sounds have loaded.
+TEST_F(LockDeviceLooksTest, ATowerUnlockedWhileItsSoundsLoadNeverStartsItsWorkingSounds) {
+    Platform::Audio::SoundRecorder::Clear();
+    auto* late = MakeTower();
+    late->ReplicateProgression(late->maxProgress);
+    ASSERT_TRUE(RunUntil([&] { return Loaded(late); }));
+    RunFrames(static_cast<int>(LockDeviceChangeSeconds * 60) + 5);
+    EXPECT_EQ(Count(Starts(), "BallWorking"), 0);
+    EXPECT_EQ(Count(Starts(), "LaserWorking"), 0);
+    EXPECT_EQ(Count(Starts(), "LaserUnlocked"), 1);
+    EXPECT_TRUE(Playing(late->blueTimeline));
 }
 
 TEST_F(LockDeviceLooksTest, ATowerDestroyedDuringTheChangeNeverTurnsBlue) {
