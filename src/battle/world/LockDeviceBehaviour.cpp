@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <functional>
 
-#include "platform/core/Debug.h"
-#include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
 #include "platform/core/Time.h"
 #include "platform/timeline/PlayableDirector.h"
@@ -145,8 +143,8 @@ void LockDeviceBehaviour::Unlock() {
 
 void LockDeviceBehaviour::WakeUpTerminal() {
     terminalWorking = true;
+    // Stages built without the sound still work their terminals.
     if (unlockingSE) unlockingSE->Play();
-    else Platform::Core::Debug::LogWarning("The tower has no unlocking sound", gameObject());
 }
 
 void LockDeviceBehaviour::ShutdownTerminal() {
