@@ -158,6 +158,32 @@ TEST_F(TaskServerTest, AnOwnersAutoUnlockersAddTheirSharesToItsAmount) {
     EXPECT_FALSE(tower.device->Unlocked());
 }
 
+// An auto unlocker outlives its owner's character: it works on, its owner is no longer asked
+// for, and its share still counts for the owner's player.
+TEST_F(TaskServerTest, AnAutoUnlockerWhoseOwnerWentCountsForTheOwnersPlayer) {
+    auto owner = Spawn(&peers[1], InGameCharacterRole::Survivor);
+    auto* environment = Platform::Core::GameObject::Create("TaskServerEnvironment")->AddComponent<Battle::GameEnvironment>();
+    StartModules();
+    WatchEnds();
+    auto tower = TaskServerTower::Make();
+    auto* autoUnlocker = Platform::Core::GameObject::Create("TaskServerAutoUnlocker")->AddComponent<Battle::AutoUnlocker>();
+    autoUnlocker->Initialize(owner[0]->CharacterBehaviour(), tower.terminal, 20.0f);
+    environment->NotifyAutoUnlockerSpawned(autoUnlocker);
+    RunFrames(3);
+
+    peers[0].network->Runner()->Despawn(owner[0]->Object());
+    RunFrames(3);
+    EXPECT_EQ(autoUnlocker->Owner(), nullptr);
+    ASSERT_TRUE(RunUntil([&] { return tower.device->Unlocked(); }, 600));
+    environment->NotifyAutoUnlockerDespawned(autoUnlocker);
+
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_EQ(ends[0].player, HostPlayerOf(peers[1]));
+    EXPECT_TRUE(ends[0].unlocked);
+    EXPECT_NEAR(ends[0].amount, 100.0f, 1e-3f);
+    EXPECT_EQ(Recorder(peers[1]).UnlockCount.Value(), 1);
+}
+
 // Every ended unlocking is published, whoever it was and however far it got.
 TEST_F(TaskServerTest, EveryEndedUnlockingIsPublishedWithWhatItAdded) {
     struct Case {
