@@ -6,6 +6,9 @@
 #include "src/battle/character/CharacterBehaviour.h"
 #include "src/battle/character/NetworkCharacter.h"
 #include "src/battle/character/PossessionTimer.h"
+#include "src/battle/character/SensingTimer.h"
+#include "src/battle/hud/InGameInputView.h"
+#include "platform/core/GameObject.h"
 #include "src/battle/skill/InGameInventory.h"
 #include "src/battle/skill/NetworkInventory.h"
 #include "tests/match/BattleScriptFixture.h"
@@ -137,6 +140,33 @@ TEST_F(BattleClientKillerTest, AKillerOnAClientPossessesTransformsAndIsReleased)
     for (const auto& line : BattleProblems())
         if (line.find("reported a position beyond its reach") == std::string::npos) unexpected.push_back(line);
     EXPECT_TRUE(unexpected.empty()) << unexpected.front();
+}
+
+// The local controller on the killer's client: a sensing press becomes one request to the host,
+// and a second press while the cooldown that the host's answer started runs asks nothing.
+TEST_F(BattleClientKillerTest, TheKillersClientAsksForSensingOnlyOutsideItsCooldown) {
+    // The battle HUD's input view with its timers, there before the client takes control.
+    auto* view = Platform::Core::GameObject::Create("BattleClientKillerInput")->AddComponent<Battle::InGameInputView>();
+    view->SensingTimer = std::make_shared<Battle::SensingTimer>();
+    view->CopyMimicTimer = std::make_shared<Battle::SensingTimer>();
+    auto* killerCopy = BattleClientKillerCopy(killer);
+    ASSERT_NE(killerCopy, nullptr);
+    ASSERT_TRUE(killerCopy->CharacterBehaviour()->ControlEnabled());
+    killerCopy->CharacterBehaviour()->EnableLocalControl(true);
+    const auto press = [&] {
+        view->SetPressed(Battle::ButtonActionType::Sensing, true);
+        RunFrames(2);
+        view->SetPressed(Battle::ButtonActionType::Sensing, false);
+        RunFrames(30);
+    };
+    ASSERT_TRUE(view->CanInvokeSensing());
+    press();
+    EXPECT_FALSE(view->CanInvokeSensing()) << "the host's answer starts the cooldown";
+    press();
+
+    auto scores = GameSetScores(SharedModels::BattleResult::KillerWin);
+    ASSERT_EQ(scores.count(BattleClientKillerPeer().Id()), 1u);
+    EXPECT_EQ(scores[BattleClientKillerPeer().Id()]["SensingCount"], 1) << "a press in the cooldown asked again";
 }
 
 }  // namespace
