@@ -132,6 +132,8 @@ void BuildStageWorld() {
 
 }  // namespace
 
+void StageWorldStage::Register() { Register(Layout{}); }
+
 void StageWorldStage::Register(Layout layout) {
     StageWorldLayout() = std::move(layout);
     Platform::Assets::TemplateRegistry::Register(TowerAddress, StageWorldTower);

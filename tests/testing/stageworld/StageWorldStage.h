@@ -54,7 +54,8 @@ public:
     };
 
     // Registers the tower and item box templates and the scene; a second call replaces them.
-    static void Register(Layout layout = {});
+    static void Register();
+    static void Register(Layout layout);
     static void Unregister();
     static const Layout& CurrentLayout();
 

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "src/battle/world/InGameServerUnlockTask.h"
+#include "tests/stageworld/StageWorldFixture.h"
+
+namespace Orvik::Testing {
+namespace {
+
+using Battle::CharacterStateType;
+using Battle::LockDeviceBehaviour;
+
+// How often each peer's copy of a tower woke its terminal and shut it down.
+struct StageWorldTerminalCounts {
+    int wakes = 0;
+    int shutdowns = 0;
+    bool working = false;
+};
+
+class StageWorldTowersTest : public StageWorldFixture {
+protected:
+    // Follows the terminals of every tower on every peer, one poll a frame.
+    void WatchTerminals() {
+        for (std::size_t p = 0; p < peers.size(); ++p)
+            for (auto* tower : HostTowers()) {
+                auto* copy = TowerOn(peers[p], tower);
+                auto& counts = terminals[{p, tower}];
+                if (!copy) continue;
+                if (copy->TerminalWorking() && !counts.working) ++counts.wakes;
+                if (!copy->TerminalWorking() && counts.working) ++counts.shutdowns;
+                counts.working = copy->TerminalWorking();
+            }
+    }
+    bool RunWatching(const std::function<bool()>& done, int frames) {
+        return RunUntil(
+            [&] {
+                WatchTerminals();
+                return done();
+            },
+            frames);
+    }
+    // One survivor's unlock of one tower to its end, its half mark checked on the way.
+    void UnlockFully(Battle::NetworkCharacter* survivor, LockDeviceBehaviour* tower) {
+        auto progress = std::make_shared<std::vector<float>>();
+        auto halves = std::make_shared<std::vector<float>>();
+        Platform::Reactive::CompositeDisposable watch;
+        watch.Add(tower->OnProgressChanged().Subscribe([progress](float value) { progress->push_back(value); }));
+        watch.Add(tasks->UnlockTask().OnHalfUnlocked().Subscribe(
+            [halves, tower](Battle::IUnlocker*) { halves->push_back(tower->Progress()); }));
+        StartUnlocking(survivor, tower);
+        ASSERT_TRUE(RunWatching([&] { return tower->Unlocked(); }, 3000)) << "progress " << tower->Progress();
+        // Standing up again shuts the terminal down.
+        EXPECT_TRUE(RunWatching([&] { return StateOf(survivor) == CharacterStateType::Default; }, 600));
+        RunWatching([] { return false; }, 30);
+        watch.Dispose();
+
+        const float half = tower->MaxProgress() / 2.0f;
+        ASSERT_EQ(halves->size(), 1u);
+        const float atHalf = halves->front();
+        EXPECT_GE(atHalf, half);
+        auto at = std::find(progress->begin(), progress->end(), atHalf);
+        ASSERT_NE(at, progress->end());
+        if (at != progress->begin()) EXPECT_LT(*(at - 1), half) << "the half mark came after the crossing step";
+    }
+
+    std::map<std::pair<std::size_t, LockDeviceBehaviour*>, StageWorldTerminalCounts> terminals;
+};
+
+// Two survivors open three of the five towers from their terminals: each terminal wakes and shuts
+// down once on every peer, the exit opens everywhere, the treasure is asked for once, and opening
+// the rest leaves the count two below zero.
+TEST_F(StageWorldTowersTest, TwoSurvivorsOpenThreeTowersAndTheExitOpensOnEveryPeer) {
+    auto* situation = HostSituation();
+    ASSERT_EQ(situation->MinimumTowerCountToUnlock(), 3);
+    ASSERT_EQ(situation->Towers().size(), 5u);
+    int treasures = 0;
+    subscriptions.Add(situation->OnSpawnTreasure().Subscribe([&](Platform::Reactive::Unit) { ++treasures; }));
+    auto towers = HostTowers();
+    ASSERT_EQ(towers.size(), 5u);
+
+    UnlockFully(survivors[0], towers[0]);
+    UnlockFully(survivors[1], towers[1]);
+    EXPECT_EQ(situation->RemainedTowerCountToUnlock(), 1);
+    EXPECT_FALSE(situation->ExitOpened());
+    UnlockFully(survivors[0], towers[2]);
+
+    EXPECT_EQ(situation->RemainedTowerCountToUnlock(), 0);
+    for (std::size_t p = 0; p < peers.size(); ++p) {
+        SCOPED_TRACE(peers[p].Id());
+        auto* copy = Situations()[p];
+        ASSERT_NE(copy, nullptr);
+        EXPECT_TRUE(RunUntil([&] { return copy->ExitOpened(); }, 300));
+        for (int t = 0; t < 3; ++t) {
+            const auto& counts = terminals[{p, towers[t]}];
+            EXPECT_EQ(counts.wakes, 1) << "tower " << t;
+            EXPECT_EQ(counts.shutdowns, 1) << "tower " << t;
+            EXPECT_TRUE(RunUntil([&] { return TowerOn(peers[p], towers[t])->Unlocked(); }, 300)) << "tower " << t;
+        }
+        for (int t = 3; t < 5; ++t) EXPECT_EQ((terminals[{p, towers[t]}].wakes), 0) << "tower " << t;
+    }
+    EXPECT_EQ(treasures, 1);
+
+    situation->AllTowerUnlock(survivors[1]->CharacterBehaviour());
+    RunFrames(30);
+    EXPECT_EQ(situation->RemainedTowerCountToUnlock(), -2);
+    EXPECT_EQ(treasures, 1);
+}
+
+// A survivor pulled more than a unit off its seat breaks off: back to Default on every peer, and
+// the tower stays locked.
+TEST_F(StageWorldTowersTest, ASurvivorMovedOffItsSeatBreaksOff) {
+    auto* survivor = survivors[1];
+    auto* tower = HostTowers()[1];
+    StartUnlocking(survivor, tower);
+    ASSERT_TRUE(RunUntil([&] { return tower->Progress() > 0.0f; }, 1200));
+    ASSERT_EQ(StateOf(survivor), CharacterStateType::Unlocking);
+
+    // Moved on the peer that steers it, the others follow.
+    const auto away = survivor->CharacterBehaviour()->transform()->position() + Platform::Math::Vector3(0, 0, -1.5f);
+    for (const auto& peer : peers)
+        if (auto* copy = CopyOn<Battle::NetworkCharacter>(peer, survivor)) copy->CharacterBehaviour()->transform()->SetPosition(away);
+    for (const auto& peer : peers) {
+        SCOPED_TRACE(peer.Id());
+        auto* copy = CopyOn<Battle::NetworkCharacter>(peer, survivor);
+        EXPECT_TRUE(RunUntil([&] { return StateOf(copy) == CharacterStateType::Default; }, 120));
+    }
+    RunFrames(60);
+    EXPECT_FALSE(tower->Unlocked());
+}
+
+}  // namespace
+}  // namespace Orvik::Testing
