@@ -26,26 +26,34 @@ protected:
 // A downed survivor bleeds out after the setting's 60 s; restored before that, its timer starts
 // anew when it goes down again.
 TEST_F(StageWorldBattleTest, ADownedSurvivorDiesAfterSixtySecondsUnlessRestored) {
+    // The dead survivor leaves the battle and its objects go: followed by its state stream only.
     auto* survivor = Host(0);
+    std::optional<double> diedAt;
+    subscriptions.Add(survivor->StateMachine()->OnStateChanged().Subscribe([&](CharacterStateType state) {
+        if (state == CharacterStateType::Dead && !diedAt) diedAt = Now();
+    }));
+    auto downed = [&] { return survivor->StateMachine()->CurrentStateType() == CharacterStateType::Dying; };
     survivor->SetActualHp(0);
-    ASSERT_TRUE(RunUntil([&] { return StateOf(survivors[0]) == CharacterStateType::Dying; }, 60));
-    RunUntil([] { return false; }, 30 * 60);
+    ASSERT_TRUE(RunUntil(downed, 60));
+    RunFrames(30 * 60);
     survivor->RecoverDamage(20);
     survivor->SetState(CharacterStateType::Default);
-    RunUntil([] { return false; }, 35 * 60);
-    EXPECT_NE(StateOf(survivors[0]), CharacterStateType::Dead) << "the first timer ran on after the restore";
+    RunFrames(35 * 60);
+    ASSERT_FALSE(diedAt.has_value()) << "the first timer ran on after the restore";
 
     survivor->SetActualHp(0);
-    ASSERT_TRUE(RunUntil([&] { return StateOf(survivors[0]) == CharacterStateType::Dying; }, 60));
+    ASSERT_TRUE(RunUntil(downed, 60));
     const double downAt = Now();
-    RunUntil([] { return false; }, 59 * 60);
-    EXPECT_EQ(StateOf(survivors[0]), CharacterStateType::Dying);
-    ASSERT_TRUE(RunUntil([&] { return StateOf(survivors[0]) == CharacterStateType::Dead; }, 2 * 60));
-    EXPECT_NEAR(Now() - downAt, 60.0, 0.5);
-    for (const auto& peer : peers) {
-        SCOPED_TRACE(peer.Id());
-        auto* copy = CopyOn<Battle::NetworkCharacter>(peer, survivors[0]);
-        EXPECT_TRUE(!copy || RunUntil([&] { return StateOf(copy) == CharacterStateType::Dead; }, 120));
+    std::vector<Platform::Core::Ref<Battle::NetworkCharacter>> copies;
+    for (const auto& peer : peers) copies.emplace_back(CopyOn<Battle::NetworkCharacter>(peer, survivors[0]));
+    RunFrames(59 * 60);
+    EXPECT_FALSE(diedAt.has_value());
+    ASSERT_TRUE(RunUntil([&] { return diedAt.has_value(); }, 2 * 60));
+    EXPECT_NEAR(*diedAt - downAt, 60.0, 0.5);
+    // Every other peer sees it dead, unless its copy is gone already.
+    for (std::size_t p = 1; p < peers.size(); ++p) {
+        SCOPED_TRACE(peers[p].Id());
+        EXPECT_TRUE(RunUntil([&] { return !copies[p] || StateOf(copies[p].get()) == CharacterStateType::Dead; }, 120));
     }
     EXPECT_NE(StateOf(survivors[1]), CharacterStateType::Dead);
 }
@@ -142,22 +150,12 @@ INSTANTIATE_TEST_SUITE_P(
 // The territory, found on the host, keeps its five mobs.
 class StageWorldTerritoryTest : public StageWorldBattleTest {
 protected:
-    void SetUp() override {
-        sink = Platform::Core::Debug::AddSink([this](const Platform::Core::LogEntry& entry) { logs.push_back(entry.message); });
-        StageWorldBattleTest::SetUp();
-    }
-    void TearDown() override {
-        StageWorldBattleTest::TearDown();
-        Platform::Core::Debug::RemoveSink(sink);
-    }
     StageWorldStage::Layout StageLayout() override {
         auto layout = StageWorldBattleTest::StageLayout();
         MasterData::MobMasterDataRepository repository;
         layout.territoryMob = Await(repository.Get("c2d1f19e-0489-48fe-8d40-17aa8f97dde6"));
         return layout;
     }
-    std::vector<std::string> logs;
-    int sink = 0;
 };
 
 TEST_F(StageWorldTerritoryTest, TheTerritoryKeepsFiveMobs) {

@@ -10,6 +10,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/scenes/SceneManager.h"
 #include "src/battle/character/CharacterBehaviourSensor.h"
+#include "src/network/BattleSession.h"
 #include "src/masterdata/MasterDataAssetSource.h"
 #include "src/masterdata/MasterDataLoader.h"
 
@@ -22,18 +23,20 @@ void StageWorldFixture::SetUp() {
     Platform::Physics::Physics::IgnoreLayerCollision(Platform::Core::LayerMask::Character,
                                                      Platform::Core::LayerMask::Character, true);
     StageWorldStage::Register(StageLayout());
+    // The battle's hub that every peer's session reports to (the battle scene holds it).
+    if (!Network::BattleSession::Instance()) Platform::Core::GameObject::Create("BattleSession")->AddComponent<Network::BattleSession>();
     peers = StartRoom("room-stage-world", Survivors());
     server = Server(peers);
     server->ForceSetAllPLayersReady();
+    sink_ = Platform::Core::Debug::AddSink([this](const Platform::Core::LogEntry& entry) {
+        logs.push_back(entry.message);
+        if (entry.type != Platform::Core::LogType::Log) problems.push_back(entry.message);
+    });
     auto load = Platform::Scenes::SceneManager::LoadSceneAsync(StageWorldStage::SceneAddress,
                                                                {Platform::Scenes::LoadSceneMode::Additive});
     Await(load->GetTask());
     peers[0].Session()->SetStage(StageWorldStageId, 0);
     RunFrames(3);
-    sink_ = Platform::Core::Debug::AddSink([this](const Platform::Core::LogEntry& entry) {
-        if (entry.type != Platform::Core::LogType::Log) problems.push_back(entry.message);
-    });
-
     gameServer = Await(server->AddServerComponent<Network::OrvikGameServer>(), 6000).get();
     ASSERT_NE(gameServer, nullptr);
     Await(gameServer->StartGame(), 6000);

@@ -73,6 +73,7 @@ protected:
     Battle::NetworkCharacter* killer = nullptr;
     std::vector<Battle::NetworkCharacter*> survivors;  // host's copies, in spawn order
     std::vector<std::string> problems;                   // warnings and errors from the start on
+    std::vector<std::string> logs;                       // every line from the start on
     Platform::Reactive::CompositeDisposable subscriptions;
 
 private:

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "src/battle/world/InGameServerUnlockTask.h"
+#include "src/network/BattleSession.h"
 #include "tests/stageworld/StageWorldFixture.h"
 
 namespace Orvik::Testing {
@@ -70,13 +71,15 @@ protected:
 };
 
 // Two survivors open three of the five towers from their terminals: each terminal wakes and shuts
-// down once on every peer, the exit opens everywhere, the treasure is asked for once, and opening
+// down once on every peer, the exit opens on every peer's session, the treasure is asked for once, and opening
 // the rest leaves the count two below zero.
 TEST_F(StageWorldTowersTest, TwoSurvivorsOpenThreeTowersAndTheExitOpensOnEveryPeer) {
     auto* situation = HostSituation();
     ASSERT_EQ(situation->MinimumTowerCountToUnlock(), 3);
     ASSERT_EQ(situation->Towers().size(), 5u);
     int treasures = 0;
+    int exitOpenings = 0;
+    subscriptions.Add(Network::BattleSession::Instance()->OnExitOpened().Subscribe([&](Platform::Reactive::Unit) { ++exitOpenings; }));
     subscriptions.Add(situation->OnSpawnTreasure().Subscribe([&](Platform::Reactive::Unit) { ++treasures; }));
     auto towers = HostTowers();
     ASSERT_EQ(towers.size(), 5u);
@@ -88,11 +91,13 @@ TEST_F(StageWorldTowersTest, TwoSurvivorsOpenThreeTowersAndTheExitOpensOnEveryPe
     UnlockFully(survivors[0], towers[2]);
 
     EXPECT_EQ(situation->RemainedTowerCountToUnlock(), 0);
+    EXPECT_TRUE(situation->ExitOpened());
+    // Each peer's session hands the host's exit opening on to the battle's hub, once.
+    EXPECT_TRUE(RunUntil([&] { return exitOpenings >= static_cast<int>(peers.size()); }, 300));
+    RunFrames(30);
+    EXPECT_EQ(exitOpenings, static_cast<int>(peers.size()));
     for (std::size_t p = 0; p < peers.size(); ++p) {
         SCOPED_TRACE(peers[p].Id());
-        auto* copy = Situations()[p];
-        ASSERT_NE(copy, nullptr);
-        EXPECT_TRUE(RunUntil([&] { return copy->ExitOpened(); }, 300));
         for (int t = 0; t < 3; ++t) {
             const auto& counts = terminals[{p, towers[t]}];
             EXPECT_EQ(counts.wakes, 1) << "tower " << t;

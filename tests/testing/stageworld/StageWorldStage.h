@@ -34,9 +34,10 @@ public:
         Platform::Math::Vector3 survivorGroup{0, 0, 20};
         std::array<Platform::Math::Vector3, SurvivorPointCount> survivorPoints{
             {{10, 0, 20}, {20, 0, 20}, {30, 0, 20}, {40, 0, 20}}};
-        // A terminal stands at each tower; its seats lie 1 unit before and behind it along z.
+        // A terminal stands at each tower; its seats lie 1 unit before and behind it along z, so the
+        // first survivor point is a seat of the first and the third tower.
         std::array<Platform::Math::Vector3, TowerCount> towers{
-            {{10, 0, 21}, {20, 0, 21}, {10, 0, 17}, {60, 0, 40}, {80, 0, 40}}};
+            {{10, 0, 21}, {20, 0, 21}, {10, 0, 19}, {60, 0, 40}, {80, 0, 40}}};
         float towerMaxProgress = 10.0f;
         // The terminal's trigger box, centred on the terminal.
         Platform::Math::Vector3 terminalArea{8, 4, 8};
