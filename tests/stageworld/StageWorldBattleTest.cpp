@@ -2,11 +2,13 @@
 
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "platform/core/Debug.h"
 #include "src/masterdata/MobMasterDataRepository.h"
+#include "src/settings/GameSetting.h"
 #include "src/battle/world/GameEnvironment.h"
 #include "src/battle/world/Territory.h"
 #include "tests/stageworld/StageWorldFixture.h"
@@ -36,7 +38,8 @@ TEST_F(StageWorldBattleTest, ADownedSurvivorDiesAfterSixtySecondsUnlessRestored)
     survivor->SetActualHp(0);
     ASSERT_TRUE(RunUntil(downed, 60));
     RunFrames(30 * 60);
-    survivor->RecoverDamage(20);
+    // Restored as a completed heal of the down does it: hit points back, standing again.
+    survivor->SetActualHp(GameSetting::DyingCharacterRecoveryHp());
     survivor->SetState(CharacterStateType::Default);
     RunFrames(35 * 60);
     ASSERT_FALSE(diedAt.has_value()) << "the first timer ran on after the restore";
@@ -56,6 +59,16 @@ TEST_F(StageWorldBattleTest, ADownedSurvivorDiesAfterSixtySecondsUnlessRestored)
         EXPECT_TRUE(RunUntil([&] { return !copies[p] || StateOf(copies[p].get()) == CharacterStateType::Dead; }, 120));
     }
     EXPECT_NE(StateOf(survivors[1]), CharacterStateType::Dead);
+}
+
+// Survivor n starts at point n of the stage's one survivor group, the killer at its point.
+TEST_F(StageWorldBattleTest, EachSurvivorStartsAtItsPointOfTheGroup) {
+    const auto& layout = StageWorldStage::CurrentLayout();
+    for (std::size_t i = 0; i < survivors.size(); ++i) {
+        const auto at = survivors[i]->CharacterBehaviour()->transform()->position();
+        EXPECT_LT((at - layout.survivorPoints[i]).magnitude(), 0.2f) << "survivor " << i;
+    }
+    EXPECT_LT((killer->CharacterBehaviour()->transform()->position() - layout.killerPoint).magnitude(), 0.2f);
 }
 
 // A client runs its own clock from the host's start, and its own state stays InBattle.
@@ -95,6 +108,8 @@ struct StageWorldOutcome {
     BattleResult expected;
 };
 
+void PrintTo(const StageWorldOutcome& row, std::ostream* out) { *out << row.name; }
+
 class StageWorldOutcomeTest : public StageWorldBattleTest, public ::testing::WithParamInterface<StageWorldOutcome> {
 protected:
     int Survivors() const override { return GetParam().survivors; }
@@ -105,7 +120,7 @@ protected:
 TEST_P(StageWorldOutcomeTest, TheOutcomeReachesEveryPeer) {
     const auto& row = GetParam();
     ASSERT_EQ(survivors.size(), static_cast<std::size_t>(row.survivors));
-    ASSERT_TRUE(RunBattleSeconds(2));
+    ASSERT_TRUE(RunBattleSeconds(3));
     auto copies = Situations();
     std::vector<std::shared_ptr<std::optional<BattleResult>>> results;
     for (auto* copy : copies) {
@@ -129,7 +144,9 @@ TEST_P(StageWorldOutcomeTest, TheOutcomeReachesEveryPeer) {
         EXPECT_EQ(results[p]->value_or(BattleResult::None), row.expected);
         if (p > 0) {
             EXPECT_EQ(copies[p]->CurrentState(), GameState::InBattle);
+            // Its clock ran from the host's start message on, a little behind the host's.
             EXPECT_GE(copies[p]->TimeElapsed(), 2);
+            EXPECT_LE(copies[p]->TimeElapsed(), HostSituation()->TimeElapsed());
         }
     }
 }
