@@ -131,6 +131,59 @@ TEST_F(TaskServerTest, AnAutoUnlockerUnlocksForItsOwnersPlayer) {
     EXPECT_TRUE(ownerVoices->empty());
 }
 
+// Two auto unlockers of one owner stopped a quarter of the way up a 120-unit tower: each end counts
+// for the owner, and the owner's amount is the quarter in percent, with no unlock counted.
+TEST_F(TaskServerTest, AnOwnersAutoUnlockersAddTheirSharesToItsAmount) {
+    auto owner = Spawn(&peers[1], InGameCharacterRole::Survivor);
+    auto* environment = Platform::Core::GameObject::Create("TaskServerEnvironment")->AddComponent<Battle::GameEnvironment>();
+    StartModules();
+    WatchEnds();
+    auto tower = TaskServerTower::Make();
+    tower.device->maxProgress = 120.0f;
+    std::vector<Battle::AutoUnlocker*> unlockers;
+    for (const char* name : {"TaskServerAutoUnlockerA", "TaskServerAutoUnlockerB"}) {
+        auto* unlocker = Platform::Core::GameObject::Create(name)->AddComponent<Battle::AutoUnlocker>();
+        unlocker->Initialize(owner[0]->CharacterBehaviour(), tower.terminal, 6.0f);
+        environment->NotifyAutoUnlockerSpawned(unlocker);
+        unlockers.push_back(unlocker);
+    }
+    ASSERT_TRUE(RunUntil([&] { return tower.device->Progress() >= 30.0f - 1e-3f; }, 2000));
+    for (auto* unlocker : unlockers) environment->NotifyAutoUnlockerDespawned(unlocker);
+
+    ASSERT_EQ(ends.size(), 2u);
+    const float whole = tower.device->Progress() * 100.0f / 120.0f;
+    EXPECT_NEAR(ends[0].amount + ends[1].amount, whole, 1e-2f);
+    EXPECT_NEAR(Recorder(peers[1]).UnlockAmount.Value(), whole, 1e-2f);
+    EXPECT_EQ(Recorder(peers[1]).UnlockCount.Value(), 0);
+    EXPECT_FALSE(tower.device->Unlocked());
+}
+
+// An auto unlocker outlives its owner's character: it works on, its owner is no longer asked
+// for, and its share still counts for the owner's player.
+TEST_F(TaskServerTest, AnAutoUnlockerWhoseOwnerWentCountsForTheOwnersPlayer) {
+    auto owner = Spawn(&peers[1], InGameCharacterRole::Survivor);
+    auto* environment = Platform::Core::GameObject::Create("TaskServerEnvironment")->AddComponent<Battle::GameEnvironment>();
+    StartModules();
+    WatchEnds();
+    auto tower = TaskServerTower::Make();
+    auto* autoUnlocker = Platform::Core::GameObject::Create("TaskServerAutoUnlocker")->AddComponent<Battle::AutoUnlocker>();
+    autoUnlocker->Initialize(owner[0]->CharacterBehaviour(), tower.terminal, 20.0f);
+    environment->NotifyAutoUnlockerSpawned(autoUnlocker);
+    RunFrames(3);
+
+    peers[0].network->Runner()->Despawn(owner[0]->Object());
+    RunFrames(3);
+    EXPECT_EQ(autoUnlocker->Owner(), nullptr);
+    ASSERT_TRUE(RunUntil([&] { return tower.device->Unlocked(); }, 600));
+    environment->NotifyAutoUnlockerDespawned(autoUnlocker);
+
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_EQ(ends[0].player, HostPlayerOf(peers[1]));
+    EXPECT_TRUE(ends[0].unlocked);
+    EXPECT_NEAR(ends[0].amount, 100.0f, 1e-3f);
+    EXPECT_EQ(Recorder(peers[1]).UnlockCount.Value(), 1);
+}
+
 // Every ended unlocking is published, whoever it was and however far it got.
 TEST_F(TaskServerTest, EveryEndedUnlockingIsPublishedWithWhatItAdded) {
     struct Case {

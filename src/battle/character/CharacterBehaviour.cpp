@@ -53,7 +53,9 @@
 #include "src/battle/skill/InGameWeaponItem.h"
 #include "src/battle/skill/WeaponTriggerParameter.h"
 #include "src/battle/world/CharacterBrain.h"
+#include "src/battle/world/CharacterTrackableFactory.h"
 #include "src/battle/world/GameEnvironment.h"
+#include "src/battle/world/Territory.h"
 #include "src/data/Enum.h"
 #include "src/masterdata/WeaponMasterData.h"
 #include "src/settings/GameSetting.h"
@@ -541,7 +543,9 @@ Platform::Async::Task<> CharacterBehaviour::Initialize(const CharacterInitializa
     if (IsKiller()) {
         ReitaiIconAsset = arg.ReitaiIconAsset;
         KengenIconAsset = arg.KengenIconAsset;
-        // The stage world keeps no divine-beast territories yet, so there is no record to hand on.
+        if (auto* environment = GameEnvironment::Instance())
+            for (auto* territory : environment->DevineBeastTerritories())
+                if (territory) territory->OvverrideMobMasterData(arg.DivineMasterData);
     }
     SetMaxHp(arg.MaxHp);
     hp.SetActualValue(arg.MaxHp);
@@ -581,6 +585,7 @@ Platform::Async::Task<> CharacterBehaviour::Initialize(const CharacterInitializa
             if (!*alive) co_return;
         }
     }
+    CharacterTrackableFactory().Create(this);
     skill = gameObject()->AddComponent<CharacterBehaviourSkill>();
     co_await skill->Initialize(this, arg);
     if (!*alive) co_return;

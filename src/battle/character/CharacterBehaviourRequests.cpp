@@ -21,6 +21,8 @@
 #include "src/battle/skill/InGameWeaponItem.h"
 #include "src/battle/skill/WeaponTriggerParameter.h"
 #include "src/battle/world/AbstractBrain.h"
+#include "src/battle/world/CharacterTrackable.h"
+#include "src/battle/world/CharacterTrackableFactory.h"
 #include "src/masterdata/ImmediateRecoveryMasterData.h"
 #include "src/masterdata/TreasureMasterData.h"
 #include "src/settings/GameSetting.h"
@@ -216,10 +218,15 @@ void CharacterBehaviour::CopyMimicTarget() {
     onCopyMimicTarget.OnNext(target->CharacterWithSkin);
 }
 
-// The survivors' HUD tracker of the character is not built yet, so turning offensive changes the
-// character and the local player's button only.
+// The survivors now see the character as the killer.
 void CharacterBehaviour::SetOffensive() {
     IsOffensive = true;
+    if (auto* current = CharacterTrackable) {
+        current->enabledTrack = false;
+        auto* killerTracker = current->gameObject()->AddComponent<Battle::CharacterTrackable>();
+        CharacterTrackableFactory::AttachKillerTracker(*killerTracker, this);
+        CharacterTrackable = killerTracker;
+    }
     if (ControlEnabled())
         if (auto* view = InGameInputView::Instance()) view->EnableButton(ButtonActionType::Offensive, false);
 }

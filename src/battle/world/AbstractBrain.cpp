@@ -8,7 +8,7 @@ namespace Orvik::Battle {
 AbstractBrain::AbstractBrain() : queue_(std::make_unique<TaskQueue>(16, 1)) {}
 
 AbstractBrain::AbstractBrain(const AbstractBrain& other)
-    : Behaviour(other), queue_(std::make_unique<TaskQueue>(16, 1)) {}
+    : Behaviour(other), mood(other.mood), queue_(std::make_unique<TaskQueue>(16, 1)) {}
 
 AbstractBrain::~AbstractBrain() = default;
 

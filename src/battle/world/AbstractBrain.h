@@ -4,6 +4,7 @@
 #include "platform/async/Task.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
+#include "src/battle/world/Mood.h"
 #include "src/utils/TaskQueue.h"
 
 namespace Orvik::Battle {
@@ -27,6 +28,10 @@ public:
     void StopThinking();
     // Completes when the brain's queue is idle.
     Platform::Async::Task<> WaitForQueueCompleted();
+
+    // The current mood; its authored value is the starting one.
+    const Battle::Mood& Mood() const { return mood; }
+    Battle::Mood mood;
 
     CharacterBehaviour* ApproachingCandidate() const;
     void SetApproachingCandidate(CharacterBehaviour* candidate);

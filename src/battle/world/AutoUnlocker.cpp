@@ -1,6 +1,8 @@
 #include "src/battle/world/AutoUnlocker.h"
 
 #include "platform/core/GameObject.h"
+#include "src/battle/character/CharacterBehaviour.h"
+#include "src/battle/world/LockDeviceTerminal.h"
 
 namespace Orvik::Battle {
 
@@ -9,6 +11,10 @@ void AutoUnlocker::Initialize(CharacterBehaviour* owner, LockDeviceTerminal* tar
     target_ = target;
     unlockSpeed_ = unlockSpeed;
 }
+
+CharacterBehaviour* AutoUnlocker::Owner() const { return owner_.get(); }
+
+LockDeviceTerminal* AutoUnlocker::Target() const { return target_.get(); }
 
 void AutoUnlocker::StartUnlocking() {
     if (onStartUnlock) onStartUnlock();

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "platform/core/Component.h"
+#include "platform/core/Object.h"
 #include "src/battle/character/IUnlocker.h"
 
 namespace Orvik::Battle {
@@ -27,14 +28,16 @@ public:
     // Ends the unlocking; the object goes a few seconds later.
     void EndUnlocking();
 
-    CharacterBehaviour* Owner() const { return owner_; }
-    LockDeviceTerminal* Target() const { return target_; }
+    // None once the owner or the terminal is gone.
+    CharacterBehaviour* Owner() const;
+    LockDeviceTerminal* Target() const;
     float UnlockSpeed() const override { return unlockSpeed_; }
     std::int32_t UnlockerId() const override { return GetInstanceID(); }
 
 private:
-    CharacterBehaviour* owner_ = nullptr;
-    LockDeviceTerminal* target_ = nullptr;
+    // Either may go while the unlocker works, its owner by leaving the battle.
+    Platform::Core::Ref<CharacterBehaviour> owner_;
+    Platform::Core::Ref<LockDeviceTerminal> target_;
     float unlockSpeed_ = 0.0f;
 };
 

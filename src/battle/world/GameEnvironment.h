@@ -1,11 +1,15 @@
 #pragma once
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <limits>
+#include <map>
 #include <memory>
 #include <vector>
 
 #include "platform/async/Task.h"
 #include "platform/core/Object.h"
+#include "platform/di/IInjectable.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
 #include "platform/reactive/Disposables.h"
@@ -14,6 +18,8 @@
 #include "src/battle/character/InGameCharacterRole.h"
 #include "src/battle/world/MetaRepository.h"
 #include "src/behaviour/UniqueBehaviour.h"
+#include "src/utils/IntervalTask.h"
+#include "src/utils/TaskQueue.h"
 
 namespace Platform::Core {
 class Transform;
@@ -30,23 +36,41 @@ namespace Orvik::Battle {
 
 class AutoUnlocker;
 class CharacterBehaviour;
+class CharacterWatcher;
+class CharacterWatcherFactory;
 class HealSkillEffectApplier;
 class IHighlightable;
+class LockDeviceTerminal;
 class NetworkDynamicObstacle;
+class PickableBehaviour;
+class PositionTarget;
 class SpawnPoint;
 class SpawnPointGroup;
+class StageIntroCinematics;
 class Territory;
 class TreasureSpawnPoint;
 
 // The battle's world, one per stage scene: the registry of its characters, the stage's markers
 // (found by Build), its highlightable objects, and the requests through which skill effects on
-// any peer ask the host for world changes.
-class GameEnvironment : public UniqueBehaviour<GameEnvironment> {
+// any peer ask the host for world changes. It also runs the spectator switch and the mobs'
+// logic level of detail.
+class GameEnvironment : public UniqueBehaviour<GameEnvironment>, public Platform::DI::IInjectable {
 public:
     using Vector3 = Platform::Math::Vector3;
 
-    GameEnvironment() = default;
-    GameEnvironment(const GameEnvironment& other) : UniqueBehaviour(other), heightLimit(other.heightLimit) {}
+    // A mob's LogicLod is the index of the first of these (then the largest int) its distance to
+    // the nearest player character stays below.
+    std::array<int, 5> LogicLodThresholds{25, 100, 250, 500, 1000};
+    static constexpr float LogicLodIntervalSeconds = 0.1f;
+
+    GameEnvironment();
+    GameEnvironment(const GameEnvironment& other);
+    ~GameEnvironment() override;
+
+    // Without a repository the environment keeps one of its own; without a factory there is no
+    // spectating.
+    void Inject(MetaRepository* metaRepository, CharacterWatcherFactory* characterWatcherFactory);
+    void Inject(Platform::DI::DiContainer& container) override;
 
     // Collects the stage's markers of the loaded scenes, takes the height limit (none: unlimited)
     // and completes at once. Marker lookups before it find nothing.
@@ -62,33 +86,62 @@ public:
     void RegisterCharacter(CharacterBehaviour* character) { Register(character); }
     void UnregisterCharacter(CharacterBehaviour* character) { Unregister(character); }
 
-    Platform::Reactive::Observable<CharacterBehaviour*> OnCharacterSpawned() const { return onCharacterSpawned_; }
-    Platform::Reactive::Observable<CharacterBehaviour*> OnCharacterDespawned() const { return onCharacterDespawned_; }
+    std::vector<CharacterBehaviour*> Characters() const { return characters(); }
+
+    Platform::Reactive::Observable<CharacterBehaviour*> OnSpawnCharacter() const { return onCharacterSpawned_; }
+    Platform::Reactive::Observable<CharacterBehaviour*> OnDeSpawnCharacter() const { return onCharacterDespawned_; }
+    // A registered character changed state while a survivor.
+    Platform::Reactive::Observable<CharacterBehaviour*> OnSurvivorStateChanged() const { return onSurvivorStateChanged_; }
 
     // The first registered character controlled on this peer, or none.
     CharacterBehaviour* LocalCharacter() const;
     // The first registered killer, or none.
     CharacterBehaviour* Killer() const;
+    // The first registered immortal killer, or none.
+    CharacterBehaviour* ImmortalKillerKiller() const;
     // The first registered mimic survivor, or none.
     CharacterBehaviour* MimicSurvivor() const;
+    std::vector<CharacterBehaviour*> Survivors() const;
+    // Survivors and the killer.
+    std::vector<CharacterBehaviour*> PlayerCharacters() const;
+    std::vector<CharacterBehaviour*> Mobs() const;
+
+    void Register(LockDeviceTerminal* terminal);
+    void Unregister(LockDeviceTerminal* terminal);
+    void Register(PickableBehaviour* pickable);
+    void Unregister(PickableBehaviour* pickable);
+    std::vector<LockDeviceTerminal*> Terminals() const;
+    std::vector<PickableBehaviour*> Pickables() const;
+    // The terminals within `range` of the centre.
+    std::vector<LockDeviceTerminal*> FindTerminals(const Vector3& center, float range) const;
 
     // The characters within `radius` of `from` that share its context, in registration order,
     // `from` excluded.
     std::vector<CharacterBehaviour*> FindCharacters(const CharacterBehaviour* from, float radius) const;
     // The characters within `radius` of the centre, in registration order.
     std::vector<CharacterBehaviour*> FindCharacters(const Vector3& center, float radius) const;
+    // The others of that role.
+    std::vector<CharacterBehaviour*> FindCharacters(const CharacterBehaviour* from, InGameCharacterRole role) const;
+    // What `from` sees or hears within the longer of its eye and ear ranges: the brains' senses.
+    std::vector<CharacterBehaviour*> FindCharactersBySensor(const CharacterBehaviour* from) const;
 
     // Whether `from` sees `to`: both initialised, `to`'s eye within `from`'s view angle (unless
     // ignored) and range, `to` not in stealth, and nothing on the line between the eyes.
     bool Visible(const CharacterBehaviour* from, const CharacterBehaviour* to, bool ignoreFov) const;
     // The line test alone: no "Default" collider between `to` and `from`'s eye.
     bool Visible(const CharacterBehaviour* from, const Platform::Core::Transform* to, bool ignoreFov) const;
+    // Whether `from` hears `to`: `to`'s eye within the ear's angle (unless ignored) and range, and
+    // `to` louder than the threshold. Walls do not stop sound.
+    bool NoiseComing(const CharacterBehaviour* from, const CharacterBehaviour* to, float threshold, bool ignoreFov) const;
 
     // The stage's markers of each kind, in scene order (empty before Build).
     std::vector<Battle::SpawnPoint*> SpawnPoints() const;
     std::vector<Battle::SpawnPointGroup*> SpawnPointGroups() const;
     std::vector<Battle::Territory*> Territories() const;
     std::vector<Battle::TreasureSpawnPoint*> TreasureSpawnPoint() const;
+    std::vector<Battle::PositionTarget*> PositionTargets() const;
+    // The first intro cinematics marker, or none.
+    Battle::StageIntroCinematics* StageIntroCinematics() const;
     // The territories that take the killer's divine beast.
     std::vector<Battle::Territory*> DevineBeastTerritories() const;
 
@@ -107,11 +160,20 @@ public:
     // Where an item the dropper lets fall lands: where its eye looks down ahead, else
     // `minDistance` ahead (turned by up to 15 degrees), moved onto the walkable mesh near there.
     Vector3 DropItemPosition(const CharacterBehaviour* dropper, float minDistance) const;
+    // Puts a placed object on the ground below the position (within 100 units, on "Default"):
+    // the position moves to the hit and the rotation keeps its yaw but leans up to the ground's
+    // normal; then the position moves onto the walkable mesh within a unit. Without a hit the
+    // rotation stays.
+    static void ProjectToGround(Vector3& position, Platform::Math::Quaternion& rotation);
 
     // The stage's height limit; no limit unless the stage sets one.
     float HeightLimit() const { return heightLimit; }
     // Open while the spectator view is.
     bool IsCharacterWatcherActive() const { return isCharacterWatcherActive_; }
+    Battle::CharacterWatcher* CharacterWatcher() const;
+    // Queue the spectator's start (watching from the character) and stop; at most two wait.
+    void StartCharacterWatcher(CharacterBehaviour* character);
+    void StopCharacterWatcher();
 
     void Register(IHighlightable* highlightable);
     void Unregister(IHighlightable* highlightable);
@@ -149,6 +211,16 @@ public:
     void NotifyHealSkillEffectApplierDespawned(HealSkillEffectApplier* applier);
     void NotifyAutoUnlockerSpawned(AutoUnlocker* unlocker);
     void NotifyAutoUnlockerDespawned(AutoUnlocker* unlocker);
+    // Places a copy of the template at the terminal, starts it unlocking and announces it.
+    AutoUnlocker* StartAutoUnlocker(CharacterBehaviour* owner, LockDeviceTerminal* lockDeviceTerminal,
+                                    const AutoUnlocker* autoUnlockerTemplate, float unlockSpeed);
+    // Announces the end, then ends the unlocking (the object goes a few seconds later).
+    void EndAutoUnlocker(AutoUnlocker* autoUnlocker);
+    // Puts a copy of the template on the target and announces it.
+    HealSkillEffectApplier* StartHealSkill(CharacterBehaviour* owner, CharacterBehaviour* target,
+                                           const Platform::Core::GameObject* healSkillTemplate, int healAmount);
+    // Announces the end (the host heals then), then removes the applier's object.
+    void EndHealSkill(HealSkillEffectApplier* applier);
 
     // Plain streams: a subscriber hears only what comes after it subscribed.
     Platform::Reactive::Observable<SpawnItemRequest> OnSpawnItem() const { return onSpawnItem_; }
@@ -170,20 +242,36 @@ public:
     float heightLimit = std::numeric_limits<float>::infinity();
 
 protected:
+    void Awake() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
+    // The mobs' logic level of detail from the player characters' positions.
+    void UpdateActiveSpot();
+    MetaRepository& Repository() const;
+    Platform::Async::Task<> StartWatcherJob(Platform::Core::Ref<CharacterBehaviour> character);
+    Platform::Async::Task<> StopWatcherJob(Platform::Async::CancellationToken token);
+
     struct Entry {
         Platform::Core::Ref<CharacterBehaviour> character;
         Platform::Reactive::CompositeDisposable subscriptions;
     };
+    mutable Platform::Core::Ref<MetaRepository> metaRepository_;
+    CharacterWatcherFactory* characterWatcherFactory_ = nullptr;
     std::vector<std::shared_ptr<Entry>> characters_;
+    std::vector<Platform::Core::Ref<LockDeviceTerminal>> terminals_;
+    std::vector<Platform::Core::Ref<PickableBehaviour>> pickables_;
     Platform::Reactive::Subject<CharacterBehaviour*> onCharacterSpawned_;
     Platform::Reactive::Subject<CharacterBehaviour*> onCharacterDespawned_;
+    Platform::Reactive::Subject<CharacterBehaviour*> onSurvivorStateChanged_;
+    std::unique_ptr<TaskQueue> taskQueue_;
+    IntervalTask intervalTask_;
+    std::vector<Vector3> activeSpots_;
     bool isCharacterWatcherActive_ = false;
+    Platform::Core::Ref<Battle::CharacterWatcher> characterWatcher_;
     std::vector<IHighlightable*> highlightables_;
     std::vector<Platform::Physics::Collider*> highlightableColliders_;
-    MetaRepository metaRepository_;
     Platform::Reactive::Subject<SpawnItemRequest> onSpawnItem_;
     Platform::Reactive::Subject<SpawnDynamicObstacleRequest> onSpawnDynamicObstacle_;
     Platform::Reactive::Subject<OverTimeRequest> onHealOverTime_;

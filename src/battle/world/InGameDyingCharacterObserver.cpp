@@ -5,7 +5,6 @@
 #include <string>
 
 #include "platform/core/Object.h"
-#include "platform/reactive/FrameObservables.h"
 #include "src/battle/character/CharacterBehaviour.h"
 #include "src/settings/GameSetting.h"
 
@@ -35,26 +34,27 @@ InGameDyingCharacterObserver::~InGameDyingCharacterObserver() { Dispose(); }
 void InGameDyingCharacterObserver::Observe(CharacterBehaviour* character) {
     if (!character) return;
     const int id = character->GetInstanceID();
-    if (auto it = dyingTimers_.find(id); it != dyingTimers_.end()) {
+    if (auto it = dyingTimers.find(id); it != dyingTimers.end()) {
         if (it->second) it->second->Dispose();
-        dyingTimers_.erase(it);
+        dyingTimers.erase(it);
     }
     if (character->ActualHp() > 0) return;
     auto dueTime = DyingTime(*character);
-    auto& timer = dyingTimers_[id];
+    auto& timer = dyingTimers[id];
     if (!dueTime) return;
+    timer = std::make_unique<DyingTimer>(static_cast<float>(*dueTime));
     Platform::Core::Ref<CharacterBehaviour> target(character);
-    timer = Platform::Reactive::Timer(*dueTime).Subscribe([target](long) {
+    // A character that goes takes this subscription with it, and is never touched after.
+    Platform::Reactive::AddTo(timer->OnDead().Subscribe([target](Platform::Reactive::Unit) {
         if (auto* dying = target.get()) dying->SetState(CharacterStateType::Dead);
-    });
-    // A character that goes takes its timer with it.
-    Platform::Reactive::AddTo(timer, character);
+    }),
+                              character);
 }
 
 void InGameDyingCharacterObserver::Dispose() {
-    for (auto& [id, timer] : dyingTimers_)
+    for (auto& [id, timer] : dyingTimers)
         if (timer) timer->Dispose();
-    dyingTimers_.clear();
+    dyingTimers.clear();
 }
 
 }  // namespace Orvik::Battle

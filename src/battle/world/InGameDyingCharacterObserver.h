@@ -1,7 +1,8 @@
 #pragma once
 #include <map>
+#include <memory>
 
-#include "platform/reactive/Disposables.h"
+#include "src/battle/world/DyingTimer.h"
 
 namespace Orvik::Battle {
 
@@ -24,7 +25,7 @@ public:
 
 private:
     // Keyed by the character's instance id; an entry may hold no timer.
-    std::map<int, Platform::Reactive::DisposablePtr> dyingTimers_;
+    std::map<int, std::unique_ptr<DyingTimer>> dyingTimers;
 };
 
 }  // namespace Orvik::Battle

@@ -74,6 +74,7 @@ public:
     // --- values ---
     Battle::GameState CurrentState() const { return currentState_.Value(); }
     SharedModels::BattleResult BattleResult() const { return battleResult_; }
+    void SetBattleResult(SharedModels::BattleResult result) { battleResult_ = result; }
     CharacterBehaviour* Killer() const;
     bool ExitOpened() const { return exitOpened_.Value(); }
     const std::shared_ptr<const MasterData::StageRuleMasterData>& Rule() const { return rule_; }
@@ -89,7 +90,7 @@ public:
 
     // --- streams ---
     // The state, its current value first.
-    Observable<Battle::GameState> OnCurrentStateChanged() const { return currentState_; }
+    Observable<Battle::GameState> OnStateChange() const { return currentState_; }
     Observable<Unit> OnGameStarted() const { return onGameStarted_; }
     Observable<SharedModels::BattleResult> OnGameSet() const { return onGameSet_; }
     // The elapsed seconds, the current value first.
@@ -112,6 +113,7 @@ public:
 
 protected:
     void OnDestroy() override;
+    InGameSituation* EventSituation() override { return this; }
 
 private:
     struct SurvivorEntry;

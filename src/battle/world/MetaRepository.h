@@ -1,8 +1,12 @@
 #pragma once
+#include <functional>
 #include <map>
+#include <stdexcept>
+#include <string>
 #include <typeindex>
 #include <vector>
 
+#include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "src/battle/world/Meta.h"
 
@@ -10,8 +14,12 @@ namespace Orvik::Battle {
 
 // The stage's markers by exact type, in the order the scene search found them. Empty until Fetch;
 // a later Fetch replaces what an earlier one found. Markers destroyed since are skipped.
-class MetaRepository {
+class MetaRepository : public Platform::Core::Behaviour {
 public:
+    MetaRepository() = default;
+    // A copy (from a template) finds its own markers.
+    MetaRepository(const MetaRepository& other) : Behaviour(other) {}
+
     // Collects every marker on an active object of the loaded scenes.
     void Fetch();
 
@@ -30,6 +38,16 @@ public:
     T* First() const {
         auto all = Get<T>();
         return all.empty() ? nullptr : all.front();
+    }
+    // Null without markers of type T; otherwise the first that satisfies the predicate. Markers of
+    // T of which none matches are a broken stage: std::runtime_error.
+    template <class T>
+    T* First(const std::function<bool(const T&)>& predicate) const {
+        auto all = Get<T>();
+        if (all.empty()) return nullptr;
+        for (auto* meta : all)
+            if (predicate(*meta)) return meta;
+        throw std::runtime_error("no " + std::string(typeid(T).name()) + " marker matches");
     }
 
 private:

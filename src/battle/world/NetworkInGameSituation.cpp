@@ -43,7 +43,7 @@ void NetworkInGameSituation::Spawned() {
         subscriptions_.Add(situation->OnGameSet().Subscribe([this](SharedModels::BattleResult result) {
             if (HasStateAuthority()) RPC_S2C_GameSet(static_cast<std::int32_t>(result));
         }));
-        subscriptions_.Add(situation->OnCurrentStateChanged().Subscribe([this](Battle::GameState state) {
+        subscriptions_.Add(situation->OnStateChange().Subscribe([this](Battle::GameState state) {
             if (HasStateAuthority()) GameState = state;
         }));
     } else {

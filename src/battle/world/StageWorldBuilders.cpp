@@ -9,6 +9,7 @@
 #include "src/battle/world/SpawnPoint.h"
 #include "src/battle/world/SpawnPointGroup.h"
 #include "src/battle/world/SplinePath.h"
+#include "src/battle/world/StealthArea.h"
 #include "src/battle/world/Territory.h"
 #include "src/battle/world/TreasureSpawnPoint.h"
 #include "src/network/StageObjectBuilders.h"
@@ -25,8 +26,8 @@ InGameCharacterRole StageWorldRole(const std::string& name) {
     return name == "Survivor" ? InGameCharacterRole::Survivor : InGameCharacterRole::Killer;
 }
 
-constexpr const char* kStageWorldKinds[] = {"SpawnPoint", "SpawnPointGroup", "TreasureSpawnPoint",
-                                            "HeightLimit", "Territory",       "SplinePath"};
+constexpr const char* kStageWorldKinds[] = {"SpawnPoint", "SpawnPointGroup", "TreasureSpawnPoint", "HeightLimit",
+                                            "Territory",  "SplinePath",      "StealthArea"};
 
 void BuildSpawnPoint(StageObjectMarker& marker) {
     marker.gameObject()->AddComponent<Battle::SpawnPoint>()->targetRole = StageWorldRole(marker.Fields().String("targetRole"));
@@ -70,6 +71,9 @@ void StageWorldBuilders::Install() {
     });
     StageObjectBuilders::Register("Territory", BuildTerritory);
     StageObjectBuilders::Register("SplinePath", BuildSplinePath);
+    // Its boxes are the colliders on its object and below it.
+    StageObjectBuilders::Register("StealthArea",
+                                  [](StageObjectMarker& marker) { marker.gameObject()->AddComponent<Battle::StealthArea>(); });
     Network::StageScenes::SetSceneBuiltHook(
         [] { Platform::Core::GameObject::Create("GameEnvironment")->AddComponent<GameEnvironment>(); });
 }

@@ -39,13 +39,13 @@ void Territory::OvverrideMobMasterData(MobRecord newMasterData) {
 std::vector<CharacterBehaviour*> Territory::ActiveMobs() const {
     std::vector<CharacterBehaviour*> live;
     for (const auto& mob : activeMobs_)
-        if (auto* character = mob->character.get()) live.push_back(character);
+        if (auto* character = mob.get()) live.push_back(character);
     return live;
 }
 
 int Territory::LiveCount() {
     // A mob destroyed without its despawn signal no longer counts.
-    std::erase_if(activeMobs_, [](const auto& mob) { return !mob->character; });
+    std::erase_if(activeMobs_, [](const auto& mob) { return !mob; });
     return static_cast<int>(activeMobs_.size());
 }
 
@@ -58,19 +58,19 @@ void Territory::SpawnOne() {
 }
 
 void Territory::Adopt(CharacterBehaviour* mob) {
+    std::erase_if(followed_, [](const auto& entry) { return !entry->character; });
+    activeMobs_.emplace_back(mob);
     auto entry = std::make_shared<Mob>();
     entry->character = mob;
-    activeMobs_.push_back(entry);
+    followed_.push_back(entry);
     onSpawn_.OnNext(mob);
+    // The handlers run only while the mob lives: its destruction ends them.
     entry->subscriptions.Add(mob->OnStateChanged().Subscribe([this, mob](CharacterStateType state) {
         if (state == CharacterStateType::Dying) onDead_.OnNext(mob);
     }));
     entry->subscriptions.Add(mob->OnDespawn().Subscribe([this, mob](auto) {
-        // Removing the mob ends this very subscription: work from copies.
-        auto* self = this;
-        auto* gone = mob;
-        self->Remove(gone);
-        self->SpawnOne();
+        Remove(mob);
+        SpawnOne();
     }));
     std::weak_ptr<Mob> weak = entry;
     entry->destroyCallback = mob->AddDestroyCallback([weak] {
@@ -82,10 +82,8 @@ void Territory::Adopt(CharacterBehaviour* mob) {
 }
 
 void Territory::Remove(CharacterBehaviour* mob) {
-    auto it = std::find_if(activeMobs_.begin(), activeMobs_.end(),
-                           [mob](const auto& entry) { return entry->character.get() == mob; });
-    if (it == activeMobs_.end()) return;
-    activeMobs_.erase(it);
+    auto it = std::find_if(activeMobs_.begin(), activeMobs_.end(), [mob](const auto& entry) { return entry.get() == mob; });
+    if (it != activeMobs_.end()) activeMobs_.erase(it);
 }
 
 Platform::Async::Task<> Territory::RespawnLater(Platform::Async::CancellationToken token) {
@@ -103,11 +101,12 @@ void Territory::OnDestroy() {
     cancellationTokenSource_.Cancel();
     factoryMethod_ = nullptr;
     subscriptions_.Dispose();
-    for (const auto& mob : activeMobs_) {
+    for (const auto& mob : followed_) {
         if (auto* character = mob->character.get(); character && mob->destroyCallback >= 0)
             character->RemoveDestroyCallback(mob->destroyCallback);
         mob->subscriptions.Dispose();
     }
+    followed_.clear();
     activeMobs_.clear();
     Meta::OnDestroy();
 }

@@ -23,7 +23,8 @@ class CharacterBehaviour;
 
 // A mob area: on the host it keeps `spawnCount` mobs alive at its position. A mob that goes down
 // leaves the count at once and is replaced after `respawnIntervalInSeconds`; a despawned one is
-// replaced at once. On clients (never initialised) it stays a marker.
+// replaced at once. On clients (never initialised) it stays a marker. A mob destroyed meanwhile
+// simply leaves the count; nothing of it is touched afterwards.
 class Territory : public Meta {
 public:
     using MobRecord = std::shared_ptr<const MasterData::MobMasterData>;
@@ -68,6 +69,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // What the territory follows of one of its mobs, from its spawn until the mob or the
+    // territory is destroyed: its going down and its despawn.
     struct Mob {
         Platform::Core::Ref<CharacterBehaviour> character;
         int destroyCallback = -1;
@@ -81,7 +84,8 @@ private:
     Platform::Async::Task<> RespawnLater(Platform::Async::CancellationToken token);
 
     Factory factoryMethod_;
-    std::vector<std::shared_ptr<Mob>> activeMobs_;
+    std::vector<Platform::Core::Ref<CharacterBehaviour>> activeMobs_;
+    std::vector<std::shared_ptr<Mob>> followed_;
     Platform::Reactive::Subject<CharacterBehaviour*> onSpawn_;
     Platform::Reactive::Subject<CharacterBehaviour*> onDead_;
     Platform::Reactive::CompositeDisposable subscriptions_;

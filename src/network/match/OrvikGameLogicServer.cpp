@@ -146,7 +146,7 @@ Platform::Async::Task<> OrvikGameLogicServer::OnStart(OrvikServer& server) {
         moduleSubscriptions_.Add(std::move(subscription));
     };
     keep(situation->OnTimeUpDamage().Subscribe([this](auto) { Guarded("OnTimeUpDamage", [&] { OnTimeUpDamage(); }); }));
-    keep(situation->OnCurrentStateChanged().Subscribe(
+    keep(situation->OnStateChange().Subscribe(
         [this](Battle::GameState state) { Guarded("UpdateSituation", [&] { UpdateSituation(state); }); }));
     keep(situation->OnDying().Subscribe([this](CharacterBehaviour*) {
         Guarded("AddImmortalPower", [&] { AddImmortalPower(ImmortalPowerTriggerType::SurvivorDying); });

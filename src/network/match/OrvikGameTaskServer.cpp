@@ -23,6 +23,7 @@
 #include "src/battle/world/LockDeviceBehaviour.h"
 #include "src/battle/world/LockDeviceTerminal.h"
 #include "src/masterdata/MedicalKitMasterData.h"
+#include "src/network/NetworkPlayer.h"
 #include "src/network/NetworkSession.h"
 #include "src/network/OrvikNetwork.h"
 #include "src/network/OrvikServer.h"
@@ -90,14 +91,27 @@ Platform::Async::Task<> OrvikGameTaskServer::OnStart(OrvikServer& server) {
           &server);
     if (auto* environment = Battle::GameEnvironment::Instance()) {
         AddTo(environment->OnAutoUnlockerSpawned().Subscribe(TaskGuarded<Battle::AutoUnlocker*>([this](Battle::AutoUnlocker* autoUnlocker) {
-                  Server->Feed(TaskNetworkCharacterOf(autoUnlocker->Owner()), FeedType::StartUnlock);
+                  if (!autoUnlocker) return;
+                  auto* owner = TaskNetworkCharacterOf(autoUnlocker->Owner());
+                  // The share is its owner's player's even when the owner's character is gone by its end.
+                  autoUnlockerPlayers[autoUnlocker->GetInstanceID()] = Server->FindPlayerFromCharacter(owner);
+                  Server->Feed(owner, FeedType::StartUnlock);
                   unlockTask->Start(autoUnlocker);
               })),
               &server);
         AddTo(environment->OnAutoUnlockerDespawned().Subscribe(TaskGuarded<Battle::AutoUnlocker*>([this](Battle::AutoUnlocker* autoUnlocker) {
+                  if (!autoUnlocker) return;
                   auto* terminal = autoUnlocker->Target();
-                  PublishEndUnlocking(TaskNetworkCharacterOf(autoUnlocker->Owner()), autoUnlocker,
-                                      terminal ? terminal->LockDevice() : nullptr);
+                  NetworkPlayer* player = nullptr;
+                  if (auto it = autoUnlockerPlayers.find(autoUnlocker->GetInstanceID()); it != autoUnlockerPlayers.end()) {
+                      player = it->second.get();
+                      autoUnlockerPlayers.erase(it);
+                  } else {
+                      player = Server->FindPlayerFromCharacter(TaskNetworkCharacterOf(autoUnlocker->Owner()));
+                  }
+                  const float amount = unlockTask->End(autoUnlocker);
+                  auto* device = terminal ? terminal->LockDevice() : nullptr;
+                  onEndUnlocking.OnNext(EndUnlocking{player, amount, device && device->Unlocked()});
               })),
               &server);
     } else {

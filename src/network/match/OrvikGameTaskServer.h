@@ -1,7 +1,10 @@
 #pragma once
+#include <cstdint>
+#include <map>
 #include <memory>
 
 #include "platform/async/Task.h"
+#include "platform/core/Object.h"
 #include "platform/reactive/Disposables.h"
 #include "platform/reactive/Observable.h"
 #include "platform/reactive/Subjects.h"
@@ -78,6 +81,8 @@ private:
     std::unique_ptr<Battle::InGameServerUnlockTask> unlockTask;
     std::unique_ptr<Battle::InGameServerUnboxTask> unboxTask;
     std::unique_ptr<Battle::InGameServerHealingTask> healingTask;
+    // The owner's player of each working auto unlocker, taken when it started.
+    std::map<std::int32_t, Platform::Core::Ref<NetworkPlayer>> autoUnlockerPlayers;
     Platform::Reactive::Subject<EndUnlocking> onEndUnlocking;
     Platform::Reactive::Subject<Heal> onHeal;
     Platform::Reactive::CompositeDisposable CompositeDisposable;

@@ -26,7 +26,10 @@
 #include "src/masterdata/MasterDataAssetSource.h"
 #include "src/masterdata/MasterDataLoader.h"
 #include "src/masterdata/WeaponMasterData.h"
+#include "src/battle/world/CharacterTrackable.h"
 #include "src/battle/world/GameEnvironment.h"
+#include "src/battle/world/Territory.h"
+#include "src/masterdata/MobMasterData.h"
 #include "tests/battle/character/CharacterBehaviourFixture.h"
 
 namespace Orvik::Testing {
@@ -150,6 +153,31 @@ TEST_F(CharacterBehaviourInitializeTest, InitializationTakesTheRecordLoadsTheBra
     Platform::Core::Object::Destroy(character->gameObject());
     RunFrames(1);
     EXPECT_TRUE(environment->characters().empty()) << "a destroyed character leaves the stage";
+}
+
+// A killer playing with a divine beast hands its record to the territories flagged for it, and
+// every character gets its HUD trackers.
+TEST_F(CharacterBehaviourInitializeTest, AKillerHandsItsDivineBeastToFlaggedTerritoriesAndGetsItsTrackers) {
+    auto own = std::make_shared<MasterData::MobMasterData>();
+    auto beast = std::make_shared<MasterData::MobMasterData>();
+    auto* flagged = GameObject::Create("Flagged")->AddComponent<Battle::Territory>();
+    flagged->isOverrideDivineBeast = true;
+    flagged->mobMasterData = own;
+    auto* plain = GameObject::Create("Plain")->AddComponent<Battle::Territory>();
+    plain->mobMasterData = own;
+    environment->Build().Forget();
+
+    Battle::CharacterInitializationParameter parameter;
+    parameter.Role = InGameCharacterRole::Killer;
+    parameter.BrainAssetRuntimeKey = kInitializeBrainAddress;
+    parameter.DivineMasterData = beast;
+    Await(character->Initialize(parameter));
+
+    EXPECT_EQ(flagged->mobMasterData, beast);
+    EXPECT_EQ(plain->mobMasterData, own);
+    ASSERT_NE(character->CharacterTrackable, nullptr);
+    EXPECT_EQ(character->CharacterTrackable->TrackerType(), Battle::TrackerType::Killer);
+    EXPECT_EQ(character->CharacterTrackable->transform()->parent(), character->transform());
 }
 
 TEST_F(CharacterBehaviourInitializeTest, ReplicatedPoseReachesTheBodyOnlyOnceInitialised) {

@@ -98,6 +98,37 @@ TEST_F(UnlockTaskTest, HalfIsToldOnceByTheStepThatCrossesIt) {
     EXPECT_EQ(halves->size(), 1u);
 }
 
+// The half mark of a 100-unit tower, for one step from where the tower stands.
+TEST_F(UnlockTaskTest, HalfIsToldForTheStepThatReachesOrCrossesTheMark) {
+    struct HalfCase {
+        float start;
+        float step;
+        bool told;
+    };
+    for (auto c : {HalfCase{40.0f, 15.0f, true}, HalfCase{49.9f, 0.1f, true}, HalfCase{50.0f, 10.0f, false},
+                   HalfCase{30.0f, 10.0f, false}}) {
+        SCOPED_TRACE(c.start);
+        auto big = stage->MakeTower(100.0f, 1);
+        big.device->ReplicateProgression(c.start);
+        auto* unlocker = stage->MakeAutoUnlocker(nullptr, big.terminal, c.step);
+        halves->clear();
+        task.Start(unlocker);
+        Steps(1);
+        EXPECT_EQ(halves->size(), c.told ? 1u : 0u);
+        task.End(unlocker);
+    }
+}
+
+// 30 of a 120-unit tower is a quarter of it.
+TEST_F(UnlockTaskTest, TheShareIsInPercentOfTheTowersMaximum) {
+    auto big = stage->MakeTower(120.0f, 1);
+    auto* unlocker = stage->MakeAutoUnlocker(nullptr, big.terminal, 10.0f);
+    task.Start(unlocker);
+    Steps(3);
+    EXPECT_NEAR(task.End(unlocker), 25.0f, 1e-3f);
+    EXPECT_FALSE(big.device->Unlocked());
+}
+
 TEST_F(UnlockTaskTest, AStepFromBelowHalfToTheEndIsToldAsUnlockedOnly) {
     auto* unlocker = stage->MakeAutoUnlocker(nullptr, tower.terminal, 12.0f);
     task.Start(unlocker);
@@ -180,7 +211,7 @@ TEST_F(UnlockTaskTest, MovingOffTheSeatEndsTheUnlocking) {
         float moved;
         bool stays;
     };
-    for (auto c : {SeatCase{0.9f, true}, SeatCase{1.1f, false}}) {
+    for (auto c : {SeatCase{0.9f, true}, SeatCase{1.0f, true}, SeatCase{1.01f, false}, SeatCase{1.1f, false}}) {
         SCOPED_TRACE(c.moved);
         auto* survivor = Unlocking("Mover", Vector3(0, 0, 0), 0.1f);
         survivor->transform()->SetPosition(Vector3(0, 0, c.moved));

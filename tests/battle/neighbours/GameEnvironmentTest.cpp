@@ -38,8 +38,8 @@ protected:
 TEST_F(GameEnvironmentTest, RegistrationIsOncePerCharacterAndTold) {
     auto* a = Character("a", {0, 0, 0});
     std::vector<std::string> events;
-    auto spawned = environment->OnCharacterSpawned().Subscribe([&](CharacterBehaviour* c) { events.push_back("+" + c->gameObject()->name()); });
-    auto despawned = environment->OnCharacterDespawned().Subscribe([&](CharacterBehaviour* c) { events.push_back("-" + c->gameObject()->name()); });
+    auto spawned = environment->OnSpawnCharacter().Subscribe([&](CharacterBehaviour* c) { events.push_back("+" + c->gameObject()->name()); });
+    auto despawned = environment->OnDeSpawnCharacter().Subscribe([&](CharacterBehaviour* c) { events.push_back("-" + c->gameObject()->name()); });
     environment->Register(a);
     environment->Register(a);
     EXPECT_EQ(environment->characters().size(), 1u);

@@ -47,7 +47,7 @@ protected:
 };
 
 TEST_F(SituationClockTest, TheClockCountsSecondsOfFrameTimeAndASecondStartLeavesItAlone) {
-    auto states = recorder.Record(situation->OnCurrentStateChanged());
+    auto states = recorder.Record(situation->OnStateChange());
     auto started = recorder.Record(situation->OnGameStarted());
     RunFrames(3 * kSituationClockFramesPerSecond);
     EXPECT_EQ(situation->TimeElapsed(), 0) << "no clock before the start";
@@ -85,18 +85,30 @@ TEST_F(SituationClockTest, GameSetStopsTheClockAndAnnouncesTheResultOnceAfterASt
     EXPECT_EQ(situation->CurrentState(), GameState::TutorialFinished);
 }
 
+// The host's state as a client hears it, and whether it stops the client's clock.
+struct SituationReplicatedStateCase {
+    GameState replicated;
+    bool stops;
+};
+
 TEST_F(SituationClockTest, OnlyAStateAfterTheBattleStopsAClientsClock) {
-    situation->GameStart();
-    situation->ReplicateGameState(GameState::InBattle);
-    RunToSecond(1);
-    situation->ReplicateGameState(GameState::GameSet);
-    RunFrames(2 * kSituationClockFramesPerSecond);
-    EXPECT_EQ(situation->TimeElapsed(), 1);
-    EXPECT_EQ(situation->CurrentState(), GameState::InBattle);
-    // The stopped clock still lets the host's result through.
-    auto results = recorder.Record(situation->OnGameSet());
-    situation->GameSet(BattleResult::SurvivorWin);
-    EXPECT_EQ(*results, (std::vector<BattleResult>{BattleResult::SurvivorWin}));
+    for (const auto& c : {SituationReplicatedStateCase{GameState::Preparing, false},
+                          SituationReplicatedStateCase{GameState::InBattle, false},
+                          SituationReplicatedStateCase{GameState::GameSet, true},
+                          SituationReplicatedStateCase{GameState::TutorialFinished, true}}) {
+        SCOPED_TRACE(static_cast<int>(c.replicated));
+        situation = Platform::Core::GameObject::Create("Client")->AddComponent<Battle::InGameSituation>();
+        situation->GameStart();
+        RunToSecond(1);
+        situation->ReplicateGameState(c.replicated);
+        RunFrames(2 * kSituationClockFramesPerSecond);
+        EXPECT_EQ(situation->TimeElapsed(), c.stops ? 1 : 3);
+        EXPECT_EQ(situation->CurrentState(), GameState::InBattle) << "a client's own state follows the start only";
+        // A stopped clock still lets the host's result through.
+        auto results = recorder.Record(situation->OnGameSet());
+        situation->GameSet(BattleResult::SurvivorWin);
+        EXPECT_EQ(*results, (std::vector<BattleResult>{BattleResult::SurvivorWin}));
+    }
 }
 
 // When each time event fires, in seconds of the battle, for a rule's limit and damage interval.
@@ -107,6 +119,8 @@ struct SituationTimeCase {
     int runTo;
     std::vector<int> halfTime, oneMinute, timeOver, timeUpDamage;
 };
+
+void PrintTo(const SituationTimeCase& c, std::ostream* os) { *os << c.name; }
 
 class SituationTimeEventsTest : public SituationClockTest, public ::testing::WithParamInterface<SituationTimeCase> {};
 
@@ -132,7 +146,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // Elapsed 0 already meets every threshold.
                       SituationTimeCase{"ZeroFiresAtOnce", 0, 3, 7, {0}, {0}, {0}, {0, 3, 6}},
                       SituationTimeCase{"OddLimit", 125, 4, 133, {62}, {65}, {125}, {125, 129, 133}},
-                      SituationTimeCase{"IntervalOfOneEverySecond", 3, 1, 5, {1}, {0}, {3}, {3, 4, 5}}),
+                      SituationTimeCase{"IntervalOfOneEverySecond", 3, 1, 5, {1}, {0}, {3}, {3, 4, 5}},
+                      SituationTimeCase{"FiveMinutesAndOneSecond", 301, 10, 302, {150}, {241}, {301}, {301}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SituationClockTest, ATimeEventBuiltAfterItsThresholdFiresAtOnceAndOnce) {

@@ -56,7 +56,7 @@ TEST_P(SituationOutcomeTableTest, TheLastSurvivorOutOfPlayDecidesTheResult) {
     const auto& c = GetParam();
     auto survivors = Survivors(static_cast<int>(c.ends.size()));
     situation->GameStart();
-    auto results = recorder.Record(situation->OnCurrentStateChanged());
+    auto results = recorder.Record(situation->OnStateChange());
     if (c.treasureHolder >= 0) survivors[c.treasureHolder]->SetTreasure(true);
     for (std::size_t i = 0; i < c.ends.size(); ++i) {
         EXPECT_EQ(situation->CurrentState(), GameState::InBattle) << "decided before the last survivor, at " << i;
@@ -147,6 +147,33 @@ TEST_F(SituationOutcomeTest, TheTreasureIsAskedForOnceWhenOneSurvivorIsLeftAndOn
         EXPECT_EQ(completed, killer);
         subscription->Dispose();
     }
+}
+
+// The host's feed and notices hear a survivor's fall after the battle has been decided on it.
+TEST_F(SituationOutcomeTest, TheOutcomeAndTheTreasureComeBeforeTheFallIsPublished) {
+    WithKiller();
+    auto survivors = Survivors(2);
+    situation->GameStart();
+    std::vector<std::string> order;
+    auto treasure = situation->OnSpawnTreasure().Subscribe([&](const auto&) { order.push_back("treasure"); });
+    auto dying = situation->OnDying().Subscribe([&](Battle::CharacterBehaviour*) { order.push_back("dying"); });
+    auto dead = situation->OnDead().Subscribe([&](Battle::CharacterBehaviour*) {
+        order.push_back(situation->CurrentState() == GameState::GameSet ? "dead after the set" : "dead");
+    });
+    survivors[0]->SetState(CharacterStateType::Dying);
+    survivors[1]->SetState(CharacterStateType::Dead);
+    EXPECT_EQ(order, (std::vector<std::string>{"treasure", "dying", "dead after the set"}));
+    for (auto& subscription : {treasure, dying, dead}) subscription->Dispose();
+}
+
+TEST_F(SituationOutcomeTest, AGoneSituationNoLongerFollowsItsSurvivorsOrItsClock) {
+    auto survivors = Survivors(2);
+    situation->GameStart();
+    Platform::Core::Object::Destroy(situation->gameObject());
+    RunFrames(1);
+    survivors[0]->SetState(CharacterStateType::Dying);
+    survivors[1]->SetState(CharacterStateType::Escaped);
+    RunFrames(2 * 60);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "src/battle/character/IUnlocker.h"
 #include "src/battle/world/InGameSituation.h"
 #include "src/battle/world/LockDeviceBehaviour.h"
+#include "src/battle/world/OnChangedUnlockedTowerCountSituationEventObservable.h"
+#include "src/battle/world/OnTowerUnlockedSituationEventObservable.h"
 #include "tests/battle/situation/SituationFixture.h"
 
 namespace Orvik::Testing {
@@ -14,6 +16,7 @@ namespace {
 
 using Battle::InGameCharacterRole;
 using Battle::LockDeviceBehaviour;
+using Battle::UnlockedTowerCounts;
 
 class SituationTowersUnlocker : public Battle::IUnlocker {
 public:
@@ -100,6 +103,52 @@ TEST_F(SituationTowersTest, AGoneTowerNoLongerCounts) {
     RunFrames(1);
     EXPECT_EQ(situation->Towers().size(), 4u);
     EXPECT_EQ(situation->MinimumTowerCountToUnlock(), 4);
+}
+
+// A skill holds the situation only as its event sender.
+TEST_F(SituationTowersTest, ASkillHearsEachUnlockWithTheCountsAfterIt) {
+    situation->SetRule(SituationRule(*engine, records.path(), 3, 600));
+    Battle::ISituationEventSender* sender = situation;
+    auto unlocks = sender->GetObservable<Battle::OnTowerUnlockedSituationEventObservable>();
+    auto counts = sender->GetObservable<Battle::OnChangedUnlockedTowerCountSituationEventObservable>();
+    ASSERT_NE(unlocks, nullptr);
+    ASSERT_NE(counts, nullptr);
+    auto heard = recorder.Record(unlocks->AsObservable());
+    auto seen = recorder.Record(counts->AsObservable());
+
+    Unlock(1);
+    Unlock(3);
+    Unlock(0);
+    situation->AllTowerUnlock(SituationCharacter(InGameCharacterRole::Survivor, "Picker"));
+    EXPECT_EQ(*seen, (std::vector<UnlockedTowerCounts>{{1, 2}, {2, 1}, {3, 0}, {4, -1}, {5, -2}}));
+    ASSERT_EQ(heard->size(), 5u);
+    EXPECT_EQ((*heard)[0].unlocker, &unlocker);
+    EXPECT_EQ((*heard)[0].lockDevice, towers[1]);
+    EXPECT_EQ((*heard)[4].lockDevice, towers[4]);
+}
+
+TEST_F(SituationTowersTest, AnEventSourceOutlivingItsSituationStaysSilent) {
+    auto counts = situation->GetObservable<Battle::OnChangedUnlockedTowerCountSituationEventObservable>();
+    auto stream = counts->AsObservable();
+    counts.reset();  // the stream keeps its source
+    auto seen = recorder.Record(stream);
+    Unlock(0);
+    EXPECT_EQ(seen->size(), 1u);
+
+    Platform::Core::Object::Destroy(situation->gameObject());
+    RunFrames(1);
+    // Subscribing after the battle is gone hears nothing and touches nothing.
+    auto late = recorder.Record(stream);
+    EXPECT_TRUE(late->empty());
+}
+
+// Only sources built from a situation are handed out.
+struct SituationTowersUnrelatedSource {
+    explicit SituationTowersUnrelatedSource(int) {}
+};
+
+TEST_F(SituationTowersTest, ASourceNotBuiltFromASituationIsNone) {
+    EXPECT_EQ(situation->GetObservable<SituationTowersUnrelatedSource>(), nullptr);
 }
 
 }  // namespace

@@ -184,6 +184,41 @@ TEST_F(TerritoryTest, AMobThatOutlivesItsTerritoryOrArrivesLateIsLeftAlone) {
     EXPECT_EQ(requests.size(), 2u);
 }
 
+// A downed mob still counts as despawned when it goes later: it is replaced at once, and the
+// timer of its going down then finds the count full.
+TEST_F(TerritoryTest, ADownedMobDespawnedLaterIsReplacedAtOnceWithinTheCount) {
+    territory->spawnCount = 2;
+    Initialize();
+    territory->StartSpawn().Forget();
+    mobs[0]->SetState(CharacterStateType::Dying);
+    mobs[0]->Despawn();
+    EXPECT_EQ(requests.size(), 3u);
+    WaitRealTime(3.5);
+    EXPECT_EQ(requests.size(), 3u);
+    EXPECT_EQ(territory->ActiveMobs(), (std::vector<CharacterBehaviour*>{mobs[1], mobs[2]}));
+}
+
+// Mobs the network drops without a despawn, before or after going down: the territory forgets
+// them and never reaches into them again, its own end included.
+TEST_F(TerritoryTest, AMobDestroyedMeanwhileLeavesTheCountAndIsNeverTouched) {
+    territory->spawnCount = 3;
+    Initialize();
+    territory->StartSpawn().Forget();
+    Platform::Core::Object::Destroy(mobs[0]->gameObject());
+    mobs[1]->SetState(CharacterStateType::Dying);
+    Platform::Core::Object::Destroy(mobs[1]->gameObject());
+    RunFrames(1);
+    EXPECT_EQ(territory->ActiveMobs(), std::vector<CharacterBehaviour*>{mobs[2]});
+    EXPECT_EQ(requests.size(), 3u) << "a destroyed mob is no despawn";
+    WaitRealTime(3.5);
+    EXPECT_EQ(requests.size(), 4u) << "the downed one's timer still replaces it";
+    territory->StartSpawn().Forget();
+    EXPECT_EQ(requests.size(), 5u);
+    EXPECT_EQ(territory->ActiveMobs().size(), 3u);
+    Platform::Core::Object::Destroy(territory->gameObject());
+    RunFrames(1);
+}
+
 TEST_F(TerritoryTest, TheDivineBeastReplacesTheRecordOnlyWhenGiven) {
     auto beast = std::make_shared<MasterData::MobMasterData>();
     territory->OvverrideMobMasterData(nullptr);

@@ -1,0 +1,15 @@
+#pragma once
+#include <algorithm>
+
+namespace Orvik::Battle {
+
+// A brain's mood: 0 is full ease, 1 full caution; always kept in 0..1.
+class Mood {
+public:
+    Mood() = default;
+    explicit Mood(float easeOrCaution) : EaseOrCaution(std::clamp(easeOrCaution, 0.0f, 1.0f)) {}
+
+    float EaseOrCaution = 0.0f;
+};
+
+}  // namespace Orvik::Battle
