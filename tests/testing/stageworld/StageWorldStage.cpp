@@ -20,6 +20,7 @@
 #include "src/battle/world/NetworkLockDevice.h"
 #include "src/battle/world/SpawnPoint.h"
 #include "src/battle/world/SpawnPointGroup.h"
+#include "src/battle/world/StealthArea.h"
 #include "src/battle/world/Territory.h"
 #include "src/battle/world/TreasureSpawnPoint.h"
 #include "src/masterdata/MobMasterData.h"
@@ -110,11 +111,12 @@ void BuildStageWorld() {
     territory->respawnIntervalInSeconds = layout.territoryRespawnInterval;
     territory->mobMasterData = layout.territoryMob;
 
-    // The area's volume is its box colliders on the default layer, as the stages author it.
+    // The area's volume is the box collider on its object.
     auto* stealth = StageWorldObject("StealthArea", layout.stealthArea, world->transform());
     auto* volume = stealth->AddComponent<Platform::Physics::BoxCollider>();
     volume->SetSize(layout.stealthAreaSize);
     volume->SetIsTrigger(true);
+    stealth->AddComponent<Battle::StealthArea>();
     StageWorldStealthArea() = stealth;
 
     std::vector<Network::PlacedNetworkObjectTool::Info> placed;

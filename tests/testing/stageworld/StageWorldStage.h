@@ -60,7 +60,7 @@ public:
     static void Unregister();
     static const Layout& CurrentLayout();
 
-    // The stealth area's object in the built scene (its box colliders are its volume), or null.
+    // The stealth area's object in the built scene (its box collider is its volume), or null.
     static Platform::Core::GameObject* StealthAreaObject();
 };
 
