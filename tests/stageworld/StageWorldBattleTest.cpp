@@ -149,6 +149,12 @@ TEST_P(StageWorldOutcomeTest, TheOutcomeReachesEveryPeer) {
             EXPECT_LE(copies[p]->TimeElapsed(), HostSituation()->TimeElapsed());
         }
     }
+    // The replicated game set stops every client's clock.
+    RunFrames(60);
+    std::vector<int> stoppedAt;
+    for (auto* copy : copies) stoppedAt.push_back(copy->TimeElapsed());
+    RunFrames(3 * 60);
+    for (std::size_t p = 1; p < copies.size(); ++p) EXPECT_EQ(copies[p]->TimeElapsed(), stoppedAt[p]) << peers[p].Id();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -164,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StageWorldOutcome{"TwoEscapedTwoDown", 4, 2, 2, true, BattleResult::Draw}),
     [](const ::testing::TestParamInfo<StageWorldOutcome>& info) { return std::string(info.param.name); });
 
-// The territory, found on the host, keeps its five mobs.
+// The territory, found on the host, keeps its five mobs: a mob that goes down is replaced 30 s on.
 class StageWorldTerritoryTest : public StageWorldBattleTest {
 protected:
     StageWorldStage::Layout StageLayout() override {
@@ -183,6 +189,13 @@ TEST_F(StageWorldTerritoryTest, TheTerritoryKeepsFiveMobs) {
     ASSERT_TRUE(RunUntil([&] { return territory->ActiveMobs().size() == 5u; }, 1200));
     RunFrames(120);
     EXPECT_EQ(territory->ActiveMobs().size(), 5u);
+
+    // A mob put down leaves the count at once and is replaced 30 s later.
+    territory->ActiveMobs().front()->SetActualHp(0);
+    ASSERT_TRUE(RunUntil([&] { return territory->ActiveMobs().size() == 4u; }, 120));
+    const double downAt = Now();
+    ASSERT_TRUE(RunUntil([&] { return territory->ActiveMobs().size() == 5u; }, 35 * 60));
+    EXPECT_NEAR(Now() - downAt, 30.0, 1.0);
 }
 
 }  // namespace

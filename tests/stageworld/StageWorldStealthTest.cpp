@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/core/GameObject.h"
@@ -10,19 +11,25 @@
 namespace Orvik::Testing {
 namespace {
 
+// The area is a scene object that every peer's copies share in this one engine; each character
+// is followed on the peer that steers it, where a jump into the area is its own.
 class StageWorldStealthTest : public StageWorldFixture {
 protected:
-    // Puts every peer's copy of the character at `offset` from the area's centre.
-    void StealthMoveIn(Battle::NetworkCharacter* character, Platform::Math::Vector3 offset) {
-        const auto at = StageWorldStage::CurrentLayout().stealthArea + offset;
+    Battle::CharacterBehaviour* Steering(Battle::NetworkCharacter* character) const {
         for (const auto& peer : peers)
-            if (auto* copy = CopyOn<Battle::NetworkCharacter>(peer, character)) copy->CharacterBehaviour()->transform()->SetPosition(at);
+            if (peer.Ref() == character->Object()->InputAuthority())
+                if (auto* copy = CopyOn<Battle::NetworkCharacter>(peer, character)) return copy->CharacterBehaviour();
+        return nullptr;
     }
-    // Whether the host's copy stays revealed (or stays hidden) on each of `frames` frames.
+    // Puts the steering copy of the character at `offset` from the area's centre.
+    void StealthMoveIn(Battle::NetworkCharacter* character, Platform::Math::Vector3 offset) {
+        Steering(character)->Teleport(StageWorldStage::CurrentLayout().stealthArea + offset);
+    }
+    // Whether the steering copy stays revealed (or stays hidden) on each of `frames` frames.
     bool StealthRevealedEachFrame(Battle::NetworkCharacter* character, bool revealed, int frames) {
         for (int i = 0; i < frames; ++i) {
             RunFrames(1);
-            if (character->CharacterBehaviour()->IsRevealed() != revealed) return false;
+            if (Steering(character)->IsRevealed() != revealed) return false;
         }
         return true;
     }
@@ -30,9 +37,18 @@ protected:
         auto* object = StageWorldStage::StealthAreaObject();
         return object ? object->GetComponent<Battle::StealthArea>() : nullptr;
     }
-    bool StealthInside(Battle::NetworkCharacter* character) const {
+    bool StealthInside(const Battle::CharacterBehaviour* copy) const {
         auto inside = Area()->EnteredCharacters();
-        return std::find(inside.begin(), inside.end(), character->CharacterBehaviour()) != inside.end();
+        return std::find(inside.begin(), inside.end(), copy) != inside.end();
+    }
+    bool StealthInside(Battle::NetworkCharacter* character) const { return StealthInside(Steering(character)); }
+    // The killer's copies, on any peer, that the area holds.
+    std::vector<Battle::CharacterBehaviour*> KillerCopiesInside() const {
+        std::vector<Battle::CharacterBehaviour*> inside;
+        for (const auto& peer : peers)
+            if (auto* copy = CopyOn<Battle::NetworkCharacter>(peer, killer); copy && StealthInside(copy->CharacterBehaviour()))
+                inside.push_back(copy->CharacterBehaviour());
+        return inside;
     }
 };
 
@@ -40,18 +56,19 @@ protected:
 // the survivors reveal each other on every step.
 TEST_F(StageWorldStealthTest, EnemiesInTheAreaRevealEachOtherAndAlliesDoNot) {
     ASSERT_NE(Area(), nullptr);
+    for (auto* character : {killer, survivors[0], survivors[1]}) ASSERT_NE(Steering(character), nullptr);
     StealthMoveIn(survivors[0], {-1, 0, 0});
     StealthMoveIn(survivors[1], {1, 0, 0});
     ASSERT_TRUE(RunUntil([&] { return StealthInside(survivors[0]) && StealthInside(survivors[1]); }, 60));
     EXPECT_TRUE(StealthRevealedEachFrame(survivors[0], false, 30));
-    EXPECT_FALSE(survivors[1]->CharacterBehaviour()->IsRevealed());
+    EXPECT_FALSE(Steering(survivors[1])->IsRevealed());
 
     StealthMoveIn(killer, {0, 0, 1});
-    ASSERT_TRUE(RunUntil([&] { return StealthInside(killer); }, 60));
+    ASSERT_TRUE(RunUntil([&] { return !KillerCopiesInside().empty(); }, 120)) << "no copy of the killer is in the area";
     RunFrames(1);
     EXPECT_TRUE(StealthRevealedEachFrame(survivors[0], true, 30));
-    EXPECT_TRUE(survivors[1]->CharacterBehaviour()->IsRevealed());
-    EXPECT_TRUE(killer->CharacterBehaviour()->IsRevealed());
+    EXPECT_TRUE(Steering(survivors[1])->IsRevealed());
+    for (auto* copy : KillerCopiesInside()) EXPECT_TRUE(copy->IsRevealed());
 }
 
 }  // namespace

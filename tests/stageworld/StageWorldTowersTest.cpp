@@ -126,7 +126,7 @@ TEST_F(StageWorldTowersTest, ASurvivorMovedOffItsSeatBreaksOff) {
     // Moved on the peer that steers it, the others follow.
     const auto away = survivor->CharacterBehaviour()->transform()->position() + Platform::Math::Vector3(0, 0, -1.5f);
     for (const auto& peer : peers)
-        if (auto* copy = CopyOn<Battle::NetworkCharacter>(peer, survivor)) copy->CharacterBehaviour()->transform()->SetPosition(away);
+        if (auto* copy = CopyOn<Battle::NetworkCharacter>(peer, survivor)) copy->CharacterBehaviour()->Teleport(away);
     for (const auto& peer : peers) {
         SCOPED_TRACE(peer.Id());
         auto* copy = CopyOn<Battle::NetworkCharacter>(peer, survivor);

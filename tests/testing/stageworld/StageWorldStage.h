@@ -51,7 +51,7 @@ public:
         // The territory's mob record; without one the territory asks for mobs without a record.
         std::shared_ptr<const MasterData::MobMasterData> territoryMob;
         Platform::Math::Vector3 stealthArea{50, 0, -20};
-        Platform::Math::Vector3 stealthAreaSize{6, 4, 6};
+        Platform::Math::Vector3 stealthAreaSize{6, 8, 6};
     };
 
     // Registers the tower and item box templates and the scene; a second call replaces them.
