@@ -7,6 +7,7 @@
 #include "platform/core/Time.h"
 #include "platform/timeline/PlayableDirector.h"
 #include "src/battle/hud/TimelineHelper.h"
+#include "src/battle/world/Trackable.h"
 #include "src/sound/SoundSource.h"
 
 namespace Orvik::Battle {
@@ -138,7 +139,7 @@ void LockDeviceBehaviour::Unlock() {
     progress = maxProgress;
     onUnlocked.OnNext(Platform::Reactive::Unit{});
     PlayUnlockedLooks().Forget();
-    if (trackable) trackable->SetEnabled(false);
+    if (trackable) trackable->SetEnable(false);
 }
 
 void LockDeviceBehaviour::WakeUpTerminal() {

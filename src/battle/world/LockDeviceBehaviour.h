@@ -17,6 +17,8 @@ class SoundSource;
 
 namespace Orvik::Battle {
 
+class Trackable;
+
 // A tower: survivors work its progress up to the maximum at its terminals, and once there it stays
 // unlocked and turns from its red looks to its blue ones. The host advances it; the other peers
 // mirror the host's values.
@@ -42,7 +44,7 @@ public:
     Platform::Timeline::PlayableDirector* blueTimeline = nullptr;
 
     // The tower's own marker on the tracker HUD, switched off once unlocked.
-    Platform::Core::Behaviour* trackable = nullptr;
+    Trackable* trackable = nullptr;
 
     float Progress() const override { return progress; }
     float MaxProgress() const override { return maxProgress; }

@@ -9,6 +9,7 @@
 #include "src/battle/character/CharacterBehaviour.h"
 #include "src/battle/character/CharacterBehaviourStateMachine.h"
 #include "src/battle/world/GameEnvironment.h"
+#include "src/battle/world/InGameStringTable.h"
 #include "src/battle/world/LockDeviceBehaviour.h"
 
 namespace Orvik::Battle {
@@ -50,7 +51,18 @@ void LockDeviceTerminal::RemapReferences(const Platform::Core::CloneMap& map) {
     for (auto*& seat : seats) seat = map.Map(seat);
 }
 
-std::string LockDeviceTerminal::ActionName() const { return "LockDeviceTerminalContextualAction"; }
+void LockDeviceTerminal::Start() {
+    if (auto* environment = GameEnvironment::Instance()) environment->Register(this);
+}
+
+void LockDeviceTerminal::OnDestroy() {
+    if (auto* environment = GameEnvironment::Instance()) environment->Unregister(this);
+}
+
+// The entry's own name stands in while the battle scene has no string table.
+std::string LockDeviceTerminal::ActionName() const {
+    return InGameStringTable::LockDeviceTerminalContextualAction().value_or("LockDeviceTerminalContextualAction");
+}
 
 Platform::Core::Transform* LockDeviceTerminal::GetPivotTransform() const {
     return interactPoint ? interactPoint : transform();

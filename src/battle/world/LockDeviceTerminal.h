@@ -39,6 +39,11 @@ public:
     // The available seat, else the nearest one; none only without seats.
     Platform::Core::Transform* RentSeat(const CharacterBehaviour* character) const;
     void ReturnSeat(Platform::Core::Transform* /*seat*/) const {}
+
+protected:
+    // Known to the scene's game environment from before its first frame until it is destroyed.
+    void Start() override;
+    void OnDestroy() override;
 };
 
 }  // namespace Orvik::Battle

@@ -153,6 +153,18 @@ TEST_F(ObjectsTest, ASurvivorControlledHereDoesNotTakeItsSeat) {
     EXPECT_EQ(tower.terminal->GetAvailableSeat(other), tower.terminal->seats[0]);
 }
 
+// Skills find terminals through the environment: a terminal is there from its first frame on and
+// gone with it.
+TEST_F(ObjectsTest, TerminalIsKnownToTheEnvironmentWhileItLives) {
+    auto tower = stage->MakeTower();
+    RunFrames(1);
+    auto near = stage->environment->FindTerminals(Vector3(0, 0, 0), 1.0f);
+    ASSERT_EQ(near.size(), 1u);
+    EXPECT_EQ(near.front(), tower.terminal);
+    Platform::Core::Object::DestroyImmediate(tower.terminal->gameObject());
+    EXPECT_TRUE(stage->environment->Terminals().empty());
+}
+
 TEST_F(ObjectsTest, TerminalWithoutSeatsOffersNothing) {
     auto tower = stage->MakeTower(10.0f, 0);
     auto* survivor = stage->Survivor("Survivor", Vector3(0.5f, 0, 0));

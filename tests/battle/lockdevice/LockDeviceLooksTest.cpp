@@ -10,6 +10,7 @@
 #include "platform/timeline/PlayableDirector.h"
 #include "platform/timeline/TimelineAsset.h"
 #include "src/battle/world/LockDeviceBehaviour.h"
+#include "src/battle/world/Trackable.h"
 #include "src/sound/SoundSource.h"
 #include "tests/sound/MusicFixture.h"
 
@@ -18,9 +19,6 @@ namespace {
 
 using Platform::Animation::PlayState;
 using Platform::Core::GameObject;
-
-// Stands in for the tower's tracker marker.
-class LockDeviceLooksMarker : public Platform::Core::Behaviour {};
 
 constexpr double LockDeviceChangeSeconds = 0.5;
 
@@ -52,7 +50,7 @@ protected:
         tower->redTimeline = Timeline("Red", 1.0);
         tower->changeTimeline = Timeline("Change", LockDeviceChangeSeconds);
         tower->blueTimeline = Timeline("Blue", 1.0);
-        tower->trackable = root->AddComponent<LockDeviceLooksMarker>();
+        tower->trackable = root->AddComponent<Battle::Trackable>();
         root->SetActive(true);
         return tower;
     }
@@ -100,7 +98,7 @@ TEST_F(LockDeviceLooksTest, ALockedTowerShowsRedWithItsWorkingSounds) {
     EXPECT_EQ(Count(starts, "LaserWorking"), 1);
     EXPECT_EQ(Count(starts, "LaserUnlocked"), 0);
     EXPECT_EQ(Count(starts, "Unlock"), 0);
-    EXPECT_TRUE(device->trackable->enabled());
+    EXPECT_TRUE(device->trackable->enabledTrack);
 }
 
 // Red stops at once; blue and the unlocked sounds follow only once the change has played.
@@ -110,7 +108,7 @@ TEST_F(LockDeviceLooksTest, UnlockingChangesTheLooksFromRedToBlueThroughTheChang
     EXPECT_FALSE(Playing(device->redTimeline));
     EXPECT_TRUE(Playing(device->changeTimeline));
     EXPECT_FALSE(Playing(device->blueTimeline));
-    EXPECT_FALSE(device->trackable->enabled());
+    EXPECT_FALSE(device->trackable->enabledTrack);
     EXPECT_EQ(Count(Starts(), "Unlock"), 1);
     EXPECT_EQ(Count(Starts(), "LaserUnlocked"), 0);
 
