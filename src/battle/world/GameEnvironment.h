@@ -241,14 +241,15 @@ public:
     // The stage's height limit until Build reads the stage's own.
     float heightLimit = std::numeric_limits<float>::infinity();
 
+    // Sets every mob's LogicLod from the player characters' positions; runs every 0.1 s.
+    void UpdateActiveSpot();
+
 protected:
     void Awake() override;
     void Update() override;
     void OnDestroy() override;
 
 private:
-    // The mobs' logic level of detail from the player characters' positions.
-    void UpdateActiveSpot();
     MetaRepository& Repository() const;
     Platform::Async::Task<> StartWatcherJob(Platform::Core::Ref<CharacterBehaviour> character);
     Platform::Async::Task<> StopWatcherJob(Platform::Async::CancellationToken token);

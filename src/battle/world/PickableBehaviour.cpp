@@ -3,6 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "src/battle/character/CharacterBehaviour.h"
+#include "src/battle/world/GameEnvironment.h"
 #include "src/masterdata/AbstractInGameItemMasterData.h"
 #include "src/masterdata/ImmediateRecoveryMasterData.h"
 
@@ -29,6 +30,10 @@ void PickableBehaviour::Start() {
     createAt = Platform::Core::Time::time();
 }
 
+void PickableBehaviour::OnDestroy() {
+    if (auto* environment = GameEnvironment::Instance()) environment->Unregister(this);
+}
+
 void PickableBehaviour::Update() {
     if (pickable || !isInitialized || !started) return;
     if (Platform::Core::Time::time() >= createAt + preparationTime) pickable = true;
@@ -36,6 +41,7 @@ void PickableBehaviour::Update() {
 
 void PickableBehaviour::Initialize() {
     isInitialized = true;
+    if (auto* environment = GameEnvironment::Instance()) environment->Register(this);
     auto* recovery = dynamic_cast<const MasterData::ImmediateRecoveryMasterData*>(itemMasterData.get());
     if (recovery && recovery->LifeTime() > 0) Destroy(gameObject(), static_cast<float>(recovery->LifeTime()));
 }

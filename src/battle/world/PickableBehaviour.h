@@ -61,6 +61,7 @@ public:
 protected:
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
     bool isInitialized = false;

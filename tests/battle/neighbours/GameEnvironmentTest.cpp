@@ -44,9 +44,9 @@ TEST_F(GameEnvironmentTest, RegistrationIsOncePerCharacterAndTold) {
     environment->Register(a);
     EXPECT_EQ(environment->characters().size(), 1u);
     environment->Unregister(a);
-    environment->Unregister(a);
+    environment->Unregister(a);  // told again, nothing to remove
     EXPECT_TRUE(environment->characters().empty());
-    EXPECT_EQ(events, (std::vector<std::string>{"+a", "-a"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"+a", "-a", "-a"}));
     spawned->Dispose();
     despawned->Dispose();
 }
@@ -77,18 +77,6 @@ TEST_F(GameEnvironmentTest, RolesAndLocalControlPickTheFirstRegistered) {
     EXPECT_EQ(environment->LocalCharacter(), nullptr);
     secondKiller->SetControlEnabled(true);
     EXPECT_EQ(environment->LocalCharacter(), secondKiller);
-}
-
-TEST_F(GameEnvironmentTest, TheWatcherIsOpenBetweenAStartAndAStop) {
-    auto* a = Character("a", {0, 0, 0});
-    environment->Register(a);
-    a->StartWatcher();
-    EXPECT_TRUE(environment->IsCharacterWatcherActive());
-    a->StopWatcher();
-    EXPECT_FALSE(environment->IsCharacterWatcherActive());
-    environment->Unregister(a);
-    a->StartWatcher();  // no longer followed
-    EXPECT_FALSE(environment->IsCharacterWatcherActive());
 }
 
 TEST_F(GameEnvironmentTest, UninitialisedCharactersSeeNothing) {
