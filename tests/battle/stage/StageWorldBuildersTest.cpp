@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/LayerMask.h"
+#include "platform/physics/SphereCollider.h"
+#include "src/battle/character/CharacterBehaviour.h"
 #include "platform/core/Transform.h"
 #include "platform/scenes/SceneManager.h"
 #include "src/battle/world/GameEnvironment.h"
@@ -12,6 +15,7 @@
 #include "src/battle/world/SpawnPoint.h"
 #include "src/battle/world/SpawnPointGroup.h"
 #include "src/battle/world/SplinePath.h"
+#include "src/battle/world/StealthArea.h"
 #include "src/battle/world/StageWorldBuilders.h"
 #include "src/battle/world/Territory.h"
 #include "src/network/StageAsset.h"
@@ -84,6 +88,24 @@ TEST_F(StageWorldBuildersTest, AShippedStageGivesItsEnvironmentEverythingTheMatc
     ASSERT_EQ(path->points.size(), 4u);
     EXPECT_FALSE(path->closed);
     EXPECT_EQ(path->Start(), Vector3(-20, 4, 35));
+}
+
+// The stage's grass is a stealth area whose boxes are the colliders of its children.
+TEST_F(StageWorldBuildersTest, AShippedStealthAreaTakesInACharacterStandingInItsGrass) {
+    Load(kStageWorldVillage);
+    auto* grass = Platform::Core::GameObject::Find("TallGrassNorth");
+    ASSERT_NE(grass, nullptr);
+    auto* area = grass->GetComponent<Battle::StealthArea>();
+    ASSERT_NE(area, nullptr);
+    auto* survivor = Platform::Core::GameObject::Create("Survivor")->AddComponent<Battle::CharacterBehaviour>();
+    survivor->transform()->SetPosition({-8, 0, 32});  // in the second box only
+    auto* hit = Platform::Core::GameObject::Create("Hit", survivor->transform());
+    hit->transform()->SetLocalPosition({0, 1, 0});
+    hit->SetLayer(Platform::Core::LayerMask::CharacterHit);
+    hit->AddComponent<Platform::Physics::SphereCollider>()->SetRadius(0.3f);
+    RunFrames(3);
+    EXPECT_EQ(area->EnteredCharacters(), std::vector<Battle::CharacterBehaviour*>{survivor});
+    EXPECT_TRUE(survivor->IsInStealthArea());
 }
 
 TEST_F(StageWorldBuildersTest, WithoutTheInstallAStageStaysMarkersWithoutAnEnvironment) {

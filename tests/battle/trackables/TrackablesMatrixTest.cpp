@@ -31,7 +31,7 @@ TEST_F(TrackablesMatrixTest, WhatEachObserverRoleSeesOfEachRole) {
         {Role::ImmortalKiller, {{}, {T::ImmortalKiller}, {}, {}, {}}},
         {Role::Killer, {{}, {}, {}, {}, {}}},
     };
-    std::vector<CharacterBehaviour*> watching;
+    std::vector<Battle::CharacterBehaviour*> watching;
     for (auto role : observers) watching.push_back(Make(role));
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.target));
