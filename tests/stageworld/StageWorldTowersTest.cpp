@@ -136,5 +136,37 @@ TEST_F(StageWorldTowersTest, ASurvivorMovedOffItsSeatBreaksOff) {
     EXPECT_FALSE(tower->Unlocked());
 }
 
+// Towers of 120 units, so that a share of the work is a round percentage.
+class StageWorldTowerShareTest : public StageWorldTowersTest {
+protected:
+    StageWorldStage::Layout StageLayout() override {
+        auto layout = StageWorldTowersTest::StageLayout();
+        layout.towerMaxProgress = 120.0f;
+        return layout;
+    }
+};
+
+// The last 30 of a tower's 120 units, done by one survivor, add 25 to its player's unlock amount
+// and one to its unlock count.
+TEST_F(StageWorldTowerShareTest, TheLastThirtyOfOneHundredTwentyAddTwentyFiveToTheUnlockAmount) {
+    auto* survivor = survivors[0];
+    const MatchPeer* steering = nullptr;
+    for (const auto& peer : peers)
+        if (peer.Ref() == survivor->Object()->InputAuthority()) steering = &peer;
+    ASSERT_NE(steering, nullptr);
+    auto& recorder = *server->PlayerScoreMap().at(peers[0].PlayerOf(*steering)->PlayerId.Get().ToString());
+    const float amountBefore = recorder.UnlockAmount.Value();
+    const auto countBefore = recorder.UnlockCount.Value();
+
+    auto* tower = HostTowers()[0];
+    tower->ReplicateProgression(90.0f);
+    StartUnlocking(survivor, tower);
+    ASSERT_TRUE(RunUntil([&] { return tower->Unlocked(); }, 6000)) << "progress " << tower->Progress();
+    RunFrames(30);
+    // The idle tower may wind back a hair while the survivor sits down.
+    EXPECT_NEAR(recorder.UnlockAmount.Value() - amountBefore, 25.0f, 0.01f);
+    EXPECT_EQ(recorder.UnlockCount.Value() - countBefore, 1);
+}
+
 }  // namespace
 }  // namespace Orvik::Testing
