@@ -163,7 +163,7 @@ TEST_F(StageWorldTowerShareTest, TheLastThirtyOfOneHundredTwentyAddTwentyFiveToT
     StartUnlocking(survivor, tower);
     ASSERT_TRUE(RunUntil([&] { return tower->Unlocked(); }, 6000)) << "progress " << tower->Progress();
     RunFrames(30);
-    // The idle tower may wind back a hair while the survivor sits down.
+    // Thousands of small float steps on the tower and on the share round a little apart.
     EXPECT_NEAR(recorder.UnlockAmount.Value() - amountBefore, 25.0f, 0.01f);
     EXPECT_EQ(recorder.UnlockCount.Value() - countBefore, 1);
 }
