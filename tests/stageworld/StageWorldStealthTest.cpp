@@ -63,6 +63,9 @@ TEST_F(StageWorldStealthTest, EnemiesInTheAreaRevealEachOtherAndAlliesDoNot) {
     EXPECT_TRUE(StealthRevealedEachFrame(survivors[0], false, 30));
     EXPECT_FALSE(Steering(survivors[1])->IsRevealed());
 
+    // This one engine sees every body as its last client's survivor does, to whom the killer is
+    // hidden with its hit boxes; the host's own copy is seen as the killer's peer sees it.
+    killer->SetVisibilitySubject(killer->CharacterBehaviour());
     StealthMoveIn(killer, {0, 0, 1});
     ASSERT_TRUE(RunUntil([&] { return !KillerCopiesInside().empty(); }, 120)) << "no copy of the killer is in the area";
     RunFrames(1);
