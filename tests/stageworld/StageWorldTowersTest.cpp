@@ -2,6 +2,8 @@
 
 #include <map>
 #include <memory>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "src/battle/world/InGameServerUnlockTask.h"
@@ -114,27 +116,54 @@ TEST_F(StageWorldTowersTest, TwoSurvivorsOpenThreeTowersAndTheExitOpensOnEveryPe
     EXPECT_EQ(treasures, 1);
 }
 
-// A survivor pulled more than a unit off its seat breaks off: back to Default on every peer, and
-// the tower stays locked.
-TEST_F(StageWorldTowersTest, ASurvivorMovedOffItsSeatBreaksOff) {
+// How far a survivor at work is pulled off its seat, and whether it breaks off.
+struct StageWorldPull {
+    const char* name;
+    float distance;
+    bool breaksOff;
+};
+
+void PrintTo(const StageWorldPull& row, std::ostream* out) { *out << row.name; }
+
+class StageWorldPullTest : public StageWorldTowersTest, public ::testing::WithParamInterface<StageWorldPull> {};
+
+// Pulled more than a unit off its seat, a survivor goes back to Default on every peer and the
+// tower stays locked; within a unit it works on.
+TEST_P(StageWorldPullTest, ASurvivorPulledOffItsSeatBreaksOffBeyondOneUnit) {
+    const auto& row = GetParam();
     auto* survivor = survivors[1];
     auto* tower = HostTowers()[1];
     StartUnlocking(survivor, tower);
     ASSERT_TRUE(RunUntil([&] { return tower->Progress() > 0.0f; }, 1200));
     ASSERT_EQ(StateOf(survivor), CharacterStateType::Unlocking);
 
-    // Moved on the peer that steers it, the others follow.
-    const auto away = survivor->CharacterBehaviour()->transform()->position() + Platform::Math::Vector3(0, 0, -1.5f);
+    const auto away = survivor->CharacterBehaviour()->transform()->position() + Platform::Math::Vector3(0, 0, -row.distance);
     for (const auto& peer : peers)
         if (auto* copy = CopyOn<Battle::NetworkCharacter>(peer, survivor)) copy->CharacterBehaviour()->Teleport(away);
-    for (const auto& peer : peers) {
-        SCOPED_TRACE(peer.Id());
-        auto* copy = CopyOn<Battle::NetworkCharacter>(peer, survivor);
-        EXPECT_TRUE(RunUntil([&] { return StateOf(copy) == CharacterStateType::Default; }, 120));
+    RunFrames(2);
+    // The peer that steers it holds it where it was pulled to.
+    for (const auto& peer : peers)
+        if (peer.Ref() == survivor->Object()->InputAuthority())
+            EXPECT_LT((CopyOn<Battle::NetworkCharacter>(peer, survivor)->CharacterBehaviour()->transform()->position() - away).magnitude(), 0.05f);
+    if (row.breaksOff) {
+        for (const auto& peer : peers) {
+            SCOPED_TRACE(peer.Id());
+            auto* copy = CopyOn<Battle::NetworkCharacter>(peer, survivor);
+            EXPECT_TRUE(RunUntil([&] { return StateOf(copy) == CharacterStateType::Default; }, 120));
+        }
+        RunFrames(60);
+        EXPECT_FALSE(tower->Unlocked());
+    } else {
+        const float before = tower->Progress();
+        RunFrames(60);
+        EXPECT_EQ(StateOf(survivor), CharacterStateType::Unlocking);
+        EXPECT_GT(tower->Progress(), before);
     }
-    RunFrames(60);
-    EXPECT_FALSE(tower->Unlocked());
 }
+
+INSTANTIATE_TEST_SUITE_P(Pulls, StageWorldPullTest,
+                         ::testing::Values(StageWorldPull{"HalfAUnit", 0.5f, false}, StageWorldPull{"OneAndAHalfUnits", 1.5f, true}),
+                         [](const ::testing::TestParamInfo<StageWorldPull>& info) { return std::string(info.param.name); });
 
 // Towers of 120 units, so that a share of the work is a round percentage.
 class StageWorldTowerShareTest : public StageWorldTowersTest {
