@@ -3,7 +3,8 @@
 //   budget 20 µs a pass;
 // - FindCharactersBySensor of one character among 25 (a killer, 4 survivors, 20 mobs) on a walled
 //   64 x 64 stage, the brains' sense of sight and hearing: budget 50 µs a call.
-// A run over budget is reported as an error.
+// A run over budget is reported as an error. (Errors and repetitions do not mix in the benchmark
+// library's statistics, hence one long run each.)
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -121,6 +122,7 @@ void OverBudget(benchmark::State& state, double budgetMicroseconds, double spent
 
 void BM_LogicLodPassOf30MobsAnd5Players(benchmark::State& state) {
     World world(Roles(4, 30), false, 2000);
+    world.environment->UpdateActiveSpot();
     int far = 0;
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
@@ -133,10 +135,12 @@ void BM_LogicLodPassOf30MobsAnd5Players(benchmark::State& state) {
     state.counters["mobsAboveLevel0"] = far;
     OverBudget(state, 20.0, spent, state.iterations());
 }
-BENCHMARK(BM_LogicLodPassOf30MobsAnd5Players)->Unit(benchmark::kMicrosecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_LogicLodPassOf30MobsAnd5Players)->Unit(benchmark::kMicrosecond)->Iterations(20000);
 
 void BM_FindCharactersBySensorAmong25(benchmark::State& state) {
     World world(Roles(4, 20), true, kStage - 8);
+    // The physics world settles its query structures on the first casts.
+    for (auto* c : world.characters) benchmark::DoNotOptimize(world.environment->FindCharactersBySensor(c));
     std::size_t found = 0;
     std::size_t next = 0;
     const auto start = std::chrono::steady_clock::now();
@@ -150,7 +154,7 @@ void BM_FindCharactersBySensorAmong25(benchmark::State& state) {
     state.counters["foundPerCall"] = static_cast<double>(found) / static_cast<double>(state.iterations());
     OverBudget(state, 50.0, spent, state.iterations());
 }
-BENCHMARK(BM_FindCharactersBySensorAmong25)->Unit(benchmark::kMicrosecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FindCharactersBySensorAmong25)->Unit(benchmark::kMicrosecond)->Iterations(5000);
 
 }  // namespace
 

@@ -4,6 +4,8 @@
 
 namespace Orvik::Battle {
 
+CharacterBehaviour* CharacterWatcher::Watching() const { return watching_.get(); }
+
 Platform::Async::Task<> CharacterWatcher::Attach(CharacterBehaviour* character) {
     watching_ = character;
     co_return;

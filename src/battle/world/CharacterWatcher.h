@@ -18,7 +18,7 @@ public:
     virtual Platform::Async::Task<> Release();
 
     // The watching character while attached, or none.
-    CharacterBehaviour* Watching() const { return watching_.get(); }
+    CharacterBehaviour* Watching() const;
 
 private:
     Platform::Core::Ref<CharacterBehaviour> watching_;

@@ -111,11 +111,9 @@ void GameEnvironment::Update() {
 
 MetaRepository& GameEnvironment::Repository() const {
     if (auto* injected = metaRepository_.get()) return *injected;
-    // Stages built without the installer: the environment keeps the repository on its own object.
-    auto* own = gameObject()->GetComponent<MetaRepository>();
-    if (!own) own = gameObject()->AddComponent<MetaRepository>();
-    metaRepository_ = own;
-    return *own;
+    // Stages built without the installer.
+    if (!ownRepository_) ownRepository_ = std::make_shared<MetaRepository>();
+    return *ownRepository_;
 }
 
 void GameEnvironment::Register(CharacterBehaviour* character) {
@@ -194,6 +192,7 @@ void GameEnvironment::StopCharacterWatcher() {
 
 Platform::Async::Task<> GameEnvironment::StartWatcherJob(Platform::Core::Ref<CharacterBehaviour> character) {
     if (!characterWatcherFactory_ || isCharacterWatcherActive_) co_return;
+    Platform::Core::Ref<GameEnvironment> self(this);
     isCharacterWatcherActive_ = true;
     // A watcher that could not be made or attached is taken away again, so a later start can try anew.
     std::exception_ptr failure;
@@ -203,6 +202,7 @@ Platform::Async::Task<> GameEnvironment::StartWatcherJob(Platform::Core::Ref<Cha
     } catch (...) {
         failure = std::current_exception();
     }
+    if (!self.get()) co_return;
     if (!failure) co_return;
     if (auto* watcher = characterWatcher_.get()) Destroy(watcher->gameObject());
     characterWatcher_.reset();
@@ -212,11 +212,14 @@ Platform::Async::Task<> GameEnvironment::StartWatcherJob(Platform::Core::Ref<Cha
 
 Platform::Async::Task<> GameEnvironment::StopWatcherJob(Platform::Async::CancellationToken token) {
     if (!isCharacterWatcherActive_) co_return;
+    Platform::Core::Ref<GameEnvironment> self(this);
     if (auto* watcher = characterWatcher_.get()) {
         co_await watcher->Release();
+        if (!self.get()) co_return;
         if (auto* still = characterWatcher_.get()) Destroy(still->gameObject());
     }
     co_await Platform::Async::NextFrame(token);
+    if (!self.get()) co_return;
     characterWatcher_.reset();
     isCharacterWatcherActive_ = false;
 }

@@ -258,7 +258,8 @@ private:
         Platform::Core::Ref<CharacterBehaviour> character;
         Platform::Reactive::CompositeDisposable subscriptions;
     };
-    mutable Platform::Core::Ref<MetaRepository> metaRepository_;
+    Platform::Core::Ref<MetaRepository> metaRepository_;
+    mutable std::shared_ptr<MetaRepository> ownRepository_;
     CharacterWatcherFactory* characterWatcherFactory_ = nullptr;
     std::vector<std::shared_ptr<Entry>> characters_;
     std::vector<Platform::Core::Ref<LockDeviceTerminal>> terminals_;

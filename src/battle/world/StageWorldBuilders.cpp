@@ -4,6 +4,8 @@
 #include <string>
 
 #include "platform/core/GameObject.h"
+#include "src/battle/world/CharacterWatcher.h"
+#include "src/battle/world/CharacterWatcherFactory.h"
 #include "src/battle/world/GameEnvironment.h"
 #include "src/battle/world/HeightLimit.h"
 #include "src/battle/world/SpawnPoint.h"
@@ -58,6 +60,17 @@ void BuildSplinePath(StageObjectMarker& marker) {
     path->closed = marker.Fields().Bool("closed");
 }
 
+// The stage's spectator watcher, as the battle scene's installer would bind it.
+CharacterWatcherFactory* StageWorldWatcherFactory() {
+    static const std::shared_ptr<Platform::Core::GameObject> watcherTemplate = [] {
+        auto t = Platform::Core::GameObject::CreateTemplate("CharacterWatcher");
+        t->AddComponent<CharacterWatcher>();
+        return t;
+    }();
+    static CharacterWatcherFactory factory(watcherTemplate);
+    return &factory;
+}
+
 }  // namespace
 
 void StageWorldBuilders::Install() {
@@ -74,8 +87,10 @@ void StageWorldBuilders::Install() {
     // Its boxes are the colliders on its object and below it.
     StageObjectBuilders::Register("StealthArea",
                                   [](StageObjectMarker& marker) { marker.gameObject()->AddComponent<Battle::StealthArea>(); });
-    Network::StageScenes::SetSceneBuiltHook(
-        [] { Platform::Core::GameObject::Create("GameEnvironment")->AddComponent<GameEnvironment>(); });
+    Network::StageScenes::SetSceneBuiltHook([] {
+        auto* environment = Platform::Core::GameObject::Create("GameEnvironment")->AddComponent<GameEnvironment>();
+        environment->Inject(nullptr, StageWorldWatcherFactory());
+    });
 }
 
 void StageWorldBuilders::Uninstall() {

@@ -6,6 +6,8 @@
 #include "src/battle/character/CharacterBehaviour.h"
 #include "src/battle/character/CharacterDyingState.h"
 #include "src/battle/character/InGameCharacterInput.h"
+#include "src/battle/world/CharacterWatcher.h"
+#include "src/battle/world/CharacterWatcherFactory.h"
 #include "src/battle/world/GameEnvironment.h"
 #include "tests/battle/character/CharacterBehaviourFixture.h"
 
@@ -18,6 +20,10 @@ protected:
     void SetUp() override {
         CharacterBehaviourFixture::SetUp();
         environment = Platform::Core::GameObject::Create("Environment")->AddComponent<Battle::GameEnvironment>();
+        watcherTemplate = Platform::Core::GameObject::CreateTemplate("Watcher");
+        watcherTemplate->AddComponent<Battle::CharacterWatcher>();
+        watcherFactory = std::make_unique<Battle::CharacterWatcherFactory>(watcherTemplate);
+        environment->Inject(nullptr, watcherFactory.get());
     }
     CharacterBehaviour* Dying(InGameCharacterRole role, bool local) {
         auto* character = Make(role);
@@ -38,22 +44,31 @@ protected:
         }
     }
 
+    // The spectator switch answers from the world's next frames.
+    void Settle() { RunFrames(3); }
+
     Battle::GameEnvironment* environment = nullptr;
+    std::shared_ptr<Platform::Core::GameObject> watcherTemplate;
+    std::unique_ptr<Battle::CharacterWatcherFactory> watcherFactory;
 };
 
 TEST_F(CharacterBehaviourDyingTest, TheLocalDyingSurvivorOpensTheStagesSpectatorViewAndHealingClosesIt) {
     auto* survivor = Dying(InGameCharacterRole::Survivor, true);
     PressContextual(survivor);
+    Settle();
     EXPECT_TRUE(environment->IsCharacterWatcherActive());
     survivor->ReceiveHealing();
+    Settle();
     EXPECT_FALSE(environment->IsCharacterWatcherActive());
 }
 
 TEST_F(CharacterBehaviourDyingTest, LeavingDyingClosesTheSpectatorView) {
     auto* survivor = Dying(InGameCharacterRole::Survivor, true);
     PressContextual(survivor);
+    Settle();
     ASSERT_TRUE(environment->IsCharacterWatcherActive());
     survivor->SetState(CharacterStateType::Default);
+    Settle();
     EXPECT_FALSE(environment->IsCharacterWatcherActive());
 }
 
@@ -61,8 +76,10 @@ TEST_F(CharacterBehaviourDyingTest, AnotherPlayersRevivalLeavesTheLocalSpectator
     auto* local = Dying(InGameCharacterRole::Survivor, true);
     auto* other = Dying(InGameCharacterRole::Survivor, false);
     PressContextual(local);
+    Settle();
     ASSERT_TRUE(environment->IsCharacterWatcherActive());
     other->SetState(CharacterStateType::Default);
+    Settle();
     EXPECT_TRUE(environment->IsCharacterWatcherActive());
 }
 

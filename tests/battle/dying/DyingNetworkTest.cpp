@@ -16,6 +16,8 @@
 #include "src/battle/character/CharacterDyingState.h"
 #include "src/battle/character/InGameCharacterInput.h"
 #include "src/battle/character/NetworkCharacter.h"
+#include "src/battle/world/CharacterWatcher.h"
+#include "src/battle/world/CharacterWatcherFactory.h"
 #include "src/battle/world/GameEnvironment.h"
 #include "tests/platform/realtime/RealtimeFixture.h"
 
@@ -56,6 +58,11 @@ protected:
         });
         peers = StartSession("room-1", 2);
         environment = Platform::Core::GameObject::Create("Environment")->AddComponent<Battle::GameEnvironment>();
+        // Spectating needs a watcher to show.
+        watcherTemplate = Platform::Core::GameObject::CreateTemplate("Watcher");
+        watcherTemplate->AddComponent<Battle::CharacterWatcher>();
+        watcherFactory = std::make_unique<Battle::CharacterWatcherFactory>(watcherTemplate);
+        environment->Inject(nullptr, watcherFactory.get());
     }
     void TearDown() override {
         subscriptions.clear();
@@ -121,6 +128,8 @@ protected:
 
     std::vector<Peer> peers;
     Battle::GameEnvironment* environment = nullptr;
+    std::shared_ptr<Platform::Core::GameObject> watcherTemplate;
+    std::unique_ptr<Battle::CharacterWatcherFactory> watcherFactory;
     // Per spawned survivor, per peer; a deque keeps the counters in place as survivors are added.
     std::deque<std::array<Watching, 3>> watching;
     std::vector<Platform::Reactive::DisposablePtr> subscriptions;
@@ -148,11 +157,13 @@ TEST_F(DyingNetworkTest, NoHitPointsAndDyingFromTheHostReachEveryPeerAndOnlyTheO
     EXPECT_EQ(watching[0][1].starts, 1) << "the second press within 2 s is dropped";
     RunFrames(100);
     PressContextual(survivor);
+    RunFrames(3);  // the switch closes a frame after the watcher's release
     EXPECT_FALSE(environment->IsCharacterWatcherActive());
     PressContextual(survivor);
     EXPECT_EQ(watching[0][1].starts, 1);
     RunFrames(121);
     PressContextual(survivor);
+    RunFrames(2);
     ASSERT_TRUE(environment->IsCharacterWatcherActive());
 
     // Another survivor starts healing this one: the host relays it to every peer.
@@ -178,6 +189,7 @@ TEST_F(DyingNetworkTest, AnEscapeHidesTheBodyEverywhereAndOpensTheSpectatorOnlyO
     EXPECT_EQ(watching[0][1].starts, 0);
     RunFrames(20);
     EXPECT_EQ(watching[0][1].starts, 1);
+    RunFrames(2);
     EXPECT_TRUE(environment->IsCharacterWatcherActive());
     for (int peer : {0, 2}) EXPECT_EQ(watching[0][peer].starts, 0);
 }

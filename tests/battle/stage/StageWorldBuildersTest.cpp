@@ -10,6 +10,8 @@
 #include "src/battle/character/CharacterBehaviour.h"
 #include "platform/core/Transform.h"
 #include "platform/scenes/SceneManager.h"
+#include "src/battle/character/CharacterBehaviour.h"
+#include "src/battle/world/CharacterWatcher.h"
 #include "src/battle/world/GameEnvironment.h"
 #include "src/battle/world/RockBehaviour.h"
 #include "src/battle/world/SpawnPoint.h"
@@ -88,6 +90,15 @@ TEST_F(StageWorldBuildersTest, AShippedStageGivesItsEnvironmentEverythingTheMatc
     ASSERT_EQ(path->points.size(), 4u);
     EXPECT_FALSE(path->closed);
     EXPECT_EQ(path->Start(), Vector3(-20, 4, 35));
+
+    // The stage's world can show the spectator view.
+    auto* watching = Platform::Core::GameObject::Create("Watching")->AddComponent<Battle::CharacterBehaviour>();
+    environment->Register(watching);
+    watching->StartWatcher();
+    RunFrames(3);
+    EXPECT_TRUE(environment->IsCharacterWatcherActive());
+    ASSERT_NE(environment->CharacterWatcher(), nullptr);
+    EXPECT_EQ(environment->CharacterWatcher()->Watching(), watching);
 }
 
 // The stage's grass is a stealth area whose boxes are the colliders of its children.
