@@ -3,6 +3,8 @@
 // a 64 x 64 stage with boundary and inner walls. The frame budget holds it to 0.5 ms.
 #include <benchmark/benchmark.h>
 
+#include "bench/common/BenchStage.h"
+
 #include <cmath>
 #include <memory>
 #include <random>
@@ -34,11 +36,7 @@ constexpr float kStage = 64;
 constexpr int kCharacters = 25;
 
 GameObject* Box(const Vector3& position, const Vector3& size, float yaw = 0) {
-    auto* go = GameObject::Create("Box");
-    go->transform()->SetPosition(position);
-    go->transform()->SetRotation(Quaternion::Euler(0, yaw, 0));
-    go->AddComponent<Phys::BoxCollider>()->SetSize(size);
-    return go;
+    return Orvik::Bench::BenchBox(position, size, yaw);
 }
 
 struct Walker {

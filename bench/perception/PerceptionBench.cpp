@@ -4,6 +4,8 @@
 // task has run many times. The budget is 0.2 ms a step on average, in Release.
 #include <benchmark/benchmark.h>
 
+#include "bench/common/BenchStage.h"
+
 #include <cmath>
 #include <memory>
 #include <random>
@@ -45,11 +47,7 @@ constexpr float kStep = 0.02f;
 constexpr int kStepsOf10Seconds = 500;
 
 GameObject* Box(const Vector3& position, const Vector3& size, float yaw = 0) {
-    auto* go = GameObject::Create("Box");
-    go->transform()->SetPosition(position);
-    go->transform()->SetRotation(Quaternion::Euler(0, yaw, 0));
-    go->AddComponent<Phys::BoxCollider>()->SetSize(size);
-    return go;
+    return Orvik::Bench::BenchBox(position, size, yaw);
 }
 
 // A door the killer side may open and light up.
@@ -109,30 +107,13 @@ struct Stage {
             go->SetLayer(LayerMask::Character);
             auto* character = go->AddComponent<Battle::CharacterBehaviour>();
             character->CharacterRole = role;
-            character->characterController = go->AddComponent<Phys::CharacterController>();
-            character->navMeshAgent = go->AddComponent<Platform::Navigation::NavMeshAgent>();
-            character->navMeshAgent->SetEnabled(false);
-            auto* composition = go->AddComponent<Battle::CharacterComposition>();
-            character->composition = composition;
-            composition->Attach(*character);
-            auto* bodyObject = GameObject::Create("Body", go->transform());
-            bodyObject->SetActive(false);
-            auto* body = bodyObject->AddComponent<Battle::SurvivorCharacterBody>();
-            body->navMeshAgentTypeName = "Humanoid";
-            body->eyeFieldOfView = std::make_shared<Battle::FieldOfView>();
-            body->targetDetectionFieldOfView = std::make_shared<Battle::FieldOfView>();
-            body->earFieldOfView = std::make_shared<Battle::FieldOfView>();
-            bodyObject->SetActive(true);
+            auto* body = Orvik::Bench::BenchCharacterBody(character);
             // The hit volume the eye's casts meet, as a body template has it.
             auto* hit = GameObject::Create("Hit", body->transform());
             hit->SetLayer(LayerMask::CharacterHit);
             hit->transform()->SetLocalPosition({0, 0.9f, 0});
             hit->AddComponent<Phys::BoxCollider>()->SetSize({0.6f, 1.8f, 0.6f});
-            auto* eye = GameObject::Create("Eye", body->transform());
-            eye->transform()->SetLocalPosition({0, 1.6f, 0});
-            body->eye = eye->transform();
-            composition->SetBody(body);
-            composition->LoadBody({}).Forget();
+            Orvik::Bench::BenchFinishBody(character, body);
             auto* camera = GameObject::Create("View", go->transform());
             camera->transform()->SetLocalPosition({0, 2.1f, -3});
             character->characterEye = go->AddComponent<Battle::CharacterEye>();

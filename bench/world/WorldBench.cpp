@@ -7,6 +7,8 @@
 // library's statistics, hence one long run each.)
 #include <benchmark/benchmark.h>
 
+#include "bench/common/BenchStage.h"
+
 #include <chrono>
 #include <memory>
 #include <random>
@@ -39,13 +41,7 @@ using Role = Battle::InGameCharacterRole;
 
 constexpr float kStage = 64;
 
-GameObject* Box(const Vector3& position, const Vector3& size, float yaw = 0) {
-    auto* go = GameObject::Create("Box");
-    go->transform()->SetPosition(position);
-    go->transform()->SetRotation(Quaternion::Euler(0, yaw, 0));
-    go->AddComponent<Phys::BoxCollider>()->SetSize(size);
-    return go;
-}
+using Orvik::Bench::BenchBox;
 
 struct World {
     std::shared_ptr<Platform::Core::ManualClock> clock = std::make_shared<Platform::Core::ManualClock>(1.0 / 60.0);
@@ -63,8 +59,8 @@ struct World {
         std::uniform_real_distribution<float> pos(-spread / 2, spread / 2);
         std::uniform_real_distribution<float> unit(0, 1);
         if (bodies) {
-            Box({0, -0.5f, 0}, {kStage, 1, kStage});
-            for (int i = 0; i < 30; ++i) Box({pos(rng), 1.5f, pos(rng)}, {4 + unit(rng) * 6, 3, 0.5f}, unit(rng) * 180);
+            BenchBox({0, -0.5f, 0}, {kStage, 1, kStage});
+            for (int i = 0; i < 30; ++i) BenchBox({pos(rng), 1.5f, pos(rng)}, {4 + unit(rng) * 6, 3, 0.5f}, unit(rng) * 180);
         }
         for (Role role : roles) {
             auto* go = GameObject::Create("Character");
@@ -74,27 +70,12 @@ struct World {
             auto* character = go->AddComponent<Battle::CharacterBehaviour>();
             character->CharacterRole = role;
             if (bodies) {
-                character->characterController = go->AddComponent<Phys::CharacterController>();
-                character->navMeshAgent = go->AddComponent<Platform::Navigation::NavMeshAgent>();
-                character->navMeshAgent->SetEnabled(false);
-                auto* composition = go->AddComponent<Battle::CharacterComposition>();
-                character->composition = composition;
-                composition->Attach(*character);
-                auto* bodyObject = GameObject::Create("Body", go->transform());
-                bodyObject->SetActive(false);
-                auto* body = bodyObject->AddComponent<Battle::SurvivorCharacterBody>();
-                body->navMeshAgentTypeName = "Humanoid";
-                body->eyeFieldOfView = std::make_shared<Battle::FieldOfView>();
-                body->earFieldOfView = std::make_shared<Battle::FieldOfView>();
-                body->eyeFieldOfView->maxDistance = 30.0f;
-                body->earFieldOfView->maxDistance = 20.0f;
-                body->earFieldOfView->angle = 360.0f;
-                bodyObject->SetActive(true);
-                auto* eye = GameObject::Create("Eye", body->transform());
-                eye->transform()->SetLocalPosition({0, 1.6f, 0});
-                body->eye = eye->transform();
-                composition->SetBody(body);
-                composition->LoadBody({}).Forget();
+                auto* body = Orvik::Bench::BenchCharacterBody(character, [](Battle::SurvivorCharacterBody& fields) {
+                    fields.eyeFieldOfView->maxDistance = 30.0f;
+                    fields.earFieldOfView->maxDistance = 20.0f;
+                    fields.earFieldOfView->angle = 360.0f;
+                });
+                Orvik::Bench::BenchFinishBody(character, body);
             }
             environment->Register(character);
             characters.push_back(character);

@@ -259,10 +259,12 @@ Task<> CharacterInitializer::InitializeMimic(InitializeTarget target, CharacterW
     parameter.Offensive = false;
 
     // The settings name the portable record; the inventory holds the in-game record it points to.
-    MasterData::PortableItemMasterDataRepository portableItemRepository;
-    auto portable = co_await portableItemRepository.Get(GameSetting::MimicWeapon());
-    if (auto weapon = std::dynamic_pointer_cast<const MasterData::PortableWeaponMasterData>(portable))
-        if (auto inGame = weapon->WeaponParameter()) parameter.MimicWeaponItemMasterId = inGame->Id();
+    if (const auto& mimicWeapon = GameSetting::MimicWeapon(); !mimicWeapon.empty()) {
+        MasterData::PortableItemMasterDataRepository portableItemRepository;
+        auto portable = co_await portableItemRepository.Get(mimicWeapon);
+        if (auto weapon = std::dynamic_pointer_cast<const MasterData::PortableWeaponMasterData>(portable))
+            if (auto inGame = weapon->WeaponParameter()) parameter.MimicWeaponItemMasterId = inGame->Id();
+    }
 
     co_await target(parameter);
 }

@@ -63,7 +63,9 @@ protected:
         const auto support =
             Record("Support", {{"$type", "PortableSupportItemMasterData"}, {"id", kInitializerSupport}});
         const auto portableWeapon =
-            Record("PortableWeapon", {{"$type", "PortableWeaponMasterData"}, {"id", kInitializerPortableWeapon}});
+            Record("PortableWeapon", {{"$type", "PortableWeaponMasterData"},
+                                      {"id", kInitializerPortableWeapon},
+                                      {"weaponParameter", weapon}});
         Index("PortableItemMasterDataRepositoryIndex",
               {{kInitializerSupport, support}, {kInitializerPortableWeapon, portableWeapon}});
         const auto immortal = Record("Immortal", {{"$type", "ImmortalKillerMasterData"},
@@ -339,6 +341,9 @@ TEST_F(CharacterInitializerTest, TheImmortalKillerTakesItsOwnRecordAndTheSkinsIm
 }
 
 TEST_F(CharacterInitializerTest, TheMimicIsNotOffensiveAndTakesTheMimicLayoutAndNoSkills) {
+    // The settings name the portable weapon; the mimic looks for the in-game record it points to.
+    GameSetting::SetInstance(GameSetting::FromJson(
+        std::string(R"({"parameterCorrection": {}, "mimicWeapon": ")") + kInitializerPortableWeapon + "\"}", "GameSetting"));
     ASSERT_EQ(Run(CharacterInitializer::InitializeMimic(Recorder(), With(kInitializerKiller, kInitializerSkin))), nullptr);
     ASSERT_TRUE(recorded);
     const auto& p = *recorded;
@@ -351,6 +356,7 @@ TEST_F(CharacterInitializerTest, TheMimicIsNotOffensiveAndTakesTheMimicLayoutAnd
     EXPECT_EQ(p.VirtualPadLayoutAsset, AssetReference("KillerMimicPad"));
     EXPECT_EQ(p.DyingVirtualPadLayoutAsset, AssetReference("KillerDyingPad"));
     EXPECT_EQ(p.IconSpriteReference, AssetReference("KillerIcon"));
+    EXPECT_EQ(p.MimicWeaponItemMasterId, "66666666-0000-0000-0000-000000000001");
     EXPECT_FALSE(p.Offensive);
     ASSERT_TRUE(p.LearnedSkills);
     EXPECT_TRUE(p.LearnedSkills->empty());

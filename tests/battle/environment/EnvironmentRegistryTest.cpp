@@ -106,6 +106,7 @@ TEST_F(EnvironmentRegistryTest, TerminalsAreFoundWithinTheRangeInclusive) {
     auto* edge = terminalAt("edge", {0, 3, 4});
     terminalAt("far", {0, 0, 5.01f});
     environment->Register(near);  // once is enough
+    RunFrames(1);                 // and their own start registers them once more, still once
 
     EXPECT_EQ(environment->Terminals().size(), 3u);
     EXPECT_EQ(environment->FindTerminals({0, 0, 0}, 5.0f), (std::vector<LockDeviceTerminal*>{near, edge}));
