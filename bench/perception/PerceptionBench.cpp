@@ -81,6 +81,7 @@ struct Stage {
         Platform::Core::EngineOptions options;
         options.clock = clock;
         engine = std::make_unique<Platform::Core::Engine>(options);
+        Orvik::Bench::BenchShippedResources();
         std::mt19937 rng(7);
         std::uniform_real_distribution<float> pos(-kStage / 2 + 4, kStage / 2 - 4);
         std::uniform_real_distribution<float> unit(0, 1);

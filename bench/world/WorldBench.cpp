@@ -54,6 +54,7 @@ struct World {
         Platform::Core::EngineOptions options;
         options.clock = clock;
         engine = std::make_unique<Platform::Core::Engine>(options);
+        Orvik::Bench::BenchShippedResources();
         environment = GameObject::Create("Environment")->AddComponent<Battle::GameEnvironment>();
         std::mt19937 rng(11);
         std::uniform_real_distribution<float> pos(-spread / 2, spread / 2);
