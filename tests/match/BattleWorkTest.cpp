@@ -184,8 +184,9 @@ protected:
             },
             frames);
     }
-    // The stage has no view for the sensors to find a character by: each peer's copy of `worker`
-    // is kept facing its copy of `target` by hand.
+    // The stage has no eyes for the sensors to find a character by: each peer's copy of `worker`
+    // is given its copy of `target`. The steering client holds it through the work as long as its
+    // HUD's input view is there (`BattleWorkInputView`).
     void BattleWorkFacing(const NetworkCharacter* worker, const NetworkCharacter* target) {
         for (const auto& peer : peers) {
             auto* workerCopy = CopyOn<NetworkCharacter>(peer, worker);
@@ -247,13 +248,12 @@ TEST_F(BattleWorkTest, AOneUseKitHealsAStandingAllyAndLeavesEveryPeer) {
     RunFrames(30);
 
     auto healStates = BattleWorkStates(healer);
+    // With its HUD's input view, the steering client's sensor holds the target while it heals.
+    BattleWorkInputView();
     BattleWorkFacing(healer, survivor);
     healer->ContextualAction();
     EXPECT_EQ(StateOf(healer), CharacterStateType::Healing);
-    ASSERT_TRUE(RunUntil([&] {
-        BattleWorkFacing(healer, survivor);
-        return healed->ActualHp() > hpBefore;
-    }, 1200)) << BattleWorkNames(*healStates[0]) << " hp " << hpBefore << "/" << healed->MaxHp();
+    ASSERT_TRUE(RunUntil([&] { return healed->ActualHp() > hpBefore; }, 1200)) << BattleWorkNames(*healStates[0]) << " hp " << hpBefore << "/" << healed->MaxHp();
     EXPECT_EQ(healed->ActualHp(), std::min(healed->MaxHp(), hpBefore + kit->RecoveryAmount()));
     EXPECT_TRUE(BattleWorkKitGoneEverywhere(healer)) << "the used-up kit stays";
     const auto unexpected = BattleProblems();
@@ -276,13 +276,11 @@ TEST_F(BattleWorkTest, ADyingAllyIsRevivedOnEveryPeer) {
     RunFrames(10);
 
     auto states = BattleWorkStates(healer);
+    BattleWorkInputView();
     BattleWorkFacing(healer, survivor);
     healer->ContextualAction();
     EXPECT_EQ(StateOf(healer), CharacterStateType::Healing);
-    ASSERT_TRUE(RunUntil([&] {
-        BattleWorkFacing(healer, survivor);
-        return !downed->IsDeadOrDying();
-    }, 1800)) << BattleWorkNames(*states[0]);
+    ASSERT_TRUE(RunUntil([&] { return !downed->IsDeadOrDying(); }, 1800)) << BattleWorkNames(*states[0]);
     for (const auto& peer : peers) {
         SCOPED_TRACE(peer.Id());
         auto* copy = CopyOn<NetworkCharacter>(peer, survivor);
