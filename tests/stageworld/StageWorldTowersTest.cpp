@@ -66,7 +66,9 @@ protected:
         EXPECT_GE(atHalf, half);
         auto at = std::find(progress->begin(), progress->end(), atHalf);
         ASSERT_NE(at, progress->end());
-        if (at != progress->begin()) EXPECT_LT(*(at - 1), half) << "the half mark came after the crossing step";
+        if (at != progress->begin()) {
+            EXPECT_LT(*(at - 1), half) << "the half mark came after the crossing step";
+        }
     }
 
     std::map<std::pair<std::size_t, LockDeviceBehaviour*>, StageWorldTerminalCounts> terminals;
@@ -142,9 +144,11 @@ TEST_P(StageWorldPullTest, ASurvivorPulledOffItsSeatBreaksOffBeyondOneUnit) {
         if (auto* copy = CopyOn<Battle::NetworkCharacter>(peer, survivor)) copy->CharacterBehaviour()->Teleport(away);
     RunFrames(2);
     // The peer that steers it holds it where it was pulled to.
-    for (const auto& peer : peers)
-        if (peer.Ref() == survivor->Object()->InputAuthority())
+    for (const auto& peer : peers) {
+        if (peer.Ref() == survivor->Object()->InputAuthority()) {
             EXPECT_LT((CopyOn<Battle::NetworkCharacter>(peer, survivor)->CharacterBehaviour()->transform()->position() - away).magnitude(), 0.05f);
+        }
+    }
     if (row.breaksOff) {
         for (const auto& peer : peers) {
             SCOPED_TRACE(peer.Id());

@@ -84,7 +84,9 @@ TEST_F(TrackablesFactoryTest, EachRoleGetsItsTrackersInOrderOnAChildAtItsOrigin)
             EXPECT_EQ(typeid(*got), *want.kind);
             EXPECT_EQ(got->TrackerType(), want.type);
             EXPECT_EQ(got->showableRole, want.roles);
-            if (want.type != TrackerType::Mob) EXPECT_EQ(got->HudColor(), want.color);
+            if (want.type != TrackerType::Mob) {
+                EXPECT_EQ(got->HudColor(), want.color);
+            }
             EXPECT_EQ(got->enabledTrack, want.enabled);
             EXPECT_EQ(got->showableDistance, want.distance);
             EXPECT_EQ(got->useCharacterEye, want.eye);
