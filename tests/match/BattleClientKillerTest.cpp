@@ -134,8 +134,9 @@ TEST_F(BattleClientKillerTest, AKillerOnAClientPossessesTransformsAndIsReleased)
     auto scores = GameSetScores(SharedModels::BattleResult::KillerWin);
     ASSERT_EQ(scores.count(BattleClientKillerPeer().Id()), 1u);
     EXPECT_EQ(scores[BattleClientKillerPeer().Id()]["ImmortalKillerTransitionCount"], 1);
-    // The killer's client keeps its own body where it stood while it steers another, so its first
-    // report after a release lies beyond its reach; nothing else may go wrong.
+    // On the steering client the possessed mob slides out from under the killer's body placed in
+    // it, so that client's first report after a release lies beyond the host's reach; nothing
+    // else may go wrong.
     std::vector<std::string> unexpected;
     for (const auto& line : BattleProblems())
         if (line.find("reported a position beyond its reach") == std::string::npos) unexpected.push_back(line);
