@@ -51,6 +51,14 @@ protected:
     void WatchEnds() {
         subscriptions.Add(tasks->OnEndUnlocking().Subscribe([this](const EndUnlocking& ended) { ends.push_back(ended); }));
     }
+    // One end so far: the whole tower unlocked for `peer`'s player, counted once.
+    void ExpectOneWholeUnlockFor(const MatchPeer& peer) {
+        ASSERT_EQ(ends.size(), 1u);
+        EXPECT_EQ(ends[0].player, HostPlayerOf(peer));
+        EXPECT_TRUE(ends[0].unlocked);
+        EXPECT_NEAR(ends[0].amount, 100.0f, 1e-3f);
+        EXPECT_EQ(Recorder(peer).UnlockCount.Value(), 1);
+    }
     void WatchHeals() {
         subscriptions.Add(tasks->OnHeal().Subscribe([this](const Heal& heal) { heals.push_back(heal); }));
     }
@@ -123,11 +131,7 @@ TEST_F(TaskServerTest, AnAutoUnlockerUnlocksForItsOwnersPlayer) {
     ASSERT_TRUE(RunUntil([&] { return tower.device->Unlocked(); }, 600));
     environment->NotifyAutoUnlockerDespawned(autoUnlocker);
 
-    ASSERT_EQ(ends.size(), 1u);
-    EXPECT_EQ(ends[0].player, HostPlayerOf(peers[1]));
-    EXPECT_TRUE(ends[0].unlocked);
-    EXPECT_NEAR(ends[0].amount, 100.0f, 1e-3f);
-    EXPECT_EQ(Recorder(peers[1]).UnlockCount.Value(), 1);
+    ExpectOneWholeUnlockFor(peers[1]);
     EXPECT_TRUE(ownerVoices->empty());
 }
 
@@ -177,11 +181,7 @@ TEST_F(TaskServerTest, AnAutoUnlockerWhoseOwnerWentCountsForTheOwnersPlayer) {
     ASSERT_TRUE(RunUntil([&] { return tower.device->Unlocked(); }, 600));
     environment->NotifyAutoUnlockerDespawned(autoUnlocker);
 
-    ASSERT_EQ(ends.size(), 1u);
-    EXPECT_EQ(ends[0].player, HostPlayerOf(peers[1]));
-    EXPECT_TRUE(ends[0].unlocked);
-    EXPECT_NEAR(ends[0].amount, 100.0f, 1e-3f);
-    EXPECT_EQ(Recorder(peers[1]).UnlockCount.Value(), 1);
+    ExpectOneWholeUnlockFor(peers[1]);
 }
 
 // Every ended unlocking is published, whoever it was and however far it got.
