@@ -68,12 +68,9 @@ Vector3 BSplinePath::GetTangent(float t) const {
     const float d2 = (-3 * u2 + 2 * u + 1) / 2.0f;
     const float d3 = u2 / 2.0f;
     Vector3 d = p0 * d0 + p1 * d1 + p2 * d2 + p3 * d3;
-    // At a clamped end the derivative vanishes; the next instant's direction is the one of travel.
-    if (d.sqrMagnitude() < 1e-12f) {
-        const float step = 1e-3f / static_cast<float>(SegmentCount());
-        const float tc = closed_ ? t : std::clamp(std::isfinite(t) ? t : 0.0f, 0.0f, 1.0f);
-        d = tc + step <= 1.0f || closed_ ? GetPoint(tc + step) - GetPoint(tc) : GetPoint(tc) - GetPoint(tc - step);
-    }
+    // At a clamped end the first and second derivatives vanish; the curve leaves along the third,
+    // the chord to the neighbouring point.
+    if (d.sqrMagnitude() < 1e-12f) d = p3 - p0 + (p1 - p2) * 3.0f;
     return d.sqrMagnitude() < 1e-12f ? Vector3::zero() : Vector3::Normalize(d);
 }
 
