@@ -5,9 +5,12 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/di/DiContainer.h"
 #include "platform/effects/UIParticle.h"
 #include "platform/reactive/Subjects.h"
+#include "src/battle/body/EffectRepository.h"
 #include "src/battle/hud/AutoDestroy.h"
+#include "src/battle/hud/EffectInstaller.h"
 #include "src/battle/hud/EffectScaleByResolution.h"
 #include "src/battle/hud/TransformLeapAB.h"
 #include "src/battle/hud/TransformSynchronization.h"
@@ -130,6 +133,27 @@ TEST_F(EffectHelpersTest, SynchronizationFollowsTheReceiverOfItsName) {
     receiver->transform()->SetPosition({4, 0, 0});
     RunFrames(1);
     EXPECT_EQ(follower->transform()->position(), (Vector3{4, 1, 0}));
+}
+
+TEST_F(EffectHelpersTest, EffectInstallerMakesTheSceneRepositoryAtOnceFromItsTemplate) {
+    auto repositoryTemplate = GameObject::CreateTemplate("Effects");
+    auto offensive = GameObject::CreateTemplate("Offensive");
+    repositoryTemplate->AddComponent<EffectRepository>()->possessedBodyEffectTemplate = offensive.get();
+    EffectInstaller installer;
+    installer.effectRepositoryTemplate = repositoryTemplate;
+    Platform::DI::DiContainer container;
+    container.Install(installer);
+    container.ResolveRoots();
+    auto* repository = EffectRepository::Instance();
+    ASSERT_NE(repository, nullptr);
+    EXPECT_EQ(container.Resolve<EffectRepository>().get(), repository);
+    EXPECT_EQ(repository->PossessedBodyEffectTemplate(), offensive.get());
+    // One per scene: a second repository removes its own object.
+    auto* second = GameObject::Create("More")->AddComponent<EffectRepository>();
+    Platform::Core::Ref<GameObject> secondObject(second->gameObject());
+    RunFrames(1);
+    EXPECT_FALSE(secondObject);
+    EXPECT_EQ(EffectRepository::Instance(), repository);
 }
 
 }  // namespace
