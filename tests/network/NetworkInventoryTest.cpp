@@ -91,7 +91,7 @@ TEST_F(NetworkInventoryTest, NewItemsOfEachKindReachEveryPeerAndOtherRecordsAreR
         auto kit = std::dynamic_pointer_cast<Battle::InGameMedicalKitItem>(items[1]);
         ASSERT_TRUE(gun && kit);
         EXPECT_EQ(gun->MasterId(), InventoryTestGun);
-        EXPECT_EQ(std::make_pair(gun->BulletCount(), gun->MaxBulletCount()), std::make_pair(2, 3));
+        EXPECT_EQ(std::make_pair(gun->BulletCount(), gun->MaxUseCount()), std::make_pair(2, 3));
         EXPECT_EQ(kit->MasterId(), InventoryTestKit);
         EXPECT_EQ(kit->UseCount(), 1);
     }
