@@ -203,27 +203,25 @@ TEST_F(NetworkInventoryCountTest, TheHostsOwnChangeReachesTheClientOnly) {
 TEST_F(NetworkInventoryCountTest, ForgedCountsAreRefused) {
     struct Case {
         const char* name;
-        std::function<void(NetworkInventoryCountTest&)> send;
+        std::function<void()> send;
+    };
+    const auto sent = [this](Platform::Realtime::PlayerRef as, const std::string& itemId, int count) {
+        client->RPC_C2S_NotifyItemUseCountChange(as, Guid::Parse(itemId), count);
     };
     const Case cases[] = {
-        {"more than the host has",
-         [](auto& t) { t.client->RPC_C2S_NotifyItemUseCountChange(t.peers[1].Ref(), Guid::Parse(t.id), 6); }},
-        {"below zero",
-         [](auto& t) { t.client->RPC_C2S_NotifyItemUseCountChange(t.peers[1].Ref(), Guid::Parse(t.id), -1); }},
-        {"an item the host does not hold",
-         [](auto& t) {
-             t.client->RPC_C2S_NotifyItemUseCountChange(t.peers[1].Ref(), Guid::Parse(InventoryTestKit), 0);
-         }},
+        {"more than the host has", [&] { sent(peers[1].Ref(), id, 6); }},
+        {"below zero", [&] { sent(peers[1].Ref(), id, -1); }},
+        {"an item the host does not hold", [&] { sent(peers[1].Ref(), InventoryTestKit, 0); }},
         {"naming the host but sent without control",
-         [](auto& t) {
-             t.peers[0].network->Runner()->SetInputAuthority(*t.host->Object(), Platform::Realtime::PlayerRef::None());
-             t.client->RPC_C2S_NotifyItemUseCountChange(t.peers[0].Ref(), Guid::Parse(t.id), 0);
+         [&] {
+             peers[0].network->Runner()->SetInputAuthority(*host->Object(), Platform::Realtime::PlayerRef::None());
+             sent(peers[0].Ref(), id, 0);
          }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Platform::Core::LogCapture log;
-        c.send(*this);
+        c.send();
         ASSERT_TRUE(RunUntil([&] { return log.Contains("was refused"); }));
         RunFrames(10);
         EXPECT_EQ(On(host).UseCount(), 5);

@@ -36,12 +36,14 @@ std::string NewItemId() {
 
 }  // namespace
 
-InGameItemFactory::InGameItemFactory() : repository(std::make_unique<MasterData::InGameItemMasterDataRepository>()) {}
+InGameItemFactory::InGameItemFactory() = default;
 InGameItemFactory::~InGameItemFactory() = default;
 
 Platform::Async::Task<std::shared_ptr<IInGameItem>> InGameItemFactory::Create(Guid itemId, Guid masterId,
                                                                              std::int32_t useCount,
                                                                              std::int32_t maxUseCount) {
+    // Made on first use: most inventories never load a record.
+    if (!repository) repository = std::make_unique<MasterData::InGameItemMasterDataRepository>();
     std::shared_ptr<const MasterData::AbstractInGameItemMasterData> masterData;
     try {
         masterData = co_await repository->Get(masterId.ToString());

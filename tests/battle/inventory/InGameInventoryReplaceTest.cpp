@@ -9,6 +9,7 @@
 #include "src/battle/skill/InGameInventory.h"
 #include "src/battle/skill/InGameItemFactory.h"
 #include "src/battle/skill/InGameWeaponItem.h"
+#include "src/masterdata/MasterDataAssetSource.h"
 #include "src/masterdata/WeaponMasterData.h"
 #include "tests/testing/EngineFixture.h"
 
@@ -22,6 +23,14 @@ constexpr const char* ReplaceTestKit = "a6e2306f-a4f8-4fef-a11e-d9ab90f47b55";
 
 class InGameInventoryReplaceTest : public EngineFixture {
 protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        MasterData::MasterDataAssetSource::UseFilesUnder(ORVIK_SOURCE_DIR "/assets");
+    }
+    void TearDown() override {
+        MasterData::MasterDataAssetSource::UseFilesUnder("");
+        EngineFixture::TearDown();
+    }
     std::shared_ptr<Battle::InGameWeaponItem> Held(const char* id, int uses, int maxUses) {
         auto item = Battle::InGameItemFactory::CreateWeapon(std::make_shared<MasterData::WeaponMasterData>(), id, uses,
                                                             maxUses);

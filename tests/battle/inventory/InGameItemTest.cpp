@@ -11,6 +11,7 @@
 #include "src/battle/skill/InGameMedicalKitItem.h"
 #include "src/battle/skill/InGameWeaponItem.h"
 #include "src/data/Exceptions.h"
+#include "src/masterdata/MasterDataAssetSource.h"
 #include "src/masterdata/MedicalKitMasterData.h"
 #include "src/masterdata/WeaponMasterData.h"
 #include "tests/testing/EngineFixture.h"
@@ -108,7 +109,18 @@ TEST(InGameItemTest, GivenIdsAreKeptOrNormalised) {
                  FormatException);
 }
 
-class InGameItemFactoryTest : public EngineFixture {};
+// Reads the shipped item records straight from the source tree.
+class InGameItemFactoryTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        MasterData::MasterDataAssetSource::UseFilesUnder(ORVIK_SOURCE_DIR "/assets");
+    }
+    void TearDown() override {
+        MasterData::MasterDataAssetSource::UseFilesUnder("");
+        EngineFixture::TearDown();
+    }
+};
 
 // An announced item keeps the announced id and gets its record from the master data; a record of
 // another kind, or none, makes nothing.
