@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "platform/assets/TemplateRegistry.h"
+#include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/realtime/NetworkObject.h"
 #include "platform/realtime/NetworkRunner.h"
@@ -91,7 +94,7 @@ TEST_F(NetworkInventoryTest, NewItemsOfEachKindReachEveryPeerAndOtherRecordsAreR
         auto kit = std::dynamic_pointer_cast<Battle::InGameMedicalKitItem>(items[1]);
         ASSERT_TRUE(gun && kit);
         EXPECT_EQ(gun->MasterId(), InventoryTestGun);
-        EXPECT_EQ(std::make_pair(gun->BulletCount(), gun->MaxBulletCount()), std::make_pair(2, 3));
+        EXPECT_EQ(std::make_pair(gun->BulletCount(), gun->MaxUseCount()), std::make_pair(2, 3));
         EXPECT_EQ(kit->MasterId(), InventoryTestKit);
         EXPECT_EQ(kit->UseCount(), 1);
     }
@@ -108,6 +111,123 @@ TEST_F(NetworkInventoryTest, ARemovedItemLeavesEveryPeer) {
     ASSERT_TRUE(RunUntil([&] { return client->inventory.Count() == 1; }));
     EXPECT_EQ(Ids(client), std::vector<std::string>{kept});
     EXPECT_EQ(Ids(host), std::vector<std::string>{kept});
+}
+
+// The announcement carries two GUIDs and two counts after the 8-byte header.
+TEST_F(NetworkInventoryTest, AnAddItemMessageIs48Bytes) {
+    EXPECT_EQ(host->RPC_S2C_AddItem.MessageSize(Guid::Parse(InventoryTestGun), Guid::Parse(InventoryTestGun), 3, 3), 48u);
+}
+
+// A peer is counted as the transport names it, once: a notice naming another player does not
+// count that player's copy as spawned.
+TEST_F(NetworkInventoryTest, SpawnNoticesCountTheirSenderOnce) {
+    std::vector<Platform::Realtime::PlayerRef> spawned;
+    auto subscription = host->OnSpawned().Subscribe([&](Platform::Realtime::PlayerRef p) { spawned.push_back(p); });
+    ASSERT_TRUE(RunUntil([&] { return spawned.size() == 2; }));
+    const Platform::Realtime::PlayerRef stranger = Platform::Realtime::PlayerRef::FromIndex(9);
+    client->RPC_C2S_NotifySpawned(stranger);
+    client->RPC_C2S_NotifySpawned(peers[0].Ref());
+    RunFrames(10);
+    EXPECT_EQ(std::set<Platform::Realtime::PlayerRef>(spawned.begin(), spawned.end()),
+              (std::set<Platform::Realtime::PlayerRef>{peers[0].Ref(), peers[1].Ref()}));
+    EXPECT_EQ(spawned.size(), 2u);
+    subscription->Dispose();
+}
+
+// Removals and counts that arrive while an added item still loads its record are carried out after
+// it, so a removed item does not turn up later and a count is not lost.
+TEST_F(NetworkInventoryTest, MessagesRunInArrivalOrderWhileAnItemLoads) {
+    const auto removed = Guid::Parse("0d000000-0000-4000-8000-00000000000a");
+    const auto kept = Guid::Parse("0d000000-0000-4000-8000-00000000000b");
+    const auto gun = Guid::Parse(InventoryTestGun);
+    host->RPC_S2C_AddItem(removed, gun, 3, 3);
+    host->RPC_S2C_RemoveItem(removed);
+    host->RPC_S2C_AddItem(kept, gun, 3, 3);
+    host->RPC_S2C_ItemUseCountChange(peers[0].Ref(), kept, 1);
+    for (auto* inventory : {host, client}) {
+        SCOPED_TRACE(inventory == host ? "host" : "client");
+        ASSERT_TRUE(RunUntil([&] { return inventory->inventory.Count() == 1; }));
+        RunFrames(10);
+        EXPECT_EQ(Ids(inventory), std::vector<std::string>{kept.ToString()});
+    }
+    // The host named itself, so only the client takes the count.
+    EXPECT_EQ(client->inventory.Find(kept.ToString())->UseCount(), 1);
+    EXPECT_EQ(host->inventory.Find(kept.ToString())->UseCount(), 3);
+}
+
+// The client controls the character holding the inventory: its own lower counts reach the host and
+// are not echoed back; a higher count, an unknown item or a sender without control are refused.
+class NetworkInventoryCountTest : public NetworkInventoryTest {
+protected:
+    void SetUp() override {
+        NetworkInventoryTest::SetUp();
+        host->SetHolder(host->Object());
+        peers[0].network->Runner()->SetInputAuthority(*host->Object(), peers[1].Ref());
+        host->AddNewItem(Record(InventoryTestGun), 5, 5);
+        ASSERT_TRUE(RunUntil([&] { return client->inventory.Count() == 1 && host->inventory.Count() == 1; }));
+        id = Ids(host)[0];
+        for (auto* inventory : {host, client})
+            subscriptions.push_back(inventory->inventory.Find(id)->OnUseCountReplicated().Subscribe(
+                [this, inventory](int v) { (inventory == host ? hostReplicas : clientReplicas).push_back(v); }));
+    }
+    void TearDown() override {
+        for (auto& s : subscriptions) s->Dispose();
+        NetworkInventoryTest::TearDown();
+    }
+    Battle::InGameWeaponItem& On(Battle::NetworkInventory* inventory) {
+        return dynamic_cast<Battle::InGameWeaponItem&>(*inventory->inventory.Find(id));
+    }
+
+    std::string id;
+    std::vector<int> hostReplicas, clientReplicas;
+    std::vector<Platform::Reactive::DisposablePtr> subscriptions;
+};
+
+TEST_F(NetworkInventoryCountTest, TheControllersShotReachesTheHostAndIsNotEchoed) {
+    On(client).Consume();
+    ASSERT_TRUE(RunUntil([&] { return On(host).UseCount() == 4; }));
+    RunFrames(10);
+    EXPECT_EQ(hostReplicas, std::vector<int>{4});
+    EXPECT_TRUE(clientReplicas.empty());
+    EXPECT_EQ(On(client).UseCount(), 4);
+}
+
+TEST_F(NetworkInventoryCountTest, TheHostsOwnChangeReachesTheClientOnly) {
+    On(host).Consume();
+    On(host).Reload();
+    ASSERT_TRUE(RunUntil([&] { return clientReplicas.size() == 2; }));
+    EXPECT_EQ(clientReplicas, (std::vector<int>{4, 5}));
+    EXPECT_TRUE(hostReplicas.empty());
+}
+
+TEST_F(NetworkInventoryCountTest, ForgedCountsAreRefused) {
+    struct Case {
+        const char* name;
+        std::function<void()> send;
+    };
+    const auto sent = [this](Platform::Realtime::PlayerRef as, const std::string& itemId, int count) {
+        client->RPC_C2S_NotifyItemUseCountChange(as, Guid::Parse(itemId), count);
+    };
+    const Case cases[] = {
+        {"more than the host has", [&] { sent(peers[1].Ref(), id, 6); }},
+        {"below zero", [&] { sent(peers[1].Ref(), id, -1); }},
+        {"an item the host does not hold", [&] { sent(peers[1].Ref(), InventoryTestKit, 0); }},
+        {"naming the host but sent without control",
+         [&] {
+             peers[0].network->Runner()->SetInputAuthority(*host->Object(), Platform::Realtime::PlayerRef::None());
+             sent(peers[0].Ref(), id, 0);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Platform::Core::LogCapture log;
+        c.send();
+        ASSERT_TRUE(RunUntil([&] { return log.Contains("was refused"); }));
+        RunFrames(10);
+        EXPECT_EQ(On(host).UseCount(), 5);
+        EXPECT_EQ(On(client).UseCount(), 5);
+        EXPECT_TRUE(hostReplicas.empty() && clientReplicas.empty());
+    }
 }
 
 }  // namespace

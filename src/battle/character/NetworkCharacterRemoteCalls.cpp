@@ -282,6 +282,8 @@ void NetworkCharacter::S2C_SetInventory(InventoryRef reference) {
     auto* networkInventory = dynamic_cast<NetworkInventory*>(reference);
     Logger().Log("RPC_S2C_SetInventory " + (networkInventory ? networkInventory->name() : std::string("None")));
     inventory = networkInventory;
+    // The host lets only this character's controller change the inventory's counts.
+    if (networkInventory) networkInventory->SetHolder(Object());
     if (auto* character = CharacterBehaviour())
         character->SetInventory(networkInventory ? &networkInventory->inventory : nullptr);
 }

@@ -1,14 +1,14 @@
 #include "src/battle/skill/InGameItemFactory.h"
 
 #include <array>
-#include <stdexcept>
 #include <random>
+#include <stdexcept>
 #include <utility>
 
 #include "src/battle/skill/InGameMedicalKitItem.h"
 #include "src/battle/skill/InGameWeaponItem.h"
-#include "src/data/Guid.h"
 #include "src/masterdata/InGameItemMasterDataRepository.h"
+#include "src/masterdata/MasterDataExceptions.h"
 #include "src/masterdata/MedicalKitMasterData.h"
 #include "src/masterdata/WeaponMasterData.h"
 
@@ -29,41 +29,68 @@ std::string NewItemId() {
     return Guid(bytes).ToString();
 }
 
-std::shared_ptr<IInGameItem> Make(std::string id, const std::shared_ptr<const MasterData::AbstractInGameItemMasterData>& masterData,
-                                  std::int32_t useCount, std::int32_t maxUseCount) {
-    if (auto weapon = std::dynamic_pointer_cast<const MasterData::WeaponMasterData>(masterData))
-        return std::make_shared<InGameWeaponItem>(std::move(id), std::move(weapon), useCount, maxUseCount);
-    if (auto kit = std::dynamic_pointer_cast<const MasterData::MedicalKitMasterData>(masterData))
-        return std::make_shared<InGameMedicalKitItem>(std::move(id), std::move(kit), useCount, maxUseCount);
+[[noreturn]] void RefuseRecord(const std::shared_ptr<const MasterData::AbstractInGameItemMasterData>& masterData) {
     throw std::invalid_argument("InGameItemFactory: " + (masterData ? masterData->Id() : std::string("no record")) +
                                 " is neither a weapon nor a medical kit");
 }
 
 }  // namespace
 
+InGameItemFactory::InGameItemFactory() = default;
+InGameItemFactory::~InGameItemFactory() = default;
+
+Platform::Async::Task<std::shared_ptr<IInGameItem>> InGameItemFactory::Create(Guid itemId, Guid masterId,
+                                                                             std::int32_t useCount,
+                                                                             std::int32_t maxUseCount) {
+    // Made on first use: most inventories never load a record.
+    if (!repository) repository = std::make_unique<MasterData::InGameItemMasterDataRepository>();
+    std::shared_ptr<const MasterData::AbstractInGameItemMasterData> masterData;
+    try {
+        masterData = co_await repository->Get(masterId.ToString());
+    } catch (const MasterData::KeyNotFoundException&) {
+        masterData = nullptr;
+    }
+    if (auto weapon = std::dynamic_pointer_cast<const MasterData::WeaponMasterData>(masterData))
+        co_return CreateWeapon(std::move(weapon), itemId.ToString(), useCount, maxUseCount);
+    if (auto kit = std::dynamic_pointer_cast<const MasterData::MedicalKitMasterData>(masterData))
+        co_return CreateMedicalKit(std::move(kit), itemId.ToString(), useCount, maxUseCount);
+    if (!masterData) throw std::invalid_argument("InGameItemFactory: no in-game item " + masterId.ToString());
+    RefuseRecord(masterData);
+}
+
 std::shared_ptr<IInGameItem> InGameItemFactory::CreateNew(
     std::shared_ptr<const MasterData::AbstractInGameItemMasterData> masterData, std::int32_t useCount,
     std::int32_t maxUseCount) {
-    return Make(NewItemId(), masterData, useCount, maxUseCount);
-}
-
-Platform::Async::Task<std::shared_ptr<IInGameItem>> InGameItemFactory::Create(std::string itemId, std::string itemMasterId,
-                                                                             std::int32_t useCount,
-                                                                             std::int32_t maxUseCount) {
-    MasterData::InGameItemMasterDataRepository repository;
-    auto masterData = co_await repository.Get(std::move(itemMasterId));
-    co_return Make(std::move(itemId), masterData, useCount, maxUseCount);
+    if (auto weapon = std::dynamic_pointer_cast<const MasterData::WeaponMasterData>(masterData))
+        return CreateNewWeapon(std::move(weapon), useCount, maxUseCount);
+    if (auto kit = std::dynamic_pointer_cast<const MasterData::MedicalKitMasterData>(masterData))
+        return CreateNewMedicalKit(std::move(kit), useCount, maxUseCount);
+    RefuseRecord(masterData);
 }
 
 std::shared_ptr<InGameWeaponItem> InGameItemFactory::CreateNewWeapon(
     std::shared_ptr<const MasterData::WeaponMasterData> weaponMasterData, std::int32_t useCount,
     std::int32_t maxUseCount) {
-    return std::make_shared<InGameWeaponItem>(NewItemId(), std::move(weaponMasterData), useCount, maxUseCount);
+    return CreateWeapon(std::move(weaponMasterData), NewItemId(), useCount, maxUseCount);
 }
 
 std::shared_ptr<InGameMedicalKitItem> InGameItemFactory::CreateNewMedicalKit(
-    std::shared_ptr<const MasterData::MedicalKitMasterData> medicalKitMasterData, std::int32_t useCount) {
-    return std::make_shared<InGameMedicalKitItem>(NewItemId(), std::move(medicalKitMasterData), useCount);
+    std::shared_ptr<const MasterData::MedicalKitMasterData> medicalKitMasterData, std::int32_t useCount,
+    std::int32_t maxUseCount) {
+    return CreateMedicalKit(std::move(medicalKitMasterData), NewItemId(), useCount, maxUseCount);
+}
+
+std::shared_ptr<InGameWeaponItem> InGameItemFactory::CreateWeapon(
+    std::shared_ptr<const MasterData::WeaponMasterData> weaponMasterData, const std::string& id, std::int32_t useCount,
+    std::int32_t maxUseCount) {
+    return std::make_shared<InGameWeaponItem>(Guid::Parse(id).ToString(), std::move(weaponMasterData), useCount,
+                                              maxUseCount);
+}
+
+std::shared_ptr<InGameMedicalKitItem> InGameItemFactory::CreateMedicalKit(
+    std::shared_ptr<const MasterData::MedicalKitMasterData> medicalKitMasterData, std::string id,
+    std::int32_t useCount, std::int32_t maxUseCount) {
+    return std::make_shared<InGameMedicalKitItem>(std::move(id), std::move(medicalKitMasterData), useCount, maxUseCount);
 }
 
 }  // namespace Orvik::Battle

@@ -15,15 +15,36 @@ InGameMedicalKitItem::InGameMedicalKitItem(std::string id,
 InGameMedicalKitItem::InGameMedicalKitItem(std::string id,
                                            std::shared_ptr<const MasterData::MedicalKitMasterData> masterData,
                                            std::int32_t useCount, std::int32_t maxUseCount)
-    : id_(std::move(id)), masterData_(std::move(masterData)), maxUseCount_(std::max(0, maxUseCount)) {
-    SetUseCount(useCount);
-}
+    : useCount_(std::max(0, useCount)),
+      maxUseCount_(std::max(0, maxUseCount)),
+      masterData_(std::move(masterData)),
+      id_(std::move(id)) {}
 
 const std::string& InGameMedicalKitItem::MasterId() const {
     static const std::string none;
     return masterData_ ? masterData_->Id() : none;
 }
 
-void InGameMedicalKitItem::SetUseCount(std::int32_t value) { useCount_ = std::max(0, value); }
+const std::string& InGameMedicalKitItem::DisplayName() const {
+    static const std::string none;
+    return masterData_ ? masterData_->DisplayName() : none;
+}
+
+std::int32_t InGameMedicalKitItem::RecoveryAmount() const { return masterData_ ? masterData_->RecoveryAmount() : 0; }
+std::int32_t InGameMedicalKitItem::SelfRecoveryAmount() const {
+    return masterData_ ? masterData_->SelfRecoveryAmount() : 0;
+}
+
+void InGameMedicalKitItem::SetUseCount(std::int32_t value) {
+    useCount_ = std::max(0, value);
+    onUseCountChange_.OnNext(useCount_);
+}
+
+void InGameMedicalKitItem::ReplicateUseCount(std::int32_t value) {
+    useCount_ = std::max(0, value);
+    onUseCountReplicated_.OnNext(useCount_);
+}
+
+void InGameMedicalKitItem::Reload() { SetUseCount(maxUseCount_); }
 
 }  // namespace Orvik::Battle

@@ -8,9 +8,10 @@
 namespace Orvik::Battle {
 
 InGameWeaponItem::InGameWeaponItem(std::string id, std::shared_ptr<const MasterData::WeaponMasterData> masterData,
-                                   std::int32_t bulletCount, std::int32_t maxBulletCount)
-    : id_(std::move(id)), masterData_(std::move(masterData)), maxBulletCount_(std::max(0, maxBulletCount)) {
-    SetBulletCount(bulletCount);
+                                   std::int32_t useCount, std::int32_t maxUseCount)
+    : masterData_(std::move(masterData)), id_(std::move(id)), maxUseCount_(std::max(0, maxUseCount)) {
+    // Nothing is told before the first change.
+    bulletCount_ = std::clamp(useCount, 0, maxUseCount_);
 }
 
 const std::string& InGameWeaponItem::MasterId() const {
@@ -18,8 +19,28 @@ const std::string& InGameWeaponItem::MasterId() const {
     return masterData_ ? masterData_->Id() : none;
 }
 
-void InGameWeaponItem::SetBulletCount(std::int32_t value) { bulletCount_ = std::clamp(value, 0, maxBulletCount_); }
+const std::string& InGameWeaponItem::DisplayName() const {
+    static const std::string none;
+    return masterData_ ? masterData_->DisplayName() : none;
+}
 
+bool InGameWeaponItem::Consumable() const { return masterData_ && masterData_->IsGun(); }
+std::int32_t InGameWeaponItem::Damage() const { return masterData_ ? masterData_->Damage() : 0; }
+std::int32_t InGameWeaponItem::DamageToBreakable() const { return masterData_ ? masterData_->DamageToBreakable() : 0; }
 bool InGameWeaponItem::CanAutoFire() const { return masterData_ && masterData_->CanAutoFire(); }
+
+void InGameWeaponItem::Consume() { SetBulletCount(std::max(bulletCount_ - 1, 0)); }
+
+void InGameWeaponItem::SetBulletCount(std::int32_t useCount) {
+    bulletCount_ = std::clamp(useCount, 0, maxUseCount_);
+    onUseCountChange_.OnNext(bulletCount_);
+}
+
+void InGameWeaponItem::ReplicateUseCount(std::int32_t value) {
+    bulletCount_ = std::clamp(value, 0, maxUseCount_);
+    onUseCountReplicated_.OnNext(bulletCount_);
+}
+
+void InGameWeaponItem::Reload() { SetBulletCount(maxUseCount_); }
 
 }  // namespace Orvik::Battle

@@ -1,9 +1,11 @@
 #include "src/battle/skill/NetworkInventory.h"
 
+#include <exception>
 #include <utility>
 
-#include "platform/async/ComponentCancellation.h"
 #include "platform/core/Debug.h"
+#include "platform/reactive/Disposables.h"
+#include "platform/realtime/NetworkObject.h"
 #include "platform/realtime/NetworkRunner.h"
 #include "src/battle/skill/IInGameItem.h"
 #include "src/battle/skill/InGameItemFactory.h"
@@ -14,20 +16,15 @@ namespace {
 
 std::string Number(std::int32_t value) { return std::to_string(value); }
 
-// Builds the announced item and adds it, unless the inventory went meanwhile.
-Platform::Async::Task<> AddAnnouncedItem(Platform::Core::Ref<NetworkInventory> owner, Platform::Async::CancellationToken alive,
-                                         std::string itemId, std::string itemMasterId, std::int32_t useCount,
-                                         std::int32_t maxUseCount) {
-    auto item = co_await InGameItemFactory::Create(std::move(itemId), std::move(itemMasterId), useCount, maxUseCount);
-    alive.ThrowIfCancellationRequested();
-    if (auto* inventory = owner.get()) inventory->inventory.Add(std::move(item));
-}
-
 }  // namespace
 
-void NetworkInventory::Spawned() {
+NetworkInventory::PlayerRef NetworkInventory::LocalPlayer() const {
     auto* runner = Runner();
-    const auto local = runner ? runner->LocalPlayer() : PlayerRef{};
+    return runner ? runner->LocalPlayer() : PlayerRef{};
+}
+
+void NetworkInventory::Spawned() {
+    const auto local = LocalPlayer();
     const_cast<OrvikLogger&>(Logger()).SetIdentifiedColor(local.PlayerId());
     Logger().Log("Inventory spawned");
     RPC_C2S_NotifySpawned(local);
@@ -44,30 +41,150 @@ void NetworkInventory::AddNewItem(std::shared_ptr<const MasterData::AbstractInGa
     Add(*InGameItemFactory::CreateNew(std::move(masterData), useCount, maxUseCount));
 }
 
-void NetworkInventory::OnNotifySpawned(const Info& info, PlayerRef player) {
-    // A peer speaks only for itself: a notice naming another player would count that player's copy
-    // as spawned before it is.
-    if (player != info.Source) {
-        Platform::Core::Debug::LogWarning("RPC_C2S_NotifySpawned for " + player.ToString() + " from " +
-                                              info.Source.ToString() + " was ignored",
+void NetworkInventory::SetHolder(Platform::Realtime::NetworkObject* holder) { holder_ = holder; }
+
+void NetworkInventory::OnNotifySpawned(const Info& info, PlayerRef playerRef) {
+    Logger().Log("RPC_C2S_NotifySpawned " + playerRef.ToString());
+    // The transport names the sender; a peer naming another player would have that player's copy
+    // counted before it exists.
+    if (playerRef != info.Source)
+        Platform::Core::Debug::LogWarning("RPC_C2S_NotifySpawned named " + playerRef.ToString() + " but came from " +
+                                              info.Source.ToString() + "; the sender is counted",
                                           this);
-        return;
-    }
-    Logger().Log("RPC_C2S_NotifySpawned " + player.ToString());
-    onSpawned_.OnNext(player);
+    if (!spawnedPlayers_.insert(info.Source).second) return;
+    onSpawned_.OnNext(info.Source);
 }
 
 void NetworkInventory::OnAddItem(Guid itemId, Guid itemMasterId, std::int32_t useCount, std::int32_t maxUseCount) {
     Logger().Log("RPC_S2C_AddItem " + itemId.ToString() + " " + itemMasterId.ToString() + " " + Number(useCount) + " " +
                  Number(maxUseCount));
-    AddAnnouncedItem(Platform::Core::Ref<NetworkInventory>(this), Platform::Async::GetCancellationTokenOnDestroy(this),
-                     itemId.ToString(), itemMasterId.ToString(), useCount, maxUseCount)
-        .Forget();
+    Enqueue(Message{.kind = MessageKind::AddItem,
+                    .itemId = itemId,
+                    .itemMasterId = itemMasterId,
+                    .useCount = useCount,
+                    .maxUseCount = maxUseCount});
 }
 
 void NetworkInventory::OnRemoveItem(Guid itemId) {
     Logger().Log("RPC_S2C_RemoveItem " + itemId.ToString());
-    inventory.Remove(itemId.ToString());
+    Enqueue(Message{.kind = MessageKind::RemoveItem, .itemId = itemId});
+}
+
+void NetworkInventory::OnNotifyItemUseCountChange(const Info& info, PlayerRef playerRef, Guid itemId,
+                                                  std::int32_t itemUseCount) {
+    Logger().Log("RPC_C2S_NotifyItemUseCountChange " + itemId.ToString() + " " + Number(itemUseCount));
+    Enqueue(Message{.kind = MessageKind::NotifyItemUseCountChange,
+                    .itemId = itemId,
+                    .useCount = itemUseCount,
+                    // Relayed as the sender, whatever player it named.
+                    .player = info.IsInvokeLocal ? LocalPlayer() : info.Source,
+                    .fromHost = info.IsInvokeLocal});
+    (void)playerRef;
+}
+
+void NetworkInventory::OnItemUseCountChange(PlayerRef playerRef, Guid itemId, std::int32_t itemUseCount) {
+    // The peer that made the change has it already.
+    if (playerRef == LocalPlayer()) return;
+    Logger().Log("RPC_S2C_ItemUseCountChange " + itemId.ToString() + " " + Number(itemUseCount));
+    Enqueue(Message{.kind = MessageKind::ItemUseCountChange, .itemId = itemId, .useCount = itemUseCount,
+                    .player = playerRef});
+}
+
+void NetworkInventory::Enqueue(Message message) {
+    if (!draining_ && pending_.empty() && message.kind != MessageKind::AddItem) {
+        Carry(message);
+        return;
+    }
+    pending_.push_back(std::move(message));
+    if (draining_) return;
+    draining_ = true;
+    Drain(Platform::Core::Ref<NetworkInventory>(this)).Forget();
+}
+
+Platform::Async::Task<> NetworkInventory::Drain(Platform::Core::Ref<NetworkInventory> owner) {
+    for (;;) {
+        auto* self = owner.get();
+        if (!self) co_return;
+        if (self->pending_.empty()) {
+            self->draining_ = false;
+            co_return;
+        }
+        const Message message = self->pending_.front();
+        self->pending_.pop_front();
+        if (message.kind != MessageKind::AddItem) {
+            self->Carry(message);
+            continue;
+        }
+        std::shared_ptr<IInGameItem> item;
+        {
+            InGameItemFactory factory;
+            try {
+                item = co_await factory.Create(message.itemId, message.itemMasterId, message.useCount,
+                                               message.maxUseCount);
+            } catch (const std::exception& e) {
+                // One item that cannot be made does not hold up the messages behind it.
+                Platform::Core::Debug::LogException(e, owner.get());
+            }
+        }
+        self = owner.get();
+        if (!self) co_return;
+        if (item) self->AddLoaded(std::move(item));
+    }
+}
+
+void NetworkInventory::AddLoaded(std::shared_ptr<IInGameItem> item) {
+    const auto itemId = Guid::Parse(item->Id());
+    inventory.Add(item);
+    Platform::Reactive::AddTo(item->OnUseCountChange().Subscribe([this, itemId](std::int32_t value) {
+        RPC_C2S_NotifyItemUseCountChange(LocalPlayer(), itemId, value);
+    }),
+                              this);
+}
+
+void NetworkInventory::Carry(const Message& message) {
+    switch (message.kind) {
+        case MessageKind::AddItem:
+            break;
+        case MessageKind::RemoveItem:
+            inventory.Remove(message.itemId.ToString());
+            break;
+        case MessageKind::NotifyItemUseCountChange:
+            RelayUseCount(message);
+            break;
+        case MessageKind::ItemUseCountChange:
+            // An item this copy no longer holds (removed meanwhile) has nothing to take.
+            if (auto item = inventory.Find(message.itemId.ToString())) item->ReplicateUseCount(message.useCount);
+            break;
+    }
+}
+
+void NetworkInventory::RelayUseCount(const Message& message) {
+    // Only the host decides counts: a peer may lower the count of an item this copy holds, and only
+    // for the character it controls; anything else would hand out bullets.
+    const auto refuse = [&](const std::string& why) {
+        Platform::Core::Debug::LogWarning("RPC_C2S_NotifyItemUseCountChange " + message.itemId.ToString() + " " +
+                                              Number(message.useCount) + " from " + message.player.ToString() +
+                                              " was refused: " + why,
+                                          this);
+    };
+    if (!message.fromHost) {
+        auto* holder = holder_.get();
+        const auto controller = holder ? holder->InputAuthority() : PlayerRef::None();
+        if (!controller.IsValid() || controller != message.player) {
+            refuse("the sender does not control the character holding this inventory");
+            return;
+        }
+    }
+    auto item = inventory.Find(message.itemId.ToString());
+    if (!item) {
+        refuse("no such item here");
+        return;
+    }
+    if (message.useCount < 0 || message.useCount > item->UseCount()) {
+        refuse("the host's count is " + Number(item->UseCount()));
+        return;
+    }
+    RPC_S2C_ItemUseCountChange(message.player, message.itemId, message.useCount);
 }
 
 }  // namespace Orvik::Battle

@@ -120,7 +120,7 @@ void OrvikGameLogicServer::OnPickItem(NetworkCharacter* character, Battle::Picka
         inventory->Add(*Battle::InGameItemFactory::CreateNewWeapon(weapon, picked.useCount, picked.maxUseCount));
         Server->Feed(character, MasterData::FeedMessageType::GetWeapon);
     } else if (auto kit = std::dynamic_pointer_cast<const MasterData::MedicalKitMasterData>(picked.master)) {
-        inventory->Add(*Battle::InGameItemFactory::CreateNewMedicalKit(kit, picked.useCount));
+        inventory->Add(*Battle::InGameItemFactory::CreateNewMedicalKit(kit, picked.useCount, picked.maxUseCount));
         Server->Feed(character, MasterData::FeedMessageType::GetMedicalKit);
     } else if (std::dynamic_pointer_cast<const MasterData::TreasureMasterData>(picked.master)) {
         if (auto* situation = Situation()) situation->AllTowerUnlock(behaviour);
@@ -159,10 +159,7 @@ void OrvikGameLogicServer::OnReloadWeapon(NetworkCharacter* character) {
     auto* inventory = character ? character->Inventory() : nullptr;
     if (!behaviour || !inventory) return;
     auto item = inventory->InGameInventory().Find(behaviour->CurrentItemId());
-    if (auto* weapon = dynamic_cast<Battle::InGameWeaponItem*>(item.get()))
-        weapon->SetBulletCount(weapon->MaxBulletCount());
-    else if (auto* kit = dynamic_cast<Battle::InGameMedicalKitItem*>(item.get()))
-        kit->SetUseCount(kit->MaxUseCount());
+    if (item) item->Reload();
 }
 
 // ---- treasure --------------------------------------------------------------------------------

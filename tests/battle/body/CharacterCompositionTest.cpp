@@ -135,7 +135,7 @@ protected:
         MasterData::MasterDataAssetSource source(records.path());
         auto master = std::make_shared<MasterData::MedicalKitMasterData>();
         Await(MasterData::MasterDataLoader::Load(source, "Kits/kit.asset", "MedicalKitMasterData", *master));
-        return Battle::InGameItemFactory::CreateNewMedicalKit(master, 1);
+        return Battle::InGameItemFactory::CreateNewMedicalKit(master, 1, 1);
     }
 
     std::shared_ptr<Battle::InGameWeaponItem> Item(const std::string& id, const AssetReference& model,

@@ -32,7 +32,7 @@ TEST_F(MedicalKitTest, TheKitIsUsedOnlyOnAnInjuredBearerHoldingAKitWithUsesLeft)
                           Case{"not injured", 1, 100, true, false}, Case{"a weapon in hand", 1, 50, false, false}}) {
         auto* bearer = Platform::Core::GameObject::Create("Bearer")->AddComponent<CharacterBehaviour>();
         InGameInventory inventory;
-        auto kit = InGameItemFactory::CreateNewMedicalKit(std::make_shared<Orvik::MasterData::MedicalKitMasterData>(), c.uses);
+        auto kit = InGameItemFactory::CreateNewMedicalKit(std::make_shared<Orvik::MasterData::MedicalKitMasterData>(), c.uses, c.uses);
         auto weapon = InGameItemFactory::CreateNewWeapon(std::make_shared<Orvik::MasterData::WeaponMasterData>(), 1, 1);
         inventory.Add(kit);
         inventory.Add(weapon);
