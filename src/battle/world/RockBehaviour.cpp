@@ -10,8 +10,10 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/realtime/NetworkObject.h"
+#include "platform/realtime/NetworkTransform.h"
 #include "src/battle/world/Harmful.h"
 #include "src/battle/world/InGameStringTable.h"
+#include "src/battle/world/NetworkInteractive.h"
 #include "src/battle/world/SplinePath.h"
 #include "src/sound/SoundSource.h"
 #include "src/utils/ObservableExtensions.h"
@@ -161,7 +163,10 @@ void RockBehaviour::RegisterTemplate() {
     Platform::Assets::TemplateRegistry::Register(TemplateAddress, [] {
         auto root = Platform::Core::GameObject::CreateTemplate("Rock");
         root->AddComponent<Platform::Realtime::NetworkObject>()->SetTemplateAddress(TemplateAddress);
-        root->AddComponent<RockBehaviour>();
+        auto* rock = root->AddComponent<RockBehaviour>();
+        root->AddComponent<NetworkInteractive>()->interactive = rock;
+        // The other peers have no path: they are shown where the host's rock rolls.
+        root->AddComponent<Platform::Realtime::NetworkTransform>();
         return root;
     });
 }
