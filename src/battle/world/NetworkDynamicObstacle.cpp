@@ -19,7 +19,7 @@ void NetworkDynamicObstacle::RegisterTemplate() {
 
 void NetworkDynamicObstacle::RemapReferences(const Platform::Core::CloneMap& map) { behaviour = map.Map(behaviour); }
 
-DynamicObstacleBehaviour* NetworkDynamicObstacle::Behaviour() const {
+DynamicObstacleBehaviour* NetworkDynamicObstacle::Obstacle() const {
     return behaviour ? behaviour : (gameObject() ? gameObject()->GetComponent<DynamicObstacleBehaviour>() : nullptr);
 }
 
@@ -31,7 +31,7 @@ void NetworkDynamicObstacle::Spawned() {
     const_cast<OrvikLogger&>(Logger()).SetIdentifiedColor(local.PlayerId());
     RPC_C2S_NotifySpawned(local);
     buried_ = true;
-    if (auto* obstacle = Behaviour()) obstacle->BuryInToGround();
+    if (auto* obstacle = Obstacle()) obstacle->BuryInToGround();
 }
 
 void NetworkDynamicObstacle::OnNotifySpawned(const Info& info, PlayerRef player) {
@@ -43,7 +43,7 @@ void NetworkDynamicObstacle::OnMoveStart() {
     Logger().Log("RPC_S2C_MoveStart " + (gameObject() ? gameObject()->name() : std::string()));
     buried_ = false;
     moving_ = true;
-    if (auto* obstacle = Behaviour()) obstacle->Move();
+    if (auto* obstacle = Obstacle()) obstacle->Move();
     onMoveStarted_.OnNext(Platform::Reactive::Unit{});
 }
 

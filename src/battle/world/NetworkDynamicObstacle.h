@@ -24,7 +24,7 @@ public:
 
     // The obstacle on the same object when not set; a twin without one only keeps its flags.
     DynamicObstacleBehaviour* behaviour = nullptr;
-    DynamicObstacleBehaviour* Behaviour() const;
+    DynamicObstacleBehaviour* Obstacle() const;
 
     static void RegisterTemplate();
     static void UnregisterTemplate();
