@@ -11,6 +11,11 @@ namespace Platform::Effects {
 namespace {
 // Long steps are cut so that a particle born in one is aged by the rest of it, not by the whole.
 constexpr float kMaxStep = 1.0f / 30.0f;
+
+std::uint8_t Channel(float value) {
+    if (!std::isfinite(value)) return 0;
+    return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+}
 }  // namespace
 
 ParticleSystem::ParticleSystem(const ParticleSystem& other)
@@ -179,7 +184,8 @@ void ParticleSystem::EmitOne() {
     if (static_cast<int>(particles_.size()) >= main.maxParticles) return;
     Particle p;
     p.velocity = Vector3::forward() * main.startSpeed;
-    p.startColor = main.startColor;
+    p.startColor = {Channel(main.startColor.r), Channel(main.startColor.g), Channel(main.startColor.b),
+                    Channel(main.startColor.a)};
     p.startSize = main.startSize;
     p.startLifetime = p.remainingLifetime = std::max(main.startLifetime, 0.0f);
     if (p.startLifetime > 0) particles_.push_back(p);

@@ -5,11 +5,13 @@
 
 #include "platform/core/Component.h"
 #include "platform/math/Color.h"
+#include "platform/math/Color32.h"
 #include "platform/math/Vector3.h"
 
 namespace Platform::Effects {
 
 using Platform::Math::Color;
+using Platform::Math::Color32;
 using Platform::Math::Vector3;
 
 // What a system does once it has stopped and its last particle is gone.
@@ -21,7 +23,7 @@ struct Particle {
     Vector3 position{0, 0, 0};
     Vector3 velocity{0, 0, 0};
     Vector3 rotation3D{0, 0, 0};  // degrees
-    Color startColor = Color::white();
+    Color32 startColor{255, 255, 255, 255};
     float startSize = 1;
     float startLifetime = 1;
     float remainingLifetime = 1;

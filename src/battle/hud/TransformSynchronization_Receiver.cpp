@@ -1,0 +1,19 @@
+#include "src/battle/hud/TransformSynchronization_Receiver.h"
+
+#include <algorithm>
+
+namespace Orvik::Battle {
+
+namespace {
+std::vector<TransformSynchronization_Receiver*>& Receivers() {
+    static std::vector<TransformSynchronization_Receiver*> receivers;
+    return receivers;
+}
+}  // namespace
+
+const std::vector<TransformSynchronization_Receiver*>& TransformSynchronization_Receiver::All() { return Receivers(); }
+
+void TransformSynchronization_Receiver::Awake() { Receivers().push_back(this); }
+void TransformSynchronization_Receiver::OnDestroy() { std::erase(Receivers(), this); }
+
+}  // namespace Orvik::Battle
