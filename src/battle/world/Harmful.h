@@ -11,8 +11,8 @@ public:
     Harmful() = default;
     Harmful(const Harmful& other) = default;
 
-    std::int32_t damage = 0;
-    float cooldownTime = 1.0f;
+    std::int32_t damage = 5;
+    float cooldownTime = 0.5f;
     bool canHarm = true;
 };
 

@@ -2,7 +2,10 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "platform/async/CancellationToken.h"
+#include "platform/async/Task.h"
 #include "platform/core/Component.h"
 #include "platform/reactive/Disposables.h"
 #include "platform/reactive/Observable.h"
@@ -15,9 +18,18 @@ namespace Orvik::MasterData {
 class AbstractInGameItemMasterData;
 }
 
+namespace Platform::Timeline {
+class PlayableDirector;
+}
+
+namespace Orvik::Sound {
+class SoundSource;
+}
+
 namespace Orvik::Battle {
 
 class LockDeviceBehaviour;
+class Trackable;
 
 // A box a survivor opens through a progress; once open the host spawns its item at its spawn point.
 // A box bound to a lock device stays sealed until that device unseals it.
@@ -32,7 +44,23 @@ public:
     std::shared_ptr<const MasterData::AbstractInGameItemMasterData> itemMaster;
     std::int32_t useCount = 1;
     Platform::Core::Transform* spawnPosition = nullptr;
+    // Sealing: with a device the box starts sealed and opens its seal by its timeline once the
+    // device unseals it.
     LockDeviceBehaviour* lockDevice = nullptr;
+    Platform::Core::GameObject* normalBox = nullptr;
+    Platform::Core::GameObject* sealedBox = nullptr;
+    Platform::Timeline::PlayableDirector* unSealingTimeline = nullptr;
+
+    // The lids open by `openRadius` degrees in all over `openSec`, each by a random share of at
+    // least `openRadiusRatio`.
+    std::vector<Platform::Core::Transform*> lids;
+    float openSec = 0.5f;
+    float openRadius = 8.0f;
+    float openRadiusRatio = 0.5f;
+    // Optional.
+    Orvik::Sound::SoundSource* onOpenedSE = nullptr;
+    Orvik::Sound::SoundSource* onUnboxingSE = nullptr;
+    Trackable* trackable = nullptr;
 
     const std::shared_ptr<const MasterData::AbstractInGameItemMasterData>& ItemMaster() const { return itemMaster; }
     std::int32_t UseCount() const { return useCount; }
@@ -54,8 +82,8 @@ public:
     // Back to 0 without a notice; an opened box is left alone.
     void ResetProgression();
     void ReplicateProgression(float value);
-    void StartUnboxing() { unboxing = true; }
-    void FinishUnboxing() { unboxing = false; }
+    void StartUnboxing();
+    void FinishUnboxing();
     void Unlock();
 
     Platform::Reactive::Observable<float> OnProgressChanged() const { return onProgressChanged; }
@@ -63,9 +91,13 @@ public:
 
 protected:
     void Awake() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
+    Platform::Async::Task<> PlayUnSealing();
+    void Grey();
+
     float progress = 0.0f;
     bool unlocked = false;
     bool isSealed = false;
@@ -73,6 +105,11 @@ private:
     Platform::Reactive::Subject<float> onProgressChanged;
     Platform::Reactive::Subject<Platform::Reactive::Unit> onUnlocked;
     Platform::Reactive::CompositeDisposable subscriptions;
+    Platform::Async::CancellationTokenSource cancellationTokenSource;
+    // The lids' opening: running from Unlock until the total reaches `openRadius`.
+    bool opening = false;
+    float openedRadius = 0.0f;
+    std::vector<float> lidFactors;
 };
 
 }  // namespace Orvik::Battle

@@ -4,6 +4,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/realtime/NetworkObject.h"
 #include "platform/realtime/NetworkRunner.h"
+#include "src/battle/world/DynamicObstacleBehaviour.h"
 
 namespace Orvik::Battle {
 
@@ -16,6 +17,12 @@ void NetworkDynamicObstacle::RegisterTemplate() {
     });
 }
 
+void NetworkDynamicObstacle::RemapReferences(const Platform::Core::CloneMap& map) { behaviour = map.Map(behaviour); }
+
+DynamicObstacleBehaviour* NetworkDynamicObstacle::Obstacle() const {
+    return behaviour ? behaviour : (gameObject() ? gameObject()->GetComponent<DynamicObstacleBehaviour>() : nullptr);
+}
+
 void NetworkDynamicObstacle::UnregisterTemplate() { Platform::Assets::TemplateRegistry::Unregister(TemplateAddress); }
 
 void NetworkDynamicObstacle::Spawned() {
@@ -24,6 +31,7 @@ void NetworkDynamicObstacle::Spawned() {
     const_cast<OrvikLogger&>(Logger()).SetIdentifiedColor(local.PlayerId());
     RPC_C2S_NotifySpawned(local);
     buried_ = true;
+    if (auto* obstacle = Obstacle()) obstacle->BuryInToGround();
 }
 
 void NetworkDynamicObstacle::OnNotifySpawned(const Info& info, PlayerRef player) {
@@ -35,6 +43,7 @@ void NetworkDynamicObstacle::OnMoveStart() {
     Logger().Log("RPC_S2C_MoveStart " + (gameObject() ? gameObject()->name() : std::string()));
     buried_ = false;
     moving_ = true;
+    if (auto* obstacle = Obstacle()) obstacle->Move();
     onMoveStarted_.OnNext(Platform::Reactive::Unit{});
 }
 

@@ -9,6 +9,8 @@
 
 namespace Orvik::Battle {
 
+class DynamicObstacleBehaviour;
+
 // An obstacle a skill raises. Spawned by the host buried in the ground: every peer reports its
 // copy, and once all have, the host sets it moving everywhere.
 class NetworkDynamicObstacle : public Network::AbstractOrvikNetworkBehaviour {
@@ -17,7 +19,12 @@ public:
     static constexpr const char* TemplateAddress = "Assets/Orvik/Network/NetworkDynamicObstacle.prefab";
 
     NetworkDynamicObstacle() = default;
-    NetworkDynamicObstacle(const NetworkDynamicObstacle& other) : AbstractOrvikNetworkBehaviour(other) {}
+    NetworkDynamicObstacle(const NetworkDynamicObstacle& other) : AbstractOrvikNetworkBehaviour(other), behaviour(other.behaviour) {}
+    void RemapReferences(const Platform::Core::CloneMap& map) override;
+
+    // The obstacle on the same object when not set; a twin without one only keeps its flags.
+    DynamicObstacleBehaviour* behaviour = nullptr;
+    DynamicObstacleBehaviour* Obstacle() const;
 
     static void RegisterTemplate();
     static void UnregisterTemplate();

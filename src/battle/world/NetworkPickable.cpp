@@ -95,7 +95,7 @@ void NetworkPickable::OnLoadItem(std::string itemMasterId, std::int32_t useCount
 
 void NetworkPickable::OnPicAndDestroy(NetworkCharacter* catcher) {
     Logger().Log("RPC_S2C_PicAndDestroy " + (catcher && catcher->gameObject() ? catcher->gameObject()->name() : std::string()));
-    if (auto* item = Pickable()) item->PickAndDestroy(catcher ? catcher->transform() : nullptr);
+    if (auto* item = Pickable()) item->PickAndDestroy(catcher ? catcher->transform() : nullptr).Forget();
 }
 
 }  // namespace Orvik::Battle

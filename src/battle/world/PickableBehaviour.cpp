@@ -2,6 +2,11 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+#include "platform/math/Quaternion.h"
+#include "src/battle/world/PickItemEffect.h"
+#include "src/battle/world/TreasureTrackable.h"
+#include "src/masterdata/TreasureMasterData.h"
 #include "src/battle/character/CharacterBehaviour.h"
 #include "src/battle/world/GameEnvironment.h"
 #include "src/masterdata/AbstractInGameItemMasterData.h"
@@ -15,7 +20,9 @@ PickableBehaviour::PickableBehaviour(const PickableBehaviour& other)
       useCount(other.useCount),
       maxUseCount(other.maxUseCount),
       modelRoot(other.modelRoot),
-      preparationTime(other.preparationTime) {}
+      preparationTime(other.preparationTime),
+      pickEffectTemplate(other.pickEffectTemplate),
+      dropEffectTemplate(other.dropEffectTemplate) {}
 
 void PickableBehaviour::RemapReferences(const Platform::Core::CloneMap& map) { modelRoot = map.Map(modelRoot); }
 
@@ -42,6 +49,10 @@ void PickableBehaviour::Update() {
 void PickableBehaviour::Initialize() {
     isInitialized = true;
     if (auto* environment = GameEnvironment::Instance()) environment->Register(this);
+    if (dynamic_cast<const MasterData::TreasureMasterData*>(itemMasterData.get()) &&
+        !gameObject()->GetComponent<TreasureTrackable>()) {
+        gameObject()->AddComponent<TreasureTrackable>();
+    }
     auto* recovery = dynamic_cast<const MasterData::ImmediateRecoveryMasterData*>(itemMasterData.get());
     if (recovery && recovery->LifeTime() > 0) Destroy(gameObject(), static_cast<float>(recovery->LifeTime()));
 }
@@ -52,6 +63,11 @@ void PickableBehaviour::Initialize(ItemMaster master, std::int32_t useCountValue
     useCount = useCountValue;
     maxUseCount = maxUseCountValue;
     showedDropEffect = showDropEffect;
+    if (showDropEffect && dropEffectTemplate) {
+        if (auto* drop = Platform::Core::Instantiate(dropEffectTemplate)) {
+            drop->transform()->SetPositionAndRotation(transform()->position(), Platform::Math::Quaternion::identity());
+        }
+    }
     Initialize();
 }
 
@@ -64,9 +80,31 @@ bool PickableBehaviour::TryPick(PickedItem& item) {
     return true;
 }
 
-void PickableBehaviour::PickAndDestroy(Platform::Core::Transform* /*catcher*/) {
+void PickableBehaviour::PrePick(Platform::Core::Transform* catcher) {
+    if (!pickable || picked != ProgressionType::None) return;
+    picked = ProgressionType::Running;
     if (modelRoot) modelRoot->SetActive(false);
-    Destroy(gameObject());
+    PlayPickEffect(catcher).Forget();
+}
+
+Platform::Async::Task<> PickableBehaviour::PickAndDestroy(Platform::Core::Transform* catcher) {
+    Platform::Core::Ref<PickableBehaviour> self(this);
+    if (modelRoot) modelRoot->SetActive(false);
+    co_await PlayPickEffect(catcher);
+    if (auto* live = self.get()) Destroy(live->gameObject());
+}
+
+// The flight is its own object: it lands even when the pickable is gone meanwhile.
+Platform::Async::Task<> PickableBehaviour::PlayPickEffect(Platform::Core::Transform* catcher) {
+    if (!pickEffectTemplate || !catcher) co_return;
+    auto* made = Platform::Core::Instantiate(pickEffectTemplate);
+    if (!made) co_return;
+    made->transform()->SetPositionAndRotation(transform()->position(), Platform::Math::Quaternion::identity());
+    auto* effect = made->GetComponent<PickItemEffect>();
+    if (!effect) co_return;
+    Platform::Core::Ref<PickItemEffect> effectRef(effect);
+    co_await effect->Play(transform(), catcher);
+    if (auto* live = effectRef.get()) Destroy(live->gameObject());
 }
 
 }  // namespace Orvik::Battle

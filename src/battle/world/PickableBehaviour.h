@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/async/Task.h"
 #include "platform/core/Component.h"
 #include "src/battle/world/IContextualActionTarget.h"
 #include "src/utils/IntervalTask.h"
@@ -34,6 +35,9 @@ public:
     std::int32_t maxUseCount = 1;
     Platform::Core::GameObject* modelRoot = nullptr;
     float preparationTime = 1.0f;
+    // Templates, each optional: the pick's flight (carrying a PickItemEffect) and the drop's look.
+    const Platform::Core::GameObject* pickEffectTemplate = nullptr;
+    const Platform::Core::GameObject* dropEffectTemplate = nullptr;
 
     const ItemMaster& ItemMasterData() const { return itemMasterData; }
     std::int32_t UseCount() const { return useCount; }
@@ -55,8 +59,10 @@ public:
     void Initialize(ItemMaster master, std::int32_t useCountValue, std::int32_t maxUseCountValue, bool showDropEffect);
     // Reserves the item for the one caller that gets true.
     bool TryPick(PickedItem& item);
-    // Takes the pickable away on every peer's copy.
-    void PickAndDestroy(Platform::Core::Transform* catcher);
+    // Takes the pickable away on every peer's copy, once its flight to the catcher has landed.
+    Platform::Async::Task<> PickAndDestroy(Platform::Core::Transform* catcher);
+    // The pick's looks ahead of the host's decision, once.
+    void PrePick(Platform::Core::Transform* catcher);
 
 protected:
     void Start() override;
@@ -64,6 +70,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    Platform::Async::Task<> PlayPickEffect(Platform::Core::Transform* catcher);
+
     bool isInitialized = false;
     bool started = false;
     float createAt = 0.0f;

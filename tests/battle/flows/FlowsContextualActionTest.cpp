@@ -20,10 +20,17 @@ using Battle::InGameCharacterRole;
 class ContextualDoor : public Battle::AbstractInteractiveBehaviour {
 public:
     std::vector<std::string>* journal = nullptr;
+    Platform::Reactive::DisposablePtr journalSubscription;
+
+    std::string ActionName() const override { return "Door"; }
+    // The state as the action sets it; the looks follow frames later.
+    void Follow() {
+        journalSubscription = OnStateChanged().Skip(1).Subscribe([this](bool on) { journal->push_back(on ? "on" : "off"); });
+    }
 
 protected:
-    void OnTurnedOn() override { journal->push_back("on"); }
-    void OnTurnedOff() override { journal->push_back("off"); }
+    void OnTurnOn() override {}
+    void OnTurnOff() override {}
 };
 
 // A contextual target of no kind the action knows.
@@ -46,8 +53,9 @@ protected:
     }
     ContextualDoor* Door(std::vector<InGameCharacterRole> roles) {
         auto* door = Platform::Core::GameObject::Create("Door")->AddComponent<ContextualDoor>();
-        door->allowedRoles = std::move(roles);
+        door->availableRoles = std::move(roles);
         door->journal = &journal;
+        door->Follow();
         return door;
     }
     // The host's contextual action of the character at that target.

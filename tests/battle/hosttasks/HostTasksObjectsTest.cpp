@@ -288,7 +288,7 @@ TEST_F(ObjectsPickableTest, PickAndDestroyTakesThePickableAway) {
     auto* pickable = MakePickable();
     Platform::Core::Ref<Battle::PickableBehaviour> alive(pickable);
     pickable->Initialize(Recovery(), 1, 1, false);
-    pickable->PickAndDestroy(nullptr);
+    pickable->PickAndDestroy(nullptr).Forget();
     RunFrames(1);
     EXPECT_FALSE(alive);
 }

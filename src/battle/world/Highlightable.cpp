@@ -1,0 +1,47 @@
+#include "src/battle/world/Highlightable.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Shader.h"
+#include "src/battle/world/GameEnvironment.h"
+#include "src/settings/GameSetting.h"
+
+namespace Orvik::Battle {
+
+int Highlightable::FocusId() {
+    static const int id = Platform::Render::Shader::PropertyToID("_Focus");
+    return id;
+}
+
+int Highlightable::FocusColorId() {
+    static const int id = Platform::Render::Shader::PropertyToID("_FocusColor");
+    return id;
+}
+
+void Highlightable::Start() {
+    if (auto* environment = GameEnvironment::Instance()) {
+        environment->Register(this);
+        registered_ = true;
+    }
+    renderers.clear();
+    for (auto* renderer : gameObject()->GetComponentsInChildren<Platform::Render::Renderer>(true)) renderers.emplace_back(renderer);
+}
+
+void Highlightable::OnDestroy() {
+    if (!registered_) return;
+    if (auto* environment = GameEnvironment::Instance()) environment->Unregister(this);
+    registered_ = false;
+}
+
+void Highlightable::EnableHighlight(bool enable) {
+    for (const auto& ref : renderers) {
+        auto* renderer = ref.get();
+        if (!renderer) continue;
+        renderer->GetPropertyBlock(propertyBlock);
+        propertyBlock.SetFloat(FocusId(), enable ? 1.0f : 0.0f);
+        propertyBlock.SetColor(FocusColorId(), GameSetting::HighlightColor());
+        renderer->SetPropertyBlock(propertyBlock);
+    }
+}
+
+}  // namespace Orvik::Battle
