@@ -14,6 +14,7 @@ HitEffectRepository::HitEffectRepository(const HitEffectRepository& other)
 HitEffectRepository::~HitEffectRepository() = default;
 
 Platform::Async::Task<OnHitEffect*> HitEffectRepository::Instantiate(HitEffectType hitEffectType) {
+    if (hitEffectType == HitEffectType::None) co_return nullptr;
     auto it = onHitEffectMap.find(hitEffectType);
     if (it == onHitEffectMap.end() || !assetLoader_) co_return nullptr;
     Platform::Core::Ref<HitEffectRepository> self(this);

@@ -24,8 +24,8 @@ public:
 
     std::map<HitEffectType, Platform::Assets::AssetReference> onHitEffectMap;
 
-    // A new effect of the kind, in the scene's root; none for a kind without a template or whose
-    // template carries no effect.
+    // A new effect of the kind, in the scene's root; none for None, for a kind without a template
+    // or whose template carries no effect.
     Platform::Async::Task<OnHitEffect*> Instantiate(HitEffectType hitEffectType);
 
 protected:

@@ -43,11 +43,11 @@ protected:
         for (int peer = 0; peer < 3; ++peer) counts.push_back(ProbeAt(peer, shooter)->Count(kHitEffectsRelay));
         return counts;
     }
-    // Every peer gets a repository that makes the test's hit effect for the kind of value 0.
+    // Every peer gets a repository that makes the test's hit effect for the melee kind.
     void GiveRepositories() {
         for (int i = 0; i < 3; ++i) {
             auto* repository = Platform::Core::GameObject::Create("HitEffects")->AddComponent<Battle::HitEffectRepository>();
-            repository->onHitEffectMap[Battle::HitEffectType::None] = Platform::Assets::AssetReference(HitEffectGuid);
+            repository->onHitEffectMap[Battle::HitEffectType::MeleeDefault] = Platform::Assets::AssetReference(HitEffectGuid);
         }
     }
 
@@ -86,7 +86,7 @@ TEST_F(HitEffectsTest, AHitEffectIsPlacedFromTheHitObjectsPoseAsTheCallArrivesAn
     GiveRepositories();
     auto* target = other->transform();
     target->SetPositionAndRotation(Vector3(10, 0, 0), Quaternion::Euler(0, 90, 0));
-    auto playing = shooter->PlayHitEffect(other->Object(), Battle::HitEffectType::None, kHitEffectsSurface,
+    auto playing = shooter->PlayHitEffect(other->Object(), Battle::HitEffectType::MeleeDefault, kHitEffectsSurface,
                                           Vector3(0, 1, 1), Vector3(0, 0, 1));
     // Moved while the effect loads: the pose taken is the one the call found.
     target->SetPosition(Vector3(50, 0, 0));
@@ -103,7 +103,7 @@ TEST_F(HitEffectsTest, AHitEffectIsPlacedFromTheHitObjectsPoseAsTheCallArrivesAn
 
 TEST_F(HitEffectsTest, WithoutAHitObjectThePositionIsAWorldPosition) {
     GiveRepositories();
-    Await(shooter->PlayHitEffect(nullptr, Battle::HitEffectType::None, kHitEffectsSurface, Vector3(3, 4, 5),
+    Await(shooter->PlayHitEffect(nullptr, Battle::HitEffectType::MeleeDefault, kHitEffectsSurface, Vector3(3, 4, 5),
                                  Vector3(1, 0, 0)));
     auto* effect = HitEffectsShown();
     ASSERT_NE(effect, nullptr);
