@@ -111,6 +111,32 @@ TEST_F(HitEffectsTest, WithoutAHitObjectThePositionIsAWorldPosition) {
     EXPECT_TRUE(HitEffectsNear(effect->transform()->forward(), Vector3(1, 0, 0)));
 }
 
+TEST_F(HitEffectsTest, ARelayedHitShowsItsSurfaceOnEveryPeerAtTheReceiverLocalPoint) {
+    GiveRepositories();
+    for (int peer = 0; peer < 3; ++peer)
+        BehaviourAt(peer, other)->transform()->SetPositionAndRotation(Vector3(6, 0, 2), Quaternion::Euler(0, 180, 0));
+    RunFrames(2);
+    Battle::HitParameter hit;
+    hit.Receiver = BehaviourAt(1, other);
+    hit.EffectType = Battle::HitEffectType::MeleeDefault;
+    hit.OnHitEffectType = kHitEffectsSurface;
+    hit.Position = Vector3(0, 1, 0.5f);
+    hit.Normal = Vector3(0, 0, 1);
+    At(1, shooter)->Hit(hit);
+    const Vector3 expected = Vector3(6, 0, 2) + Quaternion::Euler(0, 180, 0) * Vector3(0, 1, 0.5f);
+    std::vector<Battle::OnHitEffect*> shown;
+    ASSERT_TRUE(RunUntil([&] {
+        shown.clear();
+        for (auto* root : engine->ActiveScene()->GetRootGameObjects())
+            if (auto* effect = root->GetComponent<Battle::OnHitEffect>()) shown.push_back(effect);
+        return shown.size() == 3;
+    }, 120)) << "one effect per peer";
+    for (auto* effect : shown) {
+        EXPECT_TRUE(HitEffectsNear(effect->transform()->position(), expected));
+        EXPECT_TRUE(effect->effects.at(kHitEffectsSurface)->activeSelf());
+    }
+}
+
 TEST_F(HitEffectsTest, TheRecoveryEffectSitsOnTheCharacterOfEveryPeerAtItsTemplatesOffset) {
     auto* healed = other->transform();
     healed->SetPosition(Vector3(4, 0, 4));
