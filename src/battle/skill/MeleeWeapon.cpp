@@ -64,7 +64,10 @@ MeleeWeapon::MeleeWeapon(const MeleeWeapon& other)
 
 MeleeWeapon::~MeleeWeapon() {
     if (triggerSubscription_) triggerSubscription_->Dispose();
-    EndFlow();
+    // OnDestroy ended the flow of a scene weapon; only the hit objects' calls back are left to cut.
+    if (flow_)
+        for (auto& window : flow_->windows)
+            if (window.subscription) window.subscription->Dispose();
 }
 
 void MeleeWeapon::Input(bool trigger) { currentTrigger.SetValue(trigger); }
@@ -194,13 +197,13 @@ void MeleeWeapon::OnHitObjectHit(const HitParameter& hit) {
         auto* owner = Owner();
         if (!owner || !owner->IsEnemy(*character)) return;
         onHit.OnNext(hit);
-        onAttack.OnNext(AttackParameter({receiver}, master ? master->Damage() : 0));
+        onAttack.OnNext(AttackParameter(std::vector<IDamageReceiver*>{receiver}, master ? master->Damage() : 0));
         return;
     }
     // Every receiver that is not a character is a breakable.
     onHit.OnNext(hit);
     const std::int32_t damage = master ? master->DamageToBreakable() : 0;
-    if (damage >= 1) onAttack.OnNext(AttackParameter({receiver}, damage));
+    if (damage >= 1) onAttack.OnNext(AttackParameter(std::vector<IDamageReceiver*>{receiver}, damage));
 }
 
 void MeleeWeapon::UpdateForward(const AttackMotion& attackMotion, float stickWeight) {

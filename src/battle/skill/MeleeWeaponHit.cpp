@@ -45,6 +45,8 @@ void MeleeWeaponHit::RemapReferences(const Platform::Core::CloneMap& map) {
     debugHitNode = map.Map(debugHitNode.get());
 }
 
+CharacterBehaviour* MeleeWeaponHit::Owner() const { return owner_.get(); }
+
 void MeleeWeaponHit::SetOwner(CharacterBehaviour* owner) { owner_ = owner; }
 
 void MeleeWeaponHit::Start() {

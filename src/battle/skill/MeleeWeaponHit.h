@@ -20,7 +20,7 @@ public:
     MeleeWeaponHit(const MeleeWeaponHit& other);
     void RemapReferences(const Platform::Core::CloneMap& map) override;
 
-    CharacterBehaviour* Owner() const { return owner_.get(); }
+    CharacterBehaviour* Owner() const;
     void SetOwner(CharacterBehaviour* owner);
     Platform::Reactive::Observable<HitParameter> OnHit() const { return onHit; }
 

@@ -256,7 +256,8 @@ TEST_F(MeleeWeaponTest, AFireEffectOfAMotionEndedByTheNextIsWithdrawn) {
     RunSeconds(0.6f);
     EXPECT_EQ(chain, (std::vector<int>{0, 1}));
     int sparks = 0;
-    for (auto* child : sword->transform()->Children()) sparks += child->gameObject()->name() == "Spark(Clone)";
+    for (int i = 0; i < sword->transform()->childCount(); ++i)
+        sparks += sword->transform()->GetChild(i)->gameObject()->name() == "Spark(Clone)";
     EXPECT_EQ(sparks, 1) << "the late effect of motion 0 was withdrawn when motion 1 started";
 }
 
