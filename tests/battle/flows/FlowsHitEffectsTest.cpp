@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -114,7 +115,7 @@ TEST_F(HitEffectsTest, WithoutAHitObjectThePositionIsAWorldPosition) {
 TEST_F(HitEffectsTest, ARelayedHitShowsItsSurfaceOnEveryPeerAtTheReceiverLocalPoint) {
     GiveRepositories();
     for (int peer = 0; peer < 3; ++peer)
-        BehaviourAt(peer, other)->transform()->SetPositionAndRotation(Vector3(6, 0, 2), Quaternion::Euler(0, 180, 0));
+        At(peer, other)->transform()->SetPositionAndRotation(Vector3(6, 0, 2), Quaternion::Euler(0, 180, 0));
     RunFrames(2);
     Battle::HitParameter hit;
     hit.Receiver = BehaviourAt(1, other);
@@ -123,7 +124,6 @@ TEST_F(HitEffectsTest, ARelayedHitShowsItsSurfaceOnEveryPeerAtTheReceiverLocalPo
     hit.Position = Vector3(0, 1, 0.5f);
     hit.Normal = Vector3(0, 0, 1);
     At(1, shooter)->Hit(hit);
-    const Vector3 expected = Vector3(6, 0, 2) + Quaternion::Euler(0, 180, 0) * Vector3(0, 1, 0.5f);
     std::vector<Battle::OnHitEffect*> shown;
     ASSERT_TRUE(RunUntil([&] {
         shown.clear();
@@ -131,9 +131,18 @@ TEST_F(HitEffectsTest, ARelayedHitShowsItsSurfaceOnEveryPeerAtTheReceiverLocalPo
             if (auto* effect = root->GetComponent<Battle::OnHitEffect>()) shown.push_back(effect);
         return shown.size() == 3;
     }, 120)) << "one effect per peer";
-    for (auto* effect : shown) {
-        EXPECT_TRUE(HitEffectsNear(effect->transform()->position(), expected));
-        EXPECT_TRUE(effect->effects.at(kHitEffectsSurface)->activeSelf());
+    // Each peer places the point by its own copy of the receiver (the receiver's own peer keeps
+    // the position its character chose).
+    for (int peer = 0; peer < 3; ++peer) {
+        SCOPED_TRACE(peer);
+        const auto* pose = At(peer, other)->transform();
+        const Vector3 expected = pose->position() + pose->rotation() * Vector3(0, 1, 0.5f);
+        const auto match = std::find_if(shown.begin(), shown.end(), [&](Battle::OnHitEffect* effect) {
+            return HitEffectsNear(effect->transform()->position(), expected);
+        });
+        ASSERT_NE(match, shown.end());
+        EXPECT_TRUE((*match)->effects.at(kHitEffectsSurface)->activeSelf());
+        shown.erase(match);
     }
 }
 
