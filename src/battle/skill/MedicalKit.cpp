@@ -8,13 +8,25 @@
 
 namespace Orvik::Battle {
 
-MedicalKit::MedicalKit() { survivorMotionType = SurvivorMotionType::MedicalKit; }
-
-void MedicalKit::Input(bool trigger) {
-    if (trigger == lastInput_) return;
-    lastInput_ = trigger;
-    onTriggerRequest.OnNext(trigger);
+MedicalKit::MedicalKit() {
+    survivorMotionType = SurvivorMotionType::MedicalKit;
+    reach = 0.0f;
+    inputSubscription_ = inputTrigger.Subscribe([this](bool pressed) {
+        if (pressed) onTriggerRequest.OnNext(true);
+    });
 }
+
+MedicalKit::MedicalKit(const MedicalKit& other) : AbstractWeapon(other) {
+    inputSubscription_ = inputTrigger.Subscribe([this](bool pressed) {
+        if (pressed) onTriggerRequest.OnNext(true);
+    });
+}
+
+MedicalKit::~MedicalKit() {
+    if (inputSubscription_) inputSubscription_->Dispose();
+}
+
+void MedicalKit::Input(bool trigger) { inputTrigger.SetValue(trigger); }
 
 void MedicalKit::Trigger(const Vector3& /*forward*/) {
     auto* owner = Owner();

@@ -10,7 +10,8 @@ namespace Orvik::Battle {
 class MedicalKit : public AbstractWeapon {
 public:
     MedicalKit();
-    MedicalKit(const MedicalKit& other) : AbstractWeapon(other) {}
+    MedicalKit(const MedicalKit& other);
+    ~MedicalKit() override;
 
     void Input(bool trigger) override;
     void Trigger(const Vector3& forward) override;
@@ -19,7 +20,9 @@ public:
     void ReplicateTrigger(const Vector3&, const Vector3&, bool, std::int32_t) override {}
 
 private:
-    bool lastInput_ = false;
+    // Each press (false to true) asks for one trigger.
+    Platform::Reactive::ReactiveProperty<bool> inputTrigger{false};
+    Platform::Reactive::DisposablePtr inputSubscription_;
 };
 
 }  // namespace Orvik::Battle

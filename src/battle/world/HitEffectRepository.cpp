@@ -14,21 +14,24 @@ HitEffectRepository::HitEffectRepository(const HitEffectRepository& other)
 HitEffectRepository::~HitEffectRepository() = default;
 
 Platform::Async::Task<OnHitEffect*> HitEffectRepository::Instantiate(HitEffectType hitEffectType) {
-    auto it = onHitEffectMap.find(hitEffectType);
-    if (it == onHitEffectMap.end() || !assetLoader_) co_return nullptr;
-    Platform::Core::Ref<HitEffectRepository> self(this);
-    auto* object = co_await assetLoader_->InstantiateAsync(it->second, nullptr, true);
-    if (!object) co_return nullptr;
-    auto* effect = object->GetComponent<OnHitEffect>();
-    // A template without the effect, or a repository gone meanwhile, leaves nothing behind.
-    if (!effect || !self.get()) {
-        Platform::Core::Object::Destroy(object);
-        co_return nullptr;
+    if (hitEffectType == HitEffectType::None) co_return nullptr;
+    if (!templateMap.contains(hitEffectType)) {
+        auto it = onHitEffectMap.find(hitEffectType);
+        if (it == onHitEffectMap.end() || !assetLoader_) co_return nullptr;
+        Platform::Core::Ref<HitEffectRepository> self(this);
+        auto loaded = co_await assetLoader_->LoadAsync<Platform::Core::GameObject>(Platform::Assets::RuntimeKey(it->second));
+        if (!self.get()) co_return nullptr;
+        // Two requests loading at once keep the first template; both get an instance.
+        if (loaded && loaded->GetComponent<OnHitEffect>()) templateMap.emplace(hitEffectType, std::move(loaded));
     }
-    co_return effect;
+    auto found = templateMap.find(hitEffectType);
+    if (found == templateMap.end()) co_return nullptr;
+    auto* object = Platform::Core::Instantiate(found->second.get());
+    co_return object->GetComponent<OnHitEffect>();
 }
 
 void HitEffectRepository::OnDestroy() {
+    templateMap.clear();
     if (assetLoader_) assetLoader_->Dispose();
     UniqueBehaviour::OnDestroy();
 }

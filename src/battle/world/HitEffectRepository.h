@@ -2,6 +2,8 @@
 #include <map>
 #include <memory>
 
+#include "platform/core/GameObject.h"
+
 #include "platform/assets/AssetReference.h"
 #include "platform/async/Task.h"
 #include "src/battle/skill/HitParameter.h"
@@ -24,14 +26,17 @@ public:
 
     std::map<HitEffectType, Platform::Assets::AssetReference> onHitEffectMap;
 
-    // A new effect of the kind, in the scene's root; none for a kind without a template or whose
-    // template carries no effect.
+    // A new effect of the kind, in the scene's root; none for None, for a kind without a template
+    // or whose template carries no effect.
     Platform::Async::Task<OnHitEffect*> Instantiate(HitEffectType hitEffectType);
+    const std::unique_ptr<AssetLoader>& Loader() const { return assetLoader_; }
 
 protected:
     void OnDestroy() override;
 
 private:
+    // Templates loaded so far, kept until the repository goes.
+    std::map<HitEffectType, std::shared_ptr<Platform::Core::GameObject>> templateMap;
     std::unique_ptr<AssetLoader> assetLoader_;
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -43,11 +44,11 @@ protected:
         for (int peer = 0; peer < 3; ++peer) counts.push_back(ProbeAt(peer, shooter)->Count(kHitEffectsRelay));
         return counts;
     }
-    // Every peer gets a repository that makes the test's hit effect for the kind of value 0.
+    // Every peer gets a repository that makes the test's hit effect for the melee kind.
     void GiveRepositories() {
         for (int i = 0; i < 3; ++i) {
             auto* repository = Platform::Core::GameObject::Create("HitEffects")->AddComponent<Battle::HitEffectRepository>();
-            repository->onHitEffectMap[Battle::HitEffectType::None] = Platform::Assets::AssetReference(HitEffectGuid);
+            repository->onHitEffectMap[Battle::HitEffectType::MeleeDefault] = Platform::Assets::AssetReference(HitEffectGuid);
         }
     }
 
@@ -86,7 +87,7 @@ TEST_F(HitEffectsTest, AHitEffectIsPlacedFromTheHitObjectsPoseAsTheCallArrivesAn
     GiveRepositories();
     auto* target = other->transform();
     target->SetPositionAndRotation(Vector3(10, 0, 0), Quaternion::Euler(0, 90, 0));
-    auto playing = shooter->PlayHitEffect(other->Object(), Battle::HitEffectType::None, kHitEffectsSurface,
+    auto playing = shooter->PlayHitEffect(other->Object(), Battle::HitEffectType::MeleeDefault, kHitEffectsSurface,
                                           Vector3(0, 1, 1), Vector3(0, 0, 1));
     // Moved while the effect loads: the pose taken is the one the call found.
     target->SetPosition(Vector3(50, 0, 0));
@@ -103,12 +104,46 @@ TEST_F(HitEffectsTest, AHitEffectIsPlacedFromTheHitObjectsPoseAsTheCallArrivesAn
 
 TEST_F(HitEffectsTest, WithoutAHitObjectThePositionIsAWorldPosition) {
     GiveRepositories();
-    Await(shooter->PlayHitEffect(nullptr, Battle::HitEffectType::None, kHitEffectsSurface, Vector3(3, 4, 5),
+    Await(shooter->PlayHitEffect(nullptr, Battle::HitEffectType::MeleeDefault, kHitEffectsSurface, Vector3(3, 4, 5),
                                  Vector3(1, 0, 0)));
     auto* effect = HitEffectsShown();
     ASSERT_NE(effect, nullptr);
     EXPECT_TRUE(HitEffectsNear(effect->transform()->position(), Vector3(3, 4, 5)));
     EXPECT_TRUE(HitEffectsNear(effect->transform()->forward(), Vector3(1, 0, 0)));
+}
+
+TEST_F(HitEffectsTest, ARelayedHitShowsItsSurfaceOnEveryPeerAtTheReceiverLocalPoint) {
+    GiveRepositories();
+    for (int peer = 0; peer < 3; ++peer)
+        At(peer, other)->transform()->SetPositionAndRotation(Vector3(6, 0, 2), Quaternion::Euler(0, 180, 0));
+    RunFrames(2);
+    Battle::HitParameter hit;
+    hit.Receiver = BehaviourAt(1, other);
+    hit.EffectType = Battle::HitEffectType::MeleeDefault;
+    hit.OnHitEffectType = kHitEffectsSurface;
+    hit.Position = Vector3(0, 1, 0.5f);
+    hit.Normal = Vector3(0, 0, 1);
+    At(1, shooter)->Hit(hit);
+    std::vector<Battle::OnHitEffect*> shown;
+    ASSERT_TRUE(RunUntil([&] {
+        shown.clear();
+        for (auto* root : engine->ActiveScene()->GetRootGameObjects())
+            if (auto* effect = root->GetComponent<Battle::OnHitEffect>()) shown.push_back(effect);
+        return shown.size() == 3;
+    }, 120)) << "one effect per peer";
+    // Each peer places the point by its own copy of the receiver (the receiver's own peer keeps
+    // the position its character chose).
+    for (int peer = 0; peer < 3; ++peer) {
+        SCOPED_TRACE(peer);
+        const auto* pose = At(peer, other)->transform();
+        const Vector3 expected = pose->position() + pose->rotation() * Vector3(0, 1, 0.5f);
+        const auto match = std::find_if(shown.begin(), shown.end(), [&](Battle::OnHitEffect* effect) {
+            return HitEffectsNear(effect->transform()->position(), expected);
+        });
+        ASSERT_NE(match, shown.end());
+        EXPECT_TRUE((*match)->effects.at(kHitEffectsSurface)->activeSelf());
+        shown.erase(match);
+    }
 }
 
 TEST_F(HitEffectsTest, TheRecoveryEffectSitsOnTheCharacterOfEveryPeerAtItsTemplatesOffset) {

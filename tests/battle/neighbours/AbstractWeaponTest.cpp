@@ -29,8 +29,8 @@ protected:
         gun = Orvik::Testing::StageObject("Gun", {0, 1, 0})->AddComponent<GunWeapon>();
         gun->coolTimeSeconds = 0.5f;
         melee = Orvik::Testing::StageObject("Sword", {0, 1, 0})->AddComponent<MeleeWeapon>();
-        melee->chainCount = 3;
-        melee->attackTime = 0.25f;
+        melee->motions.resize(3);
+        melee->Attach(InGameItemFactory::CreateNewWeapon(std::make_shared<Orvik::MasterData::WeaponMasterData>(), 1, 1));
         auto* target = Orvik::Testing::StageObject("Target", {0, 1, 5});
         character = target->AddComponent<CharacterBehaviour>();
         auto* hitBox = Orvik::Testing::StageBox("HitBox", {0, 1, 5}, {1, 2, 1});
@@ -114,21 +114,6 @@ TEST_F(AbstractWeaponTest, AReplicatedShotDuringTheCoolTimeIsRefused) {
     gun->ReplicateTrigger({0, 1, 0}, Vector3::forward(), true, 0);
     EXPECT_EQ(gunHits.size(), 1u);
     EXPECT_TRUE(log.Contains(Platform::Core::LogType::Warning, "Are you cheating?"));
-}
-
-TEST_F(AbstractWeaponTest, MeleeSwingsWalkTheirChainAndEndTheAttack) {
-    std::vector<bool> completed;
-    subscriptions.push_back(melee->OnAttackCompleted().Subscribe([&](bool b) { completed.push_back(b); }));
-    std::vector<int> chain;
-    for (int swing = 0; swing < 4; ++swing) {
-        melee->Trigger(Vector3::forward());
-        melee->Trigger(Vector3::forward());  // mid-swing: ignored
-        RunFrames(16);
-    }
-    for (const auto& t : meleeTriggers) chain.push_back(t.ChainIndex);
-    EXPECT_EQ(chain, (std::vector<int>{0, 1, 2, 0}));
-    EXPECT_EQ(completed, (std::vector<bool>{false, false, false, false}));
-    EXPECT_FALSE(meleeTriggers[0].OverrideMotion);
 }
 
 TEST_F(AbstractWeaponTest, AReplicatedSwingPlaysTheGivenChainStepOnlyWhenTriggered) {

@@ -61,7 +61,8 @@ TEST_F(MedicalKitTest, APressAsksForATriggerOncePerPress) {
     model->Input(true);
     model->Input(true);
     model->Input(false);
-    EXPECT_EQ(requests, (std::vector<bool>{true, false}));
+    model->Input(true);
+    EXPECT_EQ(requests, (std::vector<bool>{true, true})) << "letting go asks for nothing";
     EXPECT_EQ(model->survivorMotionType, SurvivorMotionType::MedicalKit);
     subscription->Dispose();
 }

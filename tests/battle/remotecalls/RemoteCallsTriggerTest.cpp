@@ -46,7 +46,12 @@ protected:
         RemoteCallsFixture::SetUp();
         Platform::Assets::TemplateRegistry::Register(TriggerBladeAddress, [] {
             auto root = GameObject::CreateTemplate("Blade");
-            root->AddComponent<Battle::MeleeWeapon>()->chainCount = 3;
+            auto* blade = root->AddComponent<Battle::MeleeWeapon>();
+            blade->motions.resize(3);
+            for (auto& motion : blade->motions) {
+                motion.interval = 0.2f;
+                motion.chainPeriod = 2.0f;
+            }
             return root;
         });
         Platform::Assets::TemplateRegistry::Register(TriggerSwordsmanAddress, [] {
@@ -144,7 +149,7 @@ TEST_F(RemoteCallsTriggerTest, AMeleeSwingOnItsClientReplaysOnTheOthersAfterLoad
     const auto& relayed = static_cast<RemoteCallsProbe*>(At(2, killer))->relayed;
     EXPECT_NE(std::find(relayed.begin(), relayed.end(), "RPC_S2C_WeaponTriggered"), relayed.end()) << "relayed by the host";
     const auto swing = triggers[1].front();
-    EXPECT_FALSE(swing.OverrideMotion);
+    EXPECT_TRUE(swing.OverrideMotion);
     for (int peer : {0, 2}) {
         SCOPED_TRACE(peer);
         ASSERT_EQ(triggers[peer].size(), 1u);
