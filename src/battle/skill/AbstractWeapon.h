@@ -37,7 +37,7 @@ public:
     ~AbstractWeapon() override;
 
     CharacterBehaviour* Owner() const;
-    void SetOwner(CharacterBehaviour* character);
+    virtual void SetOwner(CharacterBehaviour* character);
     // The item attached to the held weapon, or none.
     const std::shared_ptr<InGameWeaponItem>& AttachedWeaponItem() const { return attachedWeaponItem_; }
     void Attach(std::shared_ptr<InGameWeaponItem> item) { attachedWeaponItem_ = std::move(item); }
@@ -86,6 +86,7 @@ public:
     bool aiming = false;
     float reach = 1.0f;
     SurvivorMotionType survivorMotionType = SurvivorMotionType::None;
+    WeaponAnimationType attackAnimationType = WeaponAnimationType::None;
     Platform::Assets::AssetReference cameraOverrideTemplateAsset;
     std::optional<Battle::RecoilParameter> recoilParameter;
 
