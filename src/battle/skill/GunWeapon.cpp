@@ -153,6 +153,7 @@ void GunWeapon::Fire(const Vector3& position, const Vector3& forward) {
         }));
         bulletSubscriptions_.emplace_back(Platform::Core::Ref<Platform::Core::Object>(bulletObject), hits);
         bullet->Fire(Owner(), forward);
+        onAttackWindow.OnNext(bullet->LifeTime());
     } else {
         Platform::Core::Debug::LogWarning("The gun's bullet template carries no bullet", this);
     }

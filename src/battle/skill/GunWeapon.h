@@ -7,6 +7,7 @@
 #include "platform/reactive/Disposables.h"
 #include "src/battle/skill/AbstractWeapon.h"
 #include "src/battle/skill/DamageAttenuation.h"
+#include "src/battle/skill/IAttackWindowSource.h"
 
 namespace Platform::Core {
 class GameObject;
@@ -24,7 +25,7 @@ class IDamageReceiver;
 // A weapon that asks to fire once per interval while its trigger is held, aims from its muzzle at
 // the holder's aim target, spends one bullet of its item per shot and spawns a bullet that tells
 // what it hit. An empty gun still shows its trigger but fires nothing.
-class GunWeapon : public AbstractWeapon {
+class GunWeapon : public AbstractWeapon, public IAttackWindowSource {
 public:
     GunWeapon();
     GunWeapon(const GunWeapon& other);
@@ -41,6 +42,9 @@ public:
     void SetOwner(CharacterBehaviour* character) override;
     // The damage after attenuation over the distance the bullet flew, truncated.
     std::int32_t CalculateActualDamage(std::int32_t damage, float distance) const;
+
+    // Each shot fired, with its bullet's life.
+    Observable<float> OnAttackWindow() const override { return onAttackWindow; }
 
     bool HeldTrigger() const { return triggerInput_; }
     float CoolTime() const { return coolTime_; }
@@ -69,6 +73,7 @@ private:
     Vector3 MuzzlePosition() const;
     void RunTimers();
 
+    Subject<float> onAttackWindow;
     bool triggerInput_ = false;
     float coolTime_ = 0.0f;
     AbstractCharacterAnimationController* abstractCharacterAnimationController_ = nullptr;

@@ -23,6 +23,7 @@ public:
     void Fire(CharacterBehaviour* owner, const Platform::Math::Vector3& forward) override;
     Platform::Reactive::Observable<HitParameter> OnHitEffect() const override { return onHitEffect; }
     Platform::Reactive::Observable<IDamageReceiver*> OnDamageReceive() const override { return onDamageReceive; }
+    float LifeTime() const override { return lifeTime; }
     CharacterBehaviour* Owner() const { return owner_.get(); }
     bool Fired() const { return fired_; }
 

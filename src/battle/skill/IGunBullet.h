@@ -15,6 +15,8 @@ public:
     virtual void Fire(CharacterBehaviour* owner, const Platform::Math::Vector3& forward) = 0;
     virtual Platform::Reactive::Observable<HitParameter> OnHitEffect() const = 0;
     virtual Platform::Reactive::Observable<IDamageReceiver*> OnDamageReceive() const = 0;
+    // Seconds the bullet flies at most.
+    virtual float LifeTime() const = 0;
 };
 
 }  // namespace Orvik::Battle
