@@ -25,7 +25,10 @@ void HandGunBullet::Fire(CharacterBehaviour* owner, const Platform::Math::Vector
 }
 
 void HandGunBullet::FixedUpdate() {
-    if (!fired_ || IsDestroyRequested()) return;
+    if (fired_ && !IsDestroyRequested()) Step();
+}
+
+void HandGunBullet::Step() {
     using Platform::Physics::Physics;
     auto* self = transform();
     const auto forward = self->forward();

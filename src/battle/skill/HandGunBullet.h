@@ -26,6 +26,8 @@ public:
     float LifeTime() const override { return lifeTime; }
     CharacterBehaviour* Owner() const { return owner_.get(); }
     bool Fired() const { return fired_; }
+    // One step of the flight; the fixed step runs it, benchmarks call it directly.
+    void Step();
 
     // Authored on the template; speed in km/h.
     float lifeTime = 4.0f;
