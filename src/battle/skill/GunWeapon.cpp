@@ -23,6 +23,7 @@ using Platform::Math::Quaternion;
 
 GunWeapon::GunWeapon() {
     aiming = true;
+    reach = 50.0f;
     attackAnimationType = WeaponAnimationType::Shot;
 }
 
