@@ -19,6 +19,7 @@ AbstractWeapon::AbstractWeapon(const AbstractWeapon& other)
       aiming(other.aiming),
       reach(other.reach),
       survivorMotionType(other.survivorMotionType),
+      attackAnimationType(other.attackAnimationType),
       cameraOverrideTemplateAsset(other.cameraOverrideTemplateAsset),
       recoilParameter(other.recoilParameter),
       weaponVisible_(other.weaponVisible_) {

@@ -86,6 +86,7 @@ public:
     bool aiming = false;
     float reach = 1.0f;
     SurvivorMotionType survivorMotionType = SurvivorMotionType::None;
+    WeaponAnimationType attackAnimationType = WeaponAnimationType::None;
     Platform::Assets::AssetReference cameraOverrideTemplateAsset;
     std::optional<Battle::RecoilParameter> recoilParameter;
 

@@ -1,50 +1,124 @@
 #include "src/battle/skill/GunWeapon.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/Debug.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
-#include "platform/physics/Physics.h"
-#include "platform/physics/RaycastHit.h"
+#include "platform/core/Transform.h"
+#include "platform/math/Quaternion.h"
+#include "src/battle/body/AbstractCharacterAnimationController.h"
+#include "src/battle/body/AbstractCharacterBody.h"
 #include "src/battle/character/CharacterBehaviour.h"
+#include "src/battle/character/IDamageReceiver.h"
+#include "src/battle/skill/IGunBullet.h"
 #include "src/battle/skill/InGameWeaponItem.h"
-#include "src/battle/skill/WeaponHits.h"
 #include "src/masterdata/WeaponMasterData.h"
+#include "src/sound/SoundSource.h"
 
 namespace Orvik::Battle {
 
-GunWeapon::GunWeapon() { reach = 50.0f; }
+using Platform::Math::Quaternion;
+
+GunWeapon::GunWeapon() {
+    aiming = true;
+    reach = 50.0f;
+    attackAnimationType = WeaponAnimationType::Shot;
+}
 
 GunWeapon::GunWeapon(const GunWeapon& other)
-    : AbstractWeapon(other), coolTimeSeconds(other.coolTimeSeconds), hitLayerMask(other.hitLayerMask) {}
+    : AbstractWeapon(other),
+      forceStoppingDuration(other.forceStoppingDuration),
+      interval(other.interval),
+      bulletTemplate(other.bulletTemplate),
+      muzzleEffectTemplate(other.muzzleEffectTemplate),
+      muzzle(other.muzzle),
+      shotSoundSource(other.shotSoundSource),
+      reloadSoundSource(other.reloadSoundSource),
+      reloadSoundDelay(other.reloadSoundDelay),
+      noiseLevel(other.noiseLevel),
+      damageAttenuation(other.damageAttenuation) {}
 
-void GunWeapon::Update() {
-    if (coolTime_ > 0.0f) coolTime_ = std::max(0.0f, coolTime_ - Platform::Core::Time::deltaTime());
+GunWeapon::~GunWeapon() {
+    for (auto& [bullet, subscription] : bulletSubscriptions_)
+        if (subscription) subscription->Dispose();
+}
+
+void GunWeapon::RemapReferences(const Platform::Core::CloneMap& map) {
+    AbstractWeapon::RemapReferences(map);
+    muzzle = map.Map(muzzle);
+    shotSoundSource = map.Map(shotSoundSource);
+    reloadSoundSource = map.Map(reloadSoundSource);
+}
+
+void GunWeapon::SetOwner(CharacterBehaviour* character) {
+    AbstractWeapon::SetOwner(character);
+    abstractCharacterAnimationController_ = nullptr;
+    if (character)
+        if (auto* body = character->Body())
+            abstractCharacterAnimationController_ =
+                body->gameObject()->GetComponentInChildren<AbstractCharacterAnimationController>(true);
+}
+
+bool GunWeapon::IsAvailableTrigger() const {
     const auto& item = AttachedWeaponItem();
-    const bool loaded = !item || item->BulletCount() > 0;
-    // A held trigger asks to fire each time the gun is ready again; letting go asks to stop once.
-    if (heldTrigger_ && !IsCooldown() && loaded) {
-        requesting_ = true;
+    if (!item || item->BulletCount() < 1) return false;
+    const auto* owner = Owner();
+    return !owner || !owner->IsJumping();
+}
+
+void GunWeapon::FixedUpdate() {
+    movement = MotionMovement{{}, Platform::Core::Time::deltaTime()};
+    RunTimers();
+    auto* owner = Owner();
+    if (!owner) return;
+    coolTime_ = std::clamp(coolTime_ - Platform::Core::Time::fixedDeltaTime(), 0.0f, std::max(interval, 0.0f));
+    if (owner->ReadyToTriggerWeapon() && triggerInput_ && coolTime_ == 0.0f) {
+        forceStopAt_ = -1.0f;
         onTriggerRequest.OnNext(true);
-    } else if (!heldTrigger_ && requesting_) {
-        requesting_ = false;
-        onTriggerRequest.OnNext(false);
+        coolTime_ = interval;
     }
 }
 
-void GunWeapon::Trigger(const Vector3& forward) {
-    if (IsCooldown()) return;
-    const auto& item = AttachedWeaponItem();
-    if (item && item->BulletCount() <= 0) return;
-    if (item) item->SetBulletCount(item->BulletCount() - 1);
-    coolTime_ = coolTimeSeconds;
+void GunWeapon::RunTimers() {
+    const float now = Platform::Core::Time::time();
+    if (forceStopAt_ >= 0.0f && now >= forceStopAt_) {
+        forceStopAt_ = -1.0f;
+        onTriggerRequest.OnNext(false);
+    }
+    if (!reloadSoundAt_.empty() && reloadSoundAt_.front() <= now) {
+        reloadSoundAt_.erase(reloadSoundAt_.begin());
+        if (reloadSoundSource) reloadSoundSource->Play();
+    }
+}
+
+Platform::Math::Vector3 GunWeapon::MuzzlePosition() const {
+    return muzzle ? muzzle->position() : transform()->position();
+}
+
+void GunWeapon::Trigger(const Vector3& /*forward*/) {
+    const auto position = MuzzlePosition();
+    Vector3 direction;
+    if (abstractCharacterAnimationController_ && abstractCharacterAnimationController_->aimIKTarget) {
+        const auto toTarget = abstractCharacterAnimationController_->aimIKTarget->position() - position;
+        direction = toTarget.magnitude() < Vector3::kEpsilon ? Vector3::zero() : toTarget.normalized();
+    } else {
+        direction = transform()->right() * -1.0f;
+    }
     WeaponTriggerParameter parameter;
-    parameter.Position = FirePosition();
-    parameter.Forward = forward;
-    parameter.AnimationType = WeaponAnimationType::Shot;
+    parameter.Position = position;
+    parameter.Forward = direction;
+    parameter.OverrideMotion = true;
+    parameter.AnimationType = attackAnimationType;
+    parameter.ChainIndex = 0;
     onTrigger.OnNext(parameter);
-    if (recoilParameter) onRecoil.OnNext(*recoilParameter);
-    Fire(parameter.Position, forward);
+    if (IsAvailableTrigger()) {
+        Fire(position, direction);
+        const auto& item = AttachedWeaponItem();
+        item->SetBulletCount(item->BulletCount() - 1);
+    }
+    forceStopAt_ = Platform::Core::Time::time() + forceStoppingDuration;
 }
 
 void GunWeapon::ReleaseTrigger() { onReleaseTrigger.OnNext({}); }
@@ -55,22 +129,67 @@ void GunWeapon::ReplicateTrigger(const Vector3& position, const Vector3& forward
         Platform::Core::Debug::LogWarning("Are you cheating?", this);
         return;
     }
-    coolTime_ = coolTimeSeconds;
+    coolTime_ = interval;
     Fire(position, forward);
 }
 
 void GunWeapon::Fire(const Vector3& position, const Vector3& forward) {
-    if (forward.sqrMagnitude() <= 0.0f) return;
-    Platform::Physics::RaycastHit hit;
-    if (!Platform::Physics::Physics::Raycast(position, forward.normalized(), hit, reach, hitLayerMask,
-                                             Platform::Physics::QueryTriggerInteraction::Ignore))
+    if (recoilParameter) onRecoil.OnNext(*recoilParameter);
+    if (!bulletTemplate) {
+        Platform::Core::Debug::LogWarning("The gun has no bullet template", this);
         return;
-    auto* receiver = WeaponHits::ReceiverOf(hit.collider, Owner());
-    onHit.OnNext(WeaponHits::ToHitParameter(hit.point, hit.normal, receiver));
+    }
+    auto* bulletObject = Platform::Core::Instantiate(bulletTemplate);
+    const auto rotation = forward.sqrMagnitude() > 0.0f ? Quaternion::LookRotation(forward) : Quaternion::identity();
+    bulletObject->transform()->SetPositionAndRotation(position, rotation);
+    onNoise.OnNext(noiseLevel);
+
+    IGunBullet* bullet = bulletObject->GetComponentInChildren<IGunBullet>(true);
+    if (bullet) {
+        std::erase_if(bulletSubscriptions_, [](const auto& entry) { return !entry.first; });
+        auto hits = std::make_shared<Platform::Reactive::CompositeDisposable>();
+        hits->Add(bullet->OnHitEffect().Subscribe([this](const HitParameter& hit) { onHit.OnNext(hit); }));
+        hits->Add(bullet->OnDamageReceive().Subscribe([this, position, bulletObject](IDamageReceiver* receiver) {
+            Damage(receiver, position, bulletObject->transform()->position());
+        }));
+        bulletSubscriptions_.emplace_back(Platform::Core::Ref<Platform::Core::Object>(bulletObject), hits);
+        bullet->Fire(Owner(), forward);
+        onAttackWindow.OnNext(bullet->LifeTime());
+    } else {
+        Platform::Core::Debug::LogWarning("The gun's bullet template carries no bullet", this);
+    }
+
+    if (shotSoundSource) shotSoundSource->Play();
+    if (reloadSoundSource) reloadSoundAt_.push_back(Platform::Core::Time::time() + reloadSoundDelay);
+    if (muzzleEffectTemplate) {
+        auto* effect = Platform::Core::Instantiate(muzzleEffectTemplate, muzzle ? muzzle : transform());
+        effect->transform()->SetPositionAndRotation(MuzzlePosition(), rotation);
+    }
+}
+
+void GunWeapon::Damage(IDamageReceiver* receiver, const Vector3& firedFrom, const Vector3& bulletPosition) {
     if (!receiver) return;
     const auto& item = AttachedWeaponItem();
-    const std::int32_t damage = item && item->MasterData() ? item->MasterData()->Damage() : 0;
-    onAttack.OnNext(AttackParameter({receiver}, damage));
+    const auto* master = item ? item->MasterData().get() : nullptr;
+    std::int32_t base = 0;
+    if (!receiver->AsCharacter()) {
+        // Characters and breakables are the only receivers; breakables take their own damage.
+        const std::int32_t toBreakable = master ? master->DamageToBreakable() : 0;
+        if (toBreakable < 1) return;
+        base = toBreakable;
+    } else {
+        base = master ? master->Damage() : 0;
+    }
+    const float distance = (bulletPosition - firedFrom).magnitude();
+    onAttack.OnNext(AttackParameter({receiver}, CalculateActualDamage(base, distance)));
+}
+
+std::int32_t GunWeapon::CalculateActualDamage(std::int32_t damage, float distance) const {
+    const auto& curve = damageAttenuation.attenuationCurve;
+    if (curve.keys().empty()) return damage;
+    const float period = damageAttenuation.period;
+    const float at = period != 0.0f ? distance / period : 0.0f;
+    return static_cast<std::int32_t>(std::trunc(static_cast<float>(damage) * curve.Evaluate(at)));
 }
 
 }  // namespace Orvik::Battle

@@ -19,8 +19,15 @@ enum class HitEffectType : std::int32_t {
 // The surface that was hit.
 using OnHitEffectType = Orvik::OnHitEffectType;
 
-// A weapon's hit. With a receiver, Position is in the receiver's local frame.
+// A weapon's hit. With a receiver, Position is in the receiver's local frame; Normal is always a
+// world direction.
 struct HitParameter {
+    HitParameter() = default;
+    HitParameter(IDamageReceiver* receiver, HitEffectType effectType, Battle::OnHitEffectType onHitEffectType,
+                 const Platform::Math::Vector3& position, const Platform::Math::Vector3& normal)
+        : Position(position), Normal(normal), EffectType(effectType), Receiver(receiver),
+          OnHitEffectType(onHitEffectType) {}
+
     Platform::Math::Vector3 Position;
     Platform::Math::Vector3 Normal;
     HitEffectType EffectType = HitEffectType::None;

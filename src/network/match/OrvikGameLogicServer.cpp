@@ -201,6 +201,7 @@ void OrvikGameLogicServer::OnCharacterAdd(AbstractNetworkCharacter* networkChara
     auto* character = dynamic_cast<NetworkCharacter*>(networkCharacter);
     auto* behaviour = character ? character->CharacterBehaviour() : nullptr;
     if (!behaviour) return;
+    attackWitness_.Track(behaviour);
     // Ends with the character's object or with the module.
     auto keep = [this, character](DisposablePtr subscription) {
         AddTo(subscription, character);
@@ -437,6 +438,11 @@ Platform::Async::Task<> OrvikGameLogicServer::OnAttack(NetworkCharacter* charact
         : (receiverObject ? static_cast<const Platform::Core::Component*>(receiverObject->transform()) : nullptr);
     if (!Server->IsServerObject(receiverComponent)) co_return;
     if (!attacker->CanAttack(target)) co_return;
+    // A skill's attack comes from no weapon trigger; weapon hits need an attack seen here.
+    if (attacker->SkillAttackWeaponMasterId.empty() && !attackWitness_.Allows(attacker, target)) {
+        Debug::LogWarning("AttackLog//Refused:" + BodyName(attacker) + " has no open attack for this target");
+        co_return;
+    }
 
     // The client only proposes the damage: it never exceeds what the attacker's weapons deal.
     const auto allowed = std::min(damage, MaxAttackDamage(*attacker, *target, skillAttackWeapon.get()));

@@ -11,6 +11,7 @@
 #include "platform/reactive/Disposables.h"
 #include "src/data/BattleResult.h"
 #include "src/network/IServerComponent.h"
+#include "src/network/match/AttackWitness.h"
 #include "src/battle/character/CharacterStateType.h"
 #include "src/settings/ImmortalPowerTriggerType.h"
 #include "src/sound/InGameVoiceTarget.h"
@@ -173,6 +174,8 @@ private:
 
     // Situation and world rules; they end with the server object or with the module.
     Platform::Reactive::CompositeDisposable moduleSubscriptions_;
+    // The attacks each character's weapon made here, that reported hits are counted against.
+    AttackWitness attackWitness_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

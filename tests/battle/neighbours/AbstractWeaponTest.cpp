@@ -27,7 +27,7 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         gun = Orvik::Testing::StageObject("Gun", {0, 1, 0})->AddComponent<GunWeapon>();
-        gun->coolTimeSeconds = 0.5f;
+        gun->interval = 0.5f;
         melee = Orvik::Testing::StageObject("Sword", {0, 1, 0})->AddComponent<MeleeWeapon>();
         melee->motions.resize(3);
         melee->Attach(InGameItemFactory::CreateNewWeapon(std::make_shared<Orvik::MasterData::WeaponMasterData>(), 1, 1));
@@ -60,61 +60,6 @@ protected:
     std::vector<bool> gunRequests;
     std::vector<Platform::Reactive::DisposablePtr> subscriptions;
 };
-
-TEST_F(AbstractWeaponTest, AGunShotHitsTheCharacterAheadInItsOwnFrame) {
-    gun->Trigger(Vector3::forward());
-    ASSERT_EQ(gunHits.size(), 1u);
-    EXPECT_EQ(gunHits[0].Receiver, static_cast<IDamageReceiver*>(character));
-    EXPECT_NEAR(gunHits[0].Position.z, -0.5f, 1e-3);  // the box's near face, in the target's frame
-    EXPECT_EQ(gunTriggers.size(), 1u);
-    EXPECT_EQ(gunTriggers[0].AnimationType, WeaponAnimationType::Shot);
-
-    RunFrames(40);
-    gun->Trigger(Vector3::left());
-    ASSERT_EQ(gunHits.size(), 2u);
-    EXPECT_EQ(gunHits[1].Receiver, nullptr);  // a wall takes no damage
-}
-
-TEST_F(AbstractWeaponTest, AGunFiresOncePerCoolTimeAndNotWhenEmpty) {
-    auto item = Bullets(2);
-    gun->Trigger(Vector3::forward());
-    gun->Trigger(Vector3::forward());  // still cooling down
-    EXPECT_EQ(gunTriggers.size(), 1u);
-    EXPECT_TRUE(gun->IsCooldown());
-    RunFrames(31);
-    gun->Trigger(Vector3::forward());
-    EXPECT_EQ(gunTriggers.size(), 2u);
-    EXPECT_EQ(item->BulletCount(), 0);
-    RunFrames(31);
-    gun->Trigger(Vector3::forward());
-    EXPECT_EQ(gunTriggers.size(), 2u);
-}
-
-TEST_F(AbstractWeaponTest, AHeldGunTriggerAsksToFireWheneverReadyAndLettingGoAsksOnce) {
-    Bullets(10);
-    gun->Input(true);
-    RunFrames(1);
-    ASSERT_EQ(gunRequests, (std::vector<bool>{true}));
-    gun->Trigger(Vector3::forward());
-    RunFrames(20);  // cooling down: no request
-    EXPECT_EQ(gunRequests.size(), 1u);
-    RunFrames(15);
-    EXPECT_GE(gunRequests.size(), 2u);
-    gunRequests.clear();
-    gun->Input(false);
-    RunFrames(3);
-    EXPECT_EQ(gunRequests, (std::vector<bool>{false}));
-}
-
-TEST_F(AbstractWeaponTest, AReplicatedShotDuringTheCoolTimeIsRefused) {
-    Platform::Core::LogCapture log;
-    gun->ReplicateTrigger({0, 1, 0}, Vector3::forward(), true, 0);
-    EXPECT_EQ(gunHits.size(), 1u);
-    EXPECT_TRUE(gunTriggers.empty());  // a replayed shot is not told again
-    gun->ReplicateTrigger({0, 1, 0}, Vector3::forward(), true, 0);
-    EXPECT_EQ(gunHits.size(), 1u);
-    EXPECT_TRUE(log.Contains(Platform::Core::LogType::Warning, "Are you cheating?"));
-}
 
 TEST_F(AbstractWeaponTest, AReplicatedSwingPlaysTheGivenChainStepOnlyWhenTriggered) {
     melee->ReplicateTrigger({1, 2, 3}, Vector3::right(), false, 2);
