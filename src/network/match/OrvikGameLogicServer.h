@@ -39,6 +39,7 @@ enum class GameState : std::int32_t;
 
 namespace Orvik::Network {
 
+class NetworkPlayer;
 class OrvikGameServer;
 
 // The rules of a running battle, on the host only. It starts the battle, follows the situation and
@@ -133,6 +134,7 @@ public:
     void OnRequestReleaseImmortalTransform(Battle::NetworkCharacter* character);
     void OnRequestMimicTransform(Battle::NetworkCharacter* character);
     Platform::Async::Task<> TransformIntoMimicSurvivor(Battle::NetworkCharacter* from, Battle::CharacterBehaviour* target);
+    void TakeOverTransformed(Battle::NetworkCharacter* from, Battle::NetworkCharacter* to, NetworkPlayer* player);
     // Room for the replicated pose lagging behind the asker's own view of a possession target.
     static constexpr float PossessionRangeMargin = 1.5f;
     static constexpr float DefaultTransformationTime = 3.0f;

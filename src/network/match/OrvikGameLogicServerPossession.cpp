@@ -293,13 +293,8 @@ Platform::Async::Task<> OrvikGameLogicServer::TransformIntoImmortalKiller(Networ
     const Ref<NetworkPlayer> playerRef(player);
     co_await Platform::Async::Delay(wait);
     if (!*alive || !fromRef || !toRef || !playerRef) co_return;
-    fromBehaviour = fromRef->CharacterBehaviour();
-    if (!fromBehaviour) co_return;
-    fromRef->SetPossessionTarget(toRef.get());
-    fromBehaviour->SetState(CharacterStateType::Possessing);
-    fromRef->SetBot(true);
-    toRef->SetPossessed(true);
-    playerRef->AttachObject(toRef->Object());
+    if (!fromRef->CharacterBehaviour()) co_return;
+    TakeOverTransformed(fromRef.get(), toRef.get(), playerRef.get());
 }
 
 void OrvikGameLogicServer::OnRequestReleaseImmortalTransform(NetworkCharacter* character) {
@@ -369,14 +364,19 @@ Platform::Async::Task<> OrvikGameLogicServer::TransformIntoMimicSurvivor(Network
     fromBehaviour = fromRef->CharacterBehaviour();
     auto* mimic = toRef->CharacterBehaviour();
     if (!fromBehaviour || !mimic) co_return;
-    fromRef->SetPossessionTarget(toRef.get());
-    fromBehaviour->SetState(CharacterStateType::Possessing);
     fromRef->ClearMimicTarget();
-    fromRef->SetBot(true);
-    toRef->SetPossessed(true);
-    playerRef->AttachObject(toRef->Object());
+    TakeOverTransformed(fromRef.get(), toRef.get(), playerRef.get());
     // Brought down before the take-over, when no player steered it to release: released now.
     if (mimic->ActualHp() < 1) OnReleasePossession(toRef.get());
+}
+
+// The transformed body becomes the player's: the killer follows it as its possessor.
+void OrvikGameLogicServer::TakeOverTransformed(NetworkCharacter* from, NetworkCharacter* to, NetworkPlayer* player) {
+    from->SetPossessionTarget(to);
+    from->CharacterBehaviour()->SetState(CharacterStateType::Possessing);
+    from->SetBot(true);
+    to->SetPossessed(true);
+    player->AttachObject(to->Object());
 }
 
 }  // namespace Orvik::Network
