@@ -20,7 +20,7 @@
 #include "src/battle/skill/HitParameter.h"
 #include "src/battle/skill/RecoilParameter.h"
 #include "src/battle/skill/WeaponTriggerParameter.h"
-#include "src/battle/world/AbstractBrain.h"
+#include "src/battle/world/ai/AbstractBrain.h"
 #include "src/masterdata/MedicalKitMasterData.h"
 #include "src/masterdata/WeaponMasterData.h"
 #include "src/settings/GameSetting.h"

@@ -52,7 +52,7 @@
 #include "src/battle/skill/HitParameter.h"
 #include "src/battle/skill/InGameWeaponItem.h"
 #include "src/battle/skill/WeaponTriggerParameter.h"
-#include "src/battle/world/CharacterBrain.h"
+#include "src/battle/world/ai/CharacterBrain.h"
 #include "src/battle/world/CharacterTrackableFactory.h"
 #include "src/battle/world/GameEnvironment.h"
 #include "src/battle/world/Territory.h"

@@ -21,7 +21,7 @@
 #include "src/battle/hud/InGameInventoryView.h"
 #include "src/battle/skill/AbstractWeapon.h"
 #include "src/battle/skill/AttackParameter.h"
-#include "src/battle/world/AbstractBrain.h"
+#include "src/battle/world/ai/AbstractBrain.h"
 #include "src/battle/world/GameEnvironment.h"
 #include "src/settings/GameSetting.h"
 #include "src/sound/InGameBGMPlayer.h"

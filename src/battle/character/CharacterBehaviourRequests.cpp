@@ -20,7 +20,7 @@
 #include "src/battle/skill/InGameInventory.h"
 #include "src/battle/skill/InGameWeaponItem.h"
 #include "src/battle/skill/WeaponTriggerParameter.h"
-#include "src/battle/world/AbstractBrain.h"
+#include "src/battle/world/ai/AbstractBrain.h"
 #include "src/battle/world/CharacterTrackable.h"
 #include "src/battle/world/CharacterTrackableFactory.h"
 #include "src/masterdata/ImmediateRecoveryMasterData.h"

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "src/battle/character/CharacterBehaviour.h"
-#include "src/battle/world/AbstractBrain.h"
+#include "src/battle/world/ai/AbstractBrain.h"
 #include "src/settings/GameSetting.h"
 
 namespace Orvik::Battle {

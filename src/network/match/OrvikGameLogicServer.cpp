@@ -23,7 +23,7 @@
 #include "src/battle/character/PossessionTimer.h"
 #include "src/battle/skill/IInGameItem.h"
 #include "src/battle/skill/InGameWeaponItem.h"
-#include "src/battle/world/AbstractBrain.h"
+#include "src/battle/world/ai/AbstractBrain.h"
 #include "src/battle/world/GameEnvironment.h"
 #include "src/battle/world/Harmful.h"
 #include "src/battle/world/HealSkillEffectApplier.h"

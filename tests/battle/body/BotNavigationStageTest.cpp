@@ -2,7 +2,7 @@
 
 #include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshBaker.h"
-#include "src/battle/world/CharacterBrain.h"
+#include "src/battle/world/ai/CharacterBrain.h"
 #include "tests/battle/body/BodyTestStage.h"
 
 namespace Orvik::Testing {

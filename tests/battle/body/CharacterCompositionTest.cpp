@@ -18,7 +18,7 @@
 #include "src/battle/skill/MedicalKit.h"
 #include "src/battle/skill/MeleeWeapon.h"
 #include "src/masterdata/MedicalKitMasterData.h"
-#include "src/battle/world/CharacterBrain.h"
+#include "src/battle/world/ai/CharacterBrain.h"
 #include "src/masterdata/MasterDataAssetSource.h"
 #include "src/masterdata/MasterDataLoader.h"
 #include "src/masterdata/WeaponMasterData.h"

@@ -22,7 +22,7 @@
 #include "src/battle/skill/InGameWeaponItem.h"
 #include "src/battle/skill/MeleeWeapon.h"
 #include "src/battle/skill/WeaponTriggerParameter.h"
-#include "src/battle/world/CharacterBrain.h"
+#include "src/battle/world/ai/CharacterBrain.h"
 #include "src/masterdata/MasterDataAssetSource.h"
 #include "src/masterdata/MasterDataLoader.h"
 #include "src/masterdata/WeaponMasterData.h"

@@ -5,7 +5,7 @@
 #include "platform/core/GameObject.h"
 #include "src/battle/character/CharacterBehaviour.h"
 #include "src/battle/character/InGameCharacterInput.h"
-#include "src/battle/world/CharacterBrain.h"
+#include "src/battle/world/ai/CharacterBrain.h"
 #include "tests/testing/EngineFixture.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "src/battle/character/CharacterBehaviour.h"
 #include "src/battle/character/CharacterBehaviourStateMachine.h"
 #include "src/battle/character/CharacterInitializationParameter.h"
-#include "src/battle/world/CharacterBrain.h"
+#include "src/battle/world/ai/CharacterBrain.h"
 #include "src/battle/world/GameEnvironment.h"
 #include "src/settings/GameSetting.h"
 #include "tests/battle/body/BodyTestStage.h"

@@ -18,7 +18,7 @@
 #include "src/battle/character/CharacterBehaviourStateMachine.h"
 #include "src/battle/character/FieldOfView.h"
 #include "src/battle/hud/RingCircle.h"
-#include "src/battle/world/CharacterBrain.h"
+#include "src/battle/world/ai/CharacterBrain.h"
 #include "src/battle/world/Trackable.h"
 #include "src/settings/GameSetting.h"
 #include "tests/battle/body/BodyTestStage.h"

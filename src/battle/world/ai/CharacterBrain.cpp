@@ -1,4 +1,4 @@
-#include "src/battle/world/CharacterBrain.h"
+#include "src/battle/world/ai/CharacterBrain.h"
 
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"

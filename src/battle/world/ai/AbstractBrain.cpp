@@ -1,4 +1,4 @@
-#include "src/battle/world/AbstractBrain.h"
+#include "src/battle/world/ai/AbstractBrain.h"
 
 #include "src/battle/character/CharacterBehaviour.h"
 #include "src/battle/character/InGameCharacterInput.h"
