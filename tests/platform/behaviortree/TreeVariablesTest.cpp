@@ -69,4 +69,19 @@ TEST_F(TreeVariablesTest, ValueSetBeforeTheTreeLoadsIsKept) {
     EXPECT_EQ(std::get<float>(*later->GetVariable("Amount")), 4.0f);
 }
 
+TEST_F(TreeVariablesTest, InstantiatedTemplateRunsItsOwnInstance) {
+    auto brainTemplate = Platform::Core::GameObject::CreateTemplate("BrainTemplate");
+    auto* templateTree = brainTemplate->AddComponent<TreeComponent>();
+    templateTree->SetAsset(TreeReader::Parse(kTreeVariablesAsset));
+    templateTree->SetVariable("Amount", 20.0f);
+    auto* first = Platform::Core::Instantiate(brainTemplate.get())->GetComponent<TreeComponent>();
+    auto* second = Platform::Core::Instantiate(brainTemplate.get())->GetComponent<TreeComponent>();
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(CountEvents("a:awake"), 2);  // the template's own tasks never wake
+    first->StartTree();
+    BehaviorManager::Find()->Tick(first);
+    EXPECT_EQ(std::get<float>(*first->GetVariable("Amount")), 21.0f);
+    EXPECT_EQ(std::get<float>(*second->GetVariable("Amount")), 20.0f);
+}
+
 }  // namespace
