@@ -93,8 +93,9 @@ protected:
         return dynamic_cast<AiTaskBrain*>(character->Brain());
     }
 
-    // Loads the tree into the own brain and starts it.
+    // Loads the tree into the own brain and starts it, as thinking would (a woken brain is stopped).
     void Load(const std::string& json) {
+        tree->SetEnabled(true);
         tree->SetAsset(Platform::BehaviorTree::TreeReader::Parse(json));
         tree->StartTree();
     }
@@ -106,11 +107,12 @@ protected:
         tree->Tick();
         return tree->Status();
     }
-    // Ticks once a frame for `seconds` of game time and answers the last status.
+    // Ticks once a frame for `seconds` of game time; answers the first status that ends the root
+    // (a finished root starts again at the next tick), else Running.
     TaskStatus TickFor(float seconds) {
         const float until = Platform::Core::Time::time() + seconds;
         TaskStatus status = Tick();
-        while (Platform::Core::Time::time() < until) {
+        while (status == TaskStatus::Running && Platform::Core::Time::time() < until) {
             RunFrames(1);
             status = Tick();
         }

@@ -18,8 +18,8 @@ class ConditionTaskTest : public AiTaskStageFixture {
 protected:
     void SetUp() override {
         AiTaskStageFixture::SetUp();
-        victim = MakeCharacter("Victim", {0, 0, 3}, MasterData::InGameCharacterRole::Survivor);
-        decoy = MakeCharacter("Decoy", {3, 0, 0}, MasterData::InGameCharacterRole::Survivor);
+        victim = MakeCharacter("Victim", {0, 0, 3}, Orvik::MasterData::InGameCharacterRole::Survivor);
+        decoy = MakeCharacter("Decoy", {3, 0, 0}, Orvik::MasterData::InGameCharacterRole::Survivor);
         neighbour = MakeCharacter("Neighbour", {-2, 0, 0});
     }
     enum class Aim { Nothing, Victim, Decoy };

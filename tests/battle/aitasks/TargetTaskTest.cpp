@@ -13,7 +13,7 @@ using Orvik::Battle::CharacterMovement;
 class TargetTaskTest : public AiTaskStageFixture {
 protected:
     Orvik::Battle::CharacterBehaviour* Survivor(const Vector3& position = {0, 0, 4}) {
-        return MakeCharacter("Survivor", position, MasterData::InGameCharacterRole::Survivor);
+        return MakeCharacter("Survivor", position, Orvik::MasterData::InGameCharacterRole::Survivor);
     }
 };
 

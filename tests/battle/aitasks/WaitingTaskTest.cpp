@@ -53,7 +53,7 @@ TEST_F(WaitingTaskTest, ARandomWaitLastsBetweenItsBoundsWhateverTheWaitTime) {
 }
 
 TEST_F(WaitingTaskTest, SearchingEndsTheWaitAtOnceWhenTheBrainHasATarget) {
-    auto* survivor = MakeCharacter("Survivor", {0, 0, 4}, MasterData::InGameCharacterRole::Survivor);
+    auto* survivor = MakeCharacter("Survivor", {0, 0, 4}, Orvik::MasterData::InGameCharacterRole::Survivor);
     LoadTask("SearchWhileWaiting", R"({"waitTime": 10, "IsTargetingSurvivor": true})");
     EXPECT_EQ(Tick(), TaskStatus::Running) << "nobody seen, no target";
     brain->SetApproachingTarget(survivor);
