@@ -78,6 +78,13 @@ TEST_F(AiBrainApproachTest, TakingATargetAlertsTheMobsWithinTheAlertRange) {
     EXPECT_FLOAT_EQ(far.brain->Mood().EaseOrCaution, 0.0f);
 }
 
+TEST_F(AiBrainApproachTest, BeingAttackedMakesTheAttackerTheTargetAtOnce) {
+    auto attacker = Make(InGameCharacterRole::Survivor, {3, 0, 0});
+    mob.brain->SetApproachingCandidate(survivor.character);
+    mob.c.character->Attacked(attacker.character);
+    EXPECT_EQ(mob.brain->ApproachingTarget(), attacker.character);
+}
+
 TEST_F(AiBrainApproachTest, StoppingClearsTheTarget) {
     ASSERT_TRUE(mob.brain->HasApproachingTarget());
     Stop(mob.brain);
