@@ -99,8 +99,17 @@ TEST_F(AiBrainMoodTest, ThinkingHandsTheMoodToTheTreeTheEyeAndTheTensionReceiver
     EXPECT_FLOAT_EQ(bot.c.body->EyeFieldOfView()->Boost, 0.6f);
     EXPECT_FLOAT_EQ(receiver->tension, 0.6f);
 
+    auto survivor = Make(InGameCharacterRole::Survivor, {0, 0, 10});
+    auto objectOf = [&](const char* name) { return std::get<Platform::BehaviorTree::ObjectValue>(*tree->GetVariable(name)).get(); };
+    bot.brain->SetApproachingCandidate(survivor.character);
+    bot.brain->SetApproachingTarget(survivor.character);
+    EXPECT_EQ(objectOf("ApproachingCandidate"), survivor.object);
+    EXPECT_EQ(objectOf("ApproachingTarget"), survivor.object);
+
     Stop(bot.brain);
     EXPECT_FLOAT_EQ(receiver->tension, 0.0f);
+    EXPECT_EQ(objectOf("ApproachingTarget"), nullptr) << "stopping gives the target up";
+    EXPECT_EQ(objectOf("ApproachingCandidate"), survivor.object) << "the candidate is the broadcast's";
 }
 
 }  // namespace

@@ -75,5 +75,18 @@ TEST_F(AiBrainScheduleTest, AStoppedBrainNeitherTicksItsTreeNorMovesItsCharacter
     EXPECT_FALSE(bot.tree->enabled());
 }
 
+TEST_F(AiBrainScheduleTest, AThirdRequestWithTwoWaitingDropsTheOldest) {
+    auto bot = MakeBot(InGameCharacterRole::Survivor, {0, 0, 0});
+    bot.brain->StartThinking();  // dropped
+    bot.brain->StopThinking();
+    bot.brain->StartThinking();
+    std::vector<bool> seen{bot.brain->Thinking()};
+    RunUntil([&] {
+        if (seen.back() != bot.brain->Thinking()) seen.push_back(bot.brain->Thinking());
+        return false;
+    }, 10);
+    EXPECT_EQ(seen, (std::vector<bool>{false, true})) << "stop, then start: never thinking in between";
+}
+
 }  // namespace
 }  // namespace Orvik::Testing
