@@ -35,6 +35,23 @@ TEST_F(AiBrainApproachTest, AVisibleTargetBecomesTheMoveTargetAtTheGivenDistance
     EXPECT_FLOAT_EQ(mob.brain->CurrentApproachingDist(), 1.5f);
 }
 
+TEST_F(AiBrainApproachTest, AVisibleTargetMovingFarFromWhereThePathWasPlannedEndsTheNavigation) {
+    struct {
+        float moved;
+        bool keepsNavigating;
+    } const cases[] = {{4.0f, true}, {6.0f, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.moved);
+        survivor.object->transform()->SetPosition({0, 0, 6});
+        mob.brain->Approach(survivor.character, 1.5f);
+        mob.brain->StartNavigation();
+        survivor.object->transform()->SetPosition({0, 0, 6 + c.moved});
+        mob.brain->Approach(survivor.character, 1.5f);
+        EXPECT_EQ(mob.brain->IsNavigating(), c.keepsNavigating);
+        mob.brain->StopNavigation();
+    }
+}
+
 TEST_F(AiBrainApproachTest, ATargetOutOfSightFiveSecondsIsDroppedAndTheRecordReset) {
     mob.brain->Approach(survivor.character, 1.5f);
     const float lastSeen = Now();

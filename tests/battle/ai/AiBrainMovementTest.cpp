@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "src/battle/character/InGameCharacterInput.h"
 #include "tests/battle/ai/AiBrainStage.h"
 
