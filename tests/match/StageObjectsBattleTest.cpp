@@ -98,20 +98,6 @@ protected:
         Platform::Assets::TemplateRegistry::Unregister(StageObjectsSealedBoxAddress);
     }
 
-    // The object of the template at `address` spawned by the host at `at`, once on every peer.
-    NetworkObject* StageObjectsSpawn(const char* address, Vector3 at) {
-        auto original = Platform::Assets::TemplateRegistry::Find(address)();
-        auto* object = HostRunner()->Spawn(original->GetComponent<NetworkObject>(), at, Platform::Math::Quaternion::identity());
-        if (!object) return nullptr;
-        const auto id = object->Id();
-        const bool everywhere = RunUntil(
-            [&] {
-                return std::all_of(peers.begin(), peers.end(),
-                                   [&](const MatchPeer& peer) { return peer.network->Runner()->FindObject(id); });
-            },
-            600);
-        return everywhere ? object : nullptr;
-    }
     template <class T>
     std::vector<T*> StageObjectsCopies(const NetworkObject* object) const {
         std::vector<T*> copies;
@@ -120,6 +106,16 @@ protected:
             copies.push_back(copy ? copy->GetComponent<T>() : nullptr);
         }
         return copies;
+    }
+    // The object of the template at `address` spawned by the host at `at`, once on every peer.
+    NetworkObject* StageObjectsSpawn(const char* address, Vector3 at) {
+        auto original = Platform::Assets::TemplateRegistry::Find(address)();
+        auto* object = HostRunner()->Spawn(original->GetComponent<NetworkObject>(), at, Platform::Math::Quaternion::identity());
+        const auto onEveryPeer = [&] {
+            const auto copies = StageObjectsCopies<NetworkObject>(object);
+            return std::find(copies.begin(), copies.end(), nullptr) == copies.end();
+        };
+        return object && RunUntil(onEveryPeer, 600) ? object : nullptr;
     }
     // The unboxer aims at its peer's copy of the box on every peer and acts on the host.
     void StageObjectsActOn(const NetworkObject* boxObject) {
