@@ -119,7 +119,8 @@ Platform::Async::Task<> PickableBehaviour::LoadModel() {
     Platform::Core::Ref<Platform::Core::GameObject> root(modelRoot);
     Platform::Core::GameObject* model = nullptr;
     try {
-        model = co_await loader->InstantiateAsync(asset, nullptr, false);
+        auto making = loader->InstantiateAsync(asset, nullptr, false);
+        model = co_await making;
     } catch (const Platform::Assets::InvalidKeyException&) {
         model = nullptr;
     }

@@ -142,13 +142,16 @@ TEST_F(PickableModelTest, AModelArrivingTooLateIsDestroyed) {
         const char* name;
         bool destroyPickable;  // else a second item replaces the first
     };
+    // Read first: reading runs frames, which would let the first model land.
+    const auto lantern = Item("Lantern");
+    const auto kit = Item("KitModel");
     for (const Case& c : {Case{"pickable destroyed while loading", true}, Case{"item replaced while loading", false}}) {
         SCOPED_TRACE(c.name);
-        pickable->Initialize(Item("Lantern"), 1, 1, false);
+        pickable->Initialize(lantern, 1, 1, false);
         if (c.destroyPickable) {
             Platform::Core::Object::Destroy(pickable->gameObject());
         } else {
-            pickable->Initialize(Item("KitModel"), 1, 1, false);
+            pickable->Initialize(kit, 1, 1, false);
             ASSERT_TRUE(RunUntil([&] { return Find("KitModel(Clone)") != nullptr; }, 120));
         }
         RunFrames(30);
