@@ -23,6 +23,7 @@
 #include "src/battle/world/NetworkPickable.h"
 #include "src/battle/world/PickableBehaviour.h"
 #include "src/masterdata/InGameItemMasterDataRepository.h"
+#include "src/network/BattleSession.h"
 #include "src/network/NetworkSession.h"
 #include "tests/match/BattleScriptFixture.h"
 
@@ -169,10 +170,12 @@ TEST_F(StageObjectsBattleTest, ASealedBoxUnsealsByItsTimelineOpensAndTheHostLays
         EXPECT_TRUE(copy->IsSealed());
     }
     const auto before = HostPickables();
-    StageObjectsActOn(boxObject);
-    RunFrames(90);
-    EXPECT_FALSE(box->Unlocked());
-    EXPECT_TRUE(NewPickables(before).empty());
+    // Sealed, it is offered to no survivor on any peer.
+    const auto canUnbox = [&](std::size_t i) {
+        auto* copy = CopyOn<NetworkCharacter>(peers[i], unboxer);
+        return copy && boxes[i]->CanInteract(copy->CharacterBehaviour());
+    };
+    for (std::size_t i = 0; i < boxes.size(); ++i) EXPECT_FALSE(canUnbox(i)) << peers[i].Id();
 
     for (auto* copy : boxes) copy->lockDevice->ReceivePlayUnSealingTimeline();
     RunFrames(static_cast<int>(StageObjectsUnsealSeconds * 60) / 2);
@@ -180,9 +183,10 @@ TEST_F(StageObjectsBattleTest, ASealedBoxUnsealsByItsTimelineOpensAndTheHostLays
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         SCOPED_TRACE(peers[i].Id());
         EXPECT_TRUE(RunUntil([&] { return !boxes[i]->IsSealed(); }, 60));
+        EXPECT_TRUE(canUnbox(i));
     }
+    EXPECT_TRUE(NewPickables(before).empty());
 
-    EXPECT_TRUE(RunUntil([&] { return StateOf(unboxer) == CharacterStateType::Default; }, 300));
     StageObjectsActOn(boxObject);
     ASSERT_TRUE(RunUntil([&] { return box->Unlocked(); }, 1200));
     for (std::size_t i = 0; i < boxes.size(); ++i) {
@@ -205,9 +209,13 @@ TEST_F(StageObjectsBattleTest, ASealedBoxUnsealsByItsTimelineOpensAndTheHostLays
     }
 }
 
-// The exit waits sealed for the battle's announcement and opens once it arrives.
+// The exit waits for the battle's hub, which may come after it, and opens once the host's
+// announcement reaches it, not before.
 TEST_F(StageObjectsBattleTest, TheExitOpensWhenTheHostAnnouncesTheOpenExit) {
     auto* exit = Platform::Core::GameObject::Create("StageObjectsExit")->AddComponent<Battle::ExitBehaviour>();
+    RunFrames(5);
+    ASSERT_EQ(Network::BattleSession::Instance(), nullptr);
+    Platform::Core::GameObject::Create("BattleSession")->AddComponent<Network::BattleSession>();
     RunFrames(30);
     EXPECT_FALSE(exit->IsOpen());
     auto* session = server->NetworkSession();
