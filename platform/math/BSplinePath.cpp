@@ -1,6 +1,7 @@
 #include "platform/math/BSplinePath.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace Platform::Math {
@@ -32,45 +33,40 @@ void BSplinePath::Locate(float t, std::size_t& segment, float& u) const {
     u = scaled - static_cast<float>(segment);
 }
 
+std::array<Vector3, 4> BSplinePath::Window(float t, float& u) const {
+    std::size_t segment = 0;
+    Locate(t, segment, u);
+    const auto s = static_cast<std::ptrdiff_t>(segment);
+    return {Control(s), Control(s + 1), Control(s + 2), Control(s + 3)};
+}
+
 Vector3 BSplinePath::GetPoint(float t) const {
     if (points_.empty()) return Vector3::zero();
     if (points_.size() == 1) return points_[0];
-    std::size_t segment = 0;
     float u = 0;
-    Locate(t, segment, u);
-    const auto s = static_cast<std::ptrdiff_t>(segment);
-    const Vector3& p0 = Control(s);
-    const Vector3& p1 = Control(s + 1);
-    const Vector3& p2 = Control(s + 2);
-    const Vector3& p3 = Control(s + 3);
+    const auto p = Window(t, u);
     const float u2 = u * u;
     const float u3 = u2 * u;
     const float b0 = (1 - u) * (1 - u) * (1 - u) / 6.0f;
     const float b1 = (3 * u3 - 6 * u2 + 4) / 6.0f;
     const float b2 = (-3 * u3 + 3 * u2 + 3 * u + 1) / 6.0f;
     const float b3 = u3 / 6.0f;
-    return p0 * b0 + p1 * b1 + p2 * b2 + p3 * b3;
+    return p[0] * b0 + p[1] * b1 + p[2] * b2 + p[3] * b3;
 }
 
 Vector3 BSplinePath::GetTangent(float t) const {
     if (points_.size() < 2) return Vector3::zero();
-    std::size_t segment = 0;
     float u = 0;
-    Locate(t, segment, u);
-    const auto s = static_cast<std::ptrdiff_t>(segment);
-    const Vector3& p0 = Control(s);
-    const Vector3& p1 = Control(s + 1);
-    const Vector3& p2 = Control(s + 2);
-    const Vector3& p3 = Control(s + 3);
+    const auto p = Window(t, u);
     const float u2 = u * u;
     const float d0 = -(1 - u) * (1 - u) / 2.0f;
     const float d1 = (3 * u2 - 4 * u) / 2.0f;
     const float d2 = (-3 * u2 + 2 * u + 1) / 2.0f;
     const float d3 = u2 / 2.0f;
-    Vector3 d = p0 * d0 + p1 * d1 + p2 * d2 + p3 * d3;
+    Vector3 d = p[0] * d0 + p[1] * d1 + p[2] * d2 + p[3] * d3;
     // At a clamped end the first and second derivatives vanish; the curve leaves along the third,
     // the chord to the neighbouring point.
-    if (d.sqrMagnitude() < 1e-12f) d = p3 - p0 + (p1 - p2) * 3.0f;
+    if (d.sqrMagnitude() < 1e-12f) d = p[3] - p[0] + (p[1] - p[2]) * 3.0f;
     return d.sqrMagnitude() < 1e-12f ? Vector3::zero() : Vector3::Normalize(d);
 }
 

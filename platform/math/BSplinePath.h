@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstddef>
 #include <vector>
 
@@ -30,6 +31,8 @@ public:
 private:
     // The segment and the parameter within it for `t`.
     void Locate(float t, std::size_t& segment, float& u) const;
+    // The four control points that shape the curve at `t`, and the parameter within their segment.
+    std::array<Vector3, 4> Window(float t, float& u) const;
     std::size_t SegmentCount() const;
     const Vector3& Control(std::ptrdiff_t index) const;
 

@@ -41,7 +41,8 @@ protected:
     void SetUp() override {
         GameServerFixture::SetUp();
         sink = Platform::Core::Debug::AddSink([this](const Platform::Core::LogEntry& entry) {
-            if (entry.type != Platform::Core::LogType::Log) problems.push_back(entry.message);
+            if (entry.type != Platform::Core::LogType::Log && !NamesUnshippedItemModel(entry.message))
+                problems.push_back(entry.message);
         });
         BeforeGameStart();
         StartGame();
@@ -67,6 +68,13 @@ protected:
     void TearDown() override {
         Platform::Core::Debug::RemoveSink(sink);
         GameServerFixture::TearDown();
+    }
+
+    // The shipped catalog lists no item models: a laid item goes on without its look, and the
+    // loader's answer and the pickable's line both name the model's key.
+    static bool NamesUnshippedItemModel(const std::string& message) {
+        const auto at = message.find("Assets/Orvik/Items/");
+        return at != std::string::npos && message.find("/Model", at) != std::string::npos;
     }
 
     // The stage's last additions before the game starts on it.

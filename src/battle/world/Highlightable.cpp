@@ -1,6 +1,7 @@
 #include "src/battle/world/Highlightable.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/effects/ParticleSystemRenderer.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Shader.h"
 #include "src/battle/world/GameEnvironment.h"
@@ -24,7 +25,11 @@ void Highlightable::Start() {
         registered_ = true;
     }
     renderers.clear();
-    for (auto* renderer : gameObject()->GetComponentsInChildren<Platform::Render::Renderer>(true)) renderers.emplace_back(renderer);
+    // Particles keep their own look: a focus written into them would light up the whole effect.
+    for (auto* renderer : gameObject()->GetComponentsInChildren<Platform::Render::Renderer>(true)) {
+        if (dynamic_cast<Platform::Effects::ParticleSystemRenderer*>(renderer)) continue;
+        renderers.emplace_back(renderer);
+    }
 }
 
 void Highlightable::OnDestroy() {

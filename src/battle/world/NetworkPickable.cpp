@@ -55,6 +55,8 @@ void NetworkPickable::RegisterTemplate() {
         root->AddComponent<Platform::Realtime::NetworkObject>()->SetTemplateAddress(TemplateAddress);
         auto* twin = root->AddComponent<NetworkPickable>();
         twin->pickable = root->AddComponent<PickableBehaviour>();
+        // The item's model is loaded under it once the item is known.
+        twin->pickable->modelRoot = Platform::Core::GameObject::Create("Model", root->transform());
         return root;
     });
 }

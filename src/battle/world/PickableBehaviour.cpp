@@ -1,9 +1,13 @@
 #include "src/battle/world/PickableBehaviour.h"
 
+#include "platform/assets/AssetExceptions.h"
+#include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/math/Quaternion.h"
+#include "src/addressable/AddressableExtension.h"
+#include "src/addressable/AssetLoader.h"
 #include "src/battle/world/PickItemEffect.h"
 #include "src/battle/world/TreasureTrackable.h"
 #include "src/masterdata/TreasureMasterData.h"
@@ -38,6 +42,10 @@ void PickableBehaviour::Start() {
 }
 
 void PickableBehaviour::OnDestroy() {
+    loadCancellation.Cancel();
+    loadCancellation.Dispose();
+    // Gives the model back; a load still in flight hands its instance back destroyed.
+    if (assetLoader) assetLoader->Dispose();
     if (auto* environment = GameEnvironment::Instance()) environment->Unregister(this);
 }
 
@@ -49,6 +57,7 @@ void PickableBehaviour::Update() {
 void PickableBehaviour::Initialize() {
     isInitialized = true;
     if (auto* environment = GameEnvironment::Instance()) environment->Register(this);
+    LoadModel().Forget();
     if (dynamic_cast<const MasterData::TreasureMasterData*>(itemMasterData.get()) &&
         !gameObject()->GetComponent<TreasureTrackable>()) {
         gameObject()->AddComponent<TreasureTrackable>();
@@ -92,6 +101,40 @@ Platform::Async::Task<> PickableBehaviour::PickAndDestroy(Platform::Core::Transf
     if (modelRoot) modelRoot->SetActive(false);
     co_await PlayPickEffect(catcher);
     if (auto* live = self.get()) Destroy(live->gameObject());
+}
+
+Platform::Async::Task<> PickableBehaviour::LoadModel() {
+    // A later item replaces the model of an earlier one that may still be loading.
+    loadCancellation.Cancel();
+    loadCancellation.Dispose();
+    loadCancellation = Platform::Async::CancellationTokenSource();
+    auto token = loadCancellation.Token();
+    if (!modelRoot) co_return;
+    auto* rootTransform = modelRoot->transform();
+    for (int i = rootTransform->childCount() - 1; i >= 0; --i) Destroy(rootTransform->GetChild(i)->gameObject());
+    if (!itemMasterData || !AddressableExtension::HasReference(itemMasterData->ItemModelTemplateAsset())) co_return;
+    if (!assetLoader) assetLoader = std::make_shared<Orvik::AssetLoader>();
+    auto loader = assetLoader;
+    const auto asset = itemMasterData->ItemModelTemplateAsset();
+    Platform::Core::Ref<Platform::Core::GameObject> root(modelRoot);
+    Platform::Core::GameObject* model = nullptr;
+    try {
+        auto making = loader->InstantiateAsync(asset, nullptr, false);
+        model = co_await making;
+    } catch (const Platform::Assets::InvalidKeyException&) {
+        model = nullptr;
+    }
+    // The pickable, or this load, may be gone by now: only locals are read from here on.
+    if (!model) {
+        if (!token.IsCancellationRequested())
+            Platform::Core::Debug::LogWarning("[PickableBehaviour] model " + asset.AssetGUID() + " could not be made");
+        co_return;
+    }
+    if (token.IsCancellationRequested() || !root) {
+        loader->Destroy(model);
+        co_return;
+    }
+    model->transform()->SetParent(root->transform(), false);
 }
 
 // The flight is its own object: it lands even when the pickable is gone meanwhile.

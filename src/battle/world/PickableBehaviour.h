@@ -3,10 +3,15 @@
 #include <memory>
 #include <string>
 
+#include "platform/async/CancellationToken.h"
 #include "platform/async/Task.h"
 #include "platform/core/Component.h"
 #include "src/battle/world/IContextualActionTarget.h"
 #include "src/utils/IntervalTask.h"
+
+namespace Orvik {
+class AssetLoader;
+}
 
 namespace Orvik::MasterData {
 class AbstractInGameItemMasterData;
@@ -54,7 +59,8 @@ public:
     bool CanInteract(const CharacterBehaviour* characterBehaviour) const override;
     Platform::Core::GameObject* ObjectRoot() const override { return gameObject(); }
 
-    // For an item set beforehand (placed in the scene or named by the template).
+    // For an item set beforehand (placed in the scene or named by the template). Starts loading the
+    // item's model under modelRoot, not waited for.
     void Initialize();
     void Initialize(ItemMaster master, std::int32_t useCountValue, std::int32_t maxUseCountValue, bool showDropEffect);
     // Reserves the item for the one caller that gets true.
@@ -71,6 +77,11 @@ protected:
 
 private:
     Platform::Async::Task<> PlayPickEffect(Platform::Core::Transform* catcher);
+    Platform::Async::Task<> LoadModel();
+
+    // Owns the model; shared with the load in flight, which may outlive the pickable.
+    std::shared_ptr<Orvik::AssetLoader> assetLoader;
+    Platform::Async::CancellationTokenSource loadCancellation;
 
     bool isInitialized = false;
     bool started = false;

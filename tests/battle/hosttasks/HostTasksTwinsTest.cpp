@@ -21,7 +21,7 @@
 #include "src/masterdata/AbstractInGameItemMasterData.h"
 #include "src/masterdata/EffectVolumeMasterData.h"
 #include "src/masterdata/ImmediateRecoveryMasterData.h"
-#include "tests/platform/realtime/RealtimeFixture.h"
+#include "tests/testing/TwinsFixture.h"
 
 namespace Orvik::Testing {
 namespace {
@@ -38,11 +38,11 @@ constexpr const char* TwinsKitId = "a6e2306f-a4f8-4fef-a11e-d9ab90f47b55";
 constexpr const char* TwinsVolumeId = "48570670-ebfc-463a-917b-6da00f288f97";
 
 // A host and two clients; the host spawns the stage objects.
-class TwinsTest : public RealtimeFixture {
+class TwinsTest : public TwinsFixture {
 protected:
     void SetUp() override {
-        RealtimeFixture::SetUp();
-        Platform::Assets::TemplateRegistry::Register(TwinsTowerAddress, [] {
+        TwinsFixture::SetUp();
+        RegisterTemplate(TwinsTowerAddress, [] {
             auto root = Platform::Core::GameObject::CreateTemplate("Tower");
             root->AddComponent<NetworkObject>()->SetTemplateAddress(TwinsTowerAddress);
             auto* device = root->AddComponent<Battle::LockDeviceBehaviour>();
@@ -51,7 +51,7 @@ protected:
             terminal->AddComponent<Battle::LockDeviceTerminal>()->lockDeviceBehaviour = device;
             return root;
         });
-        Platform::Assets::TemplateRegistry::Register(TwinsNamedItemAddress, [] {
+        RegisterTemplate(TwinsNamedItemAddress, [] {
             auto root = Platform::Core::GameObject::CreateTemplate("NamedItem");
             root->AddComponent<NetworkObject>()->SetTemplateAddress(TwinsNamedItemAddress);
             auto* pickable = root->AddComponent<Battle::PickableBehaviour>();
@@ -59,7 +59,7 @@ protected:
             root->AddComponent<Battle::NetworkPickable>()->pickable = pickable;
             return root;
         });
-        Platform::Assets::TemplateRegistry::Register(TwinsBoxAddress, [] {
+        RegisterTemplate(TwinsBoxAddress, [] {
             auto root = Platform::Core::GameObject::CreateTemplate("ItemBox");
             root->AddComponent<NetworkObject>()->SetTemplateAddress(TwinsBoxAddress);
             auto* box = root->AddComponent<Battle::ItemBoxBehaviour>();
@@ -72,32 +72,12 @@ protected:
         peers = StartSession("room-1", 2);
     }
     void TearDown() override {
-        peers.clear();
-        RealtimeFixture::TearDown();
-        Platform::Assets::TemplateRegistry::Unregister(TwinsTowerAddress);
-        Platform::Assets::TemplateRegistry::Unregister(TwinsNamedItemAddress);
-        Platform::Assets::TemplateRegistry::Unregister(TwinsBoxAddress);
+        TwinsFixture::TearDown();
         Battle::NetworkPickable::UnregisterTemplate();
         Battle::NetworkEffectVolume::UnregisterTemplate();
         Battle::NetworkDynamicObstacle::UnregisterTemplate();
     }
 
-    // Spawns the template on the host and waits for every peer's copy.
-    NetworkObject* Spawn(const char* address) {
-        auto original = Platform::Assets::TemplateRegistry::Find(address)();
-        auto* object = peers[0].runner->Spawn(original->GetComponent<NetworkObject>(), Platform::Math::Vector3(0, 0, 0),
-                                              Platform::Math::Quaternion::identity());
-        const auto id = object->Id();
-        EXPECT_TRUE(RunUntil([&] {
-            return std::all_of(peers.begin(), peers.end(), [&](auto& peer) { return peer.runner->FindObject(id); });
-        }));
-        return object;
-    }
-    template <class T>
-    T* At(int peer, const NetworkObject* object) const {
-        auto* copy = peers[peer].runner->FindObject(object->Id());
-        return copy ? copy->GetComponent<T>() : nullptr;
-    }
     std::vector<PlayerRef> Everyone() const {
         std::vector<PlayerRef> players;
         for (const auto& peer : peers) players.push_back(peer.runner->LocalPlayer());
@@ -113,8 +93,6 @@ protected:
         std::sort(heard.begin(), heard.end());
         return heard;
     }
-
-    std::vector<Peer> peers;
 };
 
 TEST_F(TwinsTest, TheHostsTowerProgressReachesTheClientsInThousandths) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/assets/TemplateRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/realtime/NetworkObject.h"
 #include "src/battle/world/BreakableBehaviour.h"
@@ -12,7 +11,7 @@
 #include "src/battle/world/NetworkInteractive.h"
 #include "src/battle/world/RockBehaviour.h"
 #include "src/battle/world/SplinePath.h"
-#include "tests/platform/realtime/RealtimeFixture.h"
+#include "tests/testing/TwinsFixture.h"
 
 namespace Orvik::Testing {
 namespace {
@@ -23,18 +22,18 @@ constexpr const char* ObjectTwinsDoorAddress = "Test/Objects/Door.prefab";
 constexpr const char* ObjectTwinsCrateAddress = "Test/Objects/Crate.prefab";
 
 // A host and one client; the host spawns a door and a crate of 10 HP.
-class ObjectTwinsTest : public RealtimeFixture {
+class ObjectTwinsTest : public TwinsFixture {
 protected:
     void SetUp() override {
-        RealtimeFixture::SetUp();
-        Platform::Assets::TemplateRegistry::Register(ObjectTwinsDoorAddress, [] {
+        TwinsFixture::SetUp();
+        RegisterTemplate(ObjectTwinsDoorAddress, [] {
             auto root = Platform::Core::GameObject::CreateTemplate("Door");
             root->AddComponent<NetworkObject>()->SetTemplateAddress(ObjectTwinsDoorAddress);
             auto* door = root->AddComponent<Battle::DoorBehaviour>();
             root->AddComponent<Battle::NetworkInteractive>()->interactive = door;
             return root;
         });
-        Platform::Assets::TemplateRegistry::Register(ObjectTwinsCrateAddress, [] {
+        RegisterTemplate(ObjectTwinsCrateAddress, [] {
             auto root = Platform::Core::GameObject::CreateTemplate("Crate");
             root->AddComponent<NetworkObject>()->SetTemplateAddress(ObjectTwinsCrateAddress);
             auto* crate = root->AddComponent<Battle::BreakableBehaviour>();
@@ -47,29 +46,9 @@ protected:
         peers = StartSession("room-objects", 1);
     }
     void TearDown() override {
-        peers.clear();
-        RealtimeFixture::TearDown();
-        Platform::Assets::TemplateRegistry::Unregister(ObjectTwinsDoorAddress);
-        Platform::Assets::TemplateRegistry::Unregister(ObjectTwinsCrateAddress);
+        TwinsFixture::TearDown();
         Battle::RockBehaviour::UnregisterTemplate();
     }
-    NetworkObject* Spawn(const char* address) {
-        auto original = Platform::Assets::TemplateRegistry::Find(address)();
-        auto* object = peers[0].runner->Spawn(original->GetComponent<NetworkObject>(), Platform::Math::Vector3(0, 0, 0),
-                                              Platform::Math::Quaternion::identity());
-        const auto id = object->Id();
-        EXPECT_TRUE(RunUntil([&] {
-            return std::all_of(peers.begin(), peers.end(), [&](auto& peer) { return peer.runner->FindObject(id); });
-        }));
-        return object;
-    }
-    template <class T>
-    T* At(int peer, const NetworkObject* object) const {
-        auto* copy = peers[peer].runner->FindObject(object->Id());
-        return copy ? copy->GetComponent<T>() : nullptr;
-    }
-
-    std::vector<Peer> peers;
 };
 
 TEST_F(ObjectTwinsTest, TheHostsDoorStateTurnsTheClientsDoor) {

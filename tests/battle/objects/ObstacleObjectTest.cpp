@@ -6,6 +6,7 @@
 #include "platform/core/LayerMask.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/effects/ParticleSystemRenderer.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
 #include "src/battle/world/DynamicObstacleBehaviour.h"
@@ -57,12 +58,13 @@ TEST_F(ObstacleObjectTest, WithNothingBelowItStaysWhereItWasAndDoesNotRise) {
     EXPECT_EQ(obstacle->transform()->position(), Vector3(50, 3, 50));
 }
 
-TEST_F(ObstacleObjectTest, HighlightingWritesTheFocusIntoEveryRendererBelowIncludingInactiveOnes) {
+TEST_F(ObstacleObjectTest, HighlightingWritesTheFocusIntoEveryModelRendererBelowIncludingInactiveOnesButNoParticles) {
     auto* root = GameObject::Create("Crate");
     auto* visible = root->AddComponent<Platform::Render::MeshRenderer>();
     auto* hiddenChild = GameObject::Create("Hidden", root->transform());
     hiddenChild->SetActive(false);
     auto* hidden = hiddenChild->AddComponent<Platform::Render::MeshRenderer>();
+    auto* sparkle = GameObject::Create("Sparkle", root->transform())->AddComponent<Platform::Effects::ParticleSystemRenderer>();
     auto* highlightable = root->AddComponent<Battle::Highlightable>();
     RunFrames(1);
     for (bool on : {true, false}) {
@@ -73,6 +75,7 @@ TEST_F(ObstacleObjectTest, HighlightingWritesTheFocusIntoEveryRendererBelowInclu
             renderer->GetPropertyBlock(block);
             EXPECT_EQ(block.GetFloat(Battle::Highlightable::FocusId()), on ? 1.0f : 0.0f);
         }
+        EXPECT_FALSE(sparkle->HasPropertyBlock());
     }
 }
 
