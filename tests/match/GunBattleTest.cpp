@@ -18,6 +18,7 @@
 #include "src/battle/skill/GunWeapon.h"
 #include "src/battle/skill/HandGunBullet.h"
 #include "src/battle/skill/InGameWeaponItem.h"
+#include "src/battle/skill/MeleeWeapon.h"
 #include "src/masterdata/InGameItemMasterDataRepository.h"
 #include "tests/match/BattleScriptFixture.h"
 
@@ -32,6 +33,9 @@ using Platform::Math::Vector3;
 constexpr const char* GunBattleRecordId = "7d60795d-4b08-477c-92f4-a7977c5663ab";
 constexpr const char* GunBattleWeaponAddress = "Assets/Orvik/Items/TalismanGun/Weapon";
 constexpr const char* GunBattleScopeAddress = "Assets/Orvik/Items/TalismanGun/Scope";
+// The shipped sword record and its model: one motion whose hit objects live 0.5 s.
+constexpr const char* GunBattleSwordId = "d4926a50-9f76-4c68-84af-dd3c84e6fb13";
+constexpr const char* GunBattleSwordAddress = "Assets/Orvik/Items/Youtou/Weapon";
 
 // The last client's survivor (the one character a client of this process steers for real) holds
 // the gun and fires it from its client; the host replays each shot it is told of.
@@ -58,6 +62,17 @@ protected:
             return root;
         });
         AddCatalogAsset(GunBattleScopeAddress, "GameObject");
+        Platform::Assets::TemplateRegistry::Register(GunBattleSwordAddress, [] {
+            auto root = Platform::Core::GameObject::CreateTemplate("GunBattleSword");
+            Battle::AttackMotion motion;
+            motion.interval = 0.6f;
+            motion.chainPeriod = 0.6f;
+            motion.motionDist = 0.0f;
+            motion.motionPeriod = 0.5f;
+            root->AddComponent<Battle::MeleeWeapon>()->motions = {motion};
+            return root;
+        });
+        AddCatalogAsset(GunBattleSwordAddress, "GameObject");
     }
     void SetUp() override {
         BattleScriptFixture::SetUp();
@@ -71,18 +86,21 @@ protected:
         BattleScriptFixture::TearDown();
         Platform::Assets::TemplateRegistry::Unregister(GunBattleWeaponAddress);
         Platform::Assets::TemplateRegistry::Unregister(GunBattleScopeAddress);
+        Platform::Assets::TemplateRegistry::Unregister(GunBattleSwordAddress);
     }
 
-    static Battle::GunWeapon* GunOf(const NetworkCharacter* character) {
-        return dynamic_cast<Battle::GunWeapon*>(character->CharacterBehaviour()->Weapon());
+    template <class Weapon = Battle::GunWeapon>
+    static Weapon* GunOf(const NetworkCharacter* character) {
+        return dynamic_cast<Weapon*>(character->CharacterBehaviour()->Weapon());
     }
-    // The gun with `bullets` in the shooter's inventory, taken in hand by its client and held on
-    // every peer.
-    std::shared_ptr<Battle::InGameWeaponItem> GunBattleArm(int bullets) {
+    // The weapon of the record with `bullets` in the shooter's inventory, taken in hand by its
+    // client and held on every peer.
+    template <class Weapon = Battle::GunWeapon>
+    std::shared_ptr<Battle::InGameWeaponItem> GunBattleArm(int bullets, const char* recordId = GunBattleRecordId) {
         std::shared_ptr<const MasterData::AbstractInGameItemMasterData> record;
         {
             MasterData::InGameItemMasterDataRepository repository;
-            record = Await(repository.Get(GunBattleRecordId));
+            record = Await(repository.Get(recordId));
         }
         if (!record) {
             ADD_FAILURE() << "no gun record";
@@ -108,7 +126,7 @@ protected:
             [&] {
                 return std::all_of(peers.begin(), peers.end(), [&](const MatchPeer& peer) {
                     auto* copy = CopyOn<NetworkCharacter>(peer, shooter);
-                    return copy && GunOf(copy);
+                    return copy && GunOf<Weapon>(copy);
                 });
             },
             600);
@@ -118,7 +136,7 @@ protected:
             ADD_FAILURE() << "the gun is not in hand everywhere:\n" << seen;
             return nullptr;
         }
-        return GunOf(shooterCopy)->AttachedWeaponItem() == item ? item : nullptr;
+        return GunOf<Weapon>(shooterCopy)->AttachedWeaponItem() == item ? item : nullptr;
     }
     // The shipped survivor bodies carry no animation; the client's gets an animation controller
     // (on an inactive child: it only holds the aim-IK target) aiming 10 m ahead, 1 m up and left.
@@ -135,7 +153,8 @@ protected:
     // Each shot the host's copy of the gun fires, by the bullet life it allows hits for.
     std::shared_ptr<std::vector<float>> GunBattleHostShots() {
         auto shots = std::make_shared<std::vector<float>>();
-        gunBattleSubscriptions.push_back(GunOf(shooter)->OnAttackWindow().Subscribe([shots](float life) { shots->push_back(life); }));
+        auto* source = dynamic_cast<Battle::IAttackWindowSource*>(shooter->CharacterBehaviour()->Weapon());
+        if (source) gunBattleSubscriptions.push_back(source->OnAttackWindow().Subscribe([shots](float life) { shots->push_back(life); }));
         return shots;
     }
     // The client's gun pulled once each fixed step for `seconds`, as fast as a client may send.
@@ -209,6 +228,55 @@ TEST_F(GunBattleTest, OneBulletFiresOnce) {
     const auto& hostItems = shooter->Inventory()->InGameInventory().Items();
     ASSERT_EQ(hostItems.size(), 1u);
     EXPECT_TRUE(RunUntil([&] { return hostItems[0]->UseCount() == 0; }, 120));
+}
+
+// The client's attacks are taken against the attacks the host replayed: none before a shot or a
+// swing, then one per receiver for it within its window; an extra attack for it is refused, and so
+// is one after a swing's period.
+TEST_F(GunBattleTest, TheHostTakesOneAttackPerReceiverForEachShotOrSwingItReplayed) {
+    auto* mob = SpawnBattleMob({0, 0, 8});
+    ASSERT_NE(mob, nullptr);
+    auto* mobCopy = CopyOn<NetworkCharacter>(peers.back(), mob);
+    ASSERT_NE(mobCopy, nullptr);
+    auto* target = mob->CharacterBehaviour();
+    auto refusals = [&] {
+        return std::count_if(problems.begin(), problems.end(),
+                             [](const std::string& p) { return p.find("AttackLog//Refused") != std::string::npos; });
+    };
+    struct WeaponCase {
+        const char* name;
+        bool melee;
+    };
+    for (const auto& c : {WeaponCase{"gun", false}, WeaponCase{"sword", true}}) {
+        SCOPED_TRACE(c.name);
+        auto item = c.melee ? GunBattleArm<Battle::MeleeWeapon>(1, GunBattleSwordId) : GunBattleArm(5);
+        ASSERT_NE(item, nullptr);
+        RunFrames(60);
+        target->SetActualHp(target->MaxHp());
+        const auto hp = target->ActualHp();
+        ASSERT_GT(hp, 2);
+        problems.clear();
+
+        shooterCopy->RPC_C2S_Attack(mobCopy->Object(), 1);
+        RunFrames(20);
+        EXPECT_EQ(target->ActualHp(), hp) << "no attack seen yet";
+        EXPECT_EQ(refusals(), 1);
+
+        auto hostAttacks = GunBattleHostShots();
+        shooterCopy->CharacterBehaviour()->Weapon()->Trigger(Vector3::forward());
+        ASSERT_TRUE(RunUntil([&] { return hostAttacks->size() == 1u; }, 60));
+        shooterCopy->RPC_C2S_Attack(mobCopy->Object(), 1);
+        shooterCopy->RPC_C2S_Attack(mobCopy->Object(), 1);
+        RunFrames(10);
+        EXPECT_EQ(target->ActualHp(), hp - 1) << "one hit for the one attack";
+        EXPECT_EQ(refusals(), 2);
+        if (c.melee) {
+            RunFrames(60);
+            shooterCopy->RPC_C2S_Attack(mobCopy->Object(), 1);
+            RunFrames(10);
+            EXPECT_EQ(refusals(), 3) << "the swing's period and grace are over";
+        }
+    }
 }
 
 }  // namespace
