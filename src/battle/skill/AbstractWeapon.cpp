@@ -3,6 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/render/MeshRenderer.h"
+#include "src/battle/body/CharacterInGameVoiceController.h"
 #include "src/battle/character/CharacterBehaviour.h"
 #include "src/battle/skill/InGameWeaponItem.h"
 
@@ -20,6 +21,7 @@ AbstractWeapon::AbstractWeapon(const AbstractWeapon& other)
       reach(other.reach),
       survivorMotionType(other.survivorMotionType),
       attackAnimationType(other.attackAnimationType),
+      voiceId(other.voiceId),
       cameraOverrideTemplateAsset(other.cameraOverrideTemplateAsset),
       recoilParameter(other.recoilParameter),
       weaponVisible_(other.weaponVisible_) {
@@ -55,5 +57,12 @@ void AbstractWeapon::HideWeaponModel() {
 void AbstractWeapon::SetAttacking(bool value) { attacking_.SetValue(value); }
 
 Platform::Math::Vector3 AbstractWeapon::FirePosition() const { return transform()->position(); }
+
+void AbstractWeapon::PlayVoice() {
+    if (voiceId == Sound::VoiceId::None) return;
+    auto* owner = Owner();
+    auto* controller = owner ? owner->VoiceController() : nullptr;
+    if (controller) controller->Play(voiceId);
+}
 
 }  // namespace Orvik::Battle

@@ -17,6 +17,7 @@
 #include "src/battle/skill/RecoilParameter.h"
 #include "src/battle/skill/SurvivorMotionType.h"
 #include "src/battle/skill/WeaponTriggerParameter.h"
+#include "src/sound/VoiceId.h"
 
 namespace Orvik::Battle {
 
@@ -87,6 +88,8 @@ public:
     float reach = 1.0f;
     SurvivorMotionType survivorMotionType = SurvivorMotionType::None;
     WeaponAnimationType attackAnimationType = WeaponAnimationType::None;
+    // Spoken by the holder as a melee motion starts.
+    Sound::VoiceId voiceId = Sound::VoiceId::None;
     Platform::Assets::AssetReference cameraOverrideTemplateAsset;
     std::optional<Battle::RecoilParameter> recoilParameter;
 
@@ -104,6 +107,8 @@ protected:
     void SetAttacking(bool value);
     // Where the weapon fires from: the object's position.
     Vector3 FirePosition() const;
+    // The holder speaks voiceId on this peer, when it has one and a voice controller.
+    void PlayVoice();
 
     MotionMovement movement;
     Subject<HitParameter> onHit;

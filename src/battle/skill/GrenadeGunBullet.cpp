@@ -36,7 +36,7 @@ Platform::Async::Task<> RunExplosionSound(Platform::Core::Ref<Sound::SoundSource
 }  // namespace
 
 GrenadeGunBullet::GrenadeGunBullet(const GrenadeGunBullet& other)
-    : Behaviour(other),
+    : GunBullet(other),
       curveScale(other.curveScale),
       speed(other.speed),
       targetableRange(other.targetableRange),
@@ -45,11 +45,10 @@ GrenadeGunBullet::GrenadeGunBullet(const GrenadeGunBullet& other)
       explosionSoundTemplate(other.explosionSoundTemplate) {}
 
 void GrenadeGunBullet::Fire(CharacterBehaviour* owner, const Vector3& forward) {
-    owner_ = owner;
-    firedAt_ = pathUpdateAt_ = Platform::Core::Time::time();
+    MarkFired(owner);
+    pathUpdateAt_ = firedAt_;
     const auto position = transform()->position();
     UpdateBezierPath(position, CalculateTarget(position, forward));
-    fired_ = true;
 }
 
 Vector3 GrenadeGunBullet::CalculateTarget(const Vector3& origin, const Vector3& forward) {
@@ -81,8 +80,7 @@ Vector3 GrenadeGunBullet::CalculateBeizerCurve(const Vector3& p0, const Vector3&
     return Vector3::Lerp(Vector3::Lerp(p0, p1, t), Vector3::Lerp(p1, p2, t), t);
 }
 
-void GrenadeGunBullet::FixedUpdate() {
-    if (!fired_ || IsDestroyRequested()) return;
+void GrenadeGunBullet::Step() {
     const float now = Platform::Core::Time::time();
     const float metresPerSecond = BulletSpeed::MetresPerSecond(speed);
     const float arcTime = metresPerSecond > 0.0f ? (p2_ - p0_).magnitude() / metresPerSecond : 0.0f;
@@ -154,11 +152,6 @@ void GrenadeGunBullet::Explosion(const Platform::Physics::RaycastHit& hit) {
     }
     for (auto* receiver : characters) onDamageReceive.OnNext(receiver);
     for (auto* receiver : breakables) onDamageReceive.OnNext(receiver);
-}
-
-void GrenadeGunBullet::OnDestroy() {
-    onHitEffect.OnCompleted();
-    onDamageReceive.OnCompleted();
 }
 
 }  // namespace Orvik::Battle

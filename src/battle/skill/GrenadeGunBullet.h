@@ -1,11 +1,7 @@
 #pragma once
 #include <array>
 
-#include "platform/core/Component.h"
-#include "platform/core/Object.h"
-#include "platform/physics/RaycastHit.h"
-#include "platform/reactive/Subjects.h"
-#include "src/battle/skill/IGunBullet.h"
+#include "src/battle/skill/GunBullet.h"
 
 namespace Platform::Core {
 class GameObject;
@@ -18,7 +14,7 @@ namespace Orvik::Battle {
 
 // A shell flying along quadratic Bézier arcs toward what the gun aims at; it explodes on its first
 // contact and damages every character and breakable within its range.
-class GrenadeGunBullet : public Platform::Core::Behaviour, public IGunBullet {
+class GrenadeGunBullet : public GunBullet {
 public:
     using Vector3 = Platform::Math::Vector3;
 
@@ -26,11 +22,8 @@ public:
     GrenadeGunBullet(const GrenadeGunBullet& other);
 
     void Fire(CharacterBehaviour* owner, const Vector3& forward) override;
-    Platform::Reactive::Observable<HitParameter> OnHitEffect() const override { return onHitEffect; }
-    Platform::Reactive::Observable<IDamageReceiver*> OnDamageReceive() const override { return onDamageReceive; }
     float LifeTime() const override { return lifeTime; }
-    CharacterBehaviour* Owner() const { return owner_.get(); }
-    bool Fired() const { return fired_; }
+    void Step() override;
 
     // Where the shell aims: the first thing hit within targetableRange, else the range's end.
     Vector3 CalculateTarget(const Vector3& origin, const Vector3& forward);
@@ -53,21 +46,11 @@ public:
     // Carries the explosion's SoundSource.
     const Platform::Core::GameObject* explosionSoundTemplate = nullptr;
 
-protected:
-    void FixedUpdate() override;
-    void OnDestroy() override;
-
 private:
     void Explosion(const Platform::Physics::RaycastHit& hit);
 
-    Platform::Reactive::Subject<HitParameter> onHitEffect;
-    Platform::Reactive::Subject<IDamageReceiver*> onDamageReceive;
-    std::array<Platform::Physics::RaycastHit, 16> hits_{};
     std::array<Platform::Physics::Collider*, 64> colliders_{};
-    Platform::Core::Ref<CharacterBehaviour> owner_;
-    float firedAt_ = 0.0f;
     float pathUpdateAt_ = 0.0f;
-    bool fired_ = false;
     Vector3 velocity_;
     Vector3 p0_, p1_, p2_;
 };

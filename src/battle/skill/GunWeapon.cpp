@@ -115,8 +115,7 @@ void GunWeapon::Trigger(const Vector3& /*forward*/) {
     onTrigger.OnNext(parameter);
     if (IsAvailableTrigger()) {
         Fire(position, direction);
-        const auto& item = AttachedWeaponItem();
-        item->SetBulletCount(item->BulletCount() - 1);
+        AttachedWeaponItem()->Consume();
     }
     forceStopAt_ = Platform::Core::Time::time() + forceStoppingDuration;
 }

@@ -12,21 +12,13 @@
 namespace Orvik::Battle {
 
 HandGunBullet::HandGunBullet(const HandGunBullet& other)
-    : Behaviour(other),
+    : GunBullet(other),
       lifeTime(other.lifeTime),
       speed(other.speed),
       hitEffectType(other.hitEffectType),
       hitSound(other.hitSound) {}
 
-void HandGunBullet::Fire(CharacterBehaviour* owner, const Platform::Math::Vector3& /*forward*/) {
-    owner_ = owner;
-    firedAt_ = Platform::Core::Time::time();
-    fired_ = true;
-}
-
-void HandGunBullet::FixedUpdate() {
-    if (fired_ && !IsDestroyRequested()) Step();
-}
+void HandGunBullet::Fire(CharacterBehaviour* owner, const Platform::Math::Vector3& /*forward*/) { MarkFired(owner); }
 
 void HandGunBullet::Step() {
     using Platform::Physics::Physics;
@@ -49,11 +41,6 @@ void HandGunBullet::Step() {
     }
     self->SetPosition(self->position() + forward * length);
     if (Platform::Core::Time::time() - firedAt_ > lifeTime) Destroy(gameObject());
-}
-
-void HandGunBullet::OnDestroy() {
-    onHitEffect.OnCompleted();
-    onDamageReceive.OnCompleted();
 }
 
 }  // namespace Orvik::Battle

@@ -15,6 +15,7 @@
 #include "src/battle/skill/HitGenerationPoint.h"
 #include "src/battle/skill/InGameWeaponItem.h"
 #include "src/battle/skill/MeleeWeaponHit.h"
+#include "src/battle/world/BreakableBehaviour.h"
 #include "src/masterdata/WeaponMasterData.h"
 #include "src/sound/SoundSource.h"
 
@@ -103,6 +104,7 @@ void MeleeWeapon::ReplicateTrigger(const Vector3& position, const Vector3& forwa
         return;
     }
     const AttackMotion copy = *motion;
+    PlayVoice();
     WeaponTriggerParameter parameter;
     parameter.Position = position;
     parameter.Forward = forward;
@@ -138,6 +140,7 @@ void MeleeWeapon::TriggerInternal(const AttackMotion& attackMotion, const Vector
     parameter.AnimationType = WeaponAnimationType::Melee;
     parameter.ChainIndex = chainIndex;
     onTrigger.OnNext(parameter);
+    PlayVoice();
     AttackFlow(forward, attackMotion);
 }
 
@@ -158,6 +161,8 @@ void MeleeWeapon::AttackFlow(const Vector3& forward, const AttackMotion& attackM
         if (effect.FireEffect.Valid()) flow_->pendingEffects.push_back(effect);
     PlayAttackSound();
     onNoise.OnNext(noiseLevel);
+    // Every hit object of the motion is gone when its lunge ends.
+    onAttackWindow.OnNext(attackMotion.motionPeriod);
     for (const auto& sub : attackMotion.subHits)
         for (auto* point : GetHitPointTransforms(sub.hitGenerationPointType))
             CreateHitObject(point, sub.hitTemplate.get(), sub.offset, sub.hitStartTime, sub.hitEndTime);
@@ -193,17 +198,19 @@ void MeleeWeapon::OnHitObjectHit(const HitParameter& hit) {
     if (!receiver) return;
     const auto& item = AttachedWeaponItem();
     const auto* master = item ? item->MasterData().get() : nullptr;
+    if (dynamic_cast<BreakableBehaviour*>(receiver)) {
+        onHit.OnNext(hit);
+        const std::int32_t damage = master ? master->DamageToBreakable() : 0;
+        if (damage >= 1) onAttack.OnNext(AttackParameter(std::vector<IDamageReceiver*>{receiver}, damage));
+        return;
+    }
     if (auto* character = receiver->AsCharacter()) {
         auto* owner = Owner();
         if (!owner || !owner->IsEnemy(*character)) return;
         onHit.OnNext(hit);
         onAttack.OnNext(AttackParameter(std::vector<IDamageReceiver*>{receiver}, master ? master->Damage() : 0));
-        return;
     }
-    // Every receiver that is not a character is a breakable.
-    onHit.OnNext(hit);
-    const std::int32_t damage = master ? master->DamageToBreakable() : 0;
-    if (damage >= 1) onAttack.OnNext(AttackParameter(std::vector<IDamageReceiver*>{receiver}, damage));
+    // Any other receiver takes neither a hit nor damage.
 }
 
 void MeleeWeapon::UpdateForward(const AttackMotion& attackMotion, float stickWeight) {

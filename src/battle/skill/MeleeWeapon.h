@@ -15,6 +15,7 @@
 #include "src/battle/skill/AbstractWeapon.h"
 #include "src/battle/skill/AttackMotion.h"
 #include "src/battle/skill/HitGenerationPointType.h"
+#include "src/battle/skill/IAttackWindowSource.h"
 
 namespace Orvik::Battle {
 
@@ -24,7 +25,7 @@ class MeleeWeaponHit;
 // A weapon swung in a chain of motions. A press plays the next motion; presses during a motion
 // are buffered one deep; the chain falls back to its first motion when the presses stop. Each
 // motion lunges the holder, opens its hit windows and hits every receiver once.
-class MeleeWeapon : public AbstractWeapon {
+class MeleeWeapon : public AbstractWeapon, public IAttackWindowSource {
 public:
     MeleeWeapon();
     MeleeWeapon(const MeleeWeapon& other);
@@ -51,6 +52,8 @@ public:
     float ChainTime() const { return chainTime; }
     // Receivers already touched by the running motion.
     const std::set<IDamageReceiver*>& Targets() const { return targets; }
+    // Each motion started here (played or replayed), with the seconds its hit objects live.
+    Observable<float> OnAttackWindow() const override { return onAttackWindow; }
 
     // Authored on the template.
     // A template object carrying a MeleeWeaponHit: the main hit window's object.
@@ -84,6 +87,7 @@ private:
     void EndFlow();
     void PlayAttackSound();
 
+    Subject<float> onAttackWindow;
     Platform::Reactive::ReactiveProperty<bool> currentTrigger{false};
     Platform::Reactive::DisposablePtr triggerSubscription_;
     std::set<IDamageReceiver*> targets;

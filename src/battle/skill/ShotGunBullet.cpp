@@ -17,7 +17,7 @@ namespace Orvik::Battle {
 using Platform::Math::Vector3;
 
 ShotGunBullet::ShotGunBullet(const ShotGunBullet& other)
-    : Behaviour(other),
+    : GunBullet(other),
       speed(other.speed),
       initSize(other.initSize),
       maxSize(other.maxSize),
@@ -26,15 +26,9 @@ ShotGunBullet::ShotGunBullet(const ShotGunBullet& other)
       hitSound(other.hitSound) {}
 
 void ShotGunBullet::Fire(CharacterBehaviour* owner, const Vector3& /*forward*/) {
-    firedAt_ = Platform::Core::Time::time();
-    owner_ = owner;
     firePos_ = transform()->position();
     attackedEnemies_.clear();
-    fired_ = true;
-}
-
-void ShotGunBullet::FixedUpdate() {
-    if (fired_ && !IsDestroyRequested()) Step();
+    MarkFired(owner);
 }
 
 void ShotGunBullet::Step() {
@@ -101,11 +95,6 @@ void ShotGunBullet::DamageSphere(const Vector3& center, float radius) {
         onHitEffect.OnNext(BulletRaycastHitHelper::MakeHitParameter(character, HitEffectType::ShotGunBullet,
                                                                     OnHitEffectType::Animal, closest, normal));
     }
-}
-
-void ShotGunBullet::OnDestroy() {
-    onHitEffect.OnCompleted();
-    onDamageReceive.OnCompleted();
 }
 
 }  // namespace Orvik::Battle

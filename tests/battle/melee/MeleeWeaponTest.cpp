@@ -15,7 +15,9 @@
 #include "src/battle/skill/InGameWeaponItem.h"
 #include "src/battle/skill/MeleeWeapon.h"
 #include "src/battle/skill/MeleeWeaponHit.h"
+#include "src/battle/world/BreakableBehaviour.h"
 #include "src/masterdata/WeaponMasterData.h"
+#include "src/network/match/HitAllowance.h"
 #include "tests/testing/EngineFixture.h"
 
 namespace Orvik::Testing {
@@ -26,11 +28,11 @@ using Battle::MeleeWeapon;
 using Platform::Core::GameObject;
 using Platform::Math::Vector3;
 
-// A plain receiver that is no character: the weapon treats it as a breakable.
-class MeleeTestCrate : public Platform::Core::Behaviour, public Battle::IDamageReceiver {
+// A receiver that is neither a breakable nor a character.
+class MeleeTestPost : public Platform::Core::Behaviour, public Battle::IDamageReceiver {
 public:
-    MeleeTestCrate() = default;
-    MeleeTestCrate(const MeleeTestCrate& other) : Behaviour(other) {}
+    MeleeTestPost() = default;
+    MeleeTestPost(const MeleeTestPost& other) : Behaviour(other) {}
     void TakeGhostDamage(std::int32_t) override {}
     std::int32_t TakeActualDamage(std::int32_t value) override { return value; }
     void TakeTimeUpDamage(std::int32_t) override {}
@@ -93,11 +95,22 @@ protected:
         templates.push_back(object);
         return object.get();
     }
-    MeleeTestCrate* Crate(const Vector3& at) {
+    // A 1 m box that takes damage: a breakable, or by `T` any other receiver.
+    template <class T = Battle::BreakableBehaviour>
+    T* Crate(const Vector3& at) {
         auto* object = GameObject::Create("Crate");
         object->transform()->SetPosition(at);
         object->AddComponent<Platform::Physics::BoxCollider>()->SetSize({1, 1, 1});
-        return object->AddComponent<MeleeTestCrate>();
+        return object->AddComponent<T>();
+    }
+    // One motion with a 2 m hit window 1 m ahead from its start to 0.3 s, lunging 0.4 s.
+    void OneHitWindowChain(int motions) {
+        auto motion = MeleeTestMotion(0.5f, 1.0f);
+        motion.motionPeriod = 0.4f;
+        motion.offset = {0, 0, 1};
+        motion.hitEndTime = 0.3f;
+        Chain(std::vector<AttackMotion>(static_cast<std::size_t>(motions), motion));
+        sword->hitTemplate = HitTemplate("MainHit");
     }
 
     MeleeWeapon* sword = nullptr;
@@ -272,6 +285,54 @@ TEST_F(MeleeWeaponTest, AReplayedChainIndexOutsideTheChainIsIgnoredWithAWarning)
     EXPECT_EQ(chain, (std::vector<int>{0}));
     EXPECT_TRUE(sword->IsAttacking());
     EXPECT_EQ(sword->ChainCount(), 0) << "a replay leaves the chain alone";
+}
+
+TEST_F(MeleeWeaponTest, AReceiverThatIsNeitherABreakableNorAnEnemyIsNotHit) {
+    OneHitWindowChain(1);
+    auto* breakable = Crate({0, 0, 1.5f});
+    Crate<MeleeTestPost>({1.2f, 0, 1.5f});
+    sword->Trigger(Vector3::forward());
+    RunSeconds(0.45f);
+    ASSERT_EQ(hits.size(), 1u) << "only the breakable of the two receivers in reach";
+    EXPECT_EQ(hits[0].Receiver, static_cast<Battle::IDamageReceiver*>(breakable));
+}
+
+// The host opens an allowance for each motion it plays or replays; the attacks a client reports
+// are counted against it.
+TEST_F(MeleeWeaponTest, TheHostAllowsOneHitPerReceiverForEachMotionItSawWithinItsPeriod) {
+    OneHitWindowChain(2);
+    auto* crate = Crate({0, 0, 1.5f});
+    Network::HitAllowance allowance;
+    std::vector<float> windows;
+    std::vector<bool> counted;
+    subscriptions.push_back(sword->OnAttackWindow().Subscribe([&](float seconds) {
+        windows.push_back(seconds);
+        allowance.Open(Platform::Core::Time::time(), seconds);
+    }));
+    subscriptions.push_back(sword->OnHit().Subscribe([&](const Battle::HitParameter& hit) {
+        counted.push_back(allowance.TryCount(Platform::Core::Time::time(), hit.Receiver));
+    }));
+    const auto now = [] { return Platform::Core::Time::time(); };
+    EXPECT_FALSE(allowance.TryCount(now(), crate)) << "no motion seen: refused";
+
+    sword->ReplicateTrigger({0, 0, 0}, Vector3::forward(), true, 7);  // outside the chain: no motion
+    sword->ReplicateTrigger({0, 0, 0}, Vector3::forward(), true, 0);
+    RunSeconds(0.2f);
+    EXPECT_EQ(counted, (std::vector<bool>{true})) << "the motion's own hit is accepted";
+    EXPECT_FALSE(allowance.TryCount(now(), crate)) << "a second attack for the same motion";
+
+    sword->ReplicateTrigger({0, 0, 0}, Vector3::forward(), true, 1);
+    RunSeconds(0.2f);
+    EXPECT_EQ(counted, (std::vector<bool>{true, true})) << "the next motion hits it again";
+    EXPECT_EQ(windows, (std::vector<float>{0.4f, 0.4f}));
+    RunSeconds(0.4f + Network::HitAllowance::DefaultGraceSeconds + 0.1f);
+    EXPECT_FALSE(allowance.TryCount(now(), crate)) << "after the motion's period and the grace";
+    EXPECT_EQ(allowance.OpenWindows(now()), 0u);
+
+    sword->Attach(nullptr);
+    sword->Trigger(Vector3::forward());
+    RunSeconds(0.2f);
+    EXPECT_EQ(windows.size(), 2u) << "a weapon without its item makes no attack";
 }
 
 }  // namespace
