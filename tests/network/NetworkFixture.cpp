@@ -127,10 +127,16 @@ std::vector<MatchPeer> NetworkFixture::Match(const std::string& room, int client
     const auto roleOf = [killer](std::size_t index) {
         return index == killer ? SharedModels::PlayerRole::Killer : SharedModels::PlayerRole::Survivor;
     };
-    peers.push_back({"host", Login("host", "HostName"), roleOf(0)});
+    auto addPeer = [&](std::string name, std::string displayName, std::size_t index) {
+        MatchPeer& peer = peers.emplace_back();
+        peer.name = name;
+        peer.login = Login(name, displayName);
+        peer.role = roleOf(index);
+    };
+    addPeer("host", "HostName", 0);
     for (int i = 1; i <= clients; ++i) {
         std::string name = "client" + std::to_string(i);
-        peers.push_back({name, Login(name, "Client" + std::to_string(i)), roleOf(static_cast<std::size_t>(i))});
+        addPeer(name, "Client" + std::to_string(i), static_cast<std::size_t>(i));
     }
     for (std::size_t i = 0; i < peers.size(); ++i) peers[i].request = RequestFor(peers[i], peers, room, i == 0, minUsers);
     return peers;
