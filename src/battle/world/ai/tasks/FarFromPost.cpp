@@ -8,7 +8,6 @@
 namespace Orvik::Battle {
 
 using Platform::BehaviorTree::TaskStatus;
-using Platform::Math::Vector3;
 
 void FarFromPost::OnAwake() { brain = TaskTargets::BrainOn(gameObject()); }
 
@@ -20,10 +19,7 @@ void FarFromPost::DeclareSettings(Platform::BehaviorTree::TaskSettings& settings
 TaskStatus FarFromPost::OnUpdate() {
     auto* attached = TaskTargets::AttachedBrain(brain);
     if (!attached) return TaskStatus::Failure;
-    const auto targetPos = TaskTargets::PositionOf(Target.Value());
-    if (!targetPos) return TaskStatus::Success;
-    return Vector3::Distance(*targetPos, attached->PostPosition) > DistanceThreshold.Value() ? TaskStatus::Success
-                                                                                          : TaskStatus::Failure;
+    return TaskTargets::FarFrom(Target.Value(), attached->PostPosition, DistanceThreshold.Value());
 }
 
 void FarFromPost::OnReset() {

@@ -8,7 +8,6 @@
 namespace Orvik::Battle {
 
 using Platform::BehaviorTree::TaskStatus;
-using Platform::Math::Vector3;
 
 void FarFromTarget::OnAwake() { brain = TaskTargets::BrainOn(gameObject()); }
 
@@ -20,10 +19,7 @@ void FarFromTarget::DeclareSettings(Platform::BehaviorTree::TaskSettings& settin
 TaskStatus FarFromTarget::OnUpdate() {
     auto* attached = TaskTargets::AttachedBrain(brain);
     if (!attached) return TaskStatus::Failure;
-    const auto targetPos = TaskTargets::PositionOf(Target.Value());
-    if (!targetPos) return TaskStatus::Success;
-    return Vector3::Distance(*targetPos, attached->Position()) > DistanceThreshold.Value() ? TaskStatus::Success
-                                                                                         : TaskStatus::Failure;
+    return TaskTargets::FarFrom(Target.Value(), attached->Position(), DistanceThreshold.Value());
 }
 
 void FarFromTarget::OnReset() {

@@ -26,4 +26,12 @@ std::optional<Platform::Math::Vector3> TaskTargets::PositionOf(const Platform::B
     return go->transform()->position();
 }
 
+Platform::BehaviorTree::TaskStatus TaskTargets::FarFrom(const Platform::BehaviorTree::ObjectValue& object, const Platform::Math::Vector3& from,
+                                                     float threshold) {
+    using Platform::BehaviorTree::TaskStatus;
+    const auto position = PositionOf(object);
+    if (!position) return TaskStatus::Success;
+    return Platform::Math::Vector3::Distance(*position, from) > threshold ? TaskStatus::Success : TaskStatus::Failure;
+}
+
 }  // namespace Orvik::Battle

@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "platform/behaviortree/SharedVariable.h"
+#include "platform/behaviortree/TaskStatus.h"
 #include "platform/math/Vector3.h"
 
 namespace Orvik::Battle {
@@ -20,6 +21,9 @@ public:
     static CharacterBehaviour* CharacterOf(const Platform::BehaviorTree::ObjectValue& object);
     // The object's world position, or nothing for none.
     static std::optional<Platform::Math::Vector3> PositionOf(const Platform::BehaviorTree::ObjectValue& object);
+    // Success when the object is none or lies farther than `threshold` from `from`.
+    static Platform::BehaviorTree::TaskStatus FarFrom(const Platform::BehaviorTree::ObjectValue& object, const Platform::Math::Vector3& from,
+                                                      float threshold);
 };
 
 }  // namespace Orvik::Battle
