@@ -202,6 +202,10 @@ void CharacterBehaviourSkill::TriggerOnHeal(bool isTargetDying) {
     Route<OnHealSkillTrigger>([&](OnHealSkillTrigger& trigger) { trigger.Trigger(isTargetDying); });
 }
 
+void CharacterBehaviourSkill::Awake() {
+    if (!owner_) owner_ = GetComponent<Battle::CharacterBehaviour>();
+}
+
 void CharacterBehaviourSkill::Update() {
     if (!owner_ || owner_->IsDestroyRequested()) return;
     skillPressed.SetValue(owner_->CurrentInput().Buttons.SkillPressed());

@@ -88,6 +88,8 @@ public:
     Platform::Reactive::Subject<std::string> onInvokeSkill;
 
 protected:
+    // The holder sits on its character's object; Initialize confirms the character.
+    void Awake() override;
     void Update() override;
 
 private:
