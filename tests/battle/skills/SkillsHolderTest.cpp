@@ -66,7 +66,9 @@ TEST_F(SkillsHolderTest, InitialisationBuildsLearnedPassivesUniqueEquippedThenDy
     const auto toShared = Override("to-shared", "shared", 1.0f);
     auto enhanceUnique = Model("enhance-unique", "EnhanceSkill", {}, {{"overrideEffect", toUnique}});
     auto enhanceShared = Model("enhance-shared", "EnhanceSkill", {}, {{"overrideEffect", toShared}});
-    auto passive = Model("passive", "UniquePassiveSkill", {{kSkillsOneShotGuid, 0.0f}, {nullptr, 0.0f}});
+    // Beside its good effect, one without a trigger and one whose trigger is not in the catalog.
+    auto passive = Model("passive", "UniquePassiveSkill",
+                         {{kSkillsOneShotGuid, 0.0f}, {nullptr, 0.0f}, {"000000000000000000000000000051ff", 0.0f}});
     auto buff = Model("buff", "BuffPassiveSkill", {{kSkillsOneShotGuid, 0.0f}});
     auto dying = Model("dying", "UniquePassiveSkill", {{kSkillsDyingGuid, 0.0f}});
 
@@ -79,7 +81,7 @@ TEST_F(SkillsHolderTest, InitialisationBuildsLearnedPassivesUniqueEquippedThenDy
     auto& holder = *owner->Skill();
     Await(holder.Initialize(owner, arg));
 
-    // The effect without a trigger is left out; the shareable skill comes only as equipped.
+    // The effects without a loadable trigger are left out; the shareable skill comes only as equipped.
     EXPECT_EQ(Names(holder), (std::vector<std::string>{"Passive - passive Lv.1", "Passive - buff Lv.1",
                                                        "Passive - unique Lv.1", "Passive - shared Lv.1",
                                                        "Passive - dying Lv.1"}));

@@ -7,6 +7,8 @@
 #include "src/battle/skill/HealthSkillTrigger.h"
 #include "src/battle/skill/OnHealSkillTrigger.h"
 #include "src/battle/skill/OnHitAttackSkillTrigger.h"
+#include "src/battle/skill/OneShotTrigger.h"
+#include "src/battle/skill/PeriodicSkillTrigger.h"
 #include "src/battle/skill/SkillTargetCharacterFilter.h"
 #include "tests/battle/skills/SkillsFixture.h"
 
@@ -143,6 +145,26 @@ TEST_F(SkillsTargetsTest, AHealthTriggerFiresAtEveryChangeWhileTheTestHolds) {
     EXPECT_EQ(health.fired, 2);
     owner->SetActualHp(60);
     EXPECT_EQ(health.fired, 2);
+}
+
+TEST_F(SkillsTargetsTest, AOneShotFiresAtAttachAndAPeriodicAfterItsDueTimeThenEachPeriod) {
+    auto* owner = Character("Owner");
+    SkillsTriggerProbe<Battle::OneShotTrigger> once;
+    once.trigger->Attach(owner);
+    RunFrames(5);
+    EXPECT_EQ(once.fired, 1);
+
+    SkillsTriggerProbe<Battle::PeriodicSkillTrigger> periodic;
+    periodic.trigger->period = 0.5f;
+    RunSeconds(2.0f);
+    EXPECT_EQ(periodic.fired, 0) << "not attached";
+    periodic.trigger->Attach(owner);
+    RunSeconds(0.9f);
+    EXPECT_EQ(periodic.fired, 0);
+    RunSeconds(0.2f);
+    EXPECT_EQ(periodic.fired, 1);
+    RunSeconds(1.0f);
+    EXPECT_EQ(periodic.fired, 3);
 }
 
 }  // namespace
