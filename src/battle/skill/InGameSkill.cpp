@@ -82,8 +82,6 @@ InGameSkill::~InGameSkill() {
     if (invoker_) invoker_->Dispose();
     invoker_.reset();
     if (assetLoader_) assetLoader_->Dispose();
-    if (ownsObject_)
-        if (auto* object = object_.get()) Platform::Core::Object::Destroy(object);
 }
 
 std::map<const MasterData::SkillEffectMasterData*, float>& InGameSkill::GlobalLastInvokedAtMap() {

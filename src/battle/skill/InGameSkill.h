@@ -174,7 +174,6 @@ private:
     bool isOwnerDying_ = false;
     bool started_ = false;
     Platform::Core::Ref<Platform::Core::GameObject> object_;
-    bool ownsObject_ = false;
     InGameSkillParts parts_;
     Platform::Core::Ref<AbstractSkillTrigger> trigger_;
     std::vector<AbstractSkillTriggerCondition*> conditions_;
