@@ -134,5 +134,35 @@ TEST_F(SkillsInvokerTest, TheKillerStandsInForAPossessedMobsExitNotForAnotherCha
     EXPECT_EQ(infos[3].Enterer, killer);
 }
 
+// The owner effect is shown by the watcher setting and the side of this peer's own character.
+TEST_F(SkillsInvokerTest, TheOwnerEffectShowsOnThePeersTheWatcherSettingNames) {
+    auto* owner = Character("Owner", Role::Killer);
+    auto* ally = Character("Ally", Role::Mob);
+    auto* enemy = Character("Enemy");
+    struct Case {
+        const char* watcher;
+        CharacterBehaviour* local;
+        bool shown;
+    } cases[] = {
+        {"All", enemy, true},     {"None", ally, false},  {"Ally", ally, true},     {"Ally", enemy, false},
+        {"Ally", nullptr, false}, {"Enemy", ally, false}, {"Enemy", enemy, true}, {"Enemy", nullptr, true},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.watcher) + " seen by " + (c.local ? c.local->gameObject()->name() : "nobody"));
+        for (auto* character : {ally, enemy}) character->SetControlEnabled(character == c.local);
+        auto record = EffectRecord("watched-" + std::to_string(n++), {{"effectOnOwnerWatcher", c.watcher}});
+        Battle::InGameSkillParts parts;
+        parts.lifeCycle = GameObject::CreateTemplate("LifeCycle");
+        parts.lifeCycle->AddComponent<SkillsProbeLifeCycle>();
+        parts.visualEffectOnOwner = GameObject::CreateTemplate("OwnerEffect");
+        InGameSkill skill;
+        skill.Assemble(owner, "watched", record, std::move(parts));
+        skill.InvokeSkill();
+        EXPECT_EQ(skill.Invoker()->OwnerEffect() != nullptr, c.shown);
+        skill.Invoker()->Stop();
+    }
+}
+
 }  // namespace
 }  // namespace Orvik::Testing
