@@ -134,7 +134,7 @@ protected:
     int warningSink = 0;
 };
 
-// Whether a log line is the content layer's answer for a brain, voice player or weapon model that
+// Whether a log line is the content layer's answer for a brain, voice player, weapon model or skill part that
 // the shipped catalog does not list.
 bool SpawnedPartNotShipped(const std::string& line) {
     const auto at = line.find("No asset or label for key \"Assets/Orvik/");
@@ -142,6 +142,8 @@ bool SpawnedPartNotShipped(const std::string& line) {
     const auto end = line.find('"', at + 30);
     if (end == std::string::npos) return false;
     const auto key = line.substr(at, end - at);
+    // Nor are the skills' trigger, life-cycle, effect and range templates.
+    if (key.find("/Skills/") != std::string::npos) return true;
     for (const char* part : {"/Brain", "/Voice", "/Weapon"})
         if (key.size() >= std::strlen(part) && key.compare(key.size() - std::strlen(part), std::string::npos, part) == 0) return true;
     return false;

@@ -21,6 +21,7 @@
 #include "src/battle/character/IDamageReceiver.h"
 #include "src/battle/character/NetworkCharacter.h"
 #include "src/battle/character/PossessionTimer.h"
+#include "src/battle/skill/CharacterBehaviourSkill.h"
 #include "src/battle/skill/IInGameItem.h"
 #include "src/battle/skill/InGameWeaponItem.h"
 #include "src/battle/world/ai/AbstractBrain.h"
@@ -273,7 +274,10 @@ void OrvikGameLogicServer::OnCharacterAdd(AbstractNetworkCharacter* networkChara
     }));
     keep(behaviour->OnOutOfPlayField().Subscribe(
         [this, behaviour](auto) { Guarded("OnOutOfPlayField", [&] { OnOutOfPlayField(behaviour); }); }));
-    // 19: the skill set's invocation stream is not there yet; OnInvokeSkill serves it when it is.
+    if (auto* skills = behaviour->Skill())
+        keep(skills->OnInvokeSkill().Subscribe([this, character](const std::string& skillId) {
+            Guarded("OnInvokeSkill", [&] { OnInvokeSkill(character, skillId); });
+        }));
     keep(behaviour->OnExit().Subscribe([this, character, behaviour](auto) {
         Guarded("OnEscape", [&] {
             auto* situation = Situation();
@@ -293,7 +297,8 @@ void OrvikGameLogicServer::OnCharacterAdd(AbstractNetworkCharacter* networkChara
     if (auto* timer = behaviour->PossessionTimer())
         keep(timer->OnFinished().Subscribe(
             [this, character](auto) { Guarded("OnPossessionTimeOut", [&] { OnPossessionTimeOut(character); }); }));
-    // The character's skills fire on the host from here on; the skill set has no start of its own yet.
+    // The character's skills fire on the host from here on.
+    if (auto* skills = behaviour->Skill()) skills->StartSkill();
 }
 
 void OrvikGameLogicServer::Dispose() {
@@ -333,17 +338,23 @@ void OrvikGameLogicServer::AddImmortalPower(ImmortalPowerTriggerType triggerType
 }
 
 void OrvikGameLogicServer::OnExitOpened() {
-    // Each character's skills react to the open exit once the skill set has that trigger.
+    auto* environment = Battle::GameEnvironment::Instance();
+    if (!environment) return;
+    for (auto* character : environment->Characters())
+        if (auto* skills = character ? character->Skill() : nullptr) skills->TriggerOnExitOpened();
 }
 
 // ---- small rules ------------------------------------------------------------------------------
 
-void OrvikGameLogicServer::OnActiveSkillAction(NetworkCharacter* /*character*/) {
-    // The skill set's active trigger goes here once the skill set has one.
+void OrvikGameLogicServer::OnActiveSkillAction(NetworkCharacter* character) {
+    auto* behaviour = character ? character->CharacterBehaviour() : nullptr;
+    if (auto* skills = behaviour ? behaviour->Skill() : nullptr) skills->TriggerActiveSkill();
 }
 
 void OrvikGameLogicServer::OnDyingSkillAction(NetworkCharacter* character) {
     if (Server) Server->Feed(character, MasterData::FeedMessageType::Guard);
+    auto* behaviour = character ? character->CharacterBehaviour() : nullptr;
+    if (auto* skills = behaviour ? behaviour->Skill() : nullptr) skills->TriggerDyingSkill();
 }
 
 void OrvikGameLogicServer::OnInvokeSkill(NetworkCharacter* character, const std::string& skillId) {
@@ -365,6 +376,7 @@ void OrvikGameLogicServer::OnInvokeSensing(NetworkCharacter* invoker) {
     Say(body, VoiceId::Sensing, InGameVoiceTarget::SelfAndNotSurvivor);
     for (auto* survivor : Battle::SilhouetteDetector::DetectSurvivorsBySensing(body))
         if (auto* face = NetworkFace(survivor)) face->DetectedBySensing(player);
+    if (auto* skills = body->Skill()) skills->TriggerOnSenseSkill();
 }
 
 void OrvikGameLogicServer::OnOutOfPlayField(CharacterBehaviour* characterBehaviour) {
@@ -457,8 +469,8 @@ Platform::Async::Task<> OrvikGameLogicServer::OnAttack(NetworkCharacter* charact
                BodyName(targetCharacter) + "=>rD:" + std::to_string(applied) + "=>hp:" + std::to_string(target->ActualHp()));
     if (targetCharacter->ActualHp() < 1) DefeatLine(character, targetCharacter);
     targetFace->Attacked(character);
-    // The skill sets' receive-attack and hit-attack triggers go here once the skill set has them.
-    (void)fatal;
+    if (auto* skills = targetCharacter->Skill()) skills->TriggerOnReceiveAttackSkill(attacker);
+    if (auto* skills = attacker->Skill()) skills->TriggerOnHitAttackSkill(targetCharacter, fatal);
 }
 
 void OrvikGameLogicServer::DefeatLine(NetworkCharacter* attackerFace, CharacterBehaviour* target) {
