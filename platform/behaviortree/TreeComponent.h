@@ -2,14 +2,16 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/behaviortree/SharedVariable.h"
 #include "platform/behaviortree/TaskStatus.h"
+#include "platform/behaviortree/TreeAsset.h"
 #include "platform/core/Component.h"
 
 namespace Platform::BehaviorTree {
 
-class TreeAsset;
 class TreeInstance;
 
 // Runs one tree asset on its object. It never ticks by itself: its owner asks the scene's
@@ -50,9 +52,12 @@ protected:
 
 private:
     void Load();
+    const TreeAsset::Variable* AssetVariable(std::string_view name) const;
 
     std::shared_ptr<const TreeAsset> asset_;
     std::unique_ptr<TreeInstance> instance_;
+    // Values set before the instance exists, applied when it is made.
+    std::vector<std::pair<std::string, VariableValue>> pending_;
 };
 
 }  // namespace Platform::BehaviorTree
