@@ -121,6 +121,8 @@ TEST_F(AiBrainBattleTest, TheMobSeesApproachesAndHitsTheSurvivorThroughTheHost) 
     HoldBlade(hostMob);
     HoldBlade(clientMob);
     ASSERT_FLOAT_EQ(hostMob->Reach(), AiBrainBattleReach);
+    // The stop every peer's brain gets at the character's start has run.
+    RunFrames(10);
 
     int alerts = 0;
     subscriptions.Add(hostMob->OnAlert().Subscribe([&](auto) { ++alerts; }));
