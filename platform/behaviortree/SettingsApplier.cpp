@@ -83,7 +83,7 @@ std::optional<std::string> SettingsApplier::CheckLiteral(const nlohmann::json& v
             if (value.is_string()) return std::nullopt;
             break;
     }
-    return what + "takes " + std::string(entry.kind == VariableKind::Int ? "an " : "a ") + std::string(VariableKindName(entry.kind)) +
+    return what + "takes " + std::string(entry.kind == VariableKind::Int || entry.kind == VariableKind::Object ? "an " : "a ") + std::string(VariableKindName(entry.kind)) +
            ", not " + SettingsApplierShort(value);
 }
 

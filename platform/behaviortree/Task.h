@@ -18,15 +18,17 @@ class TreeComponent;
 // Order of calls: constructor (defaults) → DeclareSettings (the node's params applied) → OnAwake
 // once per load → for every run of the task: OnStart → OnUpdate at each tick until it returns
 // Success or Failure (or the branch is aborted or the tree stops) → OnEnd. OnPause(true/false)
-// when the tree is disabled and enabled again while the task runs. A task that throws is logged
-// and counts as Failure; the tree goes on.
+// when the tree is disabled and enabled again while the task runs. StartTree puts every task back
+// to its defaults: OnReset, then DeclareSettings again to apply the node's params (so
+// DeclareSettings only names settings and may run more than once). A task that throws is logged
+// with its node's path and counts as Failure; the tree goes on.
 class Task {
 public:
     virtual ~Task() = default;
 
     virtual TaskKind Kind() const = 0;
 
-    // Names every setting; called once, before OnAwake.
+    // Names every setting; called before OnAwake and after each OnReset.
     virtual void DeclareSettings(TaskSettings& /*settings*/) {}
     virtual void OnAwake() {}
     virtual void OnStart() {}

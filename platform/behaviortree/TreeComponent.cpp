@@ -10,7 +10,7 @@ namespace Platform::BehaviorTree {
 
 TreeComponent::TreeComponent() = default;
 
-TreeComponent::TreeComponent(const TreeComponent& other) : Behaviour(other), asset_(other.asset_) {}
+TreeComponent::TreeComponent(const TreeComponent& other) : Behaviour(other), asset_(other.asset_), pending_(other.pending_) {}
 
 TreeComponent::~TreeComponent() = default;
 

@@ -1,0 +1,18 @@
+#pragma once
+#include "platform/behaviortree/Task.h"
+
+namespace Orvik::Battle {
+
+class AbstractBrain;
+
+// Succeeds while the brain has an approaching target.
+class HasApproachingTarget : public Platform::BehaviorTree::Conditional {
+public:
+    void OnAwake() override;
+    Platform::BehaviorTree::TaskStatus OnUpdate() override;
+
+private:
+    AbstractBrain* brain = nullptr;
+};
+
+}  // namespace Orvik::Battle
