@@ -14,15 +14,23 @@ TreeComponent::TreeComponent(const TreeComponent& other) : Behaviour(other), ass
 
 TreeComponent::~TreeComponent() = default;
 
-void TreeComponent::SetAsset(std::shared_ptr<const TreeAsset> asset) {
+void TreeComponent::DropInstance() {
+    if (instance_ && instance_->IsTicking()) {
+        instance_->Stop();
+        retired_ = std::move(instance_);
+    }
     instance_.reset();
+}
+
+void TreeComponent::SetAsset(std::shared_ptr<const TreeAsset> asset) {
+    DropInstance();
     pending_.clear();
     asset_ = std::move(asset);
     if (HasAwoken()) Load();
 }
 
 void TreeComponent::Load() {
-    instance_.reset();
+    DropInstance();
     if (!asset_) return;
     try {
         auto instance = std::make_unique<TreeInstance>(asset_, this);
@@ -49,7 +57,7 @@ void TreeComponent::OnDisable() {
     if (instance_) instance_->Pause(true);
 }
 
-void TreeComponent::OnDestroy() { instance_.reset(); }
+void TreeComponent::OnDestroy() { DropInstance(); }
 
 void TreeComponent::StartTree() {
     if (!instance_ && gameObject()) Load();
@@ -110,6 +118,7 @@ void TreeComponent::SetVariable(std::string_view name, VariableValue value) {
 void TreeComponent::Tick() {
     if (!instance_ || !isActiveAndEnabled()) return;
     instance_->Tick();
+    retired_.reset();
 }
 
 }  // namespace Platform::BehaviorTree

@@ -52,10 +52,13 @@ protected:
 
 private:
     void Load();
+    // Drops the instance; one that is being ticked lives until its tick ends.
+    void DropInstance();
     const TreeAsset::Variable* AssetVariable(std::string_view name) const;
 
     std::shared_ptr<const TreeAsset> asset_;
     std::unique_ptr<TreeInstance> instance_;
+    std::unique_ptr<TreeInstance> retired_;
     // Values set before the instance exists, applied when it is made.
     std::vector<std::pair<std::string, VariableValue>> pending_;
 };

@@ -111,6 +111,11 @@ void TreeInstance::ResetSettings(Node& node) {
 }
 
 void TreeInstance::Start() {
+    if (ticking_) {
+        halted_ = true;
+        restartAfter_ = true;
+        return;
+    }
     Stop();
     for (auto& node : nodes_)
         if (node.task) ResetSettings(node);
@@ -118,14 +123,31 @@ void TreeInstance::Start() {
 }
 
 void TreeInstance::Stop() {
+    if (ticking_) {
+        halted_ = true;
+        restartAfter_ = false;
+        return;
+    }
     if (!nodes_.empty()) AbortNode(0);
     running_ = false;
     status_ = TaskStatus::Inactive;
 }
 
 TaskStatus TreeInstance::Tick() {
-    if (!running_) return TaskStatus::Inactive;
-    status_ = Exec(0);
+    if (!running_ || ticking_) return status_;
+    ticking_ = true;
+    const TaskStatus status = Exec(0);
+    ticking_ = false;
+    if (!halted_) {
+        status_ = status;
+        return status_;
+    }
+    halted_ = false;
+    Stop();
+    if (restartAfter_) {
+        restartAfter_ = false;
+        Start();
+    }
     return status_;
 }
 
@@ -143,6 +165,7 @@ void TreeInstance::Pause(bool paused) {
 }
 
 TaskStatus TreeInstance::Exec(int index) {
+    if (halted_) return TaskStatus::Failure;
     if (!nodes_[index].running) StartNode(index);
     const TaskStatus status = UpdateNode(index);
     if (status != TaskStatus::Running) EndNode(index);

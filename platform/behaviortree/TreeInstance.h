@@ -28,9 +28,11 @@ public:
     // OnAwake of every task, once.
     void Awake();
     // From the root again: running tasks end, every task's settings go back to its defaults and
-    // the node's params.
+    // the node's params. Asked by a task during a tick, both take effect when the tick ends; until
+    // then no further node starts.
     void Start();
     void Stop();
+    bool IsTicking() const { return ticking_; }
     bool IsRunning() const { return running_; }
     TaskStatus Status() const { return status_; }
     // Nothing unless started. A root that finished starts again at the next tick.
@@ -74,6 +76,9 @@ private:
     std::vector<Node> nodes_;  // nodes_[0] is the root
     bool running_ = false;
     bool paused_ = false;
+    bool ticking_ = false;
+    bool halted_ = false;      // a stop was asked during the tick
+    bool restartAfter_ = false;  // and a start after it
     TaskStatus status_ = TaskStatus::Inactive;
 };
 

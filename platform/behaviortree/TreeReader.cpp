@@ -1,7 +1,8 @@
 #include "platform/behaviortree/TreeReader.h"
 
 #include <cmath>
-#include <limits>
+#include <exception>
+#include <optional>
 #include <set>
 
 #include <nlohmann/json.hpp>
@@ -136,9 +137,14 @@ private:
         } else {
             auto factory = TaskRegistry::Find(node.type);
             if (!factory) Fail(path, "unknown type \"" + node.type + "\"");
-            auto task = factory();
+            std::unique_ptr<Task> task;
+            try {
+                task = factory();
+                if (task) task->DeclareSettings(schema);
+            } catch (const std::exception& e) {
+                Fail(path, "type \"" + node.type + "\" could not be made: " + e.what());
+            }
             if (!task) Fail(path, "type \"" + node.type + "\" made no task");
-            task->DeclareSettings(schema);
         }
 
         if (auto params = json.find("params"); params != json.end()) {

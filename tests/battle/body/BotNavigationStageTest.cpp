@@ -20,25 +20,23 @@ protected:
     }
 };
 
-TEST_F(BotNavigationStageTest, AScriptedBotWalksTheNavMeshRoundTheWall) {
+TEST_F(BotNavigationStageTest, ANavigatingBrainWalksTheNavMeshRoundTheWall) {
     auto c = MakeSurvivor({0, 0.1f, 0});
     c.driver->moving = false;
     RunFrames(2);
     auto* brainObject = GameObject::Create("Brain", c.object->transform());
     auto* brain = brainObject->AddComponent<Battle::CharacterBrain>();
-    Battle::CharacterBrainStep walk;
-    walk.fixedSteps = 2000;
-    walk.navigateTo = Vector3(0, 0, 20);
-    walk.arriveDistance = 0.6f;
-    brain->plan = {walk};
     brain->Attach(c.character);
     brain->StartThinking();
+    RunFrames(2);
+    brain->SetMoveTarget(0.1f, {0, 0, 20});
+    brain->StartNavigation();
 
     float furthestX = 0;
     bool arrived = RunUntil(
         [&] {
             furthestX = std::max(furthestX, std::abs(c.object->transform()->position().x));
-            return brain->Finished();
+            return !brain->IsNavigating();
         },
         1200);
     ASSERT_TRUE(arrived) << "at " << c.object->transform()->position().ToString();
@@ -46,7 +44,7 @@ TEST_F(BotNavigationStageTest, AScriptedBotWalksTheNavMeshRoundTheWall) {
     EXPECT_NEAR(end.x, 0, 0.7f);
     EXPECT_NEAR(end.z, 20, 0.7f);
     EXPECT_GT(furthestX, 14.0f) << "went round the end of the wall";
-    EXPECT_FALSE(c.agent->enabled()) << "navigation ends with the step";
+    EXPECT_FALSE(c.agent->enabled()) << "navigation ends at the path's end";
 }
 
 }  // namespace

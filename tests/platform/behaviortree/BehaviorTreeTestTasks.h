@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -33,7 +34,8 @@ inline int CountEvents(const std::string& event) {
 }
 
 // An action that answers a scripted sequence of results, one per update: S(uccess), F(ailure),
-// R(unning), T(hrow), A (adds 1 to "amount", logs it and succeeds); the last letter repeats.
+// R(unning), T(hrow), A (adds 1 to "amount", logs it and succeeds), X (stops its tree and
+// succeeds), N (gives its tree its asset again and succeeds); the last letter repeats.
 class ScriptTask : public Action {
 public:
     void DeclareSettings(TaskSettings& settings) override {
@@ -55,6 +57,8 @@ public:
             case 'F': return TaskStatus::Failure;
             case 'R': return TaskStatus::Running;
             case 'T': throw std::runtime_error("update broke");
+            case 'X': Tree()->StopTree(); return TaskStatus::Success;
+            case 'N': Tree()->SetAsset(Tree()->Asset()); return TaskStatus::Success;
             case 'A':
                 amount.SetValue(amount.Value() + 1.0f);
                 Events().push_back(id + ":amount=" + std::to_string(static_cast<int>(amount.Value())));

@@ -84,6 +84,39 @@ TEST_F(TreeLifecycleTest, StartingAgainRestoresTheNodesParams) {
     EXPECT_EQ(CountEvents("a:amount=6"), 2);
 }
 
+constexpr const char* kTreeLifecycleSelfStop = R"({"root": {"type": "Parallel", "children": [
+  {"type": "Script", "params": {"id": "side", "results": "R"}},
+  {"type": "Sequence", "children": [
+    {"type": "Script", "params": {"id": "stopper", "results": "%"}},
+    {"type": "Script", "params": {"id": "next", "results": "R"}}]}]}})";
+
+TEST_F(TreeLifecycleTest, TaskStoppingItsTreeEndsEveryTaskOnceAndStartsNoMore) {
+    std::string text = kTreeLifecycleSelfStop;
+    text.replace(text.find('%'), 1, "X");
+    Load(text);
+    Tick();
+    EXPECT_FALSE(tree->IsRunning());
+    EXPECT_EQ(CountEvents("stopper:end"), 1);
+    EXPECT_EQ(CountEvents("side:end"), 1);
+    EXPECT_EQ(CountEvents("next:start"), 0);
+    EXPECT_EQ(Tick(), TaskStatus::Inactive);
+}
+
+TEST_F(TreeLifecycleTest, TaskReplacingItsTreesAssetLeavesTheOldInstanceSafely) {
+    std::string text = kTreeLifecycleSelfStop;
+    text.replace(text.find('%'), 1, "N");
+    Load(text);
+    Tick();  // the ticking instance is dropped under its own feet
+    EXPECT_EQ(CountEvents("side:end"), 1);
+    EXPECT_EQ(CountEvents("stopper:end"), 1);
+    EXPECT_EQ(CountEvents("next:start"), 0);
+    EXPECT_EQ(CountEvents("side:awake"), 2);
+    EXPECT_FALSE(tree->IsRunning());
+    tree->StartTree();
+    Tick();
+    EXPECT_EQ(CountEvents("side:start"), 2);
+}
+
 TEST_F(TreeLifecycleTest, DestroyingTheObjectEndsRunningTasks) {
     Load(R"({"root": {"type": "Script", "params": {"id": "a", "results": "R"}}})");
     Tick();

@@ -20,10 +20,10 @@ namespace {
 
 using namespace Orvik::Testing::BehaviorTreeTest;
 
+#ifdef TREE_TICK_COST_HOOKS
 thread_local bool treeTickCostCounting = false;
 std::atomic<int> treeTickCostAllocations{0};
 
-#ifdef TREE_TICK_COST_HOOKS
 void TreeTickCostOnMalloc(const volatile void*, std::size_t) {
     if (treeTickCostCounting) ++treeTickCostAllocations;
 }

@@ -2,10 +2,14 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
+#include "platform/async/CancellationToken.h"
 #include "platform/async/Task.h"
+#include "platform/behaviortree/SharedVariable.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/math/Vector3.h"
@@ -133,7 +137,11 @@ private:
     void UpdateCharacter(float elapsed);
     void SearchInternal(const std::vector<InGameCharacterRole>& roles);
     void NavigationStep();
+    void FinishRecovery();
     void ApplyLogicLod();
+    // Writes a shared variable of the tree when the tree declares it.
+    void WriteVariable(std::string_view name, Platform::BehaviorTree::VariableValue value);
+    void SetTension(float value);
 
     Platform::Core::Ref<CharacterBehaviour> characterBehaviour_;
     Platform::Core::Ref<CharacterBehaviour> approachingCandidate_;
@@ -142,7 +150,8 @@ private:
     std::unordered_set<CharacterBehaviour*> visibleTargets_;
     std::unique_ptr<InGameCharacterInput> currentInput_;
     std::unique_ptr<Battle::BrainVirtualInput> virtualInput_;
-    std::vector<Sound::ITensionReceiver*> tensionReceivers_;
+    // Each receiver with its component, so a destroyed one is skipped.
+    std::vector<std::pair<Platform::Core::Ref<Platform::Core::Component>, Sound::ITensionReceiver*>> tensionReceivers_;
     Platform::BehaviorTree::BehaviorManager* behaviorManager_ = nullptr;
 
     bool isNavigating_ = false;
@@ -151,6 +160,7 @@ private:
     bool isNavigationRecovering_ = false;
     Platform::Math::Vector3 navigationRecoveringTargetPos_;
     Platform::Math::Vector3 navigationRecoveringTargetDir_;
+    float navigationRecoveringStartedAt_ = 0.0f;
     float currentApproachingDist_ = 0.0f;
     Platform::Math::Vector3 lastApproachingTargetPos_;
     float approachingTargetVisibleAt_ = 0.0f;
@@ -164,6 +174,7 @@ private:
     std::shared_ptr<IntervalTask::TaskObject> updateBehaviorTreeTask_;
     std::shared_ptr<IntervalTask::TaskObject> updateCharacterTask_;
     Platform::Reactive::CompositeDisposable subscriptions_;
+    Platform::Async::CancellationTokenSource lifetime_;
 };
 
 }  // namespace Orvik::Battle

@@ -20,6 +20,9 @@ public:
     float SideTouchingTime() const { return sideTouchingTime_; }
 
 private:
+    // Bound to the brain's life: a destroyed brain leaves no flow waiting.
+    Platform::Async::Task<> AttackFlow(float duration, Platform::Async::CancellationToken lifetime);
+
     float sideTouchingTime_ = 0.0f;
 };
 
