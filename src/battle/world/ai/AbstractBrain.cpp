@@ -44,6 +44,10 @@ struct LodIntervals {
     float tree;
     float character;
 };
+// Runs happen inside fixed steps, on float game time: without a little slack an interval of whole
+// steps would now and then round up to one step more.
+constexpr float kIntervalSlack = 1.0e-3f;
+
 constexpr LodIntervals kLodIntervals[] = {{0.05f, 0.02f}, {0.1f, 0.05f}, {0.2f, 0.1f}, {0.5f, 0.125f}, {1.0f, 0.125f}};
 
 Vector3 Horizontal(Vector3 v) {
@@ -93,10 +97,10 @@ void AbstractBrain::Awake() {
         task->Timer.StartAt = Time::time();
         task->Timer.Period = 0.0f;
     };
-    start(intervalTask_.AddTask([this](float elapsed) { UpdateMood(elapsed); }, kMoodUpdateInterval));
-    updateBehaviorTreeTask_ = intervalTask_.AddTask([this](float elapsed) { UpdateBehaviorTree(elapsed); }, kDefaultUpdateInterval);
+    start(intervalTask_.AddTask([this](float elapsed) { UpdateMood(elapsed); }, kMoodUpdateInterval - kIntervalSlack));
+    updateBehaviorTreeTask_ = intervalTask_.AddTask([this](float elapsed) { UpdateBehaviorTree(elapsed); }, kDefaultUpdateInterval - kIntervalSlack);
     start(updateBehaviorTreeTask_);
-    updateCharacterTask_ = intervalTask_.AddTask([this](float elapsed) { UpdateCharacter(elapsed); }, kDefaultUpdateInterval);
+    updateCharacterTask_ = intervalTask_.AddTask([this](float elapsed) { UpdateCharacter(elapsed); }, kDefaultUpdateInterval - kIntervalSlack);
     start(updateCharacterTask_);
 }
 
@@ -114,8 +118,8 @@ void AbstractBrain::OnDestroy() {
 
 void AbstractBrain::ApplyLogicLod() {
     const int lod = std::clamp(Character()->LogicLod, 0, static_cast<int>(std::size(kLodIntervals)) - 1);
-    updateBehaviorTreeTask_->Interval = kLodIntervals[lod].tree;
-    updateCharacterTask_->Interval = kLodIntervals[lod].character;
+    updateBehaviorTreeTask_->Interval = kLodIntervals[lod].tree - kIntervalSlack;
+    updateCharacterTask_->Interval = kLodIntervals[lod].character - kIntervalSlack;
 }
 
 // ---- the character's side ---------------------------------------------------------------------

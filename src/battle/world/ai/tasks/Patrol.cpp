@@ -33,9 +33,11 @@ void Patrol::OnStart() {
     const float a = Random::Range(-180.0f, 180.0f);
     auto* character = attached->Character();
     patrolPoint = character->transform()->position() + Quaternion::AngleAxis(a, Vector3::up()) * Vector3::forward() * d;
-    // Sampled from the agent's height so that a point on a slope above still finds the mesh.
-    if (auto* agent = character->NavMeshAgent()) patrolPoint.y += agent->height;
-    if (auto onMesh = attached->FindNearestNavmeshPoint(patrolPoint, SampleRange)) patrolPoint = *onMesh;
+    // Sampled from the agent's height so that a point on a slope above still finds the mesh. Without
+    // a mesh there the point stays at the character's own height: a raised one could never be reached.
+    Vector3 sampleFrom = patrolPoint;
+    if (auto* agent = character->NavMeshAgent()) sampleFrom.y += agent->height;
+    if (auto onMesh = attached->FindNearestNavmeshPoint(sampleFrom, SampleRange)) patrolPoint = *onMesh;
     walk = d < WalkRange.Value();
 }
 
