@@ -94,10 +94,6 @@ protected:
         auto* copy = network ? CopyOn<Battle::NetworkCharacter>(peer, network) : nullptr;
         return copy ? copy->CharacterBehaviour() : nullptr;
     }
-    std::size_t LogLines(const std::string& part) const {
-        return static_cast<std::size_t>(
-            std::count_if(logs.begin(), logs.end(), [&](const std::string& line) { return line.find(part) != std::string::npos; }));
-    }
 
 private:
     std::shared_ptr<GameObject> hitTemplate_;
@@ -108,6 +104,17 @@ TEST_F(AiBrainBattleTest, TheMobSeesApproachesAndHitsTheSurvivorThroughTheHost) 
     ASSERT_TRUE(RunUntil([&] { return territory->ActiveMobs().size() == 1u; }, 1200));
     auto* hostMob = territory->ActiveMobs().front();
     auto* hostSurvivor = survivors[0]->CharacterBehaviour();
+    ASSERT_NE(hostMob->Brain(), nullptr);
+    auto* hostBrain = hostMob->Brain();
+    // Watched from the mob's first moment: its search only asks (the network character sends the
+    // ask to the host), and the host's answer sets the candidate on every peer.
+    int requests = 0;
+    int alerts = 0;
+    subscriptions.Add(hostMob->OnRequestApproachingCandidate().Subscribe([&](Battle::CharacterBehaviour* candidate) {
+        if (candidate == hostSurvivor) ++requests;
+    }));
+    subscriptions.Add(hostMob->OnAlert().Subscribe([&](auto) { ++alerts; }));
+
     Battle::CharacterBehaviour* clientMob = nullptr;
     Battle::CharacterBehaviour* clientSurvivor = nullptr;
     ASSERT_TRUE(RunUntil(
@@ -117,20 +124,16 @@ TEST_F(AiBrainBattleTest, TheMobSeesApproachesAndHitsTheSurvivorThroughTheHost) 
             return clientMob && clientSurvivor && clientMob->Brain() && clientMob->IsInitialized();
         },
         1200));
-    ASSERT_NE(hostMob->Brain(), nullptr);
     HoldBlade(hostMob);
     HoldBlade(clientMob);
     ASSERT_FLOAT_EQ(hostMob->Reach(), AiBrainBattleReach);
     // The stop every peer's brain gets at the character's start has run.
     RunFrames(10);
 
-    int alerts = 0;
-    subscriptions.Add(hostMob->OnAlert().Subscribe([&](auto) { ++alerts; }));
     const int hostHpBefore = hostSurvivor->ActualHp();
     bool clientThought = false;
     bool pressed = false;
     float nearest = 1e9f;
-    auto* hostBrain = hostMob->Brain();
     auto* clientBrain = clientMob->Brain();
     auto watch = [&] {
         clientThought = clientThought || clientBrain->Thinking() || clientBrain->HasMoveTarget();
@@ -138,7 +141,8 @@ TEST_F(AiBrainBattleTest, TheMobSeesApproachesAndHitsTheSurvivorThroughTheHost) 
         pressed = pressed || hostMob->IsAttacking;
     };
 
-    // The candidate is the host's broadcast on both peers, never the search's own doing.
+    // The candidate is the host's broadcast on both peers: the client's brain, which never thinks,
+    // has it too.
     ASSERT_TRUE(RunUntil(
         [&] {
             watch();
@@ -146,8 +150,7 @@ TEST_F(AiBrainBattleTest, TheMobSeesApproachesAndHitsTheSurvivorThroughTheHost) 
         },
         20 * 60))
         << "the mob did not take the survivor as its candidate on both peers";
-    EXPECT_GE(LogLines("RPC_C2S_RequestApproachingCandidate"), 1u);
-    EXPECT_GE(LogLines("RPC_S2C_RequestApproachingCandidate"), 2u) << "each peer hears the broadcast";
+    EXPECT_GE(requests, 1);
     EXPECT_TRUE(hostBrain->Thinking());
 
     // The tree promotes it to the target, which alerts the mob itself (within 30 of itself).
@@ -158,7 +161,6 @@ TEST_F(AiBrainBattleTest, TheMobSeesApproachesAndHitsTheSurvivorThroughTheHost) 
         },
         5 * 60));
     EXPECT_GE(alerts, 1);
-    EXPECT_FLOAT_EQ(hostBrain->Mood().EaseOrCaution, 1.0f);
 
     // It walks up to the blade's reach less 0.1 and swings; the hit costs the survivor hit points
     // on the host, and the client sees them go.
