@@ -135,8 +135,15 @@ TEST_F(AiBrainBattleTest, TheMobSeesApproachesAndHitsTheSurvivorThroughTheHost) 
     bool pressed = false;
     float nearest = 1e9f;
     auto* clientBrain = clientMob->Brain();
+    // Characters steered by a player never think, the host's own killer included.
+    bool playersThought = false;
+    auto* survivorBrain = hostSurvivor->Brain();
+    auto* killerBrain = killer->CharacterBehaviour()->Brain();
+    ASSERT_NE(survivorBrain, nullptr);
+    ASSERT_NE(killerBrain, nullptr);
     auto watch = [&] {
         clientThought = clientThought || clientBrain->Thinking() || clientBrain->HasMoveTarget();
+        playersThought = playersThought || survivorBrain->Thinking() || killerBrain->Thinking();
         nearest = std::min(nearest, (hostMob->transform()->position() - hostSurvivor->transform()->position()).magnitude());
         pressed = pressed || hostMob->IsAttacking;
     };
@@ -181,6 +188,7 @@ TEST_F(AiBrainBattleTest, TheMobSeesApproachesAndHitsTheSurvivorThroughTheHost) 
         },
         120));
     EXPECT_FALSE(clientThought) << "the client's brain thought";
+    EXPECT_FALSE(playersThought) << "a player's character thought on the host";
 }
 
 }  // namespace
