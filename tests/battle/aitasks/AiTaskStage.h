@@ -15,6 +15,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "src/battle/character/CharacterBehaviour.h"
+#include "src/battle/character/FieldOfView.h"
 #include "src/battle/world/GameEnvironment.h"
 #include "src/battle/world/ai/AbstractBrain.h"
 #include "src/battle/world/ai/tasks/BehaviorTreeTasks.h"
@@ -48,15 +49,15 @@ protected:
     void FixedUpdate() override {}
 };
 
-// Characters without bodies on a registered environment, each with a loaded AiTaskBrain that
-// carries a tree component; `own` is the one whose tree runs.
-class AiTaskStageFixture : public EngineFixture {
+// Characters on a registered environment, each with a loaded AiTaskBrain that carries a tree
+// component; `own` (without a body) is the one whose tree runs.
+class AiTaskStageFixture : public BodyStageFixture {
 protected:
     static constexpr const char* kAiTaskBrainAddress = "Test/AiTasks/Brain.prefab";
     static constexpr const char* kAiTaskBrainGuid = "00000000000000000000000000000a43";
 
     void SetUp() override {
-        EngineFixture::SetUp();
+        BodyStageFixture::SetUp();
         Battle::BehaviorTreeTasks::Register();
         Platform::Assets::TemplateRegistry::Register(kAiTaskBrainAddress, [] {
             auto root = GameObject::CreateTemplate("Brain");
@@ -71,12 +72,10 @@ protected:
         settings.assetsRoot = assets.path();
         Platform::Assets::Addressables::Configure(settings);
         environment = GameObject::Create("Environment")->AddComponent<Battle::GameEnvironment>();
-        own = MakeCharacter("Own", {0, 0, 0});
-        brain = BrainOf(own);
-        tree = brain->gameObject()->GetComponent<Platform::BehaviorTree::TreeComponent>();
+        Own(MakeCharacter("Own", {0, 0, 0}));
     }
     void TearDown() override {
-        EngineFixture::TearDown();
+        BodyStageFixture::TearDown();
         Platform::Assets::TemplateRegistry::Unregister(kAiTaskBrainAddress);
         Platform::Assets::Addressables::Configure({});
     }
@@ -88,6 +87,28 @@ protected:
         environment->Register(c.character);
         Await(c.character->LoadBrain(kAiTaskBrainGuid));
         return c.character;
+    }
+    // The same with a survivor body whose eyes see 20 units ahead and ears hear around it.
+    Battle::CharacterBehaviour* MakeSeeingCharacter(const Vector3& position, MasterData::InGameCharacterRole role) {
+        auto c = MakeSurvivor(position, role, [](Battle::SurvivorCharacterBody& body) {
+            body.eyeFieldOfView = std::make_shared<Battle::FieldOfView>();
+            body.earFieldOfView = std::make_shared<Battle::FieldOfView>();
+        });
+        auto* eye = GameObject::Create("Eye", c.body->transform());
+        eye->transform()->SetLocalPosition({0, 1.6f, 0});
+        c.body->eye = eye->transform();
+        c.driver->moving = false;
+        c.character->SetInitialized(true);
+        seeingInputs.push_back(std::move(c.input));
+        environment->Register(c.character);
+        Await(c.character->LoadBrain(kAiTaskBrainGuid));
+        return c.character;
+    }
+    // Runs the tree of that character's brain from now on.
+    void Own(Battle::CharacterBehaviour* character) {
+        own = character;
+        brain = BrainOf(character);
+        tree = brain->gameObject()->GetComponent<Platform::BehaviorTree::TreeComponent>();
     }
     static AiTaskBrain* BrainOf(const Battle::CharacterBehaviour* character) {
         return dynamic_cast<AiTaskBrain*>(character->Brain());
@@ -126,6 +147,7 @@ protected:
     }
 
     TempDir assets;
+    std::vector<std::unique_ptr<Battle::InGameCharacterInput>> seeingInputs;
     Battle::GameEnvironment* environment = nullptr;
     Battle::CharacterBehaviour* own = nullptr;
     AiTaskBrain* brain = nullptr;

@@ -191,4 +191,13 @@ TEST_F(MovingTaskTest, RotateLooksAStepTowardTheHeadingAndNoSmoothingStaysPut) {
     EXPECT_NEAR(Vector3::Dot(brain->lookedAt.back() - own->transform()->position(), desired), 0.0f, 1e-4f);
 }
 
+TEST_F(MovingTaskTest, RotateTurnsEvenTowardTheOppositeHeading) {
+    LoadTask("Rotate", R"({"Angle": 180, "Smoothing": 5})");
+    EXPECT_EQ(Tick(), TaskStatus::Running);
+    ASSERT_EQ(brain->lookedAt.size(), 1u);
+    const Vector3 look = brain->lookedAt.back() - own->transform()->position();
+    EXPECT_NEAR(look.magnitude(), 1.0f, 1e-4f);
+    EXPECT_LT(look.z, 0.999f) << "a step off the current heading";
+}
+
 }  // namespace

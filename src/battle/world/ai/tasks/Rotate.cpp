@@ -1,5 +1,7 @@
 #include "src/battle/world/ai/tasks/Rotate.h"
 
+#include <algorithm>
+
 #include "platform/behaviortree/TaskSettings.h"
 #include "src/battle/character/CharacterBehaviour.h"
 #include "src/battle/world/ai/AbstractBrain.h"
@@ -30,8 +32,11 @@ TaskStatus Rotate::OnUpdate() {
     current.y = 0.0f;
     current = current.sqrMagnitude() > Vector3::kEpsilonNormalSqrt ? Vector3::Normalize(current) : Vector3::forward();
     if (Vector3::Dot(current, desired) >= FacingDot) return TaskStatus::Success;
-    const float t = Smoothing.Value() * Platform::Core::Time::fixedDeltaTime();
-    const Vector3 next = Quaternion::Slerp(Quaternion::identity(), Quaternion::FromToRotation(current, desired), t) * current;
+    // Both lie in the horizontal plane, so the spherical step is a turn about the vertical; taking
+    // the signed angle keeps a turn toward the opposite heading well defined.
+    const float t = std::clamp(Smoothing.Value() * Platform::Core::Time::fixedDeltaTime(), 0.0f, 1.0f);
+    const float turn = Vector3::SignedAngle(current, desired, Vector3::up()) * t;
+    const Vector3 next = Quaternion::AngleAxis(turn, Vector3::up()) * current;
     attached->LookAt(attached->Position() + next);
     return TaskStatus::Running;
 }
