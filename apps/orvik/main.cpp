@@ -41,6 +41,8 @@
 #include "src/app/App.h"
 #include "src/app/AppScenes.h"
 #include "src/battle/body/BodyKindBuilders.h"
+#include "src/battle/world/ai/BrainTemplates.h"
+#include "src/battle/world/ai/tasks/BehaviorTreeTasks.h"
 #include "src/battle/hud/BattleHud.h"
 #include "src/network/match/MatchScenes.h"
 #include "src/battle/world/BattleWorldViewSource.h"
@@ -198,6 +200,9 @@ int main(int argc, char** argv) {
     Orvik::Battle::BattleHud::Install();
     // Battle bodies loaded from templates get their kind's components.
     Orvik::Battle::BodyKindBuilders::Install();
+    // Every character's brain, with the tree it runs; the trees name the battle's tasks.
+    Orvik::Battle::BehaviorTreeTasks::Register();
+    Orvik::Battle::BrainTemplates::Register();
     Platform::Scenes::SceneManager::LoadSceneAsync(0);
 
     Debug::Log("[Orvik] Frame loop started at " + std::to_string(Application::targetFrameRate()) + " fps");

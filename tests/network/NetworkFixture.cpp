@@ -16,6 +16,8 @@
 #include "src/battle/hud/BattleResultScene.h"
 #include "src/masterdata/MasterDataAssetSource.h"
 #include "src/network/BodyTemplates.h"
+#include "src/battle/world/ai/BrainTemplates.h"
+#include "src/battle/world/ai/tasks/BehaviorTreeTasks.h"
 #include "src/network/NetworkPlayer.h"
 #include "src/network/NetworkScenes.h"
 #include "src/network/NetworkSession.h"
@@ -54,6 +56,8 @@ void NetworkFixture::SetUp() {
     Network::MatchScenes::Register();
     Battle::BattleHud::Install();
     Battle::BodyKindBuilders::Install();
+    Battle::BehaviorTreeTasks::Register();
+    Battle::BrainTemplates::Register();
     AddCatalogAsset(Network::OrvikNetworkFactory::Path, "GameObject");
     AddCatalogAsset(Network::NetworkScenes::ServerTemplate, "GameObject");
     AddCatalogAsset(Network::OrvikNetworkSceneLoader::MatchMakingRoomScenePath, "Scene");
@@ -83,6 +87,7 @@ void NetworkFixture::TearDown() {
     directory->Stop();
     directory.reset();
     MasterData::MasterDataAssetSource::UseFilesUnder("");
+    Battle::BrainTemplates::Unregister();
     Battle::BodyKindBuilders::Uninstall();
     Battle::BattleHud::Uninstall();
     Network::NetworkScenes::Unregister();
@@ -174,10 +179,13 @@ Network::OrvikServer* NetworkFixture::Server(const std::vector<MatchPeer>& peers
 
 void NetworkFixture::AddShippedBodyAssets() {
     for (const auto& body : Network::BodyTemplates::Entries()) AddCatalogAsset(body.address, "GameObject");
+    // Every character also loads the brain its master data names, with the tree that brain runs.
+    for (const auto& brain : Battle::BrainTemplates::Entries()) AddCatalogAsset(brain.address, "GameObject");
     std::ifstream shipped(ORVIK_SOURCE_DIR "/assets/AddressableCatalog.json");
     const auto catalog = nlohmann::json::parse(shipped);
     for (const auto& asset : catalog["assets"])
-        if (asset["type"] == "AnimatorController") AddCatalogAsset(asset["address"], "AnimatorController", asset["file"]);
+        if (asset["type"] == "AnimatorController" || asset["type"] == "BehaviorTree")
+            AddCatalogAsset(asset["address"], asset["type"], asset["file"]);
 }
 
 }  // namespace Orvik::Testing

@@ -58,7 +58,8 @@ protected:
     // A new backend account with that display name ("" leaves it without one).
     std::shared_ptr<const Authentication::BackendSession> Login(const std::string& name, const std::string& displayName);
     void SetReadOnlyData(const std::string& playerId, const std::string& key, const std::string& json);
-    // The catalog entries the bodies load: their templates and the shipped animator controllers.
+    // The catalog entries the characters load: the body and brain templates, the shipped animator
+    // controllers and the brains' trees.
     void AddShippedBodyAssets();
 
     // Players of one match (the first hosts; the one at `killer` is the killer), with requests for
