@@ -55,7 +55,9 @@ TEST_F(ConnectionTest, AHostAndTwoClientsConnectAndEveryPeerKnowsEveryPlayer) {
 
 TEST_F(ConnectionTest, AClientWhoIsNoPlayerOfTheMatchIsRefused) {
     auto peers = StartRoom("room-refuse", 1);
-    MatchPeer stranger{"stranger", Login("stranger", "")};
+    MatchPeer stranger;
+    stranger.name = "stranger";
+    stranger.login = Login("stranger", "");
     stranger.request = RequestFor(stranger, peers, "room-refuse", false, 1);
     Connect(stranger);
     auto refused = ExpectFailure<Network::StartGameFailedException>(Failure(stranger.connect, 1200));
