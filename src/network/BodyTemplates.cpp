@@ -91,21 +91,7 @@ void AddBodyAnimator(Platform::Core::GameObject& root, const BodyTemplateAsset& 
 }  // namespace
 
 std::vector<BodyTemplates::Entry> BodyTemplates::ParseIndex(const std::string& text, const std::string& source) {
-    const auto templates = StageIndexReader::Entries(text, source, kMaxIndexBytes, "BodyTemplateIndex", "templates", kMaxTemplates);
-    auto fail = [&](const std::string& what) -> void { throw StageAssetException(source + ": " + what); };
-    std::vector<Entry> entries;
-    for (std::size_t i = 0; i < templates.size(); ++i) {
-        const auto where = "templates[" + std::to_string(i) + "]";
-        const auto& value = templates[i];
-        if (!value.is_object() || !value.contains("address") || !value["address"].is_string() || !value.contains("file") ||
-            !value["file"].is_string())
-            fail(where + ": needs an address and a file");
-        Entry entry{value["address"].get<std::string>(), value["file"].get<std::string>()};
-        StageIndexReader::CheckAddress(entry.address, entries, where, source);
-        if (!StageIndexReader::IsSafeJsonFile(entry.file)) fail(where + ".file: not a .json file under the body folder");
-        entries.push_back(std::move(entry));
-    }
-    return entries;
+    return StageIndexReader::AddressedFiles(text, source, kMaxIndexBytes, "BodyTemplateIndex", kMaxTemplates, "body");
 }
 
 std::shared_ptr<GameObject> BodyTemplates::Build(const BodyTemplateAsset& asset) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "src/network/TemplateIndexEntry.h"
+
 #include "src/network/BodyTemplateAsset.h"
 
 namespace Platform::Core {
@@ -18,10 +20,7 @@ class BodyTemplates {
 public:
     static constexpr const char* IndexFile = "Bodies/BodyTemplates.json";
 
-    struct Entry {
-        std::string address;
-        std::string file;  // under assets/Bodies/
-    };
+    using Entry = TemplateIndexEntry;  // file under assets/Bodies/
 
     // Adds what a body kind needs beyond the template (the body subsystem's components).
     using KindBuilder = std::function<void(Platform::Core::GameObject& root, const BodyTemplateAsset& asset)>;

@@ -26,6 +26,25 @@ nlohmann::json StageIndexReader::Entries(const std::string& text, const std::str
     return list;
 }
 
+std::vector<TemplateIndexEntry> StageIndexReader::AddressedFiles(const std::string& text, const std::string& source,
+                                                                            std::size_t maxBytes, const std::string& type,
+                                                                            std::size_t maxEntries, const std::string& folder) {
+    const auto templates = Entries(text, source, maxBytes, type, "templates", maxEntries);
+    std::vector<TemplateIndexEntry> entries;
+    for (std::size_t i = 0; i < templates.size(); ++i) {
+        const auto where = "templates[" + std::to_string(i) + "]";
+        const auto& value = templates[i];
+        if (!value.is_object() || !value.contains("address") || !value["address"].is_string() || !value.contains("file") ||
+            !value["file"].is_string())
+            Fail(source, where + ": needs an address and a file");
+        TemplateIndexEntry entry{value["address"].get<std::string>(), value["file"].get<std::string>()};
+        CheckAddress(entry.address, entries, where, source);
+        if (!IsSafeJsonFile(entry.file)) Fail(source, where + ".file: not a .json file under the " + folder + " folder");
+        entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
 bool StageIndexReader::IsSafeJsonFile(const std::string& file) {
     if (file.empty() || file.size() > 256 || file.front() == '/' || file.find('\\') != std::string::npos) return false;
     for (const auto& part : std::filesystem::path(file))

@@ -2,6 +2,9 @@
 #include <cstddef>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
+
+#include "src/network/TemplateIndexEntry.h"
 
 namespace Orvik::Network {
 
@@ -13,6 +16,10 @@ public:
     // The entries of the list `listKey`, after the size, nesting, `$type` and length checks.
     static nlohmann::json Entries(const std::string& text, const std::string& source, std::size_t maxBytes,
                                   const std::string& type, const std::string& listKey, std::size_t maxEntries);
+    // The {address, file} entries of the list "templates" of an index of `type`; `folder` names the
+    // folder in messages ("body", "brain").
+    static std::vector<TemplateIndexEntry> AddressedFiles(const std::string& text, const std::string& source, std::size_t maxBytes,
+                                                     const std::string& type, std::size_t maxEntries, const std::string& folder);
     // A relative path to a .json file that stays under its folder.
     static bool IsSafeJsonFile(const std::string& file);
     // Checks an entry's address (1 to 256 characters) against those listed before it.

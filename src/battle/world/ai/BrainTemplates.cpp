@@ -47,22 +47,7 @@ MoodScore Score(const Network::StageAssetDetail::JsonReader& reader, const json&
 }  // namespace
 
 std::vector<BrainTemplates::Entry> BrainTemplates::ParseIndex(const std::string& text, const std::string& source) {
-    const auto templates =
-        Network::StageIndexReader::Entries(text, source, MaxIndexBytes, "BrainTemplateIndex", "templates", MaxTemplates);
-    auto fail = [&](const std::string& what) -> void { throw StageAssetException(source + ": " + what); };
-    std::vector<Entry> entries;
-    for (std::size_t i = 0; i < templates.size(); ++i) {
-        const auto where = "templates[" + std::to_string(i) + "]";
-        const auto& value = templates[i];
-        if (!value.is_object() || !value.contains("address") || !value["address"].is_string() || !value.contains("file") ||
-            !value["file"].is_string())
-            fail(where + ": needs an address and a file");
-        Entry entry{value["address"].get<std::string>(), value["file"].get<std::string>()};
-        Network::StageIndexReader::CheckAddress(entry.address, entries, where, source);
-        if (!Network::StageIndexReader::IsSafeJsonFile(entry.file)) fail(where + ".file: not a .json file under the brain folder");
-        entries.push_back(std::move(entry));
-    }
-    return entries;
+    return Network::StageIndexReader::AddressedFiles(text, source, MaxIndexBytes, "BrainTemplateIndex", MaxTemplates, "brain");
 }
 
 BrainTemplates::Settings BrainTemplates::Parse(std::string_view text, const std::string& source) {

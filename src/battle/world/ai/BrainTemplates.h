@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "src/network/TemplateIndexEntry.h"
+
 #include "src/battle/world/ai/MoodScore.h"
 
 namespace Platform::Core {
@@ -23,10 +25,7 @@ public:
     static constexpr std::size_t MaxTemplates = 256;
     static constexpr std::size_t MaxBrainBytes = 16 * 1024;
 
-    struct Entry {
-        std::string address;
-        std::string file;  // under assets/Brains/
-    };
+    using Entry = Network::TemplateIndexEntry;  // file under assets/Brains/
 
     // What a brain file authors; anything it leaves out keeps the brain's own default.
     struct Settings {
