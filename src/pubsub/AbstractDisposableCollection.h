@@ -29,7 +29,7 @@ public:
     std::vector<Item>::const_iterator end() const { return items_.end(); }
 
     void Dispose() override { Dispose(true); }
-    bool IsDisposed() const { return disposed_; }
+    bool IsDisposed() const override { return disposed_; }
 
 protected:
     virtual void Dispose(bool disposing);
