@@ -12,6 +12,10 @@
 #define TREE_TICK_COST_HOOKS 1
 #endif
 
+// Not every compiler ships the sanitizer's headers (GCC's come apart from it).
+#if defined(TREE_TICK_COST_HOOKS) && !__has_include(<sanitizer/allocator_interface.h>)
+#undef TREE_TICK_COST_HOOKS
+#endif
 #ifdef TREE_TICK_COST_HOOKS
 #include <sanitizer/allocator_interface.h>
 #endif
