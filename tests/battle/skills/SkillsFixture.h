@@ -166,7 +166,9 @@ protected:
         parts.range = GameObject::CreateTemplate("Range");
         parts.range->AddComponent<SkillsProbeRange>();
         auto skill = std::make_shared<InGameSkill>();
-        skill->Assemble(owner, record->Id(), std::move(record), std::move(parts), {}, object);
+        // The id first: the order in which arguments are evaluated is the compiler's.
+        const auto id = record->Id();
+        skill->Assemble(owner, id, std::move(record), std::move(parts), {}, object);
         return skill;
     }
 
