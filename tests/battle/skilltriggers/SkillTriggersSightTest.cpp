@@ -61,7 +61,7 @@ TEST_F(SkillTriggersSightTest, SpottingFiresWhenItTurnsTrueForEachOfItsReasons) 
     EXPECT_FALSE(probe.trigger->spotting.Value());
 }
 
-TEST_F(SkillTriggersSightTest, AKillerCominglaterBringsItsTrackAndAGoneTrackIsNeverTouched) {
+TEST_F(SkillTriggersSightTest, AKillerComingLaterBringsItsTrackAndAGoneTrackIsNeverTouched) {
     auto* owner = Actor("Owner");
     SkillTriggersProbe<Battle::OnSpotKillerSkillTrigger> probe;
     probe.trigger->Attach(owner);
@@ -74,11 +74,12 @@ TEST_F(SkillTriggersSightTest, AKillerCominglaterBringsItsTrackAndAGoneTrackIsNe
     RunFrames(2);
     EXPECT_EQ(probe.fired, 1) << "the later killer's track counts";
 
+    // The killer lets go of its track; the trigger's handle outlives it.
+    killer->CharacterTrackable = nullptr;
     Platform::Core::Object::DestroyImmediate(track);
     RunFrames(2);
     EXPECT_FALSE(probe.trigger->spotting.Value());
     EXPECT_EQ(probe.trigger->KillerTrackable.get(), nullptr);
-    killer->CharacterTrackable = nullptr;
     Platform::Core::Object::DestroyImmediate(killer->gameObject());
     RunFrames(2);
     EXPECT_EQ(probe.fired, 1);
