@@ -12,7 +12,9 @@
 #include "src/battle/skill/HealthSkillLifeCycle.h"
 #include "src/battle/skill/NearByCharacterSkillLifeCycle.h"
 #include "src/battle/skill/OneShotSkillLifeCycle.h"
+#include "src/battle/skill/SkillEffectInstance.h"
 #include "src/battle/skill/OrOperatorLifeCycle.h"
+#include "src/battle/skill/UnlockedLockDeviceCountSkillLifeCycle.h"
 #include "src/battle/skill/UntilDeadOrDyingSkillLifeCycle.h"
 #include "src/battle/skill/UntilMissKillerLifeCycle.h"
 #include "src/battle/skill/UntilPossessionSkillLifeCycle.h"
@@ -20,6 +22,10 @@
 #include "src/battle/skill/WhileAliveImmortalKillerLifeCycle.h"
 #include "src/battle/skill/WhileAliveSurvivorsCountLifeCycle.h"
 #include "src/battle/skill/WhileCharacterStateSkillLifeCycle.h"
+#include "src/battle/character/IUnlocker.h"
+#include "src/battle/world/InGameSituation.h"
+#include "src/battle/world/LockDeviceBehaviour.h"
+#include "tests/battle/situation/SituationFixture.h"
 #include "tests/battle/skilleffects/SkillEffectsFixture.h"
 
 namespace Orvik::Testing {
@@ -28,6 +34,12 @@ namespace {
 using Battle::CharacterStateType;
 using Battle::ComparisonOperator;
 using Battle::HealthSkillLifeCycle;
+
+class SkillEffectsLifeCyclesUnlocker : public Battle::IUnlocker {
+public:
+    float UnlockSpeed() const override { return 1.0f; }
+    std::int32_t UnlockerId() const override { return 3; }
+};
 
 class SkillEffectsLifeCyclesTest : public SkillEffectsFixture {};
 
@@ -153,19 +165,19 @@ TEST_F(SkillEffectsLifeCyclesTest, EventWatchingKindsFinishAtTheirEventOnly) {
     const Case cases[] = {
         {"until dead or dying",
          [] { return LifeCycleTemplate<Battle::UntilDeadOrDyingSkillLifeCycle>().first; },
-         [](CharacterBehaviour* owner) { owner->SetState(CharacterStateType::Unlocking); },
+         [](CharacterBehaviour* owner) { owner->SetState(CharacterStateType::Stun); },
          [](CharacterBehaviour* owner) { owner->SetState(CharacterStateType::Dying); }},
         {"until possession ends",
          [] { return LifeCycleTemplate<Battle::UntilPossessionSkillLifeCycle>().first; },
          [this](CharacterBehaviour* owner) { owner->SetPossessionTarget(Character("Possessed", Role::Mob)); },
          [](CharacterBehaviour* owner) { owner->SetPossessionTarget(nullptr); }},
-        {"while unlocking, started elsewhere",
+        {"while dying, started elsewhere",
          [] {
              auto [root, life] = LifeCycleTemplate<Battle::WhileCharacterStateSkillLifeCycle>();
-             life->characterStateType = CharacterStateType::Unlocking;
+             life->characterStateType = CharacterStateType::Dying;
              return root;
          },
-         [](CharacterBehaviour* owner) { owner->SetState(CharacterStateType::Unlocking); },
+         [](CharacterBehaviour* owner) { owner->SetState(CharacterStateType::Dying); },
          [](CharacterBehaviour* owner) { owner->SetState(CharacterStateType::Default); }},
         {"while an immortal killer lives",
          [] { return LifeCycleTemplate<Battle::WhileAliveImmortalKillerLifeCycle>().first; },
@@ -262,6 +274,49 @@ TEST_F(SkillEffectsLifeCyclesTest, UntilMissKillerLastsWhileTheKillerIsSilhouett
     silhouette->Complete();
     RunSeconds(Battle::CharacterBodySilhouette::FadeOutTime + 0.1f);
     EXPECT_FALSE(Running(seen));
+}
+
+// A stage of four towers whose exit opens at the second: LessEqual 0 holds from the second unlock.
+TEST_F(SkillEffectsLifeCyclesTest, UnlockedTowerCountFinishesAtTheUnlockThatMakesItTrue) {
+    struct Case {
+        const char* name;
+        int unlockedBefore;
+        int endsAtUnlock;
+    };
+    const Case cases[] = {{"started before any unlock", 0, 2}, {"started when it already holds", 2, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir records;
+        SkillEffectsLifeCyclesUnlocker unlocker;
+        auto* situation = GameObject::Create("Situation")->AddComponent<Battle::InGameSituation>();
+        std::vector<Battle::LockDeviceBehaviour*> towers;
+        for (int i = 0; i < 4; ++i) {
+            towers.push_back(GameObject::Create("Tower" + std::to_string(i))->AddComponent<Battle::LockDeviceBehaviour>());
+            situation->RegisterTower(towers.back());
+        }
+        situation->SetRule(SituationRule(*engine, records.path(), 2, 600));
+        int unlocked = 0;
+        auto unlock = [&] {
+            towers[unlocked]->Unlock();
+            situation->NotifyTowerUnlocked(&unlocker, towers[unlocked]);
+            ++unlocked;
+        };
+        while (unlocked < c.unlockedBefore) unlock();
+        auto* owner = Character(std::string("Owner ") + c.name);
+        owner->SituationEventSender = situation;
+        auto [root, life] = LifeCycleTemplate<Battle::UnlockedLockDeviceCountSkillLifeCycle>();
+        life->count = 0;
+        life->comparisonOperator = ComparisonOperator::LessEqual;
+        auto skill = LifeCycleSkill(owner, std::string("towers-") + std::to_string(&c - cases), root);
+        skill->InvokeSkill();
+        EXPECT_TRUE(Running(skill)) << "nothing is evaluated at attach";
+        while (Running(skill) && unlocked < 4) unlock();
+        EXPECT_EQ(unlocked, c.endsAtUnlock);
+        EXPECT_FALSE(Running(skill));
+        Platform::Core::Object::Destroy(situation->gameObject());
+        for (auto* tower : towers) Platform::Core::Object::Destroy(tower->gameObject());
+        RunFrames(1);
+    }
 }
 
 }  // namespace
