@@ -131,7 +131,9 @@ TEST_F(SkillEffectsLifeCyclesTest, AnOrEndsAtItsFirstChildToFinishAfterItListens
             RunSeconds(step);
             elapsed += step;
         }
-        EXPECT_FLOAT_EQ(elapsed, c.endsAt);
+        // A timer fires on the first frame at or after its time: within the next step.
+        EXPECT_GE(elapsed, c.endsAt);
+        EXPECT_LE(elapsed, c.endsAt + step);
         EXPECT_FALSE(Reached(target));
     }
 }
