@@ -29,4 +29,6 @@ void AttractWolfSkillEffect::Update() {
     }
 }
 
+CharacterBehaviour* AttractWolfSkillEffect::CurrentCharacter() const { return currentCharacter_.get(); }
+
 }  // namespace Orvik::Battle

@@ -20,7 +20,7 @@ public:
     void Privilege(CharacterBehaviour* owner, CharacterBehaviour* target) override;
     void Deprivation(CharacterBehaviour* character) override;
 
-    CharacterBehaviour* CurrentCharacter() const { return currentCharacter_.get(); }
+    CharacterBehaviour* CurrentCharacter() const;
 
 protected:
     void Update() override;

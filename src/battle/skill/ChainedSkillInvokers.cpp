@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/GameObject.h"
 #include "src/battle/skill/InGameSkillInvoker.h"
 
 namespace Orvik::Battle {

@@ -39,4 +39,6 @@ void RewindLockDeviceSkillEffect::Update() {
             if (auto* device = terminal->LockDevice()) device->TryRewind(rewindSpeed);
 }
 
+CharacterBehaviour* RewindLockDeviceSkillEffect::Owner() const { return owner_.get(); }
+
 }  // namespace Orvik::Battle

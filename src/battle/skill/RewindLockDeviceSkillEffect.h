@@ -17,7 +17,7 @@ public:
     void Privilege(CharacterBehaviour* owner, CharacterBehaviour* target) override;
     void Deprivation(CharacterBehaviour* character) override;
 
-    CharacterBehaviour* Owner() const { return owner_.get(); }
+    CharacterBehaviour* Owner() const;
     bool IsPrivileged() const { return isPrivileged_; }
 
 protected:

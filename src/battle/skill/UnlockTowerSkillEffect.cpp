@@ -87,4 +87,6 @@ void UnlockTowerSkillEffect::OnDestroy() {
             if (running.watch) running.watch->Dispose();
 }
 
+LockDeviceTerminal* UnlockTowerSkillEffect::TargetTerminal() const { return targetTerminal_.get(); }
+
 }  // namespace Orvik::Battle

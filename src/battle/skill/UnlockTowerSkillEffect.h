@@ -24,7 +24,7 @@ public:
     void Deprivation(CharacterBehaviour* character) override;
 
     // The last terminal found.
-    LockDeviceTerminal* TargetTerminal() const { return targetTerminal_.get(); }
+    LockDeviceTerminal* TargetTerminal() const;
     // The unlockers still running for the character.
     std::vector<AutoUnlocker*> AutoUnlockers(const CharacterBehaviour* character) const;
 

@@ -38,9 +38,9 @@ protected:
         return keeper ? keeper->RunningCount() : 0;
     }
 
-    std::unique_ptr<GameObject> lifeCycle;
-    std::unique_ptr<GameObject> effectTemplate;
-    std::unique_ptr<GameObject> range;
+    std::shared_ptr<GameObject> lifeCycle;
+    std::shared_ptr<GameObject> effectTemplate;
+    std::shared_ptr<GameObject> range;
 };
 
 TEST_F(SkillWorldEffectsTest, EachAttackOnTheTargetStartsItsOwnChainThatOutlivesTheStartingActivation) {

@@ -22,7 +22,7 @@ protected:
         effect->range = 10.0f;
     }
 
-    std::unique_ptr<GameObject> unlockerTemplate;
+    std::shared_ptr<GameObject> unlockerTemplate;
     std::shared_ptr<std::vector<Battle::AutoUnlocker*>> ended;
     CharacterBehaviour* owner = nullptr;
     Battle::UnlockTowerSkillEffect* effect = nullptr;
