@@ -5,6 +5,7 @@
 
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/core/Transform.h"
+#include "src/battle/world/GameEnvironment.h"
 #include "src/battle/skill/SpawnDynamicObstacleSkillEffect.h"
 #include "src/battle/skill/SpawnEffectVolumeSkillEffect.h"
 #include "src/battle/skill/SpawnMobSkillEffect.h"
@@ -153,6 +154,38 @@ TEST_F(SkillSpawnChecksTest, AnObstacleIsRaisedOnlyForATemplateTheRequestersSkil
     ASSERT_TRUE(RunUntil([&] { return HostCount<Battle::NetworkDynamicObstacle>() > 0; }, 120));
     ASSERT_TRUE(RunUntil([&] { return HostCount<Battle::NetworkDynamicObstacle>() == 0; }, 600));
     EXPECT_LT(Now() - asked, 2.0);
+}
+
+// The peer that steers a character sends its skill's obstacle to the host by the template's
+// address; the host raises it from its own copy of the skill.
+TEST_F(SkillSpawnChecksTest, AClientsObstacleReachesTheHostThroughItsCharacter) {
+    auto* steered = gameServer->MainCharacters()[4];
+    auto* copy = CopyOn<Battle::NetworkCharacter>(peers.back(), steered);
+    ASSERT_NE(copy, nullptr);
+    ASSERT_TRUE(copy->CharacterBehaviour()->ControlEnabled());
+    auto templateFactory = Platform::Assets::TemplateRegistry::Find(Battle::NetworkDynamicObstacle::TemplateAddress);
+    if (!templateFactory) {
+        Battle::NetworkDynamicObstacle::RegisterTemplate();
+        templateFactory = Platform::Assets::TemplateRegistry::Find(Battle::NetworkDynamicObstacle::TemplateAddress);
+    }
+    auto obstacleTemplate = templateFactory();
+    auto* obstacle = obstacleTemplate->GetComponent<Battle::NetworkDynamicObstacle>();
+    ASSERT_NE(GrantSpawnSkill<Battle::SpawnDynamicObstacleSkillEffect>(
+                  steered->CharacterBehaviour(),
+                  [&](Battle::SpawnDynamicObstacleSkillEffect& effect) {
+                      effect.obstacleTemplate = obstacle;
+                      effect.templateAddress = Battle::NetworkDynamicObstacle::TemplateAddress;
+                      effect.lifetime = 1.0f;
+                  }),
+              nullptr);
+    auto* environment = Battle::GameEnvironment::Instance();
+    ASSERT_NE(environment, nullptr);
+    const auto at = steered->CharacterBehaviour()->transform()->position();
+    environment->SpawnDynamicObstacle(copy->CharacterBehaviour(), obstacle, at, Quaternion::identity(), 30.0f,
+                                      copy->CharacterBehaviour(), Battle::NetworkDynamicObstacle::TemplateAddress);
+    ASSERT_TRUE(RunUntil([&] { return HostCount<Battle::NetworkDynamicObstacle>() == 1; }, 240));
+    // The skill's lifetime, not the one the client asked for.
+    EXPECT_TRUE(RunUntil([&] { return HostCount<Battle::NetworkDynamicObstacle>() == 0; }, 600));
 }
 
 }  // namespace
