@@ -386,9 +386,6 @@ public:
                                              Targets::All, &NetworkCharacter::S2C_GiveUpApproachingCandidate};
     Rpc<Name256> RPC_S2C_LoadBrain{this, "RPC_S2C_LoadBrain", Sources::StateAuthority, Targets::All,
                                    &NetworkCharacter::S2C_LoadBrain};
-    Rpc<std::string, Platform::Math::Vector3, Platform::Math::Quaternion> RPC_C2S_SpawnDynamicObstacle{
-        this, "RPC_C2S_SpawnDynamicObstacle", Sources::InputAuthority, Targets::StateAuthority,
-        &NetworkCharacter::C2S_SpawnDynamicObstacle};
 
     // Host-side senders.
     void LoadCharacter(const ::Orvik::CharacterWithSkin& characterWithSkin, const NetworkSkills& learnedSkills,
@@ -559,6 +556,11 @@ public:
     Platform::Realtime::Rpc<Platform::Realtime::PlayerRef> RPC_C2S_NotifyLoadFailed{
         this, "RPC_C2S_NotifyLoadFailed", Platform::Realtime::RpcSources::All,
         Platform::Realtime::RpcTargets::StateAuthority, &NetworkCharacter::OnNotifyLoadFailedCall};
+    // A client's skill obstacle, named by its template's address; the host checks it against the
+    // character's skills.
+    Platform::Realtime::Rpc<std::string, Platform::Math::Vector3, Platform::Math::Quaternion> RPC_C2S_SpawnDynamicObstacle{
+        this, "RPC_C2S_SpawnDynamicObstacle", Platform::Realtime::RpcSources::InputAuthority,
+        Platform::Realtime::RpcTargets::StateAuthority, &NetworkCharacter::C2S_SpawnDynamicObstacle};
 
 private:
     void Wire();

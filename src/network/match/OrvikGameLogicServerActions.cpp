@@ -233,7 +233,7 @@ Platform::Async::Task<> OrvikGameLogicServer::OnSpawnItem(
 }
 
 Platform::Async::Task<> OrvikGameLogicServer::OnSpawnMob(CharacterBehaviour* characterBehaviour, std::string masterDataId,
-                                                         Vector3 position, float stunTime) {
+                                                         Vector3 position, float /*stunTime*/) {
     if (!characterBehaviour || !GameServer || !ActionsFinite(position)) co_return;
     // A requester that cannot act has nothing to ask for, and a stunned one would cut its stun short.
     if (characterBehaviour->IsDeadOrDying() || StateOf(characterBehaviour) == CharacterStateType::Stun) co_return;
@@ -244,7 +244,6 @@ Platform::Async::Task<> OrvikGameLogicServer::OnSpawnMob(CharacterBehaviour* cha
                                                 return skills.MobAllowance(masterDataId);
                                             });
     if (!allowance) co_return;
-    (void)stunTime;
     const float duration = allowance->spawnEffectDuration;
     const double stun = std::isfinite(duration) && duration > 0.0f ? static_cast<double>(duration) : 0.0;
     const Ref<CharacterBehaviour> requester(characterBehaviour);

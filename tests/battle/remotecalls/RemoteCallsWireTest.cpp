@@ -140,7 +140,7 @@ std::vector<WireCase> WireCases() {
         {68, "RPC_S2C_GiveUpApproachingCandidate", R::Host, 8,
          [](auto& c) { return c.RPC_S2C_GiveUpApproachingCandidate.MessageSize(); }},
         {69, "RPC_S2C_LoadBrain", R::Host, 1036, [](auto& c) { return c.RPC_S2C_LoadBrain.MessageSize("Brain/Key"); }},
-        {70, "RPC_C2S_SpawnDynamicObstacle", R::Controller, 44,
+        {73, "RPC_C2S_SpawnDynamicObstacle", R::Controller, 44,
          [v](auto& c) { return c.RPC_C2S_SpawnDynamicObstacle.MessageSize("abcd", v, Quaternion::identity()); }},
     };
 }
