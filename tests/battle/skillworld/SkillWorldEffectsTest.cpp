@@ -14,8 +14,6 @@
 namespace Orvik::Testing {
 namespace {
 
-using Request = Battle::GameEnvironment::OverTimeRequest;
-
 class SkillWorldEffectsTest : public SkillWorldFixture {
 protected:
     // Templates of a chained activation: it reaches SkillsProbeRange::Targets and lasts a second.

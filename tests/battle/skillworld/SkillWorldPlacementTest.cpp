@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/math/Quaternion.h"
+#include "platform/physics/BoxCollider.h"
 #include "src/battle/skill/SpawnDynamicObstacleSkillEffect.h"
 #include "src/battle/skill/SpawnEffectVolumeSkillEffect.h"
 #include "src/battle/skill/SpawnMobSkillEffect.h"
@@ -82,6 +83,36 @@ TEST_F(SkillWorldPlacementTest, TheControllingPeerAsksOnceWhereTheOwnerAims) {
     EXPECT_EQ(obstacles_->front().owner, owner);
     EXPECT_EQ(obstacles_->front().templateAddress, "Assets/Obstacle.prefab");
     EXPECT_FLOAT_EQ(obstacles_->front().lifetime, 3.0f);
+}
+
+// The mob's point falls onto the ground below the aim, unless that ground lies outside the play field.
+TEST_F(SkillWorldPlacementTest, TheMobsPointIgnoresGroundOutsideThePlayField) {
+    ASSERT_NE(mob, nullptr);
+    struct Case {
+        const char* name;
+        const char* tag;
+        float expectedY;
+    };
+    const Case cases[] = {{"play field", "Untagged", -2.0f}, {"outside the play field", "OutOfPlayField", 0.0f}};
+    owner->SetControlEnabled(true);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        mobs_->clear();
+        auto* ground = GameObject::Create("Ground");
+        ground->SetTag(c.tag);
+        ground->transform()->SetPosition({14, -2.5f, 0});
+        ground->AddComponent<Platform::Physics::BoxCollider>()->SetSize({2, 1, 2});
+        RunFrames(1);
+        auto* placeMob = Effect<Battle::SpawnMobSkillEffect>();
+        placeMob->mobMasterData = mob;
+        placeMob->maxDistance = 4.0f;
+        placeMob->Privilege(owner, nullptr);
+        ASSERT_EQ(mobs_->size(), 1u);
+        EXPECT_NEAR(std::get<1>(mobs_->front()).y, c.expectedY, 1e-3f);
+        EXPECT_NEAR(std::get<1>(mobs_->front()).x, 14.0f, 1e-3f);
+        Platform::Core::Object::Destroy(ground);
+        RunFrames(1);
+    }
 }
 
 }  // namespace
