@@ -7,10 +7,14 @@
 
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/core/Transform.h"
+#include "src/battle/skill/SpawnEffectVolumeSkillEffect.h"
+#include "src/battle/skill/SpawnMobSkillEffect.h"
 #include "src/battle/world/GameEnvironment.h"
 #include "src/battle/world/NetworkDynamicObstacle.h"
 #include "src/battle/world/NetworkEffectVolume.h"
+#include "src/masterdata/EffectVolumeMasterDataRepository.h"
 #include "tests/match/ActionStage.h"
+#include "tests/match/SkillSpawnGrants.h"
 
 namespace Orvik::Testing {
 namespace {
@@ -37,8 +41,20 @@ protected:
         }
         return found;
     }
+    // The host serves only what the requester's skills spawn, and stuns for the skill's time: the
+    // killer's granted skill spawns the mob anywhere on the stage for `stunTime`.
+    void GrantMob(Battle::CharacterBehaviour* character, float stunTime) {
+        MasterData::MobMasterDataRepository repository;
+        auto mob = Await(repository.Get(ActionWandererId), 600);
+        GrantSpawnSkill<Battle::SpawnMobSkillEffect>(character, [&](Battle::SpawnMobSkillEffect& effect) {
+            effect.mobMasterData = mob;
+            effect.maxDistance = 1000.0f;
+            effect.spawnEffectDuration = stunTime;
+        });
+    }
     void AskForMob(float stunTime, const char* mob = ActionWandererId) {
-        killer->onSpawnMob.OnNext(Battle::NetworkCharacter::SpawnMobEvent{mob, Platform::Math::Vector3{-25, 0, 0}, stunTime});
+        GrantMob(killer->CharacterBehaviour(), stunTime);
+        killer->onSpawnMob.OnNext(Battle::NetworkCharacter::SpawnMobEvent{mob, Platform::Math::Vector3{-25, 0, 0}, 7.0f});
     }
 };
 
@@ -56,8 +72,8 @@ TEST_F(ActionSpawnTest, AMobRequestStunsTheRequesterForItsTimeFromTheQueueing) {
     EXPECT_TRUE(RunUntil([&] { return HostMobs() == mobs + 1; }, 1200));
 }
 
-// The stun time is the client's: a negative or non-finite one stuns for no time at all instead of
-// stranding the requester in the stun.
+// A negative or non-finite stun time stuns for no time at all instead of stranding the requester
+// in the stun.
 TEST_F(ActionSpawnTest, AnUnreadableStunTimeCountsAsNone) {
     for (float time : {-3.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
         AskForMob(time);
@@ -79,14 +95,15 @@ TEST_F(ActionSpawnTest, ARequestFromAStunnedOrDownedRequesterIsDropped) {
     survivor->CharacterBehaviour()->SetActualHp(0);
     RunFrames(2);
     ASSERT_EQ(StateOf(survivor), Battle::CharacterStateType::Dying);
+    GrantMob(survivor->CharacterBehaviour(), 1.0f);
     survivor->onSpawnMob.OnNext(Battle::NetworkCharacter::SpawnMobEvent{ActionWandererId, {-25, 0, 5}, 1.0f});
     RunFrames(120);
     EXPECT_EQ(StateOf(survivor), Battle::CharacterStateType::Dying);
     EXPECT_EQ(HostMobs(), mobs + 1);
 }
 
-// A mob id missing from the master data ends the request with the lookup's error, logged, and
-// leaves the requester out of the stun.
+// A mob id that no skill of the requester names (here one missing from the master data too) ends
+// the request with a logged refusal and leaves the requester out of the stun.
 TEST_F(ActionSpawnTest, AnUnknownMobEndsTheRequestWithoutAStun) {
     const int mobs = HostMobs();
     AskForMob(2.0f, "00000000-0000-0000-0000-0000000000aa");
@@ -99,6 +116,16 @@ TEST_F(ActionSpawnTest, AnUnknownMobEndsTheRequestWithoutAStun) {
 // An effect volume lives its record's lifetime from when every peer has it (slow peers here).
 TEST_F(ActionSpawnTest, AnEffectVolumeLivesItsLifetimeFromWhenEveryPeerHasIt) {
     transportNetwork->SetConditions({0.4, 0, 0, 0});
+    {
+        MasterData::EffectVolumeMasterDataRepository repository;
+        auto record = Await(repository.Get(ActionSmokeScreenId), 600);
+        GrantSpawnSkill<Battle::SpawnEffectVolumeSkillEffect>(
+            killer->CharacterBehaviour(), [&](Battle::SpawnEffectVolumeSkillEffect& effect) {
+                effect.effectVolumeMasterData = record;
+                effect.spawnOnLookAt = true;
+                effect.maxDistance = 1000.0f;
+            });
+    }
     const double asked = Now();
     killer->onSpawnEffectVolume.OnNext(
         Battle::NetworkCharacter::SpawnEffectVolumeEvent{ActionSmokeScreenId, {-25, 0, 3}, Platform::Math::Quaternion::identity()});

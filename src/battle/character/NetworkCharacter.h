@@ -87,6 +87,8 @@ public:
     using SpawnEffectVolumeEvent = std::tuple<std::string, Vector3, Quaternion>;
     // Mob master id, position, stun time.
     using SpawnMobEvent = std::tuple<std::string, Vector3, float>;
+    // Obstacle template address, position, rotation.
+    using SpawnDynamicObstacleEvent = std::tuple<std::string, Vector3, Quaternion>;
 
     static constexpr std::size_t LodLevels = 5;
     // Proxies close this share of the gap to the replicated position per second of network ticks.
@@ -133,6 +135,7 @@ public:
     Subject<Unit> onActiveSkill;
     Subject<SpawnEffectVolumeEvent> onSpawnEffectVolume;
     Subject<SpawnMobEvent> onSpawnMob;
+    Subject<SpawnDynamicObstacleEvent> onSpawnDynamicObstacle;
     Subject<Unit> onDisconnected;
 
     // ---- the replicated block: 18 words, in this order. The pose words change every tick on the
@@ -194,6 +197,8 @@ public:
     Observable<Unit> OnActiveSkill() const { return onActiveSkill; }
     Observable<SpawnEffectVolumeEvent> OnSpawnEffectVolume() const { return onSpawnEffectVolume; }
     Observable<SpawnMobEvent> OnSpawnMob() const { return onSpawnMob; }
+    // A client's skill asks the host for an obstacle; the host checks it against the skills.
+    Observable<SpawnDynamicObstacleEvent> OnSpawnDynamicObstacle() const { return onSpawnDynamicObstacle; }
     Observable<Unit> OnDisconnected() const { return onDisconnected; }
     // Fires each time isLocalControlled turns true (at once for a subscriber that comes while it is).
     Observable<Unit> OnLocalControlActive() const override;
@@ -485,6 +490,8 @@ private:
     void C2S_SpawnEffectVolume(const RpcInfo& info, std::string id, Platform::Math::Vector3 position,
                                Platform::Math::Quaternion rotation);
     void C2S_SpawnMob(const RpcInfo& info, std::string id, Platform::Math::Vector3 position, float stunTime);
+    void C2S_SpawnDynamicObstacle(const RpcInfo& info, std::string templateAddress, Platform::Math::Vector3 position,
+                                  Platform::Math::Quaternion rotation);
     void C2S_UseMedicalKit(const RpcInfo& info);
     void S2C_UseMedicalKit();
     void S2C_SetHealingTargetProgress(float progress);
@@ -549,6 +556,11 @@ public:
     Platform::Realtime::Rpc<Platform::Realtime::PlayerRef> RPC_C2S_NotifyLoadFailed{
         this, "RPC_C2S_NotifyLoadFailed", Platform::Realtime::RpcSources::All,
         Platform::Realtime::RpcTargets::StateAuthority, &NetworkCharacter::OnNotifyLoadFailedCall};
+    // A client's skill obstacle, named by its template's address; the host checks it against the
+    // character's skills.
+    Platform::Realtime::Rpc<std::string, Platform::Math::Vector3, Platform::Math::Quaternion> RPC_C2S_SpawnDynamicObstacle{
+        this, "RPC_C2S_SpawnDynamicObstacle", Platform::Realtime::RpcSources::InputAuthority,
+        Platform::Realtime::RpcTargets::StateAuthority, &NetworkCharacter::C2S_SpawnDynamicObstacle};
 
 private:
     void Wire();

@@ -616,6 +616,12 @@ void NetworkCharacter::C2S_SpawnMob(const RpcInfo& info, std::string id, Vector3
     onSpawnMob.OnNext(SpawnMobEvent{std::move(id), position, stunTime});
 }
 
+void NetworkCharacter::C2S_SpawnDynamicObstacle(const RpcInfo& info, std::string templateAddress, Vector3 position,
+                                                Quaternion rotation) {
+    if (!AcceptsFromController(RPC_C2S_SpawnDynamicObstacle, info)) return;
+    onSpawnDynamicObstacle.OnNext(SpawnDynamicObstacleEvent{std::move(templateAddress), position, rotation});
+}
+
 void NetworkCharacter::C2S_UseMedicalKit(const RpcInfo& info) {
     if (!AcceptsFromController(RPC_C2S_UseMedicalKit, info)) return;
     RPC_S2C_UseMedicalKit();

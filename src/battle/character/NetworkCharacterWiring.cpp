@@ -14,6 +14,7 @@
 #include "src/battle/skill/AttackParameter.h"
 #include "src/battle/character/NetworkCharacter.h"
 #include "src/battle/skill/CharacterBehaviourSkill.h"
+#include "src/battle/world/GameEnvironment.h"
 #include "src/battle/world/IContextualActionTarget.h"
 #include "src/network/OrvikNetwork.h"
 #include "src/sound/VoiceId.h"
@@ -234,6 +235,16 @@ void NetworkCharacter::Wire() {
     keep(behaviour->OnRequestedSpawnMob().Subscribe([this](const Battle::CharacterBehaviour::SpawnMobRequest& request) {
         RPC_C2S_SpawnMob(std::get<0>(request), std::get<1>(request), std::get<2>(request));
     }));
+    // The host's game logic serves its own peer's obstacle requests; a client names the template
+    // to the host, which checks it against this character's skills.
+    if (auto* environment = Battle::GameEnvironment::Instance()) {
+        keep(environment->OnSpawnDynamicObstacle().Subscribe(
+            [this, behaviour](const Battle::GameEnvironment::SpawnDynamicObstacleRequest& request) {
+                if (request.owner != behaviour || IsOnHost() || !HasInputAuthority() || request.templateAddress.empty())
+                    return;
+                RPC_C2S_SpawnDynamicObstacle(request.templateAddress, request.position, request.rotation);
+            }));
+    }
     // 38
     if (auto* healing = behaviour->HealingTarget()) {
         keep(healing->OnProgressChanged().Subscribe([this](float progress) {

@@ -18,6 +18,11 @@
 #include "src/battle/skill/OnHitAttackSkillTrigger.h"
 #include "src/battle/skill/OnReceiveAttackSkillTrigger.h"
 #include "src/battle/skill/OnSenseSkillTrigger.h"
+#include "src/battle/skill/SpawnDynamicObstacleSkillEffect.h"
+#include "src/battle/skill/SpawnEffectVolumeSkillEffect.h"
+#include "src/battle/skill/SpawnMobSkillEffect.h"
+#include "src/masterdata/EffectVolumeMasterData.h"
+#include "src/masterdata/MobMasterData.h"
 #include "src/masterdata/PortableSupportItemMasterData.h"
 #include "src/masterdata/SkillMasterData.h"
 #include "src/masterdata/SkillOverrideEffectMasterData.h"
@@ -153,6 +158,65 @@ std::vector<std::shared_ptr<InGameSkill>> CharacterBehaviourSkill::Skills() cons
     skills.reserve(skillMap_.size());
     for (const auto& [id, skill] : skillMap_) skills.push_back(skill);
     return skills;
+}
+
+namespace {
+
+// The effect components of every skill's effect template.
+template <class T>
+std::vector<const T*> SpawnEffectsOf(const std::vector<std::shared_ptr<InGameSkill>>& skills) {
+    std::vector<const T*> effects;
+    for (const auto& skill : skills) {
+        auto* effectTemplate = skill ? skill->SkillEffectTemplate() : nullptr;
+        if (!effectTemplate || !effectTemplate->gameObject()) continue;
+        for (auto* effect : effectTemplate->gameObject()->GetComponents<T>()) effects.push_back(effect);
+    }
+    return effects;
+}
+
+void Widen(std::optional<CharacterBehaviourSkill::SpawnAllowance>& best,
+           const CharacterBehaviourSkill::SpawnAllowance& candidate) {
+    if (!best || candidate.reach > best->reach) best = candidate;
+}
+
+// The ground snap of a placed point moves it by up to a unit.
+constexpr float SpawnSnapAllowance = 1.0f;
+
+}  // namespace
+
+std::optional<CharacterBehaviourSkill::SpawnAllowance> CharacterBehaviourSkill::EffectVolumeAllowance(
+    const std::string& effectVolumeMasterDataId) const {
+    std::optional<SpawnAllowance> best;
+    for (auto* effect : SpawnEffectsOf<SpawnEffectVolumeSkillEffect>(Skills())) {
+        if (!effect->effectVolumeMasterData || effect->effectVolumeMasterData->Id() != effectVolumeMasterDataId) continue;
+        float reach = effect->offset.magnitude();
+        if (effect->spawnOnLookAt) reach = std::max(reach, effect->maxDistance);
+        Widen(best, {reach + SpawnSnapAllowance, 0.0f, effect->effectVolumeMasterData->Lifetime(), nullptr});
+    }
+    return best;
+}
+
+std::optional<CharacterBehaviourSkill::SpawnAllowance> CharacterBehaviourSkill::MobAllowance(
+    const std::string& mobMasterDataId) const {
+    std::optional<SpawnAllowance> best;
+    for (auto* effect : SpawnEffectsOf<SpawnMobSkillEffect>(Skills())) {
+        if (!effect->mobMasterData || effect->mobMasterData->Id() != mobMasterDataId) continue;
+        Widen(best, {std::max(0.0f, effect->maxDistance) + SpawnMobSkillEffect::maxErrorDistance,
+                     effect->spawnEffectDuration, 0.0f, nullptr});
+    }
+    return best;
+}
+
+std::optional<CharacterBehaviourSkill::SpawnAllowance> CharacterBehaviourSkill::DynamicObstacleAllowance(
+    const std::string& templateAddress) const {
+    std::optional<SpawnAllowance> best;
+    if (templateAddress.empty()) return best;
+    for (auto* effect : SpawnEffectsOf<SpawnDynamicObstacleSkillEffect>(Skills())) {
+        if (!effect->obstacleTemplate || effect->templateAddress != templateAddress) continue;
+        const float reach = effect->spawnOnLookAt ? std::max(0.0f, effect->maxDistance) : 0.0f;
+        Widen(best, {reach + SpawnSnapAllowance, 0.0f, effect->lifetime, effect->obstacleTemplate});
+    }
+    return best;
 }
 
 void CharacterBehaviourSkill::StartSkill() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,6 +27,7 @@ namespace Orvik::Battle {
 
 class AbstractSkillEffect;
 class CharacterBehaviour;
+class NetworkDynamicObstacle;
 class CharacterInitializationParameter;
 
 // The skills of one character, a component added to the character at initialisation: one skill
@@ -56,6 +58,20 @@ public:
     const std::shared_ptr<InGameSkill>& DyingSkill() const { return dyingSkill_; }
     bool HasActiveSkill() const { return activeSkill_ != nullptr; }
     bool HasDyingSkill() const { return dyingSkill_ != nullptr; }
+
+    // What one of the skills lets the character ask the host to place: how far from the
+    // character (across the ground) the point may lie, and the spawn's own times.
+    struct SpawnAllowance {
+        float reach = 0.0f;
+        float spawnEffectDuration = 0.0f;
+        float lifetime = 0.0f;
+        const NetworkDynamicObstacle* obstacleTemplate = nullptr;
+    };
+    // The farthest-reaching spawn effect of the skills naming that volume, mob or obstacle
+    // template address; none when no skill names it.
+    std::optional<SpawnAllowance> EffectVolumeAllowance(const std::string& effectVolumeMasterDataId) const;
+    std::optional<SpawnAllowance> MobAllowance(const std::string& mobMasterDataId) const;
+    std::optional<SpawnAllowance> DynamicObstacleAllowance(const std::string& templateAddress) const;
 
     // Host only: attaches every skill's trigger.
     void StartSkill();

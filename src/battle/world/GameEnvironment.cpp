@@ -5,6 +5,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "platform/async/PlayerLoopAwaits.h"
 #include "platform/core/Debug.h"
@@ -346,8 +347,8 @@ void GameEnvironment::SpawnItem(CharacterBehaviour* invoker,
 
 void GameEnvironment::SpawnDynamicObstacle(CharacterBehaviour* invoker, const NetworkDynamicObstacle* obstacleTemplate,
                                            const Vector3& position, const Platform::Math::Quaternion& rotation,
-                                           float lifetime) {
-    onSpawnDynamicObstacle_.OnNext({invoker, obstacleTemplate, position, rotation, lifetime});
+                                           float lifetime, CharacterBehaviour* owner, std::string templateAddress) {
+    onSpawnDynamicObstacle_.OnNext({invoker, obstacleTemplate, position, rotation, lifetime, owner, std::move(templateAddress)});
 }
 
 void GameEnvironment::HealOverTime(CharacterBehaviour* target, int healAmount) { onHealOverTime_.OnNext({target, healAmount}); }

@@ -5,6 +5,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/async/Task.h"
@@ -194,6 +195,10 @@ public:
         Vector3 position;
         Platform::Math::Quaternion rotation;
         float lifetime = 0.0f;
+        // The character whose skill asks, and the template's address, by which a client peer
+        // names the obstacle to the host.
+        CharacterBehaviour* owner = nullptr;
+        std::string templateAddress;
     };
     // One tick of healing or damage over time.
     struct OverTimeRequest {
@@ -204,7 +209,8 @@ public:
     void SpawnItem(CharacterBehaviour* invoker, std::shared_ptr<const MasterData::AbstractInGameItemMasterData> item,
                    const Vector3& position, int useCount, int maxUseCount);
     void SpawnDynamicObstacle(CharacterBehaviour* invoker, const NetworkDynamicObstacle* obstacleTemplate,
-                              const Vector3& position, const Platform::Math::Quaternion& rotation, float lifetime);
+                              const Vector3& position, const Platform::Math::Quaternion& rotation, float lifetime,
+                              CharacterBehaviour* owner = nullptr, std::string templateAddress = {});
     void HealOverTime(CharacterBehaviour* target, int healAmount);
     void DamageOverTime(CharacterBehaviour* target, int damageAmount);
     void NotifyHealSkillEffectApplierSpawned(HealSkillEffectApplier* applier);

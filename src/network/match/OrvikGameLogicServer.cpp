@@ -259,6 +259,13 @@ void OrvikGameLogicServer::OnCharacterAdd(AbstractNetworkCharacter* networkChara
             StartGuarded("OnSpawnMob", OnSpawnMob(behaviour, std::get<0>(request), std::get<1>(request), std::get<2>(request)));
         });
     }));
+    keepWithServer(character->OnSpawnDynamicObstacle().Subscribe(
+        [this, behaviour](const NetworkCharacter::SpawnDynamicObstacleEvent& request) {
+            Guarded("OnSpawnDynamicObstacle", [&] {
+                StartGuarded("OnSpawnDynamicObstacle", OnSpawnDynamicObstacle(behaviour, std::get<0>(request),
+                                                                              std::get<1>(request), std::get<2>(request)));
+            });
+        }));
     keep(behaviour->OnHarmed().Subscribe(
         [this, character](Battle::Harmful* harmful) { Guarded("OnHarmed", [&] { OnHarmed(character, harmful); }); }));
     // The last HP seen, to tell a rise from below 1.

@@ -150,13 +150,20 @@ public:
     void OnSpawnTreasure();
     Platform::Async::Task<> OnSpawnItem(std::shared_ptr<const MasterData::AbstractInGameItemMasterData> itemMasterData,
                                         Platform::Math::Vector3 position, std::int32_t useCount, std::int32_t maxUseCount);
-    // The requester is stunned for stunTime from the queueing; a stunned, dying or dead requester
-    // is not heard, and a negative or non-finite time counts as 0.
+    // Only a mob that a spawn effect of the requester's skills names, within its reach; the
+    // requester is stunned for that effect's spawnEffectDuration from the queueing (the client's
+    // stunTime is not used); a stunned, dying or dead requester is not heard.
     Platform::Async::Task<> OnSpawnMob(Battle::CharacterBehaviour* characterBehaviour, std::string masterDataId,
                                        Platform::Math::Vector3 position, float stunTime);
-    // The volume and the obstacle live for their lifetime from when every peer has them.
+    // Only a volume that a spawn effect of the owner's skills names, within its reach. The volume
+    // and the obstacle live for their lifetime from when every peer has them.
     Platform::Async::Task<> OnSpawnEffectVolume(std::string masterDataId, Battle::NetworkCharacter* owner,
                                                 Platform::Math::Vector3 position, Platform::Math::Quaternion rotation);
+    // A client's obstacle: only a template one of the requester's skills names by that address,
+    // within that skill's reach, for that skill's lifetime.
+    Platform::Async::Task<> OnSpawnDynamicObstacle(Battle::CharacterBehaviour* characterBehaviour,
+                                                   std::string templateAddress, Platform::Math::Vector3 position,
+                                                   Platform::Math::Quaternion rotation);
     Platform::Async::Task<> OnSpawnObstacle(const Battle::NetworkDynamicObstacle* obstacleTemplate,
                                             Platform::Math::Vector3 position, Platform::Math::Quaternion rotation,
                                             float lifetime);

@@ -1,6 +1,7 @@
 // What a character does with the stage on the host: the context button, items and the treasure,
 // and the requests that put mobs, items, effect volumes and obstacles into the battle.
 #include <cmath>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -16,6 +17,7 @@
 #include "src/battle/character/CharacterBehaviourSensor.h"
 #include "src/battle/character/CharacterBehaviourStateMachine.h"
 #include "src/battle/character/NetworkCharacter.h"
+#include "src/battle/skill/CharacterBehaviourSkill.h"
 #include "src/battle/skill/IInGameItem.h"
 #include "src/battle/skill/InGameItemFactory.h"
 #include "src/battle/skill/InGameMedicalKitItem.h"
@@ -65,6 +67,37 @@ constexpr float ActionsDropDistance = 3.0f;
 bool ActionsFinite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 bool ActionsFinite(const Quaternion& q) {
     return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w);
+}
+
+// Whether the point lies within `reach` of the character across the ground: a placed point
+// falls to the ground, so height does not count.
+bool ActionsWithinReach(const CharacterBehaviour* character, const Vector3& point, float reach) {
+    if (!character) return false;
+    const auto at = character->transform()->position();
+    const float dx = point.x - at.x;
+    const float dz = point.z - at.z;
+    return dx * dx + dz * dz <= reach * reach;
+}
+
+// What the requester's skills allow for the request, or none with the refusal in the log.
+template <class Lookup>
+std::optional<Battle::CharacterBehaviourSkill::SpawnAllowance> ActionsAllowance(const char* what,
+                                                                                const CharacterBehaviour* requester,
+                                                                                const std::string& id,
+                                                                                const Vector3& position, Lookup lookup) {
+    auto* skills = requester ? requester->Skill() : nullptr;
+    // The id is the client's: only its head goes to the log.
+    const auto shown = id.substr(0, 64);
+    auto allowance = skills ? lookup(*skills) : std::nullopt;
+    if (!allowance) {
+        Debug::LogWarning(std::string(what) + " refused: no skill of the requester names " + shown);
+        return std::nullopt;
+    }
+    if (!ActionsWithinReach(requester, position, allowance->reach)) {
+        Debug::LogWarning(std::string(what) + " refused: the point is beyond the reach of " + shown);
+        return std::nullopt;
+    }
+    return allowance;
 }
 
 // A span that never ends counts as "for ever"; a negative or unreadable one as none.
@@ -200,12 +233,19 @@ Platform::Async::Task<> OrvikGameLogicServer::OnSpawnItem(
 }
 
 Platform::Async::Task<> OrvikGameLogicServer::OnSpawnMob(CharacterBehaviour* characterBehaviour, std::string masterDataId,
-                                                         Vector3 position, float stunTime) {
+                                                         Vector3 position, float /*stunTime*/) {
     if (!characterBehaviour || !GameServer || !ActionsFinite(position)) co_return;
     // A requester that cannot act has nothing to ask for, and a stunned one would cut its stun short.
     if (characterBehaviour->IsDeadOrDying() || StateOf(characterBehaviour) == CharacterStateType::Stun) co_return;
-    // The time is the client's word: it can stun the requester, never strand it.
-    const double stun = std::isfinite(stunTime) && stunTime > 0.0f ? static_cast<double>(stunTime) : 0.0;
+    // Only a mob that one of the requester's skills spawns, within that skill's reach; the stun
+    // lasts as that skill says, whatever the client sent.
+    const auto allowance = ActionsAllowance("SpawnMob", characterBehaviour, masterDataId, position,
+                                            [&](const Battle::CharacterBehaviourSkill& skills) {
+                                                return skills.MobAllowance(masterDataId);
+                                            });
+    if (!allowance) co_return;
+    const float duration = allowance->spawnEffectDuration;
+    const double stun = std::isfinite(duration) && duration > 0.0f ? static_cast<double>(duration) : 0.0;
     const Ref<CharacterBehaviour> requester(characterBehaviour);
     const auto alive = alive_;
     auto gameServer = GameServer;
@@ -226,7 +266,13 @@ Platform::Async::Task<> OrvikGameLogicServer::OnSpawnMob(CharacterBehaviour* cha
 
 Platform::Async::Task<> OrvikGameLogicServer::OnSpawnEffectVolume(std::string masterDataId, NetworkCharacter* owner,
                                                                   Vector3 position, Quaternion rotation) {
-    if (!GameServer || !ActionsFinite(position) || !ActionsFinite(rotation)) co_return;
+    if (!GameServer || !owner || !ActionsFinite(position) || !ActionsFinite(rotation)) co_return;
+    // Only a volume that one of the owner's skills places, within that skill's reach.
+    if (!ActionsAllowance("SpawnEffectVolume", owner->CharacterBehaviour(), masterDataId, position,
+                          [&](const Battle::CharacterBehaviourSkill& skills) {
+                              return skills.EffectVolumeAllowance(masterDataId);
+                          }))
+        co_return;
     const Ref<NetworkCharacter> ownerRef(owner);
     const auto alive = alive_;
     auto gameServer = GameServer;
@@ -244,6 +290,19 @@ Platform::Async::Task<> OrvikGameLogicServer::OnSpawnEffectVolume(std::string ma
     if (std::isinf(lifetime)) co_return;
     co_await Platform::Async::Delay(lifetime);
     if (*alive && volumeRef) ActionsDespawn(Runner(), volumeRef.get());
+}
+
+Platform::Async::Task<> OrvikGameLogicServer::OnSpawnDynamicObstacle(CharacterBehaviour* characterBehaviour,
+                                                                     std::string templateAddress, Vector3 position,
+                                                                     Quaternion rotation) {
+    if (!characterBehaviour || !ActionsFinite(position) || !ActionsFinite(rotation)) co_return;
+    // The template and its lifetime are the skill's, found by the address the client named.
+    const auto allowance = ActionsAllowance("SpawnDynamicObstacle", characterBehaviour, templateAddress, position,
+                                            [&](const Battle::CharacterBehaviourSkill& skills) {
+                                                return skills.DynamicObstacleAllowance(templateAddress);
+                                            });
+    if (!allowance || !allowance->obstacleTemplate) co_return;
+    co_await OnSpawnObstacle(allowance->obstacleTemplate, position, rotation, allowance->lifetime);
 }
 
 Platform::Async::Task<> OrvikGameLogicServer::OnSpawnObstacle(const Battle::NetworkDynamicObstacle* obstacleTemplate,

@@ -234,6 +234,8 @@ TEST_F(RemoteCallsAuthorityTest, ControllerOnlyCallsAreRefusedForABotAndTakenFro
         {"RPC_C2S_CopyMimicTarget", [&](auto& c) { c.RPC_C2S_CopyMimicTarget(character, skin); }},
         {"RPC_C2S_Call", [](auto& c) { c.RPC_C2S_Call(); }},
         {"RPC_C2S_RequestEmergency", [](auto& c) { c.RPC_C2S_RequestEmergency(&c, Battle::EmergencyCheckResult::None); }},
+        {"RPC_C2S_SpawnDynamicObstacle",
+         [](auto& c) { c.RPC_C2S_SpawnDynamicObstacle("Assets/Obstacle.prefab", {}, Quaternion::identity()); }},
     };
     auto* bot = Spawn(KillerAddress);
     bot->SetBot(true);

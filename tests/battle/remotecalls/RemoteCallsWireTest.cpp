@@ -140,13 +140,15 @@ std::vector<WireCase> WireCases() {
         {68, "RPC_S2C_GiveUpApproachingCandidate", R::Host, 8,
          [](auto& c) { return c.RPC_S2C_GiveUpApproachingCandidate.MessageSize(); }},
         {69, "RPC_S2C_LoadBrain", R::Host, 1036, [](auto& c) { return c.RPC_S2C_LoadBrain.MessageSize("Brain/Key"); }},
+        {73, "RPC_C2S_SpawnDynamicObstacle", R::Controller, 44,
+         [v](auto& c) { return c.RPC_C2S_SpawnDynamicObstacle.MessageSize("abcd", v, Quaternion::identity()); }},
     };
 }
 
 TEST_F(RemoteCallsWireTest, EveryCallHasItsNumberRouteAndSize) {
     const auto& calls = character->Rpcs();
     auto cases = WireCases();
-    ASSERT_EQ(cases.size(), 69u);
+    ASSERT_EQ(cases.size(), 70u);
     ASSERT_GE(calls.size(), cases.size());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

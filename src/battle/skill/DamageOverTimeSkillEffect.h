@@ -1,0 +1,34 @@
+#pragma once
+#include <vector>
+
+#include "platform/core/Object.h"
+
+#include "src/battle/skill/AbstractSkillEffect.h"
+
+namespace Orvik::Battle {
+
+class CharacterBehaviour;
+
+// Damages the target dueTime seconds after it was given, then every period, until the component goes at
+// the end of the activation: leaving the range stops nothing, and a second giving runs a second timer.
+class DamageOverTimeSkillEffect : public AbstractSkillEffect {
+public:
+    float dueTime = 0.0f;
+    float period = 1.0f;
+    int damageAmount = 0;
+
+    void Privilege(CharacterBehaviour* owner, CharacterBehaviour* target) override;
+    void Deprivation(CharacterBehaviour* /*character*/) override {}
+
+protected:
+    void Update() override;
+
+private:
+    struct Timer {
+        Platform::Core::Ref<CharacterBehaviour> target;
+        double nextAt = 0.0;
+    };
+    std::vector<Timer> timers_;
+};
+
+}  // namespace Orvik::Battle
