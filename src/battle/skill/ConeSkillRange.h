@@ -3,6 +3,7 @@
 #include <map>
 
 #include "platform/core/Object.h"
+#include "platform/math/Vector3.h"
 #include "src/battle/skill/AbstractSkillRange.h"
 #include "src/battle/skill/SkillTargetCharacterFilter.h"
 

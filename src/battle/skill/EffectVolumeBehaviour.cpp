@@ -20,6 +20,10 @@ EffectVolumeBehaviour::EffectVolumeBehaviour() = default;
 EffectVolumeBehaviour::EffectVolumeBehaviour(const EffectVolumeBehaviour& other) : Behaviour(other) {}
 EffectVolumeBehaviour::~EffectVolumeBehaviour() = default;
 
+CharacterBehaviour* EffectVolumeBehaviour::Owner() const { return owner.get(); }
+AbstractEffectVolume* EffectVolumeBehaviour::Volume() const { return volume.get(); }
+AbstractSkillEffect* EffectVolumeBehaviour::Effect() const { return effect.get(); }
+
 void EffectVolumeBehaviour::Initialize(std::shared_ptr<const MasterData::EffectVolumeMasterData> masterData,
                                        CharacterBehaviour* ownerCharacter) {
     owner = ownerCharacter;

@@ -31,9 +31,9 @@ public:
     // Starts the loading and returns at once.
     void Initialize(std::shared_ptr<const MasterData::EffectVolumeMasterData> masterData, CharacterBehaviour* owner);
     bool IsInitialized() const { return isInitialized; }
-    CharacterBehaviour* Owner() const { return owner.get(); }
-    AbstractEffectVolume* Volume() const { return volume.get(); }
-    AbstractSkillEffect* Effect() const { return effect.get(); }
+    CharacterBehaviour* Owner() const;
+    AbstractEffectVolume* Volume() const;
+    AbstractSkillEffect* Effect() const;
 
 protected:
     void Start() override;
