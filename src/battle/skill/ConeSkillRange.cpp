@@ -43,13 +43,12 @@ void ConeSkillRange::Attach(CharacterBehaviour* owner) {
 float ConeSkillRange::AngleBetween(const Vector3& from, const Vector3& to) {
     const double fromLength = std::sqrt(double(from.x) * from.x + double(from.y) * from.y + double(from.z) * from.z);
     const double toLength = std::sqrt(double(to.x) * to.x + double(to.y) * to.y + double(to.z) * to.z);
-    if (fromLength <= 1e-5 || toLength <= 1e-5) return 0.0f;
-    // Measured on the unit directions, so the product of their lengths is about 1 here.
-    const Vector3 a = from / static_cast<float>(fromLength);
-    const Vector3 b = to / static_cast<float>(toLength);
-    const double product = double(a.magnitude()) * double(b.magnitude());
-    if (product < 1e-15) return 0.0f;
-    const double cosine = std::clamp(double(Vector3::Dot(a, b)) / product, -1.0, 1.0);
+    // The direction is taken as unit length, so the product of the lengths is the forward's.
+    if (toLength <= 1e-5 || fromLength < 1e-15) return 0.0f;
+    const double dot = double(from.x) * to.x + double(from.y) * to.y + double(from.z) * to.z;
+    const double cosine = std::clamp(dot / (fromLength * toLength), -1.0, 1.0);
+    // Worked in double and handed back in float, so a direction on the edge of the opening reads
+    // exactly as the edge and the strict test leaves it out.
     return static_cast<float>(std::acos(cosine) * 180.0 / std::numbers::pi);
 }
 
