@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Debug.h"
 #include "src/battle/skill/ConeSkillRange.h"
+#include "src/battle/skill/OnshotSphereSkillRange.h"
 #include "src/battle/world/GameEnvironment.h"
 #include "tests/battle/body/BodyTestStage.h"
 #include "tests/battle/skillranges/SkillRangesRecorder.h"
@@ -107,6 +109,33 @@ TEST_F(SkillRangesConeTest, ADestroyedMemberIsDroppedWithoutAWord) {
     RunFrames(3);
     range->Dispose();
     EXPECT_EQ(recorder.Take(), (Names{"-Other"}));
+}
+
+TEST_F(SkillRangesConeTest, AOneShotSpherePicksTheCharactersOverlappingItOnceAndLogsThem) {
+    Placed("Near", {2, 0.1f, 0});
+    auto* later = Placed("Later", {8, 0.1f, 0});
+    std::vector<std::string> lines;
+    const int sink = Platform::Core::Debug::AddSink([&](const Platform::Core::LogEntry& entry) {
+        if (entry.message.rfind("Enter ", 0) == 0) lines.push_back(entry.message);
+    });
+    RunFrames(2);
+    auto* object = GameObject::Create("Sphere");
+    auto* range = object->AddComponent<Battle::OnshotSphereSkillRange>();
+    range->radius = 3.0f;
+    recorder.Listen(*range);
+    range->Attach(owner);
+    const auto reached = recorder.Take();
+    EXPECT_NE(std::find(reached.begin(), reached.end(), "+Near"), reached.end());
+    EXPECT_EQ(std::find(reached.begin(), reached.end(), "+Later"), reached.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Enter Near"), lines.end());
+    later->transform()->SetPosition({1, 0.1f, 1});
+    RunFrames(3);
+    EXPECT_TRUE(recorder.Take().empty()) << "nobody is reached after the attach";
+    GameObject::Destroy(object);
+    RunFrames(1);
+    const auto left = recorder.Take();
+    EXPECT_EQ(left.size(), reached.size()) << "everybody reached leaves once, at the end";
+    Platform::Core::Debug::RemoveSink(sink);
 }
 
 }  // namespace
