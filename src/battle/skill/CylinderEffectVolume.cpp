@@ -36,7 +36,10 @@ void CylinderEffectVolume::Step() {
     auto* environment = GameEnvironment::Instance();
     if (!environment) return;
     for (auto* character : environment->Characters()) {
-        if (!character || character->IsDestroyRequested() || !targetCharacterFilter.IsTarget(character)) continue;
+        // Only the characters of the volume's own network instance (all of them off the network).
+        if (!character || character->IsDestroyRequested() || !character->AreSameContext(gameObject()) ||
+            !targetCharacterFilter.IsTarget(character))
+            continue;
         auto found = std::find_if(inVolumeCharacters.begin(), inVolumeCharacters.end(),
                                   [&](const auto& held) { return held.get() == character; });
         const bool held = found != inVolumeCharacters.end();
