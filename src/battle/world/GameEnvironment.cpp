@@ -35,6 +35,7 @@
 #include "src/battle/world/StageIntroCinematics.h"
 #include "src/battle/world/Territory.h"
 #include "src/battle/world/TreasureSpawnPoint.h"
+#include "src/battle/skill/EffectVolumeBehaviour.h"
 
 namespace Orvik::Battle {
 namespace {
@@ -440,6 +441,10 @@ void GameEnvironment::Register(PickableBehaviour* pickable) { AddOnce(pickables_
 void GameEnvironment::Unregister(PickableBehaviour* pickable) { RemoveAll(pickables_, pickable); }
 std::vector<LockDeviceTerminal*> GameEnvironment::Terminals() const { return LiveOf(terminals_); }
 std::vector<PickableBehaviour*> GameEnvironment::Pickables() const { return LiveOf(pickables_); }
+
+void GameEnvironment::Register(EffectVolumeBehaviour* volume) { AddOnce(effectVolumes_, volume); }
+void GameEnvironment::Unregister(EffectVolumeBehaviour* volume) { RemoveAll(effectVolumes_, volume); }
+std::vector<EffectVolumeBehaviour*> GameEnvironment::EffectVolumes() const { return LiveOf(effectVolumes_); }
 
 std::vector<LockDeviceTerminal*> GameEnvironment::FindTerminals(const Vector3& center, float range) const {
     auto all = Terminals();

@@ -44,6 +44,7 @@ class IHighlightable;
 class LockDeviceTerminal;
 class NetworkDynamicObstacle;
 class PickableBehaviour;
+class EffectVolumeBehaviour;
 class PositionTarget;
 class SpawnPoint;
 class SpawnPointGroup;
@@ -113,6 +114,10 @@ public:
     void Unregister(PickableBehaviour* pickable);
     std::vector<LockDeviceTerminal*> Terminals() const;
     std::vector<PickableBehaviour*> Pickables() const;
+    // The skill volumes standing in the stage.
+    void Register(EffectVolumeBehaviour* volume);
+    void Unregister(EffectVolumeBehaviour* volume);
+    std::vector<EffectVolumeBehaviour*> EffectVolumes() const;
     // The terminals within `range` of the centre.
     std::vector<LockDeviceTerminal*> FindTerminals(const Vector3& center, float range) const;
 
@@ -270,6 +275,7 @@ private:
     std::vector<std::shared_ptr<Entry>> characters_;
     std::vector<Platform::Core::Ref<LockDeviceTerminal>> terminals_;
     std::vector<Platform::Core::Ref<PickableBehaviour>> pickables_;
+    std::vector<Platform::Core::Ref<EffectVolumeBehaviour>> effectVolumes_;
     Platform::Reactive::Subject<CharacterBehaviour*> onCharacterSpawned_;
     Platform::Reactive::Subject<CharacterBehaviour*> onCharacterDespawned_;
     Platform::Reactive::Subject<CharacterBehaviour*> onSurvivorStateChanged_;

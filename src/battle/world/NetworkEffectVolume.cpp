@@ -11,6 +11,7 @@
 #include "platform/realtime/NetworkObject.h"
 #include "platform/realtime/NetworkRunner.h"
 #include "src/battle/character/NetworkCharacter.h"
+#include "src/battle/skill/EffectVolumeBehaviour.h"
 #include "src/masterdata/EffectVolumeMasterDataRepository.h"
 
 namespace Orvik::Battle {
@@ -51,6 +52,7 @@ void NetworkEffectVolume::RegisterTemplate() {
         auto root = Platform::Core::GameObject::CreateTemplate("NetworkEffectVolume");
         root->AddComponent<Platform::Realtime::NetworkObject>()->SetTemplateAddress(TemplateAddress);
         root->AddComponent<NetworkEffectVolume>();
+        root->AddComponent<EffectVolumeBehaviour>();
         return root;
     });
 }
@@ -88,6 +90,10 @@ void NetworkEffectVolume::OnLoadEffectVolume(std::string id, NetworkCharacter* o
                                 self.ownerObject_ = ownerRef;
                             }
                             self.isInitialized_ = true;
+                            // The volume itself starts once its record is known on this peer.
+                            auto* behaviour = self.gameObject()->GetComponent<EffectVolumeBehaviour>();
+                            if (!behaviour) behaviour = self.gameObject()->AddComponent<EffectVolumeBehaviour>();
+                            behaviour->Initialize(self.masterData_, self.Owner());
                         })
         .Forget();
 }
