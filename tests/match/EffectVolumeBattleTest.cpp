@@ -8,8 +8,11 @@
 #include "src/battle/skill/CylinderEffectVolume.h"
 #include "src/battle/skill/EffectVolumeBehaviour.h"
 #include "src/battle/skill/MovementSpeedSkillEffect.h"
+#include "src/battle/skill/SpawnEffectVolumeSkillEffect.h"
 #include "src/battle/world/NetworkEffectVolume.h"
+#include "src/masterdata/EffectVolumeMasterDataRepository.h"
 #include "tests/match/ActionStage.h"
+#include "tests/match/SkillSpawnGrants.h"
 
 namespace Orvik::Testing {
 namespace {
@@ -56,6 +59,19 @@ protected:
     static float Speed(const Battle::NetworkCharacter* character) {
         return character->CharacterBehaviour()->MovementSpeedParameterCorrection().Scale();
     }
+    // The host places only volumes the requester's own skills name, within their reach.
+    void GrantSmokeScreen(float reach) {
+        MasterData::EffectVolumeMasterDataRepository repository;
+        auto record = Await(repository.Get(ActionSmokeScreenId), 600);
+        ASSERT_NE(record, nullptr);
+        ASSERT_NE(GrantSpawnSkill<Battle::SpawnEffectVolumeSkillEffect>(killer->CharacterBehaviour(),
+                                                                        [&](Battle::SpawnEffectVolumeSkillEffect& effect) {
+                                                                            effect.effectVolumeMasterData = record;
+                                                                            effect.spawnOnLookAt = true;
+                                                                            effect.maxDistance = reach;
+                                                                        }),
+                  nullptr);
+    }
     void Ask(const std::string& id, Platform::Math::Vector3 at) {
         killer->onSpawnEffectVolume.OnNext(
             Battle::NetworkCharacter::SpawnEffectVolumeEvent{id, at, Platform::Math::Quaternion::identity()});
@@ -71,6 +87,7 @@ TEST_F(EffectVolumeBattleTest, ASpawnedVolumeGivesItsEffectOnEveryPeerForItsLife
     ASSERT_NE(clientAlly, nullptr);
     const auto at = survivor->CharacterBehaviour()->transform()->position();
     const float allyAway = Platform::Math::Vector3::Distance(ally->CharacterBehaviour()->transform()->position(), at);
+    GrantSmokeScreen(100.0f);
     Ask(ActionSmokeScreenId, at);
     ASSERT_TRUE(RunUntil([&] { return Speed(survivor) == 1.5f && Speed(clientSurvivor) == 1.5f; }, 600));
     ASSERT_EQ(HostVolumes().size(), 1u);
@@ -89,9 +106,11 @@ TEST_F(EffectVolumeBattleTest, ASpawnedVolumeGivesItsEffectOnEveryPeerForItsLife
     EXPECT_EQ(Speed(clientSurvivor), 1.0f);
 }
 
-// An id no record has places nothing.
-TEST_F(EffectVolumeBattleTest, AnUnknownVolumeIdPlacesNothing) {
-    Ask("00000000-0000-0000-0000-00000000beef", survivor->CharacterBehaviour()->transform()->position());
+// An id no record has, or a record none of the requester's skills names, places nothing.
+TEST_F(EffectVolumeBattleTest, AnUnknownOrForgedVolumeIdPlacesNothing) {
+    const auto at = survivor->CharacterBehaviour()->transform()->position();
+    Ask("00000000-0000-0000-0000-00000000beef", at);
+    Ask(ActionSmokeScreenId, at);
     RunFrames(240);
     EXPECT_TRUE(HostVolumes().empty());
     EXPECT_EQ(Speed(survivor), 1.0f);
