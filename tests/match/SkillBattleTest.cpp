@@ -1,0 +1,237 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/GameObject.h"
+#include "src/battle/character/CharacterBehaviour.h"
+#include "src/battle/character/CharacterStateType.h"
+#include "src/battle/character/NetworkCharacter.h"
+#include "src/battle/hud/ButtonActionType.h"
+#include "src/battle/hud/InGameInputView.h"
+#include "src/battle/skill/InGameSkillInvoker.h"
+#include "src/battle/skill/OnHealSkillTrigger.h"
+#include "tests/match/SkillBattleSkills.h"
+
+namespace Orvik::Testing {
+namespace {
+
+using Battle::CharacterStateType;
+using Battle::NetworkCharacter;
+using Platform::Math::Vector3;
+using SkillList = std::vector<std::shared_ptr<Battle::InGameSkill>>;
+
+constexpr const char* SkillBattleDashId = "5b1c7a2e-0d4f-4c61-9a3e-1f0000000001";
+constexpr const char* SkillBattleSharedId = "5b1c7a2e-0d4f-4c61-9a3e-1f0000000002";
+
+// Skills of the steered survivor and its neighbours across the host and the four clients.
+class SkillBattleTest : public SkillBattleFixture {
+protected:
+    void SetUp() override {
+        SkillBattleFixture::SetUp();
+        steered = SkillBattleSteered();
+        ASSERT_NE(steered, nullptr);
+    }
+
+    // The battle HUD's input view the steering client reads its skill button from.
+    Battle::InGameInputView* SkillBattleInputView() {
+        if (!inputView) inputView = Platform::Core::GameObject::Create("SkillBattleInput")->AddComponent<Battle::InGameInputView>();
+        return inputView;
+    }
+    // One press and release of the skill button on the steering client, and time for the answer.
+    void SkillBattlePress() {
+        auto* view = SkillBattleInputView();
+        view->SetPressed(Battle::ButtonActionType::Skill, true);
+        RunFrames(3);
+        view->SetPressed(Battle::ButtonActionType::Skill, false);
+        RunFrames(20);
+    }
+    // Presses that reached the host as requests of the steered survivor.
+    std::shared_ptr<int> SkillBattleRequests() {
+        auto requests = std::make_shared<int>(0);
+        subscriptions.Add(steered->OnActiveSkillAction().Subscribe([requests](auto) { ++*requests; }));
+        return requests;
+    }
+    static std::vector<int> Each(std::size_t count, int value) { return std::vector<int>(count, value); }
+
+    NetworkCharacter* steered = nullptr;
+    Battle::InGameInputView* inputView = nullptr;
+};
+
+// A press on the steering client reaches the host, whose trigger fires; every peer runs the skill
+// and spends its use and cool time, and a press while it cools down asks for nothing that runs.
+TEST_F(SkillBattleTest, APressRunsTheSkillOnEveryPeerAndSpendsItEverywhere) {
+    auto record = SkillBattleRecord(SkillBattleDashId, {{"coolTime", 4.0}, {"usageCount", 3}});
+    auto skills = SkillBattleGive(steered, record);
+    ASSERT_EQ(skills.size(), peers.size());
+    auto runs = SkillBattleRuns(skills);
+    auto requests = SkillBattleRequests();
+
+    SkillBattlePress();
+    EXPECT_EQ(*requests, 1) << "the press sent no request";
+    EXPECT_TRUE(RunUntil([&] { return *runs == Each(peers.size(), 1); }, 120));
+    for (std::size_t i = 0; i < skills.size(); ++i) {
+        SCOPED_TRACE(peers[i].Id());
+        EXPECT_EQ(skills[i]->RemainedUsageCount, 2) << "a use is spent also without a limit";
+        EXPECT_LT(skills[i]->CoolDownRate(), 0.5f);
+        EXPECT_TRUE(skills[i]->Invoker()->HasActiveInstance());
+    }
+    EXPECT_FALSE(skills[0]->CanTrigger());
+
+    SkillBattlePress();
+    EXPECT_EQ(*requests, 2);
+    RunFrames(30);
+    EXPECT_EQ(*runs, Each(peers.size(), 1)) << "a press while cooling down ran the skill";
+
+    RunSeconds(4.0f);
+    EXPECT_TRUE(skills[0]->CanTrigger());
+    SkillBattlePress();
+    EXPECT_TRUE(RunUntil([&] { return *runs == Each(peers.size(), 2); }, 120));
+    for (const auto& skill : skills) EXPECT_EQ(skill->RemainedUsageCount, 1);
+    const auto unexpected = BattleProblems();
+    EXPECT_TRUE(unexpected.empty()) << unexpected.front();
+}
+
+// A skill limited to two uses runs twice everywhere; the host refuses the third press, and an
+// invocation sent anyway runs nowhere.
+TEST_F(SkillBattleTest, ALimitedSkillRefusesItsThirdUse) {
+    auto record = SkillBattleRecord(SkillBattleDashId, {{"usageCountLimited", true}, {"usageCount", 2}});
+    auto skills = SkillBattleGive(steered, record);
+    ASSERT_EQ(skills.size(), peers.size());
+    auto runs = SkillBattleRuns(skills);
+
+    for (int press = 0; press < 3; ++press) SkillBattlePress();
+    RunFrames(30);
+    EXPECT_EQ(*runs, Each(peers.size(), 2));
+    for (const auto& skill : skills) EXPECT_EQ(skill->RemainedUsageCount, 0);
+    EXPECT_FALSE(skills[0]->CanTrigger());
+
+    steered->InvokeSkill(SkillBattleDashId);
+    RunFrames(30);
+    EXPECT_EQ(*runs, Each(peers.size(), 2)) << "a used-up skill ran";
+    for (const auto& skill : skills) EXPECT_EQ(skill->RemainedUsageCount, 0) << "a use went below 0";
+}
+
+// Two characters holding skills of one global cool-time record cool down together.
+TEST_F(SkillBattleTest, OneGlobalCoolTimeRecordCoolsDownBothCharacters) {
+    auto record = SkillBattleRecord(SkillBattleSharedId, {{"coolTime", 6.0}, {"globalCoolTime", true}});
+    auto mine = SkillBattleGive(steered, record);
+    auto theirs = SkillBattleGive(ally, record);
+    ASSERT_EQ(mine.size(), peers.size());
+    ASSERT_EQ(theirs.size(), peers.size());
+    auto myRuns = SkillBattleRuns(mine);
+    auto theirRuns = SkillBattleRuns(theirs);
+
+    // The ally's skill fires on the host as its own press would.
+    ally->CharacterBehaviour()->Skill()->TriggerActiveSkill();
+    ASSERT_TRUE(RunUntil([&] { return *theirRuns == Each(peers.size(), 1); }, 120));
+    EXPECT_FALSE(mine[0]->CanTrigger()) << "the other character's skill is ready at once";
+
+    SkillBattlePress();
+    RunFrames(30);
+    EXPECT_EQ(*myRuns, Each(peers.size(), 0)) << "the shared cool time did not hold";
+
+    RunSeconds(6.0f);
+    SkillBattlePress();
+    EXPECT_TRUE(RunUntil([&] { return *myRuns == Each(peers.size(), 1); }, 120));
+    EXPECT_FALSE(theirs[0]->CanTrigger()) << "the press did not start the ally's cool-down";
+}
+
+// A timeline skill runs on every peer before or after its owner's timeline, as its record says.
+TEST_F(SkillBattleTest, ATimelineSkillRunsBeforeOrAfterItsTimeline) {
+    struct Case {
+        const char* motion;
+        bool runsAfterTimeline;
+    };
+    for (const Case& timeline : {Case{"BeforeTimeline", false}, Case{"AfterTimeline", true}}) {
+        SCOPED_TRACE(timeline.motion);
+        auto record = SkillBattleRecord(SkillBattleDashId, {{"activeSkillMotionType", timeline.motion}});
+        auto skills = SkillBattleGive(steered, record);
+        ASSERT_EQ(skills.size(), peers.size());
+        auto runs = SkillBattleRuns(skills);
+        // Whether the host's copy had left its timeline when the host ran the skill.
+        auto sawTimeline = std::make_shared<bool>(false);
+        auto timelineEnded = std::make_shared<bool>(false);
+        auto ranAfterTimeline = std::make_shared<std::vector<bool>>();
+        Platform::Reactive::CompositeDisposable watching;
+        watching.Add(steered->CharacterBehaviour()->OnStateChanged().Subscribe([=](CharacterStateType state) {
+            if (state == CharacterStateType::ActiveSkillTimeline) *sawTimeline = true;
+            else if (*sawTimeline) *timelineEnded = true;
+        }));
+        watching.Add(skills[0]->OnInvoked().Subscribe([=](auto) { ranAfterTimeline->push_back(*timelineEnded); }));
+
+        SkillBattlePress();
+        EXPECT_TRUE(RunUntil([&] { return *runs == Each(peers.size(), 1); }, 600));
+        EXPECT_TRUE(*sawTimeline) << "the host's copy played no timeline";
+        ASSERT_EQ(ranAfterTimeline->size(), 1u);
+        EXPECT_EQ(ranAfterTimeline->front(), timeline.runsAfterTimeline);
+        EXPECT_TRUE(RunUntil([&] { return StateOf(steered) == CharacterStateType::Default; }, 600));
+        watching.Dispose();
+    }
+}
+
+// An alive-only skill stops on every peer when its owner goes down; on recovery the host runs it
+// again only when its trigger's situation still holds, spending it again.
+TEST_F(SkillBattleTest, AnAliveOnlySkillStopsWhenDownAndRunsAgainOnRecovery) {
+    struct Case {
+        bool stillAvailable;
+        int runsAfterRecovery;
+    };
+    for (const Case& recovery : {Case{true, 2}, Case{false, 1}}) {
+        SCOPED_TRACE(recovery.stillAvailable ? "available" : "not available");
+        auto record = SkillBattleRecord(SkillBattleDashId, {{"passiveSkillAvailableType", "Alive"}, {"usageCount", 5}});
+        auto skills = SkillBattleGive<SkillBattleStandingTrigger>(steered, record);
+        ASSERT_EQ(skills.size(), peers.size());
+        dynamic_cast<SkillBattleStandingTrigger*>(skills[0]->Trigger())->available = recovery.stillAvailable;
+        auto runs = SkillBattleRuns(skills);
+
+        SkillBattlePress();
+        ASSERT_TRUE(RunUntil([&] { return *runs == Each(peers.size(), 1); }, 120));
+
+        auto* owner = steered->CharacterBehaviour();
+        owner->TakeActualDamage(owner->ActualHp());
+        ASSERT_TRUE(RunUntil([&] { return owner->IsDying(); }, 300));
+        for (std::size_t i = 0; i < skills.size(); ++i) {
+            SCOPED_TRACE(peers[i].Id());
+            EXPECT_TRUE(RunUntil([&] { return skills[i]->IsOwnerDying() && !skills[i]->Invoker()->HasActiveInstance(); }, 300));
+        }
+
+        owner->RestoreDying();
+        ASSERT_TRUE(RunUntil([&] { return !owner->IsDeadOrDying(); }, 300));
+        RunFrames(60);
+        EXPECT_EQ(*runs, Each(peers.size(), recovery.runsAfterRecovery));
+        for (const auto& skill : skills) EXPECT_EQ(skill->RemainedUsageCount, 5 - recovery.runsAfterRecovery);
+    }
+}
+
+// A heal that revives a downed ally fires the healer's heal skill, which then runs on every peer.
+TEST_F(SkillBattleTest, AFinishedHealFiresTheHealersHealSkill) {
+    auto record = SkillBattleRecord(SkillBattleDashId, {});
+    auto skills = SkillBattleGive<Battle::OnHealSkillTrigger>(steered, record);
+    ASSERT_EQ(skills.size(), peers.size());
+    dynamic_cast<Battle::OnHealSkillTrigger*>(skills[0]->Trigger())->isDyingRecovery = true;
+    auto runs = SkillBattleRuns(skills);
+
+    auto* downed = survivor->CharacterBehaviour();
+    downed->TakeActualDamage(downed->ActualHp());
+    ASSERT_TRUE(RunUntil([&] { return downed->IsDying(); }, 300));
+    RunFrames(10);
+    // The healer stands beside the downed survivor and faces it on every peer.
+    steered->CharacterBehaviour()->Teleport(PositionOf(survivor) + Vector3(0, 0, 1));
+    RunFrames(5);
+    SkillBattleInputView();
+    for (const auto& peer : peers) {
+        auto* healerCopy = CopyOn<NetworkCharacter>(peer, steered);
+        auto* targetCopy = CopyOn<NetworkCharacter>(peer, survivor);
+        if (healerCopy && targetCopy)
+            healerCopy->CharacterBehaviour()->Sensor()->SetContextualActionTarget(targetCopy->CharacterBehaviour());
+    }
+    steered->ContextualAction();
+    ASSERT_EQ(StateOf(steered), CharacterStateType::Healing);
+    ASSERT_TRUE(RunUntil([&] { return !downed->IsDeadOrDying(); }, 1800));
+    EXPECT_TRUE(RunUntil([&] { return *runs == Each(peers.size(), 1); }, 300)) << "the heal fired no heal skill";
+}
+
+}  // namespace
+}  // namespace Orvik::Testing
