@@ -1,17 +1,26 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/assets/TemplateRegistry.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/realtime/NetworkObject.h"
 #include "src/battle/character/CharacterBehaviour.h"
+#include "src/battle/character/CharacterBehaviourSensor.h"
 #include "src/battle/character/CharacterStateType.h"
 #include "src/battle/character/NetworkCharacter.h"
 #include "src/battle/hud/ButtonActionType.h"
 #include "src/battle/hud/InGameInputView.h"
 #include "src/battle/skill/InGameSkillInvoker.h"
 #include "src/battle/skill/OnHealSkillTrigger.h"
+#include "src/battle/world/LockDeviceBehaviour.h"
+#include "src/battle/world/LockDeviceTerminal.h"
+#include "src/battle/world/NetworkLockDevice.h"
 #include "tests/match/SkillBattleSkills.h"
 
 namespace Orvik::Testing {
@@ -24,14 +33,54 @@ using SkillList = std::vector<std::shared_ptr<Battle::InGameSkill>>;
 
 constexpr const char* SkillBattleDashId = "5b1c7a2e-0d4f-4c61-9a3e-1f0000000001";
 constexpr const char* SkillBattleSharedId = "5b1c7a2e-0d4f-4c61-9a3e-1f0000000002";
+constexpr const char* SkillBattleTowerAddress = "Test/SkillBattle/Tower.prefab";
 
 // Skills of the steered survivor and its neighbours across the host and the four clients.
 class SkillBattleTest : public SkillBattleFixture {
 protected:
     void SetUp() override {
+        // A small tower with one terminal: a 4 x 4 area and a seat in front of it.
+        Platform::Assets::TemplateRegistry::Register(SkillBattleTowerAddress, [] {
+            auto root = Platform::Core::GameObject::CreateTemplate("SkillBattleTower");
+            root->AddComponent<Platform::Realtime::NetworkObject>()->SetTemplateAddress(SkillBattleTowerAddress);
+            auto* device = root->AddComponent<Battle::LockDeviceBehaviour>();
+            device->maxProgress = 1.0f;
+            root->AddComponent<Battle::NetworkLockDevice>()->lockDevice = device;
+            auto* terminalObject = Platform::Core::GameObject::Create("Terminal", root->transform());
+            auto* terminal = terminalObject->AddComponent<Battle::LockDeviceTerminal>();
+            terminal->lockDeviceBehaviour = device;
+            auto* area = terminalObject->AddComponent<Platform::Physics::BoxCollider>();
+            area->SetSize(Vector3(4, 4, 4));
+            area->SetIsTrigger(true);
+            terminal->interactableArea = area;
+            auto* seat = Platform::Core::GameObject::Create("Seat", terminalObject->transform());
+            seat->transform()->SetPosition(Vector3(0, 0, -1.0f));
+            terminal->seats.push_back(seat->transform());
+            return root;
+        });
         SkillBattleFixture::SetUp();
         steered = SkillBattleSteered();
         ASSERT_NE(steered, nullptr);
+    }
+    void TearDown() override {
+        SkillBattleFixture::TearDown();
+        Platform::Assets::TemplateRegistry::Unregister(SkillBattleTowerAddress);
+    }
+
+    // The tower spawned by the host at `at`, once on every peer.
+    Platform::Realtime::NetworkObject* SkillBattleTower(Vector3 at) {
+        auto original = Platform::Assets::TemplateRegistry::Find(SkillBattleTowerAddress)();
+        auto* object = HostRunner()->Spawn(original->GetComponent<Platform::Realtime::NetworkObject>(), at,
+                                           Platform::Math::Quaternion::identity());
+        if (!object) return nullptr;
+        const auto id = object->Id();
+        const bool everywhere = RunUntil(
+            [&] {
+                return std::all_of(peers.begin(), peers.end(),
+                                   [&](const MatchPeer& peer) { return peer.network->Runner()->FindObject(id); });
+            },
+            600);
+        return everywhere ? object : nullptr;
     }
 
     // The battle HUD's input view the steering client reads its skill button from.
@@ -171,6 +220,40 @@ TEST_F(SkillBattleTest, ATimelineSkillRunsBeforeOrAfterItsTimeline) {
     }
 }
 
+// A terminal skill walks its owner to a seat of the terminal it faces and runs on every peer only
+// once the owner sits there.
+TEST_F(SkillBattleTest, ATerminalSkillRunsOnceItsOwnerReachesTheTerminal) {
+    auto record = SkillBattleRecord(SkillBattleDashId, {{"activeSkillMotionType", "ApproachTerminal"}});
+    auto skills = SkillBattleGive(steered, record);
+    ASSERT_EQ(skills.size(), peers.size());
+    auto runs = SkillBattleRuns(skills);
+    auto* tower = SkillBattleTower(PositionOf(steered) + Vector3(0, 0, 2));
+    ASSERT_NE(tower, nullptr);
+    SkillBattleInputView();
+    for (const auto& peer : peers) {
+        auto* copy = CopyOn<NetworkCharacter>(peer, steered);
+        auto* towerCopy = peer.network->Runner()->FindObject(tower->Id());
+        auto* terminal = towerCopy ? towerCopy->gameObject()->GetComponentInChildren<Battle::LockDeviceTerminal>() : nullptr;
+        ASSERT_NE(terminal, nullptr);
+        copy->CharacterBehaviour()->Sensor()->SetContextualActionTarget(terminal);
+    }
+    auto walked = std::make_shared<bool>(false);
+    auto ranBeforeSeated = std::make_shared<bool>(false);
+    Platform::Reactive::CompositeDisposable watching;
+    watching.Add(steered->CharacterBehaviour()->OnStateChanged().Subscribe([=](CharacterStateType state) {
+        if (state == CharacterStateType::ApproachTerminalAndInvokeActiveSkill) *walked = true;
+    }));
+    watching.Add(skills[0]->OnInvoked().Subscribe([this, ranBeforeSeated](auto) {
+        if (StateOf(steered) != CharacterStateType::Default) *ranBeforeSeated = true;
+    }));
+
+    SkillBattlePress();
+    EXPECT_TRUE(RunUntil([&] { return *runs == Each(peers.size(), 1); }, 900));
+    EXPECT_TRUE(*walked) << "the owner never went to the terminal";
+    EXPECT_FALSE(*ranBeforeSeated) << "the skill ran before the walk ended";
+    watching.Dispose();
+}
+
 // An alive-only skill stops on every peer when its owner goes down; on recovery the host runs it
 // again only when its trigger's situation still holds, spending it again.
 TEST_F(SkillBattleTest, AnAliveOnlySkillStopsWhenDownAndRunsAgainOnRecovery) {
@@ -217,9 +300,7 @@ TEST_F(SkillBattleTest, AFinishedHealFiresTheHealersHealSkill) {
     downed->TakeActualDamage(downed->ActualHp());
     ASSERT_TRUE(RunUntil([&] { return downed->IsDying(); }, 300));
     RunFrames(10);
-    // The healer stands beside the downed survivor and faces it on every peer.
-    steered->CharacterBehaviour()->Teleport(PositionOf(survivor) + Vector3(0, 0, 1));
-    RunFrames(5);
+    // The healer spawned beside the downed survivor; it faces it on every peer.
     SkillBattleInputView();
     for (const auto& peer : peers) {
         auto* healerCopy = CopyOn<NetworkCharacter>(peer, steered);
