@@ -116,6 +116,8 @@ protected:
         return runs;
     }
 
+    void RunSeconds(float seconds) { RunFrames(static_cast<int>(seconds * 60.0f + 0.5f)); }
+
     TempDir skillBattleData_;
 };
 
