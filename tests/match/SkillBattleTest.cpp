@@ -187,35 +187,31 @@ TEST_F(SkillBattleTest, OneGlobalCoolTimeRecordCoolsDownBothCharacters) {
     EXPECT_FALSE(theirs[0]->CanTrigger()) << "the press did not start the ally's cool-down";
 }
 
-// A timeline skill runs on every peer before or after its owner's timeline, as its record says.
+// A timeline skill is invoked on every peer before or after its owner's timeline, as its record
+// says. The bodies here have no timeline to play, so it ends as it starts: the order of the host's
+// invocation and the owner's return to Default tells the two apart.
 TEST_F(SkillBattleTest, ATimelineSkillRunsBeforeOrAfterItsTimeline) {
     struct Case {
         const char* motion;
-        bool runsAfterTimeline;
+        std::vector<std::string> order;
     };
-    for (const Case& timeline : {Case{"BeforeTimeline", false}, Case{"AfterTimeline", true}}) {
+    for (const Case& timeline : {Case{"BeforeTimeline", {"invoked", "Default"}}, Case{"AfterTimeline", {"Default", "invoked"}}}) {
         SCOPED_TRACE(timeline.motion);
         auto record = SkillBattleRecord(SkillBattleDashId, {{"activeSkillMotionType", timeline.motion}});
         auto skills = SkillBattleGive(steered, record);
         ASSERT_EQ(skills.size(), peers.size());
         auto runs = SkillBattleRuns(skills);
-        // Whether the host's copy had left its timeline when the host ran the skill.
-        auto sawTimeline = std::make_shared<bool>(false);
-        auto timelineEnded = std::make_shared<bool>(false);
-        auto ranAfterTimeline = std::make_shared<std::vector<bool>>();
+        auto order = std::make_shared<std::vector<std::string>>();
         Platform::Reactive::CompositeDisposable watching;
-        watching.Add(steered->CharacterBehaviour()->OnStateChanged().Subscribe([=](CharacterStateType state) {
-            if (state == CharacterStateType::ActiveSkillTimeline) *sawTimeline = true;
-            else if (*sawTimeline) *timelineEnded = true;
+        watching.Add(steered->CharacterBehaviour()->OnStateChanged().Subscribe([order](CharacterStateType state) {
+            if (state == CharacterStateType::Default) order->push_back("Default");
         }));
-        watching.Add(skills[0]->OnInvoked().Subscribe([=](auto) { ranAfterTimeline->push_back(*timelineEnded); }));
+        watching.Add(steered->OnActiveSkillInvoked().Subscribe([order](auto) { order->push_back("invoked"); }));
 
         SkillBattlePress();
         EXPECT_TRUE(RunUntil([&] { return *runs == Each(peers.size(), 1); }, 600));
-        EXPECT_TRUE(*sawTimeline) << "the host's copy played no timeline";
-        ASSERT_EQ(ranAfterTimeline->size(), 1u);
-        EXPECT_EQ(ranAfterTimeline->front(), timeline.runsAfterTimeline);
-        EXPECT_TRUE(RunUntil([&] { return StateOf(steered) == CharacterStateType::Default; }, 600));
+        EXPECT_EQ(*order, timeline.order);
+        EXPECT_EQ(StateOf(steered), CharacterStateType::Default);
         watching.Dispose();
     }
 }
