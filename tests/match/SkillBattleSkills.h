@@ -48,14 +48,6 @@ private:
     Battle::CharacterBehaviour* owner_ = nullptr;
 };
 
-// The skill button's trigger whose situation still holds after a recovery, as the nearby and
-// in-area kinds answer while their condition is met.
-class SkillBattleStandingTrigger : public Battle::ActiveSkillTrigger {
-public:
-    bool IsAvailableInvoke() const override { return available; }
-    bool available = true;
-};
-
 // A started battle whose characters get skills built in code: one record shared by every peer,
 // and on each peer's copy of a character a skill of that record (×1.5 movement on its owner).
 class SkillBattleFixture : public BattleScriptFixture {

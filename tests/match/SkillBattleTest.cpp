@@ -17,6 +17,7 @@
 #include "src/battle/hud/ButtonActionType.h"
 #include "src/battle/hud/InGameInputView.h"
 #include "src/battle/skill/InGameSkillInvoker.h"
+#include "src/battle/skill/NearByCharacterSkillTrigger.h"
 #include "src/battle/skill/OnHealSkillTrigger.h"
 #include "src/battle/world/LockDeviceBehaviour.h"
 #include "src/battle/world/LockDeviceTerminal.h"
@@ -250,23 +251,26 @@ TEST_F(SkillBattleTest, ATerminalSkillRunsOnceItsOwnerReachesTheTerminal) {
     watching.Dispose();
 }
 
-// An alive-only skill stops on every peer when its owner goes down; on recovery the host runs it
-// again only when its trigger's situation still holds, spending it again.
+// An alive-only skill of a nearby-character trigger stops on every peer when its owner goes down;
+// on recovery the host runs it again, spending it again, only while a character is still near.
 TEST_F(SkillBattleTest, AnAliveOnlySkillStopsWhenDownAndRunsAgainOnRecovery) {
     struct Case {
-        bool stillAvailable;
+        bool neighbourStays;
         int runsAfterRecovery;
     };
     for (const Case& recovery : {Case{true, 2}, Case{false, 1}}) {
-        SCOPED_TRACE(recovery.stillAvailable ? "available" : "not available");
+        SCOPED_TRACE(recovery.neighbourStays ? "the neighbour stays" : "the neighbour leaves");
+        // The steered survivor spawned beside `survivor`, which the trigger finds at once.
+        survivor->CharacterBehaviour()->Teleport(PositionOf(steered) + Vector3(0, 0, 1));
+        RunFrames(5);
         auto record = SkillBattleRecord(SkillBattleDashId, {{"passiveSkillAvailableType", "Alive"}, {"usageCount", 5}});
-        auto skills = SkillBattleGive<SkillBattleStandingTrigger>(steered, record);
+        auto skills = SkillBattleGive<Battle::NearByCharacterSkillTrigger>(steered, record);
         ASSERT_EQ(skills.size(), peers.size());
-        dynamic_cast<SkillBattleStandingTrigger*>(skills[0]->Trigger())->available = recovery.stillAvailable;
+        auto* trigger = dynamic_cast<Battle::NearByCharacterSkillTrigger*>(skills[0]->Trigger());
+        trigger->range = 3.0f;
+        trigger->ignoreSelf = true;
         auto runs = SkillBattleRuns(skills);
-
-        SkillBattlePress();
-        ASSERT_TRUE(RunUntil([&] { return *runs == Each(peers.size(), 1); }, 120));
+        ASSERT_TRUE(RunUntil([&] { return *runs == Each(peers.size(), 1); }, 120)) << "the neighbour fired nothing";
 
         auto* owner = steered->CharacterBehaviour();
         owner->TakeActualDamage(owner->ActualHp());
@@ -274,6 +278,10 @@ TEST_F(SkillBattleTest, AnAliveOnlySkillStopsWhenDownAndRunsAgainOnRecovery) {
         for (std::size_t i = 0; i < skills.size(); ++i) {
             SCOPED_TRACE(peers[i].Id());
             EXPECT_TRUE(RunUntil([&] { return skills[i]->IsOwnerDying() && !skills[i]->Invoker()->HasActiveInstance(); }, 300));
+        }
+        if (!recovery.neighbourStays) {
+            survivor->CharacterBehaviour()->Teleport(PositionOf(steered) + Vector3(0, 0, 8));
+            RunFrames(10);
         }
 
         owner->RestoreDying();
