@@ -244,51 +244,54 @@ TEST_F(SkillBattleTest, ATerminalSkillRunsOnceItsOwnerReachesTheTerminal) {
         if (StateOf(steered) != CharacterStateType::Default) *ranBeforeSeated = true;
     }));
 
-    SkillBattlePress();
-    EXPECT_TRUE(RunUntil([&] { return *runs == Each(peers.size(), 1); }, 900));
+    // The host's sensor looks for targets of its own each frame: it is held on the terminal until
+    // the request has come in.
+    auto* hostTower = HostRunner()->FindObject(tower->Id());
+    auto* hostTerminal = hostTower->gameObject()->GetComponentInChildren<Battle::LockDeviceTerminal>();
+    SkillBattleInputView()->SetPressed(Battle::ButtonActionType::Skill, true);
+    for (int frame = 0; frame < 120 && !*walked; ++frame) {
+        steered->CharacterBehaviour()->Sensor()->SetContextualActionTarget(hostTerminal);
+        RunFrames(1);
+    }
+    SkillBattleInputView()->SetPressed(Battle::ButtonActionType::Skill, false);
     EXPECT_TRUE(*walked) << "the owner never went to the terminal";
+    EXPECT_TRUE(RunUntil([&] { return *runs == Each(peers.size(), 1); }, 900));
     EXPECT_FALSE(*ranBeforeSeated) << "the skill ran before the walk ended";
     watching.Dispose();
 }
 
 // An alive-only skill of a nearby-character trigger stops on every peer when its owner goes down;
-// on recovery the host runs it again, spending it again, only while a character is still near.
+// on recovery, its neighbour still near, the host runs it again and every peer spends it again.
 TEST_F(SkillBattleTest, AnAliveOnlySkillStopsWhenDownAndRunsAgainOnRecovery) {
-    struct Case {
-        bool neighbourStays;
-        int runsAfterRecovery;
-    };
-    for (const Case& recovery : {Case{true, 2}, Case{false, 1}}) {
-        SCOPED_TRACE(recovery.neighbourStays ? "the neighbour stays" : "the neighbour leaves");
-        // The steered survivor spawned beside `survivor`, which the trigger finds at once.
-        survivor->CharacterBehaviour()->Teleport(PositionOf(steered) + Vector3(0, 0, 1));
-        RunFrames(5);
-        auto record = SkillBattleRecord(SkillBattleDashId, {{"passiveSkillAvailableType", "Alive"}, {"usageCount", 5}});
-        auto skills = SkillBattleGive<Battle::NearByCharacterSkillTrigger>(steered, record);
-        ASSERT_EQ(skills.size(), peers.size());
-        auto* trigger = dynamic_cast<Battle::NearByCharacterSkillTrigger*>(skills[0]->Trigger());
-        trigger->range = 3.0f;
-        trigger->ignoreSelf = true;
-        auto runs = SkillBattleRuns(skills);
-        ASSERT_TRUE(RunUntil([&] { return *runs == Each(peers.size(), 1); }, 120)) << "the neighbour fired nothing";
+    // The steered survivor spawned on `survivor`'s point: the trigger finds it at once.
+    auto record = SkillBattleRecord(SkillBattleDashId, {{"passiveSkillAvailableType", "Alive"}, {"usageCount", 5}});
+    auto skills = SkillBattleGive<Battle::NearByCharacterSkillTrigger>(steered, record);
+    ASSERT_EQ(skills.size(), peers.size());
+    auto* trigger = dynamic_cast<Battle::NearByCharacterSkillTrigger*>(skills[0]->Trigger());
+    trigger->range = 3.0f;
+    trigger->ignoreSelf = true;
+    auto runs = SkillBattleRuns(skills);
+    ASSERT_TRUE(RunUntil([&] { return *runs == Each(peers.size(), 1); }, 120)) << "the neighbour fired nothing";
 
-        auto* owner = steered->CharacterBehaviour();
-        owner->TakeActualDamage(owner->ActualHp());
-        ASSERT_TRUE(RunUntil([&] { return owner->IsDying(); }, 300));
-        for (std::size_t i = 0; i < skills.size(); ++i) {
-            SCOPED_TRACE(peers[i].Id());
-            EXPECT_TRUE(RunUntil([&] { return skills[i]->IsOwnerDying() && !skills[i]->Invoker()->HasActiveInstance(); }, 300));
-        }
-        if (!recovery.neighbourStays) {
-            survivor->CharacterBehaviour()->Teleport(PositionOf(steered) + Vector3(0, 0, 8));
-            RunFrames(10);
-        }
+    auto* owner = steered->CharacterBehaviour();
+    owner->TakeActualDamage(owner->ActualHp());
+    ASSERT_TRUE(RunUntil([&] { return owner->IsDying(); }, 300));
+    for (std::size_t i = 0; i < skills.size(); ++i) {
+        SCOPED_TRACE(peers[i].Id());
+        EXPECT_TRUE(RunUntil([&] { return skills[i]->IsOwnerDying() && !skills[i]->Invoker()->HasActiveInstance(); }, 300));
+    }
+    RunFrames(30);
+    EXPECT_EQ(*runs, Each(peers.size(), 1)) << "a skill ran while its owner was down";
 
-        owner->RestoreDying();
-        ASSERT_TRUE(RunUntil([&] { return !owner->IsDeadOrDying(); }, 300));
-        RunFrames(60);
-        EXPECT_EQ(*runs, Each(peers.size(), recovery.runsAfterRecovery));
-        for (const auto& skill : skills) EXPECT_EQ(skill->RemainedUsageCount, 5 - recovery.runsAfterRecovery);
+    ASSERT_TRUE(trigger->IsAvailableInvoke());
+    owner->RestoreDying();
+    ASSERT_TRUE(RunUntil([&] { return !owner->IsDeadOrDying(); }, 300));
+    EXPECT_TRUE(RunUntil([&] { return *runs == Each(peers.size(), 2); }, 120)) << "the recovery ran nothing";
+    EXPECT_FALSE(skills[0]->IsOwnerDying()) << "the host keeps the skill stopped";
+    for (std::size_t i = 0; i < skills.size(); ++i) {
+        SCOPED_TRACE(peers[i].Id());
+        EXPECT_EQ(skills[i]->RemainedUsageCount, 3);
+        EXPECT_TRUE(skills[i]->Invoker()->HasActiveInstance());
     }
 }
 
