@@ -13,6 +13,7 @@
 #include "src/battle/skill/NetworkInventory.h"
 #include "platform/core/Transform.h"
 #include "src/battle/world/AutoUnlocker.h"
+#include "src/battle/skill/CharacterBehaviourSkill.h"
 #include "src/battle/world/HealingInfo.h"
 #include "src/battle/world/GameEnvironment.h"
 #include "src/battle/world/InGameServerHealingTask.h"
@@ -211,7 +212,7 @@ void OrvikGameTaskServer::OnHealCompleted(Battle::CharacterBehaviour* from, Batt
             medicalKitUsed = true;
         }
     }
-    // Heal-triggered skills hook in here once skills have a heal trigger.
+    if (auto* skills = from->Skill()) skills->TriggerOnHeal(targetWasDying);
     if (from != target) {
         TaskRequestVoice(healer, Sound::VoiceId::Heal, Sound::InGameVoiceTarget::SelfAndSurvivor);
         TaskRequestVoice(healed, Sound::VoiceId::Healed, Sound::InGameVoiceTarget::SelfAndSurvivor);
