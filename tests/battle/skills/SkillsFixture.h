@@ -38,6 +38,9 @@ public:
         if (!character.skill) character.skill = character.gameObject()->AddComponent<CharacterBehaviourSkill>();
         return character.skill;
     }
+    static void GiveComposition(CharacterBehaviour& character, CharacterComposition* composition) {
+        character.composition = composition;
+    }
 };
 
 }  // namespace Orvik::Battle
