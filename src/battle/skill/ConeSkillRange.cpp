@@ -86,36 +86,17 @@ void ConeSkillRange::UpdateTargets() {
     auto* environment = GameEnvironment::Instance();
     if (isDisposed || !owner || !environment) return;
     std::vector<CharacterBehaviour*> members;
-    std::map<int, CharacterBehaviour*> now;
     for (auto* character : environment->Characters()) {
         if (!character || character->IsDestroyRequested() || !IsMember(*owner, *character)) continue;
         members.push_back(character);
-        now.emplace(character->GetInstanceID(), character);
     }
-    for (auto* character : members) {
-        const int id = character->GetInstanceID();
-        if (targets.contains(id)) continue;
-        onEnter.OnNext(character);
-        targets.emplace(id, character);
-    }
-    for (auto it = targets.begin(); it != targets.end();) {
-        if (now.contains(it->first)) {
-            ++it;
-            continue;
-        }
-        auto* leaving = it->second.get();
-        it = targets.erase(it);
-        if (leaving) onExit.OnNext(leaving);
-    }
+    Follow(targets, members);
 }
 
 void ConeSkillRange::Dispose() {
     if (isDisposed) return;
     isDisposed = true;
-    auto leaving = std::move(targets);
-    targets.clear();
-    for (auto& [id, character] : leaving)
-        if (auto* alive = character.get()) onExit.OnNext(alive);
+    LetEveryoneGo(targets);
 }
 
 }  // namespace Orvik::Battle

@@ -40,7 +40,7 @@ private:
     bool IsMember(CharacterBehaviour& owner, CharacterBehaviour& character) const;
 
     Platform::Core::Ref<CharacterBehaviour> Owner;
-    std::map<int, Platform::Core::Ref<CharacterBehaviour>> targets;
+    HeldMembers targets;
     bool isDisposed = false;
 };
 

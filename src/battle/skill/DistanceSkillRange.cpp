@@ -73,35 +73,17 @@ void DistanceSkillRange::UpdateTargets() {
         members.resize(static_cast<std::size_t>(maxCharacterNum));
         std::sort(members.begin(), members.end(), [](const Member& a, const Member& b) { return a.order < b.order; });
     }
-    std::map<int, CharacterBehaviour*> now;
-    for (const auto& member : members) now.emplace(member.character->GetInstanceID(), member.character);
+    std::vector<CharacterBehaviour*> ordered;
+    ordered.reserve(members.size());
+    for (const auto& member : members) ordered.push_back(member.character);
     // Entries first, in the environment's order, then the exits.
-    for (const auto& member : members) {
-        auto* character = member.character;
-        const int id = character->GetInstanceID();
-        if (targets.contains(id)) continue;
-        onEnter.OnNext(character);
-        targets.emplace(id, character);
-    }
-    for (auto it = targets.begin(); it != targets.end();) {
-        if (now.contains(it->first)) {
-            ++it;
-            continue;
-        }
-        auto* leaving = it->second.get();
-        it = targets.erase(it);
-        // A destroyed member is dropped without a word: nobody may touch it any more.
-        if (leaving) onExit.OnNext(leaving);
-    }
+    Follow(targets, ordered);
 }
 
 void DistanceSkillRange::Dispose() {
     if (isDisposed) return;
     isDisposed = true;
-    auto leaving = std::move(targets);
-    targets.clear();
-    for (auto& [id, character] : leaving)
-        if (auto* alive = character.get()) onExit.OnNext(alive);
+    LetEveryoneGo(targets);
 }
 
 }  // namespace Orvik::Battle

@@ -37,7 +37,7 @@ private:
     bool IsCandidate(CharacterBehaviour& owner, CharacterBehaviour& character) const;
 
     Platform::Core::Ref<CharacterBehaviour> Owner;
-    std::map<int, Platform::Core::Ref<CharacterBehaviour>> targets;
+    HeldMembers targets;
     bool isDisposed = false;
 };
 

@@ -1,34 +1,15 @@
 #pragma once
-#include <vector>
-
-#include "platform/core/Object.h"
-
-#include "src/battle/skill/AbstractSkillEffect.h"
+#include "src/battle/skill/AbstractOverTimeSkillEffect.h"
 
 namespace Orvik::Battle {
 
-class CharacterBehaviour;
-
-// Heals the target dueTime seconds after it was given, then every period, until the component goes at
-// the end of the activation: leaving the range stops nothing, and a second giving runs a second timer.
-class HealOverTimeSkillEffect : public AbstractSkillEffect {
+// Heals the target on each tick of its timer.
+class HealOverTimeSkillEffect : public AbstractOverTimeSkillEffect {
 public:
-    float dueTime = 0.0f;
-    float period = 1.0f;
     int healAmount = 0;
 
-    void Privilege(CharacterBehaviour* owner, CharacterBehaviour* target) override;
-    void Deprivation(CharacterBehaviour* /*character*/) override {}
-
 protected:
-    void Update() override;
-
-private:
-    struct Timer {
-        Platform::Core::Ref<CharacterBehaviour> target;
-        double nextAt = 0.0;
-    };
-    std::vector<Timer> timers_;
+    void Tick(GameEnvironment& environment, CharacterBehaviour* target) override;
 };
 
 }  // namespace Orvik::Battle

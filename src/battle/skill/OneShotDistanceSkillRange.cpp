@@ -58,10 +58,7 @@ void OneShotDistanceSkillRange::Attach(CharacterBehaviour* owner) {
 void OneShotDistanceSkillRange::Dispose() {
     if (isDisposed) return;
     isDisposed = true;
-    auto leaving = std::move(targets);
-    targets.clear();
-    for (auto& character : leaving)
-        if (auto* alive = character.get()) onExit.OnNext(alive);
+    LetEveryoneGo(targets);
 }
 
 }  // namespace Orvik::Battle

@@ -39,10 +39,7 @@ void OnshotSphereSkillRange::Attach(CharacterBehaviour* owner) {
 void OnshotSphereSkillRange::Dispose() {
     if (isDisposed) return;
     isDisposed = true;
-    auto leaving = std::move(targets);
-    targets.clear();
-    for (auto& character : leaving)
-        if (auto* alive = character.get()) onExit.OnNext(alive);
+    LetEveryoneGo(targets);
 }
 
 }  // namespace Orvik::Battle

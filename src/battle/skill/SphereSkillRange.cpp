@@ -41,10 +41,7 @@ void SphereSkillRange::OnTriggerExit(Platform::Physics::Collider* other) {
 void SphereSkillRange::Dispose() {
     if (isDisposed) return;
     isDisposed = true;
-    auto leaving = std::move(targets);
-    targets.clear();
-    for (auto& character : leaving)
-        if (auto* alive = character.get()) onExit.OnNext(alive);
+    LetEveryoneGo(targets);
 }
 
 }  // namespace Orvik::Battle
