@@ -64,4 +64,19 @@ inline void BenchFinishBody(Battle::CharacterBehaviour* character, Battle::Survi
     character->composition->LoadBody({}).Forget();
 }
 
+// A character of `role` on the "Character" layer, standing at `position` turned by `yaw`; with
+// `bodies`, on a survivor body whose fields `fields` sets.
+inline Battle::CharacterBehaviour* BenchCharacter(Battle::InGameCharacterRole role, const Platform::Math::Vector3& position,
+                                                  float yaw, bool bodies,
+                                                  const std::function<void(Battle::SurvivorCharacterBody&)>& fields = {}) {
+    auto* go = Platform::Core::GameObject::Create("Character");
+    go->SetLayer(Platform::Core::LayerMask::Character);
+    go->transform()->SetPosition(position);
+    go->transform()->SetRotation(Platform::Math::Quaternion::Euler(0, yaw, 0));
+    auto* character = go->AddComponent<Battle::CharacterBehaviour>();
+    character->CharacterRole = role;
+    if (bodies) BenchFinishBody(character, BenchCharacterBody(character, fields));
+    return character;
+}
+
 }  // namespace Orvik::Bench

@@ -1,10 +1,13 @@
 // What the continuous skill ranges cost, in Release:
-// - one DistanceSkillRange update over 25 characters (run every frame): budget 5 µs;
+// - one DistanceSkillRange update over 25 characters (run every frame): budget 5 µs for characters
+//   on bodies, as in a battle (/1); bare characters (/0), which find no body of a composition and
+//   search their children for one, are shown beside it without a budget;
 // - one ConeSkillRange update with its sight rays over 25 characters with bodies on a walled
 //   64 x 64 stage (run every fixed step): budget 40 µs.
 // A run over budget is reported as an error.
 #include <benchmark/benchmark.h>
 
+#include "bench/common/BenchBudget.h"
 #include "bench/common/BenchStage.h"
 
 #include <chrono>
@@ -61,18 +64,12 @@ struct SkillsWorld {
         roles.insert(roles.end(), 4, Role::Survivor);
         roles.insert(roles.end(), 20, Role::Mob);
         for (Role role : roles) {
-            auto* go = GameObject::Create("Character");
-            go->SetLayer(LayerMask::Character);
-            go->transform()->SetPosition({pos(rng), 0.1f, pos(rng)});
-            go->transform()->SetRotation(Quaternion::Euler(0, unit(rng) * 360, 0));
-            auto* character = go->AddComponent<Battle::CharacterBehaviour>();
-            character->CharacterRole = role;
-            if (bodies) {
-                auto* body = Orvik::Bench::BenchCharacterBody(character, [](Battle::SurvivorCharacterBody& fields) {
-                    fields.eyeFieldOfView->maxDistance = 30.0f;
-                });
-                Orvik::Bench::BenchFinishBody(character, body);
-            }
+            // One after the other, so every compiler draws the same stage.
+            const Vector3 at{pos(rng), 0.1f, pos(rng)};
+            const float yaw = unit(rng) * 360;
+            auto* character = Orvik::Bench::BenchCharacter(role, at, yaw, bodies, [](Battle::SurvivorCharacterBody& fields) {
+                fields.eyeFieldOfView->maxDistance = 30.0f;
+            });
             environment->Register(character);
             characters.push_back(character);
         }
@@ -81,14 +78,9 @@ struct SkillsWorld {
     }
 };
 
-void SkillsOverBudget(benchmark::State& state, double budgetMicroseconds, double spentSeconds, std::int64_t iterations) {
-    const double each = spentSeconds * 1e6 / static_cast<double>(iterations);
-    state.counters["budget_us"] = budgetMicroseconds;
-    if (each > budgetMicroseconds) state.SkipWithError(("over budget: " + std::to_string(each) + " us").c_str());
-}
-
 void BM_DistanceRangeUpdateOver25Characters(benchmark::State& state) {
-    SkillsWorld world(false);
+    const bool bodies = state.range(0) != 0;
+    SkillsWorld world(bodies);
     auto* range = GameObject::Create("Range")->AddComponent<Battle::DistanceSkillRange>();
     range->skillTarget = Battle::DistanceSkillRange::SkillTarget::Enemy;
     range->maxDistance = 12.0f;
@@ -106,9 +98,9 @@ void BM_DistanceRangeUpdateOver25Characters(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
     const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    SkillsOverBudget(state, 5.0, spent, state.iterations());
+    if (bodies) Orvik::Bench::BenchOverBudget(state, 5.0, spent, state.iterations());
 }
-BENCHMARK(BM_DistanceRangeUpdateOver25Characters)->Unit(benchmark::kMicrosecond)->Iterations(50000);
+BENCHMARK(BM_DistanceRangeUpdateOver25Characters)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond)->Iterations(50000);
 
 void BM_ConeRangeUpdateWithSightRays(benchmark::State& state) {
     SkillsWorld world(true);
@@ -127,7 +119,7 @@ void BM_ConeRangeUpdateWithSightRays(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
     const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    SkillsOverBudget(state, 40.0, spent, state.iterations());
+    Orvik::Bench::BenchOverBudget(state, 40.0, spent, state.iterations());
 }
 BENCHMARK(BM_ConeRangeUpdateWithSightRays)->Unit(benchmark::kMicrosecond)->Iterations(20000);
 

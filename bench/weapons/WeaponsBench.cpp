@@ -4,6 +4,7 @@
 // A run over budget is reported as an error.
 #include <benchmark/benchmark.h>
 
+#include "bench/common/BenchBudget.h"
 #include "bench/common/BenchStage.h"
 
 #include <chrono>
@@ -75,12 +76,6 @@ struct Range {
     }
 };
 
-void OverBudget(benchmark::State& state, double budgetMicroseconds, double spentSeconds, std::int64_t iterations) {
-    const double each = spentSeconds * 1e6 / static_cast<double>(iterations);
-    state.counters["budget_us"] = budgetMicroseconds;
-    if (each > budgetMicroseconds) state.SkipWithError(("over budget: " + std::to_string(each) + " us").c_str());
-}
-
 void BM_HundredHandGunBulletsStepOnce(benchmark::State& state) {
     Range range;
     auto bulletTemplate = GameObject::CreateTemplate("HandGunBullet");
@@ -97,7 +92,7 @@ void BM_HundredHandGunBulletsStepOnce(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
     const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    OverBudget(state, 100.0, spent, state.iterations());
+    Orvik::Bench::BenchOverBudget(state, 100.0, spent, state.iterations());
 }
 BENCHMARK(BM_HundredHandGunBulletsStepOnce)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
@@ -123,7 +118,7 @@ void BM_ShotGunSweepStepThrough25Characters(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
     const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    OverBudget(state, 20.0, spent, state.iterations());
+    Orvik::Bench::BenchOverBudget(state, 20.0, spent, state.iterations());
 }
 BENCHMARK(BM_ShotGunSweepStepThrough25Characters)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 

@@ -7,6 +7,7 @@
 // library's statistics, hence one long run each.)
 #include <benchmark/benchmark.h>
 
+#include "bench/common/BenchBudget.h"
 #include "bench/common/BenchStage.h"
 
 #include <chrono>
@@ -64,20 +65,14 @@ struct World {
             for (int i = 0; i < 30; ++i) BenchBox({pos(rng), 1.5f, pos(rng)}, {4 + unit(rng) * 6, 3, 0.5f}, unit(rng) * 180);
         }
         for (Role role : roles) {
-            auto* go = GameObject::Create("Character");
-            go->SetLayer(LayerMask::Character);
-            go->transform()->SetPosition({pos(rng), 0.1f, pos(rng)});
-            go->transform()->SetRotation(Quaternion::Euler(0, unit(rng) * 360, 0));
-            auto* character = go->AddComponent<Battle::CharacterBehaviour>();
-            character->CharacterRole = role;
-            if (bodies) {
-                auto* body = Orvik::Bench::BenchCharacterBody(character, [](Battle::SurvivorCharacterBody& fields) {
-                    fields.eyeFieldOfView->maxDistance = 30.0f;
-                    fields.earFieldOfView->maxDistance = 20.0f;
-                    fields.earFieldOfView->angle = 360.0f;
-                });
-                Orvik::Bench::BenchFinishBody(character, body);
-            }
+            // One after the other, so every compiler draws the same stage.
+            const Vector3 at{pos(rng), 0.1f, pos(rng)};
+            const float yaw = unit(rng) * 360;
+            auto* character = Orvik::Bench::BenchCharacter(role, at, yaw, bodies, [](Battle::SurvivorCharacterBody& fields) {
+                fields.eyeFieldOfView->maxDistance = 30.0f;
+                fields.earFieldOfView->maxDistance = 20.0f;
+                fields.earFieldOfView->angle = 360.0f;
+            });
             environment->Register(character);
             characters.push_back(character);
         }
@@ -96,12 +91,6 @@ std::vector<Role> Roles(int survivors, int mobs) {
     return roles;
 }
 
-void OverBudget(benchmark::State& state, double budgetMicroseconds, double spentSeconds, std::int64_t iterations) {
-    const double each = spentSeconds * 1e6 / static_cast<double>(iterations);
-    state.counters["budget_us"] = budgetMicroseconds;
-    if (each > budgetMicroseconds) state.SkipWithError(("over budget: " + std::to_string(each) + " us").c_str());
-}
-
 void BM_LogicLodPassOf30MobsAnd5Players(benchmark::State& state) {
     World world(Roles(4, 30), false, 2000);
     world.environment->UpdateActiveSpot();
@@ -115,7 +104,7 @@ void BM_LogicLodPassOf30MobsAnd5Players(benchmark::State& state) {
     for (auto* c : world.characters)
         if (c->IsMob() && c->LogicLod > 0) ++far;
     state.counters["mobsAboveLevel0"] = far;
-    OverBudget(state, 20.0, spent, state.iterations());
+    Orvik::Bench::BenchOverBudget(state, 20.0, spent, state.iterations());
 }
 BENCHMARK(BM_LogicLodPassOf30MobsAnd5Players)->Unit(benchmark::kMicrosecond)->Iterations(20000);
 
@@ -134,7 +123,7 @@ void BM_FindCharactersBySensorAmong25(benchmark::State& state) {
     }
     const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     state.counters["foundPerCall"] = static_cast<double>(found) / static_cast<double>(state.iterations());
-    OverBudget(state, 50.0, spent, state.iterations());
+    Orvik::Bench::BenchOverBudget(state, 50.0, spent, state.iterations());
 }
 BENCHMARK(BM_FindCharactersBySensorAmong25)->Unit(benchmark::kMicrosecond)->Iterations(5000);
 
