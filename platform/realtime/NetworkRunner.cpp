@@ -217,8 +217,9 @@ Platform::Async::Task<> NetworkRunner::RunHostStart(std::shared_ptr<bool> alive)
         }
         hostKey_ = registration.hostKey;
         userId_ = registration.userId;
-        leaseSeconds_ = registration.leaseSeconds;
-        nextLeaseRefresh_ = networkTime_ + leaseSeconds_ / 3;
+        // The directory's answer: no lease unless it is a positive number, at most a day.
+        leaseSeconds_ = registration.leaseSeconds > 0 ? std::min(registration.leaseSeconds, 86400.0) : 0.0;
+        nextLeaseRefresh_ = LeaseRefreshAfter(leaseSeconds_);
     }
     if (mode_ != GameMode::Server) {
         localPlayer_ = PlayerRef{nextPlayerRaw_++};
@@ -792,9 +793,14 @@ void NetworkRunner::ReplicateLane() {
     }
 }
 
+std::chrono::steady_clock::time_point NetworkRunner::LeaseRefreshAfter(double leaseSeconds) {
+    return std::chrono::steady_clock::now() +
+           std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(leaseSeconds / 3));
+}
+
 void NetworkRunner::RefreshLease() {
-    if (!IsServer() || leaseSeconds_ <= 0 || networkTime_ < nextLeaseRefresh_) return;
-    nextLeaseRefresh_ = networkTime_ + leaseSeconds_ / 3;
+    if (!IsServer() || leaseSeconds_ <= 0 || std::chrono::steady_clock::now() < nextLeaseRefresh_) return;
+    nextLeaseRefresh_ = LeaseRefreshAfter(leaseSeconds_);
     [](std::shared_ptr<ISessionDirectory> directory, std::string name, std::string key) -> Platform::Async::Task<> {
         auto pending = directory->Refresh(name, key);
         if (!co_await pending) Debug::LogWarning("[Realtime] The registration of session \"" + name + "\" lapsed");

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -227,6 +228,7 @@ private:
     LaneFrame::Words LaneWords(const NetworkObject& object, const LaneFrame::Words& previous) const;
     void SendInput(const NetworkInput& input);
     void RefreshLease();
+    static std::chrono::steady_clock::time_point LeaseRefreshAfter(double leaseSeconds);
     void FlushOutgoing();
     void ForEachCallback(const std::function<void(INetworkRunnerCallbacks&)>& call);
 
@@ -295,7 +297,9 @@ private:
     std::string listenAddress_;
     std::string hostKey_;
     double leaseSeconds_ = 0;
-    double nextLeaseRefresh_ = 0;
+    // The directory counts its lease in wall time, so the refresh does too: network time may run
+    // slower (a stalled frame loop, a test's manual clock).
+    std::chrono::steady_clock::time_point nextLeaseRefresh_{};
 
     PlayerRef localPlayer_;
     std::string userId_;
