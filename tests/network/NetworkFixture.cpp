@@ -65,7 +65,7 @@ void NetworkFixture::SetUp() {
     AddCatalogAsset(Battle::BattleResultScene::ScenePath, "Scene");
     MasterData::MasterDataAssetSource::UseFilesUnder(ORVIK_SOURCE_DIR "/assets");
 
-    directory = std::make_unique<Services::Realtime::SessionDirectory>(Services::Realtime::SessionDirectoryOptions{}, *backend);
+    directory = std::make_unique<Services::Realtime::SessionDirectory>(DirectoryOptions(), *backend);
     directory->Start();
     transportNetwork = Platform::Realtime::InProcessNetwork::Create();
     Platform::Realtime::RealtimeServices services;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "services/realtime/SessionDirectoryOptions.h"
 #include "platform/async/Task.h"
 #include "platform/core/Object.h"
 #include "platform/realtime/InProcessNetwork.h"
@@ -54,6 +55,8 @@ protected:
     void TearDown() override;
     // Scenes and catalog assets a test adds, with everything above registered and before the boot.
     virtual void BeforeBoot() {}
+    // The session directory the room's host registers with.
+    virtual Services::Realtime::SessionDirectoryOptions DirectoryOptions() const { return {}; }
 
     // A new backend account with that display name ("" leaves it without one).
     std::shared_ptr<const Authentication::BackendSession> Login(const std::string& name, const std::string& displayName);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
+#include <thread>
 
 #include "platform/reactive/Disposables.h"
 #include "platform/core/Debug.h"
@@ -27,6 +29,28 @@ using Platform::Reactive::Unit;
 using Platform::Realtime::PlayerRef;
 
 class SessionTest : public NetworkFixture {};
+
+// A directory whose registrations lapse after 1.5 s of wall time.
+class SessionLeaseTest : public NetworkFixture {
+protected:
+    Services::Realtime::SessionDirectoryOptions DirectoryOptions() const override {
+        auto options = NetworkFixture::DirectoryOptions();
+        options.lease = std::chrono::milliseconds(1500);
+        return options;
+    }
+};
+
+// The lease is wall time: a frame loop slower than the clock (here 60 ms a frame of 1/60 s) still
+// refreshes its room's registration in time.
+TEST_F(SessionLeaseTest, AHostWhoseFramesRunSlowKeepsItsRegistration) {
+    auto peers = StartRoom("room-lease", 1);
+    ASSERT_EQ(peers.size(), 2u);
+    for (int frame = 0; frame < 60; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(60));
+        RunFrames(1);
+    }
+    EXPECT_FALSE(log->Contains(LogType::Warning, "lapsed")) << "the host's registration lapsed";
+}
 
 TEST_F(SessionTest, TheJoinedRoomBarrierThenGoToRoomTakesEveryPeerToTheMatchRoom) {
     auto peers = StartRoom("room-go", 2, 3);
