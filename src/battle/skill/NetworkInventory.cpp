@@ -62,12 +62,13 @@ void NetworkInventory::OnAddItem(Guid itemId, Guid itemMasterId, std::int32_t us
                     .itemId = itemId,
                     .itemMasterId = itemMasterId,
                     .useCount = useCount,
-                    .maxUseCount = maxUseCount});
+                    .maxUseCount = maxUseCount,
+                    .player = {}});
 }
 
 void NetworkInventory::OnRemoveItem(Guid itemId) {
     Logger().Log("RPC_S2C_RemoveItem " + itemId.ToString());
-    Enqueue(Message{.kind = MessageKind::RemoveItem, .itemId = itemId});
+    Enqueue(Message{.kind = MessageKind::RemoveItem, .itemId = itemId, .itemMasterId = {}, .player = {}});
 }
 
 void NetworkInventory::OnNotifyItemUseCountChange(const Info& info, PlayerRef playerRef, Guid itemId,
@@ -75,6 +76,7 @@ void NetworkInventory::OnNotifyItemUseCountChange(const Info& info, PlayerRef pl
     Logger().Log("RPC_C2S_NotifyItemUseCountChange " + itemId.ToString() + " " + Number(itemUseCount));
     Enqueue(Message{.kind = MessageKind::NotifyItemUseCountChange,
                     .itemId = itemId,
+                    .itemMasterId = {},
                     .useCount = itemUseCount,
                     // Relayed as the sender, whatever player it named.
                     .player = info.IsInvokeLocal ? LocalPlayer() : info.Source,
@@ -86,8 +88,8 @@ void NetworkInventory::OnItemUseCountChange(PlayerRef playerRef, Guid itemId, st
     // The peer that made the change has it already.
     if (playerRef == LocalPlayer()) return;
     Logger().Log("RPC_S2C_ItemUseCountChange " + itemId.ToString() + " " + Number(itemUseCount));
-    Enqueue(Message{.kind = MessageKind::ItemUseCountChange, .itemId = itemId, .useCount = itemUseCount,
-                    .player = playerRef});
+    Enqueue(Message{.kind = MessageKind::ItemUseCountChange, .itemId = itemId, .itemMasterId = {},
+                    .useCount = itemUseCount, .player = playerRef});
 }
 
 void NetworkInventory::Enqueue(Message message) {
