@@ -43,11 +43,7 @@ Gamepad::Gamepad(bool isVirtual) : InputDevice("Gamepad", isVirtual) {
     }
 }
 
-ButtonControl& Gamepad::button(GamepadButton button) const {
-    auto index = static_cast<std::size_t>(button);
-    if (index >= buttons().size()) throw std::out_of_range("gamepad button out of range");
-    return *buttons()[index];
-}
+ButtonControl& Gamepad::button(GamepadButton button) const { return ButtonAt(static_cast<std::size_t>(button), "gamepad button"); }
 
 InputDevice::Stamp Gamepad::lastUsed() const {
     if (isVirtual()) return InputDevice::lastUsed();

@@ -11,6 +11,7 @@
 #include "src/battle/hud/input/InputMapping.h"
 #include "src/battle/hud/input/InvalidEnumArgumentException.h"
 #include "src/battle/hud/input/OrvikButtonControl.h"
+#include "tests/battle/hudinput/HudInputMapping.h"
 #include "tests/testing/EngineFixture.h"
 
 namespace {
@@ -26,9 +27,7 @@ using Platform::Input::ScriptedInputBackend;
 
 std::shared_ptr<ButtonControlResolver> ButtonControlResolverOf(ButtonInteractionType interaction,
                                                                std::vector<std::string> paths) {
-    InputMapping mapping;
-    mapping.definitions.push_back({ButtonActionType::Jump, interaction, std::move(paths)});
-    return mapping.GetResolver();
+    return Orvik::Testing::HudInputMappingOf({{ButtonActionType::Jump, interaction, std::move(paths)}}).GetResolver();
 }
 
 class ButtonControlTest : public Orvik::Testing::EngineFixture {

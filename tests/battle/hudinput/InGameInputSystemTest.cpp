@@ -12,6 +12,7 @@
 #include "src/battle/hud/input/InputMapping.h"
 #include "src/battle/hud/input/VirtualButton.h"
 #include "src/repositories/OptionSettingRepository.h"
+#include "tests/battle/hudinput/HudInputMapping.h"
 #include "tests/platform/ui/UiFixture.h"
 
 namespace {
@@ -29,9 +30,7 @@ using Platform::Math::Color;
 using Paths = std::vector<std::string>;
 
 std::shared_ptr<ButtonControlResolver> InGameInputSystemResolver(std::vector<InputMapping::Definition> definitions) {
-    InputMapping mapping;
-    mapping.definitions = std::move(definitions);
-    return mapping.GetResolver();
+    return Orvik::Testing::HudInputMappingOf(std::move(definitions)).GetResolver();
 }
 
 // A battle scene's input: the event system, the virtual button system with its stored options, and

@@ -12,6 +12,7 @@
 #include "src/battle/hud/input/ButtonControlResolver.h"
 #include "src/battle/hud/input/InputMapping.h"
 #include "src/battle/hud/input/OrvikButtonControl.h"
+#include "tests/battle/hudinput/HudInputMapping.h"
 #include "tests/testing/EngineFixture.h"
 
 namespace {
@@ -22,14 +23,10 @@ using Orvik::UI::Input::ButtonInteractionType;
 using Orvik::UI::Input::InputMapping;
 using Paths = std::vector<std::string>;
 
-InputMapping InputMappingOf(std::vector<InputMapping::Definition> definitions) {
-    InputMapping mapping;
-    mapping.definitions = std::move(definitions);
-    return mapping;
-}
+using Orvik::Testing::HudInputMappingOf;
 
 TEST(InputMappingTest, TwoDefinitionsOfOneActionCannotMakeATable) {
-    auto mapping = InputMappingOf({{ButtonActionType::Jump, ButtonInteractionType::OnPress, {"<Keyboard>/space"}},
+    auto mapping = HudInputMappingOf({{ButtonActionType::Jump, ButtonInteractionType::OnPress, {"<Keyboard>/space"}},
                                    {ButtonActionType::Attack, ButtonInteractionType::Hold, {}},
                                    {ButtonActionType::Jump, ButtonInteractionType::Hold, {"<Gamepad>/buttonSouth"}}});
     EXPECT_THROW(mapping.ToDictionary(), std::invalid_argument);
@@ -37,7 +34,7 @@ TEST(InputMappingTest, TwoDefinitionsOfOneActionCannotMakeATable) {
 }
 
 TEST(InputMappingTest, SetAddsAPathAndRewritesTheDefinitionsInTableOrder) {
-    auto mapping = InputMappingOf({{ButtonActionType::Attack, ButtonInteractionType::OnPress, {"<Mouse>/leftButton"}},
+    auto mapping = HudInputMappingOf({{ButtonActionType::Attack, ButtonInteractionType::OnPress, {"<Mouse>/leftButton"}},
                                    {ButtonActionType::Jump, ButtonInteractionType::Toggle, {"<Keyboard>/space"}}});
     mapping.Set(ButtonActionType::Jump, "<Gamepad>/buttonSouth");
     mapping.Set(ButtonActionType::Jump, "<Keyboard>/space");  // already there
@@ -89,7 +86,7 @@ TEST(InputMappingTest, AMappingAssetIsReadWithinItsBounds) {
 }
 
 TEST(InputMappingTest, AResolverAnswersOnlyForTheActionsItMaps) {
-    auto resolver = InputMappingOf({{ButtonActionType::Jump, ButtonInteractionType::Toggle, {"<Keyboard>/space"}}}).GetResolver();
+    auto resolver = HudInputMappingOf({{ButtonActionType::Jump, ButtonInteractionType::Toggle, {"<Keyboard>/space"}}}).GetResolver();
     EXPECT_EQ(resolver->GetPaths(ButtonActionType::Attack), Paths{""});
     EXPECT_FALSE(resolver->Resolve(ButtonActionType::Attack).has_value());
     EXPECT_EQ(resolver->CreateOrvikButtonControl(ButtonActionType::Attack), nullptr);
@@ -100,15 +97,15 @@ TEST(InputMappingTest, AResolverAnswersOnlyForTheActionsItMaps) {
     EXPECT_EQ(control->ActionType(), ButtonActionType::Jump);
     EXPECT_EQ(control->Resolver(), resolver);
     // An empty mapping resolves nothing.
-    EXPECT_TRUE(InputMappingOf({{ButtonActionType::Jump, ButtonInteractionType::Hold, {}}})
+    EXPECT_TRUE(HudInputMappingOf({{ButtonActionType::Jump, ButtonInteractionType::Hold, {}}})
                     .GetResolver()->Resolve(ButtonActionType::Jump)->empty());
 }
 
 TEST(InputMappingTest, AMergeAddsTheOthersPathsIntoTheSetsItShares) {
-    auto source = InputMappingOf({{ButtonActionType::Jump, ButtonInteractionType::Toggle, {"<Keyboard>/space"}},
+    auto source = HudInputMappingOf({{ButtonActionType::Jump, ButtonInteractionType::Toggle, {"<Keyboard>/space"}},
                                   {ButtonActionType::Attack, ButtonInteractionType::Hold, {"<Mouse>/leftButton"}}})
                       .GetResolver();
-    auto other = InputMappingOf({{ButtonActionType::Jump, ButtonInteractionType::Hold, {"<Gamepad>/buttonSouth", "<Keyboard>/space"}},
+    auto other = HudInputMappingOf({{ButtonActionType::Jump, ButtonInteractionType::Hold, {"<Gamepad>/buttonSouth", "<Keyboard>/space"}},
                                  {ButtonActionType::Call, ButtonInteractionType::Hold, {"<Keyboard>/c"}}})
                      .GetResolver();
     auto merged = source->Merge(*other);
@@ -134,7 +131,7 @@ TEST_F(InputMappingResolveTest, ResolvingWalksThePathsThenTheGamepadKeyboardAndM
     input->GamepadConnect();
     input->MouseMove({10, 10});
     RunFrames(1);
-    auto resolver = InputMappingOf({{ButtonActionType::Jump, ButtonInteractionType::Hold,
+    auto resolver = HudInputMappingOf({{ButtonActionType::Jump, ButtonInteractionType::Hold,
                                      {"*/*Button", "<Keyboard>/space", "*/buttonSouth"}}})
                         .GetResolver();
     std::vector<std::string> found;
