@@ -1,0 +1,20 @@
+#pragma once
+#include "platform/input/InputDevice.h"
+#include "platform/input/InputTypes.h"
+
+namespace Platform::Input {
+
+// The mouse's buttons ("leftButton", "rightButton", "middleButton"), reading the input system.
+class Mouse : public InputDevice {
+public:
+    static const char* ButtonPath(MouseButton button);
+
+    // The mouse once it has reported anything; null before.
+    static Mouse* current();
+
+    ButtonControl& button(MouseButton button) const;
+
+    Mouse();
+};
+
+}  // namespace Platform::Input
