@@ -14,7 +14,7 @@
 #include "platform/reactive/Subjects.h"
 #include "platform/reactive/Unit.h"
 #include "src/battle/character/CharacterMovement.h"
-#include "src/battle/hud/AimingPad.h"
+#include "src/battle/hud/input/AimingPad.h"
 #include "src/battle/hud/ButtonActionType.h"
 #include "src/battle/hud/InGameInputButtonsView.h"
 #include "src/behaviour/UniqueBehaviour.h"
