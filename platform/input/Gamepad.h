@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "platform/input/InputDevice.h"
 #include "platform/input/InputTypes.h"
 
@@ -30,6 +32,8 @@ public:
 private:
     StickControl* leftStick_ = nullptr;
     StickControl* rightStick_ = nullptr;
+    // The connected pad's state when last looked at: buttons, then stick axes.
+    mutable std::vector<float> seenState_;
 };
 
 }  // namespace Platform::Input

@@ -18,6 +18,8 @@ public:
     static constexpr std::size_t MaxComponents = 8;
 
     static bool Matches(std::string_view path, const InputControl& control);
+    // Whether the first component lets the path reach a device of that layout.
+    static bool MatchesDevice(std::string_view path, std::string_view layout);
     // The layout the first component names ("Gamepad" for "<Gamepad>/buttonSouth"); empty for a
     // wildcard, a malformed or an empty path.
     static std::string LayoutOf(std::string_view path);

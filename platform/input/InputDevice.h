@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/input/ButtonControl.h"
@@ -44,14 +45,16 @@ public:
 protected:
     ButtonControl& AddButton(std::string path, std::function<float()> source = {});
     StickControl& AddStick(std::string path, std::function<Platform::Math::Vector2()> source = {});
-    void SetLastUsed(Stamp stamp) { lastUsed_ = stamp; }
+    void SetLastUsed(Stamp stamp) const { lastUsed_ = stamp; }
 
 private:
     std::string layout_;
     bool virtual_;
     std::vector<std::unique_ptr<ButtonControl>> buttons_;
     std::vector<std::unique_ptr<StickControl>> sticks_;
-    Stamp lastUsed_;
+    mutable Stamp lastUsed_;
+    static constexpr std::size_t MaxCachedPaths = 256;
+    mutable std::unordered_map<std::string, std::vector<ButtonControl*>> matches_;
 };
 
 }  // namespace Platform::Input

@@ -52,6 +52,11 @@ public:
     // Runs once the controls were rebuilt; the input view's current layout rebinds its buttons here.
     static void SetRebindCurrentLayout(std::function<void()> rebind);
 
+    // After the event system (order 0), so a press made this frame counts this frame; the layouts
+    // and the input view read after it.
+    static constexpr int UpdateOrder = 10;
+    int ExecutionOrder() const override { return UpdateOrder; }
+
 protected:
     void Update() override;
 

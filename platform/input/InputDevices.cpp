@@ -1,0 +1,54 @@
+#include "platform/input/InputDevices.h"
+
+#include <map>
+
+#include "platform/core/Engine.h"
+#include "platform/input/Gamepad.h"
+#include "platform/input/Keyboard.h"
+#include "platform/input/Mouse.h"
+
+namespace Platform::Input {
+
+using Platform::Core::Engine;
+
+namespace {
+
+std::map<Engine*, std::unique_ptr<InputDevices>>& ByEngine() {
+    static std::map<Engine*, std::unique_ptr<InputDevices>> devices;
+    return devices;
+}
+
+int CurrentFrame() {
+    Engine* engine = Engine::Current();
+    return engine ? engine->time().frameCount : 0;
+}
+
+}  // namespace
+
+InputDevices& InputDevices::Current() {
+    Engine* engine = Engine::Current();
+    if (engine && engine->IsShutDown()) engine = nullptr;
+    auto& all = ByEngine();
+    auto it = all.find(engine);
+    if (it != all.end()) return *it->second;
+    auto& devices = all[engine];
+    devices = std::make_unique<InputDevices>();
+    if (engine) engine->AddShutdownHook([engine] { ByEngine().erase(engine); });
+    return *devices;
+}
+
+InputDevices::InputDevices()
+    : keyboard_(std::make_unique<Keyboard>()), mouse_(std::make_unique<Mouse>()), gamepad_(std::make_unique<Gamepad>(false)) {}
+
+InputDevices::~InputDevices() = default;
+
+Gamepad& InputDevices::MakeVirtualGamepad() {
+    if (!virtualGamepad_) virtualGamepad_ = std::make_unique<Gamepad>(true);
+    return *virtualGamepad_;
+}
+
+InputDevice::Stamp InputDevices::NextStamp() { return {CurrentFrame(), ++sequence_}; }
+
+InputDevice::Stamp InputDevices::FrameStart() const { return {CurrentFrame(), 0}; }
+
+}  // namespace Platform::Input
