@@ -17,6 +17,7 @@
 #include "src/battle/character/FieldOfView.h"
 #include "src/battle/character/InGameCharacterInput.h"
 #include "src/battle/character/SensingTimer.h"
+#include "src/battle/hud/input/InGameInputButtonsView.h"
 #include "src/battle/hud/input/InGameInputView.h"
 #include "src/battle/hud/InGameInventoryView.h"
 #include "src/battle/skill/AbstractWeapon.h"

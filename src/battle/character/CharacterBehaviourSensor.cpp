@@ -17,6 +17,7 @@
 #include "src/battle/character/CharacterBehaviourStealth.h"
 #include "src/battle/character/FieldOfView.h"
 #include "src/battle/hud/CameraOrganizer.h"
+#include "src/battle/hud/input/InGameInputButtonsView.h"
 #include "src/battle/hud/input/InGameInputView.h"
 #include "src/battle/skill/InGameInventory.h"
 #include "src/battle/skill/InGameMedicalKitItem.h"

@@ -13,6 +13,7 @@
 #include "platform/assets/Addressables.h"
 #include "platform/assets/AssetReference.h"
 #include "platform/assets/TemplateRegistry.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/ScriptedInputBackend.h"
 #include "platform/ui/Button.h"
@@ -104,6 +105,14 @@ protected:
     // Registers the layout under `layoutId` with the view and waits for it.
     void RegisterInputViewLayout(const std::string& layoutId, const Platform::Assets::AssetReference& reference) {
         Await(view->RegisterLayout(layoutId, reference));
+    }
+
+    // Live components of a type.
+    template <class T>
+    static int InputViewLive() {
+        int count = 0;
+        for (auto* go : Platform::Core::Engine::Require().AllGameObjects()) count += static_cast<int>(go->GetComponents<T>().size());
+        return count;
     }
 
     // The action's button in the shown layout.

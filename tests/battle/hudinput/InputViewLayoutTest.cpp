@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -20,19 +21,19 @@ protected:
             layouts[name] = AddLayoutTemplate("Test/Layout" + name, [name] {
                 return InputViewLayout(name, {{ButtonActionType::Jump, {"<Gamepad>/buttonSouth"}}});
             });
-        subscriptions.Add(view->OnLayoutChanged().Subscribe([this](auto) {
-            shown.push_back(view->CurrentInputButtons() ? view->CurrentInputButtons()->gameObject()->name() : "none");
-        }));
+        subscriptions.Add(view->OnLayoutChanged().Subscribe([this](auto) { shown.push_back(Shown()); }));
         subscriptions.Add(view->OnLayoutChangingFinished().Subscribe([this](auto) { ++finished; }));
     }
     void TearDown() override {
         subscriptions.Dispose();
         InputViewFixture::TearDown();
     }
-    // The name of the shown layout instance.
+    // The template name of the shown layout instance.
     std::string Shown() const {
         auto* layout = view->CurrentInputButtons();
-        return layout ? layout->gameObject()->name() : "none";
+        if (!layout) return "none";
+        auto name = layout->gameObject()->name();
+        return name.substr(0, name.find('('));
     }
     // Runs until no switch runs (at most a second).
     void SettleLayouts() { ASSERT_TRUE(RunUntil([&] { return !view->LayoutChanging(); }, 60)); }
@@ -46,19 +47,25 @@ protected:
 TEST_F(InputViewLayoutTest, QuickSwitchesAreAllShownInOrderAndTheLastStays) {
     RegisterInputViewLayout("a", layouts["A"]);
     RegisterInputViewLayout("b", layouts["B"]);
+    RegisterInputViewLayout("c", AddLayoutTemplate("Test/LayoutC", [] { return InputViewLayout("C", {}); }));
     EXPECT_EQ(finished, 1) << "idle: fires on subscription";
+    view->SetLayout("c");
+    SettleLayouts();
+    shown.clear();
+    finished = 0;
 
     view->SetLayout("a");
     view->SetLayout("b");
     view->SetLayout("a");
     view->SetLayout("a");  // the current id again: nothing, even mid-switch
+    EXPECT_TRUE(view->LayoutChanging());
     SettleLayouts();
     EXPECT_EQ(shown, (std::vector<std::string>{"A", "B", "A"}));
     EXPECT_EQ(Shown(), "A");
     EXPECT_EQ(view->CurrentLayoutId(), "a");
-    EXPECT_EQ(finished, 2) << "once for the whole run";
+    EXPECT_EQ(finished, 1) << "once for the whole run";
     RunFrames(2);
-    EXPECT_EQ(Live<Battle::InGameInputButtonsView>(), 1) << "every replaced layout is destroyed";
+    EXPECT_EQ(InputViewLive<Battle::InGameInputButtonsView>(), 1) << "every replaced layout is destroyed";
 }
 
 TEST_F(InputViewLayoutTest, UnknownIdsAndRepeatedRegistrationsChangeNothing) {
@@ -92,10 +99,13 @@ TEST_F(InputViewLayoutTest, AFailedLoadDoesNotBlockTheSwitchesAfterIt) {
     EXPECT_EQ(Shown(), "B");
     EXPECT_TRUE(log.Contains(Platform::Core::LogType::Error, "The input layout could not be shown"));
 
+    // Behind a shown layout the failing step runs after a fade-out, within a run of switches.
+    finished = 0;
     view->SetLayout("broken");
+    EXPECT_TRUE(view->LayoutChanging());
     SettleLayouts();
-    EXPECT_FALSE(view->LayoutChanging());
-    EXPECT_EQ(finished, 3);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(view->CurrentInputButtons(), nullptr);
     RegisterInputViewLayout("a", layouts["A"]);
     view->SetLayout("a");
     SettleLayouts();

@@ -26,11 +26,9 @@ class InputMapping;
 namespace Orvik::Battle {
 
 class CharacterBehaviour;
-class ContextualButtonView;
 class IContextualActionTarget;
 class IInGameItem;
 class IProgression;
-class InGameCurrentItemButtonView;
 class InGameMainButton;
 class InGameSkill;
 class InGameSkillButton;
@@ -54,8 +52,6 @@ public:
     InGameInputButtonsActionMapping buttonMapping;
     std::vector<MovementButtonIcon> movementButtonIcons;
     Platform::Core::Ref<Platform::UI::Image> movementButtonIconImage;
-    Platform::Core::Ref<ContextualButtonView> contextualActionButton;
-    Platform::Core::Ref<InGameCurrentItemButtonView> currentItemButton;
     Platform::Core::Ref<InGameProgressView> sensingCoolDownProgressionView;
     Platform::Core::Ref<Platform::UI::Button> immortalButton;
     Platform::Core::Ref<Platform::UI::Image> immortalPowerGauge;

@@ -141,6 +141,8 @@ void InGameInputView::SetLayout(const std::string& layoutId) {
     StartLayoutChange(found->second);
 }
 
+InGameInputButtonsView* InGameInputView::CurrentInputButtons() const { return currentInputButtons.get(); }
+
 InGameInputView::Observable<InGameInputView::Unit> InGameInputView::OnLayoutChangingFinished() const {
     return layoutChanging.Where([](bool changing) { return !changing; }).AsUnitObservable();
 }
@@ -283,6 +285,8 @@ void InGameInputView::ToggleMovement() {
 // ---- the character and the layout's widgets -----------------------------------------------------
 
 void InGameInputView::AttachTargetCharacter(CharacterBehaviour* target) { attachedCharacter.SetValue(target); }
+
+CharacterBehaviour* InGameInputView::AttachedCharacter() const { return attachedCharacter.Value().get(); }
 
 // At each layout change the attached character (and every later one) is delivered again, so the new
 // layout and its freshly made controls take the character's state.

@@ -69,7 +69,7 @@ public:
     void SetLayout(const std::string& layoutId);
     const std::string& CurrentLayoutId() const { return currentLayoutId; }
     bool HasLayout(const std::string& layoutId) const { return layoutTemplates.contains(layoutId); }
-    InGameInputButtonsView* CurrentInputButtons() const { return currentInputButtons.get(); }
+    InGameInputButtonsView* CurrentInputButtons() const;
     bool LayoutChanging() const { return layoutChanging.Value(); }
     void SetLayoutChanging(bool value) { layoutChanging.SetValue(value); }
     // Fires after a new layout instance is in place.
@@ -162,7 +162,7 @@ public:
 
     // ---- the character and the layout's widgets --------------------------------------------------
     void AttachTargetCharacter(CharacterBehaviour* target);
-    CharacterBehaviour* AttachedCharacter() const { return attachedCharacter.Value().get(); }
+    CharacterBehaviour* AttachedCharacter() const;
 
     void SetContextualActionTarget(IContextualActionTarget* value);
     void ClearContextualActionTarget();
