@@ -43,26 +43,32 @@ Gamepad::Gamepad(bool isVirtual) : InputDevice("Gamepad", isVirtual) {
     }
 }
 
-ButtonControl& Gamepad::button(GamepadButton button) const {
-    auto index = static_cast<std::size_t>(button);
-    if (index >= buttons().size()) throw std::out_of_range("gamepad button out of range");
-    return *buttons()[index];
-}
+ButtonControl& Gamepad::button(GamepadButton button) const { return ButtonAt(static_cast<std::size_t>(button), "gamepad button"); }
 
 InputDevice::Stamp Gamepad::lastUsed() const {
     if (isVirtual()) return InputDevice::lastUsed();
-    std::vector<float> state;
-    state.reserve(buttons().size() + 2 * sticks().size());
-    for (const auto& b : buttons()) state.push_back(b->ReadValue());
+    // The connected pad's input comes in at the start of a frame: once looked at, a frame holds.
+    const Stamp frameStart = InputDevices::Current().FrameStart();
+    if (frameStart.frame == checkedFrame_) return InputDevice::lastUsed();
+    checkedFrame_ = frameStart.frame;
+    const std::size_t size = buttons().size() + 2 * sticks().size();
+    bool changed = seenState_.size() != size;
+    seenState_.resize(size);
+    std::size_t i = 0;
+    auto see = [&](float value) {
+        if (seenState_[i] != value) {
+            seenState_[i] = value;
+            changed = true;
+        }
+        ++i;
+    };
+    for (const auto& b : buttons()) see(b->ReadValue());
     for (const auto& stick : sticks()) {
-        state.push_back(stick->ReadValue().x);
-        state.push_back(stick->ReadValue().y);
+        const auto value = stick->ReadValue();
+        see(value.x);
+        see(value.y);
     }
-    // The connected pad's input comes in at the start of a frame: a change seen now happened then.
-    if (state != seenState_) {
-        seenState_ = std::move(state);
-        SetLastUsed(InputDevices::Current().FrameStart());
-    }
+    if (changed) SetLastUsed(frameStart);
     return InputDevice::lastUsed();
 }
 

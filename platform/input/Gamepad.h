@@ -34,6 +34,7 @@ private:
     StickControl* rightStick_ = nullptr;
     // The connected pad's state when last looked at: buttons, then stick axes.
     mutable std::vector<float> seenState_;
+    mutable int checkedFrame_ = -1;
 };
 
 }  // namespace Platform::Input

@@ -1,5 +1,6 @@
 #include "platform/input/InputDevice.h"
 
+#include <stdexcept>
 #include <utility>
 
 #include "platform/input/InputControlPath.h"
@@ -33,6 +34,11 @@ InputControl* InputDevice::FindControl(const std::string& controlPath) const {
     for (const auto& stick : sticks_)
         if (InputControlPath::Matches(controlPath, *stick)) return stick.get();
     return nullptr;
+}
+
+ButtonControl& InputDevice::ButtonAt(std::size_t index, const char* what) const {
+    if (index >= buttons_.size()) throw std::out_of_range(std::string(what) + " out of range");
+    return *buttons_[index];
 }
 
 void InputDevice::MarkUsed() { lastUsed_ = InputDevices::Current().NextStamp(); }

@@ -46,6 +46,8 @@ protected:
     ButtonControl& AddButton(std::string path, std::function<float()> source = {});
     StickControl& AddStick(std::string path, std::function<Platform::Math::Vector2()> source = {});
     void SetLastUsed(Stamp stamp) const { lastUsed_ = stamp; }
+    // The button added index-th; std::out_of_range naming `what` past the end.
+    ButtonControl& ButtonAt(std::size_t index, const char* what) const;
 
 private:
     std::string layout_;

@@ -4,6 +4,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/input/Gamepad.h"
+#include "platform/input/InputSystem.h"
 #include "platform/input/Keyboard.h"
 #include "platform/input/Mouse.h"
 
@@ -33,7 +34,17 @@ InputDevices& InputDevices::Current() {
     if (it != all.end()) return *it->second;
     auto& devices = all[engine];
     devices = std::make_unique<InputDevices>();
-    if (engine) engine->AddShutdownHook([engine] { ByEngine().erase(engine); });
+    if (engine) {
+        // The connected pad is looked at every frame once its input is in, so its use is dated
+        // to the frame it happened in even when nothing asked for the current pad then.
+        engine->AddAction(Platform::Core::PlayerLoopTiming::LastInitialization, [engine] {
+            auto found = ByEngine().find(engine);
+            if (found == ByEngine().end()) return false;
+            if (Platform::Input::InputSystem::gamepadConnected()) found->second->connectedGamepad().lastUsed();
+            return true;
+        });
+        engine->AddShutdownHook([engine] { ByEngine().erase(engine); });
+    }
     return *devices;
 }
 

@@ -36,11 +36,7 @@ Keyboard::Keyboard() : InputDevice("Keyboard", false) {
     }
 }
 
-ButtonControl& Keyboard::key(Key key) const {
-    auto index = static_cast<std::size_t>(key);
-    if (index >= buttons().size()) throw std::out_of_range("key out of range");
-    return *buttons()[index];
-}
+ButtonControl& Keyboard::key(Key key) const { return ButtonAt(static_cast<std::size_t>(key), "key"); }
 
 Keyboard* Keyboard::current() { return &InputDevices::Current().keyboard(); }
 

@@ -26,11 +26,7 @@ Mouse::Mouse() : InputDevice("Mouse", false) {
     }
 }
 
-ButtonControl& Mouse::button(MouseButton button) const {
-    auto index = static_cast<std::size_t>(button);
-    if (index >= buttons().size()) throw std::out_of_range("mouse button out of range");
-    return *buttons()[index];
-}
+ButtonControl& Mouse::button(MouseButton button) const { return ButtonAt(static_cast<std::size_t>(button), "mouse button"); }
 
 Mouse* Mouse::current() {
     if (!InputSystem::mousePresent()) return nullptr;

@@ -7,7 +7,7 @@
 #include "src/battle/character/NetworkCharacter.h"
 #include "src/battle/character/PossessionTimer.h"
 #include "src/battle/character/SensingTimer.h"
-#include "src/battle/hud/InGameInputView.h"
+#include "src/battle/hud/input/InGameInputView.h"
 #include "platform/core/GameObject.h"
 #include "src/battle/skill/InGameInventory.h"
 #include "src/battle/skill/NetworkInventory.h"

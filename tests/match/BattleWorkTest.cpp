@@ -21,7 +21,7 @@
 #include "src/battle/world/NetworkItemBox.h"
 #include "src/battle/world/NetworkPickable.h"
 #include "src/battle/world/PickableBehaviour.h"
-#include "src/battle/hud/InGameInputView.h"
+#include "src/battle/hud/input/InGameInputView.h"
 #include "src/settings/GameSetting.h"
 #include "src/settings/ImmortalPowerTriggerType.h"
 #include "src/battle/skill/NetworkInventory.h"

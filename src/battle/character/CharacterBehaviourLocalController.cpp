@@ -17,7 +17,8 @@
 #include "src/battle/character/FieldOfView.h"
 #include "src/battle/character/InGameCharacterInput.h"
 #include "src/battle/character/SensingTimer.h"
-#include "src/battle/hud/InGameInputView.h"
+#include "src/battle/hud/input/InGameInputButtonsView.h"
+#include "src/battle/hud/input/InGameInputView.h"
 #include "src/battle/hud/InGameInventoryView.h"
 #include "src/battle/skill/AbstractWeapon.h"
 #include "src/battle/skill/AttackParameter.h"
@@ -81,8 +82,9 @@ void CharacterBehaviourLocalController::BindInputView() {
     auto* view = InputView();
 
     if (view)
-        d.Add(view->OnLayoutChangeFinished().Subscribe([context](Unit) {
-            if (auto* v = InputView()) v->CurrentInputButtons().SetAttackRestricted(context);
+        d.Add(view->OnLayoutChangingFinished().Subscribe([context](Unit) {
+            if (auto* v = InputView())
+                if (auto* layout = v->CurrentInputButtons()) layout->SetAttackRestricted(context);
         }));
     d.Add(context->OnWeaponTriggered().Subscribe([context](const auto&) {
         auto* composition = context->Composition();
@@ -99,7 +101,7 @@ void CharacterBehaviourLocalController::BindInputView() {
         if (context->IsJumping()) return;
         if (auto* v = InputView()) v->ToggleMovement();
     }));
-    d.Add(view->Movement().Subscribe([context](CharacterMovement mode) {
+    d.Add(view->OnMovementChange().Subscribe([context](CharacterMovement mode) {
         if (context->IsJumping()) return;
         context->CurrentInput().Movement = static_cast<std::int32_t>(mode);
         context->SetMovement(mode);

@@ -3,7 +3,7 @@
 #include "platform/math/Random.h"
 #include "src/battle/hud/input/AimingPad.h"
 #include "src/battle/hud/ControllerInputData.h"
-#include "src/battle/hud/InGameInputView.h"
+#include "src/battle/hud/input/InGameInputView.h"
 #include "src/battle/skill/RecoilParameter.h"
 
 namespace Orvik::Battle {

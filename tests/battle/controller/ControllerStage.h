@@ -6,7 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "src/battle/character/CharacterBehaviourLocalController.h"
 #include "src/battle/character/SensingTimer.h"
-#include "src/battle/hud/InGameInputView.h"
+#include "src/battle/hud/input/InGameInputView.h"
 #include "src/sound/InGameBGMPlayer.h"
 #include "src/sound/SoundRoot.h"
 #include "tests/battle/sensor/SensorStage.h"

@@ -8,7 +8,7 @@
 #include "src/battle/character/InGameCharacterInput.h"
 #include "src/battle/hud/input/AimingPad.h"
 #include "src/battle/hud/ControllerInputData.h"
-#include "src/battle/hud/InGameInputView.h"
+#include "src/battle/hud/input/InGameInputView.h"
 #include "src/battle/skill/RecoilParameter.h"
 #include "tests/testing/EngineFixture.h"
 

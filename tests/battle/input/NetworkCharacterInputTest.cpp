@@ -9,7 +9,7 @@
 #include "src/battle/character/InGameCharacterInput.h"
 #include "src/battle/character/NetworkCharacter.h"
 #include "src/battle/hud/input/AimingPad.h"
-#include "src/battle/hud/InGameInputView.h"
+#include "src/battle/hud/input/InGameInputView.h"
 #include "tests/testing/EngineFixture.h"
 
 namespace Orvik::Testing {

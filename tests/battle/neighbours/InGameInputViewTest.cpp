@@ -5,7 +5,7 @@
 
 #include "platform/core/GameObject.h"
 #include "src/battle/hud/CameraOrganizer.h"
-#include "src/battle/hud/InGameInputView.h"
+#include "src/battle/hud/input/InGameInputView.h"
 #include "tests/testing/EngineFixture.h"
 
 namespace {

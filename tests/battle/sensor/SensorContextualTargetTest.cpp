@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "src/battle/hud/ButtonActionType.h"
-#include "src/battle/hud/InGameInputView.h"
+#include "src/battle/hud/input/InGameInputView.h"
 #include "src/battle/skill/InGameInventory.h"
 #include "src/battle/skill/InGameMedicalKitItem.h"
 #include "tests/battle/sensor/SensorStage.h"

@@ -9,7 +9,7 @@
 #include "platform/reactive/Disposables.h"
 #include "src/battle/character/EmergencyCheckResult.h"
 #include "src/battle/character/EmergencyChecker.h"
-#include "src/battle/hud/InGameInputView.h"
+#include "src/battle/hud/input/InGameInputView.h"
 #include "tests/battle/body/BodyTestStage.h"
 
 namespace {

@@ -36,6 +36,8 @@ void VirtualButton::Rebind() {
     });
 }
 
+int VirtualButton::ExecutionOrder() const { return InGameInputSystem::UpdateOrder + 1; }
+
 void VirtualButton::OnPointerDown(Platform::UI::PointerEventData&) { SendValueToControl(1.0f); }
 
 void VirtualButton::OnPointerUp(Platform::UI::PointerEventData&) { SendValueToControl(0.0f); }

@@ -45,6 +45,9 @@ public:
 
     const Platform::Math::Color& OriginalColor() const { return originalColor_; }
 
+    // After the input system, so the look shows this frame's state.
+    int ExecutionOrder() const override;
+
 protected:
     std::string controlPathInternal() const override { return controlPathInternal_; }
     void SetControlPathInternal(const std::string& path) override { controlPathInternal_ = path; }
