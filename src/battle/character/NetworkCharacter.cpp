@@ -14,7 +14,7 @@
 #include "src/battle/body/CharacterInGameVoiceController.h"
 #include "src/battle/character/CharacterEye.h"
 #include "src/battle/character/InGameCharacterInput.h"
-#include "src/battle/hud/AimingPad.h"
+#include "src/battle/hud/input/AimingPad.h"
 #include "src/battle/hud/ButtonActionBits.h"
 #include "src/battle/hud/input/InGameInputView.h"
 #if __has_include("src/battle/skill/NetworkInventory.h")

@@ -8,7 +8,7 @@
 #include "src/battle/character/CharacterBehaviour.h"
 #include "src/battle/character/InGameCharacterInput.h"
 #include "src/battle/character/NetworkCharacter.h"
-#include "src/battle/hud/AimingPad.h"
+#include "src/battle/hud/input/AimingPad.h"
 #include "src/battle/hud/input/InGameInputView.h"
 #include "tests/testing/EngineFixture.h"
 

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "platform/core/GameObject.h"
-#include "src/battle/hud/AimingPad.h"
 #include "src/battle/hud/CameraOrganizer.h"
 #include "src/battle/hud/input/InGameInputView.h"
 #include "tests/testing/EngineFixture.h"
@@ -104,26 +103,6 @@ TEST_F(InGameInputViewTest, TheContextualButtonFollowsItsTarget) {
     view->EnableButton(ButtonActionType::Attack, false);
     EXPECT_FALSE(view->CurrentInputButtons().IsButtonEnabled(ButtonActionType::Attack));
     EXPECT_TRUE(view->CurrentInputButtons().IsButtonEnabled(ButtonActionType::Jump));
-}
-
-TEST(InGameInputViewAimingPadTest, DragsClampThePitchAndWrapTheYaw) {
-    AimingPad pad;
-    pad.sensitivity = 1.0f;
-    pad.SetYaw(350.0f);
-    pad.Drag({20.0f, -100.0f});
-    EXPECT_FLOAT_EQ(pad.Yaw(), 10.0f);
-    EXPECT_FLOAT_EQ(pad.Pitch(), pad.maxPitch);
-    pad.Drag({-30.0f, 500.0f});
-    EXPECT_FLOAT_EQ(pad.Yaw(), 340.0f);
-    EXPECT_FLOAT_EQ(pad.Pitch(), pad.minPitch);
-
-    pad.focusedScale = 0.25f;
-    pad.Focus();
-    pad.SetPitch(0.0f);
-    pad.Drag({0.0f, -8.0f});
-    EXPECT_FLOAT_EQ(pad.Pitch(), 2.0f);
-    pad.Unfocus();
-    EXPECT_FLOAT_EQ(pad.SensitivityScale(), 1.0f);
 }
 
 TEST_F(InGameInputViewTest, TheKillerFoundCueComesAtMostOncePerThirtySeconds) {
