@@ -141,6 +141,8 @@ void InGameInputButtonsView::ClearOverride() {
     overrideButtons = nullptr;
     MergeMappingOf(*this, true);
     currentActions = Keys();
+    // The lender's actions are no longer evaluated: their last states must not stay pressed.
+    std::erase_if(buttonStates, [this](const auto& entry) { return !currentActions.contains(entry.first); });
     onOverrideView.OnNext(Platform::Reactive::Unit{});
 }
 
