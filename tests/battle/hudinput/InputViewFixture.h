@@ -26,6 +26,7 @@
 #include "src/battle/hud/input/InGameInputView.h"
 #include "src/battle/hud/input/InputMapping.h"
 #include "src/battle/hud/input/VirtualButton.h"
+#include "src/repositories/OptionSettingRepository.h"
 #include "tests/testing/EngineFixture.h"
 
 namespace Orvik::Testing {
@@ -47,7 +48,10 @@ protected:
         WriteCatalog();
         input = Platform::Input::ScriptedInputBackend::Install();
         Platform::Core::GameObject::Create("EventSystem")->AddComponent<Platform::UI::EventSystem>();
+        options = std::make_unique<Repository::OptionSettingRepository>("InputViewFixtureOption", nullptr);
+        options->Set({});
         system = Platform::Core::GameObject::Create("InputSystem")->AddComponent<Battle::InGameInputSystem>();
+        system->Inject(options.get());
         auto* canvasObject = Platform::Core::GameObject::Create("HUD");
         canvasObject->AddComponent<Platform::UI::RectTransform>();
         canvasObject->AddComponent<Platform::UI::Canvas>();
@@ -57,6 +61,7 @@ protected:
     }
     void TearDown() override {
         EngineFixture::TearDown();
+        Battle::InGameInputSystem::SetRebindCurrentLayout({});
         for (const auto& [address, guid] : templates) Platform::Assets::TemplateRegistry::Unregister(address);
         Platform::Assets::Addressables::Configure({});
         assetsDir.reset();
@@ -123,7 +128,14 @@ protected:
 
     std::unique_ptr<TempDir> assetsDir;
     std::vector<std::pair<std::string, std::string>> templates;
+    void SetToggleBehindLook(bool value) {
+        auto model = options->Get();
+        model.IsToggleBehindLook = value;
+        options->Set(model);
+    }
+
     std::shared_ptr<Platform::Input::ScriptedInputBackend> input;
+    std::unique_ptr<Repository::OptionSettingRepository> options;
     Battle::InGameInputSystem* system = nullptr;
     Battle::InGameInputView* view = nullptr;
 

@@ -5,6 +5,8 @@
 #include "platform/reactive/FrameObservables.h"
 #include "src/battle/character/CharacterBehaviour.h"
 #include "src/battle/hud/input/ButtonControlResolver.h"
+#include "src/battle/hud/input/ContextualButtonView.h"
+#include "src/battle/hud/input/InGameCurrentItemButtonView.h"
 #include "src/battle/hud/input/InGameInputSystem.h"
 #include "src/battle/hud/input/InGameMainButton.h"
 #include "src/battle/hud/input/InGameSkillButton.h"
@@ -32,6 +34,8 @@ InGameInputButtonsView::InGameInputButtonsView(const InGameInputButtonsView& oth
       buttonMapping(other.buttonMapping),
       movementButtonIcons(other.movementButtonIcons),
       movementButtonIconImage(other.movementButtonIconImage),
+      contextualActionButton(other.contextualActionButton),
+      currentItemButton(other.currentItemButton),
       sensingCoolDownProgressionView(other.sensingCoolDownProgressionView),
       immortalButton(other.immortalButton),
       immortalPowerGauge(other.immortalPowerGauge),
@@ -47,6 +51,8 @@ void InGameInputButtonsView::RemapReferences(const Platform::Core::CloneMap& map
     FadeBehaviour::RemapReferences(map);
     buttonMapping.Remap(map);
     movementButtonIconImage = map.Map(movementButtonIconImage.get());
+    contextualActionButton = map.Map(contextualActionButton.get());
+    currentItemButton = map.Map(currentItemButton.get());
     sensingCoolDownProgressionView = map.Map(sensingCoolDownProgressionView.get());
     immortalButton = map.Map(immortalButton.get());
     immortalPowerGauge = map.Map(immortalPowerGauge.get());
@@ -135,6 +141,8 @@ void InGameInputButtonsView::ClearOverride() {
     overrideButtons = nullptr;
     MergeMappingOf(*this, true);
     currentActions = Keys();
+    // The lender's actions are no longer evaluated: their last states must not stay pressed.
+    std::erase_if(buttonStates, [this](const auto& entry) { return !currentActions.contains(entry.first); });
     onOverrideView.OnNext(Platform::Reactive::Unit{});
 }
 
@@ -191,6 +199,7 @@ void InGameInputButtonsView::SetDyingSkill(std::shared_ptr<InGameSkill> skill) {
 }
 
 void InGameInputButtonsView::SetCurrentItem(const std::shared_ptr<IInGameItem>& currentItem) {
+    if (auto* button = currentItemButton.get()) button->SetCurrentItem(currentItem);
     if (auto* button = mainButton.get()) button->SetCurrentItem(currentItem);
 }
 
@@ -238,11 +247,12 @@ void InGameInputButtonsView::SetAttackRestricted(CharacterBehaviour* characterBe
 }
 
 void InGameInputButtonsView::EnableContextualButton(IContextualActionTarget* target, const std::string& text) {
-    (void)target;
-    (void)text;
+    if (auto* contextual = contextualActionButton.get()) contextual->EnableContextualActionButton(target, text);
 }
 
-void InGameInputButtonsView::DisableContextualButton() {}
+void InGameInputButtonsView::DisableContextualButton() {
+    if (auto* contextual = contextualActionButton.get()) contextual->DisableContextualActionButton();
+}
 
 void InGameInputButtonsView::SetSensingCoolDownProgression(std::shared_ptr<const IProgression> sensingCoolDownProgression) {
     if (auto* view = sensingCoolDownProgressionView.get()) view->SetTarget(std::move(sensingCoolDownProgression));

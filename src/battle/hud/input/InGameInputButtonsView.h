@@ -26,9 +26,11 @@ class InputMapping;
 namespace Orvik::Battle {
 
 class CharacterBehaviour;
+class ContextualButtonView;
 class IContextualActionTarget;
 class IInGameItem;
 class IProgression;
+class InGameCurrentItemButtonView;
 class InGameMainButton;
 class InGameSkill;
 class InGameSkillButton;
@@ -52,6 +54,8 @@ public:
     InGameInputButtonsActionMapping buttonMapping;
     std::vector<MovementButtonIcon> movementButtonIcons;
     Platform::Core::Ref<Platform::UI::Image> movementButtonIconImage;
+    Platform::Core::Ref<ContextualButtonView> contextualActionButton;
+    Platform::Core::Ref<InGameCurrentItemButtonView> currentItemButton;
     Platform::Core::Ref<InGameProgressView> sensingCoolDownProgressionView;
     Platform::Core::Ref<Platform::UI::Button> immortalButton;
     Platform::Core::Ref<Platform::UI::Image> immortalPowerGauge;
@@ -67,8 +71,8 @@ public:
     ~InGameInputButtonsView() override;
     void RemapReferences(const Platform::Core::CloneMap& map) override;
 
-    // After the input system's controls (order 0), before the input view reads the states.
-    static constexpr int UpdateOrder = 10;
+    // After the input system's controls, before the input view reads the states.
+    static constexpr int UpdateOrder = 11;
     int ExecutionOrder() const override;
 
     bool IsPressed(ButtonActionType buttonActionType) const;

@@ -18,6 +18,7 @@
 #include "src/battle/character/SensingTimer.h"
 #include "src/battle/hud/input/InGameInputButtonsView.h"
 #include "src/battle/hud/input/InGameInputSystem.h"
+#include "src/battle/hud/input/StickVisualizer.h"
 #include "src/battle/skill/CharacterBehaviourSkill.h"
 #include "src/battle/skill/IInGameItem.h"
 #include "src/battle/skill/InGameInventory.h"
@@ -71,6 +72,7 @@ InGameInputView::InGameInputView(const InGameInputView& other)
       leftStickResponseCurve(other.leftStickResponseCurve),
       aimingPad(other.aimingPad),
       stickDeadRange(other.stickDeadRange),
+      stickVisualizer(other.stickVisualizer),
       SensingTimer(std::make_shared<Battle::SensingTimer>()),
       CopyMimicTimer(std::make_shared<Battle::SensingTimer>()),
       registrationTaskQueue(std::make_unique<TaskQueue>(RegistrationQueueSize, RegistrationThroughput)),
@@ -79,7 +81,12 @@ InGameInputView::InGameInputView(const InGameInputView& other)
 
 InGameInputView::~InGameInputView() = default;
 
-void InGameInputView::RemapReferences(const Platform::Core::CloneMap& map) { aimingPad = map.Map(aimingPad.get()); }
+void InGameInputView::RemapReferences(const Platform::Core::CloneMap& map) {
+    aimingPad = map.Map(aimingPad.get());
+    stickVisualizer = map.Map(stickVisualizer.get());
+}
+
+StickVisualizer* InGameInputView::GetStickVisualizer() const { return stickVisualizer.get(); }
 
 void InGameInputView::Awake() {
     UniqueBehaviour::Awake();
@@ -209,17 +216,18 @@ void InGameInputView::FadeCurrentLayout() {
 // ---- visibility and input -----------------------------------------------------------------------
 
 void InGameInputView::Show() {
-    if (auto* pad = aimingPad.get()) pad->gameObject()->SetActive(true);
+    if (auto* pad = aimingPad.get()) pad->Show();
     visible.SetValue(true);
 }
 
 void InGameInputView::Hide() {
-    if (auto* pad = aimingPad.get()) pad->gameObject()->SetActive(false);
+    if (auto* pad = aimingPad.get()) pad->Hide();
     visible.SetValue(false);
 }
 
 void InGameInputView::EnableInput(bool value) {
     inputEnabled = value;
+    if (auto* pad = aimingPad.get()) pad->EnableInput(value);
 }
 
 void InGameInputView::SetPressed(ButtonActionType actionType, bool value) {

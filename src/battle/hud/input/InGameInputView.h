@@ -35,6 +35,7 @@ class IContextualActionTarget;
 class IInGameItem;
 class InGameInputButtonsView;
 class SensingTimer;
+class StickVisualizer;
 
 // The battle's input view, one per battle scene: it shows one registered button layout at a time,
 // copies the layout's per-action states into its pressed flags each frame, shapes the left stick
@@ -55,6 +56,7 @@ public:
     Platform::Animation::AnimationCurve leftStickResponseCurve;
     Platform::Core::Ref<AimingPad> aimingPad;
     float stickDeadRange = 0.05f;
+    Platform::Core::Ref<StickVisualizer> stickVisualizer;
 
     InGameInputView();
     InGameInputView(const InGameInputView& other);
@@ -182,6 +184,7 @@ public:
     bool CheckCurrentViewIsActive(const InGameInputButtonsView* buttonsView) const;
 
     AimingPad* GetAimingPad() const { return aimingPad.get(); }
+    StickVisualizer* GetStickVisualizer() const;
 
     // The sensing and copy-mimic cool-downs, ready (1) until first started.
     std::shared_ptr<Battle::SensingTimer> SensingTimer;
