@@ -150,6 +150,7 @@ TEST_F(BattleClientKillerTest, TheKillersClientAsksForSensingOnlyOutsideItsCoold
     auto* view = Platform::Core::GameObject::Create("BattleClientKillerInput")->AddComponent<Battle::InGameInputView>();
     view->SensingTimer = std::make_shared<Battle::SensingTimer>();
     view->CopyMimicTimer = std::make_shared<Battle::SensingTimer>();
+    view->Show();
     auto* killerCopy = BattleClientKillerCopy(killer);
     ASSERT_NE(killerCopy, nullptr);
     ASSERT_TRUE(killerCopy->CharacterBehaviour()->ControlEnabled());

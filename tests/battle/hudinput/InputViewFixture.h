@@ -1,18 +1,11 @@
 #pragma once
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "platform/assets/Addressables.h"
 #include "platform/assets/AssetReference.h"
-#include "platform/assets/TemplateRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/ScriptedInputBackend.h"
@@ -28,6 +21,7 @@
 #include "src/battle/hud/input/VirtualButton.h"
 #include "src/repositories/OptionSettingRepository.h"
 #include "tests/testing/EngineFixture.h"
+#include "tests/testing/TemplateCatalog.h"
 
 namespace Orvik::Testing {
 
@@ -44,8 +38,7 @@ class InputViewFixture : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        assetsDir = std::make_unique<TempDir>();
-        WriteCatalog();
+        catalog = std::make_unique<TemplateCatalog>();
         input = Platform::Input::ScriptedInputBackend::Install();
         Platform::Core::GameObject::Create("EventSystem")->AddComponent<Platform::UI::EventSystem>();
         options = std::make_unique<Repository::OptionSettingRepository>("InputViewFixtureOption", nullptr);
@@ -62,9 +55,7 @@ protected:
     void TearDown() override {
         EngineFixture::TearDown();
         Battle::InGameInputSystem::SetRebindCurrentLayout({});
-        for (const auto& [address, guid] : templates) Platform::Assets::TemplateRegistry::Unregister(address);
-        Platform::Assets::Addressables::Configure({});
-        assetsDir.reset();
+        catalog.reset();
     }
 
     // A layout template: a buttons view whose mapping holds `actions`, one button per action in a
@@ -98,14 +89,8 @@ protected:
     static Platform::Math::Vector2 InputViewButtonCenter(int index) { return {150.0f + 200.0f * static_cast<float>(index), 540.0f}; }
 
     // Registers a template builder under `address` and lists it in the catalog.
-    Platform::Assets::AssetReference AddLayoutTemplate(const std::string& address,
-                                                       std::function<std::shared_ptr<Platform::Core::GameObject>()> builder) {
-        char guid[33];
-        std::snprintf(guid, sizeof guid, "%032zx", templates.size() + 1);
-        templates.emplace_back(address, guid);
-        Platform::Assets::TemplateRegistry::Register(address, std::move(builder));
-        WriteCatalog();
-        return Platform::Assets::AssetReference(guid);
+    Platform::Assets::AssetReference AddLayoutTemplate(const std::string& address, TemplateCatalog::Builder builder) {
+        return catalog->Add(address, std::move(builder));
     }
     // Registers the layout under `layoutId` with the view and waits for it.
     void RegisterInputViewLayout(const std::string& layoutId, const Platform::Assets::AssetReference& reference) {
@@ -126,8 +111,7 @@ protected:
         return layout ? layout->buttonMapping.Find(action) : nullptr;
     }
 
-    std::unique_ptr<TempDir> assetsDir;
-    std::vector<std::pair<std::string, std::string>> templates;
+    std::unique_ptr<TemplateCatalog> catalog;
     void SetToggleBehindLook(bool value) {
         auto model = options->Get();
         model.IsToggleBehindLook = value;
@@ -139,16 +123,6 @@ protected:
     Battle::InGameInputSystem* system = nullptr;
     Battle::InGameInputView* view = nullptr;
 
-private:
-    void WriteCatalog() {
-        nlohmann::json catalog = {{"catalogId", "OrvikInputViewTest"}, {"assets", nlohmann::json::array()}};
-        for (const auto& [address, guid] : templates)
-            catalog["assets"].push_back({{"address", address}, {"guid", guid}, {"type", "GameObject"}});
-        std::ofstream(std::filesystem::path(assetsDir->path()) / "AddressableCatalog.json") << catalog.dump(2);
-        Platform::Assets::AddressablesSettings settings;
-        settings.assetsRoot = assetsDir->path();
-        Platform::Assets::Addressables::Configure(settings);
-    }
 };
 
 }  // namespace Orvik::Testing

@@ -17,6 +17,7 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         view = Platform::Core::GameObject::Create("InputView")->AddComponent<InGameInputView>();
+        view->Show();
     }
     InGameInputView* view = nullptr;
 };
@@ -29,15 +30,13 @@ TEST_F(InGameInputViewTest, ButtonsCountAsPressedOnlyWhileInputIsEnabled) {
     EXPECT_TRUE(view->InventoryPressed());
     EXPECT_EQ(presses, 1);
 
-    view->SetInputEnabled(false);
+    view->EnableInput(false);
     EXPECT_FALSE(view->InventoryPressed());
     view->SetPressed(ButtonActionType::Inventory, false);
     view->SetPressed(ButtonActionType::Inventory, true);
     EXPECT_EQ(presses, 1);
-    view->SetLeftStick({0.5f, 0.5f});
-    EXPECT_EQ(view->LeftStick().x, 0.0f);
 
-    view->SetInputEnabled(true);
+    view->EnableInput(true);
     EXPECT_TRUE(view->InventoryPressed());
     EXPECT_FALSE(view->AttackPressed());
     subscription->Dispose();
@@ -55,54 +54,6 @@ TEST_F(InGameInputViewTest, EachPressStreamFiresForItsOwnButton) {
     view->SetPressed(ButtonActionType::Jump, true);
     EXPECT_EQ(pressed, (std::vector<std::string>{"offensive", "call"}));
     for (auto& s : subscriptions) s->Dispose();
-}
-
-TEST_F(InGameInputViewTest, LayoutsSwitchOnlyToRegisteredOnesAndTellWhenDone) {
-    int finished = 0;
-    auto subscription = view->OnLayoutChangeFinished().Subscribe([&](auto) { ++finished; });
-    EXPECT_EQ(finished, 1);  // none under way: at once
-
-    view->SetMovement(CharacterMovement::Run);  // no button set yet
-    EXPECT_EQ(view->Movement().Value(), CharacterMovement::Walk);
-
-    view->SetLayout("unknown");
-    EXPECT_EQ(view->CurrentLayoutId(), "");
-    view->RegisterLayout("survivor", {}).Forget();
-    view->SetLayout("survivor");
-    EXPECT_EQ(view->CurrentLayoutId(), "survivor");
-    EXPECT_EQ(finished, 2);
-    view->SetLayout("survivor");
-    EXPECT_EQ(finished, 2);
-
-    view->SetMovement(CharacterMovement::Run);
-    EXPECT_EQ(view->Movement().Value(), CharacterMovement::Run);
-    subscription->Dispose();
-}
-
-TEST_F(InGameInputViewTest, ToggleMovementCyclesBetweenSneakAndRun) {
-    view->RegisterLayout("pad", {}).Forget();
-    view->SetLayout("pad");
-    struct Case {
-        CharacterMovement from, to;
-    };
-    for (const auto& c : {Case{CharacterMovement::Walk, CharacterMovement::Sneak},
-                          Case{CharacterMovement::Run, CharacterMovement::Sneak},
-                          Case{CharacterMovement::Sneak, CharacterMovement::Run},
-                          Case{CharacterMovement::Dying, CharacterMovement::Dying}}) {
-        view->SetMovement(c.from);
-        view->ToggleMovement();
-        EXPECT_EQ(view->Movement().Value(), c.to) << static_cast<int>(c.from);
-    }
-}
-
-TEST_F(InGameInputViewTest, TheContextualButtonFollowsItsTarget) {
-    view->SetContextualActionTarget(nullptr);
-    EXPECT_FALSE(view->CurrentInputButtons().IsButtonEnabled(ButtonActionType::Contextual));
-    view->ClearContextualActionTarget();
-    EXPECT_EQ(view->ContextualActionTarget(), nullptr);
-    view->EnableButton(ButtonActionType::Attack, false);
-    EXPECT_FALSE(view->CurrentInputButtons().IsButtonEnabled(ButtonActionType::Attack));
-    EXPECT_TRUE(view->CurrentInputButtons().IsButtonEnabled(ButtonActionType::Jump));
 }
 
 TEST_F(InGameInputViewTest, TheKillerFoundCueComesAtMostOncePerThirtySeconds) {

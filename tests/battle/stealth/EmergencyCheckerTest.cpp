@@ -25,6 +25,7 @@ protected:
     void SetUp() override {
         BodyStageFixture::SetUp();
         view = GameObject::Create("InputView")->AddComponent<Orvik::Battle::InGameInputView>();
+        view->Show();  // as the battle presenter does at the start
     }
     void TearDown() override {
         subscriptions.clear();

@@ -231,10 +231,12 @@ void InGameInputView::EnableInput(bool value) {
 }
 
 void InGameInputView::SetPressed(ButtonActionType actionType, bool value) {
-    if (InputViewSlot(actionType) < 0) return;
-    scriptedPresses = value ? scriptedPresses | actionType : scriptedPresses & ~actionType;
     auto* layout = currentInputButtons.get();
-    Flag(actionType).SetValue(value || (layout && layout->IsPressed(actionType)));
+    for (auto action : InputViewCopyOrder) {
+        if ((actionType & action) != action) continue;
+        scriptedPresses = value ? scriptedPresses | action : scriptedPresses & ~action;
+        Flag(action).SetValue(value || (layout && layout->IsPressed(action)));
+    }
 }
 
 bool InGameInputView::IsPressed(ButtonActionType actionType) const {

@@ -86,8 +86,8 @@ public:
     void EnableInput(bool value);
     bool InputEnabled() const { return visible.Value() && inputEnabled; }
 
-    // A press scripted by code rather than by a control (tutorial scripts, tests): it counts as
-    // held, together with the layout's own state, until it is scripted released.
+    // Presses scripted by code rather than by a control (tests and scripted play): each action
+    // named counts as held, together with the layout's own state, until it is scripted released.
     void SetPressed(ButtonActionType actionType, bool value);
     bool IsPressed(ButtonActionType actionType) const;
 
