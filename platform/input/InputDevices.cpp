@@ -19,6 +19,8 @@ std::map<Engine*, std::unique_ptr<InputDevices>>& ByEngine() {
     return devices;
 }
 
+std::uint64_t serials = 0;
+
 int CurrentFrame() {
     Engine* engine = Engine::Current();
     return engine ? engine->time().frameCount : 0;
@@ -49,7 +51,10 @@ InputDevices& InputDevices::Current() {
 }
 
 InputDevices::InputDevices()
-    : keyboard_(std::make_unique<Keyboard>()), mouse_(std::make_unique<Mouse>()), gamepad_(std::make_unique<Gamepad>(false)) {}
+    : keyboard_(std::make_unique<Keyboard>()),
+      mouse_(std::make_unique<Mouse>()),
+      gamepad_(std::make_unique<Gamepad>(false)),
+      serial_(++serials) {}
 
 InputDevices::~InputDevices() = default;
 

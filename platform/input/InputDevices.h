@@ -21,6 +21,9 @@ public:
     Gamepad* virtualGamepad() { return virtualGamepad_.get(); }
     Gamepad& MakeVirtualGamepad();
 
+    // Unique to this set of devices among every set made in the process.
+    std::uint64_t serial() const { return serial_; }
+
     // Now, after every stamp given before in this frame.
     InputDevice::Stamp NextStamp();
     // The start of this frame, before any write in it.
@@ -35,6 +38,7 @@ private:
     std::unique_ptr<Gamepad> gamepad_;
     std::unique_ptr<Gamepad> virtualGamepad_;
     std::uint64_t sequence_ = 0;
+    std::uint64_t serial_;
 };
 
 }  // namespace Platform::Input

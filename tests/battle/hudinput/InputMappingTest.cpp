@@ -143,6 +143,13 @@ TEST_F(InputMappingResolveTest, ResolvingWalksThePathsThenTheGamepadKeyboardAndM
     input->GamepadConnect(false);
     RunFrames(1);
     EXPECT_EQ(resolver->Resolve(ButtonActionType::Jump)->size(), 4u);
+
+    // Paths a merge adds to the shared set are resolved from then on, by the source as well.
+    auto before = resolver->Resolve(ButtonActionType::Jump);
+    resolver->Merge(*HudInputMappingOf({{ButtonActionType::Jump, ButtonInteractionType::Hold, {"<Keyboard>/j"}}}).GetResolver());
+    auto after = resolver->Resolve(ButtonActionType::Jump);
+    ASSERT_EQ(after->size(), before->size() + 1);
+    EXPECT_EQ(after->back(), &Platform::Input::Keyboard::current()->key(Platform::Input::Key::J));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "src/battle/hud/input/ButtonControlResolver.h"
 
 #include "platform/input/Gamepad.h"
+#include "platform/input/InputDevices.h"
 #include "platform/input/Keyboard.h"
 #include "platform/input/Mouse.h"
 #include "src/battle/hud/input/InputMapping.h"
@@ -32,11 +33,21 @@ std::unique_ptr<OrvikButtonControl> ButtonControlResolver::CreateOrvikButtonCont
 bool ButtonControlResolver::ResolveInto(ButtonActionType action, std::vector<Platform::Input::ButtonControl*>& result) const {
     const InputDefinition* definition = mapping_.Find(action);
     if (!definition) return false;
-    Platform::Input::InputDevice* devices[] = {Platform::Input::Gamepad::current(), Platform::Input::Keyboard::current(),
+    auto& devices = Platform::Input::InputDevices::Current();
+    Platform::Input::InputDevice* current[] = {Platform::Input::Gamepad::current(), &devices.keyboard(),
                                                Platform::Input::Mouse::current()};
-    for (const auto& path : *definition->Paths)
-        for (auto* device : devices)
-            if (device) device->FindButtons(path, result);
+    Resolved* resolved = nullptr;
+    for (auto& [resolvedAction, entry] : resolved_)
+        if (resolvedAction == action) resolved = &entry;
+    if (!resolved) resolved = &resolved_.emplace_back(action, Resolved{}).second;
+    if (resolved->devices != devices.serial() || resolved->gamepad != current[0] || resolved->mouse != current[2] ||
+        resolved->paths != definition->Paths->size()) {
+        *resolved = Resolved{devices.serial(), current[0], current[2], definition->Paths->size(), {}};
+        for (const auto& path : *definition->Paths)
+            for (auto* device : current)
+                if (device) device->FindButtons(path, resolved->controls);
+    }
+    result.insert(result.end(), resolved->controls.begin(), resolved->controls.end());
     return true;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,7 +47,18 @@ public:
     const InputDefinitionDictionary& mapping() const { return mapping_; }
 
 private:
+    // What an action's paths found on a set of current devices; worked out again when the current
+    // devices or the paths change (a set only grows).
+    struct Resolved {
+        std::uint64_t devices = 0;
+        const void* gamepad = nullptr;
+        const void* mouse = nullptr;
+        std::size_t paths = 0;
+        std::vector<Platform::Input::ButtonControl*> controls;
+    };
+
     InputDefinitionDictionary mapping_;
+    mutable std::vector<std::pair<ButtonActionType, Resolved>> resolved_;
 };
 
 }  // namespace Orvik::UI::Input
