@@ -19,7 +19,7 @@
 #include "src/battle/character/SensingTimer.h"
 #include "src/battle/hud/input/InGameInputButtonsView.h"
 #include "src/battle/hud/input/InGameInputView.h"
-#include "src/battle/hud/InGameInventoryView.h"
+#include "src/battle/hud/input/InGameInventoryView.h"
 #include "src/battle/skill/AbstractWeapon.h"
 #include "src/battle/skill/AttackParameter.h"
 #include "src/battle/world/ai/AbstractBrain.h"
@@ -176,11 +176,11 @@ void CharacterBehaviourLocalController::BindInventoryView() {
         }));
     }
     auto* inventory = InGameInventoryView::Instance();
-    d.Add(inventory->OnSelect().Subscribe([context, deadOrDying](const std::string& id) {
+    d.Add(inventory->OnSelectItem().Subscribe([context, deadOrDying](const std::string& id) {
         if (!deadOrDying()) context->ChangeCurrentItem(id);
     }));
     d.Add(inventory->OnDeselect().Subscribe([context](Unit) { context->ChangeCurrentItem(std::string()); }));
-    d.Add(inventory->OnDrop().Subscribe([context, deadOrDying](const std::string& id) {
+    d.Add(inventory->OnDropItem().Subscribe([context, deadOrDying](const std::string& id) {
         if (deadOrDying()) return;
         if (id == context->CurrentItemId())
             if (auto* v = InGameInventoryView::Instance()) v->Deselect();
