@@ -1,6 +1,6 @@
 #include "src/battle/hud/input/InGameMainButton.h"
 
-#include "src/addressable/AddressableExtension.h"
+#include "src/battle/hud/input/ButtonIcon.h"
 #include "src/battle/skill/InGameMedicalKitItem.h"
 #include "src/battle/skill/InGameWeaponItem.h"
 #include "src/masterdata/MedicalKitMasterData.h"
@@ -21,13 +21,6 @@ void InGameMainButton::SetCurrentItem(const std::shared_ptr<IInGameItem>& item) 
     }
 }
 
-void InGameMainButton::ShowIcon(const Platform::Assets::AssetReference& reference) {
-    auto* sprite = icon.get();
-    if (!sprite) return;
-    if (AddressableExtension::HasReference(reference))
-        sprite->Show(reference).Forget();
-    else
-        sprite->Clear();
-}
+void InGameMainButton::ShowIcon(const Platform::Assets::AssetReference& reference) { ShowButtonIcon(icon.get(), reference); }
 
 }  // namespace Orvik::Battle

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "src/addressable/AddressableExtension.h"
+#include "src/battle/hud/input/ButtonIcon.h"
 #include "src/battle/hud/input/ActiveSkillCoolDownProgression.h"
 #include "src/battle/skill/InGameSkill.h"
 
@@ -29,14 +29,7 @@ void InGameSkillButton::SetSkill(const std::shared_ptr<InGameSkill>& skill) {
     SetRemainedUsageCount(skill->RemainedUsageCount);
 }
 
-void InGameSkillButton::ShowIcon(const Platform::Assets::AssetReference& reference) {
-    auto* sprite = icon.get();
-    if (!sprite) return;
-    if (AddressableExtension::HasReference(reference))
-        sprite->Show(reference).Forget();
-    else
-        sprite->Clear();
-}
+void InGameSkillButton::ShowIcon(const Platform::Assets::AssetReference& reference) { ShowButtonIcon(icon.get(), reference); }
 
 void InGameSkillButton::SetSkillCoolDownProgression(std::shared_ptr<const IProgression> progression) {
     if (auto* view = skillCoolDownProgressionView.get()) view->SetTarget(std::move(progression));
