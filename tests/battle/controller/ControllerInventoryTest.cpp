@@ -4,7 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "platform/animation/AnimationAssets.h"
+#include "platform/animation/Animator.h"
+#include "platform/assets/Addressables.h"
+#include "platform/ik/AimIK.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
+#include "src/battle/body/SurvivorAnimationController.h"
+#include "src/battle/body/SurvivorAnimationControllerTemplate.h"
+#include "src/battle/body/SurvivorCharacterBody.h"
 #include "src/battle/character/CharacterBehaviourStateMachine.h"
 #include "src/battle/hud/input/InGameInventoryItemView.h"
 #include "src/battle/hud/input/InGameInventoryView.h"
@@ -120,6 +128,54 @@ TEST_F(ControllerInventoryTest, DroppingTheHeldItemDeselectsItFirst) {
     Press(ButtonActionType::DropItem);
     EXPECT_EQ(drops.back(), "rifle") << "the drop button drops what was held";
     EXPECT_EQ(panel->Selection(), 0);
+}
+
+// A survivor whose body really animates, so that it can be caught in the middle of a shot.
+TEST_F(ControllerInventoryTest, WhileTheOwnerShootsAClickPicksNothingAndTheDeselectButtonOnlyCloses) {
+    Platform::Assets::AddressablesSettings settings;
+    settings.assetsRoot = std::string(ORVIK_SOURCE_DIR) + "/assets";
+    settings.cacheDirectory = dataDir + "/cache";
+    Platform::Assets::Addressables::Configure(settings);
+    Platform::Animation::AnimationAssets::EnsureRegistered();
+    auto shooter = MakeSurvivor({5, 0.1f, 0}, MasterData::InGameCharacterRole::Survivor, [](Battle::SurvivorCharacterBody& body) {
+        auto* model = GameObject::Create("Model", body.transform());
+        auto* animator = model->AddComponent<Platform::Animation::Animator>();
+        animator->runtimeAnimatorController = Platform::Animation::AnimationAssets::LoadController("Assets/Orvik/Animation/Survivor.controller");
+        auto* spine = GameObject::Create("Spine", model->transform())->transform();
+        auto* hand = GameObject::Create("Hand", spine)->transform();
+        auto* aimIK = model->AddComponent<Platform::IK::AimIK>();
+        aimIK->solver.transform = hand;
+        aimIK->solver.SetBones({spine, hand});
+        auto* controller = model->AddComponent<Battle::SurvivorAnimationController>();
+        controller->animator = animator;
+        controller->aimIK = aimIK;
+        controller->aimIKTarget = GameObject::Create("AimTarget")->transform();
+        Battle::SurvivorAnimationControllerTemplate::Author(*controller);
+        body.characterAnimationController = controller;
+        body.meshRoot = body.transform();
+    });
+    RunFrames(10);
+    auto* deselect = GameObject::Create("Deselect")->AddComponent<Platform::UI::Button>();  // not under the grid, which is rebuilt
+    panel->deselectButton = deselect;
+    panel->Attach(&inventory, shooter.character);
+    std::vector<std::string> events;
+    subscriptions.Add(panel->OnSelectItem().Subscribe([&](const std::string& id) { events.push_back(id); }));
+    subscriptions.Add(panel->OnDeselect().Subscribe([&](auto) { events.push_back("-"); }));
+    Pick(2);
+    events.clear();
+
+    panel->Show();
+    ASSERT_TRUE(Shown());
+    shooter.body->Shot();
+    ASSERT_TRUE(shooter.character->IsShootingOrMeleeing());
+    panel->ItemViews()[0]->button->onClick.Invoke();
+    EXPECT_TRUE(events.empty()) << "no pick in the middle of a shot";
+    EXPECT_TRUE(Shown());
+    deselect->onClick.Invoke();
+    EXPECT_TRUE(events.empty()) << "no deselection either";
+    EXPECT_EQ(panel->Selection(), 2);
+    EXPECT_FALSE(Shown()) << "but the panel closes";
+    Platform::Assets::Addressables::Configure({});
 }
 
 }  // namespace
