@@ -129,16 +129,23 @@ void InGameInputView::Update() {
 Platform::Async::Task<> InGameInputView::RegisterLayout(std::string layoutId, Platform::Assets::AssetReference assetReference) {
     Platform::Core::Ref<InGameInputView> self(this);
     auto loader = assetLoader;
-    registrationTaskQueue->Enqueue([self, loader, layoutId, assetReference](Platform::Async::CancellationToken) -> Platform::Async::Task<> {
-        if (!self || self->layoutTemplates.contains(layoutId)) co_return;
-        auto load = loader->LoadAsync<Platform::Core::GameObject>(assetReference.GetRuntimeKey());
-        auto layoutTemplate = co_await load;
-        // A template that does not load is not registered: asking for its id does nothing.
-        if (!self || !layoutTemplate) co_return;
-        self->layoutTemplates.emplace(layoutId, std::move(layoutTemplate));
+    registrationTaskQueue->Enqueue([self, loader, layoutId, assetReference](Platform::Async::CancellationToken) {
+        return LoadLayoutTemplate(self, loader, layoutId, assetReference);
     });
     auto wait = registrationTaskQueue->Wait();
     co_await wait;
+}
+
+// A plain function rather than a coroutine lambda: the job's state lives in its own frame.
+Platform::Async::Task<> InGameInputView::LoadLayoutTemplate(Platform::Core::Ref<InGameInputView> self,
+                                                            std::shared_ptr<AssetLoader> loader, std::string layoutId,
+                                                            Platform::Assets::AssetReference assetReference) {
+    if (!self || self->layoutTemplates.contains(layoutId)) co_return;
+    auto load = loader->LoadAsync<Platform::Core::GameObject>(assetReference.GetRuntimeKey());
+    auto layoutTemplate = co_await load;
+    // A template that does not load is not registered: asking for its id does nothing.
+    if (!self || !layoutTemplate) co_return;
+    self->layoutTemplates.emplace(std::move(layoutId), std::move(layoutTemplate));
 }
 
 void InGameInputView::SetLayout(const std::string& layoutId) {

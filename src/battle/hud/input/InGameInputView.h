@@ -211,6 +211,8 @@ private:
     Platform::Reactive::ReactiveProperty<bool>& Flag(ButtonActionType actionType);
     const Platform::Reactive::ReactiveProperty<bool>& Flag(ButtonActionType actionType) const;
 
+    static Platform::Async::Task<> LoadLayoutTemplate(Platform::Core::Ref<InGameInputView> self, std::shared_ptr<AssetLoader> loader,
+                                                      std::string layoutId, Platform::Assets::AssetReference assetReference);
     void StartLayoutChange(std::shared_ptr<Platform::Core::GameObject> layoutTemplate);
     Platform::Async::Task<> RunLayoutChanges();
     Platform::Async::Task<> LoadLayout(std::shared_ptr<Platform::Core::GameObject> layoutTemplate);
