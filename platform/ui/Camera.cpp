@@ -1,8 +1,13 @@
 #include "platform/ui/Camera.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "platform/core/Application.h"
 #include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/math/Mathf.h"
 
 namespace Platform::UI {
 namespace {
@@ -23,6 +28,26 @@ std::vector<Camera*> Camera::allCameras() {
     auto out = Enabled();
     std::sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->GetInstanceID() < b->GetInstanceID(); });
     return out;
+}
+
+Camera* Camera::main() {
+    for (Camera* camera : allCameras())
+        if (camera->gameObject()->CompareTag(MainCameraTag)) return camera;
+    return nullptr;
+}
+
+Platform::Math::Vector3 Camera::WorldToScreenPoint(const Platform::Math::Vector3& worldPoint) const {
+    using Platform::Math::Quaternion;
+    const auto* t = transform();
+    const Platform::Math::Vector3 local = Quaternion::Inverse(t->rotation()) * (worldPoint - t->position());
+    const float width = static_cast<float>(Platform::Core::Screen::width());
+    const float height = static_cast<float>(Platform::Core::Screen::height());
+    const float halfHeight = std::tan(fieldOfView * 0.5f * Platform::Math::Mathf::Deg2Rad);
+    if (local.z == 0.0f || halfHeight <= 0.0f || height <= 0.0f) return {width * 0.5f, height * 0.5f, local.z};
+    const float aspect = width / height;
+    const float nx = local.x / (local.z * halfHeight * aspect);
+    const float ny = local.y / (local.z * halfHeight);
+    return {(nx + 1.0f) * 0.5f * width, (ny + 1.0f) * 0.5f * height, local.z};
 }
 
 void Camera::OnEnable() { Enabled().push_back(this); }

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/math/Vector3.h"
 
 namespace Platform::UI {
 
@@ -11,15 +12,27 @@ enum class CameraRenderType { Base = 0, Overlay = 1 };
 // What a camera is for: the game's own cameras, or the editor's and previews'.
 enum class CameraType { Game = 1, SceneView = 2, Preview = 4, Reflection = 16 };
 
-// The little of a camera that canvases need headless: it can be a canvas's camera and has a render
-// type. It renders nothing.
+// The little of a camera that canvases and world-anchored UI need headless: it can be a canvas's
+// camera, has a render type, and projects world points onto the screen as a perspective camera
+// looking along its object's forward (+z). It renders nothing.
 class Camera : public Platform::Core::Behaviour {
 public:
+    static constexpr const char* MainCameraTag = "MainCamera";
+
     CameraRenderType renderType = CameraRenderType::Base;
     CameraType cameraType = CameraType::Game;
+    // Vertical, in degrees.
+    float fieldOfView = 60.0f;
+
 
     // Enabled cameras on active objects, oldest first.
     static std::vector<Camera*> allCameras();
+    // The oldest enabled camera whose object is tagged "MainCamera", or null.
+    static Camera* main();
+
+    // Screen pixels from the bottom-left corner, and in z the distance in front of the camera
+    // (negative behind it, where x and y come out mirrored, as the engine gives them).
+    Platform::Math::Vector3 WorldToScreenPoint(const Platform::Math::Vector3& worldPoint) const;
 
 protected:
     void OnEnable() override;

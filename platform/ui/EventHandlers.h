@@ -2,6 +2,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
 #include "platform/math/Vector2.h"
+#include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 
@@ -43,8 +44,11 @@ struct PointerEventData : BaseEventData {
     Platform::Core::Ref<Platform::Core::GameObject> rawPointerPress;
     bool eligibleForClick = false;
     int clickCount = 0;
-    // Movement since the last event of this pointer.
+    // Movement since the last event of this pointer, in screen pixels.
     Platform::Math::Vector2 delta;
+    // The camera of the root canvas the press landed on; none for an overlay canvas or a press on
+    // nothing. Handlers hand it on to screen-to-rectangle conversions.
+    Platform::Core::Ref<Camera> pressEventCamera;
     // The object with a drag handler that the press found, and whether a drag has begun.
     Platform::Core::Ref<Platform::Core::GameObject> pointerDrag;
     bool dragging = false;

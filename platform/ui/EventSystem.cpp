@@ -55,6 +55,14 @@ PointerEventData::InputButton ButtonOf(int pointerId) {
     return PointerEventData::InputButton::Left;
 }
 
+// As the engine reports it: an overlay canvas is drawn by no camera.
+Camera* PressCamera(const RaycastResult& hit) {
+    Canvas* canvas = hit.canvas.get();
+    Canvas* root = canvas ? canvas->rootCanvas() : nullptr;
+    if (!root || root->renderMode() == RenderMode::ScreenSpaceOverlay) return nullptr;
+    return root->worldCamera();
+}
+
 std::vector<GameObject*> Chain(GameObject* go) {
     std::vector<GameObject*> out;
     for (auto* t = go ? go->transform() : nullptr; t; t = t->parent()) out.push_back(t->gameObject());
@@ -164,6 +172,7 @@ void EventSystem::PointerDown(int pointerId, const Vector2& position) {
     if (Hovers(pointerId)) MoveEnter(data, hit);
     data.pressPosition = position;
     data.pointerPressRaycast = data.pointerCurrentRaycast;
+    data.pressEventCamera = PressCamera(data.pointerPressRaycast);
     data.eligibleForClick = true;
     data.rawPointerPress = hit;
     data.dragging = false;

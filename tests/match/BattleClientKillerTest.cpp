@@ -7,7 +7,7 @@
 #include "src/battle/character/NetworkCharacter.h"
 #include "src/battle/character/PossessionTimer.h"
 #include "src/battle/character/SensingTimer.h"
-#include "src/battle/hud/InGameInputView.h"
+#include "src/battle/hud/input/InGameInputView.h"
 #include "platform/core/GameObject.h"
 #include "src/battle/skill/InGameInventory.h"
 #include "src/battle/skill/NetworkInventory.h"
@@ -150,6 +150,7 @@ TEST_F(BattleClientKillerTest, TheKillersClientAsksForSensingOnlyOutsideItsCoold
     auto* view = Platform::Core::GameObject::Create("BattleClientKillerInput")->AddComponent<Battle::InGameInputView>();
     view->SensingTimer = std::make_shared<Battle::SensingTimer>();
     view->CopyMimicTimer = std::make_shared<Battle::SensingTimer>();
+    view->Show();
     auto* killerCopy = BattleClientKillerCopy(killer);
     ASSERT_NE(killerCopy, nullptr);
     ASSERT_TRUE(killerCopy->CharacterBehaviour()->ControlEnabled());

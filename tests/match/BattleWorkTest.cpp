@@ -7,6 +7,7 @@
 
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/core/GameObject.h"
+#include "platform/input/ScriptedInputBackend.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/realtime/NetworkObject.h"
@@ -21,7 +22,7 @@
 #include "src/battle/world/NetworkItemBox.h"
 #include "src/battle/world/NetworkPickable.h"
 #include "src/battle/world/PickableBehaviour.h"
-#include "src/battle/hud/InGameInputView.h"
+#include "src/battle/hud/input/InGameInputView.h"
 #include "src/settings/GameSetting.h"
 #include "src/settings/ImmortalPowerTriggerType.h"
 #include "src/battle/skill/NetworkInventory.h"
@@ -132,7 +133,10 @@ protected:
     }
     // The input view the steering client reads its presses and stick from.
     Battle::InGameInputView* BattleWorkInputView() {
-        if (!inputView) inputView = Platform::Core::GameObject::Create("BattleWorkInput")->AddComponent<Battle::InGameInputView>();
+        if (!inputView) {
+            inputView = Platform::Core::GameObject::Create("BattleWorkInput")->AddComponent<Battle::InGameInputView>();
+            inputView->Show();
+        }
         return inputView;
     }
 
@@ -336,9 +340,11 @@ TEST_F(BattleWorkTest, AStickPushEndsUnlocking) {
     const auto before = device->Progress();
     EXPECT_GT(before, 0.0f);
 
-    BattleWorkInputView()->SetLeftStick({1.0f, 0.0f});
+    auto input = Platform::Input::ScriptedInputBackend::Install();
+    input->GamepadConnect();
+    input->MoveGamepadStick(Platform::Input::GamepadStick::Left, {1.0f, 0.0f});
     EXPECT_TRUE(BattleWorkEverywhere(healer, CharacterStateType::Default, 300));
-    BattleWorkInputView()->SetLeftStick({0.0f, 0.0f});
+    input->MoveGamepadStick(Platform::Input::GamepadStick::Left, {0.0f, 0.0f});
     RunFrames(30);
     EXPECT_FALSE(device->Unlocked());
     EXPECT_LT(device->Progress(), device->maxProgress);

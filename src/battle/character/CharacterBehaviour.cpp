@@ -44,7 +44,7 @@
 #include "src/battle/hud/AfterCameraUpdateObserver.h"
 #include "src/battle/hud/AimScope.h"
 #include "src/battle/hud/CameraOrganizer.h"
-#include "src/battle/hud/InGameInputView.h"
+#include "src/battle/hud/input/InGameInputView.h"
 #include "src/battle/skill/CharacterBehaviourSkill.h"
 #include "src/battle/hud/ControllerInputData.h"
 #include "src/battle/skill/AbstractWeapon.h"

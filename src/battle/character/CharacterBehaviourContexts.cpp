@@ -18,7 +18,7 @@
 #include "src/battle/character/CharacterBehaviour.h"
 #include "src/battle/character/CharacterEye.h"
 #include "src/battle/character/PossessionTimer.h"
-#include "src/battle/hud/InGameInputView.h"
+#include "src/battle/hud/input/InGameInputView.h"
 #include "src/battle/skill/AbstractWeapon.h"
 #include "src/battle/skill/IInGameItem.h"
 #include "src/battle/skill/CharacterBehaviourSkill.h"

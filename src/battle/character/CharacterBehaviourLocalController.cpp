@@ -17,8 +17,9 @@
 #include "src/battle/character/FieldOfView.h"
 #include "src/battle/character/InGameCharacterInput.h"
 #include "src/battle/character/SensingTimer.h"
-#include "src/battle/hud/InGameInputView.h"
-#include "src/battle/hud/InGameInventoryView.h"
+#include "src/battle/hud/input/InGameInputButtonsView.h"
+#include "src/battle/hud/input/InGameInputView.h"
+#include "src/battle/hud/input/InGameInventoryView.h"
 #include "src/battle/skill/AbstractWeapon.h"
 #include "src/battle/skill/AttackParameter.h"
 #include "src/battle/world/ai/AbstractBrain.h"
@@ -81,8 +82,9 @@ void CharacterBehaviourLocalController::BindInputView() {
     auto* view = InputView();
 
     if (view)
-        d.Add(view->OnLayoutChangeFinished().Subscribe([context](Unit) {
-            if (auto* v = InputView()) v->CurrentInputButtons().SetAttackRestricted(context);
+        d.Add(view->OnLayoutChangingFinished().Subscribe([context](Unit) {
+            if (auto* v = InputView())
+                if (auto* layout = v->CurrentInputButtons()) layout->SetAttackRestricted(context);
         }));
     d.Add(context->OnWeaponTriggered().Subscribe([context](const auto&) {
         auto* composition = context->Composition();
@@ -99,7 +101,7 @@ void CharacterBehaviourLocalController::BindInputView() {
         if (context->IsJumping()) return;
         if (auto* v = InputView()) v->ToggleMovement();
     }));
-    d.Add(view->Movement().Subscribe([context](CharacterMovement mode) {
+    d.Add(view->OnMovementChange().Subscribe([context](CharacterMovement mode) {
         if (context->IsJumping()) return;
         context->CurrentInput().Movement = static_cast<std::int32_t>(mode);
         context->SetMovement(mode);
@@ -174,11 +176,11 @@ void CharacterBehaviourLocalController::BindInventoryView() {
         }));
     }
     auto* inventory = InGameInventoryView::Instance();
-    d.Add(inventory->OnSelect().Subscribe([context, deadOrDying](const std::string& id) {
+    d.Add(inventory->OnSelectItem().Subscribe([context, deadOrDying](const std::string& id) {
         if (!deadOrDying()) context->ChangeCurrentItem(id);
     }));
     d.Add(inventory->OnDeselect().Subscribe([context](Unit) { context->ChangeCurrentItem(std::string()); }));
-    d.Add(inventory->OnDrop().Subscribe([context, deadOrDying](const std::string& id) {
+    d.Add(inventory->OnDropItem().Subscribe([context, deadOrDying](const std::string& id) {
         if (deadOrDying()) return;
         if (id == context->CurrentItemId())
             if (auto* v = InGameInventoryView::Instance()) v->Deselect();

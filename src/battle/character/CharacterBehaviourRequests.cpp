@@ -15,7 +15,7 @@
 #include "src/battle/character/CharacterBehaviourStealth.h"
 #include "src/battle/character/EmergencyChecker.h"
 #include "src/battle/character/InGameCharacterInput.h"
-#include "src/battle/hud/InGameInputView.h"
+#include "src/battle/hud/input/InGameInputView.h"
 #include "src/battle/skill/AbstractWeapon.h"
 #include "src/battle/skill/InGameInventory.h"
 #include "src/battle/skill/InGameWeaponItem.h"

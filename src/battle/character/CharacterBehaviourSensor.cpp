@@ -17,7 +17,8 @@
 #include "src/battle/character/CharacterBehaviourStealth.h"
 #include "src/battle/character/FieldOfView.h"
 #include "src/battle/hud/CameraOrganizer.h"
-#include "src/battle/hud/InGameInputView.h"
+#include "src/battle/hud/input/InGameInputButtonsView.h"
+#include "src/battle/hud/input/InGameInputView.h"
 #include "src/battle/skill/InGameInventory.h"
 #include "src/battle/skill/InGameMedicalKitItem.h"
 #include "src/battle/world/GameEnvironment.h"
@@ -169,7 +170,7 @@ void CharacterBehaviourSensor::UpdateContextualActionTarget(float) {
     const bool local = CharacterBehaviour->ControlEnabled();
     auto* machine = CharacterBehaviour->StateMachine();
     if (local && inputView && machine && machine->ContextualState()) {
-        inputView->CurrentInputButtons().DisableContextualButton();
+        if (auto* layout = inputView->CurrentInputButtons()) layout->DisableContextualButton();
         return;
     }
 

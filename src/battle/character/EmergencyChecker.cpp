@@ -7,7 +7,7 @@
 #include "platform/math/Mathf.h"
 #include "src/battle/body/AbstractCharacterBody.h"
 #include "src/battle/character/CharacterBehaviour.h"
-#include "src/battle/hud/InGameInputView.h"
+#include "src/battle/hud/input/InGameInputView.h"
 #include "src/settings/GameSetting.h"
 
 namespace Orvik::Battle {

@@ -1,9 +1,9 @@
 #include "src/battle/character/InGameCharacterInput.h"
 
 #include "platform/math/Random.h"
-#include "src/battle/hud/AimingPad.h"
+#include "src/battle/hud/input/AimingPad.h"
 #include "src/battle/hud/ControllerInputData.h"
-#include "src/battle/hud/InGameInputView.h"
+#include "src/battle/hud/input/InGameInputView.h"
 #include "src/battle/skill/RecoilParameter.h"
 
 namespace Orvik::Battle {

@@ -14,9 +14,9 @@
 #include "src/battle/body/CharacterInGameVoiceController.h"
 #include "src/battle/character/CharacterEye.h"
 #include "src/battle/character/InGameCharacterInput.h"
-#include "src/battle/hud/AimingPad.h"
+#include "src/battle/hud/input/AimingPad.h"
 #include "src/battle/hud/ButtonActionBits.h"
-#include "src/battle/hud/InGameInputView.h"
+#include "src/battle/hud/input/InGameInputView.h"
 #if __has_include("src/battle/skill/NetworkInventory.h")
 #include "src/battle/skill/NetworkInventory.h"
 #endif
@@ -171,7 +171,7 @@ ControllerInputData NetworkCharacter::PackInput(const Battle::CharacterBehaviour
         buttons.SetCallPressed(view->CallPressed());
         data.ButtonBits = buttons.Bits;
         data.LStick = view->LeftStick();
-        data.Movement = static_cast<std::int32_t>(view->Movement().Value());
+        data.Movement = static_cast<std::int32_t>(view->Movement());
         if (auto* pad = view->aimingPad.get()) {
             data.Pitch = pad->Pitch();
             data.Yaw = pad->Yaw();

@@ -8,18 +8,18 @@ namespace Orvik::Battle {
 void SensingTimer::Start(float coolDownTime) {
     float start = Platform::Core::Time::time();
     Dispose();
-    Progress = 0.0f;
+    progress_ = 0.0f;
     run_ = Platform::Reactive::EveryUpdate().Subscribe(
         [this, start, coolDownTime](long) {
             float now = Platform::Core::Time::time();
             if (now < start + coolDownTime) {
-                Progress = (now - start) / coolDownTime;
+                progress_ = (now - start) / coolDownTime;
                 return;
             }
-            Progress = MaxProgress;
+            progress_ = 1.0f;
             Dispose();
         },
-        [this](std::exception_ptr) { Progress = MaxProgress; });
+        [this](std::exception_ptr) { progress_ = 1.0f; });
 }
 
 void SensingTimer::Dispose() {

@@ -1,20 +1,21 @@
 #pragma once
 #include "platform/reactive/Disposables.h"
+#include "src/battle/world/IProgression.h"
 
 namespace Orvik::Battle {
 
 // A cooldown whose progress runs from 0 to 1 over a given time, frame by frame; ready at 1.
-class SensingTimer {
+class SensingTimer : public IProgression {
 public:
-    static constexpr float MaxProgress = 1.0f;
 
     SensingTimer() = default;
     SensingTimer(const SensingTimer&) = delete;
     SensingTimer& operator=(const SensingTimer&) = delete;
-    ~SensingTimer() { Dispose(); }
+    ~SensingTimer() override { Dispose(); }
 
     // 1 when ready.
-    float Progress = 1.0f;
+    float Progress() const override { return progress_; }
+    float MaxProgress() const override { return 1.0f; }
 
     // Restarts from 0, ending a run still in progress.
     void Start(float coolDownTime);
@@ -22,6 +23,7 @@ public:
     void Dispose();
 
 private:
+    float progress_ = 1.0f;
     Platform::Reactive::DisposablePtr run_;
 };
 

@@ -1,6 +1,6 @@
 #include "src/battle/hud/AimScope.h"
 
-#include "platform/animation/Animator.h"
+#include "src/ui/InOutAnimator.h"
 
 namespace Orvik::Battle {
 
@@ -8,12 +8,15 @@ AimScope::AimScope(const AimScope& other) : Behaviour(other), animator(other.ani
 
 void AimScope::RemapReferences(const Platform::Core::CloneMap& map) { animator = map.Map(animator.get()); }
 
-void AimScope::Focus() {
-    if (auto* a = animator.get()) a->Play(FocusState, -1, 0.0f);
-}
+void AimScope::Focus() { Restart(FocusState); }
 
-void AimScope::Unfocus() {
-    if (auto* a = animator.get()) a->Play(UnfocusState, -1, 0.0f);
+void AimScope::Unfocus() { Restart(UnfocusState); }
+
+void AimScope::Restart(const char* state) {
+    auto* a = animator.get();
+    if (!a) return;
+    a->Rewind(state);
+    a->Play(state);
 }
 
 }  // namespace Orvik::Battle

@@ -2,13 +2,13 @@
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 
-namespace Platform::Animation {
-class Animator;
+namespace Orvik::UI {
+class InOutAnimator;
 }
 
 namespace Orvik::Battle {
 
-// The scope overlay of a weapon: plays its "focus" and "unfocus" animations from the start.
+// The scope overlay of a weapon: plays its "focus" and "unfocus" states from their start.
 class AimScope : public Platform::Core::Behaviour {
 public:
     static constexpr const char* FocusState = "focus";
@@ -22,7 +22,10 @@ public:
     void Unfocus();
 
     // The overlay's animator; none plays nothing.
-    Platform::Core::Ref<Platform::Animation::Animator> animator;
+    Platform::Core::Ref<UI::InOutAnimator> animator;
+
+private:
+    void Restart(const char* state);
 };
 
 }  // namespace Orvik::Battle

@@ -123,29 +123,29 @@ TEST_F(FieldOfViewTest, SensingRangeMultipliersAddTheirExcess) {
 
 TEST_F(FieldOfViewTest, SensingTimerRunsFrameByFrameAndRestarts) {
     Battle::SensingTimer timer;
-    EXPECT_FLOAT_EQ(timer.Progress, Battle::SensingTimer::MaxProgress);
+    EXPECT_FLOAT_EQ(timer.Progress(), timer.MaxProgress());
     timer.Start(10);
-    EXPECT_FLOAT_EQ(timer.Progress, 0);
+    EXPECT_FLOAT_EQ(timer.Progress(), 0);
     RunFrames(300);  // 5 s
-    EXPECT_NEAR(timer.Progress, 0.5f, 0.01f);
+    EXPECT_NEAR(timer.Progress(), 0.5f, 0.01f);
     timer.Start(10);
-    EXPECT_FLOAT_EQ(timer.Progress, 0);
+    EXPECT_FLOAT_EQ(timer.Progress(), 0);
     RunFrames(60);
-    EXPECT_NEAR(timer.Progress, 0.1f, 0.01f);
+    EXPECT_NEAR(timer.Progress(), 0.1f, 0.01f);
     RunFrames(600);
-    EXPECT_FLOAT_EQ(timer.Progress, 1);
+    EXPECT_FLOAT_EQ(timer.Progress(), 1);
 
     timer.Start(0);
-    EXPECT_FLOAT_EQ(timer.Progress, 0);
+    EXPECT_FLOAT_EQ(timer.Progress(), 0);
     RunFrames(1);
-    EXPECT_FLOAT_EQ(timer.Progress, 1);
+    EXPECT_FLOAT_EQ(timer.Progress(), 1);
 
     timer.Start(10);
     RunFrames(60);
     timer.Dispose();
-    float kept = timer.Progress;
+    float kept = timer.Progress();
     RunFrames(60);
-    EXPECT_FLOAT_EQ(timer.Progress, kept);
+    EXPECT_FLOAT_EQ(timer.Progress(), kept);
 }
 
 }  // namespace

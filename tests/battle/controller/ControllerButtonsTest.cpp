@@ -79,7 +79,7 @@ TEST_F(ControllerButtonsTest, TheKillerTransformsOnlyAtFullPowerAndAnOffensiveMi
     killer.character->ReplicateImmortalPower(static_cast<float>(GameSetting::ImmortalPower().MaxValue()));
     Press(ButtonActionType::Immortal);
     EXPECT_EQ(published, std::vector<std::string>{"immortal"});
-    EXPECT_FLOAT_EQ(inputView->CurrentInputButtons().ImmortalPowerRate(), 1.0f) << "the HUD follows the power";
+    EXPECT_TRUE(inputView->CurrentInputButtons()->immortalButton->interactable()) << "the HUD follows the power";
 
     published.clear();
     killer.character->CharacterRole = InGameCharacterRole::MimicSurvivor;
@@ -114,7 +114,7 @@ TEST_F(ControllerButtonsTest, TheMimicButtonCopiesOnlyAfterItsCooldownAndTransfo
     subscriptions.Add(killer.character->OnCopyMimicTarget().Subscribe([&](auto) { ++copies; }));
     auto survivor = Make(InGameCharacterRole::Survivor, {0, 0, 2});
     survivor.character->CharacterWithSkin =
-        ::Orvik::CharacterWithSkin(::Orvik::CharacterId("0b1f6c1e-93c4-4bb5-9f0b-2d6a1c7e4a11"), ::Orvik::CharacterSkinId());
+        ::Orvik::CharacterWithSkin(::Orvik::CharacterId("42a9a3af-c89a-40f4-80d2-b0a2a432fb37"), ::Orvik::CharacterSkinId());
     LookThrough(killer);
     Wait(0.3f);
     ASSERT_NE(SensorOf(killer).MimicTarget(), nullptr);
@@ -130,7 +130,8 @@ TEST_F(ControllerButtonsTest, TheMimicButtonCopiesOnlyAfterItsCooldownAndTransfo
     EXPECT_TRUE(published.empty()) << "a copy is no transformation yet";
 
     killer.character->ReplicateMimicTarget(survivor.character->CharacterWithSkin);
-    EXPECT_FALSE(inputView->MimicTargetMasterId().empty()) << "the HUD shows the copied look";
+    auto* mimicText = inputView->CurrentInputButtons()->mimicButton->text.get();
+    ASSERT_TRUE(RunUntil([&] { return mimicText->text() == Battle::MimicButton::MimicText; }, 60)) << "the HUD shows the copied look";
     Press(ButtonActionType::Mimic);
     EXPECT_EQ(published, std::vector<std::string>{"mimic"});
 }
@@ -139,13 +140,13 @@ TEST_F(ControllerButtonsTest, MovementChangesAreIgnoredWhileJumping) {
     using Battle::CharacterMovement;
     auto survivor = MakeLocal(InGameCharacterRole::Survivor, {0, 0, 0});
     Press(ButtonActionType::Movement);
-    ASSERT_EQ(inputView->Movement().Value(), CharacterMovement::Sneak);
+    ASSERT_EQ(inputView->Movement(), CharacterMovement::Sneak);
     EXPECT_EQ(survivor.character->Movement(), CharacterMovement::Sneak);
     EXPECT_EQ(survivor.character->CurrentInput().Movement, static_cast<int>(CharacterMovement::Sneak));
 
     survivor.body->jumpAbility.Jumping = true;
     Press(ButtonActionType::Movement);
-    EXPECT_EQ(inputView->Movement().Value(), CharacterMovement::Sneak) << "no toggle mid-air";
+    EXPECT_EQ(inputView->Movement(), CharacterMovement::Sneak) << "no toggle mid-air";
     inputView->ToggleMovement();
     EXPECT_EQ(survivor.character->Movement(), CharacterMovement::Sneak) << "the character keeps its mode";
 

@@ -6,9 +6,9 @@
 #include "platform/math/Random.h"
 #include "src/battle/character/CharacterBehaviour.h"
 #include "src/battle/character/InGameCharacterInput.h"
-#include "src/battle/hud/AimingPad.h"
+#include "src/battle/hud/input/AimingPad.h"
 #include "src/battle/hud/ControllerInputData.h"
-#include "src/battle/hud/InGameInputView.h"
+#include "src/battle/hud/input/InGameInputView.h"
 #include "src/battle/skill/RecoilParameter.h"
 #include "tests/testing/EngineFixture.h"
 
@@ -176,7 +176,7 @@ TEST_F(InGameCharacterInputTest, RecoilKicksTheAimingPadUpAndSidewaysWithinItsRa
     }
     EXPECT_TRUE(left && right) << "the sideways kick goes both ways";
     // Unclamped and unwrapped: the pad's own drags keep its ranges.
-    EXPECT_LT(pad->Pitch(), pad->minPitch);
+    EXPECT_LT(pad->Pitch(), pad->pitchRange.x);
 
     pad->SetYaw(100.0f);
     input->Recoil({1.0f, 0.0f});
@@ -191,12 +191,13 @@ TEST_F(InGameCharacterInputTest, FocusAndTheTouchFlagGoThroughThePadAndNothingHa
     EXPECT_FALSE(input->AimingPadTouching());
 
     auto* pad = MakePad(0.0f, 0.0f);
-    pad->focusedScale = 0.4f;
+    pad->focusedSensitivityScale = 0.4f;
     input->Focus();
     EXPECT_FLOAT_EQ(pad->SensitivityScale(), 0.4f);
     input->Unfocus();
     EXPECT_FLOAT_EQ(pad->SensitivityScale(), 1.0f);
-    pad->BeginTouch();
+    Platform::UI::PointerEventData press;
+    pad->OnPointerDown(press);
     EXPECT_TRUE(input->AimingPadTouching());
 }
 

@@ -8,8 +8,9 @@
 #include "src/battle/character/CharacterBehaviour.h"
 #include "src/battle/character/InGameCharacterInput.h"
 #include "src/battle/character/NetworkCharacter.h"
-#include "src/battle/hud/AimingPad.h"
-#include "src/battle/hud/InGameInputView.h"
+#include "src/battle/hud/input/AimingPad.h"
+#include "src/battle/hud/input/InGameInputView.h"
+#include "platform/input/ScriptedInputBackend.h"
 #include "tests/testing/EngineFixture.h"
 
 namespace Orvik::Testing {
@@ -37,7 +38,11 @@ protected:
         pad->SetPitch(-15.0f);
         pad->SetYaw(200.0f);
         view->ToggleMovement();
-        view->SetLeftStick({0.25f, -0.5f});
+        view->Show();
+        auto input = Platform::Input::ScriptedInputBackend::Install();
+        input->GamepadConnect();
+        input->MoveGamepadStick(Platform::Input::GamepadStick::Left, {0.25f, -0.5f});
+        RunFrames(1);
         view->SetPressed(ButtonActionType::All, true);
     }
 
@@ -62,7 +67,7 @@ TEST_F(NetworkCharacterInputTest, EveryPressedActionButOffensiveAndThePoseGoInto
 }
 
 TEST_F(NetworkCharacterInputTest, WithTheViewsInputOffNoButtonOrStickTravelsYetAimAndPoseDo) {
-    view->SetInputEnabled(false);
+    view->EnableInput(false);
     auto data = NetworkCharacter::PackInput(*character, view);
     EXPECT_EQ(data.ButtonBits, ButtonActionType::None);
     EXPECT_EQ(data.LStick, Platform::Math::Vector2(0.0f, 0.0f));

@@ -4,9 +4,8 @@
 #include <vector>
 
 #include "platform/core/GameObject.h"
-#include "src/battle/hud/AimingPad.h"
 #include "src/battle/hud/CameraOrganizer.h"
-#include "src/battle/hud/InGameInputView.h"
+#include "src/battle/hud/input/InGameInputView.h"
 #include "tests/testing/EngineFixture.h"
 
 namespace {
@@ -18,6 +17,7 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         view = Platform::Core::GameObject::Create("InputView")->AddComponent<InGameInputView>();
+        view->Show();
     }
     InGameInputView* view = nullptr;
 };
@@ -30,15 +30,13 @@ TEST_F(InGameInputViewTest, ButtonsCountAsPressedOnlyWhileInputIsEnabled) {
     EXPECT_TRUE(view->InventoryPressed());
     EXPECT_EQ(presses, 1);
 
-    view->SetInputEnabled(false);
+    view->EnableInput(false);
     EXPECT_FALSE(view->InventoryPressed());
     view->SetPressed(ButtonActionType::Inventory, false);
     view->SetPressed(ButtonActionType::Inventory, true);
     EXPECT_EQ(presses, 1);
-    view->SetLeftStick({0.5f, 0.5f});
-    EXPECT_EQ(view->LeftStick().x, 0.0f);
 
-    view->SetInputEnabled(true);
+    view->EnableInput(true);
     EXPECT_TRUE(view->InventoryPressed());
     EXPECT_FALSE(view->AttackPressed());
     subscription->Dispose();
@@ -56,74 +54,6 @@ TEST_F(InGameInputViewTest, EachPressStreamFiresForItsOwnButton) {
     view->SetPressed(ButtonActionType::Jump, true);
     EXPECT_EQ(pressed, (std::vector<std::string>{"offensive", "call"}));
     for (auto& s : subscriptions) s->Dispose();
-}
-
-TEST_F(InGameInputViewTest, LayoutsSwitchOnlyToRegisteredOnesAndTellWhenDone) {
-    int finished = 0;
-    auto subscription = view->OnLayoutChangeFinished().Subscribe([&](auto) { ++finished; });
-    EXPECT_EQ(finished, 1);  // none under way: at once
-
-    view->SetMovement(CharacterMovement::Run);  // no button set yet
-    EXPECT_EQ(view->Movement().Value(), CharacterMovement::Walk);
-
-    view->SetLayout("unknown");
-    EXPECT_EQ(view->CurrentLayoutId(), "");
-    view->RegisterLayout("survivor", {}).Forget();
-    view->SetLayout("survivor");
-    EXPECT_EQ(view->CurrentLayoutId(), "survivor");
-    EXPECT_EQ(finished, 2);
-    view->SetLayout("survivor");
-    EXPECT_EQ(finished, 2);
-
-    view->SetMovement(CharacterMovement::Run);
-    EXPECT_EQ(view->Movement().Value(), CharacterMovement::Run);
-    subscription->Dispose();
-}
-
-TEST_F(InGameInputViewTest, ToggleMovementCyclesBetweenSneakAndRun) {
-    view->RegisterLayout("pad", {}).Forget();
-    view->SetLayout("pad");
-    struct Case {
-        CharacterMovement from, to;
-    };
-    for (const auto& c : {Case{CharacterMovement::Walk, CharacterMovement::Sneak},
-                          Case{CharacterMovement::Run, CharacterMovement::Sneak},
-                          Case{CharacterMovement::Sneak, CharacterMovement::Run},
-                          Case{CharacterMovement::Dying, CharacterMovement::Dying}}) {
-        view->SetMovement(c.from);
-        view->ToggleMovement();
-        EXPECT_EQ(view->Movement().Value(), c.to) << static_cast<int>(c.from);
-    }
-}
-
-TEST_F(InGameInputViewTest, TheContextualButtonFollowsItsTarget) {
-    view->SetContextualActionTarget(nullptr);
-    EXPECT_FALSE(view->CurrentInputButtons().IsButtonEnabled(ButtonActionType::Contextual));
-    view->ClearContextualActionTarget();
-    EXPECT_EQ(view->ContextualActionTarget(), nullptr);
-    view->EnableButton(ButtonActionType::Attack, false);
-    EXPECT_FALSE(view->CurrentInputButtons().IsButtonEnabled(ButtonActionType::Attack));
-    EXPECT_TRUE(view->CurrentInputButtons().IsButtonEnabled(ButtonActionType::Jump));
-}
-
-TEST(InGameInputViewAimingPadTest, DragsClampThePitchAndWrapTheYaw) {
-    AimingPad pad;
-    pad.sensitivity = 1.0f;
-    pad.SetYaw(350.0f);
-    pad.Drag({20.0f, -100.0f});
-    EXPECT_FLOAT_EQ(pad.Yaw(), 10.0f);
-    EXPECT_FLOAT_EQ(pad.Pitch(), pad.maxPitch);
-    pad.Drag({-30.0f, 500.0f});
-    EXPECT_FLOAT_EQ(pad.Yaw(), 340.0f);
-    EXPECT_FLOAT_EQ(pad.Pitch(), pad.minPitch);
-
-    pad.focusedScale = 0.25f;
-    pad.Focus();
-    pad.SetPitch(0.0f);
-    pad.Drag({0.0f, -8.0f});
-    EXPECT_FLOAT_EQ(pad.Pitch(), 2.0f);
-    pad.Unfocus();
-    EXPECT_FLOAT_EQ(pad.SensitivityScale(), 1.0f);
 }
 
 TEST_F(InGameInputViewTest, TheKillerFoundCueComesAtMostOncePerThirtySeconds) {

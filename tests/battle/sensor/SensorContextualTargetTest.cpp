@@ -3,7 +3,10 @@
 #include <memory>
 
 #include "src/battle/hud/ButtonActionType.h"
-#include "src/battle/hud/InGameInputView.h"
+#include "src/battle/hud/input/ContextualButtonView.h"
+#include "src/battle/hud/input/InGameInputButtonsView.h"
+#include "src/battle/hud/input/InGameInputView.h"
+#include "tests/testing/TemplateCatalog.h"
 #include "src/battle/skill/InGameInventory.h"
 #include "src/battle/skill/InGameMedicalKitItem.h"
 #include "tests/battle/sensor/SensorStage.h"
@@ -20,6 +23,15 @@ protected:
     void SetUp() override {
         SensorStageFixture::SetUp();
         view = GameObject::Create("InputView")->AddComponent<Battle::InGameInputView>();
+        // A layout with only the contextual button.
+        auto layout = templates.Add("Test/SensorPad", [] {
+            auto root = GameObject::CreateTemplate("SensorPad");
+            auto* buttons = root->AddComponent<Battle::InGameInputButtonsView>();
+            buttons->contextualActionButton = GameObject::Create("Contextual", root->transform())->AddComponent<Battle::ContextualButtonView>();
+            return root;
+        });
+        Await(view->RegisterLayout("pad", layout));
+        view->SetLayout("pad");
         survivor = Make(InGameCharacterRole::Survivor, {0, 0, 0});
         survivor.character->SetControlEnabled(true);
         survivor.character->SetInventory(&inventory);
@@ -31,6 +43,12 @@ protected:
         survivor.character->SetCurrentItemId("kit");
     }
 
+    // The pivot the shown layout's contextual button follows, null while it is switched off.
+    Platform::Core::Transform* ContextualButtonTarget() const {
+        return view->CurrentInputButtons()->contextualActionButton->Target();
+    }
+
+    TemplateCatalog templates;
     Battle::InGameInputView* view = nullptr;
     Battle::InGameInventory inventory;
     BodyTestCharacter survivor;
@@ -95,13 +113,13 @@ TEST_F(SensorContextualTargetTest, WorkStatesDisableTheButtonAndKeepTheTarget) {
         ally.object->transform()->SetPosition({0, 0, 2.5f});
         Wait(0.15f);
         ASSERT_EQ(SensorOf(survivor).ContextualActionTarget(), ally.character);
-        view->CurrentInputButtons().EnableButton(ButtonActionType::Contextual, true);
+        EXPECT_NE(ContextualButtonTarget(), nullptr);
 
         survivor.character->SetState(state);
         ally.object->transform()->SetPosition({0, 0, 30});  // gone from view
         Wait(0.15f);
         EXPECT_EQ(SensorOf(survivor).ContextualActionTarget(), ally.character);
-        EXPECT_FALSE(view->CurrentInputButtons().IsButtonEnabled(ButtonActionType::Contextual));
+        EXPECT_EQ(ContextualButtonTarget(), nullptr) << "the button is off";
 
         survivor.character->SetState(CharacterStateType::Default);
         Wait(0.15f);

@@ -9,7 +9,7 @@
 #include "platform/reactive/Disposables.h"
 #include "src/battle/character/EmergencyCheckResult.h"
 #include "src/battle/character/EmergencyChecker.h"
-#include "src/battle/hud/InGameInputView.h"
+#include "src/battle/hud/input/InGameInputView.h"
 #include "tests/battle/body/BodyTestStage.h"
 
 namespace {
@@ -25,6 +25,7 @@ protected:
     void SetUp() override {
         BodyStageFixture::SetUp();
         view = GameObject::Create("InputView")->AddComponent<Orvik::Battle::InGameInputView>();
+        view->Show();  // as the battle presenter does at the start
     }
     void TearDown() override {
         subscriptions.clear();

@@ -1,0 +1,137 @@
+// The input road of one battle frame on a shown layout of ten actions on gamepad, keyboard and
+// mouse paths: the input system updates its controls, the layout computes its states, the input
+// view copies its 25 flags, and the local character's record is packed as at the input poll.
+// Half the frames press or release the space key, so presses and streams are part of the work.
+// The frame's budget for all of it is 20 µs.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/assets/Addressables.h"
+#include "platform/assets/AssetReference.h"
+#include "platform/assets/TemplateRegistry.h"
+#include "platform/core/Engine.h"
+#include "platform/core/FrameClock.h"
+#include "platform/core/GameObject.h"
+#include "platform/input/ScriptedInputBackend.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "src/battle/character/CharacterBehaviour.h"
+#include "src/battle/character/NetworkCharacter.h"
+#include "src/battle/hud/input/InGameInputButtonsView.h"
+#include "src/battle/hud/input/InGameInputSystem.h"
+#include "src/battle/hud/input/InGameInputView.h"
+#include "src/battle/hud/input/InputMapping.h"
+#include "src/battle/hud/input/VirtualButton.h"
+#include "src/repositories/OptionSettingRepository.h"
+
+namespace {
+
+using Orvik::Battle::ButtonActionType;
+using Orvik::UI::Input::ButtonInteractionType;
+using Platform::Core::GameObject;
+
+constexpr const char* kLayoutAddress = "Bench/Input/Layout";
+
+std::shared_ptr<GameObject> BenchLayout() {
+    struct Action {
+        ButtonActionType action;
+        ButtonInteractionType interaction;
+        std::vector<std::string> paths;
+    };
+    const std::vector<Action> actions{
+        {ButtonActionType::Jump, ButtonInteractionType::OnPress, {"<Gamepad>/buttonSouth", "<Keyboard>/space"}},
+        {ButtonActionType::Attack, ButtonInteractionType::Hold, {"<Gamepad>/rightTrigger", "<Mouse>/leftButton"}},
+        {ButtonActionType::Possess, ButtonInteractionType::OnPress, {"<Gamepad>/buttonEast", "<Keyboard>/e"}},
+        {ButtonActionType::Skill, ButtonInteractionType::OnPress, {"<Gamepad>/buttonNorth", "<Keyboard>/q"}},
+        {ButtonActionType::Movement, ButtonInteractionType::OnPress, {"<Gamepad>/leftStickPress", "<Keyboard>/leftShift"}},
+        {ButtonActionType::Inventory, ButtonInteractionType::OnPress, {"<Gamepad>/select", "<Keyboard>/tab"}},
+        {ButtonActionType::Contextual, ButtonInteractionType::OnPress, {"<Gamepad>/buttonWest", "<Keyboard>/f"}},
+        {ButtonActionType::Focus, ButtonInteractionType::Hold, {"<Gamepad>/leftTrigger", "<Mouse>/rightButton"}},
+        {ButtonActionType::BehindLook, ButtonInteractionType::OnPress, {"<Gamepad>/rightStickPress", "<Keyboard>/b"}},
+        {ButtonActionType::Call, ButtonInteractionType::OnPress, {"<Gamepad>/start", "<Keyboard>/c"}},
+    };
+    auto root = GameObject::CreateTemplate("BenchLayout");
+    root->AddComponent<Platform::UI::RectTransform>();
+    auto mapping = std::make_shared<Orvik::UI::Input::InputMapping>();
+    auto* buttons = root->AddComponent<Orvik::Battle::InGameInputButtonsView>();
+    for (const auto& a : actions) {
+        mapping->definitions.push_back({a.action, a.interaction, a.paths});
+        auto* go = GameObject::Create("Button", root->transform());
+        go->AddComponent<Platform::UI::RectTransform>();
+        auto* ui = go->AddComponent<Platform::UI::Button>();
+        ui->SetTargetGraphic(go->AddComponent<Platform::UI::Image>());
+        auto* button = go->AddComponent<Orvik::UI::Input::VirtualButton>();
+        button->button = ui;
+        buttons->buttonMapping.buttons[a.action] = button;
+    }
+    buttons->inputMapping = mapping;
+    return root;
+}
+
+void BM_InputRoadFrame(benchmark::State& state) {
+    const auto dir = std::filesystem::temp_directory_path() / "orvik-bench-input";
+    std::filesystem::create_directories(dir);
+    {
+        nlohmann::json catalog = {{"catalogId", "OrvikBenchInput"},
+                                  {"assets", {{{"address", kLayoutAddress}, {"guid", "00000000000000000000000000000001"}, {"type", "GameObject"}}}}};
+        std::ofstream(dir / "AddressableCatalog.json") << catalog.dump();
+    }
+    Platform::Core::EngineOptions options;
+    options.clock = std::make_shared<Platform::Core::ManualClock>(1.0 / 60.0);
+    options.dataDir = dir.string();
+    auto engine = std::make_unique<Platform::Core::Engine>(options);
+    Platform::Assets::AddressablesSettings settings;
+    settings.assetsRoot = dir.string();
+    Platform::Assets::Addressables::Configure(settings);
+    Platform::Assets::TemplateRegistry::Register(kLayoutAddress, BenchLayout);
+    auto input = Platform::Input::ScriptedInputBackend::Install();
+    input->GamepadConnect();
+
+    Orvik::Repository::OptionSettingRepository optionRepository("BenchInputOption", nullptr);
+    optionRepository.Set({});
+    auto* system = GameObject::Create("InputSystem")->AddComponent<Orvik::Battle::InGameInputSystem>();
+    system->Inject(&optionRepository);
+    auto* view = GameObject::Create("InputView")->AddComponent<Orvik::Battle::InGameInputView>();
+    auto registration = view->RegisterLayout("bench", Platform::Assets::AssetReference("00000000000000000000000000000001"));
+    engine->RunUntil([&] { return registration.IsCompleted(); }, 600);
+    view->SetLayout("bench");
+    view->Show();
+    engine->RunUntil([&] { return !view->LayoutChanging(); }, 600);
+    auto* character = GameObject::Create("Character")->AddComponent<Orvik::Battle::CharacterBehaviour>();
+    int jumps = 0;
+    auto subscription = view->OnJumpPressed().Subscribe([&](auto) { ++jumps; });
+    if (!view->CurrentInputButtons()) state.SkipWithError("the layout did not load");
+
+    bool down = false;
+    std::int64_t bits = 0;
+    for (auto _ : state) {
+        down = !down;
+        if (down)
+            input->KeyDown(Platform::Input::Key::Space);
+        else
+            input->KeyUp(Platform::Input::Key::Space);
+        engine->RunFrames(1);
+        const auto record = Orvik::Battle::NetworkCharacter::PackInput(*character, view);
+        bits += static_cast<std::int64_t>(record.ButtonBits);
+        benchmark::DoNotOptimize(bits);
+    }
+    state.counters["jumps"] = jumps;
+    subscription->Dispose();
+    engine.reset();
+    Platform::Assets::TemplateRegistry::Unregister(kLayoutAddress);
+    Platform::Assets::Addressables::Configure({});
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_InputRoadFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
