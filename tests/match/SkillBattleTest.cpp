@@ -15,7 +15,7 @@
 #include "src/battle/character/CharacterStateType.h"
 #include "src/battle/character/NetworkCharacter.h"
 #include "src/battle/hud/ButtonActionType.h"
-#include "src/battle/hud/InGameInputView.h"
+#include "src/battle/hud/input/InGameInputView.h"
 #include "src/battle/skill/InGameSkillInvoker.h"
 #include "src/battle/skill/NearByCharacterSkillTrigger.h"
 #include "src/battle/skill/OnHealSkillTrigger.h"
