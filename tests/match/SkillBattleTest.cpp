@@ -86,7 +86,10 @@ protected:
 
     // The battle HUD's input view the steering client reads its skill button from.
     Battle::InGameInputView* SkillBattleInputView() {
-        if (!inputView) inputView = Platform::Core::GameObject::Create("SkillBattleInput")->AddComponent<Battle::InGameInputView>();
+        if (!inputView) {
+            inputView = Platform::Core::GameObject::Create("SkillBattleInput")->AddComponent<Battle::InGameInputView>();
+            inputView->Show();
+        }
         return inputView;
     }
     // One press and release of the skill button on the steering client, and time for the answer.
