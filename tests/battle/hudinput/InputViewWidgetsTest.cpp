@@ -163,6 +163,17 @@ TEST_F(InputViewWidgetsTest, TheSkillButtonShowsUsesAndItsCoolDown) {
     RunFrames(130);
     EXPECT_FLOAT_EQ(dial->fillAmount(), 1.0f);
     EXPECT_EQ(button->skillNumText->text(), "1/3");
+
+    // A later skill takes the button over: the earlier one's changes no longer reach it.
+    auto later = std::make_shared<Battle::InGameSkill>();
+    later->DefaultUsageCount = 5;
+    later->RemainedUsageCount = 4;
+    layout->SetActiveSkill(later);
+    RunFrames(1);
+    EXPECT_EQ(button->skillNumText->text(), "4/5");
+    skill->RemainedUsageCount = 0;
+    RunFrames(2);
+    EXPECT_EQ(button->skillNumText->text(), "4/5") << "the earlier skill still drives the button";
 }
 
 TEST_F(InputViewWidgetsTest, TheMimicButtonStartsAndEndsAsACopyButton) {
