@@ -70,6 +70,16 @@ TEST_F(ControllerInteractiveTest, MovementWaitsForLandingAndPossessForATarget) {
     inputView->SetLayout("rules");
     ASSERT_TRUE(RunUntil([&] { return !inputView->LayoutChanging(); }, 60));
     EXPECT_FALSE(Interactive(ButtonActionType::Movement));
+
+    // Delivered a second character, the flags follow it alone: the first one's jumps no longer count.
+    survivor.body->jumpAbility.Jumping = false;
+    auto other = Make(InGameCharacterRole::Survivor, {4, 0, 0});
+    inputView->AttachTargetCharacter(other.character);
+    RunFrames(2);
+    EXPECT_TRUE(Interactive(ButtonActionType::Movement));
+    survivor.body->jumpAbility.Jumping = true;
+    RunFrames(2);
+    EXPECT_TRUE(Interactive(ButtonActionType::Movement)) << "the first character still drives the flags";
 }
 
 }  // namespace
