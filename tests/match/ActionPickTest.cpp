@@ -46,7 +46,9 @@ TEST_F(ActionPickTest, APickUpActsByKindAndAFullInventoryTakesOnlyTreasureAndRec
         EXPECT_TRUE(RunUntil([&] { return Held(clientCopy) == expected; }, 300)) << label;
         const bool recovered = c.taken && c.item == ActionElixirId;
         EXPECT_EQ(behaviour->ActualHp(), behaviour->MaxHp() - 5 + (recovered ? 3 : 0)) << label;
-        if (c.item == ActionTreasureId) EXPECT_TRUE(behaviour->HasTreasure()) << label;
+        if (c.item == ActionTreasureId) {
+            EXPECT_TRUE(behaviour->HasTreasure()) << label;
+        }
     }
     EXPECT_TRUE(problems.empty()) << problems.front();
 }

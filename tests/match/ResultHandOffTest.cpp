@@ -53,7 +53,9 @@ TEST_P(ResultHandOffTest, EveryPeerGetsItsResultTokenThreeSecondsAfterTheResult)
         EXPECT_EQ(token->RoomId, c.room);
         EXPECT_EQ(token->BattleResult, c.result);
         EXPECT_TRUE(token->CharacterResults.empty());
-        if (c.clients > 0) EXPECT_TRUE(Live<Network::OrvikNetwork>().size() == 1u) << "the client's network is gone";
+        if (c.clients > 0) {
+            EXPECT_TRUE(Live<Network::OrvikNetwork>().size() == 1u) << "the client's network is gone";
+        }
         EXPECT_TRUE(Live<UI::NotificationDialog>().empty());
 
         Settle(240);

@@ -89,7 +89,9 @@ TEST_F(SkillSpawnChecksTest, AMobIsSpawnedOnlyForAnIdAndAPointTheRequestersSkill
         problems.clear();
         killer->onSpawnMob.OnNext(Battle::NetworkCharacter::SpawnMobEvent{c.id, KillerAt() + c.offset, 9.0f});
         EXPECT_EQ(RunUntil([&] { return HostMobs() == mobs + 1; }, 600), c.spawned);
-        if (!c.spawned) EXPECT_FALSE(problems.empty());
+        if (!c.spawned) {
+            EXPECT_FALSE(problems.empty());
+        }
         ASSERT_TRUE(RunUntil([&] { return StateOf(killer) == Battle::CharacterStateType::Default; }, 600));
     }
 }

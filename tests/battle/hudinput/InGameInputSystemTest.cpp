@@ -87,7 +87,9 @@ TEST_F(InGameInputSystemTest, ATouchOnAVirtualButtonPressesItsActionForOneFrame)
     input->TouchDown(0, {400, 300});
     for (int i = 0; i < 5; ++i) {
         RunFrames(1);
-        if (i == 0) EXPECT_EQ(Gamepad::Virtual().button(GamepadButton::South).ReadValue(), 1.0f);
+        if (i == 0) {
+            EXPECT_EQ(Gamepad::Virtual().button(GamepadButton::South).ReadValue(), 1.0f);
+        }
         frames += system->IsPress(ButtonActionType::Jump) ? 'x' : '.';
     }
     input->TouchUp(0, {400, 300});
