@@ -40,7 +40,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     if (parent_) parent_->RemoveChild(this);
     parent_ = parent;
-    ++changeCount_;
+    Touch();
     if (parent_) {
         siblingIndex_ = static_cast<int>(parent_->children_.size());
         parent_->children_.push_back(this);
@@ -49,7 +49,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
         localScale_ = parent_ ? Divide(worldScale, parent_->lossyScale()) : worldScale;
-        ++changeCount_;
+        Touch();
     }
     if (!go) return;
     go->RefreshActiveInHierarchy();
@@ -155,7 +155,7 @@ void Transform::RemoveChild(Transform* child) {
 Vector3 Transform::localEulerAngles() const { return localRotation_.eulerAngles(); }
 void Transform::SetLocalEulerAngles(const Vector3& euler) {
     localRotation_ = Quaternion::Euler(euler);
-    ++changeCount_;
+    Touch();
 }
 
 Quaternion Transform::rotation() const {
@@ -164,7 +164,7 @@ Quaternion Transform::rotation() const {
 
 void Transform::SetRotation(const Quaternion& world) {
     localRotation_ = parent_ ? Quaternion::Inverse(parent_->rotation()) * world : world;
-    ++changeCount_;
+    Touch();
 }
 
 Vector3 Transform::eulerAngles() const { return rotation().eulerAngles(); }
@@ -188,7 +188,7 @@ Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(l
 
 void Transform::SetPosition(const Vector3& world) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
-    ++changeCount_;
+    Touch();
 }
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& r) {
@@ -213,7 +213,7 @@ void Transform::Rotate(const Vector3& eulerDegrees, bool relativeToSelf) {
     Quaternion q = Quaternion::Euler(eulerDegrees);
     if (relativeToSelf) {
         localRotation_ = localRotation_ * q;
-        ++changeCount_;
+        Touch();
     } else
         SetRotation(q * rotation());
 }

@@ -35,17 +35,17 @@ public:
     Vector3 localPosition() const { return localPosition_; }
     void SetLocalPosition(const Vector3& v) {
         localPosition_ = v;
-        ++changeCount_;
+        Touch();
     }
     Quaternion localRotation() const { return localRotation_; }
     void SetLocalRotation(const Quaternion& q) {
         localRotation_ = q;
-        ++changeCount_;
+        Touch();
     }
     Vector3 localScale() const { return localScale_; }
     void SetLocalScale(const Vector3& v) {
         localScale_ = v;
-        ++changeCount_;
+        Touch();
     }
     Vector3 localEulerAngles() const;
     void SetLocalEulerAngles(const Vector3& euler);
@@ -75,6 +75,14 @@ public:
     // Grows with every change of any transform's pose or parent, so a cache of world poses (the
     // collision world's) re-reads them only when something moved.
     static unsigned long long ChangeCount() { return changeCount_; }
+    // The ChangeCount() of the latest change of this transform or of one of its parents: its world
+    // pose is what it was at a count c as long as this stays at or below c.
+    unsigned long long LatestChange() const {
+        unsigned long long latest = changeStamp_;
+        for (const Transform* t = parent_; t; t = t->parent_)
+            if (t->changeStamp_ > latest) latest = t->changeStamp_;
+        return latest;
+    }
 
 private:
     friend class Engine;
@@ -82,6 +90,7 @@ private:
     // Leaves a hole, closed at the next read, so taking many children away is linear.
     void RemoveChild(Transform* child);
     const std::vector<Transform*>& Children() const;
+    void Touch() { changeStamp_ = ++changeCount_; }
 
     Transform* parent_ = nullptr;
     mutable std::vector<Transform*> children_;  // null where a child left since the last read
@@ -90,6 +99,7 @@ private:
     Vector3 localPosition_{0, 0, 0};
     Quaternion localRotation_ = Quaternion::identity();
     Vector3 localScale_{1, 1, 1};
+    unsigned long long changeStamp_ = 0;
     inline static unsigned long long changeCount_ = 0;
 };
 

@@ -241,6 +241,10 @@ ColliderEntry* PhysicsWorld::Impl::EntryOf(const Collider* collider) const {
 void PhysicsWorld::Impl::SyncEntry(ColliderEntry& e) {
     auto* t = e.collider->transform();
     if (!t) return;
+    // Reading a world pose walks the hierarchy; most colliders stand still while a few things move.
+    const bool meshStale = e.desc.kind == ColliderShape::Kind::Mesh && e.desc.mesh && e.desc.mesh->version() != e.meshVersion;
+    if (e.inWorld && !e.shapeDirty && !meshStale && t->LatestChange() <= e.syncedAt) return;
+    e.syncedAt = Platform::Core::Transform::ChangeCount();
     Vector3 p = t->position();
     Quaternion r = t->rotation();
     Vector3 s = t->lossyScale();

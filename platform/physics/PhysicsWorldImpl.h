@@ -59,6 +59,8 @@ struct ColliderEntry {
     bool inWorld = false;
     bool shapeDirty = true;
     uint64_t meshVersion = 0;
+    // Transform::ChangeCount() when its pose was last read: unmoved since, it need not be read again.
+    unsigned long long syncedAt = 0;
     Vector3 position, scale{1, 1, 1};
     Quaternion rotation = Quaternion::identity();  // normalised
     int layer() const;

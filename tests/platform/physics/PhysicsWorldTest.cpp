@@ -45,6 +45,32 @@ TEST_F(PhysicsWorldTest, EachEngineHasItsOwnWorld) {
     EXPECT_TRUE(Physics::Raycast({0, 0, 0}, Vector3::forward(), 100));
 }
 
+// Poses are re-read only for colliders that moved; a move of any parent counts, and so do a change
+// of parent and a scale.
+TEST_F(PhysicsWorldTest, QueriesSeeEveryMoveOfAColliderOrOfAnyOfItsParents) {
+    auto* grand = Platform::Core::GameObject::Create("Grand");
+    auto* parent = Platform::Core::GameObject::Create("Parent", grand->transform());
+    auto* box = StageBox("Box", {0, 0, 5}, {2, 2, 1});
+    box->transform()->SetParent(parent->transform());
+    auto* bystander = Platform::Core::GameObject::Create("Bystander");
+    auto hitAt = [](const Vector3& origin) {
+        Phys::RaycastHit hit;
+        return Physics::Raycast(origin, Vector3::forward(), hit, 100) ? hit.point.z : -1.0f;
+    };
+    EXPECT_NEAR(hitAt({0, 0, 0}), 4.5f, 1e-4f);
+    grand->transform()->SetPosition({0, 0, 3});
+    EXPECT_NEAR(hitAt({0, 0, 0}), 7.5f, 1e-4f) << "the grandparent moved";
+    parent->transform()->SetLocalPosition({10, 0, 0});
+    EXPECT_EQ(hitAt({0, 0, 0}), -1.0f) << "the parent moved aside";
+    EXPECT_NEAR(hitAt({10, 0, 0}), 7.5f, 1e-4f);
+    bystander->transform()->SetPosition({0, 0, 1});
+    EXPECT_NEAR(hitAt({10, 0, 0}), 7.5f, 1e-4f) << "another object's move changed nothing";
+    grand->transform()->SetLocalScale({1, 1, 2});
+    EXPECT_NEAR(hitAt({10, 0, 0}), 12.0f, 1e-4f) << "scaled from the grandparent";
+    box->transform()->SetParent(nullptr, false);
+    EXPECT_NEAR(hitAt({0, 0, 0}), 4.5f, 1e-4f) << "taken out of the hierarchy";
+}
+
 TEST_F(PhysicsWorldTest, TheLayerMatrixStartsWithTheCharacterRules) {
     struct Case {
         const char* a;
