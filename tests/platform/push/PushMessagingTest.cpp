@@ -101,9 +101,11 @@ TEST_F(PushMessagingTest, ATokenIsAskedForOnlyWithTheTicketOfALoggedInPlayer) {
     EXPECT_EQ(log->Count("[PushMessaging]"), 0) << "nobody logged in yet is no failure";
 
     ticket = "ticket-of-nobody";
-    RunFrames(60 * 3);
+    // The refusal comes over a real socket: on a busy machine it may take more than a few frames.
+    const char* refused = "[PushMessaging] The push service did not answer (status 401)";
+    EXPECT_TRUE(RunUntil([&] { return log->Count(refused) >= 1; }, 100'000));
     EXPECT_TRUE(tokens.empty());
-    EXPECT_EQ(log->Count("[PushMessaging] The push service did not answer (status 401)"), 1);
+    EXPECT_EQ(log->Count(refused), 1);
 
     ticket = "ticket-device";
     ASSERT_TRUE(RunUntil([&] { return tokens.size() == 1; }, 100'000));
