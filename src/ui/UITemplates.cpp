@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/animation/Animator.h"
 #include "platform/assets/TemplateRegistry.h"
@@ -277,8 +278,10 @@ UITemplates::Template UITemplates::ToastTemplate() {
 UITemplates::Template UITemplates::TapEffectTemplate() {
     static const auto controller = [] {
         auto c = std::make_shared<Platform::Animation::AnimatorController>();
-        c->states.push_back({"Tap", std::make_shared<Platform::Animation::AnimationClip>(
-                                        Platform::Animation::AnimationClip{"Tap", TapEffectSeconds, false})});
+        auto clip = std::make_shared<Platform::Animation::AnimationClip>();
+        clip->name = "Tap";
+        clip->length = TapEffectSeconds;
+        c->states.push_back({"Tap", std::move(clip)});
         return std::shared_ptr<const Platform::Animation::AnimatorController>(c);
     }();
     Template templateRoot;

@@ -120,8 +120,8 @@ TEST_F(AttributionControllerTest, EachOperationSendsItsEventWithItsParameters) {
         {"BuyLootBox", [](auto& c) { c.BuyLootBox("lottery.01"); }, {{"lottery_id", "lottery.01"}}},
         {"BuyLoginPack", [](auto& c) { c.BuyLoginPack("pack.01"); }, {{"loginpack_id", "pack.01"}}},
         {"BuyBattlePass", [](auto& c) { c.BuyBattlePass("pass.01"); }, {{"battlepass_id", "pass.01"}}},
-        {"GetCharacter", [this](auto& c) { c.BuyItemInShop(Item("chara.02", "Character")); }, {{"character_id", "chara.02"}}},
-        {"GetAvator", [this](auto& c) { c.BuyItemInShop(Item("skin.02", "Skin")); }, {{"avator_id", "skin.02"}}},
+        {"GetCharacter", [](auto& c) { c.BuyItemInShop(Item("chara.02", "Character")); }, {{"character_id", "chara.02"}}},
+        {"GetAvator", [](auto& c) { c.BuyItemInShop(Item("skin.02", "Skin")); }, {{"avator_id", "skin.02"}}},
     };
     for (const auto& c : cases) {
         c.call(*controller);

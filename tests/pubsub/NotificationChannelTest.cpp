@@ -103,7 +103,8 @@ TEST_F(NotificationChannelTest, NotificationsAreReadAsTheRecordTheirTypeNames) {
     EXPECT_EQ(lazy->MatchIds, (std::vector<std::string>{"m1", "m2"}));
     for (const char* type : {"ChatMessage", "reward", "Other"}) {
         auto plain = PubSubNotificationFactory::Create(std::string(R"({"Type":")") + type + R"("})");
-        EXPECT_EQ(typeid(*plain), typeid(Notification)) << type;
+        const Notification& made = *plain;
+        EXPECT_EQ(typeid(made), typeid(Notification)) << type;
     }
 }
 
@@ -124,7 +125,8 @@ TEST_F(NotificationChannelTest, FramesAreReadByTheirExactTypeAndABadOneChangesNo
     connection->OnNotification().Subscribe([&](const auto& n) { notifications.push_back(n); });
     connection->Connect().Forget();
     ASSERT_TRUE(Wait([&] { return notifications.size() == 2; }));
-    EXPECT_EQ(typeid(*notifications[0]), typeid(Notification));
+    const Notification& first = *notifications[0];
+    EXPECT_EQ(typeid(first), typeid(Notification));
     EXPECT_TRUE(std::dynamic_pointer_cast<const LazyBattleResultNotification>(notifications[1]));
     EXPECT_EQ(log.Count("[Notification] サービスへ接続しました"), 1);
     EXPECT_TRUE(connection->IsConnected());

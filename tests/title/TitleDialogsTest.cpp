@@ -48,7 +48,7 @@ AgreementDialog SpawnUserAgreement() {
     auto* dialog = Platform::Core::Instantiate(TitleTemplates::UserAgreementDialogTemplate().get())->GetComponent<UserAgreementDialog>();
     return {dialog->dialogRoot, dialog->decideButton, dialog->cancelButton, dialog->OnClose(), [dialog] {
                 bool flag = true;
-                dialog->OnBack(flag);
+                static_cast<void>(dialog->OnBack(flag));
             }};
 }
 
@@ -56,7 +56,7 @@ AgreementDialog SpawnGameBalance() {
     auto* dialog = Platform::Core::Instantiate(TitleTemplates::GameBalanceDialogTemplate().get())->GetComponent<GameBalanceDialog>();
     return {dialog->dialogRoot, dialog->decideButton, dialog->cancelButton, dialog->OnClose(), [dialog] {
                 bool flag = true;
-                dialog->OnBack(flag);
+                static_cast<void>(dialog->OnBack(flag));
             }};
 }
 

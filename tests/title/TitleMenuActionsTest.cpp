@@ -81,7 +81,7 @@ TEST_F(TitleMenuActionsTest, EachPageOpensItsAddressWhereItBelongs) {
          [](const ProfileExternalUrls& u) { return u.InformationOnTitleUrl(); }, false},
         {"contact", [this] { UI::DialogParts::RaiseClick(OpenMenu()->contactButton); },
          [](const ProfileExternalUrls& u) { return u.ContactUrl(); }, true},
-        {"twitter", [this] { UI::DialogParts::RaiseClick(Live<TitleView>().front()->twitterButton); },
+        {"twitter", [] { UI::DialogParts::RaiseClick(Live<TitleView>().front()->twitterButton); },
          [](const ProfileExternalUrls& u) { return u.TwitterUrl(); }, true},
         {"terms of use", [this] {
              PressStart();

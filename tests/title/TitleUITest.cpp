@@ -54,7 +54,7 @@ protected:
         return frames;
     }
     void ShowUntilTitleOnScreen() {
-        ui->Show();
+        static_cast<void>(ui->Show());
         ASSERT_TRUE(RunUntil([&] { return TitleOnScreen(); }, 600));
     }
 
@@ -104,7 +104,7 @@ class TitleUISkipTest : public TitleUITest, public ::testing::WithParamInterface
 
 TEST_P(TitleUISkipTest, OnlyASkipDuringTheWaitShortensIt) {
     const auto& c = GetParam();
-    ui->Show();
+    static_cast<void>(ui->Show());
     RunSeconds(c.atSeconds);
     ASSERT_NE(Attention(), nullptr);
     if (c.backKey) {
@@ -127,13 +127,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, TitleUISkipTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TitleUITest, WithTimeStoppedOnlyTheBackKeyEndsTheWait) {
-    ui->Show();
+    static_cast<void>(ui->Show());
     RunSeconds(0.8);
     Platform::Core::Time::SetTimeScale(0.0f);
     RunSeconds(10.0);
     EXPECT_EQ(Title(), nullptr);
     bool withSceneTransition = true;
-    ui->OnBack(withSceneTransition);
+    static_cast<void>(ui->OnBack(withSceneTransition));
     Platform::Core::Time::SetTimeScale(1.0f);
     EXPECT_LE(FramesUntilTitle(), 24);
 }
@@ -145,7 +145,7 @@ TEST_F(TitleUITest, TheButtonsReachTheirStreamsOnlyOnceTheTitleHasShown) {
     auto s2 = ui->OnTwitterButtonClicked().Subscribe(count(twitter));
     auto s3 = ui->OnAccountLinkButtonClicked().Subscribe(count(accountLink));
     auto s4 = ui->OnTitleMenuButtonClicked().Subscribe(count(titleMenu));
-    ui->Show();
+    static_cast<void>(ui->Show());
     FramesUntilTitle();
     ASSERT_NE(Title(), nullptr);
     // Still fading in: nobody listens yet.

@@ -11,13 +11,21 @@ namespace {
 
 using namespace Platform::Animation;
 
+std::shared_ptr<AnimationClip> AnimatorTestClip(const char* name, float length, bool loop) {
+    auto clip = std::make_shared<AnimationClip>();
+    clip->name = name;
+    clip->length = length;
+    clip->loop = loop;
+    return clip;
+}
+
 class AnimatorTest : public Orvik::Testing::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
         auto controller = std::make_shared<AnimatorController>();
-        controller->states.push_back({"Idle", std::make_shared<AnimationClip>(AnimationClip{"Idle", 0.5f, true})});
-        controller->states.push_back({"Pop", std::make_shared<AnimationClip>(AnimationClip{"Pop", 0.25f, false})});
+        controller->states.push_back({"Idle", AnimatorTestClip("Idle", 0.5f, true)});
+        controller->states.push_back({"Pop", AnimatorTestClip("Pop", 0.25f, false)});
         controller->anyStateTransitions.push_back({"Pop", "Pop"});
         animator = Platform::Core::GameObject::Create("Animated")->AddComponent<Animator>();
         animator->runtimeAnimatorController = controller;
