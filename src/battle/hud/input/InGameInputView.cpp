@@ -3,6 +3,7 @@
 #include <bit>
 #include <cmath>
 #include <exception>
+#include <span>
 #include <stdexcept>
 
 #include "platform/async/CancellationToken.h"
@@ -31,18 +32,10 @@ namespace {
 
 using Platform::Math::Vector2;
 
-// The order in which the layout's states are copied into the flags each frame.
-constexpr std::array<ButtonActionType, 25> InputViewCopyOrder{
-    ButtonActionType::Jump,           ButtonActionType::Attack,          ButtonActionType::Rise,
-    ButtonActionType::Fall,           ButtonActionType::Possess,         ButtonActionType::Skill,
-    ButtonActionType::Movement,       ButtonActionType::Inventory,       ButtonActionType::Contextual,
-    ButtonActionType::Close,          ButtonActionType::LeftCursorMove,  ButtonActionType::UpCursorMove,
-    ButtonActionType::DownCursorMove, ButtonActionType::RightCursorMove, ButtonActionType::Focus,
-    ButtonActionType::DropItem,       ButtonActionType::Sensing,         ButtonActionType::Immortal,
-    ButtonActionType::ReleaseImmortal, ButtonActionType::Mimic,          ButtonActionType::ReleaseMimic,
-    ButtonActionType::Offensive,      ButtonActionType::ReleasePossession, ButtonActionType::BehindLook,
-    ButtonActionType::Call,
-};
+// The order in which the layout's states are copied into the flags each frame: the actions'
+// ascending order, without None and All.
+constexpr std::span<const ButtonActionType> InputViewCopyOrder(ButtonActionTypeValues.data() + 1,
+                                                               ButtonActionTypeValues.size() - 2);
 
 // The flag slot of a single action; -1 for none or several.
 int InputViewSlot(ButtonActionType actionType) {
