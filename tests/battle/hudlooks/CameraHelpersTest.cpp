@@ -18,12 +18,15 @@
 #include "src/battle/fog/OrvikFog.h"
 #include "src/battle/fog/OrvikFogConfigure.h"
 #include "src/battle/fog/OverrideOrvikFogSetting.h"
+#include "src/battle/hud/CameraOrganizer.h"
+#include "src/battle/hud/TpsCamera.h"
 #include "src/battle/hud/looks/LineCameraFollower.h"
 #include "src/battle/hud/looks/OverlayCamera.h"
 #include "src/battle/hud/looks/SphereCameraFollower.h"
 #include "src/battle/hud/looks/TakenDamageCameraImpulser.h"
 #include "src/repositories/OptionSettingRepository.h"
 #include "tests/testing/EngineFixture.h"
+#include "tests/testing/TemplateCatalog.h"
 
 namespace Orvik::Testing {
 namespace {
@@ -299,6 +302,26 @@ TEST_F(CameraImpulserTest, TheShakeOptionCountsAtAttachOnly) {
     character->SetActualHp(100);
     character->SetActualHp(0);
     EXPECT_EQ(Shakes(), 1u);
+}
+
+TEST_F(CameraImpulserTest, TheShakeStartsAtTheBattleCamera) {
+    TemplateCatalog catalog;
+    auto cameraAsset = catalog.Add("Test/Looks/ShakeCamera", [] {
+        auto root = GameObject::CreateTemplate("ShakeCamera");
+        auto* tps = root->AddComponent<Battle::TpsCamera>();
+        tps->virtualCamera = root->AddComponent<Platform::CameraRig::VirtualCamera>();
+        return root;
+    });
+    auto* organizer = GameObject::Create("CameraOrganizer")->AddComponent<Battle::CameraOrganizer>();
+    organizer->Transit(cameraAsset, 10);
+    ASSERT_TRUE(RunUntil([&] { return organizer->current() != nullptr; }, 120));
+    organizer->current()->SetPosition({5, 6, 7});
+
+    impulser->AttachCharacter(character);
+    character->SetActualHp(50);
+    ASSERT_EQ(Shakes(), 1u);
+    EXPECT_EQ(impulser->impulseSource()->transform()->position(), Vector3(5, 6, 7));
+    EXPECT_EQ(impulser->impulseSource()->GeneratedImpulses().back().position, Vector3(5, 6, 7));
 }
 
 TEST_F(CameraImpulserTest, WithoutASourceNothingShakes) {
