@@ -93,11 +93,12 @@ TEST_F(WeaponMaterialTrackTest, ClipsMixByTheirWeightsAtTheDirectorsTime) {
     director->SetGenericBinding(track.get(), resolver);
     const WeaponMixCase cases[] = {
         {"A alone", 0.5, true, 0.4f, 1.0f},
+        {"no dissolve turns the keyword off, alpha is the weight", 4.25, false, 0.0f, 0.25f},
         {"a quarter of A and three quarters of B", 1.75, true, 0.7f, 0.4f},
-        {"B at its very end still counts", 3.0, true, 0.8f, 0.2f},
         {"between the clips nothing shows", 3.5, false, 0.0f, 0.0f},
-        {"no dissolve keeps the keyword off, alpha is the weight", 4.25, false, 0.0f, 0.25f},
+        {"B at its very end still counts", 3.0, true, 0.8f, 0.2f},
     };
+    // Each case follows one that left the weapon otherwise.
     for (const auto& c : cases) {
         ShowAt(c.time);
         EXPECT_EQ(DissolveOn(), c.dissolveOn) << c.name;
