@@ -14,6 +14,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/SimpleAnimation.h"
 #include "platform/ui/Text.h"
 #include "src/battle/character/CharacterBehaviour.h"
@@ -87,6 +88,8 @@ void TrackerHUD::Configure(Trackable* value) {
 void TrackerHUD::Start() {
     uiRootCanvas = HudPlacement::FindUIRootCanvas(this);
     mainCamera = Platform::UI::Camera::main();
+    rectTransform = gameObject()->GetComponent<Platform::UI::RectTransform>();
+    if (auto* parent = transform()->parent()) parentRectTransform = parent->gameObject()->GetComponent<Platform::UI::RectTransform>();
 }
 
 void TrackerHUD::OnDestroy() { subscriptions.Dispose(); }
@@ -138,11 +141,13 @@ void TrackerHUD::Tick() {
     const float distance = origin ? Vector3::Distance(origin->transform()->position(), p) : 0.0f;
     UpdateDistanceText(outside, distance);
     if (auto* i = image.get()) i->color = Trackable::FromColor32(t->HudColor());
-    HudPlacement::SetLocalPosition(this, outside ? Vector2{dir.x * ringRadius, dir.y * ringRadius} : local);
+    const Vector2 placed = outside ? Vector2{dir.x * ringRadius, dir.y * ringRadius} : local;
+    if (auto* rect = rectTransform.get()) rect->SetLocalPosition(placed);
+    else HudPlacement::SetLocalPosition(this, placed);
 }
 
 Vector2 TrackerHUD::WorldToLocalPosition(const Vector3& worldPosition) const {
-    return HudPlacement::WorldToLocalPosition(this, mainCamera.get(), uiRootCanvas.get(), worldPosition);
+    return HudPlacement::WorldToLocalPosition(parentRectTransform.get(), mainCamera.get(), uiRootCanvas.get(), worldPosition);
 }
 
 std::pair<float, float> TrackerHUD::CalculateAngleAxes(const Vector3& cameraSpace) const {
@@ -161,9 +166,11 @@ void TrackerHUD::UpdateAngle(bool outside, Vector2 direction) {
 
 void TrackerHUD::UpdateDistanceText(bool outside, float distance) {
     // Whole units, halves away from zero.
-    if (auto* text = distanceText.get()) {
+    const long long units = std::isfinite(distance) ? std::llround(std::min(distance, 1e12f)) : 0;
+    if (auto* text = distanceText.get(); text && units != shownDistance) {
+        shownDistance = units;
         char buffer[32];
-        std::snprintf(buffer, sizeof buffer, "%.0f", std::round(distance));
+        std::snprintf(buffer, sizeof buffer, "%lld", units);
         text->SetText(buffer);
     }
     MoveAlpha(distanceTextCanvasGroup.get(), outside ? 0.0f : 1.0f);
