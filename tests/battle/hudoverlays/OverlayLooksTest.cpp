@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorController.h"
 #include "platform/math/Vector4.h"
 #include "platform/render/Shader.h"
 #include "platform/ui/Slider.h"
@@ -142,6 +144,63 @@ TEST_F(OverlayLooksTest, TheScreenFogClimbsAndSinksOneLevelAFrameWithTheKiller) 
     EXPECT_TRUE(nodes[InGameScreenFog::LEVEL::LOW]->activeSelf());
     EXPECT_FALSE(nodes[InGameScreenFog::LEVEL::HIGH]->activeSelf());
     EXPECT_FALSE(nodes[InGameScreenFog::LEVEL::MIDDLE]->activeSelf());
+}
+
+// Each level's fog plays "start", then "loop" once told, "end" on the trigger "End", and leaves
+// "end" when told "Done".
+TEST_F(OverlayLooksTest, TheFogWaitsForTheLoopToClimbAndForTheEndToSink) {
+    using Platform::Animation::AnimatorController;
+    auto controller = std::make_shared<AnimatorController>();
+    controller->states = {AnimatorController::State("start"), AnimatorController::State("loop"),
+                          AnimatorController::State("end"), AnimatorController::State("idle")};
+    controller->anyStateTransitions = {{"Loop", "loop"}, {"End", "end"}, {"Done", "idle"}};
+    controller->parameters = {{"Loop", Platform::Animation::AnimatorControllerParameterType::Trigger},
+                              {"End", Platform::Animation::AnimatorControllerParameterType::Trigger},
+                              {"Done", Platform::Animation::AnimatorControllerParameterType::Trigger}};
+    auto* world = GameObject::Create("World");
+    GameObject::Create("HeightLimit", world->transform())->AddComponent<Battle::HeightLimit>()->height = 100.0f;
+    auto* environment = GameObject::Create("Environment")->AddComponent<Battle::GameEnvironment>();
+    Await(environment->Build());
+    auto* fogObject = GameObject::Create("Fog");
+    fogObject->SetActive(false);
+    auto* fog = fogObject->AddComponent<InGameScreenFog>();
+    std::map<InGameScreenFog::LEVEL, GameObject*> nodes;
+    std::map<InGameScreenFog::LEVEL, Platform::Animation::Animator*> animators;
+    for (const auto& [level, threshold] : std::vector<std::pair<InGameScreenFog::LEVEL, float>>{
+             {InGameScreenFog::LEVEL::LOW, 0.2f}, {InGameScreenFog::LEVEL::MIDDLE, 0.5f}}) {
+        nodes[level] = GameObject::Create("Node" + std::to_string(static_cast<int>(level)));
+        animators[level] = nodes[level]->AddComponent<Platform::Animation::Animator>();
+        animators[level]->runtimeAnimatorController = controller;
+        nodes[level]->SetActive(false);
+        fog->settings[level] = {animators[level], threshold, nodes[level]};
+    }
+    fogObject->SetActive(true);
+    environment->Register(MakeCharacter(InGameCharacterRole::Killer, 100, {0, 60, 0}));
+    auto* killer = environment->Killer();
+
+    RunFrames(1);
+    EXPECT_EQ(fog->Level(), InGameScreenFog::LEVEL::LOW);
+    EXPECT_TRUE(nodes[InGameScreenFog::LEVEL::LOW]->activeSelf());
+    RunFrames(5);
+    EXPECT_EQ(fog->Level(), InGameScreenFog::LEVEL::LOW) << "the low fog has not reached its loop";
+    animators[InGameScreenFog::LEVEL::LOW]->SetTrigger("Loop");
+    RunFrames(2);
+    EXPECT_EQ(fog->Level(), InGameScreenFog::LEVEL::MIDDLE);
+    EXPECT_FALSE(nodes[InGameScreenFog::LEVEL::LOW]->activeSelf()) << "going up switches at once";
+    EXPECT_TRUE(nodes[InGameScreenFog::LEVEL::MIDDLE]->activeSelf());
+
+    animators[InGameScreenFog::LEVEL::MIDDLE]->SetTrigger("Loop");
+    RunFrames(2);
+    killer->transform()->SetPosition({0, 30, 0});
+    RunFrames(3);
+    EXPECT_EQ(fog->Level(), InGameScreenFog::LEVEL::LOW);
+    EXPECT_TRUE(animators[InGameScreenFog::LEVEL::MIDDLE]->GetCurrentAnimatorStateInfo(0).IsName("end"));
+    EXPECT_TRUE(nodes[InGameScreenFog::LEVEL::MIDDLE]->activeSelf()) << "until its end has played";
+    EXPECT_FALSE(nodes[InGameScreenFog::LEVEL::LOW]->activeSelf());
+    animators[InGameScreenFog::LEVEL::MIDDLE]->SetTrigger("Done");
+    RunFrames(2);
+    EXPECT_FALSE(nodes[InGameScreenFog::LEVEL::MIDDLE]->activeSelf());
+    EXPECT_TRUE(nodes[InGameScreenFog::LEVEL::LOW]->activeSelf());
 }
 
 TEST_F(OverlayLooksTest, TheSphereGrowsAroundItsTargetAndALaterInCancelsAnOut) {
