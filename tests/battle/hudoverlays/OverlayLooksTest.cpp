@@ -40,6 +40,18 @@ protected:
             return std::make_unique<CharacterBehaviourPlainState>(type, false);
         });
     }
+    // A stage 100 high and its fog, not awake yet.
+    InGameScreenFog* MakeFog() {
+        auto* world = GameObject::Create("World");
+        GameObject::Create("HeightLimit", world->transform())->AddComponent<Battle::HeightLimit>()->height = 100.0f;
+        environment = GameObject::Create("Environment")->AddComponent<Battle::GameEnvironment>();
+        Await(environment->Build());
+        auto* fogObject = GameObject::Create("Fog");
+        fogObject->SetActive(false);
+        return fogObject->AddComponent<InGameScreenFog>();
+    }
+    Battle::GameEnvironment* environment = nullptr;
+
     Battle::InGameKillerStatusView* MakeStatus() {
         auto* go = HudNode("KillerStatus");
         auto* view = go->AddComponent<Battle::InGameKillerStatusView>();
@@ -105,13 +117,8 @@ TEST_F(OverlayLooksTest, TheBossPerformanceRefillsTheHpGaugeOverThreeSeconds) {
 }
 
 TEST_F(OverlayLooksTest, TheScreenFogClimbsAndSinksOneLevelAFrameWithTheKiller) {
-    auto* world = GameObject::Create("World");
-    GameObject::Create("HeightLimit", world->transform())->AddComponent<Battle::HeightLimit>()->height = 100.0f;
-    auto* environment = GameObject::Create("Environment")->AddComponent<Battle::GameEnvironment>();
-    Await(environment->Build());
-    auto* fogObject = GameObject::Create("Fog");
-    fogObject->SetActive(false);
-    auto* fog = fogObject->AddComponent<InGameScreenFog>();
+    auto* fog = MakeFog();
+    auto* fogObject = fog->gameObject();
     std::map<InGameScreenFog::LEVEL, GameObject*> nodes;
     for (const auto& [level, threshold] : std::vector<std::pair<InGameScreenFog::LEVEL, float>>{
              {InGameScreenFog::LEVEL::LOW, 0.2f}, {InGameScreenFog::LEVEL::MIDDLE, 0.5f}, {InGameScreenFog::LEVEL::HIGH, 0.8f}}) {
@@ -157,13 +164,8 @@ TEST_F(OverlayLooksTest, TheFogWaitsForTheLoopToClimbAndForTheEndToSink) {
     controller->parameters = {{"Loop", Platform::Animation::AnimatorControllerParameterType::Trigger},
                               {"End", Platform::Animation::AnimatorControllerParameterType::Trigger},
                               {"Done", Platform::Animation::AnimatorControllerParameterType::Trigger}};
-    auto* world = GameObject::Create("World");
-    GameObject::Create("HeightLimit", world->transform())->AddComponent<Battle::HeightLimit>()->height = 100.0f;
-    auto* environment = GameObject::Create("Environment")->AddComponent<Battle::GameEnvironment>();
-    Await(environment->Build());
-    auto* fogObject = GameObject::Create("Fog");
-    fogObject->SetActive(false);
-    auto* fog = fogObject->AddComponent<InGameScreenFog>();
+    auto* fog = MakeFog();
+    auto* fogObject = fog->gameObject();
     std::map<InGameScreenFog::LEVEL, GameObject*> nodes;
     std::map<InGameScreenFog::LEVEL, Platform::Animation::Animator*> animators;
     for (const auto& [level, threshold] : std::vector<std::pair<InGameScreenFog::LEVEL, float>>{
