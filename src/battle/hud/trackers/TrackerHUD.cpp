@@ -40,6 +40,11 @@ float TrackerWrapAngle(float angle) {
     return std::clamp(std::fmod(angle + 180.0f, 360.0f), 0.0f, 360.0f) - 180.0f;
 }
 
+// The target's 8-bit colour in 0..1 (done here: this library does not link the trackables' own code).
+Platform::Math::Color TrackerColour(const Platform::Math::Color32& c) {
+    return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
+}
+
 Vector2 TrackerNormalised(Vector2 v) {
     const float length = v.magnitude();
     return length > 1e-5f ? Vector2{v.x / length, v.y / length} : Vector2::zero();
@@ -104,7 +109,7 @@ Platform::Async::Task<> TrackerHUD::Show() {
     if (loopType == LoopType::Defautl) co_return;
     while (animator && animator->IsPlaying()) co_await Platform::Async::NextFrame(token);
     if (auto* focus = focusImage.get(); focus && target)
-        focus->color = Trackable::FromColor32(target->HudColor());
+        focus->color = TrackerColour(target->HudColor());
     TrackerPlay(animator.get(), loopType == LoopType::Focus ? FocusState : FocusFastState);
 }
 
@@ -140,7 +145,7 @@ void TrackerHUD::Tick() {
     UpdateAngle(outside, dir);
     const float distance = origin ? Vector3::Distance(origin->transform()->position(), p) : 0.0f;
     UpdateDistanceText(outside, distance);
-    if (auto* i = image.get()) i->color = Trackable::FromColor32(t->HudColor());
+    if (auto* i = image.get()) i->color = TrackerColour(t->HudColor());
     const Vector2 placed = outside ? Vector2{dir.x * ringRadius, dir.y * ringRadius} : local;
     if (auto* rect = rectTransform.get()) rect->SetLocalPosition(placed);
     else HudPlacement::SetLocalPosition(this, placed);
