@@ -91,11 +91,16 @@ TEST_F(OverlayLooksTest, TheKillerStatusFollowsHpPossessionTimeAndRefillsOverASt
     auto* mob = MakeCharacter(InGameCharacterRole::Mob, 100);
     auto* timer = mob->PossessionTimer();
     ASSERT_NE(timer, nullptr);
+    timer->Initialize(1.0f, Platform::Async::CancellationToken::None());
     timer->IsActivated = true;
-    timer->MaxPossessionTime = 10.0f;
     view->Show(mob);
     EXPECT_TRUE(view->timeGauge->gameObject()->activeSelf());
     EXPECT_FLOAT_EQ(view->timeGauge->value(), 1.0f);
+    timer->Start();
+    RunFrames(30);
+    EXPECT_NEAR(view->timeGauge->value(), 0.5f, 0.05f);
+    RunFrames(60);
+    EXPECT_FLOAT_EQ(view->timeGauge->value(), 0.0f) << "past the budget the gauge stays empty";
     killer->SetGhostHp(10);
     EXPECT_FLOAT_EQ(view->hpGauge->value(), 1.0f) << "the previous character's subscriptions ended";
 }
