@@ -91,8 +91,15 @@ void InGameSurvivorsViewItem::RemapReferences(const Platform::Core::CloneMap& ma
     subOnImg = map.Map(subOnImg.get());
 }
 
-void InGameSurvivorsViewItem::Awake() {
+void InGameSurvivorsViewItem::Start() {
     if (auto* gauge = hpGauge.get()) gauge->Show();
+    EnqueueFirstFade();
+}
+
+// The item's first job, ahead of any feed that came before the item started.
+void InGameSurvivorsViewItem::EnqueueFirstFade() {
+    if (firstFadeQueued) return;
+    firstFadeQueued = true;
     Ref<InGameSurvivorsViewItem> self(this);
     taskQueue->Enqueue([self](CancellationToken token) { return FadeOutFeedAndFadeInStatus(self, token); });
 }
@@ -246,6 +253,7 @@ void InGameSurvivorsViewItem::ShowFeed(MasterData::FeedMessageType feedType, std
     if (Platform::Core::Time::time() < shownAt + FeedCoolDownTime) return;
     if (std::any_of(feedQueue.begin(), feedQueue.end(), [feedType](const Feed& feed) { return feed.first == feedType; })) return;
     feedQueue.emplace_back(feedType, std::move(feedTemplate));
+    EnqueueFirstFade();
     Ref<InGameSurvivorsViewItem> self(this);
     taskQueue->Enqueue([self](CancellationToken token) -> Task<> {
         if (auto* item = self.get()) return item->ShowNextFeed(token);
