@@ -2,12 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <limits>
 
 #include "platform/async/ComponentCancellation.h"
 #include "platform/async/PlayerLoopAwaits.h"
-#include "platform/async/TaskCompletionSource.h"
 #include "platform/core/Time.h"
 #include "platform/realtime/NetworkObject.h"
 #include "src/battle/character/CharacterBehaviour.h"
@@ -33,24 +31,6 @@ namespace {
 constexpr float SurvivorsItemBlinkLine = 0.25f;
 
 float SurvivorsItemRatioOf(const IProgression& progression) { return progression.Progress() / progression.MaxProgress(); }
-
-// Runs a fixed-step lerp timer over `seconds`, handing on each value; a cancelled token fails the
-// wait with OperationCanceledException and stops the timer.
-Task<> SurvivorsItemLerp(double seconds, CancellationToken token, std::function<void(float)> onValue) {
-    Platform::Async::TaskCompletionSource<> done;
-    auto subscription = ObservableExtensions::LerpTimer(seconds).Subscribe(
-        std::move(onValue), [done](std::exception_ptr e) { done.TrySetException(e); }, [done] { done.TrySetResult(); });
-    auto registration = token.Register([done] { done.TrySetCanceled(); });
-    std::exception_ptr failure;
-    try {
-        co_await done.GetTask();
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    subscription->Dispose();
-    registration.Dispose();
-    if (failure) std::rethrow_exception(failure);
-}
 
 }  // namespace
 
@@ -336,7 +316,7 @@ Task<> InGameSurvivorsViewItem::PlayStunRecoveryAnimation(float transformationTi
 
 Task<> InGameSurvivorsViewItem::PlayHpRecoveryAnimation(float ratio, float animationTime, CancellationToken token) {
     Ref<CellrizedGauge> gauge = hpGauge;
-    co_await SurvivorsItemLerp(animationTime, token, [gauge, ratio](float t) {
+    co_await ObservableExtensions::RunLerpTimer(animationTime, token, [gauge, ratio](float t) {
         if (auto* g = gauge.get()) g->Configure(ratio * t);
     });
 }
