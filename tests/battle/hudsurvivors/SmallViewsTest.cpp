@@ -174,6 +174,18 @@ INSTANTIATE_TEST_SUITE_P(
                          true, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(OptionViewTest, TheRescueButtonStartsACheckOnTheLocalCharacterAndCloses) {
+    auto* character = Local(InGameCharacterRole::Survivor);
+    character->ForbiddenRequestEmergencySec = 0;
+    options->Open();
+    RunFrames(61);
+    ASSERT_TRUE(RescueOn());
+    options->emergencyButton->Press();
+    EXPECT_NE(character->GetComponent<Battle::EmergencyChecker>(), nullptr);
+    EXPECT_TRUE(options->openButton->gameObject()->activeSelf());
+    EXPECT_FALSE(options->panelCanvasGroup->interactable);
+}
+
 TEST_F(OptionViewTest, ARescueCheckInProgressKeepsTheButtonOffAndTheCloseStopsTheTimer) {
     auto* character = Local(InGameCharacterRole::Survivor);
     character->ForbiddenRequestEmergencySec = 0;
