@@ -316,9 +316,10 @@ Task<> InGameSurvivorsViewItem::PlayStunRecoveryAnimation(float transformationTi
 
 Task<> InGameSurvivorsViewItem::PlayHpRecoveryAnimation(float ratio, float animationTime, CancellationToken token) {
     Ref<CellrizedGauge> gauge = hpGauge;
-    co_await ObservableExtensions::RunLerpTimer(animationTime, token, [gauge, ratio](float t) {
+    auto timer = ObservableExtensions::RunLerpTimer(animationTime, token, [gauge, ratio](float t) {
         if (auto* g = gauge.get()) g->Configure(ratio * t);
     });
+    co_await timer;
 }
 
 }  // namespace Orvik::Battle
