@@ -3,6 +3,8 @@
 #include "platform/async/Task.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
+#include "src/battle/fog/InterpolationSwitch.h"
+#include "src/battle/fog/ModulationFloat.h"
 
 namespace Platform::Core {
 class Transform;
@@ -34,9 +36,20 @@ public:
     // Reads the size switch, which advances it.
     float CurrentAmount();
 
+    // Set in the scene.
+    InterpolationSwitch interpolationSwitch;
+    InterpolationSwitch colorSwitch;
+    ModulationFloat h;
+    ModulationFloat s;
+    ModulationFloat v;
+
 protected:
     void Update() override;
     void OnDestroy() override;
+
+private:
+    Platform::Core::Ref<Platform::Core::Transform> followTarget;
+    Platform::Async::CancellationTokenSource cancellationTokenSource;
 };
 
 }  // namespace Orvik::Battle

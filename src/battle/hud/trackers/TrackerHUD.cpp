@@ -131,7 +131,7 @@ void TrackerHUD::Tick() {
     auto* cameraTransform = camera->transform();
     const Vector3 c = Quaternion::Inverse(cameraTransform->rotation()) * (p - cameraTransform->position());
     const Vector2 local = WorldToLocalPosition(p);
-    const bool outside = camera->WorldToScreenPoint(p).z < 0.0f || local.magnitude() > ringRadius;
+    const bool outside = camera->WorldToViewportPoint(p).z < 0.0f || local.magnitude() > ringRadius;
     const auto [pitch, yaw] = CalculateAngleAxes(c);
     const Vector2 dir = TrackerNormalised({yaw, -pitch});
     UpdateAngle(outside, dir);
