@@ -145,28 +145,12 @@ void EnvironmentColorController::Cancel() {
     inOutCancellationTokenSource = Platform::Async::CancellationTokenSource();
 }
 
-void EnvironmentColorController::RestoreOriginals() {
-    const auto& ids = Ids();
-    if (skyMaterial_) {
-        skyMaterial_->SetColor(ids.skyMain, originalSkyColorMain);
-        skyMaterial_->SetColor(ids.skyAddition, originalSkyColorAddition);
-    }
-    if (skyMeshMaterial_) {
-        skyMeshMaterial_->SetColor(ids.skyMain, originalSkyMeshColorMain);
-        skyMeshMaterial_->SetColor(ids.skyAddition, originalSkyMeshColorAddition);
-    }
-    if (seaMeshMaterial_) {
-        seaMeshMaterial_->SetColor(ids.sea, originalSeaMeshColor);
-        seaMeshMaterial_->SetColor(ids.seaRipple, originalSeaMeshRippleColor);
-    }
-    if (auto* fog = orvikFog.get(); fog && fogRecorded_) fog->SetMultiplyColor(originalFogMultiplyColor);
-}
-
 void EnvironmentColorController::OnDestroy() {
     onDestroyCancellationTokenSource.Cancel();
     inOutCancellationTokenSource.Cancel();
     subscriptions_.Dispose();
-    RestoreOriginals();
+    // A blend of 0 is every recorded original exactly.
+    UpdateColors(0);
 }
 
 }  // namespace Orvik::Battle

@@ -68,8 +68,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    void RestoreOriginals();
-
     Platform::Reactive::ReactiveProperty<float> currentRate_{0.0f};
     Platform::Reactive::CompositeDisposable subscriptions_;
     std::shared_ptr<Platform::Render::Material> skyMaterial_;

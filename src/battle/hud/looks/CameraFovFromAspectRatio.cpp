@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/core/Application.h"
+#include "platform/core/GameObject.h"
 #include "platform/ui/Camera.h"
 
 namespace Orvik::Battle {

@@ -142,7 +142,8 @@ Platform::Async::Task<> ChangeGrayscaleBelowHierarchy::PlayAnimation(std::string
         isPlaying_ = false;
         throw;
     }
-    co_await Platform::Async::WaitWhile([animation] { return animation && animation->IsPlaying(); }, token);
+    auto stopped = Platform::Async::WaitWhile([animation] { return animation && animation->IsPlaying(); }, token);
+    co_await stopped;
     co_await Platform::Async::NextFrame(token);
     isPlaying_ = false;
 }

@@ -1,36 +1,19 @@
 #pragma once
-#include "platform/core/Component.h"
-#include "platform/core/Object.h"
-#include "platform/math/Vector3.h"
-
-namespace Platform::Core {
-class Transform;
-}
-namespace Platform::UI {
-class Camera;
-}
+#include "src/battle/hud/looks/MainCameraFollower.h"
 
 namespace Orvik::Battle {
 
 // Keeps an object at the point of the segment a–b nearest to the main game camera.
-class LineCameraFollower : public Platform::Core::Behaviour {
+class LineCameraFollower : public MainCameraFollower {
 public:
     Platform::Core::Ref<Platform::Core::Transform> a;
     Platform::Core::Ref<Platform::Core::Transform> b;
-    Platform::Core::Ref<Platform::Core::Transform> targetObject;
-    // The last main game camera that began rendering.
-    Platform::Core::Ref<Platform::UI::Camera> currentCamera;
-    Platform::Math::Vector3 pC{};
 
     void RemapReferences(const Platform::Core::CloneMap& map) override;
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
-    void Update() override;
-
-private:
-    int listener_ = 0;
+    // None while an end is missing.
+    std::optional<Platform::Math::Vector3> PointFor(const Platform::Math::Vector3& cameraPosition) const override;
 };
 
 }  // namespace Orvik::Battle
