@@ -306,7 +306,9 @@ Task<> InGameSurvivorsViewItem::PlayBossPerformance(CharacterBehaviour* immortal
         gauge->Configure(0.0f);
         gauge->Show();
     }
-    const float ratio = immortalKiller ? static_cast<float>(immortalKiller->ActualHp()) / static_cast<float>(immortalKiller->MaxHp()) : 0.0f;
+    // No hit points at all refill nothing, as an empty bar does.
+    const bool hasHp = immortalKiller && immortalKiller->MaxHp() != 0;
+    const float ratio = hasHp ? static_cast<float>(immortalKiller->ActualHp()) / static_cast<float>(immortalKiller->MaxHp()) : 0.0f;
     return PlayHpRecoveryAnimation(ratio, transformationTime, Platform::Async::GetCancellationTokenOnDestroy(this));
 }
 
