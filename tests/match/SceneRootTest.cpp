@@ -7,6 +7,12 @@
 #include "src/masterdata/StageMasterData.h"
 #include "src/masterdata/StageRuleMasterData.h"
 #include "src/network/NetworkPlayer.h"
+#include "platform/core/Debug.h"
+#include "platform/ui/SimpleAnimation.h"
+#include "platform/ui/Text.h"
+#include "src/battle/character/CharacterBehaviour.h"
+#include "src/battle/hud/cinematics/CinematicsObject.h"
+#include "src/battle/world/StageIntroCinematics.h"
 #include "tests/match/SceneRootFixture.h"
 
 namespace Orvik::Testing {
@@ -23,9 +29,39 @@ struct SceneRootOpeningCase {
     bool survivor;
 };
 
-class SceneRootOpeningTest : public SceneRootFixture, public ::testing::WithParamInterface<SceneRootOpeningCase> {};
+// The stage carries its intro cinematics (one second long, with a mission text) and a character
+// controlled here, where the cinematics are placed.
+class SceneRootCinematicsTest : public SceneRootFixture {
+protected:
+    static constexpr float SceneRootCinematicsSeconds = 1.0f;
 
-// The opening shows the mission of the local player's side for the cinematics' time, then tells
+    void BeforeBoot() override {
+        SceneRootFixture::BeforeBoot();
+        Platform::Scenes::SceneRegistry::Register(StageScene, [] {
+            auto* environment = Platform::Core::GameObject::Create("GameEnvironment")->AddComponent<Battle::GameEnvironment>();
+            auto* cinematicsObject = Platform::Core::GameObject::Create("IntroCinematics");
+            cinematicsObject->SetActive(false);
+            auto* cinematics = cinematicsObject->AddComponent<Cinematics::CinematicsObject>();
+            cinematics->missionTMPText = Platform::Core::GameObject::Create("Mission", cinematicsObject->transform())
+                                             ->AddComponent<Platform::UI::Text>();
+            auto* animation = cinematicsObject->AddComponent<Platform::UI::SimpleAnimation>();
+            animation->playAutomatically = false;
+            animation->AddState("Default", SceneRootCinematicsSeconds);
+            Platform::Core::GameObject::Create("Intro")->AddComponent<Battle::StageIntroCinematics>()->cinematicsObject = cinematicsObject;
+            auto* local = Platform::Core::GameObject::Create("LocalCharacter")->AddComponent<Battle::CharacterBehaviour>();
+            local->SetControlEnabled(true);
+            environment->Register(local);
+        });
+    }
+    Cinematics::CinematicsObject* Cinematics() const {
+        auto all = Live<Cinematics::CinematicsObject>();
+        return all.size() == 1 ? all[0] : nullptr;
+    }
+};
+
+class SceneRootOpeningTest : public SceneRootCinematicsTest, public ::testing::WithParamInterface<SceneRootOpeningCase> {};
+
+// The opening plays the stage's cinematics with the mission of the local player's side, then tells
 // the host; a client's opening reaches the host too.
 TEST_P(SceneRootOpeningTest, TheOpeningPlaysTheMissionOfTheLocalSideThenTellsTheHost) {
     const auto& c = GetParam();
@@ -39,22 +75,50 @@ TEST_P(SceneRootOpeningTest, TheOpeningPlaysTheMissionOfTheLocalSideThenTellsThe
         auto rule = root->StageMasterData()->StageRuleMasterData();
         ASSERT_NE(rule, nullptr);
         ASSERT_NE(rule->SurvivorMissionText(), rule->KillerMissionText());
+        auto* cinematics = Cinematics();
+        ASSERT_NE(cinematics, nullptr);
 
         std::vector<PlayerRef> finished;
         Platform::Reactive::CompositeDisposable subscriptions;
         subscriptions.Add(peers[0].Session()->OnC2SOpeningFinished().Subscribe([&](PlayerRef p) { finished.push_back(p); }));
         peers[0].Session()->PlayOpening();
-        ASSERT_TRUE(RunUntil([&] { return root->presenter->IsPlayingCinematics(); }, 60));
-        EXPECT_EQ(root->presenter->MissionText(), c.survivor ? rule->SurvivorMissionText() : rule->KillerMissionText());
-        RunFrames(static_cast<int>(Battle::InGamePresenter::CinematicsSeconds * 60) - 10);
+        ASSERT_TRUE(RunUntil([&] { return cinematics->gameObject()->activeSelf(); }, 60));
+        RunFrames(5);
+        EXPECT_EQ(cinematics->missionTMPText->text(), c.survivor ? rule->SurvivorMissionText() : rule->KillerMissionText());
+        RunFrames(static_cast<int>(SceneRootCinematicsSeconds * 60) - 20);
         EXPECT_TRUE(finished.empty()) << "still playing";
-        ASSERT_TRUE(RunUntil([&] { return !finished.empty(); }, 60));
+        ASSERT_TRUE(RunUntil([&] { return !finished.empty(); }, 600));
         EXPECT_EQ(finished, std::vector<PlayerRef>{local.Ref()});
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sides, SceneRootOpeningTest,
                          ::testing::Values(SceneRootOpeningCase{"room-open-killer", 0, false}, SceneRootOpeningCase{"room-open-survivor", 1, true}));
+
+// Cinematics whose object goes while they play end the opening with a logged failure instead of
+// holding it up for ever.
+TEST_F(SceneRootCinematicsTest, AnOpeningWhoseCinematicsGoWhilePlayingStillTellsTheHost) {
+    auto peers = StartRoom("room-open-destroyed", 0);
+    auto* root = LoadBattleScene();
+    ASSERT_NE(root, nullptr);
+    auto* cinematics = Cinematics();
+    ASSERT_NE(cinematics, nullptr);
+    std::vector<std::string> errors;
+    const int sink = Platform::Core::Debug::AddSink([&](const Platform::Core::LogEntry& entry) {
+        if (entry.type == Platform::Core::LogType::Error) errors.push_back(entry.message);
+    });
+    std::vector<PlayerRef> finished;
+    Platform::Reactive::CompositeDisposable subscriptions;
+    subscriptions.Add(peers[0].Session()->OnC2SOpeningFinished().Subscribe([&](PlayerRef p) { finished.push_back(p); }));
+    peers[0].Session()->PlayOpening();
+    ASSERT_TRUE(RunUntil([&] { return cinematics->gameObject()->activeSelf(); }, 60));
+    RunFrames(10);
+    Platform::Core::Object::Destroy(cinematics->gameObject());
+    EXPECT_TRUE(RunUntil([&] { return !finished.empty(); }, 120)) << "the opening waits for the gone cinematics";
+    Platform::Core::Debug::RemoveSink(sink);
+    ASSERT_FALSE(errors.empty());
+    EXPECT_NE(errors.back().find("[InGamePresenter] The opening's cinematics failed"), std::string::npos) << errors.back();
+}
 
 struct SceneRootShutdownCase {
     const char* room;

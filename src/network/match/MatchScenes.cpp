@@ -10,6 +10,8 @@
 #include "src/app/HeaderFooterMode.h"
 #include "src/battle/hud/BattleResultScene.h"
 #include "src/battle/hud/InGamePresenter.h"
+#include "src/battle/hud/presenter/InGameHudBuilder.h"
+#include "src/battle/hud/presenter/InGameHudTemplates.h"
 #include "src/battle/world/InGameSituation.h"
 #include "src/battle/world/NetworkDynamicObstacle.h"
 #include "src/battle/world/NetworkEffectVolume.h"
@@ -35,7 +37,7 @@ void BuildInGameRoot(GameObject* rootObject, UI::UIRoot* sceneUI) {
     root->sceneUIRoot = sceneUI;
     root->homeScene = Platform::Scenes::SceneReference(Boot::HomeSceneAddress);
     root->resultScene = Battle::BattleResultScene::ScenePath;
-    root->presenter = GameObject::Create("InGamePresenter", rootObject->transform())->AddComponent<Battle::InGamePresenter>();
+    root->presenter = Battle::InGameHudBuilder::Build(rootObject->transform(), sceneUI->transform());
 }
 
 void BuildResult() {
@@ -63,6 +65,7 @@ void MatchScenes::Register() {
     Battle::NetworkEffectVolume::RegisterTemplate();
     Battle::NetworkDynamicObstacle::RegisterTemplate();
     Battle::RockBehaviour::RegisterTemplate();
+    Battle::InGameHudTemplates::Register();
     // Reads the addresses registered above when the server template is built.
     ServerTemplates::Register();
 }
@@ -71,6 +74,7 @@ void MatchScenes::Unregister() {
     NetworkScenes::SetInGameSceneRoot(nullptr);
     Platform::Scenes::SceneRegistry::Unregister(Battle::BattleResultScene::ScenePath);
     ServerTemplates::Unregister();
+    Battle::InGameHudTemplates::Unregister();
     Battle::RockBehaviour::UnregisterTemplate();
     Battle::NetworkDynamicObstacle::UnregisterTemplate();
     Battle::NetworkEffectVolume::UnregisterTemplate();

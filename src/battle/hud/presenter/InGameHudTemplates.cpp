@@ -1,0 +1,67 @@
+#include "src/battle/hud/presenter/InGameHudTemplates.h"
+
+#include <array>
+#include <utility>
+
+#include "platform/assets/TemplateRegistry.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace Orvik::Battle {
+namespace {
+
+constexpr const char* FeedTemplatePrefix = "Assets/Orvik/UI/Battle/FeedMessages/";
+
+// Each shipped feed record's template and the line it shows.
+constexpr std::array<std::pair<const char*, const char*>, 11> InGameHudFeeds = {{
+    {"StartUnlock", "解除を始めた"},
+    {"HalfUnlocked", "半分まで解除した"},
+    {"Unlocked", "解除した"},
+    {"KillerFound", "キラーを見つけた"},
+    {"FightingWithKiller", "キラーと交戦中"},
+    {"Dying", "瀕死"},
+    {"GetWeapon", "武器を手に入れた"},
+    {"GetMedicalKit", "救急キットを手に入れた"},
+    {"Escaped", "脱出した"},
+    {"Guard", "ガード"},
+    {"HelpUnlock", "解除を手伝っている"},
+}};
+
+std::shared_ptr<Platform::Core::GameObject> InGameHudFeedTemplate(const char* name, const char* line) {
+    auto root = Platform::Core::GameObject::CreateTemplate(std::string("Feed") + name);
+    root->AddComponent<Platform::UI::RectTransform>();
+    root->AddComponent<Platform::UI::Text>()->SetText(line);
+    return root;
+}
+
+std::shared_ptr<Platform::Core::GameObject> InGameHudEffectTemplate(const char* name) {
+    auto root = Platform::Core::GameObject::CreateTemplate(name);
+    root->AddComponent<Platform::UI::RectTransform>();
+    return root;
+}
+
+}  // namespace
+
+std::vector<std::string> InGameHudTemplates::Addresses() {
+    std::vector<std::string> addresses{TimeUpStartEffect, TimeUpLoopEffect};
+    for (const auto& [name, line] : InGameHudFeeds) addresses.push_back(std::string(FeedTemplatePrefix) + name);
+    return addresses;
+}
+
+void InGameHudTemplates::Register() {
+    using Platform::Assets::TemplateRegistry;
+    TemplateRegistry::Register(TimeUpStartEffect, [] { return InGameHudEffectTemplate("TimeUpStartEffect"); });
+    TemplateRegistry::Register(TimeUpLoopEffect, [] { return InGameHudEffectTemplate("TimeUpLoopEffect"); });
+    for (const auto& [name, line] : InGameHudFeeds) {
+        const char* feedName = name;
+        const char* feedLine = line;
+        TemplateRegistry::Register(std::string(FeedTemplatePrefix) + name, [feedName, feedLine] { return InGameHudFeedTemplate(feedName, feedLine); });
+    }
+}
+
+void InGameHudTemplates::Unregister() {
+    for (const auto& address : Addresses()) Platform::Assets::TemplateRegistry::Unregister(address);
+}
+
+}  // namespace Orvik::Battle
