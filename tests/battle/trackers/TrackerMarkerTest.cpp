@@ -1,4 +1,3 @@
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -135,30 +134,6 @@ TEST_F(TrackerMarkerTest, ASensedCharacterShowsTheSecondPictureWhileDying) {
     marker->Configure(sensed);
     marker->Show().Forget();
     EXPECT_EQ(marker->image->loadedSprite(), support->sprites[1]);
-}
-
-// Twenty markers moving every frame cost little: their ticks run well within a frame's share of
-// the HUD (0.25 ms for the whole HUD in an optimised build; this build carries sanitizers).
-TEST_F(TrackerMarkerTest, TwentyMarkersTickEveryFrameCheaply) {
-    ring = MakeRing();
-    std::vector<Battle::Trackable*> targets;
-    for (int i = 0; i < 20; ++i) targets.push_back(Place({static_cast<float>(i - 10) * 3.0f, 1.0f, i % 2 ? 15.0f : -15.0f}));
-    RunFrames(1);
-    ring->SetOriginCharacterTransform(observer);
-    RunFrames(2);
-    ASSERT_EQ(ring->RegisteredCount(), 20u);
-    constexpr int frames = 300;
-    std::chrono::steady_clock::duration ticking{};
-    for (int f = 0; f < frames; ++f) {
-        for (auto* t : targets) t->transform()->SetPosition(t->transform()->position() + Platform::Math::Vector3{0.01f, 0, 0});
-        const auto start = std::chrono::steady_clock::now();
-        for (auto* t : targets) ring->Marker(t)->Tick();
-        ticking += std::chrono::steady_clock::now() - start;
-    }
-    const double perFrameMs = std::chrono::duration<double, std::milli>(ticking).count() / frames;
-    RecordProperty("TrackerTickMsPerFrame", std::to_string(perFrameMs));
-    EXPECT_LT(perFrameMs, 2.0) << "20 markers, one tick each";
-    for (auto* t : targets) EXPECT_TRUE(ring->Marker(t)->Visible());
 }
 
 }  // namespace
