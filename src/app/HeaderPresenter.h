@@ -6,11 +6,13 @@
 #include "platform/reactive/Unit.h"
 #include "platform/ui/Button.h"
 #include "src/app/HeaderFooterMode.h"
+#include "src/app/IFooterPresenter.h"
+#include "src/app/IHeaderPresenter.h"
 
 namespace Orvik {
 
 // The header bar's presenter: shows the layout of a mode and reports presses of its back button.
-class HeaderPresenter : public Platform::Core::Behaviour {
+class HeaderPresenter : public Platform::Core::Behaviour, public IHeaderPresenter {
 public:
     // Authored.
     Platform::Core::Ref<Platform::UI::Button> backButton;
@@ -19,10 +21,10 @@ public:
     HeaderPresenter(const HeaderPresenter& other) : Behaviour(other), backButton(other.backButton) {}
     void RemapReferences(const Platform::Core::CloneMap& map) override { backButton = map.Map(backButton.get()); }
 
-    void SetHeaderMode(HeaderMode mode);
+    void SetHeaderMode(HeaderMode mode) override;
     HeaderMode CurrentMode() const { return currentMode; }
     // One element per press of the back button.
-    Platform::Reactive::Observable<Platform::Reactive::Unit> OnBack() const { return onBack; }
+    Platform::Reactive::Observable<Platform::Reactive::Unit> OnBack() const override { return onBack; }
 
 protected:
     void Awake() override;
@@ -35,9 +37,9 @@ private:
 };
 
 // The footer bar's presenter.
-class FooterPresenter : public Platform::Core::Behaviour {
+class FooterPresenter : public Platform::Core::Behaviour, public IFooterPresenter {
 public:
-    void SetFooterMode(FooterMode mode) { currentMode = mode; }
+    void SetFooterMode(FooterMode mode) override { currentMode = mode; }
     FooterMode CurrentMode() const { return currentMode; }
 
 private:

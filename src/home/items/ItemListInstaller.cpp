@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "platform/di/DiContainer.h"
-#include "src/home/items/ItemListAsyncFactory.h"
+#include "src/home/menu/ItemListAsyncFactory.h"
 #include "src/injection/InjectionExtension.h"
 
 namespace Orvik::Home {

@@ -1,11 +1,7 @@
 #pragma once
 #include "platform/assets/AssetReference.h"
-#include "src/injection/TemplateAssetReferenceAsyncFactory.h"
+#include "src/home/menu/OptionSettingUIAsyncFactory.h"
 #include "src/ui/AbstractRootUIInstaller.h"
-
-namespace Orvik::UI {
-class UIRoot;
-}  // namespace Orvik::UI
 
 namespace Orvik::Home {
 
@@ -13,11 +9,8 @@ namespace Orvik::Home {
 // the screen through it.
 class OptionSettingUIInstaller : public UI::AbstractRootUIInstaller {
 public:
-    // Makes the option settings screen anew on every Create.
-    class AsyncFactory : public TemplateAssetReferenceAsyncFactory<UI::UIRoot> {
-    public:
-        using TemplateAssetReferenceAsyncFactory<UI::UIRoot>::TemplateAssetReferenceAsyncFactory;
-    };
+    // The factory the menu takes.
+    using AsyncFactory = OptionSettingUIAsyncFactory;
 
     OptionSettingUIInstaller() = default;
     OptionSettingUIInstaller(const OptionSettingUIInstaller& other)

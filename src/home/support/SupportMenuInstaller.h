@@ -1,11 +1,7 @@
 #pragma once
 #include "platform/assets/AssetReference.h"
-#include "src/injection/TemplateAssetReferenceAsyncFactory.h"
+#include "src/home/menu/SupportMenuAsyncFactory.h"
 #include "src/ui/AbstractRootUIInstaller.h"
-
-namespace Orvik::UI {
-class UIRoot;
-}  // namespace Orvik::UI
 
 namespace Orvik::Home {
 
@@ -13,11 +9,8 @@ namespace Orvik::Home {
 // through it.
 class SupportMenuInstaller : public UI::AbstractRootUIInstaller {
 public:
-    // Makes the support menu anew on every Create.
-    class AsyncFactory : public TemplateAssetReferenceAsyncFactory<UI::UIRoot> {
-    public:
-        using TemplateAssetReferenceAsyncFactory<UI::UIRoot>::TemplateAssetReferenceAsyncFactory;
-    };
+    // The factory the menu takes.
+    using AsyncFactory = SupportMenuAsyncFactory;
 
     SupportMenuInstaller() = default;
     SupportMenuInstaller(const SupportMenuInstaller& other)
