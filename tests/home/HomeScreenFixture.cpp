@@ -1,0 +1,37 @@
+#include "tests/home/HomeScreenFixture.h"
+
+#include "services/backend/functions/GameFunctions.h"
+#include "src/login/Authentication.h"
+#include "src/login/session/BackendSession.h"
+#include "src/settings/AppSetting.h"
+
+namespace Orvik::Testing {
+
+void HomeScreenFixture::SetUp() {
+    AppFixture::SetUp();
+    // The channels a login starts fail at a set frame instead of waiting on a port of the machine.
+    Orvik::Services::Backend::Functions::GameFunctionsOptions functions;
+    functions.pubSub.baseUrl = "none://pubsub.invalid";
+    Orvik::Services::Backend::Functions::GameFunctions::Register(backend->Functions(), std::move(functions));
+}
+
+void HomeScreenFixture::TearDown() {
+    keep.reset();
+    loader->Dispose();
+    AppFixture::TearDown();
+}
+
+void HomeScreenFixture::LogIn() {
+    auto* auth = Authentication::Authentication::Instance();
+    ASSERT_NE(auth, nullptr);
+    auto credential = Await(auth->CreateAccount(AppSetting::BackendTitleId(), true));
+    ASSERT_TRUE(credential);
+    ASSERT_TRUE(auth->LoggedIn());
+}
+
+std::string HomeScreenFixture::PlayerId() const {
+    auto* auth = Authentication::Authentication::Instance();
+    return auth && auth->CurrentSession() ? auth->CurrentSession()->BackendId() : std::string();
+}
+
+}  // namespace Orvik::Testing
