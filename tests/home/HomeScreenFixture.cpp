@@ -3,6 +3,8 @@
 #include "services/backend/functions/GameFunctions.h"
 #include "src/login/Authentication.h"
 #include "src/login/session/BackendSession.h"
+#include "src/remoteapi/BackendUserReadOnlyDataAPI.h"
+#include "src/repositories/PlayerRepository.h"
 #include "src/settings/AppSetting.h"
 
 namespace Orvik::Testing {
@@ -17,8 +19,21 @@ void HomeScreenFixture::SetUp() {
 
 void HomeScreenFixture::TearDown() {
     keep.reset();
+    headerScope.reset();
     loader->Dispose();
     AppFixture::TearDown();
+}
+
+Platform::DI::DiContainer& HomeScreenFixture::HeaderScope() {
+    if (!headerScope) {
+        headerScope = Platform::Scenes::SceneContext::ApplicationContainer()->CreateSubContainer();
+        headerScope->Bind<Repository::PlayerRepository>()
+            .FromFactory([](Platform::DI::DiContainer& c) {
+                return std::make_shared<Repository::PlayerRepository>(c.Resolve<RemoteAPI::BackendUserReadOnlyDataAPI>());
+            })
+            .AsSingle();
+    }
+    return *headerScope;
 }
 
 void HomeScreenFixture::LogIn() {

@@ -1,8 +1,12 @@
 #pragma once
+#include <exception>
 #include <memory>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "platform/assets/AssetReference.h"
+#include "platform/di/DiContainer.h"
 #include "platform/scenes/SceneContext.h"
 #include "src/addressable/AssetLoader.h"
 #include "src/ui/UIRoot.h"
@@ -25,16 +29,27 @@ protected:
     template <class F>
     UI::UIRoot* Open(const std::string& address) {
         auto factory = std::make_shared<F>(loader, Platform::Assets::AssetReference(address));
-        factory->Inject(*Platform::Scenes::SceneContext::ApplicationContainer());
+        factory->Inject(HeaderScope());
         keep = factory;
         auto creation = factory->Create();
-        if (!RunUntilDone(creation) || creation.IsFaulted()) return nullptr;
+        if (!RunUntilDone(creation)) return nullptr;
+        if (creation.IsFaulted()) {
+            try {
+                creation.GetResult();
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << "the screen was not made: " << e.what();
+            }
+            return nullptr;
+        }
         auto* root = creation.GetResult();
         if (root) App::DoModal(root, true);
         Settle(30);
         return root;
     }
 
+    // A scope under the application context that binds what the header's installer binds for the
+    // screens the menu opens (the player repository).
+    Platform::DI::DiContainer& HeaderScope();
     // A new account logged in on the application's authentication.
     void LogIn();
     // The logged-in player's backend id.
@@ -44,6 +59,7 @@ protected:
 
 private:
     std::shared_ptr<void> keep;
+    std::unique_ptr<Platform::DI::DiContainer> headerScope;
 };
 
 }  // namespace Orvik::Testing
