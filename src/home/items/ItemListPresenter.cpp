@@ -13,6 +13,7 @@
 #include "src/models/ItemClass.h"
 #include "src/models/PortableItemModel.h"
 #include "src/repositories/InventoryRepository.h"
+#include "src/ui/DialogParts.h"
 #include "src/ui/ItemDetailToast.h"
 #include "src/ui/ItemDetailToastAsyncFactory.h"
 #include "src/ui/LoadingBarrierScope.h"
@@ -52,8 +53,10 @@ PossessionItemModel ItemRow(const PortablePtr& item) {
 }  // namespace
 
 void ItemListPresenter::Inject(Platform::DI::DiContainer& container) {
-    Inject(std::make_shared<PossessionInventory>(container.Resolve<Repository::InventoryRepository>()),
-           container.Resolve<UI::ItemDetailToastAsyncFactory>(), container.Resolve<UI::IStoreCatalogReader>(),
+    // Inventory reads bound for the screen's scope, else the inventory repository's.
+    std::shared_ptr<IPossessionInventory> inventory = container.TryResolve<IPossessionInventory>();
+    if (!inventory) inventory = std::make_shared<PossessionInventory>(container.Resolve<Repository::InventoryRepository>());
+    Inject(std::move(inventory), container.Resolve<UI::ItemDetailToastAsyncFactory>(), container.Resolve<UI::IStoreCatalogReader>(),
            container.Resolve<UI::ICatalogItemModelFactory>());
 }
 
@@ -149,10 +152,16 @@ Task<> ItemListPresenter::ShowDetailToast(std::string itemId) {
     if (!toast) co_return;
     Ref<UI::ItemDetailToast> toastRef(toast);
     auto filling = toast->SetItem(itemId);
-    co_await filling;
+    try {
+        co_await filling;
+    } catch (...) {
+        // A popup that could not be filled is never shown; it must not stay behind unseen.
+        if (auto* left = toastRef.get()) Platform::Core::Object::Destroy(UI::DialogParts::ScreenRootObject(left));
+        throw;
+    }
     auto* live = toastRef.get();
     if (!live) co_return;
-    if (auto* root = live->gameObject()->GetComponentInParent<UI::UIRoot>(true)) App::DoModal(root, true);
+    if (auto* root = UI::DialogParts::ScreenRootObject(live)->GetComponent<UI::UIRoot>()) App::DoModal(root, true);
 }
 
 Task<> ItemListPresenter::Show() {

@@ -1,6 +1,9 @@
 #include "src/home/items/ItemListTemplates.h"
 
+#include "platform/assets/AssetReference.h"
 #include "platform/assets/TemplateRegistry.h"
+#include "src/home/items/ItemListInstaller.h"
+#include "src/home/menu/MenuScreenInstallers.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Image.h"
 #include "src/home/items/ItemListPresenter.h"
@@ -39,6 +42,11 @@ std::shared_ptr<Platform::Core::GameObject> ItemListTemplates::ItemListTemplate(
 
 void ItemListTemplates::Register() {
     Platform::Assets::TemplateRegistry::Register(ItemListAddress, [] { return ItemListTemplate(); });
+    // The menu opens the screen from the header's scope, so its installer rides on the header.
+    MenuScreenInstallers::Add("ItemList", [](Platform::Core::GameObject& header) {
+        auto* installer = Platform::Core::GameObject::Create("ItemListInstaller", header.transform())->AddComponent<ItemListInstaller>();
+        installer->itemListTemplateAssetReference = Platform::Assets::AssetReference(ItemListAddress);
+    });
 }
 
 }  // namespace Orvik::Home

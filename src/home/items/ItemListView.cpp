@@ -5,7 +5,6 @@
 #include "platform/reactive/Disposables.h"
 #include "platform/ui/RectTransform.h"
 #include "src/ui/DialogParts.h"
-#include "src/ui/UIRoot.h"
 
 namespace Orvik::Home {
 
@@ -76,8 +75,7 @@ Task<> ItemListView::Show() { return UI::DialogParts::Fade(fader, true); }
 Task<> ItemListView::Hide() { return UI::DialogParts::Fade(fader, false); }
 
 Task<> ItemListView::HideAndDestroy() {
-    auto* root = gameObject()->GetComponentInParent<UI::UIRoot>(true);
-    return UI::DialogParts::FadeOutAndDestroy(fader, Platform::Core::Ref<Platform::Core::GameObject>(root ? root->gameObject() : gameObject()));
+    return UI::DialogParts::FadeOutAndDestroy(fader, Platform::Core::Ref<Platform::Core::GameObject>(UI::DialogParts::ScreenRootObject(this)));
 }
 
 }  // namespace Orvik::Home

@@ -10,7 +10,7 @@
 #include "src/repositories/OptionSettingRepository.h"
 #include "src/sound/SoundRoot.h"
 #include "src/strings/StringTable.h"
-#include "src/ui/UIRoot.h"
+#include "src/ui/DialogParts.h"
 
 namespace Orvik::Home {
 
@@ -144,7 +144,7 @@ Task<> OptionSettingUIPresenter::Close() {
     auto hiding = Hide();
     co_await hiding;
     if (!self) co_return;
-    if (auto* root = gameObject()->GetComponentInParent<UI::UIRoot>(true)) Platform::Core::Object::Destroy(root->gameObject());
+    Platform::Core::Object::Destroy(UI::DialogParts::ScreenRootObject(this));
 }
 
 Task<> OptionSettingUIPresenter::OnBack(bool&) { return Close(); }

@@ -3,7 +3,10 @@
 #include <array>
 #include <string>
 
+#include "platform/assets/AssetReference.h"
 #include "platform/assets/TemplateRegistry.h"
+#include "src/home/options/OptionSettingUIInstaller.h"
+#include "src/home/menu/MenuScreenInstallers.h"
 #include "src/data/Enum.h"
 #include "src/data/OptionSettingModel.h"
 #include "src/home/options/OptionSettingUIPresenter.h"
@@ -133,6 +136,11 @@ std::shared_ptr<GameObject> OptionSettingUITemplates::OptionSettingUITemplate() 
 
 void OptionSettingUITemplates::Register() {
     Platform::Assets::TemplateRegistry::Register(OptionSettingUIAddress, [] { return OptionSettingUITemplate(); });
+    // The menu opens the screen from the header's scope, so its installer rides on the header.
+    MenuScreenInstallers::Add("OptionSetting", [](Platform::Core::GameObject& header) {
+        auto* installer = Platform::Core::GameObject::Create("OptionSettingUIInstaller", header.transform())->AddComponent<OptionSettingUIInstaller>();
+        installer->settingUITemplateAssetReference = Platform::Assets::AssetReference(OptionSettingUIAddress);
+    });
 }
 
 }  // namespace Orvik::Home

@@ -1,6 +1,9 @@
 #include "src/home/support/SupportMenuTemplates.h"
 
+#include "platform/assets/AssetReference.h"
 #include "platform/assets/TemplateRegistry.h"
+#include "src/home/support/SupportMenuInstaller.h"
+#include "src/home/menu/MenuScreenInstallers.h"
 #include "src/home/support/SupportMenuPresenter.h"
 #include "src/home/support/SupportMenuView.h"
 #include "src/ui/FadeBehaviour.h"
@@ -28,6 +31,11 @@ std::shared_ptr<Platform::Core::GameObject> SupportMenuTemplates::SupportMenuTem
 
 void SupportMenuTemplates::Register() {
     Platform::Assets::TemplateRegistry::Register(SupportMenuAddress, [] { return SupportMenuTemplate(); });
+    // The menu opens the screen from the header's scope, so its installer rides on the header.
+    MenuScreenInstallers::Add("SupportMenu", [](Platform::Core::GameObject& header) {
+        auto* installer = Platform::Core::GameObject::Create("SupportMenuInstaller", header.transform())->AddComponent<SupportMenuInstaller>();
+        installer->supportMenuTemplateAssetReference = Platform::Assets::AssetReference(SupportMenuAddress);
+    });
 }
 
 }  // namespace Orvik::Home

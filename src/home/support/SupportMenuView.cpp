@@ -1,7 +1,6 @@
 #include "src/home/support/SupportMenuView.h"
 
 #include "src/ui/DialogParts.h"
-#include "src/ui/UIRoot.h"
 
 namespace Orvik::Home {
 
@@ -31,8 +30,7 @@ Task<> SupportMenuView::Show() { return UI::DialogParts::Fade(fader, true); }
 Task<> SupportMenuView::Hide() { return UI::DialogParts::Fade(fader, false); }
 
 Task<> SupportMenuView::HideAndDestroy() {
-    auto* root = gameObject()->GetComponentInParent<UI::UIRoot>(true);
-    return UI::DialogParts::FadeOutAndDestroy(fader, Platform::Core::Ref<Platform::Core::GameObject>(root ? root->gameObject() : gameObject()));
+    return UI::DialogParts::FadeOutAndDestroy(fader, Platform::Core::Ref<Platform::Core::GameObject>(UI::DialogParts::ScreenRootObject(this)));
 }
 
 Observable<Unit> SupportMenuView::OnSupportMenuCloseButtonClicked() const { return UI::DialogParts::Clicks(supportMenuCloseButton); }
