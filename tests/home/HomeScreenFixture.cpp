@@ -1,6 +1,8 @@
 #include "tests/home/HomeScreenFixture.h"
 
+#include "platform/di/Installer.h"
 #include "services/backend/functions/GameFunctions.h"
+#include "src/home/menu/MenuScreenInstallers.h"
 #include "src/login/Authentication.h"
 #include "src/login/session/BackendSession.h"
 #include "src/remoteapi/BackendUserReadOnlyDataAPI.h"
@@ -18,10 +20,8 @@ void HomeScreenFixture::SetUp() {
 }
 
 void HomeScreenFixture::TearDown() {
-    keep.reset();
+    AppFixture::TearDown();  // the stand-in header and its installers go with the engine
     headerScope.reset();
-    loader->Dispose();
-    AppFixture::TearDown();
 }
 
 Platform::DI::DiContainer& HomeScreenFixture::HeaderScope() {
@@ -34,6 +34,14 @@ Platform::DI::DiContainer& HomeScreenFixture::HeaderScope() {
             .AsSingle();
     }
     return *headerScope;
+}
+
+void HomeScreenFixture::PlaceInstallers() {
+    if (header) return;
+    auto* go = Platform::Core::GameObject::Create("Header");
+    Home::MenuScreenInstallers::PlaceOn(*go);
+    for (auto* installer : go->GetComponents<Platform::DI::MonoInstaller>()) installer->InstallBindings(HeaderScope());
+    header = go;
 }
 
 void HomeScreenFixture::LogIn() {

@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/assets/AssetReference.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Object.h"
 #include "platform/di/DiContainer.h"
 #include "platform/scenes/SceneContext.h"
-#include "src/addressable/AssetLoader.h"
 #include "src/ui/UIRoot.h"
 #include "tests/app/AppFixture.h"
 
@@ -24,13 +24,13 @@ protected:
     // Lists a screen template in the catalog; before Boot.
     void AddScreen(const std::string& address) { AddCatalogAsset(address, "GameObject"); }
 
-    // Creates the screen through a factory of type F injected from the application context,
-    // stacks it modally and lets it fade in; null when it was not made.
+    // Creates the screen as the menu does: through the factory of type F that the screen's
+    // installer, placed as on the header, binds in the header-like scope. Then stacks it modally
+    // and lets it fade in; null when it was not made.
     template <class F>
-    UI::UIRoot* Open(const std::string& address) {
-        auto factory = std::make_shared<F>(loader, Platform::Assets::AssetReference(address));
-        factory->Inject(HeaderScope());
-        keep = factory;
+    UI::UIRoot* Open() {
+        PlaceInstallers();
+        auto factory = HeaderScope().Resolve<F>();
         auto creation = factory->Create();
         if (!RunUntilDone(creation)) return nullptr;
         if (creation.IsFaulted()) {
@@ -55,10 +55,11 @@ protected:
     // The logged-in player's backend id.
     std::string PlayerId() const;
 
-    std::shared_ptr<AssetLoader> loader = std::make_shared<AssetLoader>();
-
 private:
-    std::shared_ptr<void> keep;
+    // Once: the registered screens' installers on a stand-in header, bound into the scope.
+    void PlaceInstallers();
+
+    Platform::Core::Ref<Platform::Core::GameObject> header;
     std::unique_ptr<Platform::DI::DiContainer> headerScope;
 };
 

@@ -2,13 +2,13 @@
 
 #include "platform/assets/AssetReference.h"
 #include "platform/assets/TemplateRegistry.h"
-#include "src/home/items/ItemListInstaller.h"
-#include "src/home/menu/MenuScreenInstallers.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Image.h"
+#include "src/home/items/ItemListInstaller.h"
 #include "src/home/items/ItemListPresenter.h"
 #include "src/home/items/ItemListView.h"
 #include "src/home/items/PossessionItem.h"
+#include "src/home/menu/MenuScreenInstallers.h"
 #include "src/ui/FadeBehaviour.h"
 #include "src/ui/ScreenTemplateParts.h"
 #include "src/ui/UITemplates.h"
@@ -44,7 +44,7 @@ void ItemListTemplates::Register() {
     Platform::Assets::TemplateRegistry::Register(ItemListAddress, [] { return ItemListTemplate(); });
     // The menu opens the screen from the header's scope, so its installer rides on the header.
     MenuScreenInstallers::Add("ItemList", [](Platform::Core::GameObject& header) {
-        auto* installer = Platform::Core::GameObject::Create("ItemListInstaller", header.transform())->AddComponent<ItemListInstaller>();
+        auto* installer = header.AddComponent<ItemListInstaller>();
         installer->itemListTemplateAssetReference = Platform::Assets::AssetReference(ItemListAddress);
     });
 }

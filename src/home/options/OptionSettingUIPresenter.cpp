@@ -1,5 +1,6 @@
 #include "src/home/options/OptionSettingUIPresenter.h"
 
+#include <optional>
 #include <stdexcept>
 
 #include "platform/core/GameObject.h"
@@ -21,11 +22,17 @@ using Platform::Reactive::Unit;
 
 namespace {
 
+// Parses the toggle id by the level's exact value name and puts it into the view's property; the
+// level when it differs from the one the view held, else none.
 template <class E>
-E ParseLevel(const std::string& id) {
+std::optional<E> ChangeLevel(const std::string& id, OptionSettingUIView& view, E (OptionSettingUIView::*get)() const,
+                             void (OptionSettingUIView::*set)(E)) {
     auto level = EnumFromName<E>(id);
     if (!level) throw std::invalid_argument("Not a level name: " + id);
-    return *level;
+    const E current = (view.*get)();
+    (view.*set)(*level);
+    if (*level == current) return std::nullopt;
+    return level;
 }
 
 // The change goes through the sound root live at that moment, stored at once.
@@ -171,34 +178,23 @@ Task<> OptionSettingUIPresenter::DownloadAllAssets() {
 }
 
 void OptionSettingUIPresenter::ChangeResolution(const std::string& id) {
-    const auto level = ParseLevel<ResolutionLevel>(id);
-    auto* view = mainView.get();
-    if (!view) return;
-    const auto current = view->ResolutionLevel();
-    view->SetResolution(level);
-    if (level == current) return;
-    if (auto* app = App::Instance()) app->SetResolution(level);
-    onResolutionChanged.OnNext(level);
+    if (!mainView) return;
+    if (auto level = ChangeLevel<ResolutionLevel>(id, *mainView, &OptionSettingUIView::ResolutionLevel, &OptionSettingUIView::SetResolution)) {
+        if (auto* app = App::Instance()) app->SetResolution(*level);
+        onResolutionChanged.OnNext(*level);
+    }
 }
 
 void OptionSettingUIPresenter::ChangeFrameRate(const std::string& id) {
-    const auto level = ParseLevel<FrameRateLevel>(id);
-    auto* view = mainView.get();
-    if (!view) return;
-    const auto current = view->FrameRateLevel();
-    view->SetFrameRate(level);
-    if (level == current) return;
-    if (auto* app = App::Instance()) app->SetFrameRate(level);
+    if (!mainView) return;
+    if (auto level = ChangeLevel<FrameRateLevel>(id, *mainView, &OptionSettingUIView::FrameRateLevel, &OptionSettingUIView::SetFrameRate))
+        if (auto* app = App::Instance()) app->SetFrameRate(*level);
 }
 
 void OptionSettingUIPresenter::ChangeLodBias(const std::string& id) {
-    const auto level = ParseLevel<LodBiasLevel>(id);
-    auto* view = mainView.get();
-    if (!view) return;
-    const auto current = view->LodBiasLevel();
-    view->SetLodBias(level);
-    if (level == current) return;
-    if (auto* app = App::Instance()) app->SetLodBias(level);
+    if (!mainView) return;
+    if (auto level = ChangeLevel<LodBiasLevel>(id, *mainView, &OptionSettingUIView::LodBiasLevel, &OptionSettingUIView::SetLodBias))
+        if (auto* app = App::Instance()) app->SetLodBias(*level);
 }
 
 }  // namespace Orvik::Home

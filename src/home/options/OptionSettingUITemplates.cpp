@@ -5,10 +5,10 @@
 
 #include "platform/assets/AssetReference.h"
 #include "platform/assets/TemplateRegistry.h"
-#include "src/home/options/OptionSettingUIInstaller.h"
-#include "src/home/menu/MenuScreenInstallers.h"
 #include "src/data/Enum.h"
 #include "src/data/OptionSettingModel.h"
+#include "src/home/menu/MenuScreenInstallers.h"
+#include "src/home/options/OptionSettingUIInstaller.h"
 #include "src/home/options/OptionSettingUIPresenter.h"
 #include "src/home/options/OptionSettingUIView.h"
 #include "src/ui/ScreenTemplateParts.h"
@@ -138,7 +138,7 @@ void OptionSettingUITemplates::Register() {
     Platform::Assets::TemplateRegistry::Register(OptionSettingUIAddress, [] { return OptionSettingUITemplate(); });
     // The menu opens the screen from the header's scope, so its installer rides on the header.
     MenuScreenInstallers::Add("OptionSetting", [](Platform::Core::GameObject& header) {
-        auto* installer = Platform::Core::GameObject::Create("OptionSettingUIInstaller", header.transform())->AddComponent<OptionSettingUIInstaller>();
+        auto* installer = header.AddComponent<OptionSettingUIInstaller>();
         installer->settingUITemplateAssetReference = Platform::Assets::AssetReference(OptionSettingUIAddress);
     });
 }

@@ -2,8 +2,8 @@
 
 #include "platform/assets/AssetReference.h"
 #include "platform/assets/TemplateRegistry.h"
-#include "src/home/support/SupportMenuInstaller.h"
 #include "src/home/menu/MenuScreenInstallers.h"
+#include "src/home/support/SupportMenuInstaller.h"
 #include "src/home/support/SupportMenuPresenter.h"
 #include "src/home/support/SupportMenuView.h"
 #include "src/ui/FadeBehaviour.h"
@@ -33,7 +33,7 @@ void SupportMenuTemplates::Register() {
     Platform::Assets::TemplateRegistry::Register(SupportMenuAddress, [] { return SupportMenuTemplate(); });
     // The menu opens the screen from the header's scope, so its installer rides on the header.
     MenuScreenInstallers::Add("SupportMenu", [](Platform::Core::GameObject& header) {
-        auto* installer = Platform::Core::GameObject::Create("SupportMenuInstaller", header.transform())->AddComponent<SupportMenuInstaller>();
+        auto* installer = header.AddComponent<SupportMenuInstaller>();
         installer->supportMenuTemplateAssetReference = Platform::Assets::AssetReference(SupportMenuAddress);
     });
 }

@@ -94,7 +94,7 @@ protected:
     void OpenList() {
         if (!bound) HeaderScope().Bind<Home::IPossessionInventory>().FromInstance(inventory).AsSingle();
         bound = true;
-        root = Open<Home::ItemListAsyncFactory>(ItemListTemplates::ItemListAddress);
+        root = Open<Home::ItemListAsyncFactory>();
         ASSERT_NE(root, nullptr);
         view = root->GetComponent<ItemListView>();
         Settle(30);

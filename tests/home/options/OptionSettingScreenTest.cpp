@@ -11,7 +11,7 @@
 #include "platform/core/QualitySettings.h"
 #include "platform/reactive/Subjects.h"
 #include "src/device/IDeviceQualityDetector.h"
-#include "src/home/options/OptionSettingUIInstaller.h"
+#include "src/home/menu/OptionSettingUIAsyncFactory.h"
 #include "src/home/options/OptionSettingUIPresenter.h"
 #include "src/home/options/OptionSettingUITemplates.h"
 #include "src/home/options/OptionSettingUIView.h"
@@ -40,7 +40,7 @@ protected:
         ASSERT_TRUE(Boot());
         auto resolutions = Platform::Scenes::SceneContext::ApplicationContainer()->Resolve<Platform::Reactive::Subject<ResolutionLevel>>();
         subscription = resolutions->Subscribe([this](ResolutionLevel level) { published.push_back(level); });
-        root = Open<Home::OptionSettingUIInstaller::AsyncFactory>(OptionSettingUITemplates::OptionSettingUIAddress);
+        root = Open<Home::OptionSettingUIAsyncFactory>();
         ASSERT_NE(root, nullptr);
         view = root->GetComponent<OptionSettingUIView>();
         presenter = root->GetComponent<OptionSettingUIPresenter>();

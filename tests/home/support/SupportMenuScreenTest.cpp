@@ -8,7 +8,7 @@
 #include "services/backend/ServerApi.h"
 #include "src/device/DeviceSystemInfo.h"
 #include "src/home/support/ContactAddress.h"
-#include "src/home/support/SupportMenuInstaller.h"
+#include "src/home/menu/SupportMenuAsyncFactory.h"
 #include "src/home/support/SupportMenuPresenter.h"
 #include "src/home/support/SupportMenuTemplates.h"
 #include "src/home/support/SupportMenuView.h"
@@ -43,7 +43,7 @@ protected:
     void BootLogInAndOpen() {
         ASSERT_TRUE(Boot());
         LogIn();
-        root = Open<Home::SupportMenuInstaller::AsyncFactory>(SupportMenuTemplates::SupportMenuAddress);
+        root = Open<Home::SupportMenuAsyncFactory>();
         ASSERT_NE(root, nullptr);
         view = root->GetComponent<SupportMenuView>();
         presenter = root->GetComponent<SupportMenuPresenter>();
@@ -135,7 +135,7 @@ TEST_F(SupportMenuScreenTest, TheBackKeyClosesTheMenuLikeItsCloseButton) {
     Platform::Core::Ref<UI::UIRoot> watched(root);
     auto back = app().Back();
     ASSERT_TRUE(RunUntil([&] { return !watched; }, 300));
-    root = Open<Home::SupportMenuInstaller::AsyncFactory>(SupportMenuTemplates::SupportMenuAddress);
+    root = Open<Home::SupportMenuAsyncFactory>();
     ASSERT_NE(root, nullptr);
     Platform::Core::Ref<UI::UIRoot> again(root);
     root->GetComponent<SupportMenuView>()->supportMenuCloseButton->onClick.Invoke();
