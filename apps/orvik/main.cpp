@@ -44,6 +44,7 @@
 #include "src/battle/world/ai/BrainTemplates.h"
 #include "src/battle/world/ai/tasks/BehaviorTreeTasks.h"
 #include "src/battle/hud/BattleHud.h"
+#include "src/home/bars/BarTemplates.h"
 #include "src/network/match/MatchScenes.h"
 #include "src/battle/world/BattleWorldViewSource.h"
 #include "src/network/NetworkScenes.h"
@@ -195,6 +196,7 @@ int main(int argc, char** argv) {
     Orvik::IDTransformer::SetInternalIdTransform();
     Orvik::AppScenes::Register();
     Orvik::Title::TitleScenes::Register();
+    Orvik::Home::BarTemplates::Register();
     Orvik::Network::NetworkScenes::Register();
     Orvik::Network::MatchScenes::Register();
     Orvik::Battle::BattleHud::Install();
