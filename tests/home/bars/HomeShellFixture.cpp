@@ -1,6 +1,11 @@
 #include "tests/home/bars/HomeShellFixture.h"
 
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+
 #include "platform/assets/TemplateRegistry.h"
+#include "platform/scenes/SceneContext.h"
 #include "src/app/App.h"
 #include "src/home/bars/BarTemplates.h"
 #include "src/title/AccountLinkTemplates.h"
@@ -18,6 +23,15 @@ void HomeShellFixture::SetUp() {
                                 Title::AccountLinkTemplates::BackupConfirmAddress, Title::AccountLinkTemplates::DataTransferAttentionAddress,
                                 Title::AccountLinkTemplates::DataTransferConfirmAddress})
         AddCatalogAsset(address, "GameObject");
+    // The header's profile icon and frame, as shipped.
+    std::ifstream shipped(ORVIK_SOURCE_DIR "/assets/AddressableCatalog.json");
+    const auto catalog = nlohmann::json::parse(shipped);
+    for (const auto& asset : catalog.at("assets")) {
+        const auto address = asset.at("address").get<std::string>();
+        for (const char* prefix : {"MasterData/ProfileIcon", "MasterData/ProfileFrame", "MasterData/Repository/ProfileIcon",
+                                   "MasterData/Repository/ProfileFrame", "Assets/Orvik/Profile/"})
+            if (address.rfind(prefix, 0) == 0) AddCatalogAsset(address, asset.at("type").get<std::string>(), asset.at("file").get<std::string>());
+    }
     home = AddScene("Home", TestSceneSpec{.headerMode = HeaderMode::Home, .footerMode = FooterMode::Home}, "Assets/Orvik/Scenes/Home.scene");
     shop = AddScene("Shop", TestSceneSpec{.headerMode = HeaderMode::Shop, .footerMode = FooterMode::Disabled}, "Assets/Orvik/Scenes/Shop.scene");
     const TestSceneSpec uiScene{.headerMode = HeaderMode::UIScene, .footerMode = FooterMode::UIScene};
@@ -82,6 +96,8 @@ std::string HomeShellFixture::TopName() {
     auto* top = Top();
     return top ? top->gameObject()->name() : std::string();
 }
+
+Platform::DI::DiContainer& HomeShellFixture::AppContainer() { return *Platform::Scenes::SceneContext::ApplicationContainer(); }
 
 int HomeShellFixture::OpenBarriers() { return static_cast<int>(app().ActiveLoadingBarriers().size()); }
 

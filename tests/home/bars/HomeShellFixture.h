@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/di/DiContainer.h"
 #include "platform/scenes/SceneReference.h"
 #include "platform/ui/Button.h"
 #include "src/home/bars/FooterView.h"
@@ -35,6 +36,7 @@ protected:
     // The name of the top overlay root's object, or "" when the stack is empty.
     std::string TopName();
     int OpenBarriers();
+    static Platform::DI::DiContainer& AppContainer();
 
     static std::string ActiveName(const Platform::Core::Ref<Platform::Core::GameObject>& go);
     static bool Shown(const Platform::Core::Ref<Platform::Core::GameObject>& go);
