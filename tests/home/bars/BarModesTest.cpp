@@ -34,8 +34,8 @@ protected:
     std::array<bool, 5> Groups() {
         auto* view = Header();
         if (!view) return {};
-        return {Shown(view->playerProfileObject), Shown(view->backButtonObject), Shown(view->currencyObject), Shown(view->menuObject),
-                Shown(view->redeemObject)};
+        return {IsShown(view->playerProfileObject), IsShown(view->backButtonObject), IsShown(view->currencyObject), IsShown(view->menuObject),
+                IsShown(view->redeemObject)};
     }
     // Footer faded in, home battle button, battle button.
     std::array<bool, 3> FooterState() {

@@ -123,8 +123,8 @@ TEST_F(HeaderTest, BadgeUpdatesSetOnlyTheFlagsTheyCarryAndOnlyTheHeadersTwo) {
     auto* view = Header();
     for (const auto& step : steps) {
         badges->OnNext(step.update);
-        EXPECT_EQ(Shown(view->battlePassBadge), step.battlePass);
-        EXPECT_EQ(Shown(view->friendBadge), step.friends);
+        EXPECT_EQ(IsShown(view->battlePassBadge), step.battlePass);
+        EXPECT_EQ(IsShown(view->friendBadge), step.friends);
     }
 }
 
@@ -164,11 +164,11 @@ TEST_F(HeaderTest, ThePaidShopShowsTheShopLayoutAndTheBattlePassRaisesBothBars) 
     ASSERT_TRUE(RunUntil([&] { return TopName().rfind("InAppPurchaseUI", 0) == 0; }));
     Settle(10);
     auto* view = Header();
-    EXPECT_FALSE(Shown(view->playerProfileObject));
-    for (auto* group : {&view->backButtonObject, &view->currencyObject, &view->menuObject, &view->redeemObject}) EXPECT_TRUE(Shown(*group));
+    EXPECT_FALSE(IsShown(view->playerProfileObject));
+    for (auto* group : {&view->backButtonObject, &view->currencyObject, &view->menuObject, &view->redeemObject}) EXPECT_TRUE(IsShown(*group));
     Platform::Core::Object::Destroy(Top()->gameObject());
     Settle(30);
-    EXPECT_FALSE(Shown(Header()->redeemObject)) << "home's layout again";
+    EXPECT_FALSE(IsShown(Header()->redeemObject)) << "home's layout again";
 
     Press(Header()->battlePassButton);
     ASSERT_TRUE(RunUntil([&] { return TopName().rfind("BattlePassUI", 0) == 0; }));

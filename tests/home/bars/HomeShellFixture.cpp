@@ -101,13 +101,13 @@ Platform::DI::DiContainer& HomeShellFixture::AppContainer() { return *Platform::
 
 int HomeShellFixture::OpenBarriers() { return static_cast<int>(app().ActiveLoadingBarriers().size()); }
 
-bool HomeShellFixture::Shown(const Platform::Core::Ref<Platform::Core::GameObject>& go) {
+bool HomeShellFixture::IsShown(const Platform::Core::Ref<Platform::Core::GameObject>& go) {
     auto* g = go.get();
     return g && g->activeSelf();
 }
 
 std::string HomeShellFixture::ActiveName(const Platform::Core::Ref<Platform::Core::GameObject>& go) {
-    return Shown(go) ? go->name() : std::string();
+    return IsShown(go) ? go->name() : std::string();
 }
 
 }  // namespace Orvik::Home::Testing

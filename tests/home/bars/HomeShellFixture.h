@@ -39,7 +39,7 @@ protected:
     static Platform::DI::DiContainer& AppContainer();
 
     static std::string ActiveName(const Platform::Core::Ref<Platform::Core::GameObject>& go);
-    static bool Shown(const Platform::Core::Ref<Platform::Core::GameObject>& go);
+    static bool IsShown(const Platform::Core::Ref<Platform::Core::GameObject>& go);
 
     std::string home, shop, gacha, characterTop, battleTop;
 };
