@@ -1,11 +1,8 @@
 #pragma once
 #include <memory>
 
-#include "platform/assets/AssetReference.h"
-#include "platform/di/DiContainer.h"
 #include "platform/di/Installer.h"
 #include "src/addressable/AssetLoader.h"
-#include "src/injection/InjectionExtension.h"
 
 namespace Orvik::UI {
 
@@ -22,15 +19,6 @@ public:
     Orvik::AssetLoader& GetAssetLoader() const { return *loader; }
 
 protected:
-    // Binds one factory of type F over the installer's loader for `templateReference`, as a
-    // single instance injected from the container. The installer owns the loader and disposes it
-    // with its object; the factory only shares it.
-    template <class F>
-    void BindTemplateFactory(Platform::DI::DiContainer& container, const Platform::Assets::AssetReference& templateReference) {
-        std::shared_ptr<Orvik::AssetLoader> shared(std::shared_ptr<void>(), loader.get());
-        InjectionExtension::BindTemplateAssetReferenceFactoryInstance(container, std::make_shared<F>(shared, templateReference)).AsSingle();
-    }
-
     void OnDestroy() override { loader->Dispose(); }
 
 private:

@@ -1,11 +1,12 @@
 #include "src/home/items/ItemListInstaller.h"
 
 #include "src/home/menu/ItemListAsyncFactory.h"
+#include "src/home/menu/ScreenParts.h"
 
 namespace Orvik::Home {
 
 void ItemListInstaller::InstallBindings(Platform::DI::DiContainer& container) {
-    BindTemplateFactory<ItemListAsyncFactory>(container, itemListTemplateAssetReference);
+    ScreenParts::BindFactory<ItemListAsyncFactory>(*this, container, itemListTemplateAssetReference);
 }
 
 }  // namespace Orvik::Home

@@ -4,6 +4,7 @@
 
 #include "platform/reactive/Disposables.h"
 #include "platform/ui/RectTransform.h"
+#include "src/home/menu/ScreenParts.h"
 #include "src/ui/DialogParts.h"
 
 namespace Orvik::Home {
@@ -75,7 +76,7 @@ Task<> ItemListView::Show() { return UI::DialogParts::Fade(fader, true); }
 Task<> ItemListView::Hide() { return UI::DialogParts::Fade(fader, false); }
 
 Task<> ItemListView::HideAndDestroy() {
-    return UI::DialogParts::FadeOutAndDestroy(fader, Platform::Core::Ref<Platform::Core::GameObject>(UI::DialogParts::ScreenRootObject(this)));
+    return ScreenParts::HideAndDestroyRoot(fader, *this);
 }
 
 }  // namespace Orvik::Home

@@ -1,5 +1,6 @@
 #include "src/home/support/SupportMenuView.h"
 
+#include "src/home/menu/ScreenParts.h"
 #include "src/ui/DialogParts.h"
 
 namespace Orvik::Home {
@@ -30,7 +31,7 @@ Task<> SupportMenuView::Show() { return UI::DialogParts::Fade(fader, true); }
 Task<> SupportMenuView::Hide() { return UI::DialogParts::Fade(fader, false); }
 
 Task<> SupportMenuView::HideAndDestroy() {
-    return UI::DialogParts::FadeOutAndDestroy(fader, Platform::Core::Ref<Platform::Core::GameObject>(UI::DialogParts::ScreenRootObject(this)));
+    return ScreenParts::HideAndDestroyRoot(fader, *this);
 }
 
 Observable<Unit> SupportMenuView::OnSupportMenuCloseButtonClicked() const { return UI::DialogParts::Clicks(supportMenuCloseButton); }
