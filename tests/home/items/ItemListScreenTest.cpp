@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,7 @@ class ItemListTestInventory : public Home::IPossessionInventory {
 public:
     Platform::Async::Task<std::vector<ItemInstance>> GetAll(RemoteAPI::APIContext) override {
         ++reads;
+        if (fail) throw std::runtime_error("the inventory read failed");
         if (!hold) co_return instances;
         auto waiting = gate.GetTask();
         co_await waiting;
@@ -54,6 +56,7 @@ public:
     std::vector<ItemInstance> instances;
     std::vector<std::shared_ptr<const PortableItemModel>> portables;
     bool hold = false;
+    bool fail = false;
     Platform::Async::TaskCompletionSource<> gate;
     int reads = 0;
 };
@@ -124,18 +127,19 @@ TEST_F(ItemListScreenTest, WeaponsListSurvivorsFirstSupportItemsKillersFirstThen
     inventory->instances = {Instance(KillerSupport, "Portable", 5),  Instance(Ticket, "Ticket", 3),
                             Instance(KillerWeapon, "Portable", 2),   Instance("gold_pack_1000", "Ticket", std::nullopt),
                             Instance(SurvivorSupport, "Portable", 3), Instance(SurvivorWeapon, "Portable", 1),
-                            Instance("not-owned", "Portable", 4)};
+                            Instance("not-owned", "Portable", 4),      Instance("no-such-ticket", "Ticket", 2)};
     OpenList();
-    EXPECT_EQ(RowIds(), (std::vector<std::string>{SurvivorWeapon, KillerWeapon, KillerSupport, SurvivorSupport, Ticket}));
+    EXPECT_EQ(RowIds(), (std::vector<std::string>{SurvivorWeapon, KillerWeapon, KillerSupport, SurvivorSupport, Ticket, "no-such-ticket"}));
     EXPECT_FALSE(view->notItemText->activeSelf());
     auto rows = Rows();
-    ASSERT_EQ(rows.size(), 5u);
+    ASSERT_EQ(rows.size(), 6u);
     EXPECT_FALSE(CountShown(rows[0])) << "a count of 1 shows no number";
     EXPECT_TRUE(CountShown(rows[1]));
     EXPECT_EQ(rows[1]->rewardIcon->amountText->text(), "2");
     EXPECT_EQ(rows[3]->rewardIcon->amountText->text(), "3");
     ASSERT_TRUE(RunUntil([&] { return CountShown(rows[4]); }, 120)) << "the ticket's icon comes through the catalog";
     EXPECT_EQ(rows[4]->rewardIcon->amountText->text(), "3");
+    EXPECT_FALSE(CountShown(rows[5])) << "a ticket the catalog lacks fails only its own icon";
     EXPECT_FALSE(view->possessionItemTemplate->gameObject()->activeSelf()) << "the row template stays hidden";
     EXPECT_TRUE(root->GetComponent<UI::FadeBehaviour>()->Visible());
 }
@@ -186,6 +190,14 @@ TEST_F(ItemListScreenTest, TheRowsAreBuiltBehindTheLoadingBarrier) {
     EXPECT_TRUE(app().ActiveLoadingBarriers().empty());
     EXPECT_EQ(RowIds(), std::vector<std::string>{Ticket});
     EXPECT_EQ(inventory->reads, 1) << "read once, when the screen opens";
+}
+
+TEST_F(ItemListScreenTest, AFailedInventoryReadClosesTheBarrierAndAddsNoRows) {
+    inventory->fail = true;
+    inventory->instances = {Instance(Ticket, "Ticket", 2)};
+    OpenList();
+    EXPECT_TRUE(app().ActiveLoadingBarriers().empty());
+    EXPECT_TRUE(RowIds().empty());
 }
 
 TEST_F(ItemListScreenTest, ATappedRowOpensItsDetailsOverTheList) {
