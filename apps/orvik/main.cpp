@@ -44,6 +44,10 @@
 #include "src/battle/world/ai/BrainTemplates.h"
 #include "src/battle/world/ai/tasks/BehaviorTreeTasks.h"
 #include "src/battle/hud/BattleHud.h"
+#include "src/home/bars/BarTemplates.h"
+#include "src/home/items/ItemListTemplates.h"
+#include "src/home/options/OptionSettingUITemplates.h"
+#include "src/home/support/SupportMenuTemplates.h"
 #include "src/network/match/MatchScenes.h"
 #include "src/battle/world/BattleWorldViewSource.h"
 #include "src/network/NetworkScenes.h"
@@ -195,6 +199,11 @@ int main(int argc, char** argv) {
     Orvik::IDTransformer::SetInternalIdTransform();
     Orvik::AppScenes::Register();
     Orvik::Title::TitleScenes::Register();
+    // The menu's screens first: their installers ride on the header template the bars build.
+    Orvik::Home::OptionSettingUITemplates::Register();
+    Orvik::Home::SupportMenuTemplates::Register();
+    Orvik::Home::ItemListTemplates::Register();
+    Orvik::Home::BarTemplates::Register();
     Orvik::Network::NetworkScenes::Register();
     Orvik::Network::MatchScenes::Register();
     Orvik::Battle::BattleHud::Install();

@@ -21,7 +21,8 @@
 #include "src/addressable/CapacityShortageException.h"
 #include "src/app/AbstractSceneRoot.h"
 #include "src/app/AdditionalScene.h"
-#include "src/app/HeaderPresenter.h"
+#include "src/app/IFooterPresenter.h"
+#include "src/app/IHeaderPresenter.h"
 #include "src/behaviour/BackKeyObserver.h"
 #include "src/data/Enum.h"
 #include "src/device/RequestReviewService.h"
@@ -777,7 +778,7 @@ Task<> App::SetHeaderMode(HeaderMode mode) {
     }
     co_await self->CreateHeader();
     if (!self) co_return;
-    if (auto* presenter = self->headerPresenter.get()) presenter->SetHeaderMode(mode);
+    if (auto* presenter = dynamic_cast<IHeaderPresenter*>(self->headerPresenter.get())) presenter->SetHeaderMode(mode);
 }
 
 Task<> App::SetFooterMode(FooterMode mode) {
@@ -788,7 +789,7 @@ Task<> App::SetFooterMode(FooterMode mode) {
     }
     co_await self->CreateFooter();
     if (!self) co_return;
-    if (auto* presenter = self->footerPresenter.get()) presenter->SetFooterMode(mode);
+    if (auto* presenter = dynamic_cast<IFooterPresenter*>(self->footerPresenter.get())) presenter->SetFooterMode(mode);
 }
 
 Task<> App::EnableFooter() { return CreateFooter(); }
@@ -808,13 +809,13 @@ Task<> App::CreateHeader() {
     if (!self || !ui) co_return;
     self->headerUIRoot = ui;
     if (auto* parent = self->uiRoot.get()) ui->transform()->SetParent(parent, false);
-    auto* presenter = ui->gameObject()->GetComponentInChildren<HeaderPresenter>(true);
-    self->headerPresenter = presenter;
+    auto* presenter = ui->gameObject()->GetComponentInChildren<IHeaderPresenter>(true);
+    self->headerPresenter = dynamic_cast<Platform::Core::Component*>(presenter);
     if (presenter) {
         auto subscription = presenter->OnBack().Subscribe([self](Platform::Reactive::Unit) {
             if (auto* app = self.get()) app->OnBack().Forget();
         });
-        Platform::Reactive::AddTo(subscription, presenter);
+        Platform::Reactive::AddTo(subscription, self->headerPresenter.get());
         self->subscriptions.Add(subscription);
     }
     self->ResetHeaderOrder();
@@ -834,7 +835,7 @@ Task<> App::CreateFooter() {
     if (!self || !ui) co_return;
     self->footerUIRoot = ui;
     if (auto* parent = self->uiRoot.get()) ui->transform()->SetParent(parent, false);
-    self->footerPresenter = ui->gameObject()->GetComponentInChildren<FooterPresenter>(true);
+    self->footerPresenter = dynamic_cast<Platform::Core::Component*>(ui->gameObject()->GetComponentInChildren<IFooterPresenter>(true));
     self->ResetHeaderOrder();
 }
 

@@ -54,8 +54,8 @@ class OptionSettingRepository;
 class ReviewStatusRepository;
 }
 class BackKeyObserver;
-class FooterPresenter;
-class HeaderPresenter;
+class IFooterPresenter;
+class IHeaderPresenter;
 class StringTable;
 class AbstractSceneRoot;
 class RequestReviewService;
@@ -283,8 +283,9 @@ private:
     std::vector<int> overriddenHeaderOrders;
     Platform::Core::Ref<UI::UIRoot> headerUIRoot;
     Platform::Core::Ref<UI::UIRoot> footerUIRoot;
-    Platform::Core::Ref<HeaderPresenter> headerPresenter;
-    Platform::Core::Ref<FooterPresenter> footerPresenter;
+    // The bars' presenters, as components (they implement the two interfaces).
+    Platform::Core::Ref<Platform::Core::Component> headerPresenter;
+    Platform::Core::Ref<Platform::Core::Component> footerPresenter;
     bool backProcessing = false;
     std::shared_ptr<AssetLoader> assetLoader;
     Platform::Core::Ref<Platform::Core::GameObject> remoteAssetContext;

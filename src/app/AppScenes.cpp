@@ -5,10 +5,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/scenes/SceneContext.h"
 #include "platform/scenes/SceneRegistry.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "src/app/App.h"
 #include "src/app/AppInstaller.h"
@@ -17,8 +15,6 @@
 #include "src/pubsub/NotificationPubSubInstaller.h"
 #include "src/sound/SoundRoot.h"
 #include "src/app/Boot.h"
-#include "src/app/HeaderFooterMode.h"
-#include "src/app/HeaderPresenter.h"
 #include "src/app/SceneCollectionInstaller.h"
 #include "src/app/RemoteAssetReadyContext.h"
 #include "src/characters/SkillTemplates.h"
@@ -48,26 +44,6 @@ GameObject* UIObject(const std::string& name, Platform::Core::Transform* parent 
     auto* go = GameObject::Create(name, parent);
     go->AddComponent<RectTransform>();
     return go;
-}
-
-// A screen bar: a canvas root whose presenter the application object drives.
-std::shared_ptr<GameObject> BarTemplate(const std::string& name, bool header) {
-    auto root = GameObject::CreateTemplate(name);
-    root->AddComponent<RectTransform>();
-    root->AddComponent<Canvas>()->SetSortingOrder(header ? 5000 : 4999);
-    root->AddComponent<UI::UIRoot>()->layer = std::make_shared<UI::UILayer>(Platform::UI::RenderMode::ScreenSpaceOverlay, header ? 5000 : 4999);
-    if (header) {
-        auto* presenter = root->AddComponent<HeaderPresenter>();
-        auto* back = GameObject::Create("BackButton", root->transform());
-        back->AddComponent<RectTransform>();
-        auto* image = back->AddComponent<Platform::UI::Image>();
-        auto* button = back->AddComponent<Platform::UI::Button>();
-        button->SetTargetGraphic(image);
-        presenter->backButton = button;
-    } else {
-        root->AddComponent<FooterPresenter>();
-    }
-    return root;
 }
 
 void BuildBoot() {
@@ -145,8 +121,6 @@ void AppScenes::Register() {
     TemplateRegistry::Register(NotificationDialog, UI::UITemplates::NotificationDialogTemplate);
     TemplateRegistry::Register(ConfirmationDialog, UI::UITemplates::ConfirmationDialogTemplate);
     TemplateRegistry::Register(TextInputDialog, UI::UITemplates::TextInputDialogTemplate);
-    TemplateRegistry::Register(Header, [] { return BarTemplate("Header", true); });
-    TemplateRegistry::Register(Footer, [] { return BarTemplate("Footer", false); });
     UI::UITemplates::RegisterControlTemplates();
     Characters::SkillTemplates::Register();
     TemplateRegistry::Register(RemoteAssetReadyContext, [] {

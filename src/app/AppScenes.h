@@ -17,7 +17,8 @@ public:
     static constexpr const char* RemoteAssetReadyContext = "Assets/Orvik/RemoteAssetReadyContext.prefab";
 
     // The boot scene (build index 0), the application-context scene and the templates they refer
-    // to. The title scene at `TitleScene` registers itself (Title::TitleScenes). Idempotent.
+    // to. The title scene at `TitleScene` registers itself (Title::TitleScenes), the bars at
+    // `Header` and `Footer` with the home screens (Home::BarTemplates). Idempotent.
     static void Register();
 
     static constexpr int ModalSortingOrder = 10000;

@@ -48,6 +48,8 @@ void AccountLinkInstaller::InstallBindings(DiContainer& container) {
                                                         c.Resolve<BackupConfirmAsyncLazy>());
         })
         .AsSingle();
+    // On the header its own installer has bound one already.
+    if (container.HasBinding<Repository::PlayerRepository>()) return;
     container.Bind<Repository::PlayerRepository>()
         .FromFactory([](DiContainer& c) {
             return std::make_shared<Repository::PlayerRepository>(c.Resolve<RemoteAPI::BackendUserReadOnlyDataAPI>());

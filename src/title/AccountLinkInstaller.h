@@ -5,8 +5,8 @@
 namespace Orvik::Title {
 
 // Binds the five account link dialogs' lazy holders (from this installer's loader), the
-// AccountLinkService and the PlayerRepository into the scene context of the title screen or the
-// home menu. The credential repository comes from the application context.
+// AccountLinkService and, unless one is bound already, the PlayerRepository into the scene context
+// of the title screen or the header's scope. The credential repository comes from the application context.
 class AccountLinkInstaller : public UI::AbstractRootUIInstaller {
 public:
     // Authored.

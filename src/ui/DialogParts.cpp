@@ -1,6 +1,7 @@
 #include "src/ui/DialogParts.h"
 
 #include "src/ui/FadeBehaviour.h"
+#include "src/ui/UIRoot.h"
 
 namespace Orvik::UI {
 
@@ -33,6 +34,12 @@ Platform::Async::Task<> DialogParts::FadeOutAndDestroy(Platform::Core::Ref<FadeB
     auto fade = Fade(fader, false);
     co_await fade;
     if (auto* g = go.get()) Platform::Core::Object::Destroy(g);
+}
+
+Platform::Core::GameObject* DialogParts::ScreenRootObject(const Platform::Core::Component* inside) {
+    if (!inside) return nullptr;
+    auto* root = inside->gameObject()->GetComponentInParent<UIRoot>(true);
+    return root ? root->gameObject() : inside->gameObject();
 }
 
 }  // namespace Orvik::UI

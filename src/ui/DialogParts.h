@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/async/Task.h"
+#include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
 #include "platform/reactive/Observable.h"
@@ -25,6 +26,8 @@ public:
                          const Platform::Core::Ref<Platform::UI::Text>& messageText, const std::string& message);
     // Ends at once without a fader.
     static Platform::Async::Task<> Fade(const Platform::Core::Ref<FadeBehaviour>& fader, bool in);
+    // The object of the UIRoot at or above the component, else the component's own object.
+    static Platform::Core::GameObject* ScreenRootObject(const Platform::Core::Component* inside);
     // Fades out, then destroys the object (unless it went meanwhile).
     static Platform::Async::Task<> FadeOutAndDestroy(Platform::Core::Ref<FadeBehaviour> fader,
                                                      Platform::Core::Ref<Platform::Core::GameObject> go);

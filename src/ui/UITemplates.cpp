@@ -411,6 +411,8 @@ UITemplates::Template UITemplates::RewardIconTemplate() {
     return templateRoot;
 }
 
+Icon::RewardIcon* UITemplates::BuildRewardIconOn(GameObject* node) { return BuildRewardIcon(node); }
+
 UITemplates::Template UITemplates::ItemDetailToastTemplate() {
     auto frame = BuildFrame("ItemDetailToast");
     auto* toast = frame.root->AddComponent<ItemDetailToast>();

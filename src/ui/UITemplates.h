@@ -5,6 +5,10 @@
 #include "platform/core/GameObject.h"
 #include "src/ui/UILayer.h"
 
+namespace Orvik::Icon {
+class RewardIcon;
+}
+
 namespace Orvik::UI {
 
 // Templates of the framework's authored objects, built as a serialized template would be read:
@@ -42,6 +46,8 @@ public:
     // A reward icon: one child icon of each kind on its own object (the profile icon with its
     // frame, the skin icon with its rarity badge), a placeholder and an amount badge.
     static Template RewardIconTemplate();
+    // The reward icon's children and component on `node`, a template's own object.
+    static Icon::RewardIcon* BuildRewardIconOn(Platform::Core::GameObject* node);
     // The item detail popup: a reward icon, name, description, held count, drop-rate button and
     // close button over a backdrop.
     static Template ItemDetailToastTemplate();

@@ -1,0 +1,73 @@
+#include "src/home/menu/ScreenParts.h"
+
+#include "platform/math/Color.h"
+#include "platform/tween/TweenAnimation.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "src/ui/CanvasGroupAlphaTween.h"
+#include "src/ui/DialogParts.h"
+#include "src/ui/UIRoot.h"
+
+namespace Orvik::Home {
+
+using Platform::Core::GameObject;
+
+GameObject* ScreenParts::Node(const std::string& name, GameObject* parent, Vector2 size, Vector2 position) {
+    auto* go = GameObject::Create(name, parent->transform());
+    auto* rect = go->AddComponent<Platform::UI::RectTransform>();
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(position);
+    return go;
+}
+
+Platform::UI::Text* ScreenParts::Label(const std::string& name, GameObject* parent, const std::string& text, Vector2 size,
+                                       Vector2 position) {
+    auto* label = Node(name, parent, size, position)->AddComponent<Platform::UI::Text>();
+    label->SetText(text);
+    label->raycastTarget = false;
+    return label;
+}
+
+Platform::UI::Button* ScreenParts::MakeButton(const std::string& name, GameObject* parent, const std::string& caption, Vector2 position,
+                                              Vector2 size) {
+    auto* go = Node(name, parent, size, position);
+    auto* button = go->AddComponent<Platform::UI::Button>();
+    button->SetTargetGraphic(go->AddComponent<Platform::UI::Image>());
+    Label("Text", go, caption, {size.x - 20.0f, size.y - 20.0f}, {});
+    return button;
+}
+
+ScreenParts::Template ScreenParts::Screen(const std::string& name, HeaderMode headerMode, FooterMode footerMode,
+                                          UI::FadeBehaviour** fader) {
+    auto root = GameObject::CreateTemplate(name);
+    root->AddComponent<Platform::UI::RectTransform>();
+    root->AddComponent<Platform::UI::Canvas>();
+    root->AddComponent<UI::UIRoot>();
+    auto* modes = root->AddComponent<HeaderFooterMode>();
+    modes->headerMode = headerMode;
+    modes->footerMode = footerMode;
+    auto* group = root->AddComponent<Platform::UI::CanvasGroup>();
+    group->SetAlpha(0.0f);
+    group->interactable = false;
+    group->blocksRaycasts = false;
+    auto* tween = root->AddComponent<Platform::Tween::TweenAnimation>();
+    tween->duration = 0.2f;
+    tween->ease = Platform::Tween::Ease::OutQuad;
+    auto* binding = root->AddComponent<UI::CanvasGroupAlphaTween>();
+    binding->tween = tween;
+    binding->group = group;
+    auto* fade = root->AddComponent<UI::FadeBehaviour>();
+    if (fader) *fader = fade;
+    // A backdrop keeps taps from the screens below.
+    root->AddComponent<Platform::UI::Image>()->color = Platform::Math::Color(0.0f, 0.0f, 0.0f, 0.6f);
+    return root;
+}
+
+Platform::Async::Task<> ScreenParts::HideAndDestroyRoot(const Platform::Core::Ref<UI::FadeBehaviour>& fader, Platform::Core::Component& view) {
+    auto* root = view.GetComponentInParent<UI::UIRoot>(true);
+    return UI::DialogParts::FadeOutAndDestroy(fader, root ? root->gameObject() : view.gameObject());
+}
+
+}  // namespace Orvik::Home
