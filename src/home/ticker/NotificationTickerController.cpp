@@ -6,6 +6,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/DiContainer.h"
+#include "platform/scenes/SceneManager.h"
 #include "src/app/App.h"
 #include "src/home/bars/HeaderPresenter.h"
 #include "src/home/ticker/NotificationTicker.h"
@@ -42,6 +43,19 @@ RemoteAPI::APIContext SelfContext() {
 bool HomeIsCurrent() {
     auto* app = App::Instance();
     return app && app->CurrentSceneName() == NotificationTickerController::HomeSceneName;
+}
+
+// The handle of the main scene, or -1 when there is none.
+int MainSceneHandle() {
+    auto* app = App::Instance();
+    auto* scene = app ? app->MainScene() : nullptr;
+    return scene && Platform::Scenes::SceneManager::IsLoaded(scene) ? scene->handle() : -1;
+}
+
+bool SceneLoaded(int handle) {
+    for (auto* scene : Platform::Scenes::SceneManager::LoadedScenes())
+        if (scene->handle() == handle) return true;
+    return false;
 }
 
 HeaderPresenter* LiveHeaderPresenter() {
@@ -178,9 +192,13 @@ Task<> NotificationTickerController::LazyBattleResultJob(std::shared_ptr<const L
         auto set = s->lazyResultCheckedAtRepository->Set(context, checkedAt);
         co_await set;
         linked.Token().ThrowIfCancellationRequested();
+        const int scene = MainSceneHandle();
         auto toast = App::Toast(LazyBattleResultToastText, true, linked.Token());
         co_await toast;
         linked.Token().ThrowIfCancellationRequested();
+        // A toast that went with the unloaded home scene ends as if tapped, before the next scene
+        // is current: the player left home during it, so it is offered again.
+        if (scene >= 0 && !SceneLoaded(scene)) throw OperationCanceledException();
         if (auto* header = LiveHeaderPresenter()) {
             auto open = header->OpenBattleRecord();
             co_await open;
