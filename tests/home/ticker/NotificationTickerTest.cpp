@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // An id the achievements do not know is skipped; the ids after it still show.
                       RewardTickerCase{"AnUnknownRewardIsSkipped", {"play-10", "play-30"}, {"play-10", "play-99", "play-30"},
                                        {"7/10", "7/20"}, {"play-99"}},
-                      RewardTickerCase{"ARewardOfAnotherStatisticIsUnknown", {"play-10"}, {"play-99"}, {}, {"play-99"}}),
+                      RewardTickerCase{"AnUnknownFirstRewardHidesNothing", {"play-10"}, {"play-99", "play-10"}, {"7/10"}, {"play-99"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NotificationTickerTest, TheStripShowsProgressAndTheCountInEveryPlaceholder) {
