@@ -79,7 +79,6 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDestroy() override;
 
 private:
     // Injected.
@@ -97,7 +96,6 @@ private:
     std::shared_ptr<Platform::Reactive::Observable<LobbyCharacterVoiceRequestedEvent>> onLobbyCharacterVoiceRequested;
 
     Platform::Reactive::ReplaySubject<Platform::Reactive::Unit> onInjected{1};
-    Platform::Reactive::CompositeDisposable subscriptions;
     bool wired = false;
     PlayerRole selectedLobbyRole = PlayerRole::Killer;
     CharacterId selectedSurvivorId;

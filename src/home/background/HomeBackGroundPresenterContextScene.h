@@ -17,4 +17,9 @@ constexpr auto EnumEntries(HomeBackGroundPresenterContextScene) {
     return std::to_array<EnumEntry<HomeBackGroundPresenterContextScene>>({{Default, "Default"}, {BattleTop, "BattleTop"}});
 }
 
+// The context as the background scene's installer binds it (the container binds classes only).
+struct HomeBackGroundPresenterContextSceneBinding {
+    HomeBackGroundPresenterContextScene value = HomeBackGroundPresenterContextScene::Default;
+};
+
 }  // namespace Orvik::Home
