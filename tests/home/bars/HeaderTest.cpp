@@ -193,12 +193,17 @@ TEST_F(HeaderTest, AChangeAnnouncedByAProfileOpenedFromTheHeaderRedrawsItWhileTh
     ASSERT_NE(profile, nullptr);
     EXPECT_TRUE(profile->Arg().OpenBattleRecord);
     ChangeOnTheBackend();
-    // What the profile screen's own writes drop, without telling anyone.
+    const auto id = PlayerId();
+    backend->RunServer([&](Orvik::Services::Backend::ServerApi& server) { server.SetDisplayName(id, "Aoi"); });
+    // What the profile screen's own writes leave behind: the session renamed, caches dropped.
+    ASSERT_TRUE(RunUntilDone(auth().RefreshAccountInfo()));
     AppContainer().Resolve<RemoteAPI::BackendUserReadOnlyDataAPI>()->Clear(ApiCacheClearType::BattleFinished);
     Settle(30);
     EXPECT_EQ(Shows().level, "1") << "nothing re-read before the announcement";
+    EXPECT_NE(Header()->userNameText->text(), "Aoi");
     profile->ProfileUpdated();
     Settle(60);
+    EXPECT_EQ(Header()->userNameText->text(), "Aoi");
     EXPECT_EQ(Shows(), (Drawn{"7", "1000", kMaskIcon, kGoldenFrame}));
 
     Platform::Core::Object::Destroy(profile->gameObject());
