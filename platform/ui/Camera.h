@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/math/Ray.h"
 #include "platform/math/Vector3.h"
 
 namespace Platform::UI {
@@ -33,6 +34,9 @@ public:
     // Screen pixels from the bottom-left corner, and in z the distance in front of the camera
     // (negative behind it, where x and y come out mirrored, as the engine gives them).
     Platform::Math::Vector3 WorldToScreenPoint(const Platform::Math::Vector3& worldPoint) const;
+    // The ray from the camera's position through a screen point (pixels from the bottom-left
+    // corner; z is ignored), the inverse of WorldToScreenPoint.
+    Platform::Math::Ray ScreenPointToRay(const Platform::Math::Vector3& screenPoint) const;
 
 protected:
     void OnEnable() override;
