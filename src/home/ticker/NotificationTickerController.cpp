@@ -130,22 +130,24 @@ void NotificationTickerController::CancelLazyBattleResultJob() {
     cts.reset();
 }
 
-void NotificationTickerController::NotifyReward(std::shared_ptr<const RewardNotification> notification) {
+template <class TNotification>
+void NotificationTickerController::EnqueueJob(std::shared_ptr<const TNotification> notification,
+                                              Job<TNotification> job) {
     if (!notification) return;
-    taskQueue->Enqueue([self = Ref<NotificationTickerController>(this), notification](CancellationToken token) -> Task<> {
+    // The queue outlives nothing of ours, but a job may start after the controller went.
+    taskQueue->Enqueue([self = Ref<NotificationTickerController>(this), notification, job](CancellationToken token) -> Task<> {
         auto* controller = self.get();
         if (!controller) return Platform::Async::CompletedTask();
-        return controller->RewardJob(notification, token);
+        return (controller->*job)(notification, token);
     });
 }
 
+void NotificationTickerController::NotifyReward(std::shared_ptr<const RewardNotification> notification) {
+    EnqueueJob(std::move(notification), &NotificationTickerController::RewardJob);
+}
+
 void NotificationTickerController::NotifyLazyBattleResult(std::shared_ptr<const LazyBattleResultNotification> notification) {
-    if (!notification) return;
-    taskQueue->Enqueue([self = Ref<NotificationTickerController>(this), notification](CancellationToken token) -> Task<> {
-        auto* controller = self.get();
-        if (!controller) return Platform::Async::CompletedTask();
-        return controller->LazyBattleResultJob(notification, token);
-    });
+    EnqueueJob(std::move(notification), &NotificationTickerController::LazyBattleResultJob);
 }
 
 Task<> NotificationTickerController::RewardJob(std::shared_ptr<const RewardNotification> notification, CancellationToken token) {
