@@ -209,10 +209,8 @@ Task<> NotificationTickerController::LazyBattleResultJob(std::shared_ptr<const L
         canceled = true;
     }
     linked.Dispose();
-    // Offered again the next time home is current (unless a newer one came meanwhile: the slot
-    // keeps the newest); the checked-at time stays written.
-    if (auto* controller = canceled ? self.get() : nullptr; controller && !controller->queuedLazyBattleResultNotification)
-        controller->queuedLazyBattleResultNotification = notification;
+    // Offered again the next time home is current; the checked-at time stays written.
+    if (auto* controller = canceled ? self.get() : nullptr) controller->queuedLazyBattleResultNotification = notification;
 }
 
 }  // namespace Orvik::Home
