@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,8 @@ struct RewardTickerCase {
     std::vector<std::string> counts;     // the strips shown, by their count text
     std::vector<std::string> warned;     // reward ids named in a warning
 };
+
+void PrintTo(const RewardTickerCase& c, std::ostream* os) { *os << c.name; }
 
 class RewardTickerTest : public NotificationTickerTest, public ::testing::WithParamInterface<RewardTickerCase> {};
 

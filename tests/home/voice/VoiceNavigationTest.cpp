@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -67,6 +68,8 @@ struct NavigationEventCase {
     NavigationEventId event;
     std::optional<std::string> source;  // the voice it sounds; none: silence
 };
+
+void PrintTo(const NavigationEventCase& c, std::ostream* os) { *os << EnumName(c.event); }
 
 class NavigationEventTest : public VoiceNavigationTest, public ::testing::WithParamInterface<NavigationEventCase> {};
 
