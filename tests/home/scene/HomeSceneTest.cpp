@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/input/ScriptedInputBackend.h"
 #include "platform/reactive/Disposables.h"
 #include "platform/scenes/SceneContext.h"
 #include "src/data/LobbyBadgeUpdateModel.h"
@@ -72,10 +73,11 @@ TEST_F(HomeSceneTest, BadgeUpdatesChangeOnlyTheFlagsTheyCarry) {
 }
 
 TEST_F(HomeSceneTest, BackAsksForTheTitleAndOnlyAYesRestarts) {
+    auto input = Platform::Input::ScriptedInputBackend::Install();
     StartHome();
     PassSequence();
     ASSERT_TRUE(Stacked().empty()) << TopName();
-    app().OnBack().Forget();
+    input->KeyPress(Platform::Input::Key::Escape);
     ASSERT_TRUE(RunUntil([&] { return Question() != nullptr; }));
     Settle(30);
     EXPECT_EQ(Question()->titleText->text(), "終了");
@@ -86,7 +88,7 @@ TEST_F(HomeSceneTest, BackAsksForTheTitleAndOnlyAYesRestarts) {
     EXPECT_FALSE(App::IsRebooting());
     EXPECT_EQ(app().CurrentSceneName(), "Home") << "no scene transition on back";
 
-    app().OnBack().Forget();
+    input->KeyPress(Platform::Input::Key::Escape);
     ASSERT_TRUE(RunUntil([&] { return Question() != nullptr; }));
     Settle(30);
     UI::DialogParts::RaiseClick(Question()->confirmButton);
@@ -151,7 +153,7 @@ TEST_F(HomeSceneTest, TheChatComesAfterTheSequenceAsOneInstanceInTheMainScene) {
     for (auto* root : Live<UI::UIRoot>())
         if (root->gameObject()->name().rfind("ChatUI", 0) == 0) ++chats;
     EXPECT_EQ(chats, 1);
-    EXPECT_EQ(again.Result()->gameObject()->scene(), app().MainScene());
+    EXPECT_EQ(again.GetResult()->gameObject()->scene(), app().MainScene());
 }
 
 TEST_F(HomeSceneTest, TheSceneContainerHandsOutTheSameLobbyStreamsAsTheApplication) {
