@@ -48,6 +48,9 @@
 #include "src/home/items/ItemListTemplates.h"
 #include "src/home/options/OptionSettingUITemplates.h"
 #include "src/home/support/SupportMenuTemplates.h"
+#include "src/home/ticker/NotificationTickerTemplates.h"
+#include "src/home/voice/VoiceNavigationTemplates.h"
+#include "src/home/scene/HomeScenes.h"
 #include "src/network/match/MatchScenes.h"
 #include "src/battle/world/BattleWorldViewSource.h"
 #include "src/network/NetworkScenes.h"
@@ -204,6 +207,9 @@ int main(int argc, char** argv) {
     Orvik::Home::SupportMenuTemplates::Register();
     Orvik::Home::ItemListTemplates::Register();
     Orvik::Home::BarTemplates::Register();
+    Orvik::Home::NotificationTickerTemplates::Register();
+    Orvik::Home::VoiceNavigationTemplates::Register();
+    Orvik::Home::HomeScenes::Register();
     Orvik::Network::NetworkScenes::Register();
     Orvik::Network::MatchScenes::Register();
     Orvik::Battle::BattleHud::Install();

@@ -54,6 +54,8 @@ struct State {
     Vector2 scroll;
     bool mouseMoved = false;
     Vector2 pointerPosition;
+    bool touchscreen = false;
+    Vector2 touchscreenPosition;
     float dpi = 0;
 
     std::string typed;
@@ -156,6 +158,7 @@ void Apply(const InputEvent& e, double now) {
     auto& s = S();
     switch (e.type) {
         case T::TouchDown:
+            s.touchscreen = true;
             if (Touch* t = FindTouch(e.touchId)) {
                 MoveTouch(*t, e.value, now);
             } else {
@@ -277,7 +280,7 @@ void InputSystem::Update() {
     later.insert(later.end(), s.queue.begin(), s.queue.end());
     s.queue = std::move(later);
 
-    if (!s.touches.empty()) s.pointerPosition = s.touches.front().position;
+    if (!s.touches.empty()) s.pointerPosition = s.touchscreenPosition = s.touches.front().position;
 }
 
 void InputSystem::SetBackend(std::shared_ptr<IInputBackend> backend) { Attached().backend = std::move(backend); }
@@ -304,6 +307,8 @@ bool InputSystem::GetKeyUp(Key key) { return IsUp(Button(Attached().keys, key));
 
 Vector2 InputSystem::mousePosition() { return Attached().pointerPosition; }
 bool InputSystem::mousePresent() { return Attached().mouse; }
+bool InputSystem::touchscreenPresent() { return Attached().touchscreen; }
+Vector2 InputSystem::touchscreenPosition() { return Attached().touchscreenPosition; }
 Vector2 InputSystem::mouseDevicePosition() { return Attached().mousePosition; }
 Vector2 InputSystem::mouseDelta() { return Attached().mouseDelta; }
 bool InputSystem::mouseMovedThisFrame() { return Attached().mouseMoved; }

@@ -58,6 +58,10 @@ public:
     // Whether a mouse reported anything since the engine started, and its own state.
     static bool mousePresent();
     static Vector2 mouseDevicePosition();
+    // Whether a finger touched the screen since the engine started, and where the primary finger
+    // (the oldest one down) is, or was last.
+    static bool touchscreenPresent();
+    static Vector2 touchscreenPosition();
     static Vector2 mouseDelta();
     static bool mouseMovedThisFrame();
     static Vector2 mouseScrollDelta();

@@ -28,6 +28,8 @@ Mouse::Mouse() : InputDevice("Mouse", false) {
 
 ButtonControl& Mouse::button(MouseButton button) const { return ButtonAt(static_cast<std::size_t>(button), "mouse button"); }
 
+Platform::Math::Vector2 Mouse::position() const { return InputSystem::mouseDevicePosition(); }
+
 Mouse* Mouse::current() {
     if (!InputSystem::mousePresent()) return nullptr;
     return &InputDevices::Current().mouse();

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/input/InputDevice.h"
 #include "platform/input/InputTypes.h"
+#include "platform/math/Vector2.h"
 
 namespace Platform::Input {
 
@@ -13,6 +14,8 @@ public:
     static Mouse* current();
 
     ButtonControl& button(MouseButton button) const;
+    // Screen pixels from the bottom-left corner.
+    Platform::Math::Vector2 position() const;
 
     Mouse();
 };

@@ -33,7 +33,8 @@ void SceneContext::InstallScene(Platform::Core::Scene* scene) {
 
 void SceneContext::Install(Platform::Core::Scene* scene) {
     if (container_) return;
-    auto* parent = isApplicationContext ? nullptr : ApplicationContainer();
+    auto* named = parentContext.get();
+    auto* parent = isApplicationContext ? nullptr : named && named->Container() ? named->Container() : ApplicationContainer();
     container_ = parent ? parent->CreateSubContainer() : std::make_unique<Platform::DI::DiContainer>();
     if (isApplicationContext) ApplicationSlot() = container_.get();
     for (auto& installer : scriptableObjectInstallers)

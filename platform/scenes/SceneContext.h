@@ -23,6 +23,9 @@ public:
     std::vector<Platform::Core::Ref<Platform::DI::MonoInstaller>> monoInstallers;
     std::vector<std::shared_ptr<Platform::DI::Installer>> scriptableObjectInstallers;
     bool isApplicationContext = false;
+    // The context whose container is this one's parent (an additive scene beside a main scene
+    // takes the main scene's); none, or one already gone: the application context's.
+    Platform::Core::Ref<SceneContext> parentContext;
 
     SceneContext() = default;
     SceneContext(const SceneContext&) = delete;

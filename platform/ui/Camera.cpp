@@ -65,6 +65,19 @@ void Camera::Render() {
     if (targetTexture) targetTexture->MarkRendered(GetInstanceID(), Platform::Core::Time::frameCount());
 }
 
+Platform::Math::Ray Camera::ScreenPointToRay(const Platform::Math::Vector3& screenPoint) const {
+    const auto* t = transform();
+    const float width = static_cast<float>(Platform::Core::Screen::width());
+    const float height = static_cast<float>(Platform::Core::Screen::height());
+    const float halfHeight = std::tan(fieldOfView * 0.5f * Platform::Math::Mathf::Deg2Rad);
+    if (width <= 0.0f || height <= 0.0f) return {t->position(), t->forward()};
+    const float aspect = width / height;
+    const float nx = screenPoint.x / width * 2.0f - 1.0f;
+    const float ny = screenPoint.y / height * 2.0f - 1.0f;
+    const Platform::Math::Vector3 local{nx * halfHeight * aspect, ny * halfHeight, 1.0f};
+    return {t->position(), t->rotation() * local};
+}
+
 void Camera::OnEnable() { Enabled().push_back(this); }
 
 void Camera::OnDisable() {

@@ -4,6 +4,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
+#include "platform/math/Ray.h"
 #include "platform/math/Vector3.h"
 
 namespace Platform::UI {
@@ -48,6 +49,9 @@ public:
 
     // Renders this camera once, now, into its target texture (or the screen).
     void Render();
+    // The ray from the camera's position through a screen point (pixels from the bottom-left
+    // corner; z is ignored), the inverse of WorldToScreenPoint.
+    Platform::Math::Ray ScreenPointToRay(const Platform::Math::Vector3& screenPoint) const;
 
 protected:
     void OnEnable() override;
