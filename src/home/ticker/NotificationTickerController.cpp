@@ -130,22 +130,24 @@ void NotificationTickerController::CancelLazyBattleResultJob() {
     cts.reset();
 }
 
-void NotificationTickerController::NotifyReward(std::shared_ptr<const RewardNotification> notification) {
+template <class TNotification>
+void NotificationTickerController::EnqueueJob(std::shared_ptr<const TNotification> notification,
+                                              Job<TNotification> job) {
     if (!notification) return;
-    taskQueue->Enqueue([self = Ref<NotificationTickerController>(this), notification](CancellationToken token) -> Task<> {
+    // The queue outlives nothing of ours, but a job may start after the controller went.
+    taskQueue->Enqueue([self = Ref<NotificationTickerController>(this), notification, job](CancellationToken token) -> Task<> {
         auto* controller = self.get();
         if (!controller) return Platform::Async::CompletedTask();
-        return controller->RewardJob(notification, token);
+        return (controller->*job)(notification, token);
     });
 }
 
+void NotificationTickerController::NotifyReward(std::shared_ptr<const RewardNotification> notification) {
+    EnqueueJob(std::move(notification), &NotificationTickerController::RewardJob);
+}
+
 void NotificationTickerController::NotifyLazyBattleResult(std::shared_ptr<const LazyBattleResultNotification> notification) {
-    if (!notification) return;
-    taskQueue->Enqueue([self = Ref<NotificationTickerController>(this), notification](CancellationToken token) -> Task<> {
-        auto* controller = self.get();
-        if (!controller) return Platform::Async::CompletedTask();
-        return controller->LazyBattleResultJob(notification, token);
-    });
+    EnqueueJob(std::move(notification), &NotificationTickerController::LazyBattleResultJob);
 }
 
 Task<> NotificationTickerController::RewardJob(std::shared_ptr<const RewardNotification> notification, CancellationToken token) {
@@ -207,10 +209,8 @@ Task<> NotificationTickerController::LazyBattleResultJob(std::shared_ptr<const L
         canceled = true;
     }
     linked.Dispose();
-    // Offered again the next time home is current (unless a newer one came meanwhile: the slot
-    // keeps the newest); the checked-at time stays written.
-    if (auto* controller = canceled ? self.get() : nullptr; controller && !controller->queuedLazyBattleResultNotification)
-        controller->queuedLazyBattleResultNotification = notification;
+    // Offered again the next time home is current; the checked-at time stays written.
+    if (auto* controller = canceled ? self.get() : nullptr) controller->queuedLazyBattleResultNotification = notification;
 }
 
 }  // namespace Orvik::Home

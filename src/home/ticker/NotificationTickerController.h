@@ -58,7 +58,13 @@ protected:
 private:
     struct Services;
 
+    template <class TNotification>
+    using Job = Platform::Async::Task<> (NotificationTickerController::*)(std::shared_ptr<const TNotification>,
+                                                                          Platform::Async::CancellationToken);
+
     void Subscribe();
+    template <class TNotification>
+    void EnqueueJob(std::shared_ptr<const TNotification> notification, Job<TNotification> job);
     Platform::Async::Task<> RewardJob(std::shared_ptr<const SharedModels::RewardNotification> notification,
                                       Platform::Async::CancellationToken token);
     Platform::Async::Task<> LazyBattleResultJob(std::shared_ptr<const SharedModels::LazyBattleResultNotification> notification,

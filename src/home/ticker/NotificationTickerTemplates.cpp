@@ -5,16 +5,13 @@
 #include "platform/core/GameObject.h"
 #include "platform/math/Color.h"
 #include "platform/scenes/SceneContext.h"
-#include "platform/tween/TweenAnimation.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "src/app/ApplicationContextInstallers.h"
 #include "src/home/menu/ScreenParts.h"
 #include "src/home/ticker/NotificationTicker.h"
 #include "src/home/ticker/NotificationTickerInstaller.h"
-#include "src/ui/CanvasGroupAlphaTween.h"
 
 namespace Orvik::Home {
 
@@ -30,18 +27,8 @@ UI::UITemplates::Template NotificationTickerTemplates::NotificationTickerTemplat
     auto root = GameObject::CreateTemplate("NotificationTicker");
     root->AddComponent<Platform::UI::RectTransform>();
     root->AddComponent<Platform::UI::Canvas>()->SetSortingOrder(SortingOrder);
-    auto* group = root->AddComponent<Platform::UI::CanvasGroup>();
-    group->SetAlpha(0.0f);
-    group->interactable = false;
-    group->blocksRaycasts = false;
-    auto* tween = root->AddComponent<Platform::Tween::TweenAnimation>();
-    tween->duration = 0.3f;
-    tween->ease = Platform::Tween::Ease::OutQuad;
-    auto* binding = root->AddComponent<UI::CanvasGroupAlphaTween>();
-    binding->tween = tween;
-    binding->group = group;
     auto* ticker = root->AddComponent<NotificationTicker>();
-    ticker->fadeBehaviour = root->AddComponent<UI::FadeBehaviour>();
+    ticker->fadeBehaviour = ScreenParts::AlphaFade(root.get());
     // A strip across the top, under the header's buttons' reach: it takes no taps.
     auto* strip = ScreenParts::Node("Strip", root.get(), {1400.0f, 96.0f}, {0.0f, 420.0f});
     auto* image = strip->AddComponent<Platform::UI::Image>();

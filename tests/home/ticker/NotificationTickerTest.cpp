@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,8 @@ struct RewardTickerCase {
     std::vector<std::string> warned;     // reward ids named in a warning
 };
 
+void PrintTo(const RewardTickerCase& c, std::ostream* os) { *os << c.name; }
+
 class RewardTickerTest : public NotificationTickerTest, public ::testing::WithParamInterface<RewardTickerCase> {};
 
 TEST_P(RewardTickerTest, EachHeldRewardShowsItsOwnStripForThreeSecondsOneAfterTheOther) {
@@ -77,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // An id the achievements do not know is skipped; the ids after it still show.
                       RewardTickerCase{"AnUnknownRewardIsSkipped", {"play-10", "play-30"}, {"play-10", "play-99", "play-30"},
                                        {"7/10", "7/20"}, {"play-99"}},
-                      RewardTickerCase{"ARewardOfAnotherStatisticIsUnknown", {"play-10"}, {"play-99"}, {}, {"play-99"}}),
+                      RewardTickerCase{"AnUnknownFirstRewardHidesNothing", {"play-10"}, {"play-99", "play-10"}, {"7/10"}, {"play-99"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NotificationTickerTest, TheStripShowsProgressAndTheCountInEveryPlaceholder) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -11,6 +12,9 @@
 #include "src/home/events/LobbyCharacterTouchedEvent.h"
 #include "src/home/events/LobbyCharacterVoiceRequestedEvent.h"
 #include "src/home/voice/VoiceNavigationTemplates.h"
+#include "src/models/LobbyCharacterSettingModel.h"
+#include "src/remoteapi/APIContext.h"
+#include "src/repositories/LobbyCharacterSettingRepository.h"
 #include "src/sound/Listener.h"
 #include "tests/home/voice/VoiceNavigationFixture.h"
 
@@ -64,6 +68,8 @@ struct NavigationEventCase {
     NavigationEventId event;
     std::optional<std::string> source;  // the voice it sounds; none: silence
 };
+
+void PrintTo(const NavigationEventCase& c, std::ostream* os) { *os << EnumName(c.event); }
 
 class NavigationEventTest : public VoiceNavigationTest, public ::testing::WithParamInterface<NavigationEventCase> {};
 
@@ -132,6 +138,29 @@ TEST_F(VoiceNavigationTest, ANewLobbyCharacterReplacesThePlayerUnderTheListener)
     RunFrames(30);
     EXPECT_EQ(Started(), Strings{"Voice_OnibiLobby"});
     EXPECT_EQ(ListenerOf("Voice_OnibiLobby"), listener->gameObject()->name()) << "on the listener's layer";
+}
+
+TEST_F(VoiceNavigationTest, ALobbyCharacterTheMasterDataLacksLeavesItSilentUntilTheNextChange) {
+    Start();
+    LobbyCharacterSettingModel stored;
+    stored.Role = SharedModels::PlayerRole::Survivor;
+    stored.SurvivorId = "0b0e0c0a-0000-4000-8000-000000000001";
+    stored.KillerId = OnibiId;
+    auto repository = AppContainer().Resolve<Repository::LobbyCharacterSettingRepository>();
+    ASSERT_TRUE(RunUntilDone(repository->Set(RemoteAPI::APIContext(auth().CurrentSession()), stored)));
+    auto start = Navigation().StartNavigation();
+    ASSERT_TRUE(RunUntilDone(start));
+    EXPECT_FALSE(start.IsFaulted()) << "the lobby sequence goes on";
+    Publish(NavigationEventId::Lobby);
+    RunFrames(30);
+    EXPECT_EQ(Navigation().CurrentVoicePlayer(), nullptr);
+    EXPECT_TRUE(log->Contains("[TaskQueue] Error")) << "the change failed alone";
+    EXPECT_TRUE(Started().empty());
+
+    ChangeLobbyCharacter(CharacterWithSkin(CharacterId(std::string_view(OnibiId)), CharacterSkinId::Empty));
+    ASSERT_TRUE(RunUntil([&] { return Navigation().CurrentVoicePlayer() != nullptr; }));
+    RunFrames(30);
+    EXPECT_EQ(Started(), Strings{"Voice_OnibiLobby"}) << "the request waited for the first voice player";
 }
 
 TEST_F(VoiceNavigationTest, ASecondStartChangesNothing) {
