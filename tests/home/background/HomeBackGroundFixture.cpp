@@ -93,8 +93,8 @@ HomeBackGroundView* HomeBackGroundFixture::View() {
 
 std::string HomeBackGroundFixture::Body(GameObject* instance, Platform::Core::Transform* parent) {
     int bodies = 0;
-    for (auto* child : parent->Children())
-        if (!child->gameObject()->IsDestroyRequested()) ++bodies;
+    for (int i = 0; i < parent->childCount(); ++i)
+        if (!parent->GetChild(i)->gameObject()->IsDestroyRequested()) ++bodies;
     EXPECT_LE(bodies, 1) << "one body per slot";
     if (!instance) return "";
     auto name = instance->name();
