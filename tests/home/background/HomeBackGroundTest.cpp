@@ -79,8 +79,11 @@ TEST_F(HomeBackGroundTest, LobbyCharacterChangesLoadOnlyANewCharacterOfItsOwnSid
 }
 
 TEST_F(HomeBackGroundTest, BesideTheBattleTopEveryChangeLoadsAndTheUseCaseDrivesItsTimelines) {
-    BattleSetting()->SetRole(Role::Killer);
-    auto* presenter = Load(Context::BattleTop, [&] { useCase->SetRole(Role::Killer); });
+    auto* presenter = Load(Context::BattleTop, [&] {
+        // The battle top screen stores and publishes the stored role before the background starts.
+        BattleSetting()->SetRole(Role::Killer);
+        useCase->SetRole(Role::Killer);
+    });
     ASSERT_NE(presenter, nullptr);
     EXPECT_EQ(SurvivorBody(), BodyOf("Aoi"));
     EXPECT_TRUE(presenter->SelectedSurvivorId().IsEmpty());
