@@ -7,9 +7,7 @@
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/math/Color.h"
-#include "platform/tween/TweenAnimation.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "src/app/AppScenes.h"
@@ -26,7 +24,6 @@
 #include "src/profile/ProfileUIPresenter.h"
 #include "src/title/AccountLinkInstaller.h"
 #include "src/title/AccountLinkTemplates.h"
-#include "src/ui/CanvasGroupAlphaTween.h"
 #include "src/ui/UILayer.h"
 #include "src/ui/UIRoot.h"
 
@@ -145,18 +142,8 @@ Template BarTemplates::HeaderTemplate() {
 Template BarTemplates::FooterTemplate() {
     auto root = BarRoot("Footer", FooterSortingOrder);
     auto* go = root.get();
-    auto* group = go->AddComponent<Platform::UI::CanvasGroup>();
-    group->SetAlpha(0.0f);
-    group->interactable = false;
-    group->blocksRaycasts = false;
-    auto* tween = go->AddComponent<Platform::Tween::TweenAnimation>();
-    tween->duration = 0.2f;
-    tween->ease = Platform::Tween::Ease::OutQuad;
-    auto* binding = go->AddComponent<UI::CanvasGroupAlphaTween>();
-    binding->tween = tween;
-    binding->group = group;
     auto* view = go->AddComponent<FooterView>();
-    view->fader = go->AddComponent<UI::FadeBehaviour>();
+    view->fader = ScreenParts::AlphaFade(go);
     auto* bar = ScreenParts::Node("Bar", go, {1920.0f, 140.0f}, {0.0f, -470.0f});
     view->homeButton = ScreenParts::MakeButton("HomeButton", bar, "ホーム", {-720.0f, 0.0f}, {260.0f, 120.0f});
     view->characterButton = ScreenParts::MakeButton("CharacterButton", bar, "キャラクター", {-420.0f, 0.0f}, {260.0f, 120.0f});

@@ -8,6 +8,7 @@
 #include "src/app/App.h"
 #include "src/app/AppInstaller.h"
 #include "src/home/menu/MenuUIInstaller.h"
+#include "src/home/menu/ScreenParts.h"
 #include "src/login/Authentication.h"
 #include "src/matchmaking/IncomingInvitationUIAsyncFactory.h"
 #include "src/profile/FriendUIInstaller.h"
@@ -218,37 +219,35 @@ Platform::Async::Task<> HeaderPresenter::OpenProfileScreen(bool openBattleRecord
 }
 
 Platform::Async::Task<> HeaderPresenter::OpenFriendUI() {
-    auto create = services->friendUIFactory->Create();
-    auto* root = co_await create;
-    if (root) App::DoModal(root, true);
+    auto factory = services->friendUIFactory;
+    auto push = ScreenParts::PushModal([factory] { return factory->Create(); }, false);
+    co_await push;
 }
 
 Platform::Async::Task<> HeaderPresenter::OpenMenuUI() {
-    UI::LoadingBarrierScope barrier("");
-    auto create = services->menuUIAsyncFactory->Create();
-    auto* root = co_await create;
-    if (root) App::DoModal(root, true);
+    auto factory = services->menuUIAsyncFactory;
+    auto push = ScreenParts::PushModal([factory] { return factory->Create(); }, true);
+    co_await push;
 }
 
 Platform::Async::Task<> HeaderPresenter::OpenInAppPurchaseUI() {
-    auto get = services->inAppPurchaseUIAsyncLazy->Get();
-    auto* root = co_await get;
-    if (root) App::DoModal(root, true);
+    auto lazy = services->inAppPurchaseUIAsyncLazy;
+    auto push = ScreenParts::PushModal([lazy] { return lazy->Get(); }, false);
+    co_await push;
 }
 
 Platform::Async::Task<> HeaderPresenter::OpenIncomingInvitation() {
-    UI::LoadingBarrierScope barrier("");
-    auto create = services->incomingInvitationUIAsyncFactory->Create();
-    auto* root = co_await create;
-    if (root) App::DoModal(root, true);
+    auto factory = services->incomingInvitationUIAsyncFactory;
+    auto push = ScreenParts::PushModal([factory] { return factory->Create(); }, true);
+    co_await push;
 }
 
 Platform::Async::Task<> HeaderPresenter::OpenBattlePassUI() {
-    auto get = services->battlePassUIAsyncLazy->Get();
-    auto* root = co_await get;
-    if (!root) co_return;
-    App::DoModal(root, true);
-    App::Require().RaiseHeaderOrder(root);
+    auto lazy = services->battlePassUIAsyncLazy;
+    auto push = ScreenParts::PushModal([lazy] { return lazy->Get(); }, false);
+    auto* root = co_await push;
+    // Header and footer above the pass until it goes.
+    if (root) App::Require().RaiseHeaderOrder(root);
 }
 
 }  // namespace Orvik::Home

@@ -8,6 +8,7 @@
 #include "src/home/menu/BackWindowUIInstaller.h"
 #include "src/home/menu/ItemListAsyncFactory.h"
 #include "src/home/menu/OptionSettingUIAsyncFactory.h"
+#include "src/home/menu/ScreenParts.h"
 #include "src/home/menu/SupportMenuAsyncFactory.h"
 #include "src/login/Authentication.h"
 #include "src/login/CredentialRepository.h"
@@ -47,11 +48,11 @@ struct MenuUIPresenter::Services {
 
 namespace {
 
-// Awaits the screen and stacks it above the menu.
-template <class Create>
-Platform::Async::Task<> Modal(Create create) {
-    auto* root = co_await create;
-    if (root) App::DoModal(root, true);
+// Asks for the screen and stacks it above the menu.
+template <class Source>
+Platform::Async::Task<> Modal(std::shared_ptr<Source> source) {
+    auto push = ScreenParts::PushModal([source] { return source->Create(); }, false);
+    co_await push;
 }
 
 Authentication::Authentication& RequireAuthentication() {
@@ -136,7 +137,7 @@ Platform::Async::Task<> MenuUIPresenter::OnBack(bool&) {
 
 Platform::Async::Task<> MenuUIPresenter::StartInternal() { return Show(); }
 
-Platform::Async::Task<> MenuUIPresenter::OpenRanking() { return Modal(services->rankingAsyncFactory->Create()); }
+Platform::Async::Task<> MenuUIPresenter::OpenRanking() { return Modal(services->rankingAsyncFactory); }
 
 Platform::Async::Task<> MenuUIPresenter::OpenInformation() {
     auto profile = AppSetting::CurrentProfile();
@@ -149,20 +150,27 @@ Platform::Async::Task<> MenuUIPresenter::OpenHelp() {
 }
 
 Platform::Async::Task<> MenuUIPresenter::OpenWebView(std::string url) {
-    UI::WebViewArg arg;
-    arg.Url = std::move(url);
-    return Modal(services->webViewDialogFactory->Create(std::move(arg)));
+    auto factory = services->webViewDialogFactory;
+    // The argument carries the address alone.
+    auto push = ScreenParts::PushModal(
+        [factory, url] {
+            UI::WebViewArg arg;
+            arg.Url = url;
+            return factory->Create(std::move(arg));
+        },
+        false);
+    co_await push;
 }
 
-Platform::Async::Task<> MenuUIPresenter::OpenBelongings() { return Modal(services->itemListAsyncFactory->Create()); }
+Platform::Async::Task<> MenuUIPresenter::OpenBelongings() { return Modal(services->itemListAsyncFactory); }
 
-Platform::Async::Task<> MenuUIPresenter::OpenHistory() { return Modal(services->itemHistoryAsyncFactory->Create()); }
+Platform::Async::Task<> MenuUIPresenter::OpenHistory() { return Modal(services->itemHistoryAsyncFactory); }
 
-Platform::Async::Task<> MenuUIPresenter::OpenSettingUI() { return Modal(services->optionSettingUIAsyncFactory->Create()); }
+Platform::Async::Task<> MenuUIPresenter::OpenSettingUI() { return Modal(services->optionSettingUIAsyncFactory); }
 
-Platform::Async::Task<> MenuUIPresenter::OpenSupport() { return Modal(services->supportMenuAsyncFactory->Create()); }
+Platform::Async::Task<> MenuUIPresenter::OpenSupport() { return Modal(services->supportMenuAsyncFactory); }
 
-Platform::Async::Task<> MenuUIPresenter::OpenBackWindow() { return Modal(services->backWindowUIAsyncFactory->Create()); }
+Platform::Async::Task<> MenuUIPresenter::OpenBackWindow() { return Modal(services->backWindowUIAsyncFactory); }
 
 Platform::Async::Task<> MenuUIPresenter::AccountBackup() {
     Ref<MenuUIPresenter> self(this);

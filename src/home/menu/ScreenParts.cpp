@@ -1,13 +1,17 @@
 #include "src/home/menu/ScreenParts.h"
 
+#include <optional>
+
 #include "platform/math/Color.h"
 #include "platform/tween/TweenAnimation.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "src/app/App.h"
 #include "src/ui/CanvasGroupAlphaTween.h"
 #include "src/ui/DialogParts.h"
+#include "src/ui/LoadingBarrierScope.h"
 #include "src/ui/UIRoot.h"
 
 namespace Orvik::Home {
@@ -48,6 +52,14 @@ ScreenParts::Template ScreenParts::Screen(const std::string& name, HeaderMode he
     auto* modes = root->AddComponent<HeaderFooterMode>();
     modes->headerMode = headerMode;
     modes->footerMode = footerMode;
+    auto* fade = AlphaFade(root.get());
+    if (fader) *fader = fade;
+    // A backdrop keeps taps from the screens below.
+    root->AddComponent<Platform::UI::Image>()->color = Platform::Math::Color(0.0f, 0.0f, 0.0f, 0.6f);
+    return root;
+}
+
+UI::FadeBehaviour* ScreenParts::AlphaFade(GameObject* root) {
     auto* group = root->AddComponent<Platform::UI::CanvasGroup>();
     group->SetAlpha(0.0f);
     group->interactable = false;
@@ -58,11 +70,16 @@ ScreenParts::Template ScreenParts::Screen(const std::string& name, HeaderMode he
     auto* binding = root->AddComponent<UI::CanvasGroupAlphaTween>();
     binding->tween = tween;
     binding->group = group;
-    auto* fade = root->AddComponent<UI::FadeBehaviour>();
-    if (fader) *fader = fade;
-    // A backdrop keeps taps from the screens below.
-    root->AddComponent<Platform::UI::Image>()->color = Platform::Math::Color(0.0f, 0.0f, 0.0f, 0.6f);
-    return root;
+    return root->AddComponent<UI::FadeBehaviour>();
+}
+
+Platform::Async::Task<UI::UIRoot*> ScreenParts::PushModal(std::function<Platform::Async::Task<UI::UIRoot*>()> create, bool withBarrier) {
+    std::optional<UI::LoadingBarrierScope> barrier;
+    if (withBarrier) barrier.emplace("");
+    auto screen = create();
+    auto* root = co_await screen;
+    if (root) App::DoModal(root, true);
+    co_return root;
 }
 
 Platform::Async::Task<> ScreenParts::HideAndDestroyRoot(const Platform::Core::Ref<UI::FadeBehaviour>& fader, Platform::Core::Component& view) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "platform/async/Task.h"
@@ -15,6 +16,10 @@
 #include "src/ui/AbstractRootUIInstaller.h"
 #include "src/ui/FadeBehaviour.h"
 #include "src/ui/UITemplates.h"
+
+namespace Orvik::UI {
+class UIRoot;
+}  // namespace Orvik::UI
 
 namespace Orvik::Home {
 
@@ -44,6 +49,11 @@ public:
                                                                       std::make_shared<TFactory>(loader, std::move(templateReference)))
             .AsSingle();
     }
+    // Asks for a screen and pushes it on the application's overlay stack, destroyed on scene
+    // change; behind a loading barrier without text, closed also when asking fails, when told.
+    static Platform::Async::Task<UI::UIRoot*> PushModal(std::function<Platform::Async::Task<UI::UIRoot*>()> create, bool withBarrier);
+    // The alpha fade of a whole root (0.2 seconds), hidden and closed to input as built.
+    static UI::FadeBehaviour* AlphaFade(Platform::Core::GameObject* root);
     // A view's way out: fades out, then destroys the object of the nearest UI root at or above it.
     static Platform::Async::Task<> HideAndDestroyRoot(const Platform::Core::Ref<UI::FadeBehaviour>& fader, Platform::Core::Component& view);
 };

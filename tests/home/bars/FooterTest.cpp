@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <chrono>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "services/backend/ServerApi.h"
 #include "src/app/App.h"
 #include "src/home/bars/FooterPresenter.h"
+#include "src/settings/AppSetting.h"
 #include "src/ui/NotificationDialog.h"
 #include "tests/home/bars/HomeShellFixture.h"
 
@@ -36,6 +40,17 @@ protected:
         }
         json += "]";
         backend->RunServer([&](Orvik::Services::Backend::ServerApi& server) { server.SetTitleData("Lotteries", json); });
+    }
+    // The shipped settings with another tutorial lottery, until the test ends.
+    void UseTutorialLottery(const std::string& id) {
+        std::ifstream in(ORVIK_SOURCE_DIR "/assets/Resources/AppSetting.json");
+        auto settings = nlohmann::json::parse(in);
+        settings["tutorialGachaLotteryId"] = id;
+        AppSetting::SetInstance(AppSetting::FromJson(settings.dump(), "AppSetting"));
+    }
+    void TearDown() override {
+        HomeShellFixture::TearDown();
+        AppSetting::SetInstance(nullptr);
     }
 };
 
@@ -70,8 +85,13 @@ TEST(FooterLotteryRule, ALotteryRunsInsideItsWindowUnlessItIsTheTutorials) {
     }
 }
 
-TEST_F(FooterTest, WithoutARunningLotteryTheGachaButtonGivesTheNoticeAndStays) {
-    SetLotteries({{"Closed", -48, -24}, {"EndedWithoutStart", std::nullopt, -1}, {"Later", 24, std::nullopt}, {"EndsNow", -1, 0}});
+TEST_F(FooterTest, WithOnlyTheTutorialsOrClosedLotteriesTheGachaButtonGivesTheNoticeAndStays) {
+    UseTutorialLottery("TutorialLottery");
+    SetLotteries({{"TutorialLottery", -1, 24},
+                  {"Closed", -48, -24},
+                  {"EndedWithoutStart", std::nullopt, -1},
+                  {"Later", 24, std::nullopt},
+                  {"EndsNow", -1, 0}});
     Start();
     Press(Footer()->gachaButton);
     EXPECT_EQ(TakeNotice(), (std::pair<std::string, std::string>{"ガチャ", "現在開催中のガチャはありません"}));

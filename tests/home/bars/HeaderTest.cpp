@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/assets/TemplateRegistry.h"
 #include "platform/reactive/Subjects.h"
 #include "platform/reactive/Unit.h"
 #include "services/backend/ServerApi.h"
@@ -11,6 +12,8 @@
 #include "src/app/AppInstaller.h"
 #include "src/data/LobbyBadgeUpdateModel.h"
 #include "src/home/bars/HeaderPresenter.h"
+#include "src/home/menu/MenuTemplates.h"
+#include "src/login/Authentication.h"
 #include "src/profile/ProfileUIPresenter.h"
 #include "src/remoteapi/ApiCacheController.h"
 #include "src/remoteapi/BackendUserReadOnlyDataAPI.h"
@@ -190,12 +193,17 @@ TEST_F(HeaderTest, AChangeAnnouncedByAProfileOpenedFromTheHeaderRedrawsItWhileTh
     ASSERT_NE(profile, nullptr);
     EXPECT_TRUE(profile->Arg().OpenBattleRecord);
     ChangeOnTheBackend();
-    // What the profile screen's own writes drop, without telling anyone.
+    const auto id = PlayerId();
+    backend->RunServer([&](Orvik::Services::Backend::ServerApi& server) { server.SetDisplayName(id, "Aoi"); });
+    // What the profile screen's own writes leave behind: the session renamed, caches dropped.
+    ASSERT_TRUE(RunUntilDone(auth().RefreshAccountInfo()));
     AppContainer().Resolve<RemoteAPI::BackendUserReadOnlyDataAPI>()->Clear(ApiCacheClearType::BattleFinished);
     Settle(30);
     EXPECT_EQ(Shows().level, "1") << "nothing re-read before the announcement";
+    EXPECT_NE(Header()->userNameText->text(), "Aoi");
     profile->ProfileUpdated();
     Settle(60);
+    EXPECT_EQ(Header()->userNameText->text(), "Aoi");
     EXPECT_EQ(Shows(), (Drawn{"7", "1000", kMaskIcon, kGoldenFrame}));
 
     Platform::Core::Object::Destroy(profile->gameObject());
@@ -203,6 +211,35 @@ TEST_F(HeaderTest, AChangeAnnouncedByAProfileOpenedFromTheHeaderRedrawsItWhileTh
     Press(Header()->profileButton);
     ASSERT_TRUE(RunUntil([&] { return TopName().rfind("ProfileUI", 0) == 0; }));
     EXPECT_FALSE(Top()->GetComponent<Profile::ProfileUIPresenter>()->Arg().OpenBattleRecord);
+}
+
+TEST_F(HeaderTest, AFailedFirstPlayerReadSkipsTheFirstBalanceReadAndLaterTriggersStillRefresh) {
+    ASSERT_TRUE(Boot());
+    auto credential = NewStoredPlayer();
+    ASSERT_TRUE(credential);
+    auth().Logout();  // the player read needs a session
+    transport->sent.clear();
+    auto opening = App::SetHeaderMode(HeaderMode::Home);
+    ASSERT_TRUE(RunUntilDone(opening));
+    Settle(30);
+    EXPECT_EQ(Header()->inGameCurrencyText->text(), "0");
+    EXPECT_TRUE(Sent("GetUserInventory").empty()) << "no balance read after the failed player read";
+    ASSERT_TRUE(RunUntilDone(Authentication::Authentication::Login(credential)));
+    CurrencyChanged();
+    Settle(60);
+    EXPECT_EQ(Header()->inGameCurrencyText->text(), "1000");
+}
+
+TEST_F(HeaderTest, AFlowThatFailsClosesItsBarrierAndTheHeaderStaysUsable) {
+    Start();
+    Platform::Assets::TemplateRegistry::Unregister(MenuTemplates::MenuUIAddress);
+    Press(Header()->menuButton);
+    EXPECT_EQ(OpenBarriers(), 1);
+    Settle(60);
+    EXPECT_EQ(OpenBarriers(), 0);
+    EXPECT_TRUE(Stacked().empty());
+    Press(Header()->friendButton);
+    ASSERT_TRUE(RunUntil([&] { return TopName().rfind("FriendUI", 0) == 0; }));
 }
 
 }  // namespace

@@ -2,7 +2,12 @@
 
 #include <string>
 
+#include "platform/assets/TemplateRegistry.h"
 #include "src/app/App.h"
+#include "src/home/bars/BarTemplates.h"
+#include "src/home/menu/MenuScreenInstallers.h"
+#include "src/home/menu/OptionSettingUIAsyncFactory.h"
+#include "src/home/menu/ScreenParts.h"
 #include "src/settings/AppProfile.h"
 #include "src/settings/AppSetting.h"
 #include "src/title/AccountLinkDialog.h"
@@ -160,6 +165,36 @@ TEST_F(MenuTest, TwoBackupPressesStillRunOneSecondPhasePerDecideAndOneRefreshPer
     Settle(60);
     EXPECT_EQ(Sent("GetAccountInfo").size(), 1u) << "one refresh after the backup";
     EXPECT_EQ(Sent("LinkGoogleAccount").size(), 1u) << "one backup per sign-in press";
+}
+
+// A screen's own installer, as the screen's area places it on the header.
+class MenuTestOptionSettingInstaller : public UI::AbstractRootUIInstaller {
+public:
+    static constexpr const char* Address = "Test/PlacedOptionSettingUI.prefab";
+    void InstallBindings(Platform::DI::DiContainer& container) override {
+        ScreenParts::BindFactory<OptionSettingUIAsyncFactory>(*this, container, Platform::Assets::AssetReference(Address));
+    }
+};
+
+TEST_F(MenuTest, AnInstallerPlacedOnTheHeaderBindsItsScreenInsteadOfTheStandIn) {
+    Platform::Assets::TemplateRegistry::Register(MenuTestOptionSettingInstaller::Address,
+                                                 [] { return BarTemplates::StandInTemplate("PlacedOptionSettingUI", HeaderMode::Keep); });
+    AddCatalogAsset(MenuTestOptionSettingInstaller::Address, "GameObject");
+    MenuScreenInstallers::Add("MenuTest", [](Platform::Core::GameObject& header) { header.AddComponent<MenuTestOptionSettingInstaller>(); });
+    struct Unplace {
+        ~Unplace() {
+            MenuScreenInstallers::Remove("MenuTest");
+            Platform::Assets::TemplateRegistry::Unregister(MenuTestOptionSettingInstaller::Address);
+        }
+    } unplace;
+    auto* menu = OpenMenu();
+    ASSERT_NE(menu, nullptr);
+    Press(menu->settingButton);
+    EXPECT_TRUE(TopIs("PlacedOptionSettingUI"));
+    Platform::Core::Object::Destroy(Top()->gameObject());
+    Settle(30);
+    Press(menu->supportButton);
+    EXPECT_TRUE(TopIs("SupportMenuUI")) << "the others keep their stand-ins";
 }
 
 }  // namespace
