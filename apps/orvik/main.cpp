@@ -45,6 +45,8 @@
 #include "src/battle/world/ai/tasks/BehaviorTreeTasks.h"
 #include "src/battle/hud/BattleHud.h"
 #include "src/home/bars/BarTemplates.h"
+#include "src/home/ticker/NotificationTickerTemplates.h"
+#include "src/home/voice/VoiceNavigationTemplates.h"
 #include "src/network/match/MatchScenes.h"
 #include "src/battle/world/BattleWorldViewSource.h"
 #include "src/network/NetworkScenes.h"
@@ -197,6 +199,8 @@ int main(int argc, char** argv) {
     Orvik::AppScenes::Register();
     Orvik::Title::TitleScenes::Register();
     Orvik::Home::BarTemplates::Register();
+    Orvik::Home::NotificationTickerTemplates::Register();
+    Orvik::Home::VoiceNavigationTemplates::Register();
     Orvik::Network::NetworkScenes::Register();
     Orvik::Network::MatchScenes::Register();
     Orvik::Battle::BattleHud::Install();

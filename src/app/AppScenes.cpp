@@ -10,6 +10,7 @@
 #include "platform/ui/RectTransform.h"
 #include "src/app/App.h"
 #include "src/app/AppInstaller.h"
+#include "src/app/ApplicationContextInstallers.h"
 #include "src/app/AttributionController.h"
 #include "src/pubsub/LobbyChatInstaller.h"
 #include "src/pubsub/NotificationPubSubInstaller.h"
@@ -78,6 +79,7 @@ void BuildApplicationContext() {
     auto* lobbyChat = GameObject::Create("LobbyChatInstaller")->AddComponent<AzureWebPubSub::LobbyChatInstaller>();
     context->monoInstallers.emplace_back(lobbyChat);
     context->scriptableObjectInstallers.push_back(SceneCollectionInstaller::Load());
+    ApplicationContextInstallers::PlaceOn(*context);
     GameObject::Create("AttributionController")->AddComponent<AttributionController>();
 
     GameObject::Create("Authentication")->AddComponent<Authentication::Authentication>();

@@ -8,6 +8,7 @@
 #include "platform/di/IInjectable.h"
 #include "platform/reactive/Subjects.h"
 #include "platform/reactive/Unit.h"
+#include "src/data/LobbyBadgeUpdateModel.h"
 #include "src/home/events/NavigationEventId.h"
 #include "src/home/scene/HomeView.h"
 #include "src/ui/IBack.h"
@@ -60,7 +61,7 @@ protected:
 private:
     struct Services;
     Platform::Async::Task<> StartInternal();
-    void OnBadgeUpdate(const struct LobbyBadgeUpdateModel& model);
+    void OnBadgeUpdate(const LobbyBadgeUpdateModel& model);
 
     std::shared_ptr<Services> services;
     Platform::Reactive::AsyncSubject<Platform::Reactive::Unit> onInjected;

@@ -1,4 +1,11 @@
 #pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Platform::Core {
+class GameObject;
+}
 
 namespace Orvik::Home {
 
@@ -8,6 +15,19 @@ class HomeScenes {
 public:
     static constexpr const char* HomeSceneAddress = "Assets/Orvik/Scenes/Home.scene";
     static constexpr const char* HomeUIAddress = "Assets/Orvik/UI/Home/HomeUI.prefab";
+    // Screens of other areas the home opens, as stand-ins until those areas bring their own.
+    static constexpr const char* AchievementUIAddress = "Assets/Orvik/UI/Home/StandIn/AchievementUI.prefab";
+    static constexpr const char* PresentBoxUIAddress = "Assets/Orvik/UI/Home/StandIn/PresentBoxUI.prefab";
+    static constexpr const char* ChatUIAddress = "Assets/Orvik/UI/Home/StandIn/ChatUI.prefab";
+    static constexpr const char* RewardConfirmationDialogAddress = "Assets/Orvik/UI/Home/StandIn/RewardConfirmationDialog.prefab";
+    static constexpr const char* RewardReceivedDialogAddress = "Assets/Orvik/UI/Home/StandIn/RewardReceivedDialog.prefab";
+    // The shipped daily bonus's screen (title data "LoginBonus", PrefabPath).
+    static constexpr const char* DailyLoginBonusAddress = "Assets/Orvik/Home/LoginBonus/DailyLoginBonus.prefab";
+
+    // A login bonus screen: its presenter, a close button, and the reward received dialog.
+    static std::shared_ptr<Platform::Core::GameObject> LoginBonusTemplate(const std::string& name);
+    // Every template address this registers.
+    static std::vector<std::string> Addresses();
 
     // Registers the scene builder and the templates. Idempotent.
     static void Register();

@@ -1,0 +1,162 @@
+#include "src/home/scene/HomeScenes.h"
+
+#include "platform/assets/AssetReference.h"
+#include "platform/assets/TemplateRegistry.h"
+#include "platform/core/GameObject.h"
+#include "platform/scenes/SceneContext.h"
+#include "platform/scenes/SceneRegistry.h"
+#include "platform/tween/TweenAnimation.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "src/app/ApplicationContextInstallers.h"
+#include "src/app/HeaderFooterMode.h"
+#include "src/home/background/HomeBackGroundPresenterContextScene.h"
+#include "src/home/background/HomeBackGroundScenes.h"
+#include "src/home/banner/LobbyBannerTemplates.h"
+#include "src/home/bars/BarTemplates.h"
+#include "src/home/menu/ScreenParts.h"
+#include "src/home/scene/HomePresenter.h"
+#include "src/home/scene/HomeScene.h"
+#include "src/home/scene/HomeSceneInstaller.h"
+#include "src/home/scene/HomeView.h"
+#include "src/home/streaming/StreamSelectDialogTemplates.h"
+#include "src/matchmaking/ChatUIInstaller.h"
+#include "src/shop/loginbonus/LoginBonusPresenter.h"
+#include "src/shop/loginbonus/RewardConfirmationDialogInstaller.h"
+#include "src/tutorial/OutGameTutorialInstaller.h"
+#include "src/ui/CanvasGroupAlphaTween.h"
+#include "src/ui/FadeBehaviour.h"
+#include "src/ui/UIRoot.h"
+
+namespace Orvik::Home {
+
+using Platform::Assets::AssetReference;
+using Platform::Core::GameObject;
+
+namespace {
+
+constexpr const char* OutGameTutorialPlacer = "OutGameTutorial";
+
+// A fading canvas root without a backdrop: the home shows the 3-D background through it.
+std::shared_ptr<GameObject> HomeScenesFadingRoot(const std::string& name, UI::FadeBehaviour** fader) {
+    auto root = GameObject::CreateTemplate(name);
+    root->AddComponent<Platform::UI::RectTransform>();
+    root->AddComponent<Platform::UI::Canvas>();
+    root->AddComponent<UI::UIRoot>();
+    auto* group = root->AddComponent<Platform::UI::CanvasGroup>();
+    group->SetAlpha(0.0f);
+    group->interactable = false;
+    group->blocksRaycasts = false;
+    auto* tween = root->AddComponent<Platform::Tween::TweenAnimation>();
+    tween->duration = 0.2f;
+    tween->ease = Platform::Tween::Ease::OutQuad;
+    auto* binding = root->AddComponent<UI::CanvasGroupAlphaTween>();
+    binding->tween = tween;
+    binding->group = group;
+    *fader = root->AddComponent<UI::FadeBehaviour>();
+    return root;
+}
+
+GameObject* HomeScenesBadge(const std::string& name, GameObject* button) {
+    auto* badge = ScreenParts::Node(name, button, {32.0f, 32.0f}, {140.0f, 40.0f});
+    badge->AddComponent<Platform::UI::Image>()->color = Platform::Math::Color(1.0f, 0.2f, 0.2f, 1.0f);
+    badge->SetActive(false);
+    return badge;
+}
+
+std::shared_ptr<GameObject> HomeUITemplate() {
+    UI::FadeBehaviour* fader = nullptr;
+    auto root = HomeScenesFadingRoot("HomeUI", &fader);
+    auto* modes = root->AddComponent<HeaderFooterMode>();
+    modes->headerMode = HeaderMode::Home;
+    modes->footerMode = FooterMode::Home;
+    auto* view = root->AddComponent<HomeView>();
+    view->achievementButton = ScreenParts::MakeButton("AchievementButton", root.get(), "実績", {-780.0f, 200.0f}, {200.0f, 100.0f});
+    view->achievementBadge = HomeScenesBadge("AchievementBadge", view->achievementButton->gameObject());
+    view->presentBoxButton = ScreenParts::MakeButton("PresentBoxButton", root.get(), "プレゼント", {-780.0f, 80.0f}, {200.0f, 100.0f});
+    view->presentBoxBadge = HomeScenesBadge("PresentBoxBadge", view->presentBoxButton->gameObject());
+    view->mirrativButton = ScreenParts::MakeButton("MirrativButton", root.get(), "配信", {-780.0f, -40.0f}, {200.0f, 100.0f});
+    view->voiceButton = ScreenParts::MakeButton("VoiceButton", root.get(), "ボイス", {780.0f, -200.0f}, {200.0f, 100.0f});
+    LobbyBannerTemplates::Build(root.get());
+    auto* presenter = root->AddComponent<HomePresenter>();
+    presenter->mainView = view;
+    presenter->fadeBehaviours = {fader};
+    return root;
+}
+
+// The lobby chat's stand-in: a small strip in the corner, no backdrop.
+std::shared_ptr<GameObject> HomeScenesChatTemplate() {
+    auto root = GameObject::CreateTemplate("ChatUI");
+    root->AddComponent<Platform::UI::RectTransform>();
+    root->AddComponent<Platform::UI::Canvas>();
+    root->AddComponent<UI::UIRoot>();
+    auto* panel = ScreenParts::Node("Panel", root.get(), {520.0f, 120.0f}, {-640.0f, -420.0f});
+    panel->AddComponent<Platform::UI::Image>()->color = Platform::Math::Color(0.0f, 0.0f, 0.0f, 0.4f);
+    ScreenParts::Label("Title", panel, "ChatUI", {500.0f, 100.0f}, {});
+    return root;
+}
+
+void BuildHome() {
+    auto* context = GameObject::Create("SceneContext")->AddComponent<Platform::Scenes::SceneContext>();
+    auto* installer = GameObject::Create("HomeSceneInstaller")->AddComponent<HomeSceneInstaller>();
+    installer->achievementUITemplateAssetReference = AssetReference(HomeScenes::AchievementUIAddress);
+    installer->presentBoxUITemplateAssetReference = AssetReference(HomeScenes::PresentBoxUIAddress);
+    installer->streamSelectDialogTemplateAssetReference = AssetReference(StreamSelectDialogTemplates::StreamSelectDialogAddress);
+    context->monoInstallers.emplace_back(installer);
+    auto* chat = GameObject::Create("ChatUIInstaller")->AddComponent<ChatUIInstaller>();
+    chat->chatUITemplateAssetReference = AssetReference(HomeScenes::ChatUIAddress);
+    context->monoInstallers.emplace_back(chat);
+    auto* reward = GameObject::Create("RewardConfirmationDialogInstaller")->AddComponent<Shop::RewardConfirmationDialogInstaller>();
+    reward->rewardConfirmationDialogTemplateAssetReference = AssetReference(HomeScenes::RewardConfirmationDialogAddress);
+    context->monoInstallers.emplace_back(reward);
+
+    auto* rootObject = GameObject::Create("HomeScene");
+    auto* root = rootObject->AddComponent<HomeScene>();
+    auto homeUI = HomeUITemplate();
+    auto* ui = Platform::Core::Instantiate(homeUI.get(), rootObject->transform());
+    root->uiRoot = ui->GetComponent<UI::UIRoot>();
+    root->homePresenter = ui->GetComponent<HomePresenter>();
+    HomeBackGroundScenes::PlaceLoader(rootObject->transform(), HomeBackGroundPresenterContextScene::Default);
+}
+
+}  // namespace
+
+std::shared_ptr<GameObject> HomeScenes::LoginBonusTemplate(const std::string& name) {
+    UI::FadeBehaviour* fader = nullptr;
+    auto root = ScreenParts::Screen(name, HeaderMode::Keep, FooterMode::Keep, &fader);
+    auto* panel = ScreenParts::Node("Panel", root.get(), {960.0f, 560.0f});
+    panel->AddComponent<Platform::UI::Image>();
+    ScreenParts::Label("Title", panel, name, {900.0f, 80.0f}, {0.0f, 200.0f});
+    auto* presenter = root->AddComponent<Shop::LoginBonusPresenter>();
+    presenter->fader = fader;
+    presenter->closeButton = ScreenParts::MakeButton("CloseButton", panel, "閉じる", {0.0f, -180.0f});
+    presenter->rewardReceivedDialogTemplateAsset = AssetReference(RewardReceivedDialogAddress);
+    return root;
+}
+
+std::vector<std::string> HomeScenes::Addresses() {
+    return {HomeUIAddress, AchievementUIAddress, PresentBoxUIAddress, ChatUIAddress, RewardConfirmationDialogAddress,
+            RewardReceivedDialogAddress, DailyLoginBonusAddress};
+}
+
+void HomeScenes::Register() {
+    Platform::Scenes::SceneRegistry::Register(HomeSceneAddress, BuildHome);
+    using Platform::Assets::TemplateRegistry;
+    TemplateRegistry::Register(HomeUIAddress, [] { return HomeUITemplate(); });
+    TemplateRegistry::Register(AchievementUIAddress, [] { return BarTemplates::StandInTemplate("AchievementUI", HeaderMode::BackButtonOnly); });
+    TemplateRegistry::Register(PresentBoxUIAddress, [] { return BarTemplates::StandInTemplate("PresentBoxUI", HeaderMode::BackButtonOnly); });
+    TemplateRegistry::Register(ChatUIAddress, [] { return HomeScenesChatTemplate(); });
+    TemplateRegistry::Register(RewardConfirmationDialogAddress,
+                               [] { return BarTemplates::StandInTemplate("RewardConfirmationDialog", HeaderMode::Keep); });
+    TemplateRegistry::Register(RewardReceivedDialogAddress, [] { return BarTemplates::StandInTemplate("RewardReceivedDialog", HeaderMode::Keep); });
+    TemplateRegistry::Register(DailyLoginBonusAddress, [] { return LoginBonusTemplate("DailyLoginBonus"); });
+    ApplicationContextInstallers::Add(OutGameTutorialPlacer, [](Platform::Scenes::SceneContext& context) {
+        context.scriptableObjectInstallers.push_back(std::make_shared<Tutorial::OutGameTutorialInstaller>());
+    });
+    HomeBackGroundScenes::Register();
+    StreamSelectDialogTemplates::Register();
+}
+
+}  // namespace Orvik::Home
