@@ -47,6 +47,7 @@
 #include "src/home/bars/BarTemplates.h"
 #include "src/home/ticker/NotificationTickerTemplates.h"
 #include "src/home/voice/VoiceNavigationTemplates.h"
+#include "src/home/scene/HomeScenes.h"
 #include "src/network/match/MatchScenes.h"
 #include "src/battle/world/BattleWorldViewSource.h"
 #include "src/network/NetworkScenes.h"
@@ -201,6 +202,7 @@ int main(int argc, char** argv) {
     Orvik::Home::BarTemplates::Register();
     Orvik::Home::NotificationTickerTemplates::Register();
     Orvik::Home::VoiceNavigationTemplates::Register();
+    Orvik::Home::HomeScenes::Register();
     Orvik::Network::NetworkScenes::Register();
     Orvik::Network::MatchScenes::Register();
     Orvik::Battle::BattleHud::Install();

@@ -4,6 +4,7 @@
 
 #include "platform/backend/BackendSettings.h"
 #include "platform/backend/inprocess/ServiceBackendTransport.h"
+#include "platform/core/SystemClock.h"
 #include "platform/signin/SignInSettings.h"
 #include "platform/signin/inprocess/IdentityProviderTransport.h"
 #include "services/backend/functions/GameFunctions.h"
@@ -37,6 +38,8 @@ void SignInAppFixture::SetUp() {
     backendOptions.dataDir = backendDir_.path();
     backendOptions.seedDir = SeedFolder();
     backendOptions.identityVerifier = identities;
+    // The client's clock, so that a test that sets it moves both sides (the real one otherwise).
+    backendOptions.clock = [] { return Platform::Core::SystemClock::UtcNow(); };
     backend = std::make_unique<Orvik::Services::Backend::BackendService>(backendOptions);
     // The pub/sub addresses it hands out name no socket: the application's channels fail to connect
     // at a set frame, not when a refusal from the default port comes in (or a foreign service there

@@ -37,8 +37,6 @@ using Platform::Core::GameObject;
 
 namespace {
 
-constexpr const char* OutGameTutorialPlacer = "OutGameTutorial";
-
 // A fading canvas root without a backdrop: the home shows the 3-D background through it.
 std::shared_ptr<GameObject> HomeScenesFadingRoot(const std::string& name, UI::FadeBehaviour** fader) {
     auto root = GameObject::CreateTemplate(name);
@@ -152,7 +150,7 @@ void HomeScenes::Register() {
                                [] { return BarTemplates::StandInTemplate("RewardConfirmationDialog", HeaderMode::Keep); });
     TemplateRegistry::Register(RewardReceivedDialogAddress, [] { return BarTemplates::StandInTemplate("RewardReceivedDialog", HeaderMode::Keep); });
     TemplateRegistry::Register(DailyLoginBonusAddress, [] { return LoginBonusTemplate("DailyLoginBonus"); });
-    ApplicationContextInstallers::Add(OutGameTutorialPlacer, [](Platform::Scenes::SceneContext& context) {
+    ApplicationContextInstallers::Add(HomeScenes::OutGameTutorialPlacer, [](Platform::Scenes::SceneContext& context) {
         context.scriptableObjectInstallers.push_back(std::make_shared<Tutorial::OutGameTutorialInstaller>());
     });
     HomeBackGroundScenes::Register();

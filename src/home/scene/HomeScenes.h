@@ -14,6 +14,8 @@ namespace Orvik::Home {
 class HomeScenes {
 public:
     static constexpr const char* HomeSceneAddress = "Assets/Orvik/Scenes/Home.scene";
+    // The application-context placer that binds the out-of-battle tutorial.
+    static constexpr const char* OutGameTutorialPlacer = "OutGameTutorial";
     static constexpr const char* HomeUIAddress = "Assets/Orvik/UI/Home/HomeUI.prefab";
     // Screens of other areas the home opens, as stand-ins until those areas bring their own.
     static constexpr const char* AchievementUIAddress = "Assets/Orvik/UI/Home/StandIn/AchievementUI.prefab";
