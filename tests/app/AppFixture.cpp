@@ -137,6 +137,11 @@ void AppFixture::AddCatalogAsset(const std::string& address, const std::string& 
     WriteCatalog();
 }
 
+void AppFixture::AddRemoteCatalogAsset(const std::string& address, const std::string& type) {
+    extraAssets_.push_back({address, type, {}, true});
+    WriteCatalog();
+}
+
 void AppFixture::SetRemoteBytes(std::int64_t bytes, std::optional<std::int64_t> storage) {
     remoteBytes_ = bytes;
     storage_ = storage;
@@ -164,6 +169,7 @@ void AppFixture::WriteCatalog() {
     for (const auto& extra : extraAssets_) {
         nlohmann::json entry = {{"address", extra.address}, {"type", extra.type}};
         if (!extra.file.empty()) entry["file"] = extra.file;
+        if (extra.remote && remoteBytes_ > 0) entry["bundle"] = "remote.bundle";
         catalog["assets"].push_back(std::move(entry));
     }
     if (remoteBytes_ <= 0) {

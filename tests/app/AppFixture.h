@@ -70,6 +70,9 @@ protected:
     void AddCatalogAsset(const std::string& address, const std::string& type);
     // The same for an asset with content: `shippedFile` (under the shipped assets) is copied in.
     void AddCatalogAsset(const std::string& address, const std::string& type, const std::string& shippedFile);
+    // An asset of the remote bundle that SetRemoteBytes lists, so loading it needs a download first
+    // (on the device without remote bytes).
+    void AddRemoteCatalogAsset(const std::string& address, const std::string& type);
     // The command line the boot scene reads (the program name is added).
     void SetCommandLine(std::vector<std::string> args);
     // Writes the catalog again with a "Preload" and "Remote" bundle of `bytes` (0: none) at an
@@ -110,6 +113,7 @@ private:
     std::vector<std::string> scenes_;
     struct ExtraAsset {
         std::string address, type, file;
+        bool remote = false;
     };
     std::vector<ExtraAsset> extraAssets_;
     std::int64_t remoteBytes_ = 0;

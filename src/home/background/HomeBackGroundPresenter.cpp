@@ -169,30 +169,33 @@ Task<> HomeBackGroundPresenter::LoadCharacters(CharacterId characterId) {
     }
 }
 
+Task<HomeBackGroundPresenter::Masters> HomeBackGroundPresenter::GetMasters(
+    std::shared_ptr<MasterData::CharacterMasterDataRepository> characters, std::shared_ptr<MasterData::CharacterSkinMasterDataRepository> skins,
+    Setting setting) {
+    Masters masters;
+    masters.character = co_await characters->Get(setting->CharacterId().ToString());
+    if (!setting->SkinId().IsEmpty()) masters.skin = co_await skins->Get(setting->SkinId().ToString());
+    co_return masters;
+}
+
 Task<> HomeBackGroundPresenter::LoadSurvivor(Setting survivorSelectModel) {
     Ref<HomeBackGroundPresenter> self(this);
-    auto masters = characterMasterDataRepository;
-    auto skins = characterSkinMasterDataRepository;
-    auto master = co_await masters->Get(survivorSelectModel->CharacterId().ToString());
-    std::shared_ptr<const MasterData::CharacterSkinMasterData> skin;
-    if (!survivorSelectModel->SkinId().IsEmpty()) skin = co_await skins->Get(survivorSelectModel->SkinId().ToString());
+    const auto masters = co_await GetMasters(characterMasterDataRepository, characterSkinMasterDataRepository, survivorSelectModel);
     if (!self) co_return;
     auto token = Platform::Async::GetCancellationTokenOnDestroy(this);
     auto* view = backgroundView.get();
     if (!view) co_return;
-    co_await view->SetSurvivor(skin ? skin->BodyTemplateAsset() : master->BodyTemplateAsset(), token);
+    co_await view->SetSurvivor(masters.skin ? masters.skin->BodyTemplateAsset() : masters.character->BodyTemplateAsset(), token);
     if (!self) co_return;
     onNavigationEvent->OnNext(NavigationEventId::FirstTimeLobby);
 }
 
 Task<> HomeBackGroundPresenter::LoadKiller(Setting killerSelectModel) {
     Ref<HomeBackGroundPresenter> self(this);
-    auto masters = characterMasterDataRepository;
-    auto skins = characterSkinMasterDataRepository;
-    auto master = co_await masters->Get(killerSelectModel->CharacterId().ToString());
-    std::shared_ptr<const MasterData::CharacterSkinMasterData> skin;
-    if (!killerSelectModel->SkinId().IsEmpty()) skin = co_await skins->Get(killerSelectModel->SkinId().ToString());
+    const auto masters = co_await GetMasters(characterMasterDataRepository, characterSkinMasterDataRepository, killerSelectModel);
     if (!self) co_return;
+    const auto& master = masters.character;
+    const auto& skin = masters.skin;
     auto token = Platform::Async::GetCancellationTokenOnDestroy(this);
     auto* view = backgroundView.get();
     if (!view) co_return;

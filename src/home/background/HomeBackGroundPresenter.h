@@ -21,7 +21,9 @@
 #include "src/ui/IPresenter.h"
 
 namespace Orvik::MasterData {
+class CharacterMasterData;
 class CharacterMasterDataRepository;
+class CharacterSkinMasterData;
 class CharacterSkinMasterDataRepository;
 }  // namespace Orvik::MasterData
 namespace Orvik::Repository {
@@ -81,6 +83,14 @@ protected:
     void OnEnable() override;
 
 private:
+    struct Masters {
+        std::shared_ptr<const MasterData::CharacterMasterData> character;
+        std::shared_ptr<const MasterData::CharacterSkinMasterData> skin;  // none without a chosen skin
+    };
+    // Flows that outlive the presenter touch only what they were handed.
+    static Platform::Async::Task<Masters> GetMasters(std::shared_ptr<MasterData::CharacterMasterDataRepository> characters,
+                                                     std::shared_ptr<MasterData::CharacterSkinMasterDataRepository> skins, Setting setting);
+
     // Injected.
     std::shared_ptr<Repository::ICharacterSettingRepository> characterSettingRepository;
     std::shared_ptr<MasterData::CharacterMasterDataRepository> characterMasterDataRepository;

@@ -5,9 +5,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/scenes/SceneContext.h"
 #include "platform/scenes/SceneRegistry.h"
-#include "platform/tween/TweenAnimation.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "src/app/ApplicationContextInstallers.h"
@@ -26,7 +24,6 @@
 #include "src/shop/loginbonus/LoginBonusPresenter.h"
 #include "src/shop/loginbonus/RewardConfirmationDialogInstaller.h"
 #include "src/tutorial/OutGameTutorialInstaller.h"
-#include "src/ui/CanvasGroupAlphaTween.h"
 #include "src/ui/FadeBehaviour.h"
 #include "src/ui/UIRoot.h"
 
@@ -37,26 +34,6 @@ using Platform::Core::GameObject;
 
 namespace {
 
-// A fading canvas root without a backdrop: the home shows the 3-D background through it.
-std::shared_ptr<GameObject> HomeScenesFadingRoot(const std::string& name, UI::FadeBehaviour** fader) {
-    auto root = GameObject::CreateTemplate(name);
-    root->AddComponent<Platform::UI::RectTransform>();
-    root->AddComponent<Platform::UI::Canvas>();
-    root->AddComponent<UI::UIRoot>();
-    auto* group = root->AddComponent<Platform::UI::CanvasGroup>();
-    group->SetAlpha(0.0f);
-    group->interactable = false;
-    group->blocksRaycasts = false;
-    auto* tween = root->AddComponent<Platform::Tween::TweenAnimation>();
-    tween->duration = 0.2f;
-    tween->ease = Platform::Tween::Ease::OutQuad;
-    auto* binding = root->AddComponent<UI::CanvasGroupAlphaTween>();
-    binding->tween = tween;
-    binding->group = group;
-    *fader = root->AddComponent<UI::FadeBehaviour>();
-    return root;
-}
-
 GameObject* HomeScenesBadge(const std::string& name, GameObject* button) {
     auto* badge = ScreenParts::Node(name, button, {32.0f, 32.0f}, {140.0f, 40.0f});
     badge->AddComponent<Platform::UI::Image>()->color = Platform::Math::Color(1.0f, 0.2f, 0.2f, 1.0f);
@@ -66,10 +43,11 @@ GameObject* HomeScenesBadge(const std::string& name, GameObject* button) {
 
 std::shared_ptr<GameObject> HomeUITemplate() {
     UI::FadeBehaviour* fader = nullptr;
-    auto root = HomeScenesFadingRoot("HomeUI", &fader);
-    auto* modes = root->AddComponent<HeaderFooterMode>();
-    modes->headerMode = HeaderMode::Home;
-    modes->footerMode = FooterMode::Home;
+    auto root = ScreenParts::Screen("HomeUI", HeaderMode::Home, FooterMode::Home, &fader);
+    // The 3-D background shows through, and its touches are not the screen's.
+    auto* backdrop = root->GetComponent<Platform::UI::Image>();
+    backdrop->color = Platform::Math::Color(0.0f, 0.0f, 0.0f, 0.0f);
+    backdrop->raycastTarget = false;
     auto* view = root->AddComponent<HomeView>();
     view->achievementButton = ScreenParts::MakeButton("AchievementButton", root.get(), "実績", {-780.0f, 200.0f}, {200.0f, 100.0f});
     view->achievementBadge = HomeScenesBadge("AchievementBadge", view->achievementButton->gameObject());

@@ -37,7 +37,13 @@ void HomeBackGroundFixture::SetUp() {
         } else if (address.rfind("Assets/Orvik/Characters/", 0) == 0 && address.size() > 5 &&
                    address.compare(address.size() - 5, 5, "/Body") == 0) {
             Platform::Assets::TemplateRegistry::Register(address, [address] { return GameObject::CreateTemplate(address); });
-            AddCatalogAsset(address, "GameObject");
+            if (address == remoteBody) {
+                // Its content lies behind an address that refuses connections.
+                SetRemoteBytes(524'288);
+                AddRemoteCatalogAsset(address, "GameObject");
+            } else {
+                AddCatalogAsset(address, "GameObject");
+            }
             bodyAddresses.push_back(address);
         }
     }
@@ -93,8 +99,8 @@ HomeBackGroundView* HomeBackGroundFixture::View() {
 
 std::string HomeBackGroundFixture::Body(GameObject* instance, Platform::Core::Transform* parent) {
     int bodies = 0;
-    for (auto* child : parent->Children())
-        if (!child->gameObject()->IsDestroyRequested()) ++bodies;
+    for (int i = 0; i < parent->childCount(); ++i)
+        if (!parent->GetChild(i)->gameObject()->IsDestroyRequested()) ++bodies;
     EXPECT_LE(bodies, 1) << "one body per slot";
     if (!instance) return "";
     auto name = instance->name();

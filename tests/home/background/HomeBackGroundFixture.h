@@ -61,6 +61,8 @@ protected:
     int touched = 0;
     Platform::Reactive::CompositeDisposable listening;
     std::vector<std::string> bodyAddresses;
+    // A body whose content has to be downloaded first; set before SetUp.
+    std::string remoteBody;
 };
 
 }  // namespace Orvik::Home::Testing

@@ -9,6 +9,7 @@
 #include "src/home/events/LobbyCharacterEventInstaller.h"
 #include "src/masterdata/CharacterMasterDataRepository.h"
 #include "src/repositories/BattleCharacterSettingRepository.h"
+#include "src/ui/LoadingBarrierHandle.h"
 #include "tests/home/background/HomeBackGroundFixture.h"
 
 using namespace Orvik;
@@ -79,8 +80,11 @@ TEST_F(HomeBackGroundTest, LobbyCharacterChangesLoadOnlyANewCharacterOfItsOwnSid
 }
 
 TEST_F(HomeBackGroundTest, BesideTheBattleTopEveryChangeLoadsAndTheUseCaseDrivesItsTimelines) {
-    BattleSetting()->SetRole(Role::Killer);
-    auto* presenter = Load(Context::BattleTop, [&] { useCase->SetRole(Role::Killer); });
+    auto* presenter = Load(Context::BattleTop, [&] {
+        // The battle top screen stores and publishes the stored role before the background starts.
+        BattleSetting()->SetRole(Role::Killer);
+        useCase->SetRole(Role::Killer);
+    });
     ASSERT_NE(presenter, nullptr);
     EXPECT_EQ(SurvivorBody(), BodyOf("Aoi"));
     EXPECT_TRUE(presenter->SelectedSurvivorId().IsEmpty());
@@ -165,6 +169,38 @@ TEST_F(HomeBackGroundTest, LeavingTheBackgroundKeepsTheSharedCharacterMasterData
     auto master = Await(shared->Get(Onibi));
     ASSERT_NE(master, nullptr);
     EXPECT_EQ(master->BodyTemplateAsset().GetRuntimeKey().Text(), BodyOf("Onibi"));
+}
+
+class HomeBackGroundDownloadTest : public HomeBackGroundTest {
+protected:
+    void SetUp() override {
+        remoteBody = BodyOf("Ren");
+        HomeBackGroundTest::SetUp();
+    }
+};
+
+TEST_F(HomeBackGroundDownloadTest, OnlyABodyThatNeedsADownloadShowsTheOverlayWhichAFailedDownloadTakesDown) {
+    std::vector<std::string> overlayTexts;
+    auto watch = [&] {
+        if (!App::Instance()) return;
+        for (const auto& barrier : app().ActiveLoadingBarriers()) overlayTexts.push_back(barrier->Text);
+    };
+    auto* presenter = Load(Context::Default);
+    ASSERT_NE(presenter, nullptr);
+    EXPECT_EQ(OpenBarriers(), 0) << "the bodies on the device loaded without it";
+
+    navigation.clear();
+    ChangeLobbyCharacter(Ren);
+    ASSERT_TRUE(RunUntil([&] {
+        watch();
+        return !overlayTexts.empty();
+    }));
+    EXPECT_EQ(overlayTexts.front(), HomeBackGroundView::DownloadingText);
+    ASSERT_TRUE(RunUntil([&] { return OpenBarriers() == 0; }, 900)) << "closed once the download failed";
+    Settle(30);
+    EXPECT_EQ(SurvivorBody(), "") << "the slot keeps what it held by then: nothing";
+    EXPECT_TRUE(navigation.empty()) << "the failed chain ends before its navigation event";
+    EXPECT_EQ(presenter->SelectedSurvivorId(), Ren);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/assets/AssetReference.h"
+#include "platform/ui/CanvasGroup.h"
 #include "src/addressable/AssetLoader.h"
 #include "src/app/App.h"
 #include "src/home/StreamSelectDialogAsyncFactory.h"
@@ -33,6 +34,7 @@ protected:
         loader = std::make_shared<AssetLoader>();
         factory = std::make_shared<StreamSelectDialogAsyncFactory>(
             loader, Platform::Assets::AssetReference(StreamSelectDialogTemplates::StreamSelectDialogAddress));
+        factory->Inject(AppContainer());
     }
     void TearDown() override {
         loader->Dispose();
@@ -42,10 +44,16 @@ protected:
     StreamSelectDialog* Open() {
         homeRoot = Top();
         auto opening = LiveStreamingEntryPoints::OpenMirattivUI(factory, AppContainer().Resolve<Repository::TitleDataRepository>());
-        if (!RunUntilDone(opening) || TopName() != "StreamSelectDialog") return nullptr;
+        EXPECT_TRUE(RunUntilDone(opening));
+        if (opening.IsFaulted()) {
+            try { opening.GetResult(); } catch (const std::exception& e) { ADD_FAILURE() << e.what(); }
+        }
+        if (!DialogOnTop()) return nullptr;
         auto* dialog = Top()->GetComponent<StreamSelectDialog>();
         return RunUntil([&] { return dialog->fader->Visible(); }) ? dialog : nullptr;
     }
+
+    bool DialogOnTop() { return TopName().rfind("StreamSelectDialog", 0) == 0; }
 
     std::shared_ptr<AssetLoader> loader;
     std::shared_ptr<StreamSelectDialogAsyncFactory> factory;
@@ -55,13 +63,13 @@ protected:
 TEST_F(LiveStreamingTest, EachChoiceOpensItsAddressOnEveryPressAndTheDialogStays) {
     auto* dialog = Open();
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(Stacked().size(), 2u) << "stacked over home";
+    EXPECT_EQ(Stacked().size(), 1u) << "on the modal stack";
     Press(dialog->watchButton);
     Press(dialog->watchButton);
     Press(dialog->broadcastButton);
     Settle(30);
     EXPECT_EQ(opened, (std::vector<std::string>{LiveStreamingWatchUrl, LiveStreamingWatchUrl, LiveStreamingBroadcastUrl}));
-    EXPECT_EQ(TopName(), "StreamSelectDialog");
+    EXPECT_TRUE(DialogOnTop());
     EXPECT_TRUE(dialog->fader->Visible());
 }
 
@@ -85,9 +93,11 @@ TEST_F(LiveStreamingTest, TheBackKeyClosesItWithTheCloseButtonsFadeAndKeepsHome)
         ASSERT_NE(dialog, nullptr);
         Platform::Core::Ref<StreamSelectDialog> live(dialog);
         c.close(dialog);
-        RunFrames(2);
+        RunFrames(4);
         ASSERT_TRUE(live) << "it fades out before it goes";
-        EXPECT_FALSE(dialog->fader->Visible());
+        const float alpha = dialog->GetComponent<Platform::UI::CanvasGroup>()->alpha();
+        EXPECT_LT(alpha, 1.0f);
+        EXPECT_GT(alpha, 0.0f);
         ASSERT_TRUE(RunUntil([&] { return !live; }, 120));
         Settle(5);
         EXPECT_EQ(Top(), homeRoot);

@@ -129,7 +129,6 @@ TEST_F(LobbyBannerTest, EachPageRunsItsFunctionOnATap) {
         {"", "WebView", "https://webview.test/event"}, {"", "Shop", ""}};
     auto* banner = Open(BannerPages(pages));
     ASSERT_EQ(banner->Items().size(), pages.size());
-    auto* homeRoot = Top();
     auto tap = [&](std::size_t page) {
         Press(banner->Items()[page].Banner->button);
         Settle(30);
@@ -140,21 +139,19 @@ TEST_F(LobbyBannerTest, EachPageRunsItsFunctionOnATap) {
     tap(1);
     tap(2);
     EXPECT_EQ(opened.size(), 1u) << "functions are compared exactly; others do nothing";
-    EXPECT_EQ(Top(), homeRoot);
+    EXPECT_TRUE(Stacked().empty());
 
     // The in-app page is stacked over home like every other web view, so the back key closes it
     // instead of offering the way back to the title.
     tap(3);
     ASSERT_TRUE(RunUntil([&] { return TopName().rfind("WebViewDialog", 0) == 0; }));
-    auto stacked = Stacked();
-    ASSERT_GE(stacked.size(), 2u);
-    EXPECT_EQ(stacked[stacked.size() - 2], homeRoot);
+    EXPECT_EQ(Stacked().size(), 1u) << "on the modal stack";
     auto* page = Top()->GetComponent<UI::Webview::CommonWebView>();
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(RunUntil([&] { return page->CurrentWebView() != nullptr; }));
     EXPECT_EQ(page->CurrentWebView()->CurrentUrl(), "https://webview.test/event");
-    auto back = app().Back();
-    ASSERT_TRUE(RunUntil([&] { return Top() == homeRoot; }));
+    app().Back().Forget();
+    ASSERT_TRUE(RunUntil([&] { return Stacked().empty(); }));
     EXPECT_EQ(App::Require().CurrentSceneName(), "Home");
     EXPECT_TRUE(opened.size() == 1u);
 

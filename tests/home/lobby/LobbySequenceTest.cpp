@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/backend/BackendClientAPI.h"
 #include "services/backend/ServerApi.h"
 
 #include "src/home/scene/HomeView.h"
@@ -209,6 +210,36 @@ TEST_F(LobbySequenceTest, ALoginPackScreenShowsItsPackDayAndRewardsTheBonusDay) 
     auto* screen = BonusScreens().front();
     EXPECT_EQ(screen->Today(), 5);
     EXPECT_EQ(screen->ShownRewardId(), "cf12ef1b-43d1-4618-9a06-61e7687cdd7b") << "day 2's reward";
+}
+
+TEST_F(LobbySequenceTest, RandomTableItemsGetTheirDialogWhichTheSequenceDoesNotWaitFor) {
+    SeedTwoBonuses();
+    editAnswer = [](nlohmann::json& answer) {
+        if (answer["LoginBonusResult"].empty()) return;
+        answer["GrantedItemsResponse"]["Granted"]["Items"].push_back({{"ItemId", "drawn-item"}, {"Amount", 1}});
+        answer["GrantedItemsResponse"]["Results"].push_back(
+            {{"GrantedItemIdsFromRandomTable", {"drawn-item"}}, {"GrantedRedeemCrystals", {{{"Amount", 30}, {"ConvertedItemId", "dup"}}}}});
+    };
+    StartHome();
+    PassFirstTimeSteps();
+    CloseEveryBonusScreen();
+    ASSERT_TRUE(RunUntil([&] { return TopName().rfind("RewardConfirmationDialog", 0) == 0; })) << TopName();
+    EXPECT_TRUE(RunUntil([&] { return SequenceDone() && ChatShown(); })) << "the sequence ends under the open dialog";
+    EXPECT_EQ(TopName().rfind("RewardConfirmationDialog", 0), 0u);
+}
+
+TEST_F(LobbySequenceTest, OnlyLateResultsNewerThanTheLastLookAreAnnounced) {
+    StartHome([&] {
+        SeedLazyResults({{"room-seen", "2026-02-09T11:00:00Z"}}, "");
+        Platform::Backend::UpdateUserDataRequest request;
+        request.AuthenticationContext = auth().CurrentSession()->AuthenticationContext();
+        request.Data = {{"LazyResultCheckedAt", R"({"At":"2026-02-09T12:00:00Z"})"}};
+        auto answer = Await(Platform::Backend::BackendClientAPI::UpdateUserData(std::move(request)));
+        ASSERT_FALSE(answer.Error);
+    });
+    PassSequence();
+    RunFrames(300);
+    EXPECT_TRUE(LiveToasts().empty());
 }
 
 }  // namespace

@@ -102,7 +102,8 @@ TEST_F(HomeSceneTest, TheButtonsOpenTheirScreensDestroyedOnTheNextSceneChange) {
         Platform::Core::Ref<Platform::UI::Button> HomeView::*button;
         const char* screen;
     };
-    for (const Case c : {Case{&HomeView::achievementButton, "AchievementUI"}, Case{&HomeView::presentBoxButton, "PresentBoxUI"}}) {
+    for (const Case c : {Case{&HomeView::achievementButton, "AchievementUI"}, Case{&HomeView::presentBoxButton, "PresentBoxUI"},
+                         Case{&HomeView::mirrativButton, "StreamSelectDialog"}}) {
         SCOPED_TRACE(c.screen);
         Press(View().*c.button);
         ASSERT_TRUE(RunUntil([&] { return TopName().rfind(c.screen, 0) == 0; })) << TopName();

@@ -9,6 +9,7 @@
 #include "platform/input/Keyboard.h"
 #include "platform/input/Mouse.h"
 #include "platform/input/ScriptedInputBackend.h"
+#include "platform/input/Touchscreen.h"
 #include "tests/testing/EngineFixture.h"
 
 namespace {
@@ -21,6 +22,7 @@ using Platform::Input::Keyboard;
 using Platform::Input::Mouse;
 using Platform::Input::MouseButton;
 using Platform::Input::ScriptedInputBackend;
+using Platform::Input::Touchscreen;
 using Platform::Math::Vector2;
 
 class InputDevicesTest : public Orvik::Testing::EngineFixture {
@@ -54,6 +56,33 @@ TEST_F(InputDevicesTest, KeysAndMouseButtonsReadWhatTheInputSystemHolds) {
     EXPECT_FALSE(keyboard->wKey().isPressed());
     // A device's own control is read, never written.
     EXPECT_THROW(keyboard->wKey().WriteValue(1), std::logic_error);
+}
+
+TEST_F(InputDevicesTest, TheTouchScreenAndTheMouseArePointersOnceTheyReported) {
+    EXPECT_EQ(Touchscreen::current(), nullptr);
+    input->MouseMove({300, 200});
+    RunFrames(1);
+    ASSERT_NE(Mouse::current(), nullptr);
+    EXPECT_EQ(Mouse::current()->position(), Vector2(300, 200));
+    EXPECT_EQ(Touchscreen::current(), nullptr) << "a mouse is no touch screen";
+
+    // The primary finger is the oldest one down; its place stays after it lifts.
+    input->TouchDown(1, {10, 20});
+    input->TouchDown(2, {500, 600});
+    RunFrames(1);
+    ASSERT_NE(Touchscreen::current(), nullptr);
+    EXPECT_EQ(Touchscreen::current()->position(), Vector2(10, 20));
+    input->TouchMove(1, {40, 50});
+    RunFrames(1);
+    EXPECT_EQ(Touchscreen::current()->position(), Vector2(40, 50));
+    input->TouchUp(1, {45, 55});
+    RunFrames(2);
+    EXPECT_EQ(Touchscreen::current()->position(), Vector2(500, 600)) << "the other finger is primary now";
+    input->TouchUp(2, {510, 610});
+    RunFrames(3);
+    ASSERT_NE(Touchscreen::current(), nullptr);
+    EXPECT_EQ(Touchscreen::current()->position(), Vector2(510, 610));
+    EXPECT_EQ(Mouse::current()->position(), Vector2(300, 200)) << "the mouse keeps its own place";
 }
 
 TEST_F(InputDevicesTest, TheCurrentGamepadIsTheOneUsedLast) {

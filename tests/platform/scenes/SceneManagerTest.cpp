@@ -150,6 +150,32 @@ TEST_F(SceneManagerTest, SceneContextsInjectBeforeAwakeUnderTheApplicationContai
     EXPECT_EQ(SceneContext::ApplicationContainer(), nullptr) << "the application context went with its scene";
 }
 
+TEST_F(SceneManagerTest, AContextNamingAParentResolvesThroughItAndFallsBackOnceItHasGone) {
+    LoadNow("Test/App.scene");
+    auto* main = GameObject::Create("MainContext")->AddComponent<SceneContext>();
+    auto* installer = GameObject::Create("MainInstaller")->AddComponent<TextInstaller>();
+    installer->text = "from the main scene";
+    main->monoInstallers.emplace_back(installer);
+    SceneContext::InstallScene(main->gameObject()->scene());
+    ASSERT_NE(main->Container(), nullptr);
+    Platform::Core::Ref<SceneContext> parent(main);
+    SceneRegistry::Register("Test/Beside.scene", [parent] {
+        GameObject::Create("BesideProbe")->AddComponent<Probe>();
+        GameObject::Create("Context")->AddComponent<SceneContext>()->parentContext = parent.get();
+    });
+    LoadNow("Test/Beside.scene", {LoadSceneMode::Additive, true, 100});
+    EXPECT_EQ(GameObject::Find("BesideProbe")->GetComponent<Probe>()->given, "from the main scene");
+
+    Platform::Core::Object::Destroy(main->gameObject());
+    RunFrames(1);
+    LoadNow("Test/Beside.scene", {LoadSceneMode::Additive, true, 100});
+    std::vector<std::string> given;
+    for (auto* go : Platform::Core::Engine::Require().AllGameObjects())
+        if (go->name() == "BesideProbe") given.push_back(go->GetComponent<Probe>()->given);
+    EXPECT_EQ(given.back(), "from the application") << "a parent that went leaves the application context";
+    SceneRegistry::Unregister("Test/Beside.scene");
+}
+
 TEST_F(SceneManagerTest, UnloadFinishesOnALaterFrame) {
     Scene* a = LoadNow("Test/A.scene");
     Scene* b = LoadNow("Test/B.scene", {LoadSceneMode::Additive, true, 100});
