@@ -111,6 +111,7 @@ TEST_F(LobbySequenceTest, LaterVisitsCheckParticipationAtMostEveryTwoMinutes) {
         Revisit();
         ASSERT_TRUE(RunUntil([&] { return entries.size() == before + 1 && ChatShown(); }));
         EXPECT_EQ(entries.back(), c.form);
+        EXPECT_EQ(OpenBarriers(), 0) << "the check's overlay is closed";
         EXPECT_TRUE(Information() == nullptr) << "the information page only once a session";
     }
     EXPECT_EQ(Session().lastParticipationCheckedAt, firstChecked + std::chrono::seconds(121));
