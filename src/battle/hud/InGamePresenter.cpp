@@ -271,7 +271,7 @@ void InGamePresenter::Show() {
     auto* killer = environment ? environment->Killer() : nullptr;
     if (!killer) return;
     if (auto* message = kengenMessage.get()) message->Ready(killer->ReitaiIconAsset, killer->KengenIconAsset);
-    if (auto* local = environment->LocalCharacter())
+    if (auto* local = LocalControlCharacter())
         if (auto* voice = local->VoiceController()) voice->Play(Sound::VoiceId::BattleStart);
     if (killer->ControlEnabled())
         if (auto* view = survivorsView.get()) view->SetKiller(killer);
@@ -328,6 +328,7 @@ void InGamePresenter::OnSurvivorLeave(std::int32_t instanceId) {
 void InGamePresenter::OnLocalControlCharacterChanged(CharacterBehaviour* character) {
     Platform::Core::Debug::LogWarning("Local Control Character Changed " + (character ? character->gameObject()->name() : std::string()),
                                       character);
+    localControlCharacter_ = character;
     if (!character) {
         for (auto& observer : observeCharacterBehaviours)
             if (auto* live = observer.get()) live->DetachCharacter();
@@ -352,6 +353,14 @@ void InGamePresenter::OnLocalControlCharacterChanged(CharacterBehaviour* charact
     AddTo(subscription, this);
 }
 
+CharacterBehaviour* InGamePresenter::LocalControlCharacter() const {
+    if (auto* told = localControlCharacter_.get()) return told;
+    if (auto* session = Network::BattleSession::Instance())
+        if (auto* local = session->LocalControlCharacter()) return local;
+    auto* environment = GameEnvironment::Instance();
+    return environment ? environment->LocalCharacter() : nullptr;
+}
+
 void InGamePresenter::ChangeImmortalWorld() { ChangeImmortalWorldAsync().Forget(); }
 
 Platform::Async::Task<> InGamePresenter::ChangeImmortalWorldAsync() {
@@ -359,7 +368,7 @@ Platform::Async::Task<> InGamePresenter::ChangeImmortalWorldAsync() {
     auto token = Platform::Async::GetCancellationTokenOnDestroy(this);
     if (auto* music = Sound::InGameBGMPlayer::Instance()) music->PlayBoss();
     auto* environment = GameEnvironment::Instance();
-    auto* local = environment ? environment->LocalCharacter() : nullptr;
+    auto* local = LocalControlCharacter();
     if (local && local->IsSurvivor()) {
         Ref<KengenMessage> message(kengenMessage.get());
         if (auto* live = message.get()) {

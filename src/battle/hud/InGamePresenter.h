@@ -98,6 +98,9 @@ public:
     void OnSurvivorLeave(std::int32_t instanceId);
     void OnLocalControlCharacterChanged(CharacterBehaviour* character);
 
+    // The character the session last named as controlled here, else the session's or the world's.
+    CharacterBehaviour* LocalControlCharacter() const;
+
     // Starts the world change and returns at once.
     void ChangeImmortalWorld();
     void StunImmortalKiller(float time);
@@ -112,6 +115,7 @@ private:
     void Tick(TickType type, const std::string& argument);
 
     Platform::Reactive::CompositeDisposable onLocalControlCharacterChangedDisposable;
+    Platform::Core::Ref<CharacterBehaviour> localControlCharacter_;
     Platform::Core::Ref<CameraOrganizer> cameraOrganizer_;
     Platform::Core::Ref<CinematicsPlayer> cinematicsPlayer_;
     std::shared_ptr<Repository::OptionSettingRepository> optionSettingRepository_;

@@ -7,6 +7,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/camerarig/VirtualCamera.h"
+#include "src/battle/hud/TpsCamera.h"
 
 namespace Orvik::Battle {
 namespace {
@@ -41,10 +43,27 @@ std::shared_ptr<Platform::Core::GameObject> InGameHudEffectTemplate(const char* 
     return root;
 }
 
+// The characters' battle cameras: behind and above what they follow.
+constexpr std::array<std::pair<const char*, Platform::Math::Vector3>, 4> InGameHudCameras = {{
+    {"Assets/Orvik/Cameras/Survivor", {0.0f, 2.0f, -4.0f}},
+    {"Assets/Orvik/Cameras/Killer", {0.0f, 2.5f, -5.0f}},
+    {"Assets/Orvik/Cameras/ImmortalKiller", {0.0f, 3.5f, -7.0f}},
+    {"Assets/Orvik/Cameras/Mob", {0.0f, 1.5f, -3.5f}},
+}};
+
+std::shared_ptr<Platform::Core::GameObject> InGameHudCameraTemplate(Platform::Math::Vector3 offset) {
+    auto root = Platform::Core::GameObject::CreateTemplate("TpsCamera");
+    auto* virtualCamera = root->AddComponent<Platform::CameraRig::VirtualCamera>();
+    virtualCamera->followOffset = offset;
+    root->AddComponent<TpsCamera>()->virtualCamera = virtualCamera;
+    return root;
+}
+
 }  // namespace
 
 std::vector<std::string> InGameHudTemplates::Addresses() {
     std::vector<std::string> addresses{TimeUpStartEffect, TimeUpLoopEffect};
+    for (const auto& [address, offset] : InGameHudCameras) addresses.emplace_back(address);
     for (const auto& [name, line] : InGameHudFeeds) addresses.push_back(std::string(FeedTemplatePrefix) + name);
     return addresses;
 }
@@ -53,6 +72,10 @@ void InGameHudTemplates::Register() {
     using Platform::Assets::TemplateRegistry;
     TemplateRegistry::Register(TimeUpStartEffect, [] { return InGameHudEffectTemplate("TimeUpStartEffect"); });
     TemplateRegistry::Register(TimeUpLoopEffect, [] { return InGameHudEffectTemplate("TimeUpLoopEffect"); });
+    for (const auto& [address, offset] : InGameHudCameras) {
+        const auto cameraOffset = offset;
+        TemplateRegistry::Register(address, [cameraOffset] { return InGameHudCameraTemplate(cameraOffset); });
+    }
     for (const auto& [name, line] : InGameHudFeeds) {
         const char* feedName = name;
         const char* feedLine = line;

@@ -5,7 +5,7 @@
 namespace Orvik::Battle {
 
 // The object templates the battle HUD loads by address: the feed messages of the shipped feed
-// records and the two time-up effects.
+// records, the two time-up effects and the characters' battle cameras.
 class InGameHudTemplates {
 public:
     static constexpr const char* TimeUpStartEffect = "Assets/Orvik/UI/Battle/TimeUp/StartEffect";
