@@ -373,12 +373,13 @@ Platform::Async::Task<> InGamePresenter::ChangeImmortalWorldAsync() {
         Ref<KengenMessage> message(kengenMessage.get());
         if (auto* live = message.get()) {
             live->Show();
-            co_await Platform::Async::WaitUntil(
+            auto reached = Platform::Async::WaitUntil(
                 [message] {
                     auto* m = message.get();
                     return !m || m->IsAvailableChangeWorld();
                 },
                 token);
+            co_await reached;
         }
     } else {
         auto* immortal = environment ? environment->ImmortalKillerKiller() : nullptr;
