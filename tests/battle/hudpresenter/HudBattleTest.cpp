@@ -35,7 +35,12 @@
 #include "src/battle/hud/widgets/RemoveBarrier.h"
 #include "src/battle/hud/widgets/TimeLeft.h"
 #include "src/battle/hud/widgets/TimeUpEffect.h"
+#include "src/battle/world/GameEnvironment.h"
 #include "src/battle/world/Trackable.h"
+#include "src/battle/character/CharacterBehaviour.h"
+#include "src/battle/hud/input/AimingPad.h"
+#include "src/battle/hud/spectator/CharacterWatcherFollowTarget.h"
+#include "src/battle/hud/spectator/CharacterWatcher.h"
 #include "src/network/BattleSession.h"
 #include "src/network/IBattleHud.h"
 #include "src/remoteapi/ApiCacheController.h"
@@ -71,6 +76,10 @@ protected:
         if (!Network::BattleSession::Instance()) GameObject::Create("HudBattleSession")->AddComponent<Network::BattleSession>();
         GameObject::Create("HudBattleMusic")->AddComponent<Sound::InGameBGMPlayer>();
         if (auto* hud = Network::IBattleHud::Installed()) hud->BuildInGameObjects();
+        // As the battle scene's root gives it to the stage's world.
+        watcherFactory = Battle::InGameHudTemplates::CreateWatcherFactory();
+        ASSERT_NE(watcherFactory, nullptr);
+        Battle::GameEnvironment::Instance()->Inject(nullptr, watcherFactory.get());
     }
     void BuildHud() {
         auto* root = GameObject::Create("HudBattleRoot");
@@ -111,6 +120,7 @@ protected:
     }
 
     Battle::InGamePresenter* presenter = nullptr;
+    std::unique_ptr<Battle::CharacterWatcherFactory> watcherFactory;
 };
 
 TEST_P(HudBattleTest, TheHudFollowsTheBattle) {
@@ -263,6 +273,19 @@ TEST_P(HudBattleTest, TheHudFollowsTheBattle) {
         EXPECT_FLOAT_EQ(sphere->CurrentAmount(), 0.0f) << "the world changes at the message's timing, not before";
         RunSeconds(0.4);
         EXPECT_GT(sphere->CurrentAmount(), 0.0f);
+    }
+    if (c.survivorSide) {
+        SCOPED_TRACE("a survivor going down");
+        auto* hostSide = survivor->CharacterBehaviour();
+        hostSide->TakeActualDamage(hostSide->ActualHp());
+        ASSERT_TRUE(RunUntil([&] { return local->IsDying(); }, 300));
+        // What the dying state's watcher button does.
+        local->StartWatcher();
+        auto* cameras = Battle::CameraOrganizer::Instance();
+        EXPECT_TRUE(RunUntil([&] { return Live<Battle::Spectator::CharacterWatcher>().size() == 1 &&
+                                          cameras->ActiveCameras().count(Battle::CameraOrganizer::WatcherCameraPriority) == 1; },
+                             300))
+            << "the spectator takes the camera over";
     }
     std::vector<std::string> problems;
     int localChanges = 0;
