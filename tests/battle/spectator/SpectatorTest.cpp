@@ -179,6 +179,12 @@ TEST_F(SpectatorTest, ASurvivorGoingDownWatchesTheOthersAndGetsItsViewBackOnRele
     EXPECT_EQ(owner->WatchTarget(), second) << "before the first comes the last";
     EXPECT_EQ(ShownName(), "second player");
 
+    // A survivor who goes down stays watchable.
+    first->SetState(CharacterStateType::Dying);
+    RunFrames(5);
+    EXPECT_EQ(watcher->Survivors(), (std::vector<CharacterBehaviour*>{first, second}));
+    EXPECT_EQ(owner->WatchTarget(), second);
+
     // The watched survivor escapes: the list goes on without it, from its first.
     second->SetState(CharacterStateType::Escaped);
     RunFrames(20);
@@ -220,6 +226,19 @@ TEST_F(SpectatorTest, AnotherLayoutIsPushedAsideOnTheNextFrame) {
     view->Override(other->GetComponent<Orvik::Battle::InGameInputButtonsView>());
     RunFrames(1);
     EXPECT_TRUE(view->CheckCurrentViewIsActive(watcher->inGameInputButtonsView.get()));
+}
+
+TEST_F(SpectatorTest, TheFollowPointTurnsWithTheAimingPad) {
+    auto* padObject = GameObject::Create("AimingPad", view->transform());
+    padObject->AddComponent<Platform::UI::RectTransform>();
+    view->aimingPad = padObject->AddComponent<Orvik::Battle::AimingPad>();
+    Survivor("first");
+    auto* watcher = StartWatching();
+    view->GetAimingPad()->SetPitch(20.0f);
+    view->GetAimingPad()->SetYaw(135.0f);
+    RunFrames(1);
+    const auto turned = watcher->FollowTarget()->transform()->rotation();
+    EXPECT_LT(Platform::Math::Quaternion::Angle(turned, Platform::Math::Quaternion::Euler(20.0f, 135.0f, 0.0f)), 0.01f);
 }
 
 // The owner may go while the list still changes: the target job then leaves it alone.

@@ -116,22 +116,23 @@ void CharacterWatcher::PreviousTarget() { StepTarget(-1); }
 void CharacterWatcher::NextTarget() { StepTarget(1); }
 
 void CharacterWatcher::StepTarget(int step) {
-    taskQueue->Enqueue([this, step](Platform::Async::CancellationToken cancellation) -> Platform::Async::Task<> {
-        if (cancellation.IsCancellationRequested()) co_return;
-        const auto list = Survivors();
-        auto* current = CurrentTarget();
-        CharacterBehaviour* next = list.empty() ? nullptr : list.front();
-        if (current && !list.empty()) {
-            const auto it = std::find(list.begin(), list.end(), current);
-            const int count = static_cast<int>(list.size());
-            int index = it == list.end() ? -1 : static_cast<int>(it - list.begin());
-            index += step;
-            if (index < 0) index = count - 1;
-            if (index >= count) index = 0;
-            next = list[static_cast<size_t>(index)];
-        }
-        currentTarget.SetValue(Ref<CharacterBehaviour>(next));
-    });
+    taskQueue->Enqueue([this, step](Platform::Async::CancellationToken cancellation) { return StepTargetJob(step, cancellation); });
+}
+
+Platform::Async::Task<> CharacterWatcher::StepTargetJob(int step, Platform::Async::CancellationToken cancellation) {
+    if (cancellation.IsCancellationRequested()) co_return;
+    const auto list = Survivors();
+    auto* current = CurrentTarget();
+    CharacterBehaviour* next = list.empty() ? nullptr : list.front();
+    if (current && !list.empty()) {
+        const auto it = std::find(list.begin(), list.end(), current);
+        const int count = static_cast<int>(list.size());
+        int index = (it == list.end() ? -1 : static_cast<int>(it - list.begin())) + step;
+        if (index < 0) index = count - 1;
+        if (index >= count) index = 0;
+        next = list[static_cast<size_t>(index)];
+    }
+    currentTarget.SetValue(Ref<CharacterBehaviour>(next));
 }
 
 void CharacterWatcher::SetTarget(CharacterBehaviour* target) {

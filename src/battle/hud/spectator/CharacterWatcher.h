@@ -77,6 +77,7 @@ private:
     void PreviousTarget();
     void NextTarget();
     void StepTarget(int step);
+    Platform::Async::Task<> StepTargetJob(int step, Platform::Async::CancellationToken cancellation);
     void SetTarget(CharacterBehaviour* target);
     Platform::Async::Task<> SetTargetJob(Platform::Core::Ref<CharacterBehaviour> target, Platform::Async::CancellationToken cancellation);
     void CreateFollowTarget();
