@@ -44,4 +44,22 @@ Platform::Reactive::Observable<float> ObservableExtensions::LerpTimer(double due
     });
 }
 
+Platform::Async::Task<> ObservableExtensions::RunLerpTimer(double dueTimeSeconds, Platform::Async::CancellationToken token,
+                                                          std::function<void(float)> onValue) {
+    Platform::Async::TaskCompletionSource<> done;
+    auto subscription = LerpTimer(dueTimeSeconds)
+                            .Subscribe(std::move(onValue), [done](std::exception_ptr e) { done.TrySetException(e); },
+                                       [done] { done.TrySetResult(); });
+    auto registration = token.Register([done] { done.TrySetCanceled(); });
+    std::exception_ptr failure;
+    try {
+        co_await done.GetTask();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    subscription->Dispose();
+    registration.Dispose();
+    if (failure) std::rethrow_exception(failure);
+}
+
 }  // namespace Orvik

@@ -1,7 +1,10 @@
 #pragma once
 #include <exception>
+#include <functional>
 #include <type_traits>
 
+#include "platform/async/CancellationToken.h"
+#include "platform/async/Task.h"
 #include "platform/async/TaskCompletionSource.h"
 #include "platform/reactive/Disposables.h"
 #include "platform/reactive/Observable.h"
@@ -104,6 +107,10 @@ struct ObservableExtensions {
     // 0 on the first fixed step, then the elapsed fraction of `dueTimeSeconds` on each fixed step,
     // clamped to [0, 1]; completes after emitting 1.
     static Observable<float> LerpTimer(double dueTimeSeconds);
+    // Runs LerpTimer, handing each value to `onValue`, and completes with it; a cancelled token
+    // fails the wait with OperationCanceledException and stops the timer.
+    static Platform::Async::Task<> RunLerpTimer(double dueTimeSeconds, Platform::Async::CancellationToken token,
+                                                std::function<void(float)> onValue);
 };
 
 }  // namespace Orvik

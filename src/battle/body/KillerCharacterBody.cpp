@@ -39,19 +39,7 @@ namespace {
 // Runs a fixed-step lerp timer of `seconds` and completes when it does; cancellation fails the
 // wait with OperationCanceledException and stops the timer.
 Task<> KillerLerpTimer(double seconds, CancellationToken token, std::function<void(float)> onValue) {
-    TaskCompletionSource<> done;
-    auto subscription = ObservableExtensions::LerpTimer(seconds).Subscribe(
-        std::move(onValue), [done](std::exception_ptr e) { done.TrySetException(e); }, [done] { done.TrySetResult(); });
-    auto registration = token.Register([done] { done.TrySetCanceled(); });
-    std::exception_ptr failure;
-    try {
-        co_await done.GetTask();
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    subscription->Dispose();
-    registration.Dispose();
-    if (failure) std::rethrow_exception(failure);
+    return ObservableExtensions::RunLerpTimer(seconds, std::move(token), std::move(onValue));
 }
 
 void KillerDestroyEffect(Ref<GameObject>& effect) {

@@ -224,6 +224,10 @@ TEST_F(SurvivorsViewTest, BossPerformancesRefillTheGaugeOverTheirTime) {
     Await(stun);
     EXPECT_FLOAT_EQ(HpRatio(item), 1.0f);
 
+    // A boss without hit points leaves an empty gauge, not a broken one.
+    Await(view->PlayBossPerformance(MakeCharacter("Empty", InGameCharacterRole::ImmortalKiller, false, 0, 0), 0.2f));
+    EXPECT_EQ(HpRatio(item), 0.0f);
+
     // Destroying the item cancels a performance still running.
     auto cut = view->StunBossPerformance(5.0f);
     RunFrames(5);

@@ -72,7 +72,7 @@ Platform::Reactive::Observable<Unit> InGameOptionView::OnScrambleButtonClick() {
     return button ? button->OnClickAsObservable() : Platform::Reactive::Observable<Unit>::Never();
 }
 
-void InGameOptionView::Awake() {
+void InGameOptionView::Start() {
     Close();
     Ref<InGameOptionView> self(this);
     if (auto* button = openButton.get())

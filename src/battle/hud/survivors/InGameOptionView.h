@@ -47,7 +47,7 @@ public:
     Platform::Async::Task<> OnBack(bool& withSceneTransition) override;
 
 protected:
-    void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
 private:

@@ -2,12 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <limits>
 
 #include "platform/async/ComponentCancellation.h"
 #include "platform/async/PlayerLoopAwaits.h"
-#include "platform/async/TaskCompletionSource.h"
 #include "platform/core/Time.h"
 #include "platform/realtime/NetworkObject.h"
 #include "src/battle/character/CharacterBehaviour.h"
@@ -33,24 +31,6 @@ namespace {
 constexpr float SurvivorsItemBlinkLine = 0.25f;
 
 float SurvivorsItemRatioOf(const IProgression& progression) { return progression.Progress() / progression.MaxProgress(); }
-
-// Runs a fixed-step lerp timer over `seconds`, handing on each value; a cancelled token fails the
-// wait with OperationCanceledException and stops the timer.
-Task<> SurvivorsItemLerp(double seconds, CancellationToken token, std::function<void(float)> onValue) {
-    Platform::Async::TaskCompletionSource<> done;
-    auto subscription = ObservableExtensions::LerpTimer(seconds).Subscribe(
-        std::move(onValue), [done](std::exception_ptr e) { done.TrySetException(e); }, [done] { done.TrySetResult(); });
-    auto registration = token.Register([done] { done.TrySetCanceled(); });
-    std::exception_ptr failure;
-    try {
-        co_await done.GetTask();
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    subscription->Dispose();
-    registration.Dispose();
-    if (failure) std::rethrow_exception(failure);
-}
 
 }  // namespace
 
@@ -91,8 +71,15 @@ void InGameSurvivorsViewItem::RemapReferences(const Platform::Core::CloneMap& ma
     subOnImg = map.Map(subOnImg.get());
 }
 
-void InGameSurvivorsViewItem::Awake() {
+void InGameSurvivorsViewItem::Start() {
     if (auto* gauge = hpGauge.get()) gauge->Show();
+    EnqueueFirstFade();
+}
+
+// The item's first job, ahead of any feed that came before the item started.
+void InGameSurvivorsViewItem::EnqueueFirstFade() {
+    if (firstFadeQueued) return;
+    firstFadeQueued = true;
     Ref<InGameSurvivorsViewItem> self(this);
     taskQueue->Enqueue([self](CancellationToken token) { return FadeOutFeedAndFadeInStatus(self, token); });
 }
@@ -246,6 +233,7 @@ void InGameSurvivorsViewItem::ShowFeed(MasterData::FeedMessageType feedType, std
     if (Platform::Core::Time::time() < shownAt + FeedCoolDownTime) return;
     if (std::any_of(feedQueue.begin(), feedQueue.end(), [feedType](const Feed& feed) { return feed.first == feedType; })) return;
     feedQueue.emplace_back(feedType, std::move(feedTemplate));
+    EnqueueFirstFade();
     Ref<InGameSurvivorsViewItem> self(this);
     taskQueue->Enqueue([self](CancellationToken token) -> Task<> {
         if (auto* item = self.get()) return item->ShowNextFeed(token);
@@ -318,7 +306,9 @@ Task<> InGameSurvivorsViewItem::PlayBossPerformance(CharacterBehaviour* immortal
         gauge->Configure(0.0f);
         gauge->Show();
     }
-    const float ratio = immortalKiller ? static_cast<float>(immortalKiller->ActualHp()) / static_cast<float>(immortalKiller->MaxHp()) : 0.0f;
+    // No hit points at all refill nothing, as an empty bar does.
+    const bool hasHp = immortalKiller && immortalKiller->MaxHp() != 0;
+    const float ratio = hasHp ? static_cast<float>(immortalKiller->ActualHp()) / static_cast<float>(immortalKiller->MaxHp()) : 0.0f;
     return PlayHpRecoveryAnimation(ratio, transformationTime, Platform::Async::GetCancellationTokenOnDestroy(this));
 }
 
@@ -328,9 +318,10 @@ Task<> InGameSurvivorsViewItem::PlayStunRecoveryAnimation(float transformationTi
 
 Task<> InGameSurvivorsViewItem::PlayHpRecoveryAnimation(float ratio, float animationTime, CancellationToken token) {
     Ref<CellrizedGauge> gauge = hpGauge;
-    co_await SurvivorsItemLerp(animationTime, token, [gauge, ratio](float t) {
+    auto timer = ObservableExtensions::RunLerpTimer(animationTime, token, [gauge, ratio](float t) {
         if (auto* g = gauge.get()) g->Configure(ratio * t);
     });
+    co_await timer;
 }
 
 }  // namespace Orvik::Battle

@@ -105,7 +105,7 @@ public:
     std::size_t WaitingFeedCount() const { return feedQueue.size(); }
 
 protected:
-    void Awake() override;
+    void Start() override;
     void Update() override;
     void OnDestroy() override;
 
@@ -115,6 +115,7 @@ private:
     static Platform::Async::Task<> FadeOutFeedAndFadeInStatus(Platform::Core::Ref<InGameSurvivorsViewItem> self,
                                                             Platform::Async::CancellationToken token);
     void ShowPossessionRatio(float ratio);
+    void EnqueueFirstFade();
 
     Platform::Core::Ref<CharacterBehaviour> characterBehaviour;
     bool hasAttached = false;  // a character was attached, even if it has gone since
@@ -123,6 +124,7 @@ private:
     Battle::CharacterStateType currentStateType = Battle::CharacterStateType::Default;
     Platform::Reactive::CompositeDisposable disposable;
     std::unique_ptr<TaskQueue> taskQueue;
+    bool firstFadeQueued = false;
     std::deque<Feed> feedQueue;
     std::map<MasterData::FeedMessageType, float> feedShownAtMap;
     Platform::Core::Ref<InGameAppealSubGauge> appealSubGauge;
