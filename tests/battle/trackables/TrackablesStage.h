@@ -18,6 +18,7 @@
 #include "src/battle/character/CharacterBehaviourStateMachine.h"
 #include "src/battle/character/FieldOfView.h"
 #include "src/battle/hud/RingCircle.h"
+#include "src/battle/hud/trackers/TrackerHUD.h"
 #include "src/battle/world/ai/CharacterBrain.h"
 #include "src/battle/world/Trackable.h"
 #include "src/settings/GameSetting.h"
@@ -93,7 +94,16 @@ protected:
         return character;
     }
 
-    Battle::RingCircle* MakeRing() { return GameObject::Create("RingCircle")->AddComponent<Battle::RingCircle>(); }
+    // A registry with a plain marker for killer-type trackers (the type a bare Trackable has).
+    Battle::RingCircle* MakeRing() {
+        if (!ringMarker) {
+            ringMarker = GameObject::CreateTemplate("Marker");
+            ringMarker->AddComponent<Battle::TrackerHUD>();
+        }
+        auto* ring = GameObject::Create("RingCircle")->AddComponent<Battle::RingCircle>();
+        ring->TrackerHUDs[TrackerType::Killer] = ringMarker->GetComponent<Battle::TrackerHUD>();
+        return ring;
+    }
 
     // The trackers the character's "trackable" child holds, in the order they were added.
     static std::vector<Battle::Trackable*> TrackersOf(const Battle::CharacterBehaviour& character) {
@@ -105,6 +115,7 @@ protected:
     std::vector<std::unique_ptr<Battle::InGameCharacterInput>> inputs;
     TempDir assets;
     bool brainRegistered = false;
+    std::shared_ptr<GameObject> ringMarker;
 };
 
 }  // namespace Orvik::Testing

@@ -4,12 +4,8 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
-#include "platform/math/Random.h"
-#include "platform/ui/Camera.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/SimpleAnimation.h"
 #include "src/battle/character/CharacterBehaviour.h"
-#include "src/battle/hud/trackers/HudPlacement.h"
 
 namespace Orvik::Battle {
 
@@ -36,20 +32,8 @@ const InGameBloodStainView::Effect* InGameBloodStainView::PickEffect(std::int32_
 
 void InGameBloodStainView::Play(CharacterBehaviour* worldTarget, std::int32_t damage) {
     const auto* effect = PickEffect(damage);
-    if (!effect || effect->animations.empty() || !worldTarget) return;
-    const auto point = WorldToLocalPosition(worldTarget->transform()->position() + Platform::Math::Vector3{0, 1, 0});
-    auto* animation = effect->animations[Platform::Math::Random::Range(0, static_cast<int>(effect->animations.size()))].get();
-    if (!animation) return;
-    HudPlacement::SetLocalPosition(animation, point);
-    if (animation->HasState(DefaultState)) animation->Play(DefaultState);
-}
-
-Platform::Math::Vector2 InGameBloodStainView::WorldToLocalPosition(const Platform::Math::Vector3& worldPosition) {
-    if (!uiRootCanvasTaken) {
-        uiRootCanvasTaken = true;
-        uiRootCanvas = HudPlacement::FindUIRootCanvas(this);
-    }
-    return HudPlacement::WorldToLocalPosition(this, Platform::UI::Camera::main(), uiRootCanvas.get(), worldPosition);
+    if (!effect || !worldTarget) return;
+    PlayOneAt(effect->animations, worldTarget->transform()->position() + Platform::Math::Vector3{0, 1, 0});
 }
 
 }  // namespace Orvik::Battle

@@ -62,12 +62,13 @@ void InGameKillerStatusView::Hide() {
 
 Platform::Async::Task<> InGameKillerStatusView::PlayHpRecoveryAnimation(float animationTime,
                                                                         Platform::Async::CancellationToken token) {
-    co_await ObservableExtensions::LerpTimer(animationTime)
-        .Do([this](float t) {
-            if (auto* gauge = hpGauge.get()) gauge->SetValue(t);
-        })
-        .Where([](float t) { return t >= 1.0f; })
-        .FirstAsTask(token);
+    auto finished = ObservableExtensions::LerpTimer(animationTime)
+                        .Do([this](float t) {
+                            if (auto* gauge = hpGauge.get()) gauge->SetValue(t);
+                        })
+                        .Where([](float t) { return t >= 1.0f; })
+                        .FirstAsTask(token);
+    co_await finished;
 }
 
 Platform::Async::Task<> InGameKillerStatusView::PlayBossPerformance() {

@@ -22,9 +22,16 @@ Platform::UI::Canvas* HudPlacement::FindUIRootCanvas(const Platform::Core::Compo
 Vector2 HudPlacement::WorldToLocalPosition(const Platform::Core::Component* element, const Platform::UI::Camera* mainCamera,
                                            const Platform::UI::Canvas* uiRootCanvas,
                                            const Platform::Math::Vector3& worldPosition) {
-    if (!element || !mainCamera) return Vector2::zero();
+    if (!element) return Vector2::zero();
     auto* parent = element->transform()->parent();
     auto* rect = parent ? parent->gameObject()->GetComponent<Platform::UI::RectTransform>() : nullptr;
+    return WorldToLocalPosition(rect, mainCamera, uiRootCanvas, worldPosition);
+}
+
+Vector2 HudPlacement::WorldToLocalPosition(const Platform::UI::RectTransform* rect, const Platform::UI::Camera* mainCamera,
+                                           const Platform::UI::Canvas* uiRootCanvas,
+                                           const Platform::Math::Vector3& worldPosition) {
+    if (!mainCamera) return Vector2::zero();
     const auto screen = mainCamera->WorldToScreenPoint(worldPosition);
     Vector2 local = Vector2::zero();
     Platform::UI::RectTransformUtility::ScreenPointToLocalPointInRectangle(

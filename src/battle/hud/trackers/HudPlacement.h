@@ -8,6 +8,7 @@ class Component;
 namespace Platform::UI {
 class Camera;
 class Canvas;
+class RectTransform;
 }  // namespace Platform::UI
 
 namespace Orvik::Battle {
@@ -20,6 +21,11 @@ public:
     static Platform::UI::Canvas* FindUIRootCanvas(const Platform::Core::Component* element);
     // The origin without a camera or a parent rectangle.
     static Platform::Math::Vector2 WorldToLocalPosition(const Platform::Core::Component* element,
+                                                        const Platform::UI::Camera* mainCamera,
+                                                        const Platform::UI::Canvas* uiRootCanvas,
+                                                        const Platform::Math::Vector3& worldPosition);
+    // The same into a given rectangle's local space (per-frame callers keep theirs).
+    static Platform::Math::Vector2 WorldToLocalPosition(const Platform::UI::RectTransform* parentRect,
                                                         const Platform::UI::Camera* mainCamera,
                                                         const Platform::UI::Canvas* uiRootCanvas,
                                                         const Platform::Math::Vector3& worldPosition);

@@ -14,6 +14,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/SimpleAnimation.h"
 #include "platform/ui/Text.h"
 #include "src/battle/character/CharacterBehaviour.h"
@@ -37,6 +38,11 @@ void TrackerPlay(Platform::UI::SimpleAnimation* animation, const char* state) {
 
 float TrackerWrapAngle(float angle) {
     return std::clamp(std::fmod(angle + 180.0f, 360.0f), 0.0f, 360.0f) - 180.0f;
+}
+
+// The target's 8-bit colour in 0..1 (done here: this library does not link the trackables' own code).
+Platform::Math::Color TrackerColour(const Platform::Math::Color32& c) {
+    return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
 }
 
 Vector2 TrackerNormalised(Vector2 v) {
@@ -87,6 +93,8 @@ void TrackerHUD::Configure(Trackable* value) {
 void TrackerHUD::Start() {
     uiRootCanvas = HudPlacement::FindUIRootCanvas(this);
     mainCamera = Platform::UI::Camera::main();
+    rectTransform = gameObject()->GetComponent<Platform::UI::RectTransform>();
+    if (auto* parent = transform()->parent()) parentRectTransform = parent->gameObject()->GetComponent<Platform::UI::RectTransform>();
 }
 
 void TrackerHUD::OnDestroy() { subscriptions.Dispose(); }
@@ -101,7 +109,7 @@ Platform::Async::Task<> TrackerHUD::Show() {
     if (loopType == LoopType::Defautl) co_return;
     while (animator && animator->IsPlaying()) co_await Platform::Async::NextFrame(token);
     if (auto* focus = focusImage.get(); focus && target)
-        focus->color = Trackable::FromColor32(target->HudColor());
+        focus->color = TrackerColour(target->HudColor());
     TrackerPlay(animator.get(), loopType == LoopType::Focus ? FocusState : FocusFastState);
 }
 
@@ -137,12 +145,14 @@ void TrackerHUD::Tick() {
     UpdateAngle(outside, dir);
     const float distance = origin ? Vector3::Distance(origin->transform()->position(), p) : 0.0f;
     UpdateDistanceText(outside, distance);
-    if (auto* i = image.get()) i->color = Trackable::FromColor32(t->HudColor());
-    HudPlacement::SetLocalPosition(this, outside ? Vector2{dir.x * ringRadius, dir.y * ringRadius} : local);
+    if (auto* i = image.get()) i->color = TrackerColour(t->HudColor());
+    const Vector2 placed = outside ? Vector2{dir.x * ringRadius, dir.y * ringRadius} : local;
+    if (auto* rect = rectTransform.get()) rect->SetLocalPosition(placed);
+    else HudPlacement::SetLocalPosition(this, placed);
 }
 
 Vector2 TrackerHUD::WorldToLocalPosition(const Vector3& worldPosition) const {
-    return HudPlacement::WorldToLocalPosition(this, mainCamera.get(), uiRootCanvas.get(), worldPosition);
+    return HudPlacement::WorldToLocalPosition(parentRectTransform.get(), mainCamera.get(), uiRootCanvas.get(), worldPosition);
 }
 
 std::pair<float, float> TrackerHUD::CalculateAngleAxes(const Vector3& cameraSpace) const {
@@ -161,9 +171,11 @@ void TrackerHUD::UpdateAngle(bool outside, Vector2 direction) {
 
 void TrackerHUD::UpdateDistanceText(bool outside, float distance) {
     // Whole units, halves away from zero.
-    if (auto* text = distanceText.get()) {
+    const long long units = std::isfinite(distance) ? std::llround(std::min(distance, 1e12f)) : 0;
+    if (auto* text = distanceText.get(); text && units != shownDistance) {
+        shownDistance = units;
         char buffer[32];
-        std::snprintf(buffer, sizeof buffer, "%.0f", std::round(distance));
+        std::snprintf(buffer, sizeof buffer, "%lld", units);
         text->SetText(buffer);
     }
     MoveAlpha(distanceTextCanvasGroup.get(), outside ? 0.0f : 1.0f);

@@ -17,6 +17,7 @@ class Camera;
 class Canvas;
 class CanvasGroup;
 class Image;
+class RectTransform;
 class SimpleAnimation;
 class Text;
 }  // namespace Platform::UI
@@ -91,6 +92,11 @@ private:
     Platform::Core::Ref<Platform::UI::Camera> mainCamera;
     bool visible = false;
     Platform::Reactive::CompositeDisposable subscriptions;
+    // Taken with the canvas, so a tick looks nothing up.
+    Platform::Core::Ref<Platform::UI::RectTransform> rectTransform;
+    Platform::Core::Ref<Platform::UI::RectTransform> parentRectTransform;
+    // The whole units shown, so an unchanged distance is not formatted again.
+    long long shownDistance = -1;
 };
 
 }  // namespace Orvik::Battle
