@@ -7,11 +7,15 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "bench/common/BenchBudget.h"
+#include "platform/assets/Addressables.h"
 #include "platform/core/Engine.h"
 #include "platform/core/FrameClock.h"
 #include "platform/core/GameObject.h"
@@ -23,6 +27,7 @@
 #include "src/battle/hud/InGamePresenter.h"
 #include "src/battle/hud/RingCircle.h"
 #include "src/battle/hud/presenter/InGameHudBuilder.h"
+#include "src/battle/hud/presenter/InGameHudTemplates.h"
 #include "src/battle/hud/survivors/InGameSurvivorsView.h"
 #include "src/battle/hud/survivors/InGameTicker.h"
 #include "src/battle/hud/widgets/TickType.h"
@@ -39,10 +44,21 @@ constexpr double HudBenchBudgetMicroseconds = 250.0;
 void BM_HudFrame(benchmark::State& state) {
     const auto dir = std::filesystem::temp_directory_path() / "orvik-bench-hud";
     std::filesystem::create_directories(dir);
+    {
+        // The HUD's own templates (the survivors' camera among them), as the shipped catalog lists them.
+        nlohmann::json catalog = {{"catalogId", "OrvikBenchHud"}, {"assets", nlohmann::json::array()}};
+        for (const auto& address : Orvik::Battle::InGameHudTemplates::Addresses())
+            catalog["assets"].push_back({{"address", address}, {"type", "GameObject"}});
+        std::ofstream(dir / "AddressableCatalog.json") << catalog.dump();
+    }
     Platform::Core::EngineOptions options;
     options.clock = std::make_shared<Platform::Core::ManualClock>(1.0 / 60.0);
     options.dataDir = dir.string();
     auto engine = std::make_unique<Platform::Core::Engine>(options);
+    Platform::Assets::AddressablesSettings settings;
+    settings.assetsRoot = dir.string();
+    Platform::Assets::Addressables::Configure(settings);
+    Orvik::Battle::InGameHudTemplates::Register();
     auto optionRepository = std::make_shared<Orvik::Repository::OptionSettingRepository>("BenchHudOption", nullptr);
     optionRepository->Set({});
 
@@ -62,6 +78,7 @@ void BM_HudFrame(benchmark::State& state) {
         character->SetMaxHp(6);
         character->SetGhostHp(6);
         character->SetPlayerName("Survivor" + std::to_string(i));
+        character->DefaultCameraTemplateAsset = Platform::Assets::AssetReference("Assets/Orvik/Cameras/Survivor");
         character->transform()->SetPosition({static_cast<float>(i) * 3.0f, 0.0f, 10.0f});
         survivors.push_back(character);
     }
@@ -100,6 +117,8 @@ void BM_HudFrame(benchmark::State& state) {
     }
     Orvik::Bench::BenchOverBudget(state, HudBenchBudgetMicroseconds, spent, state.iterations());
     engine.reset();
+    Orvik::Battle::InGameHudTemplates::Unregister();
+    Platform::Assets::Addressables::Configure({});
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_HudFrame)->Unit(benchmark::kMicrosecond);

@@ -141,7 +141,7 @@ ChangeGrayscaleBelowHierarchy* InGamePresenter::GetChangeGrayscaleBelowHierarchy
 
 Platform::Reactive::Observable<Unit> InGamePresenter::OnRetire() const {
     if (auto* view = optionView.get()) return view->OnRetireButtonClick();
-    return never_;
+    return Platform::Reactive::Observable<Unit>::Never();
 }
 
 void InGamePresenter::Start() {

@@ -124,7 +124,6 @@ private:
     Platform::Core::Ref<ChangeGrayscaleBelowHierarchy> changeGrayscaleBelowHierarchy;
     bool grayscaleLookedUp_ = false;
     std::vector<Platform::Core::Ref<ObserveCharacterBehaviour>> observeCharacterBehaviours;
-    Platform::Reactive::Subject<Platform::Reactive::Unit> never_;
 };
 
 }  // namespace Orvik::Battle
