@@ -22,7 +22,10 @@
 #include "src/battle/world/GameEnvironment.h"
 #include "src/network/BattleSession.h"
 #include "src/repositories/OptionSettingRepository.h"
+#include "src/battle/hud/input/InGameInputButtonsView.h"
+#include "src/battle/hud/input/InputMapping.h"
 #include "tests/testing/EngineFixture.h"
+#include "tests/testing/TemplateCatalog.h"
 
 namespace Orvik::Testing {
 namespace {
@@ -98,6 +101,22 @@ TEST_F(InGamePresenterTest, TheStartTakesTheStoredOptionsAndWaitsHidden) {
     hub->StartBattle();
     RunFrames(2);
     EXPECT_TRUE(view->Visible());
+}
+
+// Every layout the view loads takes the player's look-behind mode.
+TEST_F(InGamePresenterTest, ALoadedLayoutTakesTheStoredLookBehindMode) {
+    TemplateCatalog catalog;
+    auto layout = catalog.Add("Tests/Presenter/Layout", [] {
+        auto root = GameObject::CreateTemplate("PresenterLayout");
+        root->AddComponent<Platform::UI::RectTransform>();
+        root->AddComponent<Battle::InGameInputButtonsView>()->inputMapping = std::make_shared<UI::Input::InputMapping>();
+        return root;
+    });
+    auto* view = presenter->inputView.get();
+    Await(view->RegisterLayout("survivor", layout));
+    view->SetLayout("survivor");
+    ASSERT_TRUE(RunUntil([&] { return view->CurrentInputButtons() && !view->LayoutChanging(); }, 120));
+    EXPECT_TRUE(view->CurrentInputButtons()->ButtonInteractionTypes[Battle::ButtonActionType::BehindLook]);
 }
 
 // The overlays follow the newest local survivor and let go while the player has none.
