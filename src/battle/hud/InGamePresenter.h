@@ -12,6 +12,7 @@
 #include "platform/reactive/Observable.h"
 #include "platform/reactive/Subjects.h"
 #include "platform/reactive/Unit.h"
+#include "src/battle/hud/widgets/TickType.h"
 #include "src/data/OptionSettingModel.h"
 
 namespace Orvik::RemoteAPI {
@@ -39,7 +40,6 @@ class RemoveBarrier;
 class SphereLerpController;
 class TimeLeft;
 class TimeUpEffect;
-enum class TickType : std::int32_t;
 
 // Turns the battle's events into what the local player sees: the HUD at the start, ticker
 // notices, the survivors view and the observing overlays on the right characters, the camera on
