@@ -7,7 +7,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,9 +14,8 @@
 #include <nlohmann/json.hpp>
 
 #include "bench/common/BenchBudget.h"
+#include "bench/common/BenchEngine.h"
 #include "platform/assets/Addressables.h"
-#include "platform/core/Engine.h"
-#include "platform/core/FrameClock.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Canvas.h"
@@ -43,21 +41,11 @@ constexpr double HudBenchBudgetMicroseconds = 250.0;
 
 void BM_HudFrame(benchmark::State& state) {
     const auto dir = std::filesystem::temp_directory_path() / "orvik-bench-hud";
-    std::filesystem::create_directories(dir);
-    {
-        // The HUD's own templates (the survivors' camera among them), as the shipped catalog lists them.
-        nlohmann::json catalog = {{"catalogId", "OrvikBenchHud"}, {"assets", nlohmann::json::array()}};
-        for (const auto& address : Orvik::Battle::InGameHudTemplates::Addresses())
-            catalog["assets"].push_back({{"address", address}, {"type", "GameObject"}});
-        std::ofstream(dir / "AddressableCatalog.json") << catalog.dump();
-    }
-    Platform::Core::EngineOptions options;
-    options.clock = std::make_shared<Platform::Core::ManualClock>(1.0 / 60.0);
-    options.dataDir = dir.string();
-    auto engine = std::make_unique<Platform::Core::Engine>(options);
-    Platform::Assets::AddressablesSettings settings;
-    settings.assetsRoot = dir.string();
-    Platform::Assets::Addressables::Configure(settings);
+    // The HUD's own templates (the survivors' camera among them), as the shipped catalog lists them.
+    nlohmann::json catalog = {{"catalogId", "OrvikBenchHud"}, {"assets", nlohmann::json::array()}};
+    for (const auto& address : Orvik::Battle::InGameHudTemplates::Addresses())
+        catalog["assets"].push_back({{"address", address}, {"type", "GameObject"}});
+    auto engine = Orvik::Bench::BenchCatalogEngine(dir, catalog.dump());
     Orvik::Battle::InGameHudTemplates::Register();
     auto optionRepository = std::make_shared<Orvik::Repository::OptionSettingRepository>("BenchHudOption", nullptr);
     optionRepository->Set({});
