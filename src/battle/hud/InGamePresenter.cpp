@@ -13,6 +13,7 @@
 #include "src/battle/character/CharacterBehaviour.h"
 #include "src/battle/hud/CameraOrganizer.h"
 #include "src/battle/hud/RingCircle.h"
+#include "src/battle/hud/SceneSearch.h"
 #include "src/battle/hud/cinematics/CinematicsObject.h"
 #include "src/battle/hud/cinematics/CinematicsPlayer.h"
 #include "src/battle/hud/input/InGameInputView.h"
@@ -54,12 +55,6 @@ std::vector<T*> InGamePresenterFindAll() {
         for (auto* root : scene->GetRootGameObjects())
             for (auto* component : root->GetComponentsInChildren<T>(true)) found.push_back(component);
     return found;
-}
-
-template <class T>
-T* InGamePresenterFindFirst() {
-    auto all = InGamePresenterFindAll<T>();
-    return all.empty() ? nullptr : all.front();
 }
 
 }  // namespace
@@ -117,12 +112,12 @@ CameraOrganizer* InGamePresenter::GetCameraOrganizer() const {
 }
 
 CinematicsPlayer* InGamePresenter::GetCinematicsPlayer() {
-    if (!cinematicsPlayer_) cinematicsPlayer_ = InGamePresenterFindFirst<CinematicsPlayer>();
+    if (!cinematicsPlayer_) cinematicsPlayer_ = SceneSearch::FindFirst<CinematicsPlayer>();
     return cinematicsPlayer_.get();
 }
 
 SphereLerpController* InGamePresenter::GetSphereLerpController() {
-    if (!sphereLerpController_) sphereLerpController_ = InGamePresenterFindFirst<SphereLerpController>();
+    if (!sphereLerpController_) sphereLerpController_ = SceneSearch::FindFirst<SphereLerpController>();
     return sphereLerpController_.get();
 }
 
@@ -134,7 +129,7 @@ const OptionSettingModel& InGamePresenter::OptionSetting() const {
 ChangeGrayscaleBelowHierarchy* InGamePresenter::GetChangeGrayscaleBelowHierarchy() {
     if (!grayscaleLookedUp_) {
         grayscaleLookedUp_ = true;
-        changeGrayscaleBelowHierarchy = InGamePresenterFindFirst<ChangeGrayscaleBelowHierarchy>();
+        changeGrayscaleBelowHierarchy = SceneSearch::FindFirst<ChangeGrayscaleBelowHierarchy>();
     }
     return changeGrayscaleBelowHierarchy.get();
 }
