@@ -13,6 +13,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "bench/common/BenchEngine.h"
+
 #include "platform/assets/Addressables.h"
 #include "platform/assets/AssetReference.h"
 #include "platform/assets/TemplateRegistry.h"
@@ -78,19 +80,9 @@ std::shared_ptr<GameObject> BenchLayout() {
 
 void BM_InputRoadFrame(benchmark::State& state) {
     const auto dir = std::filesystem::temp_directory_path() / "orvik-bench-input";
-    std::filesystem::create_directories(dir);
-    {
-        nlohmann::json catalog = {{"catalogId", "OrvikBenchInput"},
-                                  {"assets", {{{"address", kLayoutAddress}, {"guid", "00000000000000000000000000000001"}, {"type", "GameObject"}}}}};
-        std::ofstream(dir / "AddressableCatalog.json") << catalog.dump();
-    }
-    Platform::Core::EngineOptions options;
-    options.clock = std::make_shared<Platform::Core::ManualClock>(1.0 / 60.0);
-    options.dataDir = dir.string();
-    auto engine = std::make_unique<Platform::Core::Engine>(options);
-    Platform::Assets::AddressablesSettings settings;
-    settings.assetsRoot = dir.string();
-    Platform::Assets::Addressables::Configure(settings);
+    nlohmann::json catalog = {{"catalogId", "OrvikBenchInput"},
+                              {"assets", {{{"address", kLayoutAddress}, {"guid", "00000000000000000000000000000001"}, {"type", "GameObject"}}}}};
+    auto engine = Orvik::Bench::BenchCatalogEngine(dir, catalog.dump());
     Platform::Assets::TemplateRegistry::Register(kLayoutAddress, BenchLayout);
     auto input = Platform::Input::ScriptedInputBackend::Install();
     input->GamepadConnect();

@@ -1,5 +1,7 @@
 #include "src/battle/hud/CellrizedGaugeElement.h"
 
+#include "platform/core/GameObject.h"
+
 namespace Orvik::Battle {
 
 using Platform::UI::RectTransform;

@@ -13,6 +13,7 @@
 #include "src/battle/character/CharacterBehaviour.h"
 #include "src/battle/hud/CameraOrganizer.h"
 #include "src/battle/hud/RingCircle.h"
+#include "src/battle/hud/SceneSearch.h"
 #include "src/battle/hud/cinematics/CinematicsObject.h"
 #include "src/battle/hud/cinematics/CinematicsPlayer.h"
 #include "src/battle/hud/input/InGameInputView.h"
@@ -54,12 +55,6 @@ std::vector<T*> InGamePresenterFindAll() {
         for (auto* root : scene->GetRootGameObjects())
             for (auto* component : root->GetComponentsInChildren<T>(true)) found.push_back(component);
     return found;
-}
-
-template <class T>
-T* InGamePresenterFindFirst() {
-    auto all = InGamePresenterFindAll<T>();
-    return all.empty() ? nullptr : all.front();
 }
 
 }  // namespace
@@ -117,12 +112,12 @@ CameraOrganizer* InGamePresenter::GetCameraOrganizer() const {
 }
 
 CinematicsPlayer* InGamePresenter::GetCinematicsPlayer() {
-    if (!cinematicsPlayer_) cinematicsPlayer_ = InGamePresenterFindFirst<CinematicsPlayer>();
+    if (!cinematicsPlayer_) cinematicsPlayer_ = SceneSearch::FindFirst<CinematicsPlayer>();
     return cinematicsPlayer_.get();
 }
 
 SphereLerpController* InGamePresenter::GetSphereLerpController() {
-    if (!sphereLerpController_) sphereLerpController_ = InGamePresenterFindFirst<SphereLerpController>();
+    if (!sphereLerpController_) sphereLerpController_ = SceneSearch::FindFirst<SphereLerpController>();
     return sphereLerpController_.get();
 }
 
@@ -134,14 +129,14 @@ const OptionSettingModel& InGamePresenter::OptionSetting() const {
 ChangeGrayscaleBelowHierarchy* InGamePresenter::GetChangeGrayscaleBelowHierarchy() {
     if (!grayscaleLookedUp_) {
         grayscaleLookedUp_ = true;
-        changeGrayscaleBelowHierarchy = InGamePresenterFindFirst<ChangeGrayscaleBelowHierarchy>();
+        changeGrayscaleBelowHierarchy = SceneSearch::FindFirst<ChangeGrayscaleBelowHierarchy>();
     }
     return changeGrayscaleBelowHierarchy.get();
 }
 
 Platform::Reactive::Observable<Unit> InGamePresenter::OnRetire() const {
     if (auto* view = optionView.get()) return view->OnRetireButtonClick();
-    return never_;
+    return Platform::Reactive::Observable<Unit>::Never();
 }
 
 void InGamePresenter::Start() {
@@ -271,7 +266,7 @@ void InGamePresenter::Show() {
     auto* killer = environment ? environment->Killer() : nullptr;
     if (!killer) return;
     if (auto* message = kengenMessage.get()) message->Ready(killer->ReitaiIconAsset, killer->KengenIconAsset);
-    if (auto* local = environment->LocalCharacter())
+    if (auto* local = LocalControlCharacter())
         if (auto* voice = local->VoiceController()) voice->Play(Sound::VoiceId::BattleStart);
     if (killer->ControlEnabled())
         if (auto* view = survivorsView.get()) view->SetKiller(killer);
@@ -328,6 +323,7 @@ void InGamePresenter::OnSurvivorLeave(std::int32_t instanceId) {
 void InGamePresenter::OnLocalControlCharacterChanged(CharacterBehaviour* character) {
     Platform::Core::Debug::LogWarning("Local Control Character Changed " + (character ? character->gameObject()->name() : std::string()),
                                       character);
+    localControlCharacter_ = character;
     if (!character) {
         for (auto& observer : observeCharacterBehaviours)
             if (auto* live = observer.get()) live->DetachCharacter();
@@ -352,6 +348,14 @@ void InGamePresenter::OnLocalControlCharacterChanged(CharacterBehaviour* charact
     AddTo(subscription, this);
 }
 
+CharacterBehaviour* InGamePresenter::LocalControlCharacter() const {
+    if (auto* told = localControlCharacter_.get()) return told;
+    if (auto* session = Network::BattleSession::Instance())
+        if (auto* local = session->LocalControlCharacter()) return local;
+    auto* environment = GameEnvironment::Instance();
+    return environment ? environment->LocalCharacter() : nullptr;
+}
+
 void InGamePresenter::ChangeImmortalWorld() { ChangeImmortalWorldAsync().Forget(); }
 
 Platform::Async::Task<> InGamePresenter::ChangeImmortalWorldAsync() {
@@ -359,17 +363,18 @@ Platform::Async::Task<> InGamePresenter::ChangeImmortalWorldAsync() {
     auto token = Platform::Async::GetCancellationTokenOnDestroy(this);
     if (auto* music = Sound::InGameBGMPlayer::Instance()) music->PlayBoss();
     auto* environment = GameEnvironment::Instance();
-    auto* local = environment ? environment->LocalCharacter() : nullptr;
+    auto* local = LocalControlCharacter();
     if (local && local->IsSurvivor()) {
         Ref<KengenMessage> message(kengenMessage.get());
         if (auto* live = message.get()) {
             live->Show();
-            co_await Platform::Async::WaitUntil(
+            auto reached = Platform::Async::WaitUntil(
                 [message] {
                     auto* m = message.get();
                     return !m || m->IsAvailableChangeWorld();
                 },
                 token);
+            co_await reached;
         }
     } else {
         auto* immortal = environment ? environment->ImmortalKillerKiller() : nullptr;

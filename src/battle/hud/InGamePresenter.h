@@ -12,6 +12,7 @@
 #include "platform/reactive/Observable.h"
 #include "platform/reactive/Subjects.h"
 #include "platform/reactive/Unit.h"
+#include "src/battle/hud/widgets/TickType.h"
 #include "src/data/OptionSettingModel.h"
 
 namespace Orvik::RemoteAPI {
@@ -39,7 +40,6 @@ class RemoveBarrier;
 class SphereLerpController;
 class TimeLeft;
 class TimeUpEffect;
-enum class TickType : std::int32_t;
 
 // Turns the battle's events into what the local player sees: the HUD at the start, ticker
 // notices, the survivors view and the observing overlays on the right characters, the camera on
@@ -98,6 +98,9 @@ public:
     void OnSurvivorLeave(std::int32_t instanceId);
     void OnLocalControlCharacterChanged(CharacterBehaviour* character);
 
+    // The character the session last named as controlled here, else the session's or the world's.
+    CharacterBehaviour* LocalControlCharacter() const;
+
     // Starts the world change and returns at once.
     void ChangeImmortalWorld();
     void StunImmortalKiller(float time);
@@ -112,6 +115,7 @@ private:
     void Tick(TickType type, const std::string& argument);
 
     Platform::Reactive::CompositeDisposable onLocalControlCharacterChangedDisposable;
+    Platform::Core::Ref<CharacterBehaviour> localControlCharacter_;
     Platform::Core::Ref<CameraOrganizer> cameraOrganizer_;
     Platform::Core::Ref<CinematicsPlayer> cinematicsPlayer_;
     std::shared_ptr<Repository::OptionSettingRepository> optionSettingRepository_;
@@ -120,7 +124,6 @@ private:
     Platform::Core::Ref<ChangeGrayscaleBelowHierarchy> changeGrayscaleBelowHierarchy;
     bool grayscaleLookedUp_ = false;
     std::vector<Platform::Core::Ref<ObserveCharacterBehaviour>> observeCharacterBehaviours;
-    Platform::Reactive::Subject<Platform::Reactive::Unit> never_;
 };
 
 }  // namespace Orvik::Battle

@@ -10,6 +10,8 @@
 #include "src/app/App.h"
 #include "src/battle/character/CharacterBehaviour.h"
 #include "src/battle/hud/InGamePresenter.h"
+#include "src/battle/hud/presenter/InGameHudTemplates.h"
+#include "src/battle/world/CharacterWatcherFactory.h"
 #include "src/battle/world/GameEnvironment.h"
 #include "src/masterdata/StageMasterData.h"
 #include "src/masterdata/StageMasterDataRepository.h"
@@ -29,6 +31,9 @@ namespace Orvik::Network {
 using Platform::Async::Task;
 using Platform::Core::Ref;
 using Platform::Reactive::Unit;
+
+InGameNetworkScene::InGameNetworkScene() = default;
+InGameNetworkScene::~InGameNetworkScene() = default;
 
 void InGameNetworkScene::Inject(Platform::DI::DiContainer& container) {
     Inject(container.Resolve<RemoteAPI::ApiCacheController>(), container.Resolve<MasterData::StageMasterDataRepository>(),
@@ -108,6 +113,9 @@ Task<> InGameNetworkScene::BuildWorld() {
         Platform::Core::Debug::LogError("[InGameNetworkScene] The stage has no game environment", this);
         co_return;
     }
+    // The stage scene has no installer: its world makes the battle's spectators from the HUD's template.
+    if (!watcherFactory_) watcherFactory_ = Battle::InGameHudTemplates::CreateWatcherFactory();
+    environment->Inject(nullptr, watcherFactory_.get());
     co_await environment->Build();
 }
 

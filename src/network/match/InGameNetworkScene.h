@@ -22,6 +22,7 @@ namespace Orvik::RemoteAPI {
 class ApiCacheController;
 }
 namespace Orvik::Battle {
+class CharacterWatcherFactory;
 class InGamePresenter;
 }
 
@@ -49,6 +50,9 @@ public:
     void Inject(std::shared_ptr<RemoteAPI::ApiCacheController> apiCacheController,
                 std::shared_ptr<MasterData::StageMasterDataRepository> stageMasterDataRepository,
                 std::shared_ptr<StringTable> stringTable);
+
+    InGameNetworkScene();
+    ~InGameNetworkScene() override;
 
     bool HistoryBackEnabled() const override { return false; }
 
@@ -87,6 +91,7 @@ private:
     bool goingToResult_ = false;
     bool retiring_ = false;
     Platform::Reactive::CompositeDisposable subscriptions_;
+    std::unique_ptr<Battle::CharacterWatcherFactory> watcherFactory_;
 };
 
 }  // namespace Orvik::Network

@@ -259,7 +259,15 @@ void BuildOverlays(Transform* root, Transform* hud) {
     killer->hpGauge = HudElement("HpGauge", killerObject->transform())->AddComponent<Platform::UI::Slider>();
     killer->timeGauge = HudElement("TimeGauge", killerObject->transform())->AddComponent<Platform::UI::Slider>();
 
-    GameObject::Create("SphereLerpController", root)->AddComponent<SphereLerpController>();
+    // The immortal killer's sphere: it grows over 3 s to 40 units, its colour cuts in.
+    auto* sphere = GameObject::Create("SphereLerpController", root)->AddComponent<SphereLerpController>();
+    sphere->interpolationSwitch.period = 3.0f;
+    sphere->interpolationSwitch.onValue = 40.0f;
+    sphere->colorSwitch.period = 1.0f;
+    sphere->colorSwitch.onValue = 1.0f;
+    sphere->h.BaseValue = 1.0f;
+    sphere->s.BaseValue = 0.3f;
+    sphere->v.BaseValue = 0.8f;
 }
 
 void BuildTrackers(Transform* hud) {
@@ -273,10 +281,12 @@ void BuildTrackers(Transform* hud) {
                       TrackerType::ImmortalKiller, TrackerType::DyingSurvivor}) {
         auto* markerObject = HudElement("Marker" + std::to_string(static_cast<int>(type)), templates->transform());
         auto* marker = markerObject->AddComponent<TrackerHUD>();
-        marker->image = markerObject->AddComponent<Platform::UI::Image>();
         marker->ringRadius = 400.0f;
-        marker->animator = HudAnimation(markerObject, {TrackerHUD::FadeInState, TrackerHUD::FadeOutState, TrackerHUD::FocusState,
-                                                       TrackerHUD::FocusFastState});
+        // The look sits on a child the marker switches on while it shows.
+        auto* body = HudElement("Body", markerObject->transform());
+        marker->image = body->AddComponent<Platform::UI::Image>();
+        marker->animator = HudAnimation(body, {TrackerHUD::FadeInState, TrackerHUD::FadeOutState, TrackerHUD::FocusState,
+                                               TrackerHUD::FocusFastState});
         auto* angle = HudElement("Angle", markerObject->transform());
         marker->angleTransform = angle->transform();
         marker->angleCanvasGroup = angle->AddComponent<Platform::UI::CanvasGroup>();
@@ -308,6 +318,8 @@ InGamePresenter* InGameHudBuilder::Build(Transform* root, Transform* canvas) {
     BuildWidgets(*presenter, root, hud);
     BuildOverlays(root, hud);
     BuildTrackers(hud);
+    // The fades here have no authored targets: each fades only what is set on it.
+    for (auto* fade : hud->gameObject()->GetComponentsInChildren<UI::FadeBehaviour>(true)) fade->setTargetManually = true;
     return presenter;
 }
 

@@ -7,6 +7,17 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/camerarig/VirtualCamera.h"
+#include "src/battle/hud/TpsCamera.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "src/battle/hud/input/InGameInputButtonsView.h"
+#include "src/battle/hud/input/InputMapping.h"
+#include "src/battle/hud/input/VirtualButton.h"
+#include "src/battle/character/CharacterBehaviour.h"
+#include "src/battle/hud/input/AimingPad.h"
+#include "src/battle/hud/spectator/CharacterWatcherFollowTarget.h"
+#include "src/battle/hud/spectator/CharacterWatcher.h"
 
 namespace Orvik::Battle {
 namespace {
@@ -41,10 +52,68 @@ std::shared_ptr<Platform::Core::GameObject> InGameHudEffectTemplate(const char* 
     return root;
 }
 
+// The characters' battle cameras: behind and above what they follow.
+constexpr std::array<std::pair<const char*, Platform::Math::Vector3>, 5> InGameHudCameras = {{
+    {InGameHudTemplates::WatcherCamera, {0.0f, 2.5f, -5.0f}},
+    {"Assets/Orvik/Cameras/Survivor", {0.0f, 2.0f, -4.0f}},
+    {"Assets/Orvik/Cameras/Killer", {0.0f, 2.5f, -5.0f}},
+    {"Assets/Orvik/Cameras/ImmortalKiller", {0.0f, 3.5f, -7.0f}},
+    {"Assets/Orvik/Cameras/Mob", {0.0f, 1.5f, -3.5f}},
+}};
+
+std::shared_ptr<Platform::Core::GameObject> InGameHudCameraTemplate(Platform::Math::Vector3 offset) {
+    auto root = Platform::Core::GameObject::CreateTemplate("TpsCamera");
+    auto* virtualCamera = root->AddComponent<Platform::CameraRig::VirtualCamera>();
+    virtualCamera->followOffset = offset;
+    root->AddComponent<TpsCamera>()->virtualCamera = virtualCamera;
+    return root;
+}
+
+// The spectator: its own layout with the two cursor buttons over the battle's, the watched player's
+// name and the watcher camera.
+std::shared_ptr<Platform::Core::GameObject> InGameHudWatcherTemplate() {
+    using Battle::ButtonActionType;
+    auto root = Platform::Core::GameObject::CreateTemplate("CharacterWatcher");
+    root->AddComponent<Platform::UI::RectTransform>();
+    auto mapping = std::make_shared<UI::Input::InputMapping>();
+    auto* buttons = root->AddComponent<InGameInputButtonsView>();
+    struct Cursor {
+        ButtonActionType action;
+        const char* gamepad;
+        const char* keyboard;
+    };
+    const std::array<Cursor, 2> cursors = {{
+        {ButtonActionType::LeftCursorMove, "<Gamepad>/dpad/left", "<Keyboard>/leftArrow"},
+        {ButtonActionType::RightCursorMove, "<Gamepad>/dpad/right", "<Keyboard>/rightArrow"},
+    }};
+    for (const auto& [action, gamepad, keyboard] : cursors) {
+        mapping->definitions.push_back({action, UI::Input::ButtonInteractionType::OnPress, {gamepad, keyboard}});
+        auto* object = Platform::Core::GameObject::Create("CursorButton", root->transform());
+        object->AddComponent<Platform::UI::RectTransform>();
+        auto* button = object->AddComponent<Platform::UI::Button>();
+        button->SetTargetGraphic(object->AddComponent<Platform::UI::Image>());
+        auto* virtualButton = object->AddComponent<UI::Input::VirtualButton>();
+        virtualButton->button = button;
+        buttons->buttonMapping.buttons[action] = virtualButton;
+    }
+    buttons->inputMapping = mapping;
+    auto* watcher = root->AddComponent<Spectator::CharacterWatcher>();
+    watcher->inGameInputButtonsView = buttons;
+    auto* ui = Platform::Core::GameObject::Create("UI", root->transform());
+    ui->AddComponent<Platform::UI::RectTransform>();
+    watcher->uiRoot = ui;
+    auto* name = Platform::Core::GameObject::Create("PlayerName", ui->transform());
+    name->AddComponent<Platform::UI::RectTransform>();
+    watcher->playerNameText = name->AddComponent<Platform::UI::Text>();
+    watcher->cameraTemplateAsset = Platform::Assets::AssetReference(InGameHudTemplates::WatcherCamera);
+    return root;
+}
+
 }  // namespace
 
 std::vector<std::string> InGameHudTemplates::Addresses() {
-    std::vector<std::string> addresses{TimeUpStartEffect, TimeUpLoopEffect};
+    std::vector<std::string> addresses{TimeUpStartEffect, TimeUpLoopEffect, CharacterWatcher};
+    for (const auto& [address, offset] : InGameHudCameras) addresses.emplace_back(address);
     for (const auto& [name, line] : InGameHudFeeds) addresses.push_back(std::string(FeedTemplatePrefix) + name);
     return addresses;
 }
@@ -53,11 +122,22 @@ void InGameHudTemplates::Register() {
     using Platform::Assets::TemplateRegistry;
     TemplateRegistry::Register(TimeUpStartEffect, [] { return InGameHudEffectTemplate("TimeUpStartEffect"); });
     TemplateRegistry::Register(TimeUpLoopEffect, [] { return InGameHudEffectTemplate("TimeUpLoopEffect"); });
+    TemplateRegistry::Register(CharacterWatcher, InGameHudWatcherTemplate);
+    for (const auto& [address, offset] : InGameHudCameras) {
+        const auto cameraOffset = offset;
+        TemplateRegistry::Register(address, [cameraOffset] { return InGameHudCameraTemplate(cameraOffset); });
+    }
     for (const auto& [name, line] : InGameHudFeeds) {
         const char* feedName = name;
         const char* feedLine = line;
         TemplateRegistry::Register(std::string(FeedTemplatePrefix) + name, [feedName, feedLine] { return InGameHudFeedTemplate(feedName, feedLine); });
     }
+}
+
+std::unique_ptr<CharacterWatcherFactory> InGameHudTemplates::CreateWatcherFactory() {
+    auto builder = Platform::Assets::TemplateRegistry::Find(CharacterWatcher);
+    if (!builder) return nullptr;
+    return std::make_unique<CharacterWatcherFactory>(builder());
 }
 
 void InGameHudTemplates::Unregister() {

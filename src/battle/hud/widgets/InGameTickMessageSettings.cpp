@@ -1,23 +1,16 @@
 #include "src/battle/hud/widgets/InGameTickMessageSettings.h"
 
-#include <array>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "platform/resources/Resources.h"
+#include "src/data/Enum.h"
 
 namespace Orvik::Battle {
 namespace {
 
-constexpr std::array<const char*, 13> TickTypeNames = {
-    "OnExitOpened", "OnHalfTimeAgo", "OnRemainingOneMinutes", "OnTimeOver", "OnDeadSurvivor", "OnExitSurvivor", "OnNearByKiller",
-    "OnTowerUnlocked", "OnPickFail", "OnSpawnTreasure", "OnPickTreasure", "OnDropTreasure", "None",
-};
-
 TickType TickTypeFromName(const std::string& name) {
-    for (std::size_t i = 0; i < TickTypeNames.size(); ++i) {
-        if (name == TickTypeNames[i]) return static_cast<TickType>(i);
-    }
+    if (auto type = EnumFromName<TickType>(name)) return *type;
     throw std::invalid_argument("InGameTickMessageSettings: unknown tick type \"" + name.substr(0, 64) + "\"");
 }
 

@@ -1,0 +1,28 @@
+#pragma once
+// An engine on a manual clock (1/60 s a frame) over a folder of its own that holds the given
+// addressable catalog, which the addressable system reads while the engine runs.
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "platform/assets/Addressables.h"
+#include "platform/core/Engine.h"
+#include "platform/core/FrameClock.h"
+
+namespace Orvik::Bench {
+
+inline std::unique_ptr<Platform::Core::Engine> BenchCatalogEngine(const std::filesystem::path& dir, const std::string& catalogJson) {
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "AddressableCatalog.json") << catalogJson;
+    Platform::Core::EngineOptions options;
+    options.clock = std::make_shared<Platform::Core::ManualClock>(1.0 / 60.0);
+    options.dataDir = dir.string();
+    auto engine = std::make_unique<Platform::Core::Engine>(options);
+    Platform::Assets::AddressablesSettings settings;
+    settings.assetsRoot = dir.string();
+    Platform::Assets::Addressables::Configure(settings);
+    return engine;
+}
+
+}  // namespace Orvik::Bench
