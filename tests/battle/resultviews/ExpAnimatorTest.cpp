@@ -89,6 +89,19 @@ TEST_F(ExpAnimatorTest, AFrameThatPassesSeveralLevelsRaisesEachLevelInOrder) {
     subscription->Dispose();
 }
 
+TEST_F(ExpAnimatorTest, ASkipBeforeTheCountStartsStillLandsOnTheEndAndTellsTheLevels) {
+    ExpAnimator animator(resolver, {90, 230}, 1.0f, 2.0f);
+    std::vector<int> levels;
+    auto subscription = animator.OnLevelUp().Subscribe([&](int level) { levels.push_back(level); });
+    animator.Skip();  // a tap while the panel still fades in
+    auto play = animator.Play();
+    RunFrames(1);
+    EXPECT_TRUE(play.IsCompleted());
+    EXPECT_EQ(animator.CurrentExp(), 230);
+    EXPECT_EQ(levels, (std::vector<int>{2, 3}));
+    subscription->Dispose();
+}
+
 TEST_F(ExpAnimatorTest, NoChangeStillRunsTheDurationWithoutLevelUps) {
     ExpAnimator animator(resolver, {150, 150}, 0.25f, 2.0f);
     int levelUps = 0;
