@@ -41,29 +41,6 @@ protected:
         catalog.reset();
     }
 
-    UI::FadeBehaviour* MakeFader(GameObject* go, float seconds) {
-        auto* group = go->AddComponent<Platform::UI::CanvasGroup>();
-        auto* tween = go->AddComponent<Platform::Tween::TweenAnimation>();
-        tween->duration = seconds;
-        Platform::Core::Ref<Platform::UI::CanvasGroup> target(group);
-        tween->onUpdate = [target](float v) {
-            if (target) target->SetAlpha(v);
-        };
-        return go->AddComponent<UI::FadeBehaviour>();
-    }
-
-    BattleResultGrowthLogView* MakeLog(GameObject* parent) {
-        auto* log = Child("Log", parent)->AddComponent<BattleResultGrowthLogView>();
-        auto* item = Child("Line", log->gameObject())->AddComponent<BattleResultGrowthLogItemView>();
-        item->fader = MakeFader(item->gameObject(), 0.1f);
-        item->text = MakeText("Text", item->gameObject());
-        item->layoutElement = item->gameObject()->AddComponent<Platform::UI::LayoutElement>();
-        item->originalHeight = 40.0f;
-        log->itemTemplate = item;
-        log->content = Child("Content", log->gameObject())->transform();
-        return log;
-    }
-
     // The fields both panels share.
     void Author(AbstractGrowthView& panel) {
         auto* go = panel.gameObject();
@@ -106,13 +83,6 @@ protected:
         }
         return shown;
     }
-    static std::vector<std::string> LogLines(BattleResultGrowthLogView* log) {
-        std::vector<std::string> shown;
-        for (const auto& line : log->Lines())
-            if (line) shown.push_back(TextOf(line->text.get()));
-        return shown;
-    }
-
     std::unique_ptr<TemplateCatalog> catalog;
 };
 
@@ -244,6 +214,12 @@ TEST_F(GrowthViewTest, LogLinesComeOneAtATimeAndTheLogHoldsTwo) {
     for (size_t i = 0; i < 3; ++i) EXPECT_FALSE(seen[i]) << "line " << i + 1;
     EXPECT_TRUE(seen[3]);
     EXPECT_FLOAT_EQ(seen[4]->layoutElement->preferredHeight, 40.0f);
+}
+
+TEST_F(GrowthViewTest, BareLinesWithoutAFadeOrALayoutElementKeepThePace) {
+    auto* log = MakeLog(root, true);
+    for (int i = 1; i <= 3; ++i) log->AddLog("line " + std::to_string(i));
+    ASSERT_TRUE(RunUntil([&] { return LogLines(log) == std::vector<std::string>{"line 2", "line 3"}; }, 120));
 }
 
 TEST_F(GrowthViewTest, ALineOpensItsHeightBeforeItFadesIn) {

@@ -7,7 +7,13 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/SimpleAnimation.h"
+#include "platform/tween/TweenAnimation.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/LayoutElement.h"
 #include "platform/ui/Text.h"
+#include "src/battle/hud/result/views/BattleResultGrowthLogItemView.h"
+#include "src/battle/hud/result/views/BattleResultGrowthLogView.h"
+#include "src/ui/FadeBehaviour.h"
 #include "src/data/CharacterExpTable.h"
 #include "src/repositories/ILevelResolver.h"
 #include "tests/testing/EngineFixture.h"
@@ -59,6 +65,38 @@ protected:
         return animation;
     }
     static std::string TextOf(const Platform::UI::Text* text) { return text ? text->text() : "<none>"; }
+
+    // A fade over a canvas group and an alpha tween of `seconds`.
+    UI::FadeBehaviour* MakeFader(Platform::Core::GameObject* go, float seconds) {
+        auto* group = go->AddComponent<Platform::UI::CanvasGroup>();
+        auto* tween = go->AddComponent<Platform::Tween::TweenAnimation>();
+        tween->duration = seconds;
+        Platform::Core::Ref<Platform::UI::CanvasGroup> target(group);
+        tween->onUpdate = [target](float v) {
+            if (target) target->SetAlpha(v);
+        };
+        return go->AddComponent<UI::FadeBehaviour>();
+    }
+    // A log whose lines open to 40 units and fade in 0.1 s; bare lines have neither.
+    Battle::BattleResultGrowthLogView* MakeLog(Platform::Core::GameObject* parent, bool bareLines = false) {
+        auto* log = Child("Log", parent)->AddComponent<Battle::BattleResultGrowthLogView>();
+        auto* item = Child("Line", log->gameObject())->AddComponent<Battle::BattleResultGrowthLogItemView>();
+        item->text = MakeText("Text", item->gameObject());
+        if (!bareLines) {
+            item->fader = MakeFader(item->gameObject(), 0.1f);
+            item->layoutElement = item->gameObject()->AddComponent<Platform::UI::LayoutElement>();
+            item->originalHeight = 40.0f;
+        }
+        log->itemTemplate = item;
+        log->content = Child("Content", log->gameObject())->transform();
+        return log;
+    }
+    static std::vector<std::string> LogLines(const Battle::BattleResultGrowthLogView* log) {
+        std::vector<std::string> shown;
+        for (const auto& line : log->Lines())
+            if (line) shown.push_back(TextOf(line->text.get()));
+        return shown;
+    }
 
     Platform::Core::GameObject* root = nullptr;
 };

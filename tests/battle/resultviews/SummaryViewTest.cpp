@@ -48,7 +48,8 @@ protected:
         rate.maskText->SetActive(false);
         view->characterLevelGrowthView.playerNameText = MakeText("CharacterName", go);
         view->characterLevelGrowthView.levelGrowthView = MakeLevel("CharacterLevel", go);
-        view->characterLevelGrowthView.logView = MakeLog(go);
+        view->characterLevelGrowthView.logView = MakeLog(go, true);
+        view->characterLevelGrowthView.logView->maxLines = 5;
         view->playerLevelGrowthView = MakeLevel("PlayerLevel", go);
         for (size_t i = 0; i < view->battlePassGrowthViews.size(); ++i) {
             auto& block = view->battlePassGrowthViews[i];
@@ -73,16 +74,6 @@ protected:
         level->nextExpText = MakeText("Next", level->gameObject());
         return level;
     }
-    BattleResultGrowthLogView* MakeLog(GameObject* parent) {
-        auto* log = Child("Log", parent)->AddComponent<BattleResultGrowthLogView>();
-        auto* item = Child("Line", log->gameObject())->AddComponent<BattleResultGrowthLogItemView>();
-        item->text = MakeText("Text", item->gameObject());
-        log->itemTemplate = item;
-        log->content = Child("Content", log->gameObject())->transform();
-        log->maxLines = 5;
-        return log;
-    }
-
     SharedModels::LastBattleResult Result(std::string queueName, int passes) const {
         SharedModels::LastBattleResult result;
         result.QueueName = std::move(queueName);
@@ -95,13 +86,6 @@ protected:
         for (int i = 0; i < passes; ++i)
             result.PlayerGrowth.BattlePassGrowth.push_back({SummaryBattlePassId, {1, 2}, {50 * i, 50 * i + 120}});
         return result;
-    }
-
-    static std::vector<std::string> LogLines(BattleResultGrowthLogView* log) {
-        std::vector<std::string> shown;
-        for (const auto& line : log->Lines())
-            if (line) shown.push_back(TextOf(line->text.get()));
-        return shown;
     }
 
     Platform::Async::Task<> Show(const SharedModels::LastBattleResult& result, std::shared_ptr<ResultViewsResolver> characterLevels) {
