@@ -1,0 +1,12 @@
+#include "src/matchmaking/BattleTeamSessionController.h"
+
+#include "src/ui/LoadingBarrierScope.h"
+
+namespace Orvik {
+
+Platform::Async::Task<> BattleTeamSessionController::LeaveTeam() {
+    UI::LoadingBarrierScope barrier("");
+    co_return;
+}
+
+}  // namespace Orvik
