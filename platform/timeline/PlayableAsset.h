@@ -1,6 +1,9 @@
 #pragma once
+#include <string>
+
 #include "platform/animation/Playable.h"
 #include "platform/animation/PlayableGraph.h"
+#include "platform/timeline/ClipCaps.h"
 
 namespace Platform::Core {
 class GameObject;
@@ -16,9 +19,13 @@ using Platform::Animation::PlayableGraph;
 class PlayableAsset {
 public:
     virtual ~PlayableAsset() = default;
+    // The name its clips are shown with when they are given none.
+    std::string name;
     virtual Playable CreatePlayable(const PlayableGraph& graph, Platform::Core::GameObject* owner) = 0;
     // The natural length of what it plays, for clips made from it; 0 when it has none.
     virtual double duration() const { return 0; }
+    // What its clips may do (blend with a neighbour, change speed, ...).
+    virtual ClipCaps clipCaps() const { return ClipCaps::None; }
 };
 
 }  // namespace Platform::Timeline

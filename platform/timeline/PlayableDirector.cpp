@@ -215,6 +215,7 @@ void PlayableDirector::Build() {
         if (!track || track->muted) continue;
         auto rt = std::make_shared<TrackRuntime>();
         rt->track = track;
+        track->UpdateBlends();
         // The timeline's own markers speak to the director's object.
         rt->binding = track == playableAsset->markerTrack() ? static_cast<Object*>(gameObject()) : GetGenericBinding(track.get());
         const auto& clips = track->GetClips();

@@ -9,6 +9,7 @@
 #include "platform/animation/PlayableGraphState.h"
 #include "platform/core/Component.h"
 #include "platform/timeline/DirectorEvent.h"
+#include "platform/timeline/ExposedReference.h"
 
 namespace Platform::Timeline {
 
@@ -30,7 +31,7 @@ enum class DirectorWrapMode { Hold = 0, Loop = 1, None = 2 };
 // unscaled time, and evaluates its graph: clip weights and local times, the clips' and mixers'
 // behaviours, then the graph's outputs (animation tracks). Markers fire once as the playhead passes
 // them, also across a loop wrap; setting `time` jumps without firing what lies between.
-class PlayableDirector : public Platform::Core::Behaviour {
+class PlayableDirector : public Platform::Core::Behaviour, public IExposedPropertyTable {
 public:
     std::shared_ptr<TimelineAsset> playableAsset;
     DirectorWrapMode extrapolationMode = DirectorWrapMode::None;
@@ -73,13 +74,14 @@ public:
     void SetGenericBinding(const TrackAsset* track, Platform::Core::Object* value);
     Platform::Core::Object* GetGenericBinding(const TrackAsset* track) const;
     void ClearGenericBinding(const TrackAsset* track);
-    // Objects that clips refer to by name (the control track's sources).
+    // Objects that clips refer to by name (the control track's sources, ExposedReference).
     void SetReferenceValue(const std::string& id, Platform::Core::Object* value);
-    Platform::Core::Object* GetReferenceValue(const std::string& id) const;
+    Platform::Core::Object* GetReferenceValue(const std::string& id) const override;
     void ClearReferenceValue(const std::string& id);
 
-    // The director whose graph this is, or none.
+    // The director whose graph this is, or none; it resolves the graph's exposed references.
     static PlayableDirector* FromGraph(const PlayableGraph& graph);
+    static IExposedPropertyTable* GetResolver(const PlayableGraph& graph) { return FromGraph(graph); }
 
     void RemapReferences(const Platform::Core::CloneMap& map) override;
 

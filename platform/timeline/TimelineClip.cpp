@@ -7,8 +7,10 @@ namespace Platform::Timeline {
 float TimelineClip::WeightAt(double time) const {
     if (!Contains(time)) return 0.0f;
     double weight = 1.0;
-    if (easeInDuration > 0) weight = std::min(weight, (time - start) / easeInDuration);
-    if (easeOutDuration > 0) weight = std::min(weight, (end() - time) / easeOutDuration);
+    const double in = blendInDuration > 0 ? blendInDuration : easeInDuration;
+    const double out = blendOutDuration > 0 ? blendOutDuration : easeOutDuration;
+    if (in > 0) weight = std::min(weight, (time - start) / in);
+    if (out > 0) weight = std::min(weight, (end() - time) / out);
     return static_cast<float>(std::clamp(weight, 0.0, 1.0));
 }
 

@@ -31,7 +31,13 @@ public:
 
     const std::vector<std::shared_ptr<TimelineClip>>& GetClips() const { return clips_; }
     const std::vector<std::shared_ptr<IMarker>>& GetMarkers() const { return markers_; }
+    // The clip is shown with its asset's name.
     std::shared_ptr<TimelineClip> CreateClip(std::shared_ptr<PlayableAsset> asset, double start, double duration);
+    // A clip of a new asset of type T.
+    template <class T>
+    std::shared_ptr<TimelineClip> CreateClip(double start, double duration) {
+        return CreateClip(std::make_shared<T>(), start, duration);
+    }
     void AddMarker(std::shared_ptr<IMarker> marker);
     template <class T>
     std::shared_ptr<T> CreateMarker(double time) {
@@ -40,6 +46,10 @@ public:
         AddMarker(marker);
         return marker;
     }
+    // Sets each clip's blends from its overlaps: a clip that starts inside the one before it (in
+    // start order) blends in over the overlap and that one blends out over it, when both can
+    // blend; every other blend is 0. The director does this when it builds its graph.
+    void UpdateBlends();
     // The end of its last clip or marker; 0 for an empty track.
     double end() const;
 

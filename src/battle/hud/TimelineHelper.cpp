@@ -14,7 +14,8 @@ Platform::Async::Task<> TimelineHelper::PlayAndWaitForCompletion(Platform::Timel
     director->SetTime(0);
     director->Play();
     if (director->extrapolationMode != Platform::Timeline::DirectorWrapMode::Hold) {
-        Platform::Core::Debug::LogWarning("The timeline must be set to hold", director);
+        Platform::Core::Debug::LogWarning(
+            "Can not wait for completion of timeline. Please set extrapolationMode to DirectorWrapMode.Hold", director);
         co_return;
     }
     // Checked once a frame; the player may go away meanwhile, which ends the wait too.
