@@ -6,6 +6,7 @@ namespace Orvik {
 
 Platform::Async::Task<> BattleTeamSessionController::LeaveTeam() {
     UI::LoadingBarrierScope barrier("");
+    teamJoined_ = false;
     co_return;
 }
 
