@@ -4,7 +4,7 @@
 
 #include "platform/reactive/Disposables.h"
 #include "platform/scenes/SceneContext.h"
-#include "src/battle/hud/BattleResultScene.h"
+#include "src/battle/hud/result/BattleResultScene.h"
 #include "src/remoteapi/ApiCacheController.h"
 #include "tests/match/SceneRootFixture.h"
 

@@ -13,7 +13,7 @@
 #include "services/realtime/SessionDirectory.h"
 #include "src/battle/body/BodyKindBuilders.h"
 #include "src/battle/hud/BattleHud.h"
-#include "src/battle/hud/BattleResultScene.h"
+#include "src/battle/hud/result/BattleResultScene.h"
 #include "src/masterdata/MasterDataAssetSource.h"
 #include "src/network/BodyTemplates.h"
 #include "src/battle/world/ai/BrainTemplates.h"

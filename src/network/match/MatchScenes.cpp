@@ -8,7 +8,8 @@
 #include "platform/ui/RectTransform.h"
 #include "src/app/Boot.h"
 #include "src/app/HeaderFooterMode.h"
-#include "src/battle/hud/BattleResultScene.h"
+#include "src/battle/hud/result/BattleResultScene.h"
+#include "src/battle/hud/result/BattleResultSceneBuilder.h"
 #include "src/battle/hud/InGamePresenter.h"
 #include "src/battle/world/InGameSituation.h"
 #include "src/battle/world/NetworkDynamicObstacle.h"
@@ -38,24 +39,11 @@ void BuildInGameRoot(GameObject* rootObject, UI::UIRoot* sceneUI) {
     root->presenter = GameObject::Create("InGamePresenter", rootObject->transform())->AddComponent<Battle::InGamePresenter>();
 }
 
-void BuildResult() {
-    GameObject::Create("SceneContext")->AddComponent<Platform::Scenes::SceneContext>();
-    auto* rootObject = GameObject::Create("BattleResultScene");
-    auto* root = rootObject->AddComponent<Battle::BattleResultScene>();
-    auto* ui = GameObject::Create("BattleResultUI", rootObject->transform());
-    ui->AddComponent<Platform::UI::RectTransform>();
-    ui->AddComponent<Platform::UI::Canvas>();
-    auto* mode = ui->AddComponent<HeaderFooterMode>();
-    mode->headerMode = HeaderMode::Disabled;
-    mode->footerMode = FooterMode::Disabled;
-    root->mainUIRoot = ui->AddComponent<UI::UIRoot>();
-}
-
 }  // namespace
 
 void MatchScenes::Register() {
     NetworkScenes::SetInGameSceneRoot(BuildInGameRoot);
-    Platform::Scenes::SceneRegistry::Register(Battle::BattleResultScene::ScenePath, BuildResult);
+    Platform::Scenes::SceneRegistry::Register(Battle::BattleResultScene::ScenePath, Battle::BattleResultSceneBuilder::Build);
     Battle::StageWorldBuilders::Install();
     Battle::StageTargetKinds::Install();
     Battle::NetworkInGameSituation::RegisterTemplate();

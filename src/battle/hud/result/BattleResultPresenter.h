@@ -13,12 +13,17 @@
 #include "platform/reactive/Unit.h"
 #include "platform/scenes/SceneReference.h"
 #include "src/battle/hud/result/views/BattleResultCharacterLoadParam.h"
+#include "src/battle/hud/result/views/BattleResultCharacterGrowthView.h"
+#include "src/battle/hud/result/views/BattleResultPlayerGrowthView.h"
+#include "src/battle/hud/result/views/BattleResultRateChangeView.h"
+#include "src/battle/hud/result/views/BattleResultSummaryView.h"
 #include "src/battle/hud/result/views/BattleResultView.h"
 #include "src/data/BattleRecord.h"
 #include "src/data/LastBattleResult.h"
 #include "src/data/PlayerRecord.h"
 #include "src/data/PlayerRole.h"
 #include "src/ui/IBack.h"
+#include "src/sound/VoicePlayer.h"
 #include "src/ui/IPresenter.h"
 
 namespace Orvik {
@@ -44,16 +49,8 @@ class CharacterExpTableRepository;
 class LastBattleResultRepository;
 class PlayerPublicProfileRepository;
 }  // namespace Orvik::Repository
-namespace Orvik::Sound {
-class VoicePlayer;
-}
 
 namespace Orvik::Battle {
-
-class BattleResultCharacterGrowthView;
-class BattleResultPlayerGrowthView;
-class BattleResultRateChangeView;
-class BattleResultSummaryView;
 
 // Runs the result screen once: the rows, the banner with music and voice, the rate change (ranked
 // queue only), the character's and the player's growth and the summary, one after another; then
