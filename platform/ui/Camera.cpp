@@ -6,8 +6,11 @@
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/math/Mathf.h"
+#include "platform/ui/RenderPipelineManager.h"
+#include "platform/ui/RenderTexture.h"
 
 namespace Platform::UI {
 namespace {
@@ -48,6 +51,18 @@ Platform::Math::Vector3 Camera::WorldToScreenPoint(const Platform::Math::Vector3
     const float nx = local.x / (local.z * halfHeight * aspect);
     const float ny = local.y / (local.z * halfHeight);
     return {(nx + 1.0f) * 0.5f * width, (ny + 1.0f) * 0.5f * height, local.z};
+}
+
+Platform::Math::Vector3 Camera::WorldToViewportPoint(const Platform::Math::Vector3& worldPoint) const {
+    const auto screen = WorldToScreenPoint(worldPoint);
+    const float width = static_cast<float>(Platform::Core::Screen::width());
+    const float height = static_cast<float>(Platform::Core::Screen::height());
+    return {width > 0.0f ? screen.x / width : 0.5f, height > 0.0f ? screen.y / height : 0.5f, screen.z};
+}
+
+void Camera::Render() {
+    RenderPipelineManager::RenderCamera(*this);
+    if (targetTexture) targetTexture->MarkRendered(GetInstanceID(), Platform::Core::Time::frameCount());
 }
 
 void Camera::OnEnable() { Enabled().push_back(this); }

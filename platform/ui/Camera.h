@@ -1,10 +1,14 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Object.h"
 #include "platform/math/Vector3.h"
 
 namespace Platform::UI {
+
+class RenderTexture;
 
 // How a camera takes part in a camera stack: a base camera renders first, overlay cameras render on
 // top of it (the render pipeline's per-camera data).
@@ -14,7 +18,8 @@ enum class CameraType { Game = 1, SceneView = 2, Preview = 4, Reflection = 16 };
 
 // The little of a camera that canvases and world-anchored UI need headless: it can be a canvas's
 // camera, has a render type, and projects world points onto the screen as a perspective camera
-// looking along its object's forward (+z). It renders nothing.
+// looking along its object's forward (+z). It draws no pixels: rendering it tells the render
+// pipeline's listeners and marks its target texture as holding its picture.
 class Camera : public Platform::Core::Behaviour {
 public:
     static constexpr const char* MainCameraTag = "MainCamera";
@@ -23,7 +28,12 @@ public:
     CameraType cameraType = CameraType::Game;
     // Vertical, in degrees.
     float fieldOfView = 60.0f;
-
+    // Render order among cameras: lower first.
+    float depth = 0.0f;
+    // Overlay cameras drawn over a base camera, in order.
+    std::vector<Platform::Core::Ref<Camera>> cameraStack;
+    // Where it renders; none for the screen.
+    std::shared_ptr<RenderTexture> targetTexture;
 
     // Enabled cameras on active objects, oldest first.
     static std::vector<Camera*> allCameras();
@@ -33,6 +43,11 @@ public:
     // Screen pixels from the bottom-left corner, and in z the distance in front of the camera
     // (negative behind it, where x and y come out mirrored, as the engine gives them).
     Platform::Math::Vector3 WorldToScreenPoint(const Platform::Math::Vector3& worldPoint) const;
+    // The same in 0..1 of the screen in x and y (z unchanged: negative behind the camera).
+    Platform::Math::Vector3 WorldToViewportPoint(const Platform::Math::Vector3& worldPoint) const;
+
+    // Renders this camera once, now, into its target texture (or the screen).
+    void Render();
 
 protected:
     void OnEnable() override;

@@ -13,6 +13,7 @@ namespace {
 
 struct PipelineState {
     std::map<int, RenderPipelineManager::CameraListener> listeners;
+    std::map<int, RenderPipelineManager::CameraListener> beginListeners;
     int nextId = 1;
     Platform::Core::Engine* engine = nullptr;  // the engine whose frames render
     int action = 0;
@@ -54,15 +55,31 @@ int RenderPipelineManager::AddEndCameraRenderingListener(CameraListener listener
 
 void RenderPipelineManager::RemoveEndCameraRenderingListener(int id) { State().listeners.erase(id); }
 
+int RenderPipelineManager::AddBeginCameraRenderingListener(CameraListener listener) {
+    auto& state = State();
+    EnsureRendering();
+    state.beginListeners[state.nextId] = std::move(listener);
+    return state.nextId++;
+}
+
+void RenderPipelineManager::RemoveBeginCameraRenderingListener(int id) { State().beginListeners.erase(id); }
+
 void RenderPipelineManager::RenderCameras() {
-    for (Camera* camera : Camera::allCameras()) {
-        auto position = camera->transform() ? camera->transform()->position() : Platform::Math::Vector3{};
-        Platform::Render::VolumeManager::stack().Update(position);
-        // A listener may remove itself or others.
-        const auto listeners = State().listeners;
-        for (const auto& [id, listener] : listeners)
-            if (State().listeners.count(id)) listener(*camera);
-    }
+    for (Camera* camera : Camera::allCameras()) RenderCamera(*camera);
+}
+
+void RenderPipelineManager::RenderCamera(Camera& camera) {
+    // A listener may remove itself or others.
+    const auto notify = [&camera](std::map<int, CameraListener> snapshot, bool begin) {
+        for (const auto& [id, listener] : snapshot) {
+            const auto& live = begin ? State().beginListeners : State().listeners;
+            if (live.count(id)) listener(camera);
+        }
+    };
+    notify(State().beginListeners, true);
+    auto position = camera.transform() ? camera.transform()->position() : Platform::Math::Vector3{};
+    Platform::Render::VolumeManager::stack().Update(position);
+    notify(State().listeners, false);
 }
 
 }  // namespace Platform::UI

@@ -10,11 +10,13 @@
 #include "src/battle/character/FieldOfView.h"
 #include "src/battle/character/ICharacterState.h"
 #include "src/battle/hud/CameraOrganizer.h"
+#include "src/battle/hud/TpsCamera.h"
 #include "src/battle/world/GameEnvironment.h"
 #include "src/battle/world/IContextualActionTarget.h"
 #include "src/battle/world/IHighlightable.h"
 #include "tests/battle/body/BodyTestStage.h"
 #include "tests/battle/character/CharacterBehaviourFixture.h"
+#include "tests/testing/TemplateCatalog.h"
 
 namespace Orvik::Testing {
 
@@ -56,8 +58,14 @@ protected:
         BodyStageFixture::SetUp();
         environment = GameObject::Create("Environment")->AddComponent<Battle::GameEnvironment>();
         cameras = GameObject::Create("Cameras")->AddComponent<Battle::CameraOrganizer>();
-        camera = GameObject::Create("Camera")->transform();
-        cameras->SetCurrent(camera);
+        // The organizer's live camera, at the origin facing +z.
+        cameras->Transit(catalog.Add("Test/SensorCamera", [] {
+            auto root = GameObject::CreateTemplate("Camera");
+            root->AddComponent<Battle::TpsCamera>();
+            return root;
+        }), Battle::CameraOrganizer::BaseCameraPriority);
+        ASSERT_TRUE(RunUntil([&] { return cameras->current() != nullptr; }));
+        camera = cameras->current();
     }
 
     // Faces +z unless turned by `yaw` degrees.
@@ -112,6 +120,7 @@ protected:
     static Battle::CharacterBehaviourSensor& SensorOf(const BodyTestCharacter& c) { return *c.character->Sensor(); }
 
     Battle::GameEnvironment* environment = nullptr;
+    TemplateCatalog catalog;
     Battle::CameraOrganizer* cameras = nullptr;
     Platform::Core::Transform* camera = nullptr;
 };
