@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,15 +13,22 @@ namespace Platform::Effects {
 
 // A mesh with vertex data that effects rewrite: positions, vertex colours and the extra
 // four-component UV channels. A copy (as Instantiate makes one) copies everything, the readable
-// flag included. An unreadable mesh answers no data and ignores writes.
+// flag included. An unreadable mesh answers no data and ignores writes. Renderers hold meshes as
+// plain meshes; `Of` finds the vertex mesh behind one. Main thread only.
 class VertexMesh : public Platform::Render::Mesh {
 public:
     static constexpr int UVChannelCount = 8;
     // At most this many vertices.
     static constexpr std::size_t MaxVertices = 1 << 20;
 
-    VertexMesh() = default;
+    VertexMesh();
     explicit VertexMesh(std::string name, std::vector<Platform::Math::Vector3> vertices = {}, bool readable = true);
+    VertexMesh(const VertexMesh& other);
+    VertexMesh& operator=(const VertexMesh&) = delete;
+    ~VertexMesh();
+
+    // The vertex mesh a renderer's mesh is, or null for a mesh without vertex data.
+    static std::shared_ptr<VertexMesh> Of(const std::shared_ptr<Platform::Render::Mesh>& mesh);
 
     bool isReadable() const { return readable_; }
     void SetReadable(bool readable) { readable_ = readable; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/GameObject.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Shader.h"

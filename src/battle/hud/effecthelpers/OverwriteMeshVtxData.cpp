@@ -1,5 +1,6 @@
 #include "src/battle/hud/effecthelpers/OverwriteMeshVtxData.h"
 
+#include "platform/core/GameObject.h"
 #include "platform/effects/MeshFilter.h"
 #include "platform/effects/VertexMesh.h"
 #include "platform/math/Vector4.h"
@@ -14,9 +15,9 @@ using Platform::Math::Vector4;
 namespace {
 
 // A copy as Instantiate makes one; a mesh without vertex data copies as such.
-std::shared_ptr<Platform::Render::Mesh> OverwriteMeshCopy(const Platform::Render::Mesh& mesh) {
-    if (auto* vertexMesh = dynamic_cast<const VertexMesh*>(&mesh)) return std::make_shared<VertexMesh>(*vertexMesh);
-    return std::make_shared<Platform::Render::Mesh>(mesh);
+std::shared_ptr<Platform::Render::Mesh> OverwriteMeshCopy(const std::shared_ptr<Platform::Render::Mesh>& mesh) {
+    if (auto vertexMesh = VertexMesh::Of(mesh)) return std::make_shared<VertexMesh>(*vertexMesh);
+    return std::make_shared<Platform::Render::Mesh>(*mesh);
 }
 
 }  // namespace
@@ -27,12 +28,12 @@ void OverwriteMeshVtxData::RemapReferences(const Platform::Core::CloneMap& map) 
 }
 
 bool OverwriteMeshVtxData::IsReadableMesh() const {
-    auto* mesh = dynamic_cast<const VertexMesh*>(m_mesh.get());
+    auto mesh = VertexMesh::Of(m_mesh);
     return mesh && mesh->isReadable();
 }
 
 void OverwriteMeshVtxData::InitializeMeshColor() {
-    auto* mesh = dynamic_cast<const VertexMesh*>(m_mesh.get());
+    auto mesh = VertexMesh::Of(m_mesh);
     if (!mesh) return;
     const auto count = static_cast<std::size_t>(mesh->vertexCount());
     const auto& colors = mesh->colors();
@@ -45,7 +46,7 @@ void OverwriteMeshVtxData::InitializeMeshColor() {
 
 void OverwriteMeshVtxData::ReplaceInstantiateMesh() {
     if (!replaceMesh) return;
-    m_mesh = OverwriteMeshCopy(*replaceMesh);
+    m_mesh = OverwriteMeshCopy(replaceMesh);
     if (IsReadableMesh()) InitializeMeshColor();
     if (auto* filter = GetComponent<Platform::Effects::MeshFilter>(); filter && filter->sharedMesh()) filter->SetSharedMesh(m_mesh);
 }
@@ -98,7 +99,7 @@ void OverwriteMeshVtxData::Update() {
         if (skinned && skinned->sharedMesh() != m_mesh) skinned->SetSharedMesh(m_mesh);
         if (filter) filter->SetSharedMesh(m_mesh);
     }
-    auto& mesh = static_cast<VertexMesh&>(*m_mesh);
+    auto& mesh = *VertexMesh::Of(m_mesh);
     const int count = mesh.vertexCount();
     if (count < 2) return;
     std::vector<Color> colors(static_cast<std::size_t>(count));

@@ -1,5 +1,6 @@
 #include "src/battle/hud/effecthelpers/Qo_ParticleControl_Billboard.h"
 
+#include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Camera.h"
 

@@ -1,5 +1,7 @@
 #include "src/battle/hud/effecthelpers/Qo_ParticleControl_ToParticle.h"
 
+#include "platform/core/GameObject.h"
+
 namespace Orvik::Battle {
 
 void Qo_ParticleControl_ToParticle::RemapReferences(const Platform::Core::CloneMap& map) {
