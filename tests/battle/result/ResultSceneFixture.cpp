@@ -5,11 +5,11 @@
 #include "platform/scenes/SceneContext.h"
 #include "platform/ui/Button.h"
 #include "services/backend/BackendService.h"
+#include "services/backend/ServerApi.h"
 #include "src/app/App.h"
 #include "src/app/Boot.h"
 #include "src/data/Json.h"
 #include "src/login/Authentication.h"
-#include "src/login/BackendCredential.h"
 #include "src/settings/AppSetting.h"
 #include "src/settings/MatchMakingQueue.h"
 #include "src/settings/SoundMasterData.h"
@@ -61,15 +61,8 @@ void ResultSceneFixture::SetUp() {
     const char* names[] = {"Me", "Ally", "Hunter", "Third", "Fourth"};
     for (int i = 0; i < 5; ++i) {
         accounts_.push_back(Login(names[i], names[i]));
-        if (i == 0) {
-            // The app logs in as the first account, by the custom id that made it.
-            auto credential = std::make_shared<Authentication::BackendCustomIdCredential>(
-                AppSetting::BackendTitleId(), "network-test-" + std::to_string(accounts) + "-" + names[i]);
-            auto login = Authentication::Authentication::Login(credential);
-            ASSERT_TRUE(RunUntilDone(login));
-            ASSERT_FALSE(login.IsFaulted());
-        }
     }
+    ASSERT_TRUE(LogAppIn(accounts_[0]));
     ASSERT_EQ(Authentication::Authentication::Instance()->CurrentSession()->BackendId(), PlayerId(0));
     Platform::Scenes::SceneContext::ApplicationContainer()->Bind<BattleTeamSessionController>().FromInstance(team).AsCached();
     StoreCharacterExpTable(R"([{"Level": 1, "BaseExp": 0, "SkillPoint": 0}, {"Level": 2, "BaseExp": 100, "SkillPoint": 3},

@@ -13,6 +13,7 @@
 #include "src/app/Boot.h"
 #include "src/remoteapi/ApiCacheController.h"
 #include "src/battle/hud/result/views/BattleResultCharacterGrowthView.h"
+#include "src/characters/bodies/OutGameCharacterBodyLoader.h"
 #include "src/battle/hud/result/views/BattleResultGrowthLogItemView.h"
 #include "src/battle/hud/result/views/BattleResultPlayerGrowthView.h"
 #include "src/battle/hud/result/views/BattleResultPlayerItem.h"
@@ -73,7 +74,7 @@ TEST_F(ResultSceneTest, ARankedSurvivorWinPlaysEveryScreenInOrder) {
     auto* rate = Shown<Battle::BattleResultRateChangeView>()[0];
     EXPECT_FALSE(rate->rankUp->activeSelf());
     EXPECT_FALSE(rate->rankDown->activeSelf());
-    EXPECT_FALSE(view->GetResultAnimation(1)->winAnimation->isPlaying()) << "no badge before the summary";
+    EXPECT_FALSE(view->GetResultAnimation(1)->winAnimation->IsPlaying()) << "no badge before the summary";
     RunFrames(2);
     rate->tapButton->Press();
     RunFrames(2);
@@ -117,8 +118,8 @@ TEST_F(ResultSceneTest, ARankedSurvivorWinPlaysEveryScreenInOrder) {
     ASSERT_TRUE(TapUntilButtons());
     RunFrames(2);
 
-    EXPECT_TRUE(view->GetResultAnimation(1)->winAnimation->isPlaying()) << "the escaped survivor's badge";
-    EXPECT_TRUE(view->GetResultAnimation(0)->loseAnimation->isPlaying()) << "the dying survivor's badge";
+    EXPECT_TRUE(view->GetResultAnimation(1)->winAnimation->IsPlaying()) << "the escaped survivor's badge";
+    EXPECT_TRUE(view->GetResultAnimation(0)->loseAnimation->IsPlaying()) << "the dying survivor's badge";
     for (int slot = 0; slot < 4; ++slot) EXPECT_EQ(effectsOn(slot), slot == 1 || slot == 2 ? 1 : 0) << "win effects on slot " << slot;
     for (int slot = 0; slot < 5; ++slot) EXPECT_FALSE(background->GetLoader(slot)->Bodies().empty()) << "body on slot " << slot;
     EXPECT_FALSE(background->ImmortalKillerLoader()->Bodies().empty()) << "the killer's immortal form";
