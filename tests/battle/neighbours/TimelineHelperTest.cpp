@@ -58,7 +58,11 @@ TEST_F(TimelineHelperTest, ATimelineThatDoesNotHoldIsLeftPlayingWithAWarning) {
     Platform::Core::LogCapture log;
     auto task = TimelineHelper::PlayAndWaitForCompletion(director, {});
     EXPECT_TRUE(task.IsCompleted());
-    EXPECT_TRUE(log.Contains(Platform::Core::LogType::Warning, "hold"));
+    const auto entries = log.Entries();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].type, Platform::Core::LogType::Warning);
+    EXPECT_EQ(entries[0].message, "Can not wait for completion of timeline. Please set extrapolationMode to DirectorWrapMode.Hold");
+    EXPECT_EQ(entries[0].context, director);
     EXPECT_EQ(director->state(), Platform::Animation::PlayState::Playing);
 }
 

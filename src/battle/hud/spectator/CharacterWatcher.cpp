@@ -13,12 +13,13 @@
 #include "src/battle/hud/AbstractCamera.h"
 #include "src/battle/hud/ButtonActionType.h"
 #include "src/battle/hud/CameraOrganizer.h"
+#include "src/battle/hud/RingCircle.h"
 #include "src/battle/hud/input/AimingPad.h"
 #include "src/battle/hud/input/InGameInputButtonsView.h"
 #include "src/battle/hud/input/InGameInputView.h"
 #include "src/battle/hud/input/StickVisualizer.h"
 #include "src/battle/hud/spectator/CharacterWatcherFollowTarget.h"
-#include "src/battle/hud/spectator/IWatchableSurvivorIds.h"
+#include "src/battle/hud/survivors/InGameSurvivorsView.h"
 #include "src/battle/world/GameEnvironment.h"
 #include "src/utils/TaskQueue.h"
 
@@ -62,7 +63,7 @@ void CharacterWatcher::Start() {
     if (view) view->Override(inGameInputButtonsView.get());
     aimingPad_ = view ? view->GetAimingPad() : nullptr;
     survivorsView_ = FindSurvivorsView();
-    survivorsViewObject_ = dynamic_cast<Platform::Core::Object*>(survivorsView_);
+    if (auto* ring = RingCircle::Instance()) ring->SetActivePlaceHolder(false);
 }
 
 Platform::Async::Task<> CharacterWatcher::Attach(CharacterBehaviour* owner) {
@@ -93,11 +94,12 @@ Platform::Async::Task<> CharacterWatcher::AttachJob(Ref<CharacterBehaviour> owne
 }
 
 void CharacterWatcher::RefreshList() {
-    if (!survivorsView_ || !survivorsViewObject_) return;
+    auto* survivorsView = survivorsView_.get();
+    if (!survivorsView) return;
     auto* environment = GameEnvironment::Instance();
     const auto battleSurvivors = environment ? environment->Survivors() : std::vector<CharacterBehaviour*>{};
     survivors_.clear();
-    for (const auto& id : survivorsView_->OtherSurvivorIds()) {
+    for (const auto& id : survivorsView->OtherSurvivorIds()) {
         auto found = std::find_if(battleSurvivors.begin(), battleSurvivors.end(),
                                   [&id](CharacterBehaviour* s) { return std::to_string(s->GetInstanceID()) == id; });
         if (found == battleSurvivors.end() || (*found)->IsEscaped()) continue;
@@ -114,22 +116,23 @@ void CharacterWatcher::PreviousTarget() { StepTarget(-1); }
 void CharacterWatcher::NextTarget() { StepTarget(1); }
 
 void CharacterWatcher::StepTarget(int step) {
-    taskQueue->Enqueue([this, step](Platform::Async::CancellationToken cancellation) -> Platform::Async::Task<> {
-        if (cancellation.IsCancellationRequested()) co_return;
-        const auto list = Survivors();
-        auto* current = CurrentTarget();
-        CharacterBehaviour* next = list.empty() ? nullptr : list.front();
-        if (current && !list.empty()) {
-            const auto it = std::find(list.begin(), list.end(), current);
-            const int count = static_cast<int>(list.size());
-            int index = it == list.end() ? -1 : static_cast<int>(it - list.begin());
-            index += step;
-            if (index < 0) index = count - 1;
-            if (index >= count) index = 0;
-            next = list[static_cast<size_t>(index)];
-        }
-        currentTarget.SetValue(Ref<CharacterBehaviour>(next));
-    });
+    taskQueue->Enqueue([this, step](Platform::Async::CancellationToken cancellation) { return StepTargetJob(step, cancellation); });
+}
+
+Platform::Async::Task<> CharacterWatcher::StepTargetJob(int step, Platform::Async::CancellationToken cancellation) {
+    if (cancellation.IsCancellationRequested()) co_return;
+    const auto list = Survivors();
+    auto* current = CurrentTarget();
+    CharacterBehaviour* next = list.empty() ? nullptr : list.front();
+    if (current && !list.empty()) {
+        const auto it = std::find(list.begin(), list.end(), current);
+        const int count = static_cast<int>(list.size());
+        int index = (it == list.end() ? -1 : static_cast<int>(it - list.begin())) + step;
+        if (index < 0) index = count - 1;
+        if (index >= count) index = 0;
+        next = list[static_cast<size_t>(index)];
+    }
+    currentTarget.SetValue(Ref<CharacterBehaviour>(next));
 }
 
 void CharacterWatcher::SetTarget(CharacterBehaviour* target) {
@@ -211,15 +214,15 @@ Platform::Async::Task<> CharacterWatcher::Release() {
 void CharacterWatcher::OnDestroy() {
     disposable.Dispose();
     taskQueue->Dispose();
+    if (auto* ring = RingCircle::Instance()) ring->SetActivePlaceHolder(true);
 }
 
-IWatchableSurvivorIds* CharacterWatcher::FindSurvivorsView() {
+InGameSurvivorsView* CharacterWatcher::FindSurvivorsView() {
     auto* engine = Platform::Core::Engine::Current();
     if (!engine) return nullptr;
     for (auto* scene : engine->Scenes())
         for (auto* root : scene->GetRootGameObjects())
-            for (auto* component : root->GetComponentsInChildren<Platform::Core::Component>(true))
-                if (auto* view = dynamic_cast<IWatchableSurvivorIds*>(component)) return view;
+            if (auto* view = root->GetComponentInChildren<InGameSurvivorsView>(true)) return view;
     return nullptr;
 }
 

@@ -24,12 +24,12 @@ namespace Orvik::Battle {
 class AimingPad;
 class CharacterBehaviour;
 class InGameInputButtonsView;
+class InGameSurvivorsView;
 }  // namespace Orvik::Battle
 
 namespace Orvik::Battle::Spectator {
 
 class CharacterWatcherFollowTarget;
-class IWatchableSurvivorIds;
 
 // One period of spectating for a character that is down or out: its own button layout over the
 // battle's input view, a small UI with the watched player's name, a follow point on the watched
@@ -77,11 +77,12 @@ private:
     void PreviousTarget();
     void NextTarget();
     void StepTarget(int step);
+    Platform::Async::Task<> StepTargetJob(int step, Platform::Async::CancellationToken cancellation);
     void SetTarget(CharacterBehaviour* target);
     Platform::Async::Task<> SetTargetJob(Platform::Core::Ref<CharacterBehaviour> target, Platform::Async::CancellationToken cancellation);
     void CreateFollowTarget();
     void DestroyFollowTargetLater();
-    static IWatchableSurvivorIds* FindSurvivorsView();
+    static InGameSurvivorsView* FindSurvivorsView();
 
     Platform::Reactive::ReactiveProperty<bool> roundRobinPreviousTrigger{false};
     Platform::Reactive::ReactiveProperty<bool> roundRobinNextTrigger{false};
@@ -89,8 +90,7 @@ private:
     Platform::Reactive::CompositeDisposable disposable;
     std::unique_ptr<TaskQueue> taskQueue;
     Platform::Core::Ref<AimingPad> aimingPad_;
-    IWatchableSurvivorIds* survivorsView_ = nullptr;
-    Platform::Core::Ref<Platform::Core::Object> survivorsViewObject_;
+    Platform::Core::Ref<InGameSurvivorsView> survivorsView_;
     Platform::Core::Ref<CharacterBehaviour> owner_;
     std::vector<Platform::Core::Ref<CharacterBehaviour>> survivors_;
     Platform::Core::Ref<CharacterWatcherFollowTarget> followTarget_;

@@ -63,8 +63,9 @@ Platform::Async::Task<> BattleResultAnimation::PlayToTheEnd(Platform::UI::Simple
     animation->gameObject()->SetActive(true);
     animation->Stop();
     animation->Play(StateName);
-    co_await Platform::Async::WaitWhile([target] { return target && target->IsPlaying(); },
-                                        Platform::Async::PlayerLoopTiming::Update, cancellation);
+    auto stopped = Platform::Async::WaitWhile([target] { return target && target->IsPlaying(); },
+                                              Platform::Async::PlayerLoopTiming::Update, cancellation);
+    co_await stopped;
 }
 
 }  // namespace Orvik::Battle

@@ -38,12 +38,12 @@ Platform::Async::Task<> BattleResultCharacterGrowthView::Play(SharedModels::Play
         if (!self) co_return;
     }
     Draw(*animator);
-    co_await Run(
-        animator,
-        [this, gained] {
-            if (auto* log = logView.get()) log->AddLog(StringFormatter::Format(ExpLogFormat, {std::to_string(gained)}));
-        },
-        [this, table = std::move(characterExpTable)](int level) { OnLevelUp(level, table); });
+    auto logGain = [this, gained] {
+        if (auto* log = logView.get()) log->AddLog(StringFormatter::Format(ExpLogFormat, {std::to_string(gained)}));
+    };
+    auto reactToLevel = [this, table = std::move(characterExpTable)](int level) { OnLevelUp(level, table); };
+    auto run = Run(animator, std::move(logGain), std::move(reactToLevel));
+    co_await run;
 }
 
 void BattleResultCharacterGrowthView::OnLevelUp(int level, const SharedModels::CharacterExpTable& table) {

@@ -1,6 +1,5 @@
 #pragma once
 #include <string>
-#include <tuple>
 
 namespace Orvik::Battle {
 
@@ -13,9 +12,8 @@ struct BattleResultCharacterLoadParam {
     bool IsLoseSurvivor = false;
     bool isMe = false;
 
+    // Copies and structured bindings go field by field, in this order.
     bool operator==(const BattleResultCharacterLoadParam&) const = default;
-    // Field order, for structured unpacking.
-    auto AsTuple() const { return std::tie(Index, CharacterId, SkinId, IsLoseSurvivor, isMe); }
     // "BattleResultCharacterLoadParam { Index = 4, CharacterId = ..., ... }".
     std::string ToString() const;
 };

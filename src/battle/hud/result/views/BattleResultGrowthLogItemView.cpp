@@ -41,9 +41,10 @@ Platform::Async::Task<> BattleResultGrowthLogItemView::Show() {
     Platform::Async::TaskCompletionSource<> opened;
     Platform::Core::Ref<Platform::UI::LayoutElement> layout = layoutElement;
     heightTween = Platform::Tween::Tweener::To([] { return 0.0f; },
+                                               // The line keeps its pace without a layout element;
+                                               // the tween ends with the line (OnDestroy).
                                                [layout](float value) {
-                                                   if (!layout) return false;
-                                                   layout->preferredHeight = value;
+                                                   if (auto* element = layout.get()) element->preferredHeight = value;
                                                    return true;
                                                },
                                                originalHeight, heightAnimationDuration);

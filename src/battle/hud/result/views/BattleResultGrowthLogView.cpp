@@ -50,8 +50,9 @@ Platform::Async::Task<> BattleResultGrowthLogView::AddLogJob(std::string text, P
     const float addAt = Platform::Core::Time::unscaledTime();
     co_await item->Show();
     const float until = addAt + minimumDurationPerItem;
-    co_await Platform::Async::WaitUntil([until] { return Platform::Core::Time::unscaledTime() >= until; },
-                                        Platform::Async::PlayerLoopTiming::Update, cancellation);
+    auto held = Platform::Async::WaitUntil([until] { return Platform::Core::Time::unscaledTime() >= until; },
+                                           Platform::Async::PlayerLoopTiming::Update, cancellation);
+    co_await held;
 }
 
 }  // namespace Orvik::Battle

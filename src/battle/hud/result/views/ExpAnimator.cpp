@@ -38,15 +38,17 @@ void ExpAnimator::Update(float t) {
 }
 
 Platform::Async::Task<> ExpAnimator::Play(Platform::Async::CancellationToken cancellation) {
-    while (time < duration) {
+    // At least one step: a skip before the count starts (a tap during the fade-in) still lands on
+    // the end values and tells the levels reached.
+    do {
         co_await Platform::Async::NextFrame(cancellation);
         time += Platform::Core::Time::unscaledDeltaTime();
         const int before = currentLevel;
-        Update(std::clamp(time / duration, 0.0f, 1.0f));
+        Update(duration > 0.0f ? std::clamp(time / duration, 0.0f, 1.0f) : 1.0f);
         onChanged.OnNext(Platform::Reactive::Unit{});
         // Every level passed is told, in order, even when one frame passes several.
         for (int level = before + 1; level <= currentLevel; ++level) onLevelUp.OnNext(level);
-    }
+    } while (time < duration);
 }
 
 void ExpAnimator::Skip() { time = duration; }

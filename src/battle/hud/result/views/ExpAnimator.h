@@ -36,7 +36,8 @@ public:
     // The current values at normalised time t.
     void Update(float t);
     float Ease(float t) const;
-    // The count to its end, one step a frame from the next frame on; the time is not reset.
+    // The count to its end, one step a frame from the next frame on (one step at least); the time is
+    // not reset.
     Platform::Async::Task<> Play(Platform::Async::CancellationToken cancellation = {});
     // The next frame of Play lands on the end values.
     void Skip();

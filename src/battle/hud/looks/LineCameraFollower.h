@@ -1,0 +1,36 @@
+#pragma once
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+#include "platform/math/Vector3.h"
+
+namespace Platform::Core {
+class Transform;
+}
+namespace Platform::UI {
+class Camera;
+}
+
+namespace Orvik::Battle {
+
+// Keeps an object at the point of the segment a–b nearest to the main game camera.
+class LineCameraFollower : public Platform::Core::Behaviour {
+public:
+    Platform::Core::Ref<Platform::Core::Transform> a;
+    Platform::Core::Ref<Platform::Core::Transform> b;
+    Platform::Core::Ref<Platform::Core::Transform> targetObject;
+    // The last main game camera that began rendering.
+    Platform::Core::Ref<Platform::UI::Camera> currentCamera;
+    Platform::Math::Vector3 pC{};
+
+    void RemapReferences(const Platform::Core::CloneMap& map) override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+private:
+    int listener_ = 0;
+};
+
+}  // namespace Orvik::Battle
