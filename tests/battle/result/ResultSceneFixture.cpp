@@ -1,5 +1,8 @@
 #include "tests/battle/result/ResultSceneFixture.h"
 
+#include <fstream>
+#include <nlohmann/json.hpp>
+
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/audio/SoundRecorder.h"
 #include "platform/scenes/SceneContext.h"
@@ -47,7 +50,12 @@ void ResultSceneFixture::BeforeBoot() {
     AddScene("Home", {}, Boot::HomeSceneAddress);
     AddScene("BattleMatchMaking", {}, MatchMakingScene);
     AddShippedBodyAssets();
-    for (const char* character : {"Aoi", "Ren", "Kagekiri", "Onibi"}) {
+    // The pictures the rows, panels and icons show, as shipped.
+    std::ifstream shipped(ORVIK_SOURCE_DIR "/assets/AddressableCatalog.json");
+    const auto catalog = nlohmann::json::parse(shipped);
+    for (const auto& asset : catalog["assets"])
+        if (asset["type"] == "Sprite") AddCatalogAsset(asset["address"], "Sprite", asset["file"]);
+    for (const char* character : {"Aoi", "Ren", "Kagekiri", "Onibi", "Gouka"}) {
         const std::string address = std::string("Assets/Orvik/Characters/") + character + "/Voice";
         Platform::Assets::TemplateRegistry::Register(address, ResultSceneVoiceTemplate);
         AddCatalogAsset(address, "GameObject");
@@ -58,7 +66,7 @@ void ResultSceneFixture::BeforeBoot() {
 void ResultSceneFixture::SetUp() {
     NetworkFixture::SetUp();
     if (HasFatalFailure()) return;
-    const char* names[] = {"Me", "Ally", "Hunter", "Third", "Fourth"};
+    const char* names[] = {"Myself", "Ally", "Hunter", "Third", "Fourth"};
     for (int i = 0; i < 5; ++i) {
         accounts_.push_back(Login(names[i], names[i]));
     }
@@ -95,7 +103,7 @@ SharedModels::LastBattleResult ResultSceneFixture::FixtureResult(const std::stri
     };
     result.BattleRecord.PlayerRecords = {record(1, PlayerRole::Survivor, Ren, PlayerResult::Dying),
                                          record(0, PlayerRole::Survivor, Aoi, PlayerResult::Escaped),
-                                         record(2, PlayerRole::Killer, Kagekiri, PlayerResult::None),
+                                         record(2, PlayerRole::Killer, Onibi, PlayerResult::None),
                                          record(3, PlayerRole::Survivor, Ren, PlayerResult::Escaped),
                                          record(4, PlayerRole::Survivor, Aoi, PlayerResult::LostConnection)};
     result.PlayerGrowth.PlayerId = PlayerId(0);

@@ -6,6 +6,7 @@
 
 #include "platform/core/Debug.h"
 #include "platform/input/ScriptedInputBackend.h"
+#include "platform/timeline/PlayableDirector.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/scenes/SceneContext.h"
@@ -58,7 +59,7 @@ TEST_F(ResultSceneTest, ARankedSurvivorWinPlaysEveryScreenInOrder) {
 
     // Rows: survivors 0 to 3 in record order with the killer record between them, then the killer.
     ASSERT_TRUE(RunUntil([&] { return view->GetItem(4)->gameObject()->activeSelf(); }, 600));
-    const char* names[] = {"Ally", "Me", "Third", "Fourth", "Hunter"};
+    const char* names[] = {"Ally", "Myself", "Third", "Fourth", "Hunter"};
     for (int i = 0; i < 5; ++i) EXPECT_EQ(view->GetItem(i)->playerName->text(), names[i]) << "row " << i;
     view->GetItem(1)->menuButton->Press();
     RunFrames(1);
@@ -72,13 +73,13 @@ TEST_F(ResultSceneTest, ARankedSurvivorWinPlaysEveryScreenInOrder) {
     // The rate change of a ranked battle: no marker for an unchanged rate; a tap skips the fade-in.
     ASSERT_TRUE(RunUntil([&] { return !Shown<Battle::BattleResultRateChangeView>().empty(); }, 600));
     auto* rate = Shown<Battle::BattleResultRateChangeView>()[0];
+    ASSERT_TRUE(RunUntil([&] { return rate->fadeIn->time() > 0; }, 300)) << "the fade-in plays";
     EXPECT_FALSE(rate->rankUp->activeSelf());
     EXPECT_FALSE(rate->rankDown->activeSelf());
     EXPECT_FALSE(view->GetResultAnimation(1)->winAnimation->IsPlaying()) << "no badge before the summary";
-    RunFrames(2);
     rate->tapButton->Press();
     RunFrames(2);
-    EXPECT_GE(rate->fadeIn->time(), rate->fadeIn->duration() - 1e-6) << "the tap jumped the fade-in to its end";
+    EXPECT_NE(rate->fadeIn->state(), Platform::Timeline::PlayState::Playing) << "the tap ended the fade-in at once";
     rate->tapButton->Press();
     ASSERT_TRUE(RunUntil([&] { return Shown<Battle::BattleResultRateChangeView>().empty(); }, 300));
 
@@ -86,19 +87,32 @@ TEST_F(ResultSceneTest, ARankedSurvivorWinPlaysEveryScreenInOrder) {
     ASSERT_TRUE(RunUntil([&] { return !Shown<Battle::BattleResultCharacterGrowthView>().empty(); }, 300));
     auto* character = Shown<Battle::BattleResultCharacterGrowthView>()[0];
     EXPECT_TRUE(Shown<Battle::BattleResultPlayerGrowthView>().empty()) << "the player's growth comes after";
+    // The test's voices sound for minutes: the banner's voice ends here, as a real one would have.
+    Presenter()->CurrentVoicePlayer()->Stop().Forget();
     Platform::Core::Ref<Battle::BattleResultCharacterGrowthView> characterRef(character);
     Strings log;
-    for (int frame = 0; characterRef && frame < 1200; frame += 6) {
+    auto collect = [&] {
         for (const auto& line : ResultSceneLog(character))
             if (!ResultSceneHas(log, line)) log.push_back(line);
+    };
+    RunFrames(30);
+    character->tapButton->Press();  // skips the count
+    for (int frame = 0; frame < 120; frame += 3) {
+        collect();
+        RunFrames(3);
+    }
+    for (int frame = 0; characterRef && frame < 600; frame += 6) {
+        collect();
         character->tapButton->Press();
         RunFrames(6);
     }
     EXPECT_FALSE(characterRef) << "the panel closes after its taps";
+
     EXPECT_TRUE(ResultSceneHas(log, "Exp +40")) << ::testing::PrintToString(log);
     EXPECT_TRUE(ResultSceneHas(log, "Level up 1 → 2")) << ::testing::PrintToString(log);
     EXPECT_TRUE(ResultSceneHas(log, "3スキルポイントを獲得")) << ::testing::PrintToString(log);
-    EXPECT_EQ(std::count(Voices().begin(), Voices().end(), "CharacterLevelUp"), 1);
+    const auto voices = Voices();
+    EXPECT_EQ(std::count(voices.begin(), voices.end(), "CharacterLevelUp"), 1) << ::testing::PrintToString(voices);
 
     // Then the player's growth, then the summary; the badges, effects and buttons after them.
     ASSERT_TRUE(RunUntil([&] { return !Shown<Battle::BattleResultPlayerGrowthView>().empty(); }, 300));

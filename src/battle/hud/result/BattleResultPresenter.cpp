@@ -201,7 +201,12 @@ Task<> BattleResultPresenter::Play() {
         if (r.PlayerRole == PlayerRole::Survivor) survivors.push_back(r);
     if (completed) ShowPlayerResults(survivors, result.Role);
     WireInteraction(result);
-    if (auto* view = battleResultView.get()) view->SetActiveButtons(true);
+    if (auto* view = battleResultView.get()) {
+        // A sequence that failed before the banner never faded the view in: its buttons would show
+        // without taking a tap.
+        if (!completed) view->Show().Forget();
+        view->SetActiveButtons(true);
+    }
     if (!completed) co_return;
     const bool perfectWin = (record.Result == BattleResult::SurvivorPerfectWin && result.Role == PlayerRole::Survivor) ||
                             (record.Result == BattleResult::KillerPerfectWin && result.Role == PlayerRole::Killer);

@@ -86,9 +86,13 @@ Platform::UI::SimpleAnimation* SceneAnimation(const std::string& name, GameObjec
     return animation;
 }
 
+// Fades only its own canvas group: the banner's and badges' animations below it are not fades.
 UI::FadeBehaviour* SceneFader(GameObject* object) {
-    object->AddComponent<Platform::UI::CanvasGroup>();
-    return object->AddComponent<UI::FadeBehaviour>();
+    auto* group = object->AddComponent<Platform::UI::CanvasGroup>();
+    auto* fader = object->AddComponent<UI::FadeBehaviour>();
+    fader->setTargetManually = true;
+    fader->canvasGroups = {group};
+    return fader;
 }
 
 Profile::RankText* SceneRankText(GameObject* parent) {
@@ -106,6 +110,13 @@ Profile::RankText* SceneRankText(GameObject* parent) {
 UI::PlayerRankIcon* SceneRankIcon(const std::string& name, GameObject* parent) {
     auto* object = SceneChild(name, parent);
     auto* icon = object->AddComponent<UI::PlayerRankIcon>();
+    using SharedModels::PlayerRankGrade;
+    const std::pair<PlayerRankGrade, const char*> grades[] = {
+        {PlayerRankGrade::Beginner, "Beginner"}, {PlayerRankGrade::Bronze, "Bronze"},   {PlayerRankGrade::Silver, "Silver"},
+        {PlayerRankGrade::Gold, "Gold"},         {PlayerRankGrade::Platinum, "Platinum"}, {PlayerRankGrade::Diamond, "Diamond"},
+        {PlayerRankGrade::Prime, "Prime"}};
+    for (const auto& [grade, name] : grades)
+        icon->iconMap[grade] = Platform::Assets::AssetReference(std::string(BattleResultSceneBuilder::RankIconPrefix) + name);
     icon->icon = SceneSprite("Icon", object);
     auto* number = SceneChild("Number", object)->AddComponent<UI::RankNumber>();
     number->rank1 = SceneChild("1", number->gameObject());
@@ -161,6 +172,8 @@ BattleResultGrowthLogView* SceneLog(GameObject* parent) {
 // The parts every growth panel has.
 void SceneGrowthPanel(AbstractGrowthView* view) {
     auto* object = view->gameObject();
+    // An ease-in-out count; the power must be positive for the count to move.
+    view->tweenPower = BattleResultSceneBuilder::GrowthTweenPower;
     view->fader = SceneFader(object);
     view->currentExpText = SceneText("CurrentExp", object);
     view->nextExpText = SceneText("NextExp", object);

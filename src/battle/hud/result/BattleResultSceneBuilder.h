@@ -14,6 +14,9 @@ public:
     static constexpr float AnimationSeconds = 1.0f;
     // Seconds of the rate-change panel's fade timelines.
     static constexpr double RateFadeSeconds = 0.5;
+    static constexpr float GrowthTweenPower = 2.0f;
+    // The rank grade sprites are "<prefix><grade name>".
+    static constexpr const char* RankIconPrefix = "Assets/Orvik/UI/RankIcons/";
 
     static void Build();
 };
