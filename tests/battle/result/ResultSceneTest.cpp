@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/AudioMiddleware.h"
+#include "platform/audio/SoundRecorder.h"
 #include "platform/core/Debug.h"
 #include "platform/input/ScriptedInputBackend.h"
 #include "platform/timeline/PlayableDirector.h"
@@ -53,6 +55,7 @@ protected:
 // survivors, the buttons; no store review for a win that is not perfect.
 TEST_F(ResultSceneTest, ARankedSurvivorWinPlaysEveryScreenInOrder) {
     StoreResult(FixtureResult());
+    for (const char* category : {"KillerCantHear", "SurvivorCantHear"}) Platform::Audio::AudioMiddleware::SetCategoryVolume(category, 0);
     ASSERT_TRUE(LoadResult("room-result"));
     auto* view = View();
     ASSERT_NE(view, nullptr);
@@ -67,6 +70,8 @@ TEST_F(ResultSceneTest, ARankedSurvivorWinPlaysEveryScreenInOrder) {
 
     // Banner, music of a win, the voice of a win with both categories heard.
     ASSERT_TRUE(RunUntil([&] { return !Voices().empty(); }, 300));
+    EXPECT_FLOAT_EQ(Platform::Audio::AudioMiddleware::GetCategoryVolume("KillerCantHear"), 1.0f);
+    EXPECT_FLOAT_EQ(Platform::Audio::AudioMiddleware::GetCategoryVolume("SurvivorCantHear"), 1.0f);
     EXPECT_EQ(Voices(), Strings{"Win"});
     EXPECT_TRUE(ResultSceneHas(Music(), "BGM_Result_Win"));
 
@@ -141,18 +146,24 @@ TEST_F(ResultSceneTest, ARankedSurvivorWinPlaysEveryScreenInOrder) {
     EXPECT_FALSE(app().IsReviewRequest) << "a win that is not perfect";
 }
 
-// Only one's own perfect win asks for a review.
-TEST_F(ResultSceneTest, OnlyOwnPerfectWinsAskForAStoreReview) {
+// The voice follows the own side's outcome (a draw is no win); only one's own perfect win asks for
+// a review.
+TEST_F(ResultSceneTest, TheVoiceAndTheReviewRequestFollowTheOwnSidesOutcome) {
     struct Case {
         BattleResult result;
         PlayerRole role;
+        const char* voice;
         bool review;
     };
-    for (const Case& c : {Case{BattleResult::SurvivorPerfectWin, PlayerRole::Survivor, true}, Case{BattleResult::SurvivorWin, PlayerRole::Survivor, false},
-                          Case{BattleResult::SurvivorPerfectWin, PlayerRole::Killer, false},
-                          Case{BattleResult::KillerPerfectWin, PlayerRole::Killer, true}, Case{BattleResult::KillerWin, PlayerRole::Killer, false},
-                          Case{BattleResult::Draw, PlayerRole::Survivor, false}}) {
+    for (const Case& c : {Case{BattleResult::SurvivorPerfectWin, PlayerRole::Survivor, "Win", true},
+                          Case{BattleResult::SurvivorWin, PlayerRole::Survivor, "Win", false},
+                          Case{BattleResult::SurvivorPerfectWin, PlayerRole::Killer, "Lose", false},
+                          Case{BattleResult::KillerPerfectWin, PlayerRole::Killer, "Win", true},
+                          Case{BattleResult::KillerWin, PlayerRole::Killer, "Win", false},
+                          Case{BattleResult::KillerWin, PlayerRole::Survivor, "Lose", false},
+                          Case{BattleResult::Draw, PlayerRole::Survivor, "Lose", false}, Case{BattleResult::Draw, PlayerRole::Killer, "Lose", false}}) {
         app().IsReviewRequest = false;
+        Platform::Audio::SoundRecorder::Clear();
         auto result = FixtureResult("room-review");
         result.QueueName = "NormalMatch";
         result.BattleRecord.Result = c.result;
@@ -165,6 +176,9 @@ TEST_F(ResultSceneTest, OnlyOwnPerfectWinsAskForAStoreReview) {
         ASSERT_TRUE(LoadResult("room-review"));
         ASSERT_TRUE(TapUntilButtons());
         EXPECT_EQ(app().IsReviewRequest, c.review) << static_cast<int>(c.result) << " as " << static_cast<int>(c.role);
+        const auto voices = Voices();
+        ASSERT_FALSE(voices.empty());
+        EXPECT_EQ(voices[0], c.voice) << static_cast<int>(c.result) << " as " << static_cast<int>(c.role);
         App::LoadMainScene(std::string(Boot::HomeSceneAddress), TransitionType::None).Forget();
         ASSERT_TRUE(RunUntil([&] { return app().CurrentSceneName() == "Home"; }));
         Platform::Scenes::SceneContext::ApplicationContainer()->Resolve<RemoteAPI::ApiCacheController>()->Clear(
