@@ -58,22 +58,22 @@ Platform::Async::Task<> GachaSoundPlayer::LoadAllSoundEffect() {
     co_await all;
 }
 
-void GachaSoundPlayer::PlaySoundEffect(std::int32_t cueId, const std::string& cueName) {
+SoundSource* GachaSoundPlayer::EffectSource(std::int32_t cueId, const std::string& cueName, const char* verb) {
     auto data = Find(soundEffectDataList, cueId, cueName);
     if (!data) {
-        Platform::Core::Debug::Log("Gacha Sound Player tried play SE. But can`t find it." + GachaSoundCue(cueId, cueName), this);
-        return;
+        Platform::Core::Debug::Log(std::string("Gacha Sound Player tried ") + verb + " SE. But can`t find it." + GachaSoundCue(cueId, cueName),
+                                   this);
+        return nullptr;
     }
-    if (auto* source = MappedSource(*data)) source->Play();
+    return MappedSource(*data);
+}
+
+void GachaSoundPlayer::PlaySoundEffect(std::int32_t cueId, const std::string& cueName) {
+    if (auto* source = EffectSource(cueId, cueName, "play")) source->Play();
 }
 
 void GachaSoundPlayer::StopSoundEffect(std::int32_t cueId, const std::string& cueName) {
-    auto data = Find(soundEffectDataList, cueId, cueName);
-    if (!data) {
-        Platform::Core::Debug::Log("Gacha Sound Player tried stop SE. But can`t find it." + GachaSoundCue(cueId, cueName), this);
-        return;
-    }
-    if (auto* source = MappedSource(*data)) source->Stop();
+    if (auto* source = EffectSource(cueId, cueName, "stop")) source->Stop();
 }
 
 void GachaSoundPlayer::PlayBGM(std::int32_t cueId, const std::string& cueName) {

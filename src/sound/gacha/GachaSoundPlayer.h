@@ -49,6 +49,8 @@ private:
     static std::shared_ptr<const SoundMasterData> Find(const std::vector<std::shared_ptr<const SoundMasterData>>& list,
                                                        std::int32_t cueId, const std::string& cueName);
     SoundSource* MappedSource(const SoundMasterData& data) const;
+    // The loaded source of the effect with that cue; a cue not in the list logs "tried <verb> SE".
+    SoundSource* EffectSource(std::int32_t cueId, const std::string& cueName, const char* verb);
 };
 
 }  // namespace Orvik::Sound

@@ -28,7 +28,21 @@ using Platform::Effects::VertexMesh;
 using Platform::Math::Color;
 using Platform::Math::Vector4;
 
-class MeshAndRampHelpersTest : public Orvik::Testing::EngineFixture {};
+class MeshAndRampHelpersTest : public Orvik::Testing::EngineFixture {
+protected:
+    // A writer on a new object whose mesh filter shows `mesh`, copying it.
+    static OverwriteMeshVtxData* Writer(const std::shared_ptr<VertexMesh>& mesh, Platform::Effects::MeshFilter** filterOut) {
+        auto* object = GameObject::Create("Effect");
+        auto* filter = object->AddComponent<Platform::Effects::MeshFilter>();
+        filter->SetSharedMesh(mesh);
+        auto* writer = object->AddComponent<OverwriteMeshVtxData>();
+        writer->replaceMesh = mesh;
+        writer->meshFilter = filter;
+        writer->dontReplaceMesh = true;
+        *filterOut = filter;
+        return writer;
+    }
+};
 
 void MeshRampExpectColor(const Color& actual, const Color& expected, const char* what) {
     EXPECT_NEAR(actual.r, expected.r, 1e-5f) << what;
@@ -119,13 +133,9 @@ TEST_F(MeshAndRampHelpersTest, TheWriterBlendsTheVertexColourIntoACopy) {
     for (const Case& c : {Case{ColorBlendType::Replace, tint, tint}, Case{ColorBlendType::Multiply, base0 * tint, base1 * tint},
                           Case{ColorBlendType::Add, base0 + tint, base1 + tint}}) {
         auto original = MeshRampMesh(2, {base0, base1});
-        auto* object = GameObject::Create("Effect");
-        auto* filter = object->AddComponent<Platform::Effects::MeshFilter>();
-        filter->SetSharedMesh(original);
-        auto* writer = object->AddComponent<OverwriteMeshVtxData>();
-        writer->replaceMesh = original;
-        writer->meshFilter = filter;
-        writer->dontReplaceMesh = true;
+        Platform::Effects::MeshFilter* filter = nullptr;
+        auto* writer = Writer(original, &filter);
+        auto* object = writer->gameObject();
         writer->colorBlendType = c.blend;
         writer->vertexColor = tint;
         writer->screenColor = 1;
@@ -157,13 +167,8 @@ TEST_F(MeshAndRampHelpersTest, TheWriterLeavesAMeshOfOneVertexOrAnUnreadableMesh
     for (bool readable : {true, false}) {
         auto original = MeshRampMesh(readable ? 1 : 3, readable ? std::vector<Color>{Color::red()} : std::vector<Color>{});
         original->SetReadable(readable);
-        auto* object = GameObject::Create("Effect");
-        auto* filter = object->AddComponent<Platform::Effects::MeshFilter>();
-        filter->SetSharedMesh(original);
-        auto* writer = object->AddComponent<OverwriteMeshVtxData>();
-        writer->replaceMesh = original;
-        writer->meshFilter = filter;
-        writer->dontReplaceMesh = true;
+        Platform::Effects::MeshFilter* filter = nullptr;
+        auto* object = Writer(original, &filter)->gameObject();
         RunFrames(2);
         auto shown = VertexMesh::Of(filter->sharedMesh());
         ASSERT_TRUE(shown);

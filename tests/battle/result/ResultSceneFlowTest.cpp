@@ -27,6 +27,12 @@ protected:
         result.QueueName = "NormalMatch";
         return result;
     }
+    // The battle before this one, its first survivor row "Third".
+    void StoreStaleResult() {
+        auto old = Normal("room-before");
+        std::swap(old.BattleRecord.PlayerRecords[0], old.BattleRecord.PlayerRecords[3]);
+        StoreResult(old);
+    }
     bool PlayThrough(const std::string& roomId) {
         StoreResult(Normal(roomId));
         return LoadResult(roomId) && TapUntilButtons();
@@ -53,9 +59,7 @@ TEST_F(ResultSceneFlowTest, MenuRequestsPassOncePerHundredMilliseconds) {
 // A backend that has not written this battle's result yet still holds the one before: it is read
 // again a second apart until its room is this battle's.
 TEST_F(ResultSceneFlowTest, AStoredResultOfAnotherRoomIsReadAgainUntilItCatchesUp) {
-    auto old = Normal("room-before");
-    std::swap(old.BattleRecord.PlayerRecords[0], old.BattleRecord.PlayerRecords[3]);
-    StoreResult(old);
+    StoreStaleResult();
     Platform::Core::LogCapture log;
     const int start = Platform::Core::Time::frameCount();
     App::LoadMainScene(std::string(Battle::BattleResultScene::ScenePath), TransitionType::None,
@@ -76,9 +80,7 @@ TEST_F(ResultSceneFlowTest, AStoredResultOfAnotherRoomIsReadAgainUntilItCatchesU
 }
 
 TEST_F(ResultSceneFlowTest, AResultThatNeverCatchesUpIsShownWithAWarning) {
-    auto old = Normal("room-before");
-    std::swap(old.BattleRecord.PlayerRecords[0], old.BattleRecord.PlayerRecords[3]);
-    StoreResult(old);
+    StoreStaleResult();
     Platform::Core::LogCapture log;
     const int start = Platform::Core::Time::frameCount();
     ASSERT_TRUE(LoadResult("room-now", 900));

@@ -313,49 +313,46 @@ Task<> BattleResultPresenter::ShowSurvivors(SharedModels::BattleRecord battleRec
     const auto ownPlayerId = LoggedInPlayerId();
     BattleResultOwnRecord(battleRecord, ownPlayerId);
     for (std::size_t i = 0; i < survivors.size(); ++i) {
-        const auto& survivor = survivors[i];
-        auto make = MakeRow(survivor, PlayerRole::Survivor, ownPlayerId, friends);
-        auto row = co_await make;
+        auto row = ShowRow(static_cast<int>(i), survivors[i], ownPlayerId, friends);
+        co_await row;
         BattleResultAlive(self);
-        if (auto* view = battleResultView.get()) view->SetSurvivor(static_cast<int>(i), row);
-        if (row.IsMe) {
-            auto load = LoadVoicePlayer(survivor.CharacterId);
-            co_await load;
-            BattleResultAlive(self);
-            if (auto* attribution = AttributionController::Instance()) attribution->PlayHuman();
-        }
-        const bool lose = survivor.Result == PlayerResult::Dying || survivor.Result == PlayerResult::LostConnection;
-        BattleResultCharacterLoadParam param;
-        param.Index = static_cast<int>(i);
-        param.CharacterId = survivor.CharacterId;
-        param.SkinId = survivor.SkinId;
-        param.IsLoseSurvivor = lose;
-        param.isMe = row.IsMe;
-        onCharacterLoad->OnNext(param);
     }
 }
 
 Task<> BattleResultPresenter::ShowKiller(SharedModels::BattleRecord battleRecord, std::optional<PlayerRecord> killer,
                                          std::vector<Platform::Backend::FriendInfo> friends) {
     if (!killer) co_return;
-    Ref<BattleResultPresenter> self(this);
     const auto ownPlayerId = LoggedInPlayerId();
     BattleResultOwnRecord(battleRecord, ownPlayerId);
-    auto make = MakeRow(*killer, PlayerRole::Killer, ownPlayerId, friends);
+    auto row = ShowRow(BattleResultView::KillerIndex, *killer, ownPlayerId, friends);
+    co_await row;
+}
+
+Task<> BattleResultPresenter::ShowRow(int index, PlayerRecord record, std::string ownPlayerId,
+                                      std::vector<Platform::Backend::FriendInfo> friends) {
+    Ref<BattleResultPresenter> self(this);
+    const bool killer = index == BattleResultView::KillerIndex;
+    auto make = MakeRow(record, killer ? PlayerRole::Killer : PlayerRole::Survivor, ownPlayerId, friends);
     auto row = co_await make;
     BattleResultAlive(self);
-    if (auto* view = battleResultView.get()) view->SetKiller(row);
+    if (auto* view = battleResultView.get()) {
+        if (killer) view->SetKiller(row);
+        else view->SetSurvivor(index, row);
+    }
     if (row.IsMe) {
-        auto load = LoadVoicePlayer(killer->CharacterId);
+        auto load = LoadVoicePlayer(record.CharacterId);
         co_await load;
         BattleResultAlive(self);
-        if (auto* attribution = AttributionController::Instance()) attribution->PlayGod();
+        if (auto* attribution = AttributionController::Instance()) {
+            if (killer) attribution->PlayGod();
+            else attribution->PlayHuman();
+        }
     }
     BattleResultCharacterLoadParam param;
-    param.Index = BattleResultView::KillerIndex;
-    param.CharacterId = killer->CharacterId;
-    param.SkinId = killer->SkinId;
-    param.IsLoseSurvivor = false;
+    param.Index = index;
+    param.CharacterId = record.CharacterId;
+    param.SkinId = record.SkinId;
+    param.IsLoseSurvivor = !killer && (record.Result == PlayerResult::Dying || record.Result == PlayerResult::LostConnection);
     param.isMe = row.IsMe;
     onCharacterLoad->OnNext(param);
 }

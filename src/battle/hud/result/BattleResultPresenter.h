@@ -114,6 +114,10 @@ private:
     // Which player a row is, and what the row needs of the backend and the master data.
     Platform::Async::Task<BattleResultPlayer> MakeRow(SharedModels::PlayerRecord record, SharedModels::PlayerRole role,
                                                       std::string ownPlayerId, std::vector<Platform::Backend::FriendInfo> friends);
+    // Fills row `index` (4: the killer's), loads the own character's voices and asks the background
+    // for the body.
+    Platform::Async::Task<> ShowRow(int index, SharedModels::PlayerRecord record, std::string ownPlayerId,
+                                    std::vector<Platform::Backend::FriendInfo> friends);
     Platform::Async::Task<> PlaySequence(SharedModels::LastBattleResult result);
     void WireInteraction(const SharedModels::LastBattleResult& result);
     static std::string LoggedInPlayerId();
