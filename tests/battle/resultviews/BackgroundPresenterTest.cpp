@@ -5,12 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "platform/animation/AnimationAssets.h"
+#include "platform/animation/Animator.h"
 #include "platform/assets/Addressables.h"
+#include "platform/ik/AimIK.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/reactive/Subjects.h"
 #include "src/battle/body/ImmortalKillerCharacterBody.h"
 #include "src/battle/body/KillerCharacterBody.h"
+#include "src/battle/body/SurvivorAnimationController.h"
+#include "src/battle/body/SurvivorAnimationControllerTemplate.h"
 #include "src/battle/body/SurvivorCharacterBody.h"
 #include "src/battle/hud/result/views/BattleResultBackgroundPresenter.h"
 #include "src/characters/bodies/OutGameCharacterBodyLoader.h"
@@ -48,10 +53,11 @@ protected:
         settings.assetsRoot = std::string(ORVIK_SOURCE_DIR) + "/assets";
         settings.cacheDirectory = dataDir + "/cache";
         Platform::Assets::Addressables::Configure(settings);
+        Platform::Animation::AnimationAssets::EnsureRegistered();
         for (const auto& [address, kind] : kBackgroundBodies) {
             Platform::Assets::TemplateRegistry::Register(address, [address = address, kind = kind] {
                 auto body = GameObject::CreateTemplate(address);
-                if (kind == 0) body->AddComponent<Battle::SurvivorCharacterBody>();
+                if (kind == 0) AuthorSurvivor(*body);
                 if (kind == 1) body->AddComponent<Battle::KillerCharacterBody>();
                 if (kind == 2) body->AddComponent<Battle::ImmortalKillerCharacterBody>();
                 return body;
@@ -77,6 +83,32 @@ protected:
         ResultViewsFixture::TearDown();
         for (const auto& [address, kind] : kBackgroundBodies) Platform::Assets::TemplateRegistry::Unregister(address);
         Platform::Assets::Addressables::Configure({});
+    }
+
+    // A survivor body animated by the shipped survivor controller, so its lose pose shows.
+    static void AuthorSurvivor(GameObject& bodyObject) {
+        auto* body = bodyObject.AddComponent<Battle::SurvivorCharacterBody>();
+        auto* model = GameObject::Create("Model", bodyObject.transform());
+        auto* animator = model->AddComponent<Platform::Animation::Animator>();
+        animator->runtimeAnimatorController =
+            Platform::Animation::AnimationAssets::LoadController("Assets/Orvik/Animation/Survivor.controller");
+        auto* spine = GameObject::Create("Spine", model->transform())->transform();
+        auto* hand = GameObject::Create("Hand", spine)->transform();
+        auto* aimIK = model->AddComponent<Platform::IK::AimIK>();
+        aimIK->solver.transform = hand;
+        aimIK->solver.SetBones({spine, hand});
+        auto* controller = model->AddComponent<Battle::SurvivorAnimationController>();
+        controller->animator = animator;
+        controller->aimIK = aimIK;
+        controller->aimIKTarget = GameObject::Create("AimTarget", bodyObject.transform())->transform();
+        Battle::SurvivorAnimationControllerTemplate::Author(*controller);
+        body->characterAnimationController = controller;
+        body->meshRoot = bodyObject.transform();
+    }
+    // The action the survivor body at a slot plays.
+    std::string ActionAt(int slot) const {
+        auto* controller = presenter->GetPosition(slot)->GetChild(0)->gameObject()->GetComponentInChildren<Battle::SurvivorAnimationController>();
+        return controller ? controller->CurrentActionId() : "<none>";
     }
 
     void Start() {
@@ -119,6 +151,12 @@ TEST_F(BackgroundPresenterTest, LoadsPushedBeforeTheStartFillSlotsZeroToFourWith
     EXPECT_EQ(Under(presenter->GetPosition(4)), std::vector<std::string>{Body("Onibi/Skins/Ash")});
     EXPECT_EQ(Under(presenter->immortalKillerCharacterPosition.get()), std::vector<std::string>{Body("Gouka/Skins/Ash")});
     EXPECT_TRUE(presenter->killerEffect->activeSelf());
+    // Slots 1 and 2 lost.
+    EXPECT_EQ(ActionAt(1), "Lose");
+    EXPECT_EQ(ActionAt(2), "Lose");
+    EXPECT_NE(ActionAt(0), "Lose");
+    EXPECT_NE(ActionAt(0), "<none>");
+    EXPECT_NE(ActionAt(3), "Lose");
 
     auto* body = presenter->GetPosition(4)->GetChild(0);
     EXPECT_EQ(body->localPosition(), Platform::Math::Vector3(0, 0, 0));

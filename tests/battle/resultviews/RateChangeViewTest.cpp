@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -109,6 +110,11 @@ TEST_F(RateChangeViewTest, RanksCompareByGradeThenByNumber) {
         EXPECT_EQ(BattleResultRateChangeView::IsRankDown(a, b), down) << from << "→" << to;
         EXPECT_EQ(Battle::BattleResultSummaryView::IsRankUp(a, b), up) << from << "→" << to;
     }
+}
+
+TEST_F(RateChangeViewTest, GradeNamesComeFromTheTableAndAGradeOutsideItIsARangeError) {
+    EXPECT_EQ(view->rankStringTable->Get(SharedModels::PlayerRankGrade::Diamond), "ダイヤ");
+    EXPECT_THROW(view->rankStringTable->Get(static_cast<SharedModels::PlayerRankGrade>(7)), std::out_of_range);
 }
 
 TEST_F(RateChangeViewTest, AnEqualRateShowsNeitherMarkerAndATapSkipsTheFadeThenASecondTapCloses) {

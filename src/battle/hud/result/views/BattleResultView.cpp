@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "platform/async/TaskCompletionSource.h"
 #include "platform/core/GameObject.h"
 #include "src/login/Authentication.h"
 
@@ -167,7 +166,6 @@ void BattleResultView::OpenMenu(const OpenMenuData& data) {
         // A second press closes the menu.
         if (samePlayer) return;
     }
-    openMenu.reset();
     if (data.PlayerId == LoggedInPlayerId()) return;
     if (auto* menu = data.Menu.get()) {
         menu->gameObject()->SetActive(true);
