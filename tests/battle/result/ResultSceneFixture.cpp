@@ -9,15 +9,20 @@
 #include "platform/ui/Button.h"
 #include "services/backend/BackendService.h"
 #include "services/backend/ServerApi.h"
+#include "platform/ui/Canvas.h"
+#include "src/addressable/AssetLoader.h"
 #include "src/app/App.h"
 #include "src/app/Boot.h"
 #include "src/data/Json.h"
 #include "src/login/Authentication.h"
+#include "src/profile/OtherPlayerProfileUIArg.h"
+#include "src/profile/OtherPlayerProfileUIAsyncFactory.h"
 #include "src/settings/AppSetting.h"
 #include "src/settings/MatchMakingQueue.h"
 #include "src/settings/SoundMasterData.h"
 #include "src/sound/VoicePlayer.h"
 #include "src/title/TitleScenes.h"
+#include "src/ui/UIRoot.h"
 
 namespace Orvik::Testing {
 
@@ -46,7 +51,27 @@ std::shared_ptr<GameObject> ResultSceneVoiceTemplate() {
 
 }  // namespace
 
+void ResultSceneProfileProbe::Inject(Platform::DI::DiContainer& container) {
+    if (auto arg = container.TryResolve<Profile::OtherPlayerProfileUIArg>()) playerId = arg->PlayerId;
+}
+
+void ResultSceneFixture::BindProfileScreens() {
+    auto* container = Platform::Scenes::SceneContext::ApplicationContainer();
+    auto factory = std::make_shared<Profile::OtherPlayerProfileUIAsyncFactory>(std::make_shared<AssetLoader>(),
+                                                                              Platform::Assets::AssetReference(ProfileTemplate));
+    factory->Inject(*container);
+    container->Bind<Profile::OtherPlayerProfileUIAsyncFactory>().FromInstance(factory).AsCached();
+}
+
 void ResultSceneFixture::BeforeBoot() {
+    Platform::Assets::TemplateRegistry::Register(ProfileTemplate, [] {
+        auto root = GameObject::CreateTemplate("OtherPlayerProfile");
+        root->AddComponent<Platform::UI::Canvas>();
+        root->AddComponent<ResultSceneProfileProbe>();
+        root->AddComponent<UI::UIRoot>();
+        return root;
+    });
+    AddCatalogAsset(ProfileTemplate, "GameObject");
     AddScene("Home", {}, Boot::HomeSceneAddress);
     AddScene("BattleMatchMaking", {}, MatchMakingScene);
     AddShippedBodyAssets();
@@ -81,6 +106,7 @@ void ResultSceneFixture::SetUp() {
 void ResultSceneFixture::TearDown() {
     NetworkFixture::TearDown();
     for (const auto& address : voiceAddresses_) Platform::Assets::TemplateRegistry::Unregister(address);
+    Platform::Assets::TemplateRegistry::Unregister(ProfileTemplate);
 }
 
 SharedModels::LastBattleResult ResultSceneFixture::FixtureResult(const std::string& roomId) const {

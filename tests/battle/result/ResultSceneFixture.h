@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "platform/core/GameObject.h"
+#include "platform/di/DiContainer.h"
+#include "platform/di/IInjectable.h"
 #include "src/battle/hud/result/BattleResultPresenter.h"
 #include "src/battle/hud/result/BattleResultScene.h"
 #include "src/battle/hud/result/views/BattleResultBackgroundPresenter.h"
@@ -15,6 +17,13 @@
 
 namespace Orvik::Testing {
 
+// Stands for another player's profile screen: records whose profile it was made for.
+class ResultSceneProfileProbe : public Platform::Core::Behaviour, public Platform::DI::IInjectable {
+public:
+    std::string playerId;
+    void Inject(Platform::DI::DiContainer& container) override;
+};
+
 // The result scene on the shell with the backend in process: five accounts (the app logged in as
 // the first), their last battle result as the backend holds it, voice sets whose voices sound as
 // cues named after them, and a team session the test controls.
@@ -25,6 +34,7 @@ protected:
     // A killer with an immortal form.
     static constexpr const char* Onibi = "4a64530e-3995-4c36-b25c-6730071a7bfd";
     static constexpr const char* MatchMakingScene = "Assets/Orvik/Scenes/BattleMatchMaking.scene";
+    static constexpr const char* ProfileTemplate = "Test/OtherPlayerProfile";
 
     void BeforeBoot() override;
     void SetUp() override;
@@ -62,6 +72,8 @@ protected:
     static std::vector<std::string> Music();
 
     std::shared_ptr<BattleTeamSessionController> team = std::make_shared<BattleTeamSessionController>();
+    // Binds a profile screen factory over ProfileTemplate.
+    void BindProfileScreens();
 
 private:
     std::vector<std::shared_ptr<const Authentication::BackendSession>> accounts_;

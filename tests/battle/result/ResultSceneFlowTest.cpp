@@ -56,6 +56,19 @@ TEST_F(ResultSceneFlowTest, MenuRequestsPassOncePerHundredMilliseconds) {
     EXPECT_FALSE(view->GetItem(0)->ChatSettingMenu()->gameObject()->activeSelf());
 }
 
+// A row menu's view-profile button opens that player's profile as a modal screen.
+TEST_F(ResultSceneFlowTest, AMenusViewProfileOpensThatPlayersProfile) {
+    BindProfileScreens();
+    ASSERT_TRUE(PlayThrough("room-profile"));
+    auto* item = View()->GetItem(3);
+    item->menuButton->Press();
+    RunFrames(1);
+    ASSERT_EQ(View()->OpenedMenu(), item->ChatSettingMenu());
+    item->ChatSettingMenu()->viewProfileButton->Press();
+    ASSERT_TRUE(RunUntil([&] { return Live<ResultSceneProfileProbe>().size() == 1; }, 300));
+    EXPECT_EQ(Live<ResultSceneProfileProbe>()[0]->playerId, PlayerId(4));
+}
+
 // A backend that has not written this battle's result yet still holds the one before: it is read
 // again a second apart until its room is this battle's.
 TEST_F(ResultSceneFlowTest, AStoredResultOfAnotherRoomIsReadAgainUntilItCatchesUp) {
