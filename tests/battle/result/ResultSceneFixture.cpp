@@ -80,7 +80,8 @@ void ResultSceneFixture::BeforeBoot() {
     const auto catalog = nlohmann::json::parse(shipped);
     for (const auto& asset : catalog["assets"])
         if (asset["type"] == "Sprite") AddCatalogAsset(asset["address"], "Sprite", asset["file"]);
-    for (const char* character : {"Aoi", "Ren", "Kagekiri", "Onibi", "Gouka"}) {
+    // Kagekiri has no voice set.
+    for (const char* character : {"Aoi", "Ren", "Onibi", "Gouka"}) {
         const std::string address = std::string("Assets/Orvik/Characters/") + character + "/Voice";
         Platform::Assets::TemplateRegistry::Register(address, ResultSceneVoiceTemplate);
         AddCatalogAsset(address, "GameObject");

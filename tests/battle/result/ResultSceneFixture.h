@@ -31,6 +31,8 @@ class ResultSceneFixture : public NetworkFixture {
 protected:
     static constexpr const char* Aoi = "42a9a3af-c89a-40f4-80d2-b0a2a432fb37";
     static constexpr const char* Ren = "db251068-9e02-4535-9811-04cf75d3f98b";
+    // A killer without a voice set.
+    static constexpr const char* Kagekiri = "77eb09db-5027-4ee6-9266-b4b108ae34fc";
     // A killer with an immortal form.
     static constexpr const char* Onibi = "4a64530e-3995-4c36-b25c-6730071a7bfd";
     static constexpr const char* MatchMakingScene = "Assets/Orvik/Scenes/BattleMatchMaking.scene";

@@ -119,6 +119,19 @@ TEST_F(ResultSceneFlowTest, AFailingStepStillShowsTheButtons) {
     ASSERT_TRUE(RunUntil([&] { return app().CurrentSceneName() == "Home"; }, 600));
 }
 
+// A character whose voice set cannot be made plays its result silent, as it does in battle.
+TEST_F(ResultSceneFlowTest, ACharacterWithoutItsVoiceSetGoesOnSilent) {
+    auto result = Normal("room-silent");
+    result.BattleRecord.PlayerRecords[1].CharacterId = Kagekiri;
+    StoreResult(result);
+    Platform::Core::LogCapture log;
+    ASSERT_TRUE(LoadResult("room-silent"));
+    ASSERT_TRUE(TapUntilButtons());
+    EXPECT_TRUE(log.Contains(Platform::Core::LogType::Warning, "[BattleResult] voice player"));
+    EXPECT_FALSE(log.Contains(Platform::Core::LogType::Error, "[BattleResult]")) << "the sequence went to its end";
+    EXPECT_TRUE(Voices().empty());
+}
+
 // Home, by the button or the back key, leaves the battle team first; the next battle keeps the
 // team and hands the last matchmaking argument to the matchmaking scene.
 TEST_F(ResultSceneFlowTest, HomeLeavesTheTeamAndTheNextBattleKeepsItsArgument) {

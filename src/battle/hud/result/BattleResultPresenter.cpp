@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/assets/AssetExceptions.h"
 #include "platform/async/CancellationToken.h"
 #include "platform/async/ComponentCancellation.h"
 #include "platform/async/PlayerLoopAwaits.h"
@@ -364,10 +365,22 @@ Task<> BattleResultPresenter::LoadVoicePlayer(std::string characterId) {
     auto read = characters->Get(characterId);
     auto character = co_await read;
     if (!character) throw std::runtime_error("No character master record " + characterId);
-    auto instantiation = loader->InstantiateAsync(character->VoicePlayerTemplateAsset(), nullptr, false);
-    auto* instance = co_await instantiation;
+    Platform::Core::GameObject* instance = nullptr;
+    try {
+        auto instantiation = loader->InstantiateAsync(character->VoicePlayerTemplateAsset(), nullptr, false);
+        instance = co_await instantiation;
+    } catch (const Platform::Assets::InvalidKeyException&) {
+        instance = nullptr;
+    }
     BattleResultAlive(self);
-    if (instance) voicePlayer = instance->GetComponent<Sound::VoicePlayer>();
+    // As in battle, a character without its voice set goes on silent.
+    if (!instance) {
+        Platform::Core::Debug::LogWarning("[BattleResult] voice player " + character->VoicePlayerTemplateAsset().AssetGUID() +
+                                              " could not be made; the result goes on without voices",
+                                          this);
+        co_return;
+    }
+    voicePlayer = instance->GetComponent<Sound::VoicePlayer>();
 }
 
 Task<> BattleResultPresenter::ShowBattleResult(LastBattleResult result) {
