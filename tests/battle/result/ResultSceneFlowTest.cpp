@@ -8,7 +8,11 @@
 #include "platform/input/ScriptedInputBackend.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "platform/scenes/SceneContext.h"
 #include "src/app/App.h"
+#include "src/login/Authentication.h"
+#include "src/remoteapi/APIContext.h"
+#include "src/remoteapi/BackendOtherPlayerAPI.h"
 #include "src/battle/hud/result/views/BattleResultPlayerItem.h"
 #include "src/matchmaking/BattleMatchMakingSceneToken.h"
 #include "src/matchmaking/ChatSettingMenu.h"
@@ -54,6 +58,23 @@ TEST_F(ResultSceneFlowTest, MenuRequestsPassOncePerHundredMilliseconds) {
     RunFrames(1);
     EXPECT_EQ(view->OpenedMenu(), view->GetItem(2)->ChatSettingMenu()) << "150 ms after the first";
     EXPECT_FALSE(view->GetItem(0)->ChatSettingMenu()->gameObject()->activeSelf());
+}
+
+// Rows read every participant's public profile afresh: one kept from before the battle (with the
+// old title) is dropped first.
+TEST_F(ResultSceneFlowTest, RowsShowTheParticipantsProfilesAsTheyAreNow) {
+    const char* newcomer = "d87e1af3-7e50-4802-91bf-5b2fabae47a9";
+    const char* escapeArtist = "755b4747-de5f-4086-b1a8-221d2fb804d5";
+    auto* container = Platform::Scenes::SceneContext::ApplicationContainer();
+    auto others = container->Resolve<RemoteAPI::BackendOtherPlayerAPI>();
+    SetReadOnlyData(PlayerId(1), "PublicProfile", std::string(R"({"Title": ")") + newcomer + R"("})");
+    auto before = others->GetPublicProfileAndCharacterSettings(
+        RemoteAPI::APIContext(Authentication::Authentication::Instance()->CurrentSession()), PlayerId(1), "");
+    ASSERT_TRUE(RunUntilDone(before));
+    ASSERT_EQ(before.GetResult().first->Title, newcomer);
+    SetReadOnlyData(PlayerId(1), "PublicProfile", std::string(R"({"Title": ")") + escapeArtist + R"("})");
+    ASSERT_TRUE(PlayThrough("room-fresh"));
+    EXPECT_EQ(View()->GetItem(0)->rank->text(), "脱出名人") << "the title set after the profile was first read";
 }
 
 // A row menu's view-profile button opens that player's profile as a modal screen.
