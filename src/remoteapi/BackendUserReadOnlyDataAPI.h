@@ -19,6 +19,8 @@ public:
     Platform::Async::Task<std::string> Get(APIContext context, std::string key);
     // Throws std::out_of_range for a value outside the enumeration.
     void Clear(ApiCacheClearType apiCacheClearType) override;
+    // Drops one key, so that its next read asks the backend again.
+    void Drop(std::string_view key) { cache_.Drop(key); }
 
     // The keys a clear type drops.
     static std::vector<std::string_view> KeysDroppedBy(ApiCacheClearType apiCacheClearType);

@@ -11,6 +11,10 @@ Platform::Async::Task<SharedModels::LastBattleResult> LastBattleResultRepository
         userReadOnlyDataAPI_, RepositoryContext::Create(), RemoteAPI::BackendUserReadOnlyDataKey::LastBattleResult);
 }
 
+void LastBattleResultRepository::ClearCache() {
+    userReadOnlyDataAPI_->Drop(RemoteAPI::BackendUserReadOnlyDataKey::LastBattleResult);
+}
+
 Platform::Async::Task<std::vector<SharedModels::LastBattleResult>> LastBattleResultRepository::GetLazyResult() {
     auto pending = userReadOnlyDataAPI_->Get(RepositoryContext::Create(),
                                              std::string(RemoteAPI::BackendUserReadOnlyDataKey::LastBattleLazyResult));

@@ -16,6 +16,8 @@ public:
         : userReadOnlyDataAPI_(std::move(userReadOnlyDataAPI)) {}
 
     Platform::Async::Task<SharedModels::LastBattleResult> Get();
+    // The next Get reads the backend again (a result not yet caught up with the battle just played).
+    void ClearCache();
     Platform::Async::Task<std::vector<SharedModels::LastBattleResult>> GetLazyResult();
 
 private:

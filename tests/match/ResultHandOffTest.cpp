@@ -2,9 +2,12 @@
 
 #include <vector>
 
+#include "platform/core/Debug.h"
 #include "platform/reactive/Disposables.h"
 #include "platform/scenes/SceneContext.h"
-#include "src/battle/hud/BattleResultScene.h"
+#include "src/battle/hud/result/BattleResultScene.h"
+#include "src/data/Json.h"
+#include "src/data/LastBattleResult.h"
 #include "src/remoteapi/ApiCacheController.h"
 #include "tests/match/SceneRootFixture.h"
 
@@ -28,6 +31,15 @@ TEST_P(ResultHandOffTest, EveryPeerGetsItsResultTokenThreeSecondsAfterTheResult)
     const auto& c = GetParam();
     {
         auto peers = StartRoom(c.room, c.clients);
+        // The host's device, whose backend already holds this battle's result.
+        ASSERT_TRUE(LogAppIn(peers[0].login));
+        SharedModels::LastBattleResult stored;
+        stored.RoomId = c.room;
+        stored.Role = peers[0].role;
+        stored.BattleRecord.Result = c.result;
+        stored.BattleRecord.PlayerRecords.push_back({peers[0].Id(), peers[0].role, "", "", SharedModels::PlayerResult::None, {}});
+        SetReadOnlyData(peers[0].Id(), "LastBattleResult", Json::Dump(stored));
+        Platform::Core::LogCapture log;
         ASSERT_NE(LoadBattleScene(), nullptr);
         auto* host = peers[0].Session();
         host->StartBattle();
@@ -48,6 +60,8 @@ TEST_P(ResultHandOffTest, EveryPeerGetsItsResultTokenThreeSecondsAfterTheResult)
         EXPECT_EQ(cleared, std::vector<RemoteAPI::ApiCacheClearType>{RemoteAPI::ApiCacheClearType::BattleFinished});
         auto roots = Live<Battle::BattleResultScene>();
         ASSERT_EQ(roots.size(), 1u);
+        EXPECT_TRUE(roots[0]->IsReady());
+        EXPECT_FALSE(log.Contains("The stored result is of room")) << "the result of this very room";
         const auto* token = roots[0]->ResultToken();
         ASSERT_NE(token, nullptr);
         EXPECT_EQ(token->RoomId, c.room);

@@ -13,11 +13,13 @@
 #include "services/realtime/SessionDirectory.h"
 #include "src/battle/body/BodyKindBuilders.h"
 #include "src/battle/hud/BattleHud.h"
-#include "src/battle/hud/BattleResultScene.h"
-#include "src/masterdata/MasterDataAssetSource.h"
-#include "src/network/BodyTemplates.h"
+#include "src/battle/hud/result/BattleResultScene.h"
 #include "src/battle/world/ai/BrainTemplates.h"
 #include "src/battle/world/ai/tasks/BehaviorTreeTasks.h"
+#include "src/login/Authentication.h"
+#include "src/login/BackendCredential.h"
+#include "src/masterdata/MasterDataAssetSource.h"
+#include "src/network/BodyTemplates.h"
 #include "src/network/NetworkPlayer.h"
 #include "src/network/NetworkScenes.h"
 #include "src/network/NetworkSession.h"
@@ -26,6 +28,7 @@
 #include "src/network/OrvikNetworkSceneLoader.h"
 #include "src/network/OrvikServer.h"
 #include "src/network/match/MatchScenes.h"
+#include "src/settings/AppSetting.h"
 
 namespace Orvik::Testing {
 
@@ -107,7 +110,16 @@ std::shared_ptr<const Authentication::BackendSession> NetworkFixture::Login(cons
         auto renamed = Await(Platform::Backend::BackendClientAPI::UpdateUserTitleDisplayName(rename));
         EXPECT_TRUE(renamed.Succeeded()) << (renamed.Error ? renamed.Error->GenerateErrorReport() : "");
     }
+    customIds[login.Result.PlayFabId] = request.CustomId;
     return std::make_shared<const Authentication::BackendSession>(login.Result);
+}
+
+bool NetworkFixture::LogAppIn(const std::shared_ptr<const Authentication::BackendSession>& account) {
+    auto id = customIds.find(account->BackendId());
+    if (id == customIds.end()) return false;
+    auto login = Authentication::Authentication::Login(
+        std::make_shared<Authentication::BackendCustomIdCredential>(AppSetting::BackendTitleId(), id->second));
+    return RunUntil([&] { return login.IsCompleted(); }, 600) && !login.IsFaulted();
 }
 
 void NetworkFixture::SetReadOnlyData(const std::string& playerId, const std::string& key, const std::string& json) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -61,6 +62,8 @@ protected:
     // A new backend account with that display name ("" leaves it without one).
     std::shared_ptr<const Authentication::BackendSession> Login(const std::string& name, const std::string& displayName);
     void SetReadOnlyData(const std::string& playerId, const std::string& key, const std::string& json);
+    // Logs the application itself in as an account made by Login.
+    bool LogAppIn(const std::shared_ptr<const Authentication::BackendSession>& account);
     // The catalog entries the characters load: the body and brain templates, the shipped animator
     // controllers and the brains' trees.
     void AddShippedBodyAssets();
@@ -79,6 +82,7 @@ protected:
     std::unique_ptr<Services::Realtime::SessionDirectory> directory;
     std::shared_ptr<Platform::Realtime::InProcessNetwork> transportNetwork;
     int accounts = 0;
+    std::map<std::string, std::string> customIds;  // by player id, of the accounts Login made
 };
 
 }  // namespace Orvik::Testing

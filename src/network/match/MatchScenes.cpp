@@ -8,7 +8,8 @@
 #include "platform/ui/RectTransform.h"
 #include "src/app/Boot.h"
 #include "src/app/HeaderFooterMode.h"
-#include "src/battle/hud/BattleResultScene.h"
+#include "src/battle/hud/result/BattleResultScene.h"
+#include "src/battle/hud/result/BattleResultSceneBuilder.h"
 #include "src/battle/hud/InGamePresenter.h"
 #include "src/battle/hud/presenter/InGameHudBuilder.h"
 #include "src/battle/hud/presenter/InGameHudTemplates.h"
@@ -40,24 +41,11 @@ void BuildInGameRoot(GameObject* rootObject, UI::UIRoot* sceneUI) {
     root->presenter = Battle::InGameHudBuilder::Build(rootObject->transform(), sceneUI->transform());
 }
 
-void BuildResult() {
-    GameObject::Create("SceneContext")->AddComponent<Platform::Scenes::SceneContext>();
-    auto* rootObject = GameObject::Create("BattleResultScene");
-    auto* root = rootObject->AddComponent<Battle::BattleResultScene>();
-    auto* ui = GameObject::Create("BattleResultUI", rootObject->transform());
-    ui->AddComponent<Platform::UI::RectTransform>();
-    ui->AddComponent<Platform::UI::Canvas>();
-    auto* mode = ui->AddComponent<HeaderFooterMode>();
-    mode->headerMode = HeaderMode::Disabled;
-    mode->footerMode = FooterMode::Disabled;
-    root->mainUIRoot = ui->AddComponent<UI::UIRoot>();
-}
-
 }  // namespace
 
 void MatchScenes::Register() {
     NetworkScenes::SetInGameSceneRoot(BuildInGameRoot);
-    Platform::Scenes::SceneRegistry::Register(Battle::BattleResultScene::ScenePath, BuildResult);
+    Platform::Scenes::SceneRegistry::Register(Battle::BattleResultScene::ScenePath, Battle::BattleResultSceneBuilder::Build);
     Battle::StageWorldBuilders::Install();
     Battle::StageTargetKinds::Install();
     Battle::NetworkInGameSituation::RegisterTemplate();
