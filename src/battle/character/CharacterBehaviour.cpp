@@ -47,6 +47,7 @@
 #include "src/battle/hud/input/InGameInputView.h"
 #include "src/battle/skill/CharacterBehaviourSkill.h"
 #include "src/battle/hud/ControllerInputData.h"
+#include "src/battle/hud/RingCircle.h"
 #include "src/battle/skill/AbstractWeapon.h"
 #include "src/battle/skill/AttackParameter.h"
 #include "src/battle/skill/HitParameter.h"
@@ -513,6 +514,8 @@ void CharacterBehaviour::Subscribe() {
     }
     keep(controlEnabled.Where([](bool enabled) { return enabled; }).Subscribe([this](bool) {
         if (auto* view = InGameInputView::Instance()) view->AttachTargetCharacter(this);
+        // The trackers measure from the character the player steers.
+        if (auto* ring = RingCircle::Instance()) ring->SetOriginCharacterTransform(this);
     }));
     if (auto* cameras = CameraOrganizer::Instance())
         keep(cameras->OnKillerFound().Subscribe([this](Unit) {
