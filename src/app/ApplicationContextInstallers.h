@@ -1,6 +1,7 @@
 #pragma once
-#include <functional>
 #include <string>
+
+#include "src/app/NamedPlacers.h"
 
 namespace Platform::Scenes {
 class SceneContext;
@@ -14,7 +15,7 @@ namespace Orvik {
 class ApplicationContextInstallers {
 public:
     // Adds installers (and their scene objects) to the application context being built.
-    using Placer = std::function<void(Platform::Scenes::SceneContext& context)>;
+    using Placer = NamedPlacers<Platform::Scenes::SceneContext>::Placer;
 
     // By name: adding the same name again replaces the placer.
     static void Add(const std::string& name, Placer placer);

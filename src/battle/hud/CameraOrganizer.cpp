@@ -3,10 +3,8 @@
 #include <stdexcept>
 
 #include "platform/camerarig/CameraBrain.h"
-#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/LayerMask.h"
-#include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Physics.h"
@@ -16,6 +14,7 @@
 #include "src/battle/character/CharacterBehaviour.h"
 #include "src/battle/character/ICameraTarget.h"
 #include "src/battle/hud/AbstractCamera.h"
+#include "src/battle/hud/SceneSearch.h"
 #include "src/ui/FadeBehaviour.h"
 #include "src/utils/TaskQueue.h"
 
@@ -173,12 +172,8 @@ void CameraOrganizer::OnDestroy() {
 
 CharacterBehaviour* CameraOrganizer::FindKiller() {
     // The world's registry is out of the HUD root's reach; the killer is the one in the loaded scenes.
-    auto* engine = Platform::Core::Engine::Current();
-    if (!engine) return nullptr;
-    for (auto* scene : engine->Scenes())
-        for (auto* root : scene->GetRootGameObjects())
-            for (auto* character : root->GetComponentsInChildren<CharacterBehaviour>())
-                if (character->IsKiller()) return character;
+    for (auto* character : SceneSearch::FindAll<CharacterBehaviour>(false))
+        if (character->IsKiller()) return character;
     return nullptr;
 }
 

@@ -5,9 +5,7 @@
 #include "platform/async/ComponentCancellation.h"
 #include "platform/async/PlayerLoopAwaits.h"
 #include "platform/core/Debug.h"
-#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Scene.h"
 #include "platform/di/DiContainer.h"
 #include "src/battle/body/ImmortalKillerCharacterBody.h"
 #include "src/battle/character/CharacterBehaviour.h"
@@ -43,21 +41,6 @@ using Platform::Core::Ref;
 using Platform::Reactive::AddTo;
 using Platform::Reactive::Unit;
 
-namespace {
-
-// Every component of the type in the loaded scenes, inactive ones included.
-template <class T>
-std::vector<T*> InGamePresenterFindAll() {
-    std::vector<T*> found;
-    auto* engine = Platform::Core::Engine::Current();
-    if (!engine) return found;
-    for (auto* scene : engine->Scenes())
-        for (auto* root : scene->GetRootGameObjects())
-            for (auto* component : root->GetComponentsInChildren<T>(true)) found.push_back(component);
-    return found;
-}
-
-}  // namespace
 
 InGamePresenter::InGamePresenter() = default;
 
@@ -143,7 +126,7 @@ void InGamePresenter::Start() {
     Ref<InGamePresenter> self(this);
     if (auto* view = inputView.get()) view->Hide();
     if (auto* view = optionView.get()) view->gameObject()->SetActive(true);
-    for (auto* observer : InGamePresenterFindAll<ObserveCharacterBehaviour>()) observeCharacterBehaviours.emplace_back(observer);
+    for (auto* observer : SceneSearch::FindAll<ObserveCharacterBehaviour>(true)) observeCharacterBehaviours.emplace_back(observer);
 
     const auto& options = OptionSetting();
     if (auto* view = inputView.get()) {

@@ -1,25 +1,20 @@
 #include "src/home/menu/MenuScreenInstallers.h"
 
-#include <map>
-
 namespace Orvik::Home {
 
 namespace {
 
-std::map<std::string, MenuScreenInstallers::Placer>& Placers() {
-    static std::map<std::string, MenuScreenInstallers::Placer> placers;
+NamedPlacers<Platform::Core::GameObject>& Placers() {
+    static NamedPlacers<Platform::Core::GameObject> placers;
     return placers;
 }
 
 }  // namespace
 
-void MenuScreenInstallers::Add(const std::string& name, Placer placer) { Placers()[name] = std::move(placer); }
+void MenuScreenInstallers::Add(const std::string& name, Placer placer) { Placers().Add(name, std::move(placer)); }
 
-void MenuScreenInstallers::Remove(const std::string& name) { Placers().erase(name); }
+void MenuScreenInstallers::Remove(const std::string& name) { Placers().Remove(name); }
 
-void MenuScreenInstallers::PlaceOn(Platform::Core::GameObject& header) {
-    for (auto& [name, placer] : Placers())
-        if (placer) placer(header);
-}
+void MenuScreenInstallers::PlaceOn(Platform::Core::GameObject& header) { Placers().PlaceOn(header); }
 
 }  // namespace Orvik::Home

@@ -1,6 +1,7 @@
 #pragma once
-#include <functional>
 #include <string>
+
+#include "src/app/NamedPlacers.h"
 
 namespace Platform::Core {
 class GameObject;
@@ -14,7 +15,7 @@ namespace Orvik::Home {
 class MenuScreenInstallers {
 public:
     // Adds the screen's installer components to the header template being built.
-    using Placer = std::function<void(Platform::Core::GameObject& header)>;
+    using Placer = NamedPlacers<Platform::Core::GameObject>::Placer;
 
     // By name: adding the same name again replaces the placer.
     static void Add(const std::string& name, Placer placer);

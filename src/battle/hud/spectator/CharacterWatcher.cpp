@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
 #include "platform/math/Quaternion.h"
 #include "platform/ui/Text.h"
@@ -14,6 +12,7 @@
 #include "src/battle/hud/ButtonActionType.h"
 #include "src/battle/hud/CameraOrganizer.h"
 #include "src/battle/hud/RingCircle.h"
+#include "src/battle/hud/SceneSearch.h"
 #include "src/battle/hud/input/AimingPad.h"
 #include "src/battle/hud/input/InGameInputButtonsView.h"
 #include "src/battle/hud/input/InGameInputView.h"
@@ -217,13 +216,6 @@ void CharacterWatcher::OnDestroy() {
     if (auto* ring = RingCircle::Instance()) ring->SetActivePlaceHolder(true);
 }
 
-InGameSurvivorsView* CharacterWatcher::FindSurvivorsView() {
-    auto* engine = Platform::Core::Engine::Current();
-    if (!engine) return nullptr;
-    for (auto* scene : engine->Scenes())
-        for (auto* root : scene->GetRootGameObjects())
-            if (auto* view = root->GetComponentInChildren<InGameSurvivorsView>(true)) return view;
-    return nullptr;
-}
+InGameSurvivorsView* CharacterWatcher::FindSurvivorsView() { return SceneSearch::FindFirst<InGameSurvivorsView>(); }
 
 }  // namespace Orvik::Battle::Spectator
