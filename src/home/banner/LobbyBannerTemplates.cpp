@@ -1,14 +1,11 @@
 #include "src/home/banner/LobbyBannerTemplates.h"
 
-#include "platform/tween/TweenAnimation.h"
-#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/ToggleGroup.h"
 #include "src/home/banner/LobbyBanner.h"
 #include "src/home/menu/ScreenParts.h"
-#include "src/ui/CanvasGroupAlphaTween.h"
 #include "src/ui/FadeBehaviour.h"
 #include "src/ui/ImageFromUrl.h"
 
@@ -20,16 +17,7 @@ LobbyBanner* LobbyBannerTemplates::Build(GameObject* parent) {
     const Platform::Math::Vector2 pageSize{640.0f, 240.0f};
     auto* strip = ScreenParts::Node("LobbyBanner", parent, {pageSize.x, pageSize.y + 40.0f}, {-560.0f, -260.0f});
     // The shutter: hidden and closed to input until the pages are built.
-    auto* group = strip->AddComponent<Platform::UI::CanvasGroup>();
-    group->SetAlpha(0.0f);
-    group->interactable = false;
-    group->blocksRaycasts = false;
-    auto* tween = strip->AddComponent<Platform::Tween::TweenAnimation>();
-    tween->duration = 0.2f;
-    tween->ease = Platform::Tween::Ease::OutQuad;
-    auto* binding = strip->AddComponent<UI::CanvasGroupAlphaTween>();
-    binding->tween = tween;
-    binding->group = group;
+    ScreenParts::AlphaFadeParts(strip);
     auto* banner = strip->AddComponent<LobbyBanner>();
     banner->shutter = strip->AddComponent<UI::FadeBehaviour>();
 

@@ -60,6 +60,11 @@ ScreenParts::Template ScreenParts::Screen(const std::string& name, HeaderMode he
 }
 
 UI::FadeBehaviour* ScreenParts::AlphaFade(GameObject* root) {
+    AlphaFadeParts(root);
+    return root->AddComponent<UI::FadeBehaviour>();
+}
+
+void ScreenParts::AlphaFadeParts(GameObject* root) {
     auto* group = root->AddComponent<Platform::UI::CanvasGroup>();
     group->SetAlpha(0.0f);
     group->interactable = false;
@@ -70,7 +75,6 @@ UI::FadeBehaviour* ScreenParts::AlphaFade(GameObject* root) {
     auto* binding = root->AddComponent<UI::CanvasGroupAlphaTween>();
     binding->tween = tween;
     binding->group = group;
-    return root->AddComponent<UI::FadeBehaviour>();
 }
 
 Platform::Async::Task<UI::UIRoot*> ScreenParts::PushModal(std::function<Platform::Async::Task<UI::UIRoot*>()> create, bool withBarrier) {

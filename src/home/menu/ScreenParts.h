@@ -54,6 +54,9 @@ public:
     static Platform::Async::Task<UI::UIRoot*> PushModal(std::function<Platform::Async::Task<UI::UIRoot*>()> create, bool withBarrier);
     // The alpha fade of a whole root (0.2 seconds), hidden and closed to input as built.
     static UI::FadeBehaviour* AlphaFade(Platform::Core::GameObject* root);
+    // The canvas group, tween and binding such a fade drives, for a root whose own component is the
+    // fade (or adds it later); hidden and closed to input.
+    static void AlphaFadeParts(Platform::Core::GameObject* root);
     // A view's way out: fades out, then destroys the object of the nearest UI root at or above it.
     static Platform::Async::Task<> HideAndDestroyRoot(const Platform::Core::Ref<UI::FadeBehaviour>& fader, Platform::Core::Component& view);
 };

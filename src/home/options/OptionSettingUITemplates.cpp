@@ -6,9 +6,7 @@
 #include "platform/assets/AssetReference.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/math/Color.h"
-#include "platform/tween/TweenAnimation.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "src/app/HeaderFooterMode.h"
@@ -19,7 +17,6 @@
 #include "src/home/options/OptionSettingUIInstaller.h"
 #include "src/home/options/OptionSettingUIPresenter.h"
 #include "src/home/options/OptionSettingUIView.h"
-#include "src/ui/CanvasGroupAlphaTween.h"
 #include "src/ui/UIRoot.h"
 
 namespace Orvik::Home {
@@ -40,16 +37,7 @@ std::shared_ptr<GameObject> ScreenRoot(const std::string& name) {
     auto* modes = root->AddComponent<HeaderFooterMode>();
     modes->headerMode = HeaderMode::Keep;
     modes->footerMode = FooterMode::Keep;
-    auto* group = root->AddComponent<Platform::UI::CanvasGroup>();
-    group->SetAlpha(0.0f);
-    group->interactable = false;
-    group->blocksRaycasts = false;
-    auto* tween = root->AddComponent<Platform::Tween::TweenAnimation>();
-    tween->duration = 0.2f;
-    tween->ease = Platform::Tween::Ease::OutQuad;
-    auto* binding = root->AddComponent<UI::CanvasGroupAlphaTween>();
-    binding->tween = tween;
-    binding->group = group;
+    Parts::AlphaFadeParts(root.get());
     return root;
 }
 
