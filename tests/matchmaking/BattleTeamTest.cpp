@@ -63,8 +63,8 @@ protected:
 
     static std::string Id(const APIContext& who) { return who.Session->BackendId(); }
     static std::string EntityId(const APIContext& who) { return who.Session->Entity().Id; }
-    static std::unique_ptr<BattleTeamPlayer> PlayerOf(const APIContext& who) {
-        return std::make_unique<BattleTeamPlayer>(who.Session);
+    static std::shared_ptr<BattleTeamPlayer> PlayerOf(const APIContext& who) {
+        return std::make_shared<BattleTeamPlayer>(who.Session);
     }
     static std::vector<std::string> MemberIds(const BackendGroup& group) {
         std::vector<std::string> ids;
@@ -355,7 +355,7 @@ TEST_F(BattleTeamTest, OfMembersTakingTheLeadOfALeaderlessTeamTheFirstWinsAndThe
     Platform::Core::LogCapture log;
     auto lateTeam = late->Teams()[0];
     Await(lateTeam->SetLeader(late->PlayerEntityKey()));
-    EXPECT_TRUE(log.Contains(Platform::Core::LogType::Warning, "Another member took the lead first"));
+    EXPECT_TRUE(log.Contains(Platform::Core::LogType::Warning, "The lead was not taken"));
     EXPECT_TRUE(handler.heard.empty());
     ASSERT_TRUE(lateTeam->HasLeader()) << "the members were read again";
     EXPECT_EQ(EntityWithLineageExtension::BackendId(*lateTeam->Leader()), Id(guest));
@@ -364,6 +364,17 @@ TEST_F(BattleTeamTest, OfMembersTakingTheLeadOfALeaderlessTeamTheFirstWinsAndThe
     // The winner leads: it may invite.
     Await(first->FetchTeams());
     Await(first->Teams().at(0)->Invite(Id(fourth), 4));
+}
+
+// A new login drops the old player's side of teams while its reads may still be under way.
+TEST_F(BattleTeamTest, AnOperationOutlivesItsDroppedOwner) {
+    auto player = PlayerOf(context);
+    Await(player->CreateTeam());
+    auto fetch = player->FetchTeams();
+    auto members = player->Teams().at(0)->FetchMembers();
+    player.reset();
+    Await(std::move(fetch));
+    Await(std::move(members));
 }
 
 TEST(BattleTeamRoleTest, RoleIdsCompareExactly) {
