@@ -1,4 +1,5 @@
 #include "platform/audio/AudioMiddleware.h"
+#include "platform/core/EngineLocal.h"
 
 #include "platform/audio/CueSheetRegistry.h"
 #include "platform/audio/SoundRecorder.h"
@@ -19,7 +20,8 @@ struct MiddlewareState {
 };
 
 MiddlewareState& State() {
-    static MiddlewareState state;
+    static Platform::Core::EngineLocal<MiddlewareState> statePerEngine;
+    auto& state = statePerEngine.Get();
     static const bool listening = [] {
         Platform::Core::Engine::AddGlobalShutdownListener([] { AudioMiddleware::Reset(); });
         return true;

@@ -1,4 +1,5 @@
 #include "platform/input/InputSystem.h"
+#include "platform/core/EngineLocal.h"
 
 #include <algorithm>
 #include <array>
@@ -66,7 +67,8 @@ struct State {
 };
 
 State& S() {
-    static State state;
+    static Platform::Core::EngineLocal<State> statePerEngine;
+    auto& state = statePerEngine.Get();
     return state;
 }
 

@@ -1,4 +1,5 @@
 #include "platform/localization/LocalizationSettings.h"
+#include "platform/core/EngineLocal.h"
 
 #include <map>
 #include <optional>
@@ -23,7 +24,8 @@ struct State {
 };
 
 State& S() {
-    static State state;
+    static Platform::Core::EngineLocal<State> statePerEngine;
+    auto& state = statePerEngine.Get();
     return state;
 }
 

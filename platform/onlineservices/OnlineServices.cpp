@@ -1,4 +1,5 @@
 #include "platform/onlineservices/OnlineServices.h"
+#include "platform/core/EngineLocal.h"
 
 #include "platform/async/PlayerLoopAwaits.h"
 #include "platform/core/Debug.h"
@@ -14,11 +15,12 @@ struct State {
 };
 
 State& Current() {
-    static State state;
+    static Platform::Core::EngineLocal<State> statePerEngine;
+    auto& state = statePerEngine.Get();
     static bool hooked = [] {
         Platform::Core::Engine::AddGlobalShutdownListener([] {
-            state.initialized = false;
-            state.environment.clear();
+            statePerEngine.Get().initialized = false;
+            statePerEngine.Get().environment.clear();
         });
         return true;
     }();

@@ -1,4 +1,5 @@
 #include "platform/tween/Tweener.h"
+#include "platform/core/EngineLocal.h"
 
 #include <algorithm>
 
@@ -16,12 +17,13 @@ struct Runner {
 };
 
 Runner& TheRunner() {
-    static Runner runner;
+    static Platform::Core::EngineLocal<Runner> runnerPerEngine;
+    auto& runner = runnerPerEngine.Get();
     static bool listening = [] {
         Platform::Core::Engine::AddGlobalShutdownListener([] {
-            runner.tweens.clear();
-            runner.engine = nullptr;
-            runner.action = 0;
+            runnerPerEngine.Get().tweens.clear();
+            runnerPerEngine.Get().engine = nullptr;
+            runnerPerEngine.Get().action = 0;
         });
         return true;
     }();

@@ -1,4 +1,5 @@
 #include "platform/ui/Camera.h"
+#include "platform/core/EngineLocal.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,9 +17,10 @@ namespace Platform::UI {
 namespace {
 
 std::vector<Camera*>& Enabled() {
-    static std::vector<Camera*> cameras;
+    static Platform::Core::EngineLocal<std::vector<Camera*>> camerasPerEngine;
+    auto& cameras = camerasPerEngine.Get();
     static bool listening = [] {
-        Platform::Core::Engine::AddGlobalShutdownListener([] { cameras.clear(); });
+        Platform::Core::Engine::AddGlobalShutdownListener([] { camerasPerEngine.Get().clear(); });
         return true;
     }();
     (void)listening;

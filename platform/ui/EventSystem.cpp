@@ -1,4 +1,5 @@
 #include "platform/ui/EventSystem.h"
+#include "platform/core/EngineLocal.h"
 
 #include <algorithm>
 #include <memory>
@@ -17,9 +18,10 @@ using Platform::Math::Vector2;
 namespace {
 
 std::vector<EventSystem*>& Enabled() {
-    static std::vector<EventSystem*> systems;
+    static Platform::Core::EngineLocal<std::vector<EventSystem*>> systemsPerEngine;
+    auto& systems = systemsPerEngine.Get();
     static bool listening = [] {
-        Platform::Core::Engine::AddGlobalShutdownListener([] { systems.clear(); });
+        Platform::Core::Engine::AddGlobalShutdownListener([] { systemsPerEngine.Get().clear(); });
         return true;
     }();
     (void)listening;

@@ -1,4 +1,5 @@
 #include "platform/ui/Graphic.h"
+#include "platform/core/EngineLocal.h"
 
 #include <algorithm>
 
@@ -12,9 +13,10 @@ namespace Platform::UI {
 namespace {
 
 std::vector<Graphic*>& Registry() {
-    static std::vector<Graphic*> graphics;
+    static Platform::Core::EngineLocal<std::vector<Graphic*>> graphicsPerEngine;
+    auto& graphics = graphicsPerEngine.Get();
     static bool listening = [] {
-        Platform::Core::Engine::AddGlobalShutdownListener([] { graphics.clear(); });
+        Platform::Core::Engine::AddGlobalShutdownListener([] { graphicsPerEngine.Get().clear(); });
         return true;
     }();
     (void)listening;

@@ -1,4 +1,5 @@
 #include "platform/ui/RenderPipelineManager.h"
+#include "platform/core/EngineLocal.h"
 
 #include <map>
 
@@ -20,7 +21,8 @@ struct PipelineState {
 };
 
 PipelineState& State() {
-    static PipelineState state;
+    static Platform::Core::EngineLocal<PipelineState> statePerEngine;
+    auto& state = statePerEngine.Get();
     static const bool listening = [] {
         Platform::Core::Engine::AddGlobalShutdownListener([] {
             // Listeners belong to components of the engine that went.

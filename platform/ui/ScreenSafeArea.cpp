@@ -1,4 +1,5 @@
 #include "platform/ui/ScreenSafeArea.h"
+#include "platform/core/EngineLocal.h"
 
 #include <optional>
 
@@ -9,9 +10,10 @@ namespace Platform::UI {
 namespace {
 
 std::optional<Platform::Math::Rect>& Stored() {
-    static std::optional<Platform::Math::Rect> area;
+    static Platform::Core::EngineLocal<std::optional<Platform::Math::Rect>> areaPerEngine;
+    auto& area = areaPerEngine.Get();
     static bool listening = [] {
-        Platform::Core::Engine::AddGlobalShutdownListener([] { area.reset(); });
+        Platform::Core::Engine::AddGlobalShutdownListener([] { areaPerEngine.Get().reset(); });
         return true;
     }();
     (void)listening;

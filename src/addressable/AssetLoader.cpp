@@ -1,4 +1,5 @@
 #include "src/addressable/AssetLoader.h"
+#include "platform/core/EngineLocal.h"
 
 #include <algorithm>
 #include <optional>
@@ -27,7 +28,8 @@ constexpr const char* kDisposed = "AssetLoader is disposed";
 constexpr const char* kInvalidHandle = "handle is not valid";
 
 std::shared_ptr<AssetDownloadModule>& ModuleSlot() {
-    static std::shared_ptr<AssetDownloadModule> module;
+    static Platform::Core::EngineLocal<std::shared_ptr<AssetDownloadModule>> modulePerEngine;
+    auto& module = modulePerEngine.Get();
     return module;
 }
 

@@ -394,7 +394,7 @@ Task<> App::UnloadCurrentScene() {
 
 Task<bool> App::LoginIfNeed() {
     if (!AuthRequired) co_return true;
-    auto credential = Credential;
+    std::shared_ptr<Authentication::BackendCredential> credential = Credential;
     if (!credential && credentialRepository) credential = credentialRepository->Get(AppSetting::BackendTitleId());
     if (!credential) {
         Debug::Log("No credential stored. Reboot.");

@@ -1,4 +1,5 @@
 #include "src/network/OrvikNetwork.h"
+#include "platform/core/EngineLocal.h"
 
 #include <algorithm>
 
@@ -28,7 +29,8 @@ using namespace Platform::Realtime;
 namespace {
 
 Ref<OrvikNetwork>& CurrentSlot() {
-    static Ref<OrvikNetwork> current;
+    static Platform::Core::EngineLocal<Ref<OrvikNetwork>> currentPerEngine;
+    auto& current = currentPerEngine.Get();
     return current;
 }
 

@@ -1,4 +1,5 @@
 #include "src/remoteapi/BackendAPI.h"
+#include "platform/core/EngineLocal.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -27,7 +28,8 @@ struct HandlerRegistry {
 };
 
 HandlerRegistry& Registry() {
-    static HandlerRegistry registry;
+    static Platform::Core::EngineLocal<HandlerRegistry> registryPerEngine;
+    auto& registry = registryPerEngine.Get();
     return registry;
 }
 

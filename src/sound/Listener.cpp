@@ -1,4 +1,5 @@
 #include "src/sound/Listener.h"
+#include "platform/core/EngineLocal.h"
 
 #include "platform/async/PlayerLoopAwaits.h"
 #include "platform/audio/AtomListener.h"
@@ -18,9 +19,10 @@ namespace {
 constexpr double kMiddlewarePollSeconds = 0.1;
 
 std::map<std::string, Ref<Listener>>& Registry() {
-    static std::map<std::string, Ref<Listener>> listeners;
+    static Platform::Core::EngineLocal<std::map<std::string, Ref<Listener>>> listenersPerEngine;
+    auto& listeners = listenersPerEngine.Get();
     static const bool listening = [] {
-        Platform::Core::Engine::AddGlobalShutdownListener([] { listeners.clear(); });
+        Platform::Core::Engine::AddGlobalShutdownListener([] { listenersPerEngine.Get().clear(); });
         return true;
     }();
     (void)listening;

@@ -1,4 +1,5 @@
 #include "src/utils/GameScreen.h"
+#include "platform/core/EngineLocal.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,7 +13,8 @@ using Platform::Core::Screen;
 
 namespace {
 std::unique_ptr<GameScreen>& Slot() {
-    static std::unique_ptr<GameScreen> instance;
+    static Platform::Core::EngineLocal<std::unique_ptr<GameScreen>> instancePerEngine;
+    auto& instance = instancePerEngine.Get();
     return instance;
 }
 }  // namespace
