@@ -1,9 +1,9 @@
 #include "platform/audio/AudioMiddleware.h"
-#include "platform/core/EngineLocal.h"
 
 #include "platform/audio/CueSheetRegistry.h"
 #include "platform/audio/SoundRecorder.h"
 #include "platform/core/Engine.h"
+#include "platform/core/EngineLocal.h"
 #include "platform/core/Time.h"
 
 namespace Platform::Audio {

@@ -1,5 +1,4 @@
 #include "platform/input/InputSystem.h"
-#include "platform/core/EngineLocal.h"
 
 #include <algorithm>
 #include <array>
@@ -9,6 +8,7 @@
 #include <utility>
 
 #include "platform/core/Engine.h"
+#include "platform/core/EngineLocal.h"
 #include "platform/input/Utf8Text.h"
 
 namespace Platform::Input {

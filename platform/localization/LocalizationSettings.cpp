@@ -1,10 +1,10 @@
 #include "platform/localization/LocalizationSettings.h"
-#include "platform/core/EngineLocal.h"
 
 #include <map>
 #include <optional>
 
 #include "platform/core/Debug.h"
+#include "platform/core/EngineLocal.h"
 #include "platform/localization/LocalizationException.h"
 #include "platform/resources/ResourcesJson.h"
 

@@ -1,9 +1,9 @@
 #include "platform/onlineservices/OnlineServices.h"
-#include "platform/core/EngineLocal.h"
 
 #include "platform/async/PlayerLoopAwaits.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
+#include "platform/core/EngineLocal.h"
 
 namespace Platform::OnlineServices {
 namespace {

@@ -1,7 +1,7 @@
 #include "platform/sprites/WebTextureRequest.h"
-#include "platform/core/EngineLocal.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/EngineLocal.h"
 #include "platform/net/HttpClient.h"
 #include "platform/sprites/ImageConversion.h"
 

@@ -1,9 +1,9 @@
 #include "platform/tween/Tweener.h"
-#include "platform/core/EngineLocal.h"
 
 #include <algorithm>
 
 #include "platform/core/Engine.h"
+#include "platform/core/EngineLocal.h"
 #include "platform/core/Time.h"
 
 namespace Platform::Tween {

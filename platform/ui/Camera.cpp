@@ -1,11 +1,11 @@
 #include "platform/ui/Camera.h"
-#include "platform/core/EngineLocal.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
+#include "platform/core/EngineLocal.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"

@@ -1,10 +1,10 @@
 #include "platform/ui/EventSystem.h"
-#include "platform/core/EngineLocal.h"
 
 #include <algorithm>
 #include <memory>
 
 #include "platform/core/Engine.h"
+#include "platform/core/EngineLocal.h"
 #include "platform/input/InputSystem.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"

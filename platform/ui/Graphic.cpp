@@ -1,9 +1,9 @@
 #include "platform/ui/Graphic.h"
-#include "platform/core/EngineLocal.h"
 
 #include <algorithm>
 
 #include "platform/core/Engine.h"
+#include "platform/core/EngineLocal.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"

@@ -1,9 +1,9 @@
 #include "platform/ui/RenderPipelineManager.h"
-#include "platform/core/EngineLocal.h"
 
 #include <map>
 
 #include "platform/core/Engine.h"
+#include "platform/core/EngineLocal.h"
 #include "platform/core/Transform.h"
 #include "platform/render/VolumeManager.h"
 #include "platform/render/VolumeStack.h"

@@ -1,10 +1,10 @@
 #include "platform/ui/RenderTexture.h"
-#include "platform/core/EngineLocal.h"
 
 #include <algorithm>
 #include <vector>
 
 #include "platform/core/Engine.h"
+#include "platform/core/EngineLocal.h"
 
 namespace Platform::UI {
 namespace {

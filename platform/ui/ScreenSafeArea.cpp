@@ -1,10 +1,10 @@
 #include "platform/ui/ScreenSafeArea.h"
-#include "platform/core/EngineLocal.h"
 
 #include <optional>
 
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
+#include "platform/core/EngineLocal.h"
 
 namespace Platform::UI {
 namespace {

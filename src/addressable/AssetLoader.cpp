@@ -1,5 +1,4 @@
 #include "src/addressable/AssetLoader.h"
-#include "platform/core/EngineLocal.h"
 
 #include <algorithm>
 #include <optional>
@@ -7,6 +6,7 @@
 #include "platform/assets/Addressables.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
+#include "platform/core/EngineLocal.h"
 #include "src/addressable/AddressableUtil.h"
 #include "src/addressable/AssetDownloadModule.h"
 #include "src/addressable/ObjectDisposedException.h"

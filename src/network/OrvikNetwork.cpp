@@ -1,5 +1,4 @@
 #include "src/network/OrvikNetwork.h"
-#include "platform/core/EngineLocal.h"
 
 #include <algorithm>
 
@@ -7,6 +6,7 @@
 #include "platform/backend/RealtimeAuthenticationAPI.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
+#include "platform/core/EngineLocal.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/InputSystem.h"
 #include "platform/realtime/NetworkRunner.h"

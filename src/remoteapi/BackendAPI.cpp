@@ -1,5 +1,4 @@
 #include "src/remoteapi/BackendAPI.h"
-#include "platform/core/EngineLocal.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -9,6 +8,7 @@
 
 #include "platform/backend/BackendClientAPI.h"
 #include "platform/core/Debug.h"
+#include "platform/core/EngineLocal.h"
 #include "src/remoteapi/APIErrors.h"
 
 namespace Orvik::RemoteAPI {

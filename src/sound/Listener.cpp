@@ -1,10 +1,10 @@
 #include "src/sound/Listener.h"
-#include "platform/core/EngineLocal.h"
 
 #include "platform/async/PlayerLoopAwaits.h"
 #include "platform/audio/AtomListener.h"
 #include "platform/audio/AudioMiddleware.h"
 #include "platform/core/Engine.h"
+#include "platform/core/EngineLocal.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "src/sound/SoundRoot.h"

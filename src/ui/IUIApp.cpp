@@ -1,7 +1,7 @@
 #include "src/ui/IUIApp.h"
-#include "platform/core/EngineLocal.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/EngineLocal.h"
 
 namespace Orvik::UI {
 namespace {

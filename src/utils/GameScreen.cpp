@@ -1,11 +1,11 @@
 #include "src/utils/GameScreen.h"
-#include "platform/core/EngineLocal.h"
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
 
 #include "platform/core/Application.h"
+#include "platform/core/EngineLocal.h"
 
 namespace Orvik::Utils {
 

@@ -7,6 +7,7 @@
 #include "platform/backend/BackendSettings.h"
 #include "platform/backend/inprocess/ServiceBackendTransport.h"
 #include "platform/core/Debug.h"
+#include "platform/core/EngineLocal.h"
 #include "platform/core/FrameClock.h"
 #include "platform/core/SystemClock.h"
 #include "platform/realtime/BackendClientAuthenticator.h"
@@ -63,6 +64,38 @@ private:
     double start_;
 };
 
+// The realtime directory as every client reaches it: each engine through an HTTP client of its own
+// (an HTTP client serves the one engine whose frames poll it).
+class PerClientDirectory final : public Platform::Realtime::ISessionDirectory {
+public:
+    explicit PerClientDirectory(std::string baseUrl) : baseUrl_(std::move(baseUrl)) {}
+
+    Platform::Async::Task<Platform::Realtime::SessionRegistration> Register(
+        std::string sessionName, std::string address, Platform::Realtime::AuthenticationValues authentication) override {
+        return Own().Register(std::move(sessionName), std::move(address), std::move(authentication));
+    }
+    Platform::Async::Task<bool> Refresh(std::string sessionName, std::string hostKey) override {
+        return Own().Refresh(std::move(sessionName), std::move(hostKey));
+    }
+    Platform::Async::Task<> Unregister(std::string sessionName, std::string hostKey) override {
+        return Own().Unregister(std::move(sessionName), std::move(hostKey));
+    }
+    Platform::Async::Task<Platform::Realtime::SessionLookup> Resolve(
+        std::string sessionName, Platform::Realtime::AuthenticationValues authentication) override {
+        return Own().Resolve(std::move(sessionName), std::move(authentication));
+    }
+
+private:
+    Platform::Realtime::ISessionDirectory& Own() {
+        auto& own = directories_.Get();
+        if (!own) own = std::make_shared<Platform::Realtime::HttpSessionDirectory>(baseUrl_);
+        return *own;
+    }
+
+    std::string baseUrl_;
+    Platform::Core::EngineLocal<std::shared_ptr<Platform::Realtime::HttpSessionDirectory>> directories_;
+};
+
 }  // namespace
 
 ClientsFixture::ClientsFixture() = default;
@@ -113,7 +146,7 @@ void ClientsFixture::SetUp() {
     Platform::Realtime::RealtimeServices services;
     auto network = realtimeNetwork;
     services.transport = [network] { return network->CreateEndpoint(); };
-    services.directory = std::make_shared<Platform::Realtime::HttpSessionDirectory>(directory->BaseUrl());
+    services.directory = std::make_shared<PerClientDirectory>(directory->BaseUrl());
     services.authenticator = std::make_shared<Platform::Realtime::BackendClientAuthenticator>();
     Platform::Realtime::RealtimeServices::SetDefault(services);
 
