@@ -7,8 +7,8 @@
 #include "platform/async/CancellationToken.h"
 #include "platform/core/GameObject.h"
 #include "platform/tween/TweenAnimation.h"
+#include "platform/ui/CanvasGroup.h"
 #include "src/matchmaking/IncomingTeamInvitationNotification.h"
-#include "src/matchmaking/IncomingTeamInvitationNotificationTemplates.h"
 #include "src/ui/DialogParts.h"
 #include "tests/testing/EngineFixture.h"
 
@@ -19,15 +19,28 @@ using Platform::Async::CancellationTokenSource;
 using Platform::Core::GameObject;
 using Platform::Core::Ref;
 
-// The shipped notice; its fade is an alpha tween, and every fade-out ends in one rewind of it.
+// A notice whose fade is a 0.1-second alpha tween; every fade-out ends in one rewind of it.
 class IncomingTeamInvitationNotificationTest : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
         fadeOuts = 0;
-        go = Platform::Core::Instantiate(IncomingTeamInvitationNotificationTemplates::Template().get());
-        go->GetComponent<Platform::Tween::TweenAnimation>()->onRewind.AddListener([this] { ++fadeOuts; });
-        notice = go->GetComponent<IncomingTeamInvitationNotification>();
+        go = GameObject::Create("Notice");
+        auto* group = go->AddComponent<Platform::UI::CanvasGroup>();
+        auto* tween = go->AddComponent<Platform::Tween::TweenAnimation>();
+        tween->duration = 0.1f;
+        Ref<Platform::UI::CanvasGroup> g(group);
+        tween->onUpdate = [g](float v) {
+            if (g) g->SetAlpha(v);
+        };
+        tween->onRewind.AddListener([this] { ++fadeOuts; });
+        auto* fader = go->AddComponent<UI::FadeBehaviour>();
+        notice = go->AddComponent<IncomingTeamInvitationNotification>();
+        notice->fadeBehaviour = fader;
+        notice->messageText = GameObject::Create("Message", go->transform())->AddComponent<Platform::UI::Text>();
+        notice->pendButton = GameObject::Create("Pend", go->transform())->AddComponent<Platform::UI::Button>();
+        notice->acceptButton = GameObject::Create("Accept", go->transform())->AddComponent<Platform::UI::Button>();
+        notice->declineButton = GameObject::Create("Decline", go->transform())->AddComponent<Platform::UI::Button>();
     }
 
 public:
