@@ -454,7 +454,8 @@ Task<> BattleTeamSession::NotifyMemberChanged() {
 Task<> BattleTeamSession::NotifyReadyMatchMaking(bool ready) {
     auto self = shared_from_this();
     auto team = CurrentTeam();
-    if (!teamPubSubConnection_ || !team) co_return;
+    // An announcement has nowhere to go while the channel is opening or lost.
+    if (!ChannelUp() || !team) co_return;
     TeamMessageNotifyReadyMatchMaking payload;
     payload.PlayerId = BackendSession()->BackendId();
     payload.Ready = ready;
@@ -481,7 +482,8 @@ Task<> BattleTeamSession::NotifyStartMatchMaking(std::string ticketId, std::stri
 Task<> BattleTeamSession::NotifyMatchMakingQueue(const MatchMakingQueue& queue) {
     auto self = shared_from_this();
     auto team = CurrentTeam();
-    if (!teamPubSubConnection_ || !team) co_return;
+    // An announcement has nowhere to go while the channel is opening or lost.
+    if (!ChannelUp() || !team) co_return;
     TeamMessageNotifyMatchMakingQueue payload;
     payload.QueueName = queue.QueueName();
     auto send = SendTeamMessage(team->GroupKey().Id, TeamMessage::Create(payload));
@@ -598,7 +600,7 @@ void BattleTeamSession::Act(const GroupNotification& notification, const ITeamMe
         // The list as last read, so that a ping meeting a member refresh is answered too.
         const auto* own = FindKnownMember(BackendSession()->BackendId());
         auto team = CurrentTeam();
-        if (own && team && teamPubSubConnection_) {
+        if (own && team && ChannelUp()) {
             TeamMessagePong pong;
             pong.Entity = EntityKey{own->entityId, own->entityType};
             SendTeamMessage(team->GroupKey().Id, TeamMessage::Create(pong)).Forget();

@@ -171,6 +171,7 @@ TEST_F(BattleTeamSessionTest, OnlyTheLeaderStartsAndNoMemberSpeaksForAnother) {
         return a.startedTickets.size() == 1 && b.startedTickets.size() == 1 && c.startedTickets.size() == 1;
     }));
     EXPECT_EQ(c.startedTickets[0], "T1");
+    EXPECT_TRUE(log->Contains("Start MatchMaking T1"));
     // And C's own word about itself counts as well.
     With(c, [&] { c.session->SetMatchMakingReady(false); });
     ASSERT_TRUE(RunUntil([&] { return !With(a, [&] { return a.session->CanStartMatchMaking(); }); }));
