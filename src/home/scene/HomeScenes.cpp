@@ -20,7 +20,7 @@
 #include "src/home/scene/HomeSceneInstaller.h"
 #include "src/home/scene/HomeView.h"
 #include "src/home/streaming/StreamSelectDialogTemplates.h"
-#include "src/matchmaking/ChatUIInstaller.h"
+#include "src/matchmaking/ChatInstaller.h"
 #include "src/shop/loginbonus/LoginBonusPresenter.h"
 #include "src/shop/loginbonus/RewardConfirmationDialogInstaller.h"
 #include "src/tutorial/OutGameTutorialInstaller.h"
@@ -81,7 +81,7 @@ void BuildHome() {
     installer->presentBoxUITemplateAssetReference = AssetReference(HomeScenes::PresentBoxUIAddress);
     installer->streamSelectDialogTemplateAssetReference = AssetReference(StreamSelectDialogTemplates::StreamSelectDialogAddress);
     context->monoInstallers.emplace_back(installer);
-    auto* chat = GameObject::Create("ChatUIInstaller")->AddComponent<ChatUIInstaller>();
+    auto* chat = GameObject::Create("ChatInstaller")->AddComponent<ChatInstaller>();
     chat->chatUITemplateAssetReference = AssetReference(HomeScenes::ChatUIAddress);
     context->monoInstallers.emplace_back(chat);
     auto* reward = GameObject::Create("RewardConfirmationDialogInstaller")->AddComponent<Shop::RewardConfirmationDialogInstaller>();
