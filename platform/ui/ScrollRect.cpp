@@ -23,36 +23,43 @@ float ScrollRect::ContentHeight() const {
 
 float ScrollRect::ScrollableHeight() const { return std::max(0.0f, ContentHeight() - ViewportHeight()); }
 
+namespace {
+// The content's bottom edge below the viewport's, in the viewport's units.
+float Lowered(const RectTransform& viewport, const RectTransform& content) {
+    const float contentBottom = content.localPosition().y + content.rect().y;
+    return viewport.rect().y - contentBottom;
+}
+}  // namespace
+
 float ScrollRect::verticalNormalizedPosition() const {
     auto* c = content.get();
+    auto* v = viewport.get();
     const float scrollable = ScrollableHeight();
-    if (!c || scrollable <= 0.0f) return 0.0f;
-    // The content hangs from the viewport's top: raising it by the whole scrollable height shows
-    // its bottom.
-    return std::clamp(1.0f - c->anchoredPosition().y / scrollable, 0.0f, 1.0f);
+    if (!c || !v || scrollable <= 0.0f) return 0.0f;
+    return std::clamp(Lowered(*v, *c) / scrollable, 0.0f, 1.0f);
 }
 
 void ScrollRect::SetVerticalNormalizedPosition(float value) {
     auto* c = content.get();
-    if (!c) return;
-    const float p = std::clamp(value, 0.0f, 1.0f);
+    auto* v = viewport.get();
+    if (!c || !v) return;
+    const float wanted = std::clamp(value, 0.0f, 1.0f) * ScrollableHeight();
     auto position = c->anchoredPosition();
-    position.y = (1.0f - p) * ScrollableHeight();
+    position.y += Lowered(*v, *c) - wanted;
     c->SetAnchoredPosition(position);
 }
 
 void ScrollRect::OnDrag(PointerEventData& eventData) {
-    auto* c = content.get();
     auto* v = viewport.get();
-    if (!c || !v) return;
+    const float scrollable = ScrollableHeight();
+    if (!v || !content.get() || scrollable <= 0.0f) return;
     // Pointer deltas are world pixels; the content moves in its viewport's units.
     const auto corners = v->GetWorldCorners();
     const float worldHeight = corners[1].y - corners[0].y;
     const float localHeight = v->rect().height;
     const float scale = (worldHeight > 0.0f && localHeight > 0.0f) ? worldHeight / localHeight : 1.0f;
-    auto position = c->anchoredPosition();
-    position.y = std::clamp(position.y + eventData.delta.y / scale, 0.0f, ScrollableHeight());
-    c->SetAnchoredPosition(position);
+    // Dragging up raises the content towards its bottom end.
+    SetVerticalNormalizedPosition(verticalNormalizedPosition() - eventData.delta.y / scale / scrollable);
 }
 
 }  // namespace Platform::UI

@@ -6,9 +6,9 @@
 
 namespace Platform::UI {
 
-// A vertical scroll list: a content rectangle hung from the top edge of a viewport (pivot and
-// anchors at the top), moved up and down by dragging. The normalized position is 0 with the
-// content's bottom at the viewport's bottom and 1 with its top at the viewport's top.
+// A vertical scroll list: a content rectangle, a direct child of its viewport, moved up and down by
+// dragging. The normalized position is 0 with the content's bottom edge at the viewport's bottom
+// edge and 1 with its top edge at the viewport's top edge, however the content is anchored.
 class ScrollRect : public Platform::Core::Behaviour, public IDragHandler {
 public:
     // Authored.

@@ -8,10 +8,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "src/matchmaking/AbstractChatCommentListItem.h"
-
-namespace Orvik::UI {
-class ProfileIcon;
-}  // namespace Orvik::UI
+#include "src/ui/ProfileIcon.h"
 
 namespace Orvik {
 
@@ -24,7 +21,7 @@ public:
     Platform::Core::Ref<Platform::UI::Text> playerNameText;
     Platform::Core::Ref<Platform::UI::Text> dateTimeText;
     Platform::Core::Ref<Platform::UI::Text> messageText;
-    Platform::Core::Ref<UI::ProfileIcon> profileIcon;
+    Platform::Core::Ref<Icon::ProfileIcon> profileIcon;
     Platform::Core::Ref<Platform::UI::RectTransform> rectTransform;
     Platform::Core::Ref<Platform::UI::Button> chatSettingMenuButton;
 
@@ -32,7 +29,7 @@ public:
     AbstractChatCommentListLargeItem(const AbstractChatCommentListLargeItem& other);
     void RemapReferences(const Platform::Core::CloneMap& map) override;
 
-    void SetComment(const ChatView::Comment& comment) override;
+    void SetComment(const ChatViewComment& comment) override;
     Platform::UI::RectTransform* RectTransform() const { return rectTransform.get(); }
     Platform::Reactive::Observable<Platform::Reactive::Unit> OnChatSettingMenuButtonClicked() const;
 

@@ -19,9 +19,9 @@ public:
     AbstractChatCommentListSmallItem(const AbstractChatCommentListSmallItem& other);
     void RemapReferences(const Platform::Core::CloneMap& map) override;
 
-    void SetComment(const ChatView::Comment& comment) override;
+    void SetComment(const ChatViewComment& comment) override;
     // The row's rich text: "<color=#RRGGBB>name；</color>message".
-    static std::string RowText(const Platform::Math::Color& nameColor, const ChatView::Comment& comment);
+    static std::string RowText(const Platform::Math::Color& nameColor, const ChatViewComment& comment);
 };
 
 }  // namespace Orvik

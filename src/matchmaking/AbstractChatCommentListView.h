@@ -14,20 +14,16 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/ScrollRect.h"
+#include "src/matchmaking/AbstractChatCommentListItem.h"
 #include "src/matchmaking/ChatType.h"
-#include "src/matchmaking/ChatView.h"
+#include "src/ui/FadeBehaviour.h"
+#include "src/matchmaking/ChatViewComment.h"
 
 namespace Orvik::MatchMaking {
 class IChatController;
 }  // namespace Orvik::MatchMaking
 
-namespace Orvik::UI {
-class FadeBehaviour;
-}  // namespace Orvik::UI
-
 namespace Orvik {
-
-class AbstractChatCommentListItem;
 
 // What both comment lists share: rows copied from a template, oldest at the top, at most
 // maxLogCount of them; a scroll list that keeps a scrolled-up reader's rows in place as comments
@@ -49,7 +45,7 @@ public:
 
     // Presses that ask for another layout.
     virtual Platform::Reactive::Observable<Platform::Reactive::Unit> OnSwitchLayout() const = 0;
-    virtual void AddComment(const ChatView::Comment& comment);
+    virtual void AddComment(const ChatViewComment& comment);
     virtual Platform::Async::Task<> Show() = 0;
     virtual Platform::Async::Task<> Hide() = 0;
     virtual void SetLayout(ChatViewLayout layout) = 0;
@@ -71,7 +67,7 @@ protected:
     void Awake() override;
     void OnDestroy() override;
     // The row just made for a comment; the large panel hooks its menu button.
-    virtual void OnRowAdded(AbstractChatCommentListItem& /*row*/, const ChatView::Comment& /*comment*/) {}
+    virtual void OnRowAdded(AbstractChatCommentListItem& /*row*/, const ChatViewComment& /*comment*/) {}
 
 private:
     void TakeInput();

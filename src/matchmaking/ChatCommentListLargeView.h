@@ -26,7 +26,7 @@ public:
     ChatViewLayout CurrentLayout() const { return currentLayout_; }
 
 protected:
-    void OnRowAdded(AbstractChatCommentListItem& row, const ChatView::Comment& comment) override;
+    void OnRowAdded(AbstractChatCommentListItem& row, const ChatViewComment& comment) override;
 
 private:
     Platform::Reactive::Subject<OpenMenuData> onOpenMenu_;

@@ -12,7 +12,10 @@
 #include "platform/reactive/Observable.h"
 #include "platform/reactive/Subjects.h"
 #include "platform/ui/RectTransform.h"
-#include "src/data/DateTime.h"
+#include "src/matchmaking/ChatCommentListLargeView.h"
+#include "src/matchmaking/ChatCommentListSmallView.h"
+#include "src/matchmaking/ChatSettingMenu.h"
+#include "src/matchmaking/ChatViewComment.h"
 #include "src/matchmaking/ChatType.h"
 #include "src/matchmaking/OpenMenuData.h"
 
@@ -24,35 +27,13 @@ namespace Orvik::AzureWebPubSub {
 class IPubSubLogin;
 }  // namespace Orvik::AzureWebPubSub
 
-namespace Orvik::Chat {
-class ChatSettingMenu;
-}  // namespace Orvik::Chat
-
 namespace Orvik {
-
-class AbstractChatCommentListView;
-class ChatCommentListSmallView;
-class ChatCommentListLargeView;
 
 // The chat overlay's widgets: the small strip, the optional large panel, every comment of the
 // channel since it became active, the layout they are shown in, and the one open comment menu.
 class ChatView : public Platform::Core::Behaviour, public Platform::DI::IInjectable {
 public:
-    // One comment as shown.
-    struct Comment {
-        std::string PlayerId;    // the author's backend id
-        std::string PlayerName;  // the author's name when the comment was shown
-        std::string IconId;
-        std::string FrameId;
-        std::string Message;     // filtered
-        DateTimeOffset CreatedAt;  // when the screen added it, with the local offset of that moment
-
-        bool operator==(const Comment& other) const {
-            return PlayerId == other.PlayerId && PlayerName == other.PlayerName && IconId == other.IconId &&
-                   FrameId == other.FrameId && Message == other.Message && CreatedAt.UtcDateTime == other.CreatedAt.UtcDateTime &&
-                   CreatedAt.Offset == other.CreatedAt.Offset;
-        }
-    };
+    using Comment = ChatViewComment;
 
     // Presses on the large panel's menu buttons closer together than this pass only the first.
     static constexpr double MenuThrottleSeconds = 0.1;
