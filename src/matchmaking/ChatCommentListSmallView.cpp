@@ -72,11 +72,10 @@ Task<> ChatCommentListSmallView::Show() {
 }
 
 Task<> ChatCommentListSmallView::Hide() {
-    Platform::Core::Ref<ChatCommentListSmallView> self(this);
+    // Both fades are asked for at once, so a layout chosen meanwhile is not undone by a late one.
     auto strip = UI::DialogParts::Fade(fader, false);
-    co_await strip;
-    if (!self) co_return;
     auto input = UI::DialogParts::Fade(inputFader, false);
+    co_await strip;
     co_await input;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "src/ui/FadeBehaviour.h"
+#include "src/matchmaking/AbstractChatCommentListSmallItem.h"
 #include "tests/chat/ChatFixture.h"
 
 using namespace Orvik;
@@ -44,6 +45,8 @@ TEST_F(ChatListsTest, AScrolledUpReaderKeepsTheSameRowsInView) {
     EXPECT_NEAR(WorldY(1), before, 0.01f) << "a row added below";
 
     Add(1);  // five rows now
+    // Low enough that the removed row's height still fits above.
+    scroll->SetVerticalNormalizedPosition(0.5f);
     const float held = WorldY(2);
     Add(1);  // the oldest goes at the same time
     ASSERT_EQ(list->Items().size(), 5u);

@@ -9,6 +9,7 @@
 #include "src/matchmaking/ChatSettingMenu.h"
 #include "src/ui/DialogParts.h"
 #include "src/ui/FadeBehaviour.h"
+#include "src/matchmaking/AbstractChatCommentListSmallItem.h"
 #include "tests/chat/ChatFixture.h"
 
 using namespace Orvik;
@@ -156,6 +157,7 @@ TEST_F(ChatScreenTest, ReturnSendsButEndingTheEditOtherwiseDoesNot) {
     events->SetSelectedGameObject(input->gameObject());
     Type(*view->smallView, "by return");
     RunFrames(1);
+    ASSERT_TRUE(input->isFocused());
     keys->KeyPress(Platform::Input::Key::Enter);
     RunFrames(3);
     EXPECT_EQ(lobby->sent, std::vector<std::string>{"by return"});
