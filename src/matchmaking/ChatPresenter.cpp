@@ -50,8 +50,7 @@ Task<UI::UIRoot*> CreateProfile(std::shared_ptr<Profile::OtherPlayerProfileUIAsy
 void ChatPresenter::Inject(Platform::DI::DiContainer& container) {
     Dependencies deps;
     deps.chatPubSubController = container.TryResolve<AzureWebPubSub::LobbyChatPubSubController>();
-    // The team controller is a chat channel of its own.
-    deps.battleTeamSessionController = std::dynamic_pointer_cast<IChatController>(container.TryResolve<BattleTeamSessionController>());
+    deps.battleTeamSessionController = container.TryResolve<MatchMaking::BattleTeamSessionController>();
     auto api = container.TryResolve<RemoteAPI::BackendOtherPlayerAPI>();
     auto login = container.TryResolve<AzureWebPubSub::IPubSubLogin>();
     deps.readPlayerName = [api, login](std::string playerId) { return ReadPlayerName(api, login, std::move(playerId)); };
