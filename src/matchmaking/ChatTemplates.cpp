@@ -84,6 +84,8 @@ UI::FadeBehaviour* AlphaFade(GameObject* go) {
 // edge, so the newest row sits at the bottom.
 GameObject* ScrollList(GameObject* parent, Vector2 offsetMin, Vector2 offsetMax, Platform::UI::ScrollRect** scroll) {
     auto* viewport = Stretched("Viewport", parent, offsetMin, offsetMax);
+    // Takes the drags that scroll it.
+    viewport->AddComponent<Platform::UI::Image>()->color = Color(0.0f, 0.0f, 0.0f, 0.0f);
     auto* content = GameObject::Create("Content", viewport->transform());
     auto* contentRect = content->AddComponent<RectTransform>();
     contentRect->SetAnchorMin({0.0f, 0.0f});
