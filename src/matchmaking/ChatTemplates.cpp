@@ -18,6 +18,7 @@
 #include "src/matchmaking/ChatPresenter.h"
 #include "src/matchmaking/ChatSettingMenu.h"
 #include "src/matchmaking/ChatView.h"
+#include "src/ui/AsyncSprite.h"
 #include "src/ui/CanvasGroupAlphaTween.h"
 #include "src/ui/FadeBehaviour.h"
 #include "src/ui/UIRoot.h"
@@ -99,6 +100,15 @@ GameObject* ScrollList(GameObject* parent, Vector2 offsetMin, Vector2 offsetMax,
     return content;
 }
 
+UI::AsyncSprite* SpriteNode(const std::string& name, GameObject* parent, Vector2 size) {
+    auto* go = Node(name, parent, size);
+    auto* image = go->AddComponent<Platform::UI::Image>();
+    image->raycastTarget = false;
+    auto* sprite = go->AddComponent<UI::AsyncSprite>();
+    sprite->icon = image;
+    return sprite;
+}
+
 GameObject* RowNode(const std::string& name, GameObject* content, float height) {
     auto* go = GameObject::Create(name, content->transform());
     auto* rect = go->AddComponent<RectTransform>();
@@ -158,6 +168,11 @@ ChatCommentListLargeView* BuildLargeView(GameObject* root) {
     auto* row = RowNode("CommentTemplate", content, 110.0f);
     auto* item = row->AddComponent<AbstractChatCommentListLargeItem>();
     item->rectTransform = row->GetComponent<RectTransform>();
+    auto* icon = Node("ProfileIcon", row, {90.0f, 90.0f}, {-600.0f, 0.0f})->AddComponent<Icon::ProfileIcon>();
+    icon->frameBgImage = SpriteNode("FrameBg", icon->gameObject(), {90.0f, 90.0f});
+    icon->iconImage = SpriteNode("Icon", icon->gameObject(), {72.0f, 72.0f});
+    icon->frameFgImage = SpriteNode("FrameFg", icon->gameObject(), {90.0f, 90.0f});
+    item->profileIcon = icon;
     item->playerNameText = Label("PlayerName", row, "", {400.0f, 40.0f}, {-350.0f, 30.0f});
     item->dateTimeText = Label("DateTime", row, "", {360.0f, 40.0f}, {300.0f, 30.0f});
     auto* message = Label("Message", row, "", {1000.0f, 50.0f}, {-50.0f, -25.0f});

@@ -122,6 +122,11 @@ void ChatView::AddComment(std::string playerId, std::string playerName, std::str
     Comment comment{std::move(playerId), std::move(playerName), std::move(iconId), std::move(frameId), std::move(message),
                     DateTimeOffset(now, offset)};
     comments_.push_back(comment);
+    // Only what a list can hold is ever shown again, so older comments are not kept for ever.
+    int keep = 0;
+    if (auto* small = smallView.get()) keep = std::max(keep, small->maxLogCount);
+    if (auto* large = largeView.get()) keep = std::max(keep, large->maxLogCount);
+    if (comments_.size() > static_cast<std::size_t>(std::max(keep, 1))) comments_.erase(comments_.begin());
     AddToCurrentList(comments_.back());
 }
 

@@ -82,6 +82,7 @@ public:
     ChatViewLayout CurrentLayout() const { return currentLayout_; }
     bool SmallLayoutEnabled() const { return smallLayoutEnabled_; }
     bool LargeLayoutEnabled() const { return largeLayoutEnabled_; }
+    // Every comment since activation, as far back as the larger list can show.
     const std::vector<Comment>& Comments() const { return comments_; }
     Chat::ChatSettingMenu* OpenedMenu() const { return openMenu_.get(); }
 

@@ -60,7 +60,11 @@ TEST_F(ChatScreenTest, HistoryIsShownInOrderAndCommentsArrivingMeanwhileFollowIt
     // A full log: arrivals during the replay drop its oldest entries.
     for (int i = 0; i < 100; ++i) lobby->Receive("p" + std::to_string(i % 3), "old " + std::to_string(i));
     holdReads = true;
-    Open(Arg(ChatType::Lobby, true, true));
+    // Room for everything in the lists, so every comment shown stays to be checked.
+    Open(Arg(ChatType::Lobby, true, true), [](Platform::Core::GameObject& root) {
+        auto* v = root.GetComponent<ChatView>();
+        v->smallView->maxLogCount = v->largeView->maxLogCount = 200;
+    });
     for (std::size_t i = 0; i < 100; ++i) {
         // One name read at a time.
         ASSERT_EQ(heldReads.size(), i + 1);
@@ -266,7 +270,9 @@ TEST_F(ChatScreenTest, TheExpandButtonGivesWayToReduceOnlyWhenNoPanelFollows) {
 TEST_F(ChatScreenTest, EachListShowsTheNewestHundredOfEverythingSinceActivation) {
     Open(Arg(ChatType::Lobby, false, true));
     for (int i = 0; i < 120; ++i) lobby->Receive("a", "c" + std::to_string(i));
-    EXPECT_EQ(view->Comments().size(), 120u);
+    // What no list could show again is not kept.
+    ASSERT_EQ(view->Comments().size(), 100u);
+    EXPECT_EQ(view->Comments().front().Message, "c20");
     auto& small = *view->smallView;
     auto& large = *view->largeView;
     ASSERT_EQ(small.Items().size(), 100u);
