@@ -40,6 +40,7 @@
 #include "src/addressable/IDTransformer.h"
 #include "src/app/App.h"
 #include "src/app/AppScenes.h"
+#include "src/matchmaking/job/MatchMakerJobInstaller.h"
 #include "src/battle/body/BodyKindBuilders.h"
 #include "src/battle/world/ai/BrainTemplates.h"
 #include "src/battle/world/ai/tasks/BehaviorTreeTasks.h"
@@ -212,6 +213,7 @@ int main(int argc, char** argv) {
     Orvik::Home::HomeScenes::Register();
     Orvik::Network::NetworkScenes::Register();
     Orvik::Network::MatchScenes::Register();
+    Orvik::MatchMaking::MatchMakerJobInstaller::Register();
     Orvik::Battle::BattleHud::Install();
     // Battle bodies loaded from templates get their kind's components.
     Orvik::Battle::BodyKindBuilders::Install();

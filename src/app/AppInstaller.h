@@ -19,10 +19,11 @@ class LoadingBarrier3D;
 
 // The installer of the application-context scene: the services that live as long as the
 // application, which every scene's container reaches as its parent. After its own screens and
-// streams it binds the data, backend and device services (ApplicationServicesInstaller).
+// streams it binds the data, backend and device services (ApplicationServicesInstaller). The
+// matchmaker job's factory sits above the shell and comes through ApplicationContextInstallers
+// (MatchMakerJobInstaller).
 //
 // Still to come, each with the issue that builds its class:
-// - MatchMakerJob.Factory: the matchmaking issue;
 // - PurchaseController, ReasonStringTable, OrvikInAppPurchase, InAppPurchaseService and
 //   IInAppPurchaseModule (the process-wide store module kept across reboots): the shop and
 //   in-app purchase issue.
