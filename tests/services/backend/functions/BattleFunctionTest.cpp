@@ -75,6 +75,7 @@ protected:
         std::vector<std::string> ids;
         for (const auto& p : players) ids.push_back(p.PlayFabId);
         HostRealtimeSession(host, match, ids);
+        RecordMatch(queue, match, ids);
         return Run(host, "StartBattle", StartArgs(queue, match, players));
     }
     FunctionAnswer Finish(const std::string& match, BattleResult result, const std::vector<PlayerRecord>& records,
