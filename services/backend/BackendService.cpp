@@ -321,21 +321,25 @@ void BackendService::Impl::PurgeTokensIfDue() {
 }
 
 void BackendService::Impl::MatchIfDue() {
-    auto now = Now();
-    auto last = lastMatchPass.load();
-    if (now - last < 1000 && now >= last) return;
-    if (!lastMatchPass.compare_exchange_strong(last, now)) return;  // another thread runs this pass
+    auto due = [this](std::int64_t now) {
+        auto last = lastMatchPass.load();
+        return now < last || now - last >= 1000;
+    };
+    if (!due(Now())) return;
     std::lock_guard lock(mutex);
+    auto now = Now();
+    if (!due(now)) return;  // another thread ran it meanwhile
     try {
         auto& db = writer.storage->Database();
-        auto deadline = Clock::now() + options.requestDeadline;
-        WaitForLockUntil(db, deadline);
+        WaitForLockUntil(db, Clock::now() + options.requestDeadline);
         SqliteTransaction transaction(db, SqliteTransaction::Mode::Immediate);
         MatchmakingMatcher::Tick(writer.storage->Matchmaking(), now);
         transaction.Commit();
     } catch (const std::exception& error) {
         Platform::Core::Debug::LogWarning(std::string("[BackendService] the matchmaking pass failed: ") + error.what());
     }
+    // Marked done only once committed: a caller that skips it sees what it made.
+    lastMatchPass = now;
 }
 
 void BackendService::Impl::StopWriter() {
