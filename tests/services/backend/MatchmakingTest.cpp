@@ -302,7 +302,9 @@ TEST_F(MatchmakingTest, ATeamTicketWaitsForItsMembersAndIsNeverSplit) {
     EXPECT_EQ(Join(stranger, "NormalMatch", team).ErrorName(), "MatchmakingNotAuthorized");
     EXPECT_EQ(Join(members[0], "NormalMatch", team, true).ErrorName(), "InvalidParams");
     EXPECT_EQ(Read(members[0], "NormalMatch", team).ErrorName(), "MatchmakingNotAuthorized");  // not joined yet
+    auto own = Create(members[0], "RankMatch", false);
     ASSERT_EQ(Join(members[0], "NormalMatch", team).status, 200);
+    EXPECT_EQ(Ticket(members[0], "RankMatch", own)["CancellationReasonString"], "Replaced");
     ASSERT_EQ(Join(members[0], "NormalMatch", team).status, 200);  // a repeated join changes nothing
     EXPECT_EQ(Status(members[0], "NormalMatch", team), "WaitingForPlayers");
     ASSERT_EQ(Join(members[1], "NormalMatch", team).status, 200);
