@@ -1,0 +1,35 @@
+# CMake generated Testfile for 
+# Source directory: /work/wt-mmservice/src
+# Build directory: /work/wt-mmservice/build-bench/src
+# 
+# This file includes the relevant testing commands required for 
+# testing this directory and lists subdirectories to be tested as well.
+subdirs("addressable")
+subdirs("app")
+subdirs("battle")
+subdirs("behaviour")
+subdirs("characters")
+subdirs("data")
+subdirs("debugging")
+subdirs("device")
+subdirs("download")
+subdirs("gacha")
+subdirs("home")
+subdirs("injection")
+subdirs("login")
+subdirs("masterdata")
+subdirs("matchmaking")
+subdirs("models")
+subdirs("network")
+subdirs("profile")
+subdirs("pubsub")
+subdirs("remoteapi")
+subdirs("repositories")
+subdirs("settings")
+subdirs("shop")
+subdirs("sound")
+subdirs("strings")
+subdirs("title")
+subdirs("tutorial")
+subdirs("ui")
+subdirs("utils")
