@@ -36,11 +36,16 @@ protected:
             if (!std::isdigit(static_cast<unsigned char>(c))) return false;
         return true;
     }
-    // The client's one-user room, connected and with its own player resolved.
+    // The client's one-user room, prepared and with its own player resolved.
     void StartAlone(int client) {
         auto start = Start(client, "DebugSingle", true);
         EXPECT_FALSE(Await(start).has_value());
-        ASSERT_TRUE(RunUntil([&] { return NetworkOf(client) && In(client, [&] { return NetworkOf(client)->Session()->Me() != nullptr; }); }, 1200));
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                return records[client].joinedRoom == 1 && NetworkOf(client) &&
+                       In(client, [&] { return NetworkOf(client)->Session()->Me() != nullptr; });
+            },
+            1200));
     }
 };
 
@@ -53,9 +58,10 @@ TEST_F(MatchMakerJobTest, AOneUserQueueHostsAFiveDigitRoomWithoutAnyTicket) {
     In(0, [&] {
         EXPECT_TRUE(network->IsServer());
         EXPECT_TRUE(IsFiveDigits(network->Session()->RoomId())) << network->Session()->RoomId();
-        // The stage is drawn from the regular set when none was asked for.
+        // The stage is drawn from the regular set when none was asked for, and set before the join.
         EXPECT_FALSE(network->Session()->StageId.Get().ToString().empty());
     });
+    EXPECT_FALSE(records[0].stageAtJoin.empty());
     // Replayed to a screen that subscribes after the start returned.
     EXPECT_EQ(records[0].matched, 1);
     EXPECT_EQ(records[0].joinedRoom, 1);
