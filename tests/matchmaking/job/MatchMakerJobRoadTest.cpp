@@ -49,7 +49,7 @@ protected:
     bool InMatchRoom(int client) {
         return In(client, [] {
             auto* app = App::Instance();
-            return app && app->CurrentSceneName() == Network::OrvikNetworkSceneLoader::MatchMakingRoomScenePath;
+            return app && app->CurrentSceneName() == "BattleMatchMakingRoom";
         });
     }
     Network::OrvikServer* HostServer() { return NetworkOf(Killer) ? NetworkOf(Killer)->Server() : nullptr; }
@@ -134,8 +134,8 @@ TEST_F(MatchMakerJobRoadTest, TwoClientsGoFromTheirTicketsToTheBattle) {
     ASSERT_TRUE(RunUntil([&] { return Live(Killer) == nullptr && Live(Survivor) == nullptr; }, 60 * 20));
     EXPECT_TRUE(RunUntil(
         [&] {
-            return In(Killer, [] { return App::Instance()->CurrentSceneName(); }) == Network::OrvikNetworkSceneLoader::InGameScenePath &&
-                   In(Survivor, [] { return App::Instance()->CurrentSceneName(); }) == Network::OrvikNetworkSceneLoader::InGameScenePath;
+            return In(Killer, [] { return App::Instance()->CurrentSceneName(); }) == "InGameNetwork" &&
+                   In(Survivor, [] { return App::Instance()->CurrentSceneName(); }) == "InGameNetwork";
         },
         60 * 20));
     EXPECT_EQ(records[Killer].aborted, 0);
@@ -175,7 +175,7 @@ TEST_F(MatchMakerJobRoadTest, AClientThatLeavesBeforeTheStartMakesTheHostCancelA
     EXPECT_EQ(records[Killer].aborted, 0);
 }
 
-TEST_F(MatchMakerJobRoadTest, OnceTheGameStartedNeitherALeaverNorTheTimeOutCancels) {
+TEST_F(MatchMakerJobRoadTest, OnceTheGameStartedALeaverNoLongerCancels) {
     ASSERT_TRUE(MatchBoth());
     Notice(Killer);
     Notice(Survivor);
