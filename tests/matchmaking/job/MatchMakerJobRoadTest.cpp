@@ -185,8 +185,13 @@ TEST_F(MatchMakerJobRoadTest, OnceTheGameStartedALeaverNoLongerCancels) {
     In(Killer, [&] { HostServer()->ForceSetAllPLayersReady(); });
     std::size_t starters = 0;
     In(Killer, [&] {
-        for (const auto& module : HostServer()->Components())
-            if (std::dynamic_pointer_cast<Network::OrvikGameStarterServer>(module)) ++starters;
+        for (const auto& module : HostServer()->Components()) {
+            auto starter = std::dynamic_pointer_cast<Network::OrvikGameStarterServer>(module);
+            if (!starter) continue;
+            ++starters;
+            // The stage was drawn at random: the starter is told none.
+            EXPECT_EQ(starter->StageId(), "");
+        }
     });
     EXPECT_EQ(starters, 1u);
     // A cancel would shut the host's room down at once.

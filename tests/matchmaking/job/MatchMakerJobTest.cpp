@@ -5,6 +5,7 @@
 
 #include "platform/core/Debug.h"
 #include "platform/math/Random.h"
+#include "src/matchmaking/MatchMakingSession.h"
 #include "src/network/NetworkPlayer.h"
 #include "src/network/OrvikServer.h"
 #include "tests/matchmaking/job/MatchMakerJobTestFixture.h"
@@ -147,6 +148,25 @@ TEST_F(MatchMakerJobTest, ARequestedStageIsSetAsAsked) {
         EXPECT_EQ(NetworkOf(0)->Session()->StageId.Get().ToString(), stage);
         EXPECT_EQ(NetworkOf(0)->Session()->StageVariation.Get(), 0);
     });
+}
+
+TEST_F(MatchMakerJobTest, ARoomThatCannotBeJoinedShowsTheErrorAndFinishesTheJob) {
+    AddClient();
+    auto* job = NewJob(0);
+    auto queue = Queue(0, "DebugMatch");
+    auto connect = In(0, [&] {
+        auto session = std::make_shared<MatchMaking::MatchMakingSession>(Session(0), queue, false);
+        session->SetMatchId("room-nobody-hosts");
+        return job->ConnectToRoom(queue, session, CharacterWithSkin());
+    });
+    ASSERT_TRUE(RunUntil([&] { return connect.IsCompleted(); }, 60 * 60));
+    EXPECT_TRUE(connect.IsFaulted());
+    EXPECT_TRUE(HasNotice(0, "エラー: ルームへの接続に失敗しました"));
+    RunFrames(2);
+    EXPECT_EQ(Live(0), nullptr);
+    EXPECT_EQ(records[0].joinedRoom, 0);
+    // The barrier went with the attempt.
+    EXPECT_TRUE(AppOf(0)->ActiveLoadingBarriers().empty());
 }
 
 }  // namespace
