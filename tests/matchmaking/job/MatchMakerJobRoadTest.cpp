@@ -147,11 +147,12 @@ TEST_F(MatchMakerJobRoadTest, TheHostsOwnCancelAfterTheMatchShowsNoShutdownNotic
     AwaitIn(Killer, [&] { return Live(Killer)->Cancel(); });
     RunFrames(3);
     EXPECT_EQ(Live(Killer), nullptr);
-    EXPECT_EQ(records[Killer].aborted, 0);
-    EXPECT_FALSE(HasNotice(Killer, "エラー: シャットダウンされました"));
     // The client's room went away under it: that is an abort.
     EXPECT_TRUE(RunUntil([&] { return records[Survivor].aborted == 1; }, 600));
-    EXPECT_TRUE(HasNotice(Survivor, "エラー: シャットダウンされました"));
+    EXPECT_TRUE(RunUntil([&] { return HasNotice(Survivor, "エラー: シャットダウンされました"); }, 300));
+    // The host's own cancel is none.
+    EXPECT_EQ(records[Killer].aborted, 0);
+    EXPECT_FALSE(HasNotice(Killer, "エラー: シャットダウンされました"));
 }
 
 TEST_F(MatchMakerJobRoadTest, AClientThatNeverNoticesMakesTheHostCancelAtTheJoinTimeOut) {

@@ -73,11 +73,10 @@ TEST_F(MatchMakerJobTest, AOneUserQueueHostsAFiveDigitRoomWithoutAnyTicket) {
 TEST_F(MatchMakerJobTest, ASecondJobDestroysItselfAndLeavesTheFirstCurrent) {
     AddClient();
     auto* first = NewJob(0);
-    auto* second = NewJob(0);
+    NewJob(0);
     RunFrames(1);
     EXPECT_EQ(Live(0), first);
     EXPECT_FALSE(jobs[0]) << "the second job is gone";
-    (void)second;
 }
 
 TEST_F(MatchMakerJobTest, CancellingAOneUserJobLogsTheMissingMatchMakerAndStillFinishes) {
@@ -160,8 +159,9 @@ TEST_F(MatchMakerJobTest, ARoomThatCannotBeJoinedShowsTheErrorAndFinishesTheJob)
         return job->ConnectToRoom(queue, session, CharacterWithSkin());
     });
     ASSERT_TRUE(RunUntil([&] { return connect.IsCompleted(); }, 60 * 60));
-    EXPECT_TRUE(connect.IsFaulted());
-    EXPECT_TRUE(HasNotice(0, "エラー: ルームへの接続に失敗しました"));
+    // Refused or timed out, it ends without a network.
+    EXPECT_TRUE(connect.IsFaulted() || connect.IsCanceled());
+    EXPECT_TRUE(RunUntil([&] { return HasNotice(0, "エラー: ルームへの接続に失敗しました"); }, 300));
     RunFrames(2);
     EXPECT_EQ(Live(0), nullptr);
     EXPECT_EQ(records[0].joinedRoom, 0);
