@@ -6,6 +6,7 @@
 #include "platform/backend/RealtimeAuthenticationAPI.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
+#include "platform/core/EngineLocal.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/InputSystem.h"
 #include "platform/realtime/NetworkRunner.h"
@@ -28,7 +29,8 @@ using namespace Platform::Realtime;
 namespace {
 
 Ref<OrvikNetwork>& CurrentSlot() {
-    static Ref<OrvikNetwork> current;
+    static Platform::Core::EngineLocal<Ref<OrvikNetwork>> currentPerEngine;
+    auto& current = currentPerEngine.Get();
     return current;
 }
 
