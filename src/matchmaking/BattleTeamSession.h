@@ -22,11 +22,11 @@ namespace Orvik {
 class BattleMatchMakingUIArg;
 class BattleTeam;
 class BattleTeamPlayer;
+class MatchMakingQueue;
 }  // namespace Orvik
 
 namespace Orvik::MatchMaking {
 
-class MatchMakingQueue;
 class MatchMakingTicket;
 
 // The logged-in player's live battle team: the team as a backend group, its channel, who is ready
@@ -120,6 +120,7 @@ public:
     Platform::Async::Task<> NotifyMemberChanged();
     Platform::Async::Task<> NotifyReadyMatchMaking(bool ready);
     Platform::Async::Task<> NotifyStartMatchMaking(const MatchMakingTicket& ticket);
+    Platform::Async::Task<> NotifyStartMatchMaking(std::string ticketId, std::string queueName);
     Platform::Async::Task<> NotifyMatchMakingQueue(const MatchMakingQueue& queue);
 
     // One received team message; what the channel hands on comes here.
@@ -138,14 +139,17 @@ private:
     struct KnownMember {
         std::string playerId;
         std::string entityId;
+        std::string entityType;
         bool leader = false;
     };
 
     void Start();
-    void RememberMembers();
-    const KnownMember* FindKnownMember(const std::string& playerId) const;
+    // The members as last read: the live list unless a fetch has emptied it meanwhile.
+    const std::vector<KnownMember>& KnownMembers();
+    const KnownMember* FindKnownMember(const std::string& playerId);
     // False when the message is to be ignored (the reason is logged).
-    bool Accepts(const GroupNotification& notification, const ITeamMessageData& payload) const;
+    bool Accepts(const GroupNotification& notification, const ITeamMessageData& payload);
+    void OnTeamPubSubLost(const ConnectionPtr& connection);
     Platform::Async::Task<> SendTeamMessage(std::string groupId, TeamMessage message);
     bool ChannelUp() const;
 
@@ -164,6 +168,8 @@ private:
     std::set<std::string> readyMatchMakingPlayers_;
     std::vector<KnownMember> knownMembers_;
     std::string knownMembersGroupId_;
+    // Set by the loss notice of the current channel: nothing more is sent over it.
+    bool teamPubSubLost_ = false;
 };
 
 }  // namespace Orvik::MatchMaking
