@@ -10,6 +10,11 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "src/app/App.h"
+#include "src/battle/hud/result/BattleResultScene.h"
+#include "src/network/NetworkScenes.h"
+#include "src/network/OrvikNetworkFactory.h"
+#include "src/network/OrvikNetworkSceneLoader.h"
+#include "src/network/match/MatchScenes.h"
 #include "src/matchmaking/job/MatchMakerJobInstaller.h"
 #include "src/matchmaking/team/TeamTemplates.h"
 #include "src/ui/LoadingBarrier.h"
@@ -60,8 +65,23 @@ void TeamControllerFixture::BeforeBoot() {
     }
 }
 
+void TeamControllerFixture::AddBattleScenes() {
+    Network::NetworkScenes::Register();
+    Network::MatchScenes::Register();
+    battleScenes_ = true;
+    AddCatalogAsset(Network::OrvikNetworkFactory::Path, "GameObject");
+    AddCatalogAsset(Network::NetworkScenes::ServerTemplate, "GameObject");
+    AddCatalogAsset(Network::OrvikNetworkSceneLoader::MatchMakingRoomScenePath, "Scene");
+    AddCatalogAsset(Network::OrvikNetworkSceneLoader::InGameScenePath, "Scene");
+    AddCatalogAsset(Battle::BattleResultScene::ScenePath, "Scene");
+}
+
 void TeamControllerFixture::TearDown() {
     ClientsFixture::TearDown();
+    if (battleScenes_) {
+        Network::MatchScenes::Unregister();
+        Network::NetworkScenes::Unregister();
+    }
     for (const char* address : {kMatchMakingScene, RoomLikeScene, PlainScene}) Platform::Scenes::SceneRegistry::Unregister(address);
     MatchMaking::TeamTemplates::Unregister();
     MatchMaking::MatchMakerJobInstaller::Unregister();

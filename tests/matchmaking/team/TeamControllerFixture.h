@@ -32,6 +32,8 @@ protected:
 
     void BeforeBoot() override;
     void TearDown() override;
+    // The realtime battle's templates and scenes behind the match room.
+    void AddBattleScenes();
 
     // A client whose controller has taken its login (and left any team left over).
     int AddPlayer(const std::string& displayName);
@@ -68,6 +70,9 @@ protected:
     void Press(IncomingTeamInvitationNotification& notice, const char* button);
 
     std::map<int, std::string> names;  // display names by client
+
+private:
+    bool battleScenes_ = false;
 };
 
 }  // namespace Orvik::Testing

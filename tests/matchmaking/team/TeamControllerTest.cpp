@@ -14,7 +14,10 @@
 #include "src/matchmaking/job/MatchMakerJob.h"
 #include "src/network/BattleSession.h"
 #include "src/pubsub/TeamPubSubConnection.h"
+#include "services/backend/BackendService.h"
+#include "services/backend/ServerApi.h"
 #include "src/settings/AppSetting.h"
+#include "src/settings/MatchMakingQueue.h"
 #include "tests/matchmaking/team/TeamControllerFixture.h"
 
 namespace Orvik::Testing {
@@ -268,6 +271,37 @@ TEST_F(TeamControllerTest, AMemberCannotStart) {
         EXPECT_STREQ(error.what(), "Some player is not ready");
     }
     EXPECT_EQ(In(b, [&] { return Controller(b).CurrentMatchMakerJob(); }), nullptr);
+}
+
+// The team's rank is the highest grade among the members and, within it, the largest number; the
+// queue's rank flag alone chooses which rate counts.
+TEST_F(TeamControllerTest, TheTeamRankIsTheLastOfTheMembersRanksSorted) {
+    int a = AddPlayer("Alice"), b = AddPlayer("Bob");
+    auto profile = [](int battleRate, int rankRate) {
+        return R"({"SurvivorBattleRate":)" + std::to_string(battleRate) + R"(,"SurvivorRankRate":)" + std::to_string(rankRate) +
+               R"(,"KillerBattleRate":2500,"KillerRankRate":2500,"TotalBattleCount":100})";
+    };
+    backend->RunServer([&](Services::Backend::ServerApi& server) {
+        server.UpdateUserReadOnlyData(PlayerId(a), {{"PublicProfile", profile(1000, 500)}}, Services::Backend::UserDataPermission::Public);
+        server.UpdateUserReadOnlyData(PlayerId(b), {{"PublicProfile", profile(800, 600)}}, Services::Backend::UserDataPermission::Public);
+    });
+    FormTeam(a, {b});
+
+    struct Case {
+        std::shared_ptr<const MatchMakingQueue> queue;
+        SharedModels::PlayerRankGrade grade;
+        int number;
+    };
+    for (const auto& [queue, grade, number] : {Case{AppSetting::MatchMakingQueueFor1VS2Debug(), SharedModels::PlayerRankGrade::Gold, 3},
+                                               Case{AppSetting::RankMatchMakingQueue(), SharedModels::PlayerRankGrade::Gold, 5}}) {
+        SCOPED_TRACE(queue->QueueName());
+        for (int client : {a, b}) {
+            auto rank = AwaitIn(client, [&] { return Controller(client).GetTeamRank(queue); });
+            ASSERT_TRUE(rank.has_value());
+            EXPECT_EQ(rank->Grade(), grade);
+            EXPECT_EQ(rank->Number(), number);
+        }
+    }
 }
 
 }  // namespace
