@@ -10,6 +10,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "src/app/App.h"
+#include "src/matchmaking/BattleTeam.h"
+#include "src/matchmaking/BattleTeamSession.h"
 #include "src/battle/hud/result/BattleResultScene.h"
 #include "src/network/NetworkScenes.h"
 #include "src/network/OrvikNetworkFactory.h"
@@ -49,8 +51,8 @@ std::vector<T*> LiveInCurrentEngine() {
 }  // namespace
 
 Platform::Async::Task<> StandInSceneRoot::Preload() {
-    for (auto* child : transform()->Children())
-        if (auto* ui = child->gameObject()->GetComponent<UI::UIRoot>()) SetMainUI(ui);
+    for (int i = 0; i < transform()->childCount(); ++i)
+        if (auto* ui = transform()->GetChild(i)->gameObject()->GetComponent<UI::UIRoot>()) SetMainUI(ui);
     return Platform::Async::CompletedTask();
 }
 
