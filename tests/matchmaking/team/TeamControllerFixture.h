@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/async/Task.h"
+#include "platform/reactive/Disposables.h"
 #include "src/app/AbstractSceneRoot.h"
 #include "src/matchmaking/BattleMatchMakingSceneToken.h"
 #include "src/matchmaking/BattleTeamSessionController.h"
@@ -60,6 +61,10 @@ protected:
     std::string SceneName(int client);
     std::shared_ptr<const BattleMatchMakingUIArg> MatchMakingSceneArg(int client);
     void LoadScene(int client, const std::string& address);
+    // What an opened matchmaking screen tells the controller: its argument (the queue's team size
+    // bounds the invitations) and, with `ready`, that it is open.
+    std::shared_ptr<BattleMatchMakingUIArg> OpenMatchMakingScreen(int client, const std::string& queueName = "Debug1VS2Match",
+                                                                  bool ready = false);
     // The leader invites each member, whose client accepts through its notice; every member's
     // channel is up afterwards.
     void FormTeam(int leader, const std::vector<int>& members);
@@ -70,9 +75,12 @@ protected:
     void Press(IncomingTeamInvitationNotification& notice, const char* button);
 
     std::map<int, std::string> names;  // display names by client
+    // The test's own subscriptions: they end before the clients do.
+    void Keep(Platform::Reactive::DisposablePtr subscription) { subscriptions_.Add(std::move(subscription)); }
 
 private:
     bool battleScenes_ = false;
+    Platform::Reactive::CompositeDisposable subscriptions_;
 };
 
 }  // namespace Orvik::Testing

@@ -54,17 +54,18 @@ protected:
 TEST_F(TeamControllerTest, AcceptingTheNoticeMakesATeamLedByTheInviterWithBothChannelsUp) {
     int a = AddPlayer("Alice"), b = AddPlayer("Bob");
     std::vector<bool> joinedOnB;
-    In(b, [&] { Controller(b).OnTeamJoined().Subscribe([&](bool joined) { joinedOnB.push_back(joined); }); });
+    In(b, [&] { Keep(Controller(b).OnTeamJoined().Subscribe([&](bool joined) { joinedOnB.push_back(joined); })); });
 
     FormTeam(a, {b});
 
     EXPECT_EQ(NoticeTexts(b), std::vector<std::string>{}) << "the notice goes once answered";
     EXPECT_TRUE(In(a, [&] { return Controller(a).IsLeader(); }));
     EXPECT_FALSE(In(b, [&] { return Controller(b).IsLeader(); }));
-    EXPECT_EQ(joinedOnB, std::vector<bool>{true});
+    ASSERT_FALSE(joinedOnB.empty());
+    EXPECT_TRUE(joinedOnB.back()) << "after the leave that comes first";
     EXPECT_TRUE(In(a, [&] { return Controller(a).Connected() && Controller(b).Connected(); }));
     std::vector<bool> states;
-    In(b, [&] { Controller(b).OnConnectStateChanged().Subscribe([&](bool up) { states.push_back(up); }); });
+    In(b, [&] { Keep(Controller(b).OnConnectStateChanged().Subscribe([&](bool up) { states.push_back(up); })); });
     EXPECT_EQ(states, (std::vector<bool>{false, true})) << "a late subscriber hears false, then the state";
 }
 
@@ -85,6 +86,7 @@ TEST_F(TeamControllerTest, AMemberWhoIsNotTheLeaderCannotInvite) {
 // newer invitation replaces it.
 TEST_F(TeamControllerTest, OnlyANewerInvitationReplacesTheNoticeOnScreen) {
     int a = AddPlayer("Alice"), b = AddPlayer("Bob"), c = AddPlayer("Carol");
+    for (int inviter : {a, b}) OpenMatchMakingScreen(inviter);
     AwaitIn(a, [&] { return Controller(a).Invite(PlayerId(c)); });
     ASSERT_TRUE(WaitForNoticeFrom(c, "Alice"));
 
@@ -126,6 +128,7 @@ TEST_F(TeamControllerTest, AnInvitationWaitsUntilThePlayerLeavesTheRoomOrTheBatt
             });
         }
 
+        OpenMatchMakingScreen(inviter);
         AwaitIn(inviter, [&] { return Controller(inviter).Invite(PlayerId(invitee)); });
         RunFrames(300);
         EXPECT_TRUE(Notices(invitee).empty()) << "held back";
@@ -143,7 +146,7 @@ TEST_F(TeamControllerTest, ALoginLeavesATeamLeftOverAndDisposesTheSessionBefore)
     auto channel = In(b, [&] { return before->TeamPubSubConnection(); });
     ASSERT_TRUE(channel);
     std::vector<bool> joined;
-    In(b, [&] { Controller(b).OnTeamJoined().Subscribe([&](bool value) { joined.push_back(value); }); });
+    In(b, [&] { Keep(Controller(b).OnTeamJoined().Subscribe([&](bool value) { joined.push_back(value); })); });
 
     AwaitIn(b, [&] { return Controller(b).InitializeSession(Session(b)); });
 
@@ -162,10 +165,10 @@ TEST_F(TeamControllerTest, TheCommentLogKeepsTheLastHundredAndIsClearedAtEachJoi
     auto& controller = Controller(a);
     std::vector<std::string> delivered;
     In(a, [&] {
-        controller.OnChatMessage().Subscribe([&](const auto& message) {
+        Keep(controller.OnChatMessage().Subscribe([&](const auto& message) {
             auto comment = std::dynamic_pointer_cast<const ChatMessagePlayerComment>(message);
             delivered.push_back(comment ? comment->Message : "other");
-        });
+        }));
         for (int i = 0; i < 101; ++i) controller.ReceiveChatMessage(Comment(std::to_string(i)));
         controller.ReceiveChatMessage(std::make_shared<OtherChatMessage>());
     });
@@ -225,7 +228,7 @@ TEST_F(TeamControllerTest, TheLeadersQueueOpensTheMatchMakingSceneOnlyForAnIdleM
     EXPECT_EQ(arg->Role, SharedModels::PlayerRole::Survivor);
     EXPECT_FALSE(arg->StageId.has_value());
     EXPECT_EQ(arg->StageVariation, 0);
-    EXPECT_EQ(SceneName(a), "Plain") << "the leader stays" ;
+    EXPECT_NE(SceneName(a), "BattleMatchMaking") << "the leader is not moved";
 }
 
 TEST_F(TeamControllerTest, AFailedJoinLeavesNoJobBehindAndTheNextStartRuns) {

@@ -43,13 +43,15 @@ TEST_F(TeamRoadTest, ATeamOfTwoMeetsAKillerAndTheBattleStartsOnAllThree) {
         server.SetFriendTags(PlayerId(b), PlayerId(a), {"_friend"});
     });
 
-    // The invitation: the team is made with Alice leading; Bob's notice names her.
+    // The invitation from Alice's matchmaking screen: the team is made with her leading; Bob's
+    // notice names her.
+    OpenMatchMakingScreen(a);
     AwaitIn(a, [&] { return Controller(a).Invite(PlayerId(b)); });
     ASSERT_TRUE(In(a, [&] { return Controller(a).IsLeader(); }));
     ASSERT_TRUE(WaitForNoticeFrom(b, "Alice"));
     std::vector<int> refreshes(2, 0);
     for (int client : {a, b})
-        In(client, [&] { Controller(client).OnMemberChanged().Subscribe([&, client](auto) { ++refreshes[client]; }); });
+        In(client, [&] { Keep(Controller(client).OnMemberChanged().Subscribe([&, client](auto) { ++refreshes[client]; })); });
     In(b, [&] { Press(*Notices(b).front(), "accept"); });
     ASSERT_TRUE(WaitForTeam({a, b}, 2));
     EXPECT_TRUE(RunUntil([&] { return refreshes[a] > 0 && refreshes[b] > 0; })) << "both read the members again";
@@ -57,12 +59,12 @@ TEST_F(TeamRoadTest, ATeamOfTwoMeetsAKillerAndTheBattleStartsOnAllThree) {
     // Both matchmaking screens open: the leader may start once both announced themselves.
     auto queue = In(a, [] { return AppSetting::GetMatchMakingQueueFromName("Debug1VS2Match"); });
     std::optional<bool> mayStart;
-    In(a, [&] { Controller(a).OnReadyToStartMatchMaking().Subscribe([&](bool value) { mayStart = value; }); });
+    In(a, [&] { Keep(Controller(a).OnReadyToStartMatchMaking().Subscribe([&](bool value) { mayStart = value; })); });
     std::vector<TeamMessageStartMatchMaking> startsOnB;
     Platform::Core::Ref<MatchMakerJob> jobOfB;
     In(b, [&] {
         // What B's open matchmaking screen does with the leader's start.
-        Controller(b).OnStartMatchMakingRequested().Subscribe([&](const TeamMessageStartMatchMaking& start) {
+        Keep(Controller(b).OnStartMatchMakingRequested().Subscribe([&](const TeamMessageStartMatchMaking& start) {
             startsOnB.push_back(start);
             if (start.Leader.Id == Entity(b).Id) return;
             auto joining = Controller(b).JoinMatchMakingTicket(CharacterWithSkin::Empty(), AppSetting::GetMatchMakingQueueFromName(start.Queue),
@@ -70,7 +72,7 @@ TEST_F(TeamRoadTest, ATeamOfTwoMeetsAKillerAndTheBattleStartsOnAllThree) {
             joining.OnCompleted([&, joining] {
                 if (!joining.Exception()) jobOfB = joining.GetResult();
             });
-        });
+        }));
     });
     for (int client : {a, b}) In(client, [&] { Controller(client).SetMatchMakingReady(true); });
     ASSERT_TRUE(RunUntil([&] { return mayStart == true; }));
@@ -101,7 +103,7 @@ TEST_F(TeamRoadTest, ATeamOfTwoMeetsAKillerAndTheBattleStartsOnAllThree) {
     std::vector<MatchMakerJob*> jobs{jobOfA, jobOfB.get(), jobOfC};
     std::vector<int> joined(3, 0);
     for (int client : {a, b, c})
-        In(client, [&] { jobs[client]->OnJoinedRoom().Subscribe([&, client](const auto&) { ++joined[client]; }); });
+        In(client, [&] { Keep(jobs[client]->OnJoinedRoom().Subscribe([&, client](const auto&) { ++joined[client]; })); });
     ASSERT_TRUE(RunUntil([&] { return joined[a] && joined[b] && joined[c]; }, 60 * 60));
     auto room = In(c, [&] { return jobs[c]->OrvikNetwork()->Session()->RoomId(); });
     for (int client : {a, b}) EXPECT_EQ(In(client, [&] { return jobs[client]->OrvikNetwork()->Session()->RoomId(); }), room);
