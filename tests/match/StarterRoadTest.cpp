@@ -18,7 +18,7 @@ namespace Orvik::Testing {
 namespace {
 
 // A match with neither queue nor players: the starter falls back to the network session's.
-std::shared_ptr<const MatchMaking::MatchMakingSession> StarterMatch() {
+std::shared_ptr<const MatchMaking::MatchMakingSession> RoadMatch() {
     return std::make_shared<MatchMaking::MatchMakingSession>(nullptr, nullptr, false);
 }
 
@@ -54,7 +54,7 @@ TEST_F(StarterRoadTest, AClientLeavingDuringTheOpeningDoesNotHoldTheStart) {
             if (i != 3) session->NotifyOpeningFinished();
         }));
     }
-    auto watch = Network::OrvikGameStarterServer::AddOnAllPlayersReady(*server, StarterMatch(),
+    auto watch = Network::OrvikGameStarterServer::AddOnAllPlayersReady(*server, RoadMatch(),
                                                                        GameServerShippedStage);
     // The players were fixed before the watch: the replayed fixing adds the starter.
     ASSERT_NE(server->GetServerComponent<Network::OrvikGameStarterServer>(), nullptr);
