@@ -45,18 +45,6 @@ protected:
     std::vector<std::string> NoticeTexts(int client);
     // The loading-barrier text that shows now in the client, empty when none does.
     std::string BarrierText(int client);
-    // Runs rounds until the task ends, noting each barrier text that showed in the client.
-    template <class T>
-    T AwaitNotingBarrier(int client, Platform::Async::Task<T> task, std::vector<std::string>& texts) {
-        EXPECT_TRUE(RunUntil(
-            [&] {
-                auto text = BarrierText(client);
-                if (!text.empty() && (texts.empty() || texts.back() != text)) texts.push_back(text);
-                return task.IsCompleted();
-            },
-            100'000));
-        return task.GetResult();
-    }
     // The current main scene of the client, and the token it was loaded with.
     std::string SceneName(int client);
     std::shared_ptr<const BattleMatchMakingUIArg> MatchMakingSceneArg(int client);

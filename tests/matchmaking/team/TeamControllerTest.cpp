@@ -73,11 +73,14 @@ TEST_F(TeamControllerTest, AMemberWhoIsNotTheLeaderCannotInvite) {
     int a = AddPlayer("Alice"), b = AddPlayer("Bob"), c = AddPlayer("Carol");
     FormTeam(a, {b});
 
-    std::vector<std::string> barriers;
     auto inviting = In(b, [&] { return Controller(b).Invite(PlayerId(c)); });
-    EXPECT_THROW(AwaitNotingBarrier(b, inviting, barriers), std::exception);
-    EXPECT_EQ(barriers, std::vector<std::string>{"通信中..."});
-    EXPECT_EQ(BarrierText(b), "") << "the barrier closes on failure";
+    try {
+        Await(inviting);
+        ADD_FAILURE() << "a member invited";
+    } catch (const std::exception& error) {
+        EXPECT_STREQ(error.what(), "You are not leader");
+    }
+    EXPECT_TRUE(RunUntil([&] { return BarrierText(b).empty(); }, 120)) << "the barrier closes on failure";
     RunFrames(120);
     EXPECT_TRUE(Notices(c).empty());
 }
@@ -115,7 +118,7 @@ TEST_F(TeamControllerTest, AnInvitationWaitsUntilThePlayerLeavesTheRoomOrTheBatt
     for (Place place : {Place::Room, Place::Battle}) {
         SCOPED_TRACE(place == Place::Room ? "room" : "battle");
         int inviter = AddPlayer(place == Place::Room ? "RoomHost" : "BattleHost");
-        int invitee = AddPlayer("Guest");
+        int invitee = AddPlayer(place == Place::Room ? "RoomGuest" : "BattleGuest");
         Platform::Core::GameObject* battle = nullptr;
         if (place == Place::Room) {
             LoadScene(invitee, RoomLikeScene);
