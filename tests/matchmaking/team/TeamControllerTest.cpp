@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -197,8 +198,16 @@ TEST_F(TeamControllerTest, TheCommentLogKeepsTheLastHundredAndIsClearedAtEachJoi
 // is searching already, in the room or in a battle.
 TEST_F(TeamControllerTest, TheLeadersQueueOpensTheMatchMakingSceneOnlyForAnIdleMember) {
     int a = AddPlayer("Alice"), b = AddPlayer("Bob");
-    FormTeam(a, {b});
     auto queue = AppSetting::MatchMakingQueueFor1VS2Debug();
+    // Searching alone when the team forms: the announcement at the join finds a job running.
+    auto* job = AwaitIn(b, [&] {
+        return Controller(b).StartMatchMaking(queue, false, SharedModels::PlayerRank(0, 0), CharacterWithSkin::Empty(), "", 0);
+    });
+    ASSERT_NE(job, nullptr);
+    FormTeam(a, {b});
+    RunFrames(120);
+    EXPECT_NE(SceneName(b), "BattleMatchMaking") << "searching";
+    AwaitIn(b, [&] { return Controller(b).CancelMatchMaking(); });
     auto announce = [&] {
         auto arg = std::make_shared<BattleMatchMakingUIArg>();
         arg->Queue = queue;
@@ -234,21 +243,30 @@ TEST_F(TeamControllerTest, TheLeadersQueueOpensTheMatchMakingSceneOnlyForAnIdleM
     EXPECT_NE(SceneName(a), "BattleMatchMaking") << "the leader is not moved";
 }
 
-TEST_F(TeamControllerTest, AFailedJoinLeavesNoJobBehindAndTheNextStartRuns) {
+// A start or a join that fails leaves no job behind to refuse the next start.
+TEST_F(TeamControllerTest, AFailedStartOrJoinLeavesNoJobBehind) {
     int a = AddPlayer("Alice");
     auto queue = AppSetting::MatchMakingQueueFor1VS2Debug();
+    // A queue the matchmaking service does not know: its first request fails.
+    auto unknown = MatchMakingQueue::FromJson(
+        R"({"queueName":"NoSuchQueue","isRankMatch":false,"minUsers":3,"maxUsers":3,"maxTeamMembers":2,"timeOutInSeconds":60,
+            "displayName":{"table":"Settings","entry":"QueueDebug1VS2Match"}})",
+        "Test/NoSuchQueue");
     SharedModels::PlayerRank rank(0, 0);
-    auto joining = In(a, [&] {
-        return Controller(a).JoinMatchMakingTicket(CharacterWithSkin::Empty(), queue, "no-such-ticket", rank);
-    });
-    EXPECT_THROW(Await(joining), std::exception);
-    RunFrames(5);
-    EXPECT_EQ(In(a, [&] { return Controller(a).CurrentMatchMakerJob(); }), nullptr);
-    EXPECT_EQ(In(a, [] { return MatchMaking::MatchMakerJob::Current(); }), nullptr) << "the job was cancelled";
+    std::vector<std::function<Platform::Async::Task<MatchMaking::MatchMakerJob*>()>> failing{
+        [&] { return Controller(a).StartMatchMaking(unknown, false, rank, CharacterWithSkin::Empty(), "", 0); },
+        [&] { return Controller(a).JoinMatchMakingTicket(CharacterWithSkin::Empty(), queue, "no-such-ticket", rank); },
+    };
+    for (std::size_t i = 0; i < failing.size(); ++i) {
+        SCOPED_TRACE(i == 0 ? "start" : "join");
+        auto attempt = In(a, failing[i]);
+        EXPECT_THROW(Await(attempt), std::exception);
+        RunFrames(5);
+        EXPECT_EQ(In(a, [&] { return Controller(a).CurrentMatchMakerJob(); }), nullptr);
+        EXPECT_EQ(In(a, [] { return MatchMaking::MatchMakerJob::Current(); }), nullptr) << "the job was cancelled";
+    }
 
-    auto* job = AwaitIn(a, [&] {
-        return Controller(a).StartMatchMaking(queue, false, rank, CharacterWithSkin::Empty(), "", 0);
-    });
+    auto* job = AwaitIn(a, [&] { return Controller(a).StartMatchMaking(queue, false, rank, CharacterWithSkin::Empty(), "", 0); });
     ASSERT_NE(job, nullptr);
     EXPECT_EQ(In(a, [&] { return Controller(a).CurrentMatchMakerJob(); }), job);
     auto again = In(a, [&] { return Controller(a).StartMatchMaking(queue, false, rank, CharacterWithSkin::Empty(), "", 0); });
