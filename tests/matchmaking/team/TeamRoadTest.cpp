@@ -55,6 +55,10 @@ TEST_F(TeamRoadTest, ATeamOfTwoMeetsAKillerAndTheBattleStartsOnAllThree) {
     In(b, [&] { Press(*Notices(b).front(), "accept"); });
     ASSERT_TRUE(WaitForTeam({a, b}, 2));
     EXPECT_TRUE(RunUntil([&] { return refreshes[a] > 0 && refreshes[b] > 0; })) << "both read the members again";
+    // The leader's queue takes Bob into the matchmaking scene as a survivor.
+    ASSERT_TRUE(RunUntil([&] { return SceneName(b) == "BattleMatchMaking"; }));
+    EXPECT_EQ(MatchMakingSceneArg(b)->Queue->QueueName(), "Debug1VS2Match");
+    EXPECT_EQ(MatchMakingSceneArg(b)->Role, SharedModels::PlayerRole::Survivor);
 
     // Both matchmaking screens open: the leader may start once both announced themselves.
     auto queue = In(a, [] { return AppSetting::GetMatchMakingQueueFromName("Debug1VS2Match"); });
