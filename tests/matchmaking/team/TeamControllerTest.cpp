@@ -310,6 +310,8 @@ TEST_F(TeamControllerTest, TheTeamRankIsTheLastOfTheMembersRanksSorted) {
         server.UpdateUserReadOnlyData(PlayerId(b), {{"PublicProfile", profile(800, 600)}}, Services::Backend::UserDataPermission::Public);
     });
     FormTeam(a, {b});
+    // A member refresh empties the member list while it reads it again: let those of the join end.
+    RunFrames(180);
 
     struct Case {
         std::shared_ptr<const MatchMakingQueue> queue;
