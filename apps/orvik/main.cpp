@@ -51,6 +51,7 @@
 #include "src/home/ticker/NotificationTickerTemplates.h"
 #include "src/home/voice/VoiceNavigationTemplates.h"
 #include "src/home/scene/HomeScenes.h"
+#include "src/matchmaking/battletop/BattleTopScenes.h"
 #include "src/network/match/MatchScenes.h"
 #include "src/battle/world/BattleWorldViewSource.h"
 #include "src/network/NetworkScenes.h"
@@ -210,6 +211,7 @@ int main(int argc, char** argv) {
     Orvik::Home::NotificationTickerTemplates::Register();
     Orvik::Home::VoiceNavigationTemplates::Register();
     Orvik::Home::HomeScenes::Register();
+    Orvik::BattleTopScenes::Register();
     Orvik::Network::NetworkScenes::Register();
     Orvik::Network::MatchScenes::Register();
     Orvik::Battle::BattleHud::Install();

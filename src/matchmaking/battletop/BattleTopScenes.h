@@ -15,6 +15,8 @@ class BattleTopScenes {
 public:
     static constexpr const char* SceneAddress = "Assets/Orvik/Scenes/BattleTop.scene";
     static constexpr const char* BattleTopUIAddress = "Assets/Orvik/UI/BattleTop/BattleTopUI.prefab";
+    // The ranking dialog the home bars register, for a scene whose parents bind no ranking factory.
+    static constexpr const char* RankingUIAddress = "Assets/Orvik/UI/Home/StandIn/RankingUI.prefab";
 
     static std::shared_ptr<Platform::Core::GameObject> BattleTopUITemplate();
     // The templates' addresses, as the catalog lists them.
