@@ -50,12 +50,13 @@ namespace {
 using Platform::Core::GameObject;
 using SharedModels::PlayerRole;
 
-// Holds the title-data reads until released, so a test can act while the screen is still reading.
+// Holds the requests of one operation until released, so a test can act while the screen still reads.
 class HoldingTransport : public Platform::Backend::IBackendTransport {
 public:
-    explicit HoldingTransport(std::shared_ptr<Platform::Backend::IBackendTransport> inner) : inner_(std::move(inner)) {}
+    HoldingTransport(std::shared_ptr<Platform::Backend::IBackendTransport> inner, std::string operation)
+        : inner_(std::move(inner)), operation_(std::move(operation)) {}
     Platform::Async::Task<Platform::Backend::BackendWireAnswer> Send(Platform::Backend::BackendWireRequest request) override {
-        if (holding && request.operation.find("GetTitleData") != std::string::npos) {
+        if (holding && request.operation == operation_) {
             auto wait = gate.GetTask();
             co_await wait;
         }
@@ -71,6 +72,7 @@ public:
 
 private:
     std::shared_ptr<Platform::Backend::IBackendTransport> inner_;
+    std::string operation_;
     Platform::Async::TaskCompletionSource<> gate;
 };
 
@@ -93,7 +95,8 @@ protected:
             return Home::ScreenParts::Screen("RankingUI", HeaderMode::Keep, FooterMode::Keep, &fader);
         });
         std::ifstream shipped(ORVIK_SOURCE_DIR "/assets/AddressableCatalog.json");
-        for (const auto& asset : nlohmann::json::parse(shipped).at("assets")) {
+        const auto catalog = nlohmann::json::parse(shipped);
+        for (const auto& asset : catalog.at("assets")) {
             const auto address = asset.at("address").get<std::string>();
             if (address.rfind("Assets/Orvik/UI/RankIcons/", 0) == 0)
                 AddCatalogAsset(address, asset.at("type").get<std::string>(), asset.at("file").get<std::string>());
@@ -109,16 +112,17 @@ protected:
         Platform::Core::SystemClock::Reset();
     }
 
-    void Start() {
-        ASSERT_TRUE(Boot());
-        LogIn();
-    }
-
     // The title data's schedules: one record per entry, [start, end, close) in hours from now.
     struct Window {
         std::string seasonId;
         int startHours, endHours, closeHours;
     };
+    // The client reads title data once for the life of the application: schedules come first.
+    void Start(const std::vector<Window>& schedules) {
+        SetSchedules(schedules);
+        ASSERT_TRUE(Boot());
+        LogIn();
+    }
     void SetSchedules(const std::vector<Window>& windows) {
         auto list = nlohmann::json::array();
         for (const auto& w : windows)
@@ -192,25 +196,26 @@ protected:
 };
 
 TEST_F(BattleTopTest, TheRankMatchOpensOnlyWhileASeasonRuns) {
-    Start();
+    // A schedule without season runs throughout; the season runs from +10 h, ends at +20 h and
+    // closes at +30 h.
+    const auto start = now;
+    Start({{"", -1, 100, 200}, {"Season01", 10, 20, 30}});
     SetRates(1500, 300, 40);
     struct Case {
         const char* name;
-        std::vector<Window> schedules;
+        int hours;
         bool open;
     };
     const Case cases[] = {
-        {"no schedules", {}, false},
-        {"a running schedule without season", {{"", -1, 10, 20}}, false},
-        {"a season not started", {{"Season01", 1, 10, 20}}, false},
-        {"a season closed", {{"Season01", -30, -20, -10}}, false},
-        {"a season ended, not closed", {{"Season01", -20, -1, 10}}, false},
-        {"a season running behind one without id", {{"", -1, 10, 20}, {"Season01", -1, 10, 20}}, true},
-        {"a season starting now", {{"Season01", 0, 10, 20}}, true},
+        {"only the schedule without season", 5, false},
+        {"the season's first moment", 10, true},
+        {"the season running", 15, true},
+        {"ended, not closed", 20, false},
+        {"closed", 30, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        SetSchedules(c.schedules);
+        now = start + std::chrono::hours(c.hours);
         ASSERT_NE(Open(), nullptr);
         EXPECT_EQ(Rank().button->interactable(), c.open);
         EXPECT_EQ(Rank().rankIcon->gameObject()->activeSelf(), c.open);
@@ -222,9 +227,8 @@ TEST_F(BattleTopTest, TheRankMatchOpensOnlyWhileASeasonRuns) {
 }
 
 TEST_F(BattleTopTest, TheRankShownFollowsTheSide) {
-    Start();
+    Start({{"Season01", -1, 10, 20}});
     SetRates(1500, 300, 40);
-    SetSchedules({{"Season01", -1, 10, 20}});
     ASSERT_NE(Open(), nullptr);
     const SharedModels::PlayerRank killer(1500, 40), survivor(300, 40);
     auto shown = [&] {
@@ -246,11 +250,14 @@ TEST_F(BattleTopTest, TheRankShownFollowsTheSide) {
     EXPECT_EQ(Rank().rateText->text(), "300");
 }
 
-TEST_F(BattleTopTest, AClosedRankMatchAnswersATapWithItsToast) {
-    Start();
-    SetSchedules({});
+TEST_F(BattleTopTest, WithoutSchedulesTheRankMatchIsClosedAndATapOnItShowsItsToast) {
+    Start({});
     ASSERT_NE(Open(), nullptr);
     ASSERT_FALSE(Rank().button->interactable());
+    EXPECT_FALSE(Rank().rankIcon->gameObject()->activeSelf());
+    EXPECT_FALSE(View().rankingButton->interactable());
+    EXPECT_EQ(Rank().seasonText->text(), "");
+    EXPECT_EQ(Rank().rateText->text(), "---");
     EXPECT_TRUE(Toasts().empty());
     Press(Rank().button);
     ASSERT_TRUE(RunUntil([] { return !Toasts().empty(); }, 120));
@@ -260,8 +267,7 @@ TEST_F(BattleTopTest, AClosedRankMatchAnswersATapWithItsToast) {
 }
 
 TEST_F(BattleTopTest, TheStoredSideOpensTheScreenAndEveryFlipIsStoredAndReachesTheBackground) {
-    Start();
-    SetSchedules({});
+    Start({});
     ASSERT_NE(Open(), nullptr);
     auto repository = AppContainer().Resolve<Repository::BattleCharacterSettingRepository>();
     auto* container = SceneContainer();
@@ -300,8 +306,7 @@ TEST_F(BattleTopTest, TheStoredSideOpensTheScreenAndEveryFlipIsStoredAndReachesT
 }
 
 TEST_F(BattleTopTest, AStartOpensMatchmakingWithTheSideAndTheQueue) {
-    Start();
-    SetSchedules({{"Season01", -1, 10, 20}});
+    Start({{"Season01", -1, 10, 20}});
     SetKillerTutorialDone(true);
     struct Case {
         const char* name;
@@ -330,8 +335,7 @@ TEST_F(BattleTopTest, AStartOpensMatchmakingWithTheSideAndTheQueue) {
 }
 
 TEST_F(BattleTopTest, AKillerWithoutTheKillerTutorialIsOfferedItFirst) {
-    Start();
-    SetSchedules({});
+    Start({});
     SetKillerTutorialDone(false);
     ASSERT_NE(Open(), nullptr);
     Press(View().toggleRoleButton);
@@ -362,11 +366,11 @@ TEST_F(BattleTopTest, AKillerWithoutTheKillerTutorialIsOfferedItFirst) {
 }
 
 TEST_F(BattleTopTest, AStartPressedWhileTheScreenStillReadsWaitsForTheStoredSide) {
-    Start();
-    SetSchedules({});
+    // A running season: the screen reads the player's profile before it applies the stored side.
+    Start({{"Season01", -1, 10, 20}});
     SetKillerTutorialDone(false);
     AppContainer().Resolve<Repository::BattleCharacterSettingRepository>()->SetRole(PlayerRole::Survivor);
-    auto holding = std::make_shared<HoldingTransport>(transport);
+    auto holding = std::make_shared<HoldingTransport>(transport, "GetUserReadOnlyData");
     Platform::Backend::BackendSettings::SetTransport(holding);
 
     ASSERT_NE(Open(false), nullptr);
