@@ -191,6 +191,8 @@ protected:
         return dynamic_cast<const BattleMatchMakingSceneToken*>(CurrentRoot()->Token().get());
     }
 
+    std::optional<PlayerRole> StartPressedEarly(const std::string& seasonId);
+
     DateTime now{};
     std::string matchMaking, tutorial;
 };
@@ -365,28 +367,41 @@ TEST_F(BattleTopTest, AKillerWithoutTheKillerTutorialIsOfferedItFirst) {
     EXPECT_EQ(token->Role, PlayerRole::Killer);
 }
 
-TEST_F(BattleTopTest, AStartPressedWhileTheScreenStillReadsWaitsForTheStoredSide) {
-    // A running season: the screen reads the player's profile before it applies the stored side.
-    Start({{"Season01", -1, 10, 20}});
+// A start pressed while the screen still reads the player's profile (a running season), with the
+// survivor stored and the killer tutorial not done: the side that reached matchmaking, or none
+// when the killer tutorial was offered instead.
+std::optional<PlayerRole> BattleTopTest::StartPressedEarly(const std::string& seasonId) {
+    Start({{seasonId, -1, 10, 20}});
     SetKillerTutorialDone(false);
     AppContainer().Resolve<Repository::BattleCharacterSettingRepository>()->SetRole(PlayerRole::Survivor);
     auto holding = std::make_shared<HoldingTransport>(transport, "GetUserReadOnlyData");
     Platform::Backend::BackendSettings::SetTransport(holding);
-
-    ASSERT_NE(Open(false), nullptr);
-    ASSERT_FALSE(Presenter()->RoleApplied());
-    ASSERT_EQ(View().SelectedRole(), PlayerRole::Killer) << "the view's side before the stored one";
-    Press(View().normalMatchButton);
-    Settle(30);
-    EXPECT_EQ(Question(), nullptr) << "no killer tutorial offer for a start not yet sent";
-    EXPECT_EQ(app().CurrentSceneName(), "BattleTop");
-
-    holding->Release();
-    ASSERT_TRUE(RunUntil([&] { return MatchMakingToken() != nullptr || Question() != nullptr; }));
-    EXPECT_EQ(Question(), nullptr) << "started as the killer";
-    ASSERT_NE(MatchMakingToken(), nullptr);
-    EXPECT_EQ(MatchMakingToken()->Arg->Role, PlayerRole::Survivor);
+    std::optional<PlayerRole> sent;
+    [&] {
+        ASSERT_NE(Open(false), nullptr);
+        ASSERT_FALSE(Presenter()->RoleApplied());
+        ASSERT_EQ(View().SelectedRole(), PlayerRole::Killer) << "the view's side before the stored one";
+        Press(View().normalMatchButton);
+        Settle(30);
+        EXPECT_EQ(Question(), nullptr) << "nothing is sent before the stored side";
+        EXPECT_EQ(app().CurrentSceneName(), "BattleTop");
+        holding->Release();
+        ASSERT_TRUE(RunUntil([&] { return MatchMakingToken() != nullptr || Question() != nullptr; }));
+        if (MatchMakingToken()) sent = MatchMakingToken()->Arg->Role;
+    }();
     Platform::Backend::BackendSettings::SetTransport(transport);
+    return sent;
+}
+
+TEST_F(BattleTopTest, AStartPressedWhileTheScreenStillReadsWaitsForTheStoredSide) {
+    EXPECT_EQ(StartPressedEarly("Season01"), PlayerRole::Survivor) << "started as the killer";
+    EXPECT_TRUE(Presenter() == nullptr || Presenter()->RoleApplied());
+}
+
+TEST_F(BattleTopTest, AStartPressedBeforeAStartUpThatFailsSendsTheStoredSide) {
+    // A season the master data lacks ends the start-up before the side is applied.
+    EXPECT_EQ(StartPressedEarly("NoSuchSeason"), PlayerRole::Survivor) << "started as the killer";
+    EXPECT_TRUE(log->Contains("No SeasonMasterData has the id \"NoSuchSeason\"")) << "the start-up did not fail";
 }
 
 }  // namespace
