@@ -53,6 +53,7 @@
 #include "src/home/ticker/NotificationTickerTemplates.h"
 #include "src/home/voice/VoiceNavigationTemplates.h"
 #include "src/home/scene/HomeScenes.h"
+#include "src/matchmaking/battletop/BattleTopScenes.h"
 #include "src/network/match/MatchScenes.h"
 #include "src/battle/world/BattleWorldViewSource.h"
 #include "src/network/NetworkScenes.h"
@@ -212,6 +213,7 @@ int main(int argc, char** argv) {
     Orvik::Home::NotificationTickerTemplates::Register();
     Orvik::Home::VoiceNavigationTemplates::Register();
     Orvik::Home::HomeScenes::Register();
+    Orvik::BattleTopScenes::Register();
     Orvik::Network::NetworkScenes::Register();
     Orvik::Network::MatchScenes::Register();
     Orvik::MatchMaking::MatchMakerJobInstaller::Register();
