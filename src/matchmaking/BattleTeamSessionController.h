@@ -17,6 +17,7 @@
 #include "src/behaviour/UniqueBehaviour.h"
 #include "src/data/CharacterWithSkin.h"
 #include "src/data/PlayerRank.h"
+#include "src/matchmaking/MatchMakingTicket.h"
 #include "src/pubsub/IChatController.h"
 #include "src/utils/TaskQueue.h"
 
@@ -27,8 +28,10 @@ class SceneReference;
 namespace Orvik {
 class BattleMatchMakingUIArg;
 class BattleTeam;
+class IncomingTeamInvitationNotification;
 class MatchMakingQueue;
 class StringTable;
+class TeamMessageStartMatchMaking;
 }  // namespace Orvik
 
 namespace Orvik::Authentication {
@@ -55,23 +58,20 @@ class PlayerPublicProfileRepository;
 namespace Orvik::MatchMaking {
 
 class BattleTeamSession;
-class IncomingTeamInvitationNotification;
 class IncomingTeamInvitationNotificationAsyncFactory;
 class MatchMakerJob;
-class MatchMakingTicket;
-struct TeamMessageStartMatchMaking;
 
 // What the controller does with one matchmaking job. The job lives above this layer; the team
 // installer adapts each new job to this.
 class MatchMakerJobHandle {
 public:
-    using QueuePtr = std::shared_ptr<const MatchMakingQueue>;
-    using TicketPtr = std::shared_ptr<const MatchMakingTicket>;
+    using QueuePtr = std::shared_ptr<const Orvik::MatchMakingQueue>;
+    using Ticket = std::optional<MatchMakingTicket>;
 
     virtual ~MatchMakerJobHandle() = default;
     // The job while its object exists; null once it has finished or been cancelled.
     virtual MatchMakerJob* Job() const = 0;
-    virtual Platform::Async::Task<TicketPtr> StartMatchMaking(QueuePtr queue, bool isKiller,
+    virtual Platform::Async::Task<Ticket> StartMatchMaking(QueuePtr queue, bool isKiller,
                                                               std::optional<SharedModels::PlayerRank> rank,
                                                               CharacterWithSkin characterWithSkin, std::string stageId,
                                                               std::int32_t stageVariation,
@@ -147,18 +147,18 @@ public:
     Platform::Async::Task<> TransferLeader(EntityKey from, EntityKey to);
 
     // Matchmaking: one job at a time, for the player alone or for the team it leads.
-    Platform::Async::Task<MatchMakerJob*> StartMatchMaking(std::shared_ptr<const MatchMakingQueue> queue, bool isKiller,
+    Platform::Async::Task<MatchMakerJob*> StartMatchMaking(std::shared_ptr<const Orvik::MatchMakingQueue> queue, bool isKiller,
                                                    SharedModels::PlayerRank rank, CharacterWithSkin characterWithSkin,
                                                    std::string stageId, std::int32_t stageVariation);
     Platform::Async::Task<MatchMakerJob*> JoinMatchMakingTicket(CharacterWithSkin characterWithSkin,
-                                                        std::shared_ptr<const MatchMakingQueue> queue, std::string ticketId,
+                                                        std::shared_ptr<const Orvik::MatchMakingQueue> queue, std::string ticketId,
                                                         SharedModels::PlayerRank rank);
     Platform::Async::Task<> CancelMatchMaking();
     Platform::Async::Task<bool> CheckAllMembersAlive();
     void SetMatchMakingReady(bool ready);
     void SetMatchMakingSceneArg(std::shared_ptr<const BattleMatchMakingUIArg> arg);
     // The highest member rank for the queue; none without a team.
-    Platform::Async::Task<std::optional<SharedModels::PlayerRank>> GetTeamRank(std::shared_ptr<const MatchMakingQueue> queue);
+    Platform::Async::Task<std::optional<SharedModels::PlayerRank>> GetTeamRank(std::shared_ptr<const Orvik::MatchMakingQueue> queue);
     // Opens the matchmaking scene for the leader's queue as a survivor.
     Platform::Async::Task<> GotoMatchMaking(std::string queueName);
     // The current session's start messages; a subscriber stays with that session.
@@ -199,8 +199,6 @@ private:
     std::deque<SharedModels::ChatMessagePlayerComment> commentLog_;
     Platform::Reactive::Subject<ChatMessagePtr> onChatMessage_;
     Platform::Reactive::ReplaySubject<bool> onConnectStateChanged_{1};
-    // The newest invitation waiting or shown; an older one's job ends when this moves on.
-    std::uint64_t invitationGeneration_ = 0;
     bool destroyed_ = false;
 };
 
