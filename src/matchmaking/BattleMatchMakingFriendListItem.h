@@ -26,7 +26,7 @@ public:
     Platform::Core::Ref<Platform::UI::Button> inviteButton;
     Platform::Core::Ref<Platform::UI::Text> inviteButtonText;
     Platform::Core::Ref<Platform::UI::Text> profileTitleText;
-    Platform::Core::Ref<UI::ProfileIcon> profileIcon;
+    Platform::Core::Ref<Icon::ProfileIcon> profileIcon;
     Platform::Core::Ref<UI::PlayerRankIcon> playerRankIcon;
     Platform::Core::Ref<UI::DateTimeText> lastLoggedInText;
     Platform::Core::Ref<Platform::UI::Button> profileButton;
