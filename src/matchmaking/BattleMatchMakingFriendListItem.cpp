@@ -46,7 +46,15 @@ Platform::Async::Task<> BattleMatchMakingFriendListItem::SetPlayerRankIcon(Share
 }
 
 void BattleMatchMakingFriendListItem::SetLastLoggedInAt(const DateTime& time) {
-    if (auto* widget = lastLoggedInText.get()) widget->SetDateTime(DateTimeOffset(time));
+    auto* widget = lastLoggedInText.get();
+    if (!widget) return;
+    // A player without a stored profile has never logged in as far as we know: "----", not a date
+    // at the start of the calendar.
+    if (time == DateTimeMin) {
+        widget->Clear();
+        return;
+    }
+    widget->SetDateTime(DateTimeOffset(time));
 }
 
 Observable<Unit> BattleMatchMakingFriendListItem::OnInviteButtonClicked() const { return UI::DialogParts::Clicks(inviteButton); }
