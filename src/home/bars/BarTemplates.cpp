@@ -21,6 +21,8 @@
 #include "src/home/menu/MenuTemplates.h"
 #include "src/home/menu/MenuUIInstaller.h"
 #include "src/home/menu/ScreenParts.h"
+#include "src/matchmaking/IncomingInvitationUIInstaller.h"
+#include "src/matchmaking/InvitationTemplates.h"
 #include "src/profile/ProfileUIPresenter.h"
 #include "src/title/AccountLinkInstaller.h"
 #include "src/title/AccountLinkTemplates.h"
@@ -86,6 +88,8 @@ void AddInstallers(GameObject* root) {
     root->AddComponent<BackWindowUIInstaller>()->backWindowTemplateAssetReference = AssetReference(MenuTemplates::BackWindowUIAddress);
     root->AddComponent<Title::AccountLinkInstaller>()->UseShippedTemplates();
     MenuScreenInstallers::PlaceOn(*root);
+    root->AddComponent<IncomingInvitationUIInstaller>()->incomingInvitationUIAssetReference =
+        AssetReference(InvitationTemplates::IncomingInvitationUIAddress);
     root->AddComponent<StandInScreensInstaller>();
 }
 
@@ -171,7 +175,7 @@ Template BarTemplates::StandInTemplate(const char* name, HeaderMode headerMode, 
 
 std::vector<std::string> BarTemplates::Addresses() {
     return {MenuTemplates::MenuUIAddress, MenuTemplates::BackWindowUIAddress, FriendUIAddress, ProfileUIAddress,
-            IncomingInvitationUIAddress, InAppPurchaseUIAddress, BattlePassUIAddress, RankingUIAddress, ItemHistoryUIAddress,
+            InvitationTemplates::IncomingInvitationUIAddress, InAppPurchaseUIAddress, BattlePassUIAddress, RankingUIAddress, ItemHistoryUIAddress,
             OptionSettingUIAddress, SupportMenuUIAddress, ItemListUIAddress};
 }
 
@@ -181,6 +185,7 @@ void BarTemplates::Register() {
     TemplateRegistry::Register(AppScenes::Footer, [] { return FooterTemplate(); });
     MenuTemplates::Register();
     Title::AccountLinkTemplates::Register();
+    InvitationTemplates::Register();
     struct StandIn {
         const char* address;
         const char* name;
@@ -190,7 +195,6 @@ void BarTemplates::Register() {
     // The paid currency's shop shows the redeem currency; the other screens keep the bars.
     for (const auto& s : {StandIn{FriendUIAddress, "FriendUI", HeaderMode::Keep, false},
                           StandIn{ProfileUIAddress, "ProfileUI", HeaderMode::Keep, true},
-                          StandIn{IncomingInvitationUIAddress, "IncomingInvitationUI", HeaderMode::Keep, false},
                           StandIn{InAppPurchaseUIAddress, "InAppPurchaseUI", HeaderMode::Shop, false},
                           StandIn{BattlePassUIAddress, "BattlePassUI", HeaderMode::Keep, false},
                           StandIn{RankingUIAddress, "RankingUI", HeaderMode::Keep, false},

@@ -19,7 +19,6 @@ public:
 
     static constexpr const char* FriendUIAddress = "Assets/Orvik/UI/Home/StandIn/FriendUI.prefab";
     static constexpr const char* ProfileUIAddress = "Assets/Orvik/UI/Home/StandIn/ProfileUI.prefab";
-    static constexpr const char* IncomingInvitationUIAddress = "Assets/Orvik/UI/Home/StandIn/IncomingInvitationUI.prefab";
     static constexpr const char* InAppPurchaseUIAddress = "Assets/Orvik/UI/Home/StandIn/InAppPurchaseUI.prefab";
     static constexpr const char* BattlePassUIAddress = "Assets/Orvik/UI/Home/StandIn/BattlePassUI.prefab";
     static constexpr const char* RankingUIAddress = "Assets/Orvik/UI/Home/StandIn/RankingUI.prefab";

@@ -11,7 +11,6 @@
 #include "src/injection/InjectionExtension.h"
 #include "src/injection/TemplateAssetReferenceAsyncFactory.h"
 #include "src/injection/TemplateAssetReferenceAsyncLazy.h"
-#include "src/matchmaking/IncomingInvitationUIAsyncFactory.h"
 #include "src/profile/ProfileUIArg.h"
 #include "src/profile/ProfileUIInstaller.h"
 #include "src/profile/RankingInstaller.h"
@@ -42,7 +41,6 @@ void BindUnbound(DiContainer& container, const std::shared_ptr<AssetLoader>& loa
 void StandInScreensInstaller::InstallBindings(DiContainer& container) {
     std::shared_ptr<AssetLoader> loader(shared_from_this(), &GetAssetLoader());
     BindUnbound<Profile::ProfileUIInstaller::AsyncFactory>(container, loader, BarTemplates::ProfileUIAddress);
-    BindUnbound<IncomingInvitationUIAsyncFactory>(container, loader, BarTemplates::IncomingInvitationUIAddress);
     BindUnbound<InAppPurchase::InAppPurchaseUIAsyncLazy>(container, loader, BarTemplates::InAppPurchaseUIAddress);
     BindUnbound<BattlePassUIAsyncLazy>(container, loader, BarTemplates::BattlePassUIAddress);
     BindUnbound<Profile::RankingInstaller::AsyncFactory>(container, loader, BarTemplates::RankingUIAddress);
