@@ -76,6 +76,7 @@ void InputField::Update() {
     const std::size_t room = next.size() < MaxTextBytes ? MaxTextBytes - next.size() : 0;
     next.append(typed, 0, Utf8Text::PrefixWithin(typed, room));
     SetText(std::move(next));
+    if (composition_.empty() && (InputSystem::GetKeyDown(Key::Enter) || InputSystem::GetKeyDown(Key::NumpadEnter))) onEndEdit.Invoke(text_);
 }
 
 void InputField::StopTextEntry() {
@@ -87,7 +88,9 @@ void InputField::StopTextEntry() {
 }
 
 void InputField::OnDeselect(BaseEventData& eventData) {
+    const bool wasEditing = focused_;
     StopTextEntry();
+    if (wasEditing) onEndEdit.Invoke(text_);
     Selectable::OnDeselect(eventData);
 }
 

@@ -18,6 +18,9 @@ public:
     static constexpr std::size_t MaxTextBytes = 16 * 1024;
 
     UIEvent<const std::string&> onValueChanged;
+    // The edit ended, with the text at that moment: Return or Enter while it takes text entry, or
+    // losing the selection while it did.
+    UIEvent<const std::string&> onEndEdit;
 
     const std::string& text() const { return text_; }
     // Tells onValueChanged when the text changes.

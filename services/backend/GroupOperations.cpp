@@ -135,6 +135,10 @@ public:
     bool IsMember(const GroupRecord& group, const std::string& playerId) {
         return !groups_.RolesOf(group.groupId, playerId).empty();
     }
+    bool AnyoneHolds(const GroupRecord& group, const std::string& roleId) {
+        auto members = groups_.Members(group.groupId);
+        return std::any_of(members.begin(), members.end(), [&](const auto& member) { return member.roleIds.count(roleId) > 0; });
+    }
 
     void RequireAdmin(const GroupRecord& group) {
         if (!IsAdmin(group, me_.playerId)) NotAuthorized("a group the caller does not administer");
@@ -285,9 +289,14 @@ json CreateRole(OperationContext& ctx) {
 json AddMembers(OperationContext& ctx) {
     GroupRequest request(ctx);
     auto group = request.RequireGroup();
-    request.RequireAdmin(group);
     auto roleId = request.RequireRole(group, "RoleId", false);
     auto members = request.RequireMembers();
+    // A group whose administrators all left would be stuck: a member may then take the admin role,
+    // for itself alone. Requests are serialised, so of members racing for it the first wins.
+    bool selfToVacantAdmin = roleId == group.adminRoleId && members.size() == 1 &&
+                             members[0].playerId == request.Me().playerId && request.IsMember(group, request.Me().playerId) &&
+                             !request.AnyoneHolds(group, group.adminRoleId);
+    if (!selfToVacantAdmin) request.RequireAdmin(group);
     for (const auto& member : members) request.RequireMember(group, member);
     for (const auto& member : members) request.Groups().AddToRole(group.groupId, member.playerId, roleId, ctx.now);
     return json::object();
@@ -418,10 +427,11 @@ json ListMembershipOpportunities(OperationContext& ctx) {
     return {{"Applications", applications}, {"Invitations", invitations}};
 }
 
+// Members see who is invited (a team shows its pending invitations to everyone in it).
 json ListGroupInvitations(OperationContext& ctx) {
     GroupRequest request(ctx);
     auto group = request.RequireGroup();
-    request.RequireAdmin(group);
+    if (!request.IsMember(group, request.Me().playerId)) GroupRequest::NotAuthorized("a group the caller is not a member of");
     json list = json::array();
     for (const auto& invitation : request.Groups().InvitationsOfGroup(group.groupId, ctx.now)) {
         list.push_back(Invitation(invitation));

@@ -8,7 +8,7 @@ namespace Orvik::Services::Backend {
 
 // The groups service (entity token). Only a group's administrators change it; a player acts for
 // itself alone: it applies, accepts or declines its own invitation, withdraws its own application
-// and leaves. Entities in a request are checked against the caller's own and against the accounts
+// and leaves, and a member takes the admin role for itself while nobody holds it. Entities in a request are checked against the caller's own and against the accounts
 // and groups that exist; players enter a group only through an invitation or an application.
 class GroupOperations {
 public:

@@ -94,6 +94,20 @@ Async BackendGroupAPI::SetAdminPolicy(APIContext context, Group group) const {
     co_await pending;
 }
 
+Async BackendGroupAPI::SetAdminRole(APIContext context, Group group, std::string roleId) const {
+    auto pending = Run<Platform::Backend::UpdateGroupResponse>(
+        context,
+        [group, roleId] {
+            Platform::Backend::UpdateGroupRequest request;
+            request.Group = group.Group;
+            request.AdminRoleId = roleId;
+            return request;
+        },
+        &GroupsAPI::UpdateGroup);
+    co_await pending;
+    Platform::Core::Debug::Log("Admin role set " + roleId + "@" + group.Group.Id);
+}
+
 Async BackendGroupAPI::DeleteGroup(APIContext context, Group group) const {
     auto pending = Run<EmptyResponse>(
         context, [group] { return Platform::Backend::DeleteGroupRequest{{}, group.Group}; }, &GroupsAPI::DeleteGroup);

@@ -24,6 +24,8 @@ public:
     Platform::Async::Task<EntityKey> CreateGroup(APIContext context, std::string groupName) const;
     // Players who join later become administrators.
     Platform::Async::Task<> SetAdminPolicy(APIContext context, Group group) const;
+    // The role whose holders administer the group from now on; nothing else is sent.
+    Platform::Async::Task<> SetAdminRole(APIContext context, Group group, std::string roleId) const;
     Platform::Async::Task<> DeleteGroup(APIContext context, Group group) const;
     Platform::Async::Task<> CreateRole(APIContext context, Group group, std::string roleName, std::string roleId) const;
     Platform::Async::Task<> AddMembers(APIContext context, Group group, std::vector<EntityKey> members,

@@ -20,7 +20,8 @@
 #include "src/home/scene/HomeSceneInstaller.h"
 #include "src/home/scene/HomeView.h"
 #include "src/home/streaming/StreamSelectDialogTemplates.h"
-#include "src/matchmaking/ChatUIInstaller.h"
+#include "src/matchmaking/ChatInstaller.h"
+#include "src/matchmaking/ChatTemplates.h"
 #include "src/shop/loginbonus/LoginBonusPresenter.h"
 #include "src/shop/loginbonus/RewardConfirmationDialogInstaller.h"
 #include "src/tutorial/OutGameTutorialInstaller.h"
@@ -62,18 +63,6 @@ std::shared_ptr<GameObject> HomeUITemplate() {
     return root;
 }
 
-// The lobby chat's stand-in: a small strip in the corner, no backdrop.
-std::shared_ptr<GameObject> HomeScenesChatTemplate() {
-    auto root = GameObject::CreateTemplate("ChatUI");
-    root->AddComponent<Platform::UI::RectTransform>();
-    root->AddComponent<Platform::UI::Canvas>();
-    root->AddComponent<UI::UIRoot>();
-    auto* panel = ScreenParts::Node("Panel", root.get(), {520.0f, 120.0f}, {-640.0f, -420.0f});
-    panel->AddComponent<Platform::UI::Image>()->color = Platform::Math::Color(0.0f, 0.0f, 0.0f, 0.4f);
-    ScreenParts::Label("Title", panel, "ChatUI", {500.0f, 100.0f}, {});
-    return root;
-}
-
 void BuildHome() {
     auto* context = GameObject::Create("SceneContext")->AddComponent<Platform::Scenes::SceneContext>();
     auto* installer = GameObject::Create("HomeSceneInstaller")->AddComponent<HomeSceneInstaller>();
@@ -81,8 +70,12 @@ void BuildHome() {
     installer->presentBoxUITemplateAssetReference = AssetReference(HomeScenes::PresentBoxUIAddress);
     installer->streamSelectDialogTemplateAssetReference = AssetReference(StreamSelectDialogTemplates::StreamSelectDialogAddress);
     context->monoInstallers.emplace_back(installer);
-    auto* chat = GameObject::Create("ChatUIInstaller")->AddComponent<ChatUIInstaller>();
+    auto* chat = GameObject::Create("ChatInstaller")->AddComponent<ChatInstaller>();
     chat->chatUITemplateAssetReference = AssetReference(HomeScenes::ChatUIAddress);
+    // The lobby chat, which may grow to its input row and open the large panel.
+    chat->chatUIArg.DefaultChatType = ChatType::Lobby;
+    chat->chatUIArg.SmallLayoutEnabled = true;
+    chat->chatUIArg.LargeLayoutEnabled = true;
     context->monoInstallers.emplace_back(chat);
     auto* reward = GameObject::Create("RewardConfirmationDialogInstaller")->AddComponent<Shop::RewardConfirmationDialogInstaller>();
     reward->rewardConfirmationDialogTemplateAssetReference = AssetReference(HomeScenes::RewardConfirmationDialogAddress);
@@ -123,7 +116,7 @@ void HomeScenes::Register() {
     TemplateRegistry::Register(HomeUIAddress, [] { return HomeUITemplate(); });
     TemplateRegistry::Register(AchievementUIAddress, [] { return BarTemplates::StandInTemplate("AchievementUI", HeaderMode::BackButtonOnly); });
     TemplateRegistry::Register(PresentBoxUIAddress, [] { return BarTemplates::StandInTemplate("PresentBoxUI", HeaderMode::BackButtonOnly); });
-    TemplateRegistry::Register(ChatUIAddress, [] { return HomeScenesChatTemplate(); });
+    ChatTemplates::Register();
     TemplateRegistry::Register(RewardConfirmationDialogAddress,
                                [] { return BarTemplates::StandInTemplate("RewardConfirmationDialog", HeaderMode::Keep); });
     TemplateRegistry::Register(RewardReceivedDialogAddress, [] { return BarTemplates::StandInTemplate("RewardReceivedDialog", HeaderMode::Keep); });

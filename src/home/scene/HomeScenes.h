@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "src/matchmaking/ChatTemplates.h"
+
 namespace Platform::Core {
 class GameObject;
 }
@@ -17,10 +19,11 @@ public:
     // The application-context placer that binds the out-of-battle tutorial.
     static constexpr const char* OutGameTutorialPlacer = "OutGameTutorial";
     static constexpr const char* HomeUIAddress = "Assets/Orvik/UI/Home/HomeUI.prefab";
+    // The chat overlay the home puts over itself.
+    static constexpr const char* ChatUIAddress = ChatTemplates::ChatUIAddress;
     // Screens of other areas the home opens, as stand-ins until those areas bring their own.
     static constexpr const char* AchievementUIAddress = "Assets/Orvik/UI/Home/StandIn/AchievementUI.prefab";
     static constexpr const char* PresentBoxUIAddress = "Assets/Orvik/UI/Home/StandIn/PresentBoxUI.prefab";
-    static constexpr const char* ChatUIAddress = "Assets/Orvik/UI/Home/StandIn/ChatUI.prefab";
     static constexpr const char* RewardConfirmationDialogAddress = "Assets/Orvik/UI/Home/StandIn/RewardConfirmationDialog.prefab";
     static constexpr const char* RewardReceivedDialogAddress = "Assets/Orvik/UI/Home/StandIn/RewardReceivedDialog.prefab";
     // The shipped daily bonus's screen (title data "LoginBonus", PrefabPath).

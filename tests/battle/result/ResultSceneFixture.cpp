@@ -89,6 +89,11 @@ void ResultSceneFixture::BeforeBoot() {
     }
 }
 
+Platform::Async::Task<> TestTeamController::LeaveTeam() {
+    teamJoined_ = false;
+    co_return;
+}
+
 void ResultSceneFixture::SetUp() {
     NetworkFixture::SetUp();
     if (HasFatalFailure()) return;
@@ -98,7 +103,8 @@ void ResultSceneFixture::SetUp() {
     }
     ASSERT_TRUE(LogAppIn(accounts_[0]));
     ASSERT_EQ(Authentication::Authentication::Instance()->CurrentSession()->BackendId(), PlayerId(0));
-    Platform::Scenes::SceneContext::ApplicationContainer()->Bind<BattleTeamSessionController>().FromInstance(team).AsCached();
+    Platform::Scenes::SceneContext::ApplicationContainer()->Bind<MatchMaking::BattleTeamSessionController>()
+        .FromInstance(std::static_pointer_cast<MatchMaking::BattleTeamSessionController>(team)).AsCached();
     StoreCharacterExpTable(R"([{"Level": 1, "BaseExp": 0, "SkillPoint": 0}, {"Level": 2, "BaseExp": 100, "SkillPoint": 3},
                               {"Level": 3, "BaseExp": 200, "SkillPoint": 3}])");
     Platform::Audio::SoundRecorder::Clear();

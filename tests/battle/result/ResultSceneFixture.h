@@ -12,10 +12,26 @@
 #include "src/battle/hud/result/views/BattleResultView.h"
 #include "src/data/LastBattleResult.h"
 #include "src/login/session/BackendSession.h"
+#include "src/matchmaking/BattleMatchMakingUIArg.h"
 #include "src/matchmaking/BattleTeamSessionController.h"
 #include "tests/network/NetworkFixture.h"
 
 namespace Orvik::Testing {
+
+// The application's team owner with its team state set by the test.
+class TestTeamController : public MatchMaking::BattleTeamSessionController {
+public:
+    bool AnyTeamJoined() const override { return teamJoined_; }
+    Platform::Async::Task<> LeaveTeam() override;
+    std::shared_ptr<const BattleMatchMakingUIArg> CurrentMatchMakingSceneArg() const override { return arg_; }
+
+    void SetTeamJoined(bool joined) { teamJoined_ = joined; }
+    void SetCurrentMatchMakingSceneArg(std::shared_ptr<const BattleMatchMakingUIArg> arg) { arg_ = std::move(arg); }
+
+private:
+    bool teamJoined_ = false;
+    std::shared_ptr<const BattleMatchMakingUIArg> arg_;
+};
 
 // Stands for another player's profile screen: records whose profile it was made for.
 class ResultSceneProfileProbe : public Platform::Core::Behaviour, public Platform::DI::IInjectable {
@@ -73,7 +89,7 @@ protected:
     static std::vector<std::string> Voices();
     static std::vector<std::string> Music();
 
-    std::shared_ptr<BattleTeamSessionController> team = std::make_shared<BattleTeamSessionController>();
+    std::shared_ptr<TestTeamController> team = std::make_shared<TestTeamController>();
     // Binds a profile screen factory over ProfileTemplate.
     void BindProfileScreens();
 

@@ -78,7 +78,7 @@ TEST_F(GroupServiceTest, OnlyAdministratorsChangeTheGroup) {
          {{"Group", group}, {"Members", {Key(member)}}, {"OriginRoleId", "members"}, {"DestinationRoleId", "admins"}},
          false},
         {"InviteToGroup", {{"Group", group}, {"Entity", Key(stranger)}}, false},
-        {"ListGroupInvitations", {{"Group", group}}, false},
+        {"ListGroupInvitations", {{"Group", group}}, true},
         {"ListGroupApplications", {{"Group", group}}, false},
         {"ListGroupMembers", {{"Group", group}}, true},
     };
@@ -92,6 +92,61 @@ TEST_F(GroupServiceTest, OnlyAdministratorsChangeTheGroup) {
     EXPECT_EQ(RoleMembers("admins"), std::vector<std::string>{owner.login.playerId});
     EXPECT_EQ(RoleMembers("members"), std::vector<std::string>{member.login.playerId});
     EXPECT_TRUE(As(owner, "ListGroupInvitations", {{"Group", group}}).Data()["Invitations"].empty());
+}
+
+// A battle team: "leader" is the admin role and its creator holds it; joiners are plain members.
+TEST_F(GroupServiceTest, OnlyTheHolderOfTheAdminRoleLeadsAndAVacantLeadGoesToTheFirstMemberAsking) {
+    ASSERT_EQ(As(owner, "CreateRole", {{"Group", Group()}, {"RoleId", "leader"}, {"RoleName", "leader"}}).status, 200);
+    ASSERT_EQ(As(owner, "AddMembers", {{"Group", Group()}, {"Members", {Key(owner)}}, {"RoleId", "leader"}}).status, 200);
+    ASSERT_EQ(As(owner, "UpdateGroup", {{"Group", Group()}, {"AdminRoleId", "leader"}}).status, 200);
+    auto second = NewPlayer("second");
+    ASSERT_EQ(As(owner, "InviteToGroup", {{"Group", Group()}, {"Entity", Key(second)}}).status, 200);
+    ASSERT_EQ(As(second, "AcceptGroupInvitation", {{"Group", Group()}}).status, 200);
+    EXPECT_EQ(RoleMembers("members"), (std::vector<std::string>{member.login.playerId, second.login.playerId}));
+
+    auto toLeader = [&](const Player& who) {
+        return json{{"Group", Group()}, {"Members", {Key(who)}}, {"RoleId", "leader"}};
+    };
+    struct Case {
+        const char* what;
+        const char* operation;
+        json body;
+    };
+    std::vector<Case> refusedWhileLed = {
+        {"kick the leader", "RemoveMembers", {{"Group", Group()}, {"Members", {Key(owner)}}}},
+        {"kick another member", "RemoveMembers", {{"Group", Group()}, {"Members", {Key(second)}}}},
+        {"invite", "InviteToGroup", {{"Group", Group()}, {"Entity", Key(stranger)}}},
+        {"promote another", "AddMembers", toLeader(second)},
+        {"promote itself past the leader", "AddMembers", toLeader(member)},
+        {"take the old admin role", "AddMembers", {{"Group", Group()}, {"Members", {Key(member)}}, {"RoleId", "admins"}}},
+        {"move the admin role", "UpdateGroup", {{"Group", Group()}, {"AdminRoleId", "members"}}},
+    };
+    for (const auto& c : refusedWhileLed) {
+        EXPECT_EQ(As(member, c.operation, c.body).ErrorName(), "GroupNotAuthorized") << c.what;
+    }
+    EXPECT_EQ(RoleMembers("leader"), std::vector<std::string>{owner.login.playerId});
+    EXPECT_EQ(RoleMembers("members").size(), 2u);
+
+    // The leader hands the lead on and steps down; holding "admins" no longer lets it lead.
+    ASSERT_EQ(As(owner, "AddMembers", toLeader(member)).status, 200);
+    EXPECT_EQ(RoleMembers("leader").size(), 2u) << "two leaders between the writes";
+    ASSERT_EQ(As(owner, "RemoveMembers", toLeader(owner)).status, 200);
+    EXPECT_EQ(RoleMembers("leader"), std::vector<std::string>{member.login.playerId});
+    EXPECT_EQ(As(owner, "RemoveMembers", {{"Group", Group()}, {"Members", {Key(second)}}}).ErrorName(),
+              "GroupNotAuthorized");
+
+    // The leader leaves: the first member to ask takes the lead, for itself only; the rest are refused.
+    ASSERT_EQ(As(member, "RemoveMembers", {{"Group", Group()}, {"Members", {Key(member)}}}).status, 200);
+    EXPECT_TRUE(RoleMembers("leader").empty());
+    EXPECT_EQ(As(stranger, "AddMembers", toLeader(stranger)).ErrorName(), "GroupNotAuthorized") << "not a member";
+    EXPECT_EQ(As(second, "AddMembers", toLeader(owner)).ErrorName(), "GroupNotAuthorized") << "another";
+    EXPECT_EQ(As(second, "AddMembers", {{"Group", Group()}, {"Members", {Key(second)}}, {"RoleId", "admins"}}).ErrorName(),
+              "GroupNotAuthorized")
+        << "a role that does not lead";
+    EXPECT_EQ(As(second, "AddMembers", toLeader(second)).status, 200);
+    EXPECT_EQ(As(owner, "AddMembers", toLeader(owner)).ErrorName(), "GroupNotAuthorized") << "second to ask";
+    EXPECT_EQ(RoleMembers("leader"), std::vector<std::string>{second.login.playerId});
+    EXPECT_EQ(As(second, "InviteToGroup", {{"Group", Group()}, {"Entity", Key(stranger)}}).status, 200);
 }
 
 TEST_F(GroupServiceTest, APlayerActsForItselfOnly) {

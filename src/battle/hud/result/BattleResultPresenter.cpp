@@ -106,9 +106,8 @@ void BattleResultPresenter::Inject(Platform::DI::DiContainer& container) {
     characterExpTableRepository = container.Resolve<Repository::CharacterExpTableRepository>();
     onCharacterLoad = container.Resolve<Platform::Reactive::ReplaySubject<BattleResultCharacterLoadParam>>();
     onPlayWinEffect = container.Resolve<Platform::Reactive::ReplaySubject<int>>(BattleResultInstaller::OnPlayWinEffectId);
-    // Bound by the team screens once they exist; until then the player is in no team.
-    battleTeamSessionController = container.TryResolve<BattleTeamSessionController>();
-    if (!battleTeamSessionController) battleTeamSessionController = std::make_shared<BattleTeamSessionController>();
+    // The application's team owner; a context without one has the player in no team.
+    battleTeamSessionController = container.TryResolve<MatchMaking::BattleTeamSessionController>();
     playerLevelResolver = container.Resolve<ILevelResolver>("PlayerLevelResolver");
     characterLevelResolver = container.Resolve<ILevelResolver>("CharacterLevelResolver");
     battlePassLevelResolver = container.Resolve<ILevelResolver>("BattlePassLevelResolver");

@@ -28,9 +28,11 @@
 
 namespace Orvik {
 class AssetLoader;
-class BattleTeamSessionController;
 class ILevelResolver;
 }  // namespace Orvik
+namespace Orvik::MatchMaking {
+class BattleTeamSessionController;
+}  // namespace Orvik::MatchMaking
 namespace Orvik::MasterData {
 class CharacterMasterDataRepository;
 class ProfileTitleMasterDataRepository;
@@ -131,7 +133,7 @@ private:
     std::shared_ptr<Repository::CharacterExpTableRepository> characterExpTableRepository;
     std::shared_ptr<Platform::Reactive::ReplaySubject<BattleResultCharacterLoadParam>> onCharacterLoad;
     std::shared_ptr<Platform::Reactive::ReplaySubject<int>> onPlayWinEffect;
-    std::shared_ptr<BattleTeamSessionController> battleTeamSessionController;
+    std::shared_ptr<MatchMaking::BattleTeamSessionController> battleTeamSessionController;
     std::shared_ptr<ILevelResolver> playerLevelResolver;
     std::shared_ptr<ILevelResolver> characterLevelResolver;
     std::shared_ptr<ILevelResolver> battlePassLevelResolver;

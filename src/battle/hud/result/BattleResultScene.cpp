@@ -10,7 +10,7 @@
 namespace Orvik::Battle {
 
 void BattleResultScene::Inject(Platform::DI::DiContainer& container) {
-    battleTeamSessionController = container.TryResolve<BattleTeamSessionController>();
+    battleTeamSessionController = container.TryResolve<MatchMaking::BattleTeamSessionController>();
     battleMatchMakingAssetReference =
         container.TryResolve<Platform::Scenes::SceneReference>(SceneCollectionInstaller::BattleMatchMakingSceneAssetReferenceId);
     lastBattleResultRepository = container.Resolve<Repository::LastBattleResultRepository>();

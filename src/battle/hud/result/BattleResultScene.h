@@ -6,7 +6,7 @@
 #include "src/app/AbstractSceneRoot.h"
 #include "src/network/BattleResultSceneLoadToken.h"
 
-namespace Orvik {
+namespace Orvik::MatchMaking {
 class BattleTeamSessionController;
 }
 namespace Orvik::Repository {
@@ -41,7 +41,7 @@ protected:
 
 private:
     // Held for the screens that go on from here.
-    std::shared_ptr<BattleTeamSessionController> battleTeamSessionController;
+    std::shared_ptr<MatchMaking::BattleTeamSessionController> battleTeamSessionController;
     std::shared_ptr<Platform::Scenes::SceneReference> battleMatchMakingAssetReference;
     std::shared_ptr<Repository::LastBattleResultRepository> lastBattleResultRepository;
     std::shared_ptr<const Network::BattleResultSceneLoadToken> sceneLoadToken;

@@ -1,15 +1,17 @@
 #pragma once
 #include "platform/assets/AssetReference.h"
+#include "src/matchmaking/ChatUIArg.h"
 #include "src/ui/AbstractRootUIInstaller.h"
 
 namespace Orvik {
 
-// The chat installer of a scene: the lobby chat screen's lazy on this installer's loader, and the
-// argument it is made with.
-class ChatUIInstaller : public UI::AbstractRootUIInstaller {
+// A hosting screen's chat: the overlay's lazy on this installer's own loader, and the argument the
+// overlay is made with. The loader goes with the installer.
+class ChatInstaller : public UI::AbstractRootUIInstaller {
 public:
     // Authored.
     Platform::Assets::AssetReference chatUITemplateAssetReference;
+    ChatUIArg chatUIArg;
 
     void InstallBindings(Platform::DI::DiContainer& container) override;
 };

@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "platform/ui/Image.h"
+#include "platform/ui/ScrollRect.h"
+#include "tests/platform/ui/UiFixture.h"
+
+using namespace Platform::UI;
+using Platform::Math::Vector2;
+
+namespace {
+
+// A 400 x 200 viewport at the screen's centre (1200, 540) over 600 units of content.
+class ScrollRectTest : public Orvik::Testing::UiFixture {
+protected:
+    void Build(Vector2 contentAnchor) {
+        auto* canvas = RootCanvas("Canvas", 0);
+        auto* viewport = Node("Viewport", canvas->transform(), {400, 200});
+        viewport->AddComponent<Image>();
+        auto* content = Node("Content", viewport->transform(), {400, 600});
+        auto* rect = content->GetComponent<RectTransform>();
+        rect->SetAnchorMin({0.5f, contentAnchor.y});
+        rect->SetAnchorMax({0.5f, contentAnchor.y});
+        rect->SetPivot(contentAnchor);
+        scroll = viewport->AddComponent<ScrollRect>();
+        scroll->viewport = viewport->GetComponent<RectTransform>();
+        scroll->content = rect;
+    }
+    float ContentBottom() const { return scroll->content->GetWorldCorners()[0].y; }
+
+    ScrollRect* scroll = nullptr;
+};
+
+TEST_F(ScrollRectTest, ThePositionIsReadFromWhereTheContentStandsHoweverItIsAnchored) {
+    for (const Vector2 anchor : {Vector2{0.5f, 0.0f}, Vector2{0.5f, 1.0f}, Vector2{0.5f, 0.5f}}) {
+        Build(anchor);
+        ASSERT_FLOAT_EQ(scroll->ScrollableHeight(), 400.0f);
+        for (const float p : {0.0f, 0.3f, 1.0f}) {
+            scroll->SetVerticalNormalizedPosition(p);
+            EXPECT_NEAR(scroll->verticalNormalizedPosition(), p, 1e-5f) << anchor.y;
+            // 0 puts the bottoms together (the viewport's is at 440); 1 lowers the content by 400.
+            EXPECT_NEAR(ContentBottom(), 440.0f - p * 400.0f, 1e-3f) << anchor.y;
+        }
+        scroll->SetVerticalNormalizedPosition(2.0f);
+        EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1.0f);
+    }
+}
+
+TEST_F(ScrollRectTest, DraggingDownShowsTheUpperRowsWithinTheEnds) {
+    Build({0.5f, 0.0f});
+    events->PointerDown(0, {1200, 540});
+    events->PointerMove(0, {1200, 440});
+    EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0.25f, 1e-5f);
+    events->PointerMove(0, {1200, -200});
+    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1.0f);
+    events->PointerMove(0, {1200, 1000});
+    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 0.0f);
+    events->PointerUp(0, {1200, 1000});
+}
+
+}  // namespace
