@@ -187,7 +187,8 @@ CREATE INDEX auth_tokens_player ON auth_tokens(player_id, kind, issued_at);
     R"sql(
 ALTER TABLE realtime_tokens ADD COLUMN role TEXT NOT NULL DEFAULT 'client';
 )sql",
-    // Matchmaking: the seed's queues, tickets with their players, and the matches made of them.
+    // Matchmaking: the seed's queues, tickets with their players, and the matches made of them. A
+    // match's players are its tickets' players, so a matched ticket stays as long as its match.
     R"sql(
 CREATE TABLE mm_queues (
     queue_name TEXT PRIMARY KEY,
@@ -211,9 +212,9 @@ CREATE TABLE mm_tickets (
     match_id TEXT,
     cancel_reason TEXT
 );
-CREATE INDEX mm_tickets_queue ON mm_tickets(queue_name, status, killer, created_at);
-CREATE INDEX mm_tickets_give_up ON mm_tickets(give_up_at) WHERE finished_at IS NULL;
-CREATE INDEX mm_tickets_finished ON mm_tickets(finished_at) WHERE finished_at IS NOT NULL;
+CREATE INDEX mm_tickets_waiting ON mm_tickets(queue_name, killer, created_at) WHERE status = 'WaitingForMatch';
+CREATE INDEX mm_tickets_open ON mm_tickets(queue_name, give_up_at) WHERE finished_at IS NULL;
+CREATE INDEX mm_tickets_finished ON mm_tickets(finished_at) WHERE finished_at IS NOT NULL AND match_id IS NULL;
 CREATE TABLE mm_ticket_players (
     ticket_id TEXT NOT NULL,
     player_id TEXT NOT NULL,
@@ -222,24 +223,16 @@ CREATE TABLE mm_ticket_players (
     killer INTEGER NOT NULL,
     attributes TEXT NOT NULL,
     PRIMARY KEY (ticket_id, player_id)
-);
+) WITHOUT ROWID;
 CREATE INDEX mm_ticket_players_player ON mm_ticket_players(player_id);
 CREATE TABLE mm_matches (
     match_id TEXT PRIMARY KEY,
     queue_name TEXT NOT NULL,
     host_player_id TEXT NOT NULL,
+    tickets TEXT NOT NULL,
     created_at INTEGER NOT NULL
 );
 CREATE INDEX mm_matches_created ON mm_matches(created_at);
-CREATE TABLE mm_match_players (
-    match_id TEXT NOT NULL,
-    player_id TEXT NOT NULL,
-    entity_id TEXT NOT NULL,
-    ordinal INTEGER NOT NULL,
-    attributes TEXT NOT NULL,
-    team_id TEXT NOT NULL,
-    PRIMARY KEY (match_id, player_id)
-);
 )sql",
 };
 

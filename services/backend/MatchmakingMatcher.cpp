@@ -68,9 +68,11 @@ std::size_t MatchmakingMatcher::Run(MatchmakingStore& store, const MatchmakingQu
 }
 
 void MatchmakingMatcher::Tick(MatchmakingStore& store, std::int64_t now) {
-    store.TimeOutDue(now);
     store.Purge(now);
-    for (const auto& queue : store.Queues()) Run(store, queue, now);
+    for (const auto& queue : store.Queues()) {
+        store.TimeOutDue(queue.name, now);
+        Run(store, queue, now);
+    }
 }
 
 }  // namespace Orvik::Services::Backend

@@ -18,6 +18,7 @@ using nlohmann::json;
 constexpr const char* kPlayerType = "title_player_account";
 constexpr std::size_t kMaxIdLength = 64;
 constexpr std::size_t kMaxQueueNameLength = 128;
+constexpr const char* kTeamLeaderRole = "leader";
 
 json Key(const std::string& entityId) { return {{"Id", entityId}, {"Type", kPlayerType}}; }
 
@@ -129,11 +130,13 @@ public:
         return members;
     }
 
-    // A team is a group: its leader holds the group's admin role, and every member belongs to it.
+    // A team is a group whose admin role is "leader": the caller must hold it in a team that every
+    // member belongs to.
     void RequireTeamLeader(const std::vector<Account>& members) {
         auto& groups = ctx_.storage.Groups();
         for (const auto& group : groups.GroupsOf(me_.playerId)) {
-            if (!groups.RolesOf(group.groupId, me_.playerId).count(group.adminRoleId)) continue;
+            if (group.adminRoleId != kTeamLeaderRole) continue;
+            if (!groups.RolesOf(group.groupId, me_.playerId).count(kTeamLeaderRole)) continue;
             bool all = std::all_of(members.begin(), members.end(), [&](const Account& member) {
                 return !groups.RolesOf(group.groupId, member.playerId).empty();
             });

@@ -72,8 +72,7 @@ std::vector<MatchmakingQueueRecord> MatchmakingStore::Queues() {
 }
 
 std::size_t MatchmakingStore::WaitingCount(const std::string& queueName) {
-    auto count = db_.Prepare(
-        "SELECT COUNT(*) FROM mm_tickets WHERE queue_name = ?1 AND status IN ('WaitingForPlayers', 'WaitingForMatch')");
+    auto count = db_.Prepare("SELECT COUNT(*) FROM mm_tickets WHERE queue_name = ?1 AND finished_at IS NULL");
     count.Bind(1, queueName);
     count.Step();
     return static_cast<std::size_t>(count.Int(0));
@@ -117,12 +116,9 @@ std::optional<MatchmakingTicketRecord> MatchmakingStore::FindTicket(const std::s
         ticket.cancelReason = "Timeout";
         ticket.finishedAt = ticket.giveUpAt;
     }
-    auto players = db_.Prepare(
-        "SELECT player_id, entity_id, killer, attributes FROM mm_ticket_players WHERE ticket_id = ?1 ORDER BY ordinal");
-    players.Bind(1, ticketId);
-    while (players.Step()) {
-        ticket.players.push_back({players.Text(0), players.Text(1), players.Int(2) != 0, players.Text(3)});
-    }
+    // A matched ticket's row stays with its match; as a ticket it is gone like any finished one.
+    if (ticket.finishedAt && now - *ticket.finishedAt >= kFinishedTicketKeptMillis) return std::nullopt;
+    ticket.players = Players(ticketId);
     return ticket;
 }
 
@@ -161,7 +157,7 @@ std::vector<std::string> MatchmakingStore::WaitingTicketsOf(const std::string& p
 
 bool MatchmakingStore::KillerWaits(const std::string& queueName, std::int64_t now) {
     auto read = db_.Prepare(
-        "SELECT 1 FROM mm_tickets WHERE queue_name = ?1 AND status = 'WaitingForMatch' AND killer = 1 AND give_up_at > ?2 "
+        "SELECT 1 FROM mm_tickets WHERE queue_name = ?1 AND killer = 1 AND status = 'WaitingForMatch' AND give_up_at > ?2 "
         "LIMIT 1");
     read.BindAll(queueName, now);
     return read.Step();
@@ -181,64 +177,83 @@ std::vector<MatchmakingCandidate> MatchmakingStore::Candidates(const std::string
 
 void MatchmakingStore::FormMatch(const std::string& queueName, const std::string& matchId,
                                  const std::vector<std::string>& ticketIds, std::int64_t now) {
+    // The match lists its tickets, so matching touches no index of players.
     auto insert = db_.Prepare(
-        "INSERT INTO mm_matches (match_id, queue_name, host_player_id, created_at) "
-        "SELECT ?1, ?2, creator_id, ?3 FROM mm_tickets WHERE ticket_id = ?4");
-    insert.BindAll(matchId, queueName, now, ticketIds.front()).Run();
-    auto players = db_.Prepare(
-        "INSERT INTO mm_match_players (match_id, player_id, entity_id, ordinal, attributes, team_id) "
-        "SELECT ?1, player_id, entity_id, ?2 + ordinal, attributes, "
-        "CASE killer WHEN 1 THEN 'killer' ELSE 'survivors' END FROM mm_ticket_players WHERE ticket_id = ?3");
-    auto matched = db_.Prepare(
-        "UPDATE mm_tickets SET status = 'Matched', match_id = ?1, finished_at = ?2 WHERE ticket_id = ?3");
-    // Tickets hold fewer players than a match, so each ticket's players keep their order after the previous ticket's.
-    std::int64_t base = 0;
-    for (const auto& ticketId : ticketIds) {
-        players.Reset();
-        players.BindAll(matchId, base, ticketId).Run();
-        matched.Reset();
-        matched.BindAll(matchId, now, ticketId).Run();
-        base += 1000;
-    }
+        "INSERT INTO mm_matches (match_id, queue_name, host_player_id, tickets, created_at) "
+        "SELECT ?1, ?2, creator_id, ?3, ?4 FROM mm_tickets WHERE ticket_id = ?5");
+    insert.BindAll(matchId, queueName, json(ticketIds).dump(), now, ticketIds.front()).Run();
+    // One statement for the match's tickets; its text depends only on their number, so it stays cached.
+    std::string ids;
+    for (std::size_t i = 0; i < ticketIds.size(); ++i) ids += (i ? ", ?" : "?") + std::to_string(i + 3);
+    auto matched = db_.Prepare("UPDATE mm_tickets SET status = 'Matched', match_id = ?1, finished_at = ?2 WHERE ticket_id IN (" +
+                               ids + ")");
+    matched.Bind(1, matchId).Bind(2, now);
+    for (std::size_t i = 0; i < ticketIds.size(); ++i) matched.Bind(static_cast<int>(i + 3), ticketIds[i]);
+    matched.Run();
 }
 
 std::optional<MatchmakingMatchRecord> MatchmakingStore::FindMatch(const std::string& queueName,
                                                                   const std::string& matchId) {
     auto read = db_.Prepare(
-        "SELECT queue_name, host_player_id, created_at FROM mm_matches WHERE match_id = ?1 AND (?2 = '' OR queue_name = ?2)");
+        "SELECT queue_name, host_player_id, tickets, created_at FROM mm_matches "
+        "WHERE match_id = ?1 AND (?2 = '' OR queue_name = ?2)");
     read.BindAll(matchId, queueName);
     if (!read.Step()) return std::nullopt;
-    MatchmakingMatchRecord match{matchId, read.Text(0), read.Text(1), read.Int(2), {}};
-    auto players = db_.Prepare(
-        "SELECT player_id, entity_id, attributes, team_id FROM mm_match_players WHERE match_id = ?1 ORDER BY ordinal");
-    players.Bind(1, matchId);
-    while (players.Step()) match.players.push_back({players.Text(0), players.Text(1), players.Text(2), players.Text(3)});
+    MatchmakingMatchRecord match{matchId, read.Text(0), read.Text(1), read.Int(3), {}};
+    for (const auto& ticketId : json::parse(read.Text(2)).get<std::vector<std::string>>()) {
+        for (auto& player : Players(ticketId)) {
+            match.players.push_back({std::move(player.playerId), std::move(player.entityId), std::move(player.attributes),
+                                     player.killer ? "killer" : "survivors"});
+        }
+    }
     return match;
 }
 
-void MatchmakingStore::TimeOutDue(std::int64_t now) {
+void MatchmakingStore::TimeOutDue(const std::string& queueName, std::int64_t now) {
     auto update = db_.Prepare(
         "UPDATE mm_tickets SET status = 'Canceled', cancel_reason = 'Timeout', finished_at = give_up_at "
-        "WHERE finished_at IS NULL AND give_up_at <= ?1");
-    update.Bind(1, now).Run();
+        "WHERE queue_name = ?1 AND finished_at IS NULL AND give_up_at <= ?2");
+    update.BindAll(queueName, now).Run();
 }
 
 void MatchmakingStore::Purge(std::int64_t now, int limit) {
-    // The partial indexes carry these selections; the players go with their ticket or match.
-    auto ticketPlayers = db_.Prepare(
-        "DELETE FROM mm_ticket_players WHERE ticket_id IN (SELECT ticket_id FROM mm_tickets "
-        "WHERE finished_at IS NOT NULL AND finished_at <= ?1 LIMIT ?2)");
-    ticketPlayers.BindAll(now - kFinishedTicketKeptMillis, static_cast<std::int64_t>(limit)).Run();
-    auto tickets = db_.Prepare(
-        "DELETE FROM mm_tickets WHERE ticket_id IN (SELECT ticket_id FROM mm_tickets "
-        "WHERE finished_at IS NOT NULL AND finished_at <= ?1 LIMIT ?2)");
-    tickets.BindAll(now - kFinishedTicketKeptMillis, static_cast<std::int64_t>(limit)).Run();
-    auto matchPlayers = db_.Prepare(
-        "DELETE FROM mm_match_players WHERE match_id IN (SELECT match_id FROM mm_matches WHERE created_at <= ?1 LIMIT ?2)");
-    matchPlayers.BindAll(now - kMatchKeptMillis, static_cast<std::int64_t>(limit)).Run();
-    auto matches = db_.Prepare(
-        "DELETE FROM mm_matches WHERE match_id IN (SELECT match_id FROM mm_matches WHERE created_at <= ?1 LIMIT ?2)");
-    matches.BindAll(now - kMatchKeptMillis, static_cast<std::int64_t>(limit)).Run();
+    auto bound = static_cast<std::int64_t>(limit);
+    // Finished tickets of no match (their own index holds exactly these)...
+    const char* unmatched =
+        "SELECT ticket_id FROM mm_tickets WHERE finished_at IS NOT NULL AND match_id IS NULL AND finished_at <= ?1 "
+        "LIMIT ?2";
+    auto ticketPlayers = db_.Prepare(std::string("DELETE FROM mm_ticket_players WHERE ticket_id IN (") + unmatched + ")");
+    ticketPlayers.BindAll(now - kFinishedTicketKeptMillis, bound).Run();
+    auto tickets = db_.Prepare(std::string("DELETE FROM mm_tickets WHERE ticket_id IN (") + unmatched + ")");
+    tickets.BindAll(now - kFinishedTicketKeptMillis, bound).Run();
+
+    // ...then old matches with the tickets they list.
+    std::vector<std::pair<std::string, std::string>> old;
+    auto read = db_.Prepare("SELECT match_id, tickets FROM mm_matches WHERE created_at <= ?1 LIMIT ?2");
+    read.BindAll(now - kMatchKeptMillis, bound);
+    while (read.Step()) old.emplace_back(read.Text(0), read.Text(1));
+    auto deletePlayers = db_.Prepare("DELETE FROM mm_ticket_players WHERE ticket_id = ?1");
+    auto deleteTicket = db_.Prepare("DELETE FROM mm_tickets WHERE ticket_id = ?1");
+    auto deleteMatch = db_.Prepare("DELETE FROM mm_matches WHERE match_id = ?1");
+    for (const auto& [matchId, listed] : old) {
+        for (const auto& ticketId : json::parse(listed).get<std::vector<std::string>>()) {
+            deletePlayers.Reset();
+            deletePlayers.Bind(1, ticketId).Run();
+            deleteTicket.Reset();
+            deleteTicket.Bind(1, ticketId).Run();
+        }
+        deleteMatch.Reset();
+        deleteMatch.Bind(1, matchId).Run();
+    }
+}
+
+std::vector<MatchmakingTicketPlayer> MatchmakingStore::Players(const std::string& ticketId) {
+    auto read = db_.Prepare(
+        "SELECT player_id, entity_id, killer, attributes FROM mm_ticket_players WHERE ticket_id = ?1 ORDER BY ordinal");
+    read.Bind(1, ticketId);
+    std::vector<MatchmakingTicketPlayer> players;
+    while (read.Step()) players.push_back({read.Text(0), read.Text(1), read.Int(2) != 0, read.Text(3)});
+    return players;
 }
 
 std::string MatchmakingStore::NewGuid() {

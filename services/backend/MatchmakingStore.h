@@ -110,15 +110,17 @@ public:
     // Empty queue name: in any queue.
     std::optional<MatchmakingMatchRecord> FindMatch(const std::string& queueName, const std::string& matchId);
 
-    // Housekeeping: writes the tickets past their give-up time as timed out, and forgets finished
-    // tickets and matches past their keeping time. Each call handles at most `limit` rows of each.
-    void TimeOutDue(std::int64_t now);
+    // Housekeeping: writes the queue's tickets past their give-up time as timed out, and forgets
+    // finished tickets and matches past their keeping time (at most `limit` of each a call).
+    void TimeOutDue(const std::string& queueName, std::int64_t now);
     void Purge(std::int64_t now, int limit = 5000);
 
     // A new random GUID, lower-case with hyphens.
     static std::string NewGuid();
 
 private:
+    std::vector<MatchmakingTicketPlayer> Players(const std::string& ticketId);
+
     SqliteDatabase& db_;
 };
 

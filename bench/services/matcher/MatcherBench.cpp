@@ -61,7 +61,7 @@ public:
         auto& db = storage_->Database();
         SqliteTransaction transaction(db);
         db.Execute("UPDATE mm_tickets SET status = 'WaitingForMatch', match_id = NULL, finished_at = NULL");
-        db.Execute("DELETE FROM mm_match_players; DELETE FROM mm_matches;");
+        db.Execute("DELETE FROM mm_matches");
         transaction.Commit();
     }
 

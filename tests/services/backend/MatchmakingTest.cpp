@@ -116,16 +116,26 @@ protected:
         return players;
     }
 
-    // A team as the teams feature makes one: a group whose creator leads it and invited the others.
+    // A team as the teams feature makes one: a group whose admin role is "leader", held by its
+    // creator, who invited the others.
     std::string Team(const Player& leader, const std::vector<Player>& members, const std::string& name) {
-        auto created = Mm(leader, "CreateGroup", {{"GroupName", name}});
+        auto group = Group(leader, name);
+        EXPECT_EQ(Mm(leader, "CreateRole", {{"Group", group}, {"RoleId", "leader"}, {"RoleName", "leader"}}).status, 200);
+        EXPECT_EQ(Mm(leader, "AddMembers", {{"Group", group}, {"Members", {Key(leader)}}, {"RoleId", "leader"}}).status, 200);
+        EXPECT_EQ(Mm(leader, "UpdateGroup", {{"Group", group}, {"AdminRoleId", "leader"}}).status, 200);
+        Invite(leader, group, members);
+        return group["Id"];
+    }
+    json Group(const Player& owner, const std::string& name) {
+        auto created = Mm(owner, "CreateGroup", {{"GroupName", name}});
         EXPECT_EQ(created.status, 200) << created.body.dump();
-        json group = created.Data()["Group"];
+        return created.Data()["Group"];
+    }
+    void Invite(const Player& admin, const json& group, const std::vector<Player>& members) {
         for (const auto& member : members) {
-            EXPECT_EQ(Mm(leader, "InviteToGroup", {{"Group", group}, {"Entity", Key(member)}}).status, 200);
+            EXPECT_EQ(Mm(admin, "InviteToGroup", {{"Group", group}, {"Entity", Key(member)}}).status, 200);
             EXPECT_EQ(Mm(member, "AcceptGroupInvitation", {{"Group", group}}).status, 200);
         }
-        return group["Id"];
     }
 };
 
@@ -292,7 +302,9 @@ TEST_F(MatchmakingTest, ATeamTicketWaitsForItsMembersAndIsNeverSplit) {
     EXPECT_EQ(Join(stranger, "NormalMatch", team).ErrorName(), "MatchmakingNotAuthorized");
     EXPECT_EQ(Join(members[0], "NormalMatch", team, true).ErrorName(), "InvalidParams");
     EXPECT_EQ(Read(members[0], "NormalMatch", team).ErrorName(), "MatchmakingNotAuthorized");  // not joined yet
+    auto own = Create(members[0], "RankMatch", false);
     ASSERT_EQ(Join(members[0], "NormalMatch", team).status, 200);
+    EXPECT_EQ(Ticket(members[0], "RankMatch", own)["CancellationReasonString"], "Replaced");
     ASSERT_EQ(Join(members[0], "NormalMatch", team).status, 200);  // a repeated join changes nothing
     EXPECT_EQ(Status(members[0], "NormalMatch", team), "WaitingForPlayers");
     ASSERT_EQ(Join(members[1], "NormalMatch", team).status, 200);
@@ -340,33 +352,26 @@ TEST_F(MatchmakingTest, OnlyATeamsLeaderQueuesItsMembers) {
     auto outsider = NewPlayer("outsider");
     Team(leader, {member}, "TEAM_1");
     Team(outsider, {}, "TEAM_2");
+    // An administrator of a group that is no team (its admin role is not "leader") leads nothing.
+    auto owner = NewPlayer("owner");
+    Invite(owner, Group(owner, "CLUB"), {member});
     struct Case {
         const Player* creator;
         std::vector<Player> members;
         const char* error;
     };
     std::vector<Case> cases = {
-        {&member, {leader}, "MatchmakingNotTeamLeader"},     // a plain member leads nothing
-        {&leader, {outsider}, "MatchmakingNotTeamLeader"},   // not in the leader's team
-        {&outsider, {member}, "MatchmakingNotTeamLeader"},   // leads another team
+        {&member, {leader}, "MatchmakingNotTeamLeader"},    // a plain member
+        {&leader, {outsider}, "MatchmakingNotTeamLeader"},  // not in the leader's team
+        {&outsider, {member}, "MatchmakingNotTeamLeader"},  // leads another team
         {&leader, {member, outsider}, "MatchmakingNotTeamLeader"},
+        {&owner, {member}, "MatchmakingNotTeamLeader"},
         {&leader, {member}, ""},
     };
     for (const auto& c : cases) {
         auto answer = Mm(*c.creator, "CreateMatchmakingTicket", CreateBody(*c.creator, "NormalMatch", false, c.members));
         EXPECT_EQ(answer.ErrorName(), c.error) << c.creator->name << ": " << answer.body.dump();
     }
-    // Whatever role the group makes its admin role ("leader" for teams) is the one that leads.
-    json group = Mm(outsider, "GetGroup", {{"GroupName", "TEAM_2"}}).Data()["Group"];
-    ASSERT_EQ(Mm(outsider, "CreateRole", {{"Group", group}, {"RoleId", "leader"}, {"RoleName", "leader"}}).status, 200);
-    ASSERT_EQ(Mm(outsider, "AddMembers", {{"Group", group}, {"Members", {Key(outsider)}}, {"RoleId", "leader"}}).status, 200);
-    ASSERT_EQ(Mm(outsider, "UpdateGroup", {{"Group", group}, {"AdminRoleId", "leader"}}).status, 200);
-    ASSERT_EQ(Mm(outsider, "RemoveMembers", {{"Group", group}, {"Members", {Key(outsider)}}, {"RoleId", "admins"}}).status,
-              200);
-    auto third = NewPlayer("third");
-    ASSERT_EQ(Mm(outsider, "InviteToGroup", {{"Group", group}, {"Entity", Key(third)}}).status, 200);
-    ASSERT_EQ(Mm(third, "AcceptGroupInvitation", {{"Group", group}}).status, 200);
-    EXPECT_EQ(Mm(outsider, "CreateMatchmakingTicket", CreateBody(outsider, "NormalMatch", false, {third})).status, 200);
 }
 
 TEST_F(MatchmakingTest, DebugMatchFormsAtTwoOnceItsOldestTicketWaitedTenSeconds) {

@@ -1,6 +1,0 @@
-# CMake generated Testfile for 
-# Source directory: /work/wt-mmservice/src/battle/fog
-# Build directory: /work/wt-mmservice/build-bench/src/battle/fog
-# 
-# This file includes the relevant testing commands required for 
-# testing this directory and lists subdirectories to be tested as well.

@@ -1,6 +1,0 @@
-# CMake generated Testfile for 
-# Source directory: /work/wt-mmservice/src/battle/hud/trackers/images
-# Build directory: /work/wt-mmservice/build-bench/src/battle/hud/trackers/images
-# 
-# This file includes the relevant testing commands required for 
-# testing this directory and lists subdirectories to be tested as well.

@@ -1,7 +1,0 @@
-# CMake generated Testfile for 
-# Source directory: /work/wt-mmservice/src/login
-# Build directory: /work/wt-mmservice/build-bench/src/login
-# 
-# This file includes the relevant testing commands required for 
-# testing this directory and lists subdirectories to be tested as well.
-subdirs("session")
