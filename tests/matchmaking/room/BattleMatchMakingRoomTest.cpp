@@ -163,6 +163,25 @@ TEST_F(BattleMatchMakingRoomTest, EveryPeerShowsTheCountdownAndRestartsItFromEac
     EXPECT_TRUE(RunUntil([&] { return CountDownText(Survivor) < "0:30"; }, 90));
 }
 
+TEST_F(BattleMatchMakingRoomTest, TheReadyToggleReachesTheHostAndEveryoneReadyStartsAtOnce) {
+    ASSERT_TRUE(ToRoom());
+    auto* onHost = SurvivorOnHost();
+    auto toggle = [&](int client, bool on) { In(client, [&] { Presenter(client)->view->readyToggle->SetIsOn(on); }); };
+    RunFrames(10);
+    EXPECT_FALSE(In(Killer, [&] { return onHost->Ready.Get(); }));
+    toggle(Survivor, true);
+    EXPECT_TRUE(RunUntil([&] { return In(Killer, [&] { return onHost->Ready.Get(); }); }, 60));
+    EXPECT_TRUE(RunUntil([&] { return Slot(Killer, 1)->Ready(); }, 60));
+    toggle(Survivor, false);
+    EXPECT_TRUE(RunUntil([&] { return !Slot(Survivor, 0)->Ready(); }, 60));
+    toggle(Survivor, true);
+    toggle(Killer, true);
+    const double start = Now();
+    ASSERT_TRUE(RunUntil([&] { return Live(Killer) == nullptr && Live(Survivor) == nullptr; }, 60 * 20));
+    EXPECT_LT(Now() - start, 20.0);
+    EXPECT_FALSE(log->Contains("Force All players ready"));
+}
+
 TEST_F(BattleMatchMakingRoomTest, ALeaverEndsTheMatchAndSendsEveryPeerHomeWithTheNotice) {
     ASSERT_TRUE(ToRoom());
     In(Survivor, [&] { NetworkOf(Survivor)->Shutdown(); });
