@@ -5,6 +5,7 @@
 
 #include "platform/audio/CueSheet.h"
 #include "platform/core/Engine.h"
+#include "platform/core/EngineLocal.h"
 #include "platform/core/Time.h"
 
 namespace Platform::Audio {
@@ -26,7 +27,8 @@ struct RegistryState {
 };
 
 RegistryState& State() {
-    static RegistryState state;
+    static Platform::Core::EngineLocal<RegistryState> statePerEngine;
+    auto& state = statePerEngine.Get();
     return state;
 }
 

@@ -180,4 +180,30 @@ TEST_F(TaskOwnershipTest, ACompletionInsideAResumedFlowResumesItsOwnAwaitersBefo
     EXPECT_EQ(log, (std::vector<std::string>{"other's awaiter", "after completing the other"}));
 }
 
+// Sets its flag when the flow holding it is freed.
+struct FreedFlag {
+    bool* freed;
+    ~FreedFlag() { *freed = true; }
+};
+
+TEST_F(TaskOwnershipTest, AnEngineThatShutsDownFreesItsOwnWaitingFlowsAndNoOthers) {
+    TaskCompletionSource<> gate;
+    bool mineResumed = false;
+    bool othersFreed = false;
+    [](Task<> g, bool& resumed) -> Task<> {
+        co_await g;
+        resumed = true;
+    }(gate.GetTask(), mineResumed).Forget();
+    {
+        Platform::Core::Engine other;  // current from here on
+        [](Task<> g, bool& freed) -> Task<> {
+            FreedFlag flag{&freed};
+            co_await g;
+        }(gate.GetTask(), othersFreed).Forget();
+    }
+    EXPECT_TRUE(othersFreed);
+    gate.TrySetResult();
+    EXPECT_TRUE(mineResumed) << "a flow of the engine still running survives the other's shutdown";
+}
+
 }  // namespace
