@@ -269,6 +269,31 @@ TEST_F(BattleMatchMakingBasePanelTest, TheCharacterListReportsEveryRowClickAndDe
     EXPECT_EQ(chosen.size(), 2u);
 }
 
+TEST_F(BattleMatchMakingBasePanelTest, ACharacterRowIsGreyedUnlessOwnedOrOnTrialAndMarkedFreeOnlyOnTrial) {
+    struct Case {
+        bool owned;
+        bool trial;
+        bool greyed;
+        bool freePlay;
+    };
+    const Case cases[] = {{true, false, false, false}, {false, true, false, true}, {true, true, false, false}, {false, false, true, false}};
+    auto* original = panel->characterSelectionPanel->itemTemplate.get();
+    AddSprite("Sprites/Role");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "owned " << c.owned << ", trial " << c.trial);
+        auto* row = Platform::Core::Instantiate(original, panel->characterSelectionPanel->contentRoot.get());
+        row->gameObject()->SetActive(true);
+        row->SetCharacter(CharacterId(Character), "鬼火", c.owned, c.trial, 3, Platform::Assets::AssetReference("Sprites/Role"));
+        EXPECT_EQ(row->grayOut->activeSelf(), c.greyed);
+        EXPECT_EQ(row->freePlayMark->activeSelf(), c.freePlay);
+        EXPECT_EQ(row->characterName->text(), "鬼火");
+        EXPECT_EQ(row->levelText->text(), "3");
+        EXPECT_TRUE(row->roleIcon->gameObject()->activeSelf());
+        row->SetCharacter(CharacterId(Character), "鬼火", c.owned, c.trial, 3, Platform::Assets::AssetReference());
+        EXPECT_FALSE(row->roleIcon->gameObject()->activeSelf());
+    }
+}
+
 TEST_F(BattleMatchMakingBasePanelTest, TheRoomIdLineIsHiddenWhateverTheValue) {
     panel->SetRoomId("room-1");
     EXPECT_FALSE(panel->roomId->gameObject()->activeInHierarchy());
