@@ -68,8 +68,6 @@ protected:
     }
     void SetUp() override {
         MatchMakerJobTestFixture::SetUp();
-        // The job fixture's recorders point into this vector: it must not move.
-        records.reserve(4);
         AddClient("KillerPlayer");
         AddClient("SurvivorPlayer");
         Grant(Killer, Onibi);
