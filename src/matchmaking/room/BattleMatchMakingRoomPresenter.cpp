@@ -214,9 +214,20 @@ Task<> BattleMatchMakingRoomPresenter::StartInternal() {
         for (auto slot : {PortableItemSlotIndex::First, PortableItemSlotIndex::Second}) {
             auto item = GetEquippedPortableItem(slot, role, inventory);
             if (!item) continue;
-            auto equip = v->EquipPortableItem(slot, item);
-            co_await equip;
+            // An icon that cannot be shown must not keep the item from the host, nor end the flow
+            // before the ready toggle is wired.
+            bool shown = true;
+            try {
+                auto equip = v->EquipPortableItem(slot, item);
+                co_await equip;
+            } catch (const Platform::Async::OperationCanceledException&) {
+                throw;
+            } catch (const std::exception& e) {
+                shown = false;
+                Debug::LogWarning(std::string(LogPrefix) + "The equipped item " + item->Id().Guid() + " is not shown: " + e.what());
+            }
             if (!self.get() || !sessionRef.get()) co_return;
+            if (!shown && !viewRef.get()) co_return;
             if (auto* own = sessionRef->Me()) own->SetPortableItem(slot, item->Id());
         }
 

@@ -23,6 +23,7 @@
 #include "src/matchmaking/room/BattleMatchMakingRoomView.h"
 #include "src/network/NetworkPlayer.h"
 #include "src/network/OrvikServer.h"
+#include "src/repositories/EquippedPortableItemIdRepository.h"
 #include "tests/matchmaking/job/MatchMakerJobTestFixture.h"
 
 namespace Orvik::Testing {
@@ -39,6 +40,8 @@ constexpr const char* AoiSkin = "3bf33b96-8175-4747-9a46-d9a7cd7dc7ee";
 constexpr const char* AoiFestivalSkin = "67904392-a3fd-4df8-8583-6a39899d481d";
 constexpr const char* Ren = "db251068-9e02-4535-9811-04cf75d3f98b";  // survivor
 constexpr const char* RenSkin = "1cb9dd76-41f1-4b22-87fa-9f26c128d420";
+constexpr const char* SmokeCharm = "cf12ef1b-43d1-4618-9a06-61e7687cdd7b";  // portable item
+constexpr const char* LuckyBell = "a6ae687c-6998-4a4a-a1dc-6f87444d6274";   // portable item
 
 CharacterWithSkin Pair(const char* character, const char* skin) {
     return CharacterWithSkin(CharacterId(Guid::Parse(character)), skin ? CharacterSkinId(Guid::Parse(skin)) : CharacterSkinId());
@@ -178,6 +181,31 @@ TEST_F(BattleMatchMakingRoomTest, TheReadyToggleReachesTheHostAndEveryoneReadySt
     ASSERT_TRUE(RunUntil([&] { return Live(Killer) == nullptr && Live(Survivor) == nullptr; }, 60 * 20));
     EXPECT_LT(Now() - start, 20.0);
     EXPECT_FALSE(log->Contains("Force All players ready"));
+}
+
+// The equipped items stored for the side go out at the start; one no longer owned is skipped and
+// stays stored. The test catalog has no item icons: the room goes on without them.
+TEST_F(BattleMatchMakingRoomTest, TheStoredItemsStillOwnedAreSentAtTheStart) {
+    using Repository::EquippedPortableItemIdRepository;
+    Grant(Survivor, SmokeCharm);
+    In(Survivor, [] {
+        EquippedPortableItemIdRepository::Set(LuckyBell, PortableItemSlotIndex::First, SharedModels::PlayerRole::Survivor);
+        EquippedPortableItemIdRepository::Set(SmokeCharm, PortableItemSlotIndex::Second, SharedModels::PlayerRole::Survivor);
+        // Another side's choice is not this room's.
+        EquippedPortableItemIdRepository::Set(SmokeCharm, PortableItemSlotIndex::First, SharedModels::PlayerRole::Killer);
+    });
+    ASSERT_TRUE(ToRoom());
+    auto* onHost = SurvivorOnHost();
+    EXPECT_TRUE(RunUntil([&] { return In(Killer, [&] { return onHost->PortableItemIds(); }) == std::vector<std::string>{SmokeCharm}; },
+                         120));
+    EXPECT_EQ(In(Killer, [&] { return onHost->PortableItemArray.Get(1).ToString(); }), SmokeCharm);
+    EXPECT_EQ(In(Survivor, [] {
+                  return EquippedPortableItemIdRepository::Get(PortableItemSlotIndex::First, SharedModels::PlayerRole::Survivor);
+              }),
+              LuckyBell);
+    // The flow went on to the ready toggle.
+    In(Survivor, [&] { Presenter(Survivor)->view->readyToggle->SetIsOn(true); });
+    EXPECT_TRUE(RunUntil([&] { return In(Killer, [&] { return onHost->Ready.Get(); }); }, 60));
 }
 
 TEST_F(BattleMatchMakingRoomTest, ALeaverEndsTheMatchAndSendsEveryPeerHomeWithTheNotice) {
