@@ -171,7 +171,6 @@ Task<> BattleMatchMakingRoomPresenter::StartInternal() {
               }),
               this);
         for (auto* player : session->Players()) {
-            Ref<Network::NetworkPlayer> playerRef(player);
             auto add = AddNetworkPlayer(player);
             co_await add;
             if (!self.get() || !sessionRef.get()) co_return;
@@ -308,7 +307,6 @@ Task<> BattleMatchMakingRoomPresenter::AddNetworkPlayer(Network::NetworkPlayer* 
     AddPlayerModel(index, record);
 
     const bool isKiller = IsKillerSide(record->Role);
-    auto s = services;
     auto bothGone = [this, playerRef](const Platform::Reactive::DisposablePtr& d) {
         AddTo(d, this);
         if (auto* player = playerRef.get()) AddTo(d, player);
