@@ -42,6 +42,7 @@
 #include "src/app/AppScenes.h"
 #include "src/matchmaking/job/MatchMakerJobInstaller.h"
 #include "src/matchmaking/team/TeamTemplates.h"
+#include "src/matchmaking/room/BattleMatchMakingRoomScenes.h"
 #include "src/battle/body/BodyKindBuilders.h"
 #include "src/battle/world/ai/BrainTemplates.h"
 #include "src/battle/world/ai/tasks/BehaviorTreeTasks.h"
@@ -218,6 +219,7 @@ int main(int argc, char** argv) {
     Orvik::Network::MatchScenes::Register();
     Orvik::MatchMaking::MatchMakerJobInstaller::Register();
     Orvik::MatchMaking::TeamTemplates::Register();
+    Orvik::BattleMatchMakingRoomScenes::Register();
     Orvik::Battle::BattleHud::Install();
     // Battle bodies loaded from templates get their kind's components.
     Orvik::Battle::BodyKindBuilders::Install();

@@ -6,6 +6,8 @@
 #include "platform/realtime/NetworkRunner.h"
 #include "src/masterdata/CharacterMasterData.h"
 #include "src/masterdata/CharacterMasterDataRepository.h"
+#include "src/masterdata/CharacterSkinMasterData.h"
+#include "src/masterdata/CharacterSkinMasterDataRepository.h"
 #include "src/masterdata/SkillMasterDataRepository.h"
 #include "src/models/SkillSlot.h"
 #include "src/models/SkillSlotFactory.h"
@@ -221,6 +223,48 @@ void NetworkPlayer::OnTransitCharacterCamera(AbstractNetworkCharacter* target) {
 // --- requests applied by the host ---
 
 void NetworkPlayer::ApplyCharacterChoice(const Orvik::CharacterWithSkin& choice) {
+    CheckAndApplyCharacterChoice(choice, ++characterChoiceSequence_).Forget();
+}
+
+Task<> NetworkPlayer::CheckAndApplyCharacterChoice(Orvik::CharacterWithSkin choice, std::uint64_t sequence) {
+    Platform::Core::Ref<NetworkPlayer> self(this);
+    const auto refuse = [&](const std::string& why) {
+        Platform::Core::Debug::LogWarning("RPC_C2S_SetCharacterAndSkinId " + choice.ToString() + " refused: " + why +
+                                              "; the previous character stays",
+                                          this);
+    };
+    std::shared_ptr<const MasterData::CharacterMasterData> character;
+    std::shared_ptr<const MasterData::CharacterSkinMasterData> skin;
+    try {
+        auto characters = ApplicationRepository<MasterData::CharacterMasterDataRepository>();
+        auto getCharacter = characters->Get(choice.CharacterId().ToString());
+        character = co_await getCharacter;
+        if (!choice.SkinId().IsEmpty()) {
+            auto skins = ApplicationRepository<MasterData::CharacterSkinMasterDataRepository>();
+            auto getSkin = skins->Get(choice.SkinId().ToString());
+            skin = co_await getSkin;
+        }
+    } catch (const std::out_of_range&) {
+        character = nullptr;
+        skin = nullptr;
+    }
+    if (!self.get() || sequence != characterChoiceSequence_) co_return;
+    if (!character) {
+        refuse("no such character");
+        co_return;
+    }
+    const auto side = IsKiller() ? MasterData::InGameCharacterRole::Killer : MasterData::InGameCharacterRole::Survivor;
+    if (character->Role() != side) {
+        refuse("a character of the other side");
+        co_return;
+    }
+    if (!choice.SkinId().IsEmpty()) {
+        auto owner = skin ? skin->CharacterMasterData() : nullptr;
+        if (!owner || !(choice.CharacterId() == owner->Id())) {
+            refuse("not a skin of that character");
+            co_return;
+        }
+    }
     CharacterAndSkinGuid = NetworkCharacterWithSkin(choice.CharacterId().Guid(), choice.SkinId().Guid());
     LoadSkillStairsLearnedSkills(choice.CharacterId());
     LoadEquippedSkills(choice.CharacterId());

@@ -155,7 +155,10 @@ private:
     void OnTransitCharacterCamera(AbstractNetworkCharacter* target);
 
     // The host applies a request only after the owner's initialized report.
+    // Only a character master data holds, of the player's side, with one of its skins or none;
+    // anything else keeps the previous choice. A later request supersedes one still being checked.
     void ApplyCharacterChoice(const Orvik::CharacterWithSkin& choice);
+    Platform::Async::Task<> CheckAndApplyCharacterChoice(Orvik::CharacterWithSkin choice, std::uint64_t sequence);
     void ApplyPortableItem(std::int32_t index, const std::string& itemId);
     void LoadSkillStairsLearnedSkills(Orvik::CharacterId characterId);
     void LoadEquippedSkills(Orvik::CharacterId characterId);
@@ -172,6 +175,7 @@ private:
     Platform::Reactive::Subject<Orvik::CharacterWithSkin> onSetCharacterAndSkinId_;
     Platform::Reactive::Subject<std::pair<std::int32_t, std::string>> onSetPortableItem_;
     bool initializedReported_ = false;
+    std::uint64_t characterChoiceSequence_ = 0;
     std::unique_ptr<TaskQueue> taskQueue_;
     std::map<FeedMessageType, std::string> feedMessageOverride_;
     std::optional<StairsMap> skillStairsStatusMap_;

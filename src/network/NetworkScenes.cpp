@@ -51,7 +51,16 @@ UI::UIRoot* SceneUI(const char* name, Platform::Core::Transform* parent) {
     return ui->AddComponent<UI::UIRoot>();
 }
 
+NetworkScenes::MatchMakingRoomSceneBuilder& MatchMakingRoomScene() {
+    static NetworkScenes::MatchMakingRoomSceneBuilder builder;
+    return builder;
+}
+
 void BuildMatchMakingRoom() {
+    if (auto& builder = MatchMakingRoomScene()) {
+        builder();
+        return;
+    }
     GameObject::Create("SceneContext")->AddComponent<Platform::Scenes::SceneContext>();
     auto* root = GameObject::Create("BattleMatchMakingRoomScene");
     root->AddComponent<BattleMatchMakingRoomScene>();
@@ -76,6 +85,8 @@ void BuildInGame() {
 }  // namespace
 
 void NetworkScenes::SetInGameSceneRoot(InGameSceneRootBuilder builder) { InGameSceneRoot() = std::move(builder); }
+
+void NetworkScenes::SetMatchMakingRoomScene(MatchMakingRoomSceneBuilder builder) { MatchMakingRoomScene() = std::move(builder); }
 
 void NetworkScenes::Register() {
     TemplateRegistry::Register(NetworkSessionTemplate, [] {

@@ -22,6 +22,10 @@ public:
     // installs it, as the network core cannot name that root. None leaves the scene without one.
     using InGameSceneRootBuilder = std::function<void(Platform::Core::GameObject* rootObject, UI::UIRoot* sceneUI)>;
     static void SetInGameSceneRoot(InGameSceneRootBuilder builder);
+    // Builds the whole match room scene; the room screen's area installs it, as the network core
+    // cannot name the room. None leaves a bare room that only takes its token.
+    using MatchMakingRoomSceneBuilder = std::function<void()>;
+    static void SetMatchMakingRoomScene(MatchMakingRoomSceneBuilder builder);
 
     static void Register();
     static void Unregister();

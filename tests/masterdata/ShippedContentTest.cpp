@@ -281,7 +281,7 @@ TEST_F(ShippedContentTest, TheBackendCatalogAndTheMasterDataNameTheSameThings) {
         EXPECT_TRUE(everything.contains(scenario->RewardItemId())) << scenario->Id() << " rewards " << scenario->RewardItemId();
 }
 
-// The backend's seed title data names the same stairs, shareable skills and scenarios as the master
+// The backend's seed title data names the same roles, stairs, shareable skills, skins and scenarios as the master
 // data, by the master records' ids.
 TEST_F(ShippedContentTest, TheSeedTitleDataTablesNameTheMasterRecords) {
     const auto titleData = ReadJsonFile(fs::path(assets) / "services" / "title-data.json");
@@ -334,6 +334,21 @@ TEST_F(ShippedContentTest, TheSeedTitleDataTablesNameTheMasterRecords) {
         EXPECT_TRUE(seedSharing.emplace(skill, row.at("Role").get<int>()).second) << skill << " is listed twice";
     }
     EXPECT_EQ(seedSharing, masterSharing);
+
+    // Each skin with its character and whether it is a default one: what "StartBattle" lets a
+    // player wear without owning it.
+    std::map<std::string, std::pair<std::string, bool>> masterSkins, seedSkins;
+    for (const auto& skin : Await(Open<CharacterSkinMasterDataRepository>().GetAll())) {
+        const auto character = skin->CharacterMasterData();
+        ASSERT_NE(character, nullptr) << skin->Id();
+        masterSkins[skin->Id()] = {character->Id(), skin->IsDefault()};
+    }
+    for (const auto& row : table("CharacterSkinTable")) {
+        const std::string skin = row.at("SkinId");
+        EXPECT_TRUE(seedSkins.emplace(skin, std::pair{row.at("CharacterId").get<std::string>(), row.at("IsDefault").get<bool>()}).second)
+            << skin << " is listed twice";
+    }
+    EXPECT_EQ(seedSkins, masterSkins);
 
     // The scenarios with their character, required level and reward.
     using ScenarioRow = std::tuple<std::string, int, std::string>;

@@ -10,8 +10,31 @@
 #include "src/data/Json.h"
 #include "src/data/SkillSharingRangeTable.h"
 #include "src/data/TitleDataKey.h"
+#include "src/data/TrialCharacter.h"
 
 namespace Orvik::Services::Backend::Functions {
+
+namespace {
+
+// A row of the skin table as title data holds it.
+struct CharacterSkinTableRow {
+    std::string SkinId;
+    std::string CharacterId;
+    bool IsDefault = false;
+};
+
+constexpr auto kSkinRowMembers = [](auto& v, auto& r) {
+    v("SkinId", r.SkinId);
+    v("CharacterId", r.CharacterId);
+    v("IsDefault", r.IsDefault);
+};
+
+void ReadJson(const Json::Reader& in, CharacterSkinTableRow& value) { Json::ReadMembers(in, value, kSkinRowMembers); }
+[[maybe_unused]] void WriteJson(const Json::Writer& out, const CharacterSkinTableRow& value) {
+    Json::WriteMembers(out, value, kSkinRowMembers);
+}
+
+}  // namespace
 
 template <class T>
 std::optional<T> GameTables::Parsed(const char* key, bool lenient) {
@@ -43,6 +66,27 @@ std::optional<CatalogItemRecord> GameTables::CatalogItem(const std::string& item
 bool GameTables::IsCatalogItemOfClass(const std::string& itemId, const std::string& itemClass) {
     auto item = CatalogItem(itemId);
     return item && item->itemClass == itemClass;
+}
+
+std::optional<GameTables::SkinRow> GameTables::Skin(const std::string& skinId) {
+    if (!skins_) {
+        skins_.emplace();
+        for (const auto& row : List<CharacterSkinTableRow>(kCharacterSkinTableKey)) {
+            auto id = CanonicalId(row.SkinId);
+            auto character = CanonicalId(row.CharacterId);
+            if (id && character) (*skins_)[*id] = SkinRow{*character, row.IsDefault};
+        }
+    }
+    auto it = skins_->find(skinId);
+    if (it == skins_->end()) return std::nullopt;
+    return it->second;
+}
+
+bool GameTables::OnTrial(const std::string& characterId, Orvik::DateTime now) {
+    for (const auto& trial : List<SharedModels::TrialCharacter>(kTrialCharactersKey, true)) {
+        if (CanonicalId(trial.CharacterId) == characterId && trial.InSession(now)) return true;
+    }
+    return false;
 }
 
 std::optional<SharedModels::PlayerRole> GameTables::CharacterRole(const std::string& characterId) {

@@ -6,6 +6,7 @@
 
 #include "services/backend/TitleStore.h"
 #include "src/data/CharacterExpTable.h"
+#include "src/data/DateTime.h"
 #include "src/data/EventSchedule.h"
 #include "src/data/LoginBonusRaw.h"
 #include "src/data/MasterAchievement.h"
@@ -33,6 +34,14 @@ public:
     static constexpr const char* kSkillSharingRangeTableKey = "SkillSharingRangeTable";
     static constexpr const char* kScenarioRewardTableKey = "ScenarioRewardTable";
     static constexpr const char* kRankMatchQueuesKey = "RankMatchQueues";
+    static constexpr const char* kCharacterSkinTableKey = "CharacterSkinTable";
+    static constexpr const char* kTrialCharactersKey = "TrialCharacters";
+
+    // One skin's character and whether every player may wear it.
+    struct SkinRow {
+        std::string CharacterId;
+        bool IsDefault = false;
+    };
 
     explicit GameTables(ServerApi& server) : server_(server) {}
 
@@ -49,6 +58,10 @@ public:
     std::optional<SharedModels::PlayerRole> SkillSharingRange(const std::string& skillId);
     const SharedModel::ScenarioRewardTable* ScenarioReward(const std::string& scenarioId);
     bool IsRankMatchQueue(const std::string& queueName);
+    // Keyed by canonical skin id; nothing for a skin the table does not list.
+    std::optional<SkinRow> Skin(const std::string& skinId);
+    // The character is on a trial running at that time.
+    bool OnTrial(const std::string& characterId, Orvik::DateTime now);
 
     std::optional<SharedModels::PlayerExpTable> PlayerExpTable();
     std::optional<SharedModels::CharacterExpTable> CharacterExpTable();
@@ -71,6 +84,7 @@ private:
     std::optional<std::map<std::string, SharedModel::SkillStairsTable>> stairs_;
     std::optional<std::map<std::string, SharedModels::PlayerRole>> sharing_;
     std::optional<std::map<std::string, SharedModel::ScenarioRewardTable>> scenarios_;
+    std::optional<std::map<std::string, SkinRow>> skins_;
 };
 
 }  // namespace Orvik::Services::Backend::Functions

@@ -52,6 +52,25 @@ void CheckPortableItems(FunctionSession& session, const StartBattlePlayerData& p
     }
 }
 
+bool Holds(FunctionSession& session, const std::string& playerId, const std::string& itemClass, const std::string& itemId) {
+    for (const auto& item : session.Inventory(playerId)) {
+        if (item.itemClass == itemClass && GameTables::CanonicalId(item.itemId) == itemId) return true;
+    }
+    return false;
+}
+
+// The host's peer reports what each player plays; only what the player may play counts.
+void CheckCharacterAndSkin(FunctionSession& session, const StartBattlePlayerData& player, const std::string& characterId,
+                           const std::string& skinId) {
+    auto& tables = session.Tables();
+    if (!Holds(session, player.PlayFabId, "Character", characterId) && !tables.OnTrial(characterId, session.Now()))
+        throw FunctionRefusal("CHARACTER_NOT_OWNED");
+    auto skin = tables.Skin(skinId);
+    if (!skin) throw FunctionRefusal("SKIN_NOT_FOUND");
+    if (skin->CharacterId != characterId) throw FunctionRefusal("SKIN_NOT_FOR_CHARACTER");
+    if (!skin->IsDefault && !Holds(session, player.PlayFabId, "Skin", skinId)) throw FunctionRefusal("SKIN_NOT_OWNED");
+}
+
 bool AlreadyStarted(FunctionSession& session, const std::string& playerId, const std::string& matchId) {
     auto& player = session.Player(playerId);
     if (player.Read<SharedModels::BattleParticipation>("BattleParticipation").MatchId == matchId) return true;
@@ -109,6 +128,7 @@ CloudFunctionAnswer StartBattleFunction::Run(FunctionSession& session, const Fun
         if ((*role == SharedModels::PlayerRole::Killer) != player.IsKiller) throw FunctionRefusal("ROLE_MISMATCH");
         auto skinId = GameTables::CanonicalId(player.SkinId);
         if (!skinId || !tables.IsCatalogItemOfClass(*skinId, "Skin")) throw FunctionRefusal("SKIN_NOT_FOUND");
+        CheckCharacterAndSkin(session, player, *characterId, *skinId);
         player.CharacterId = *characterId;
         player.SkinId = *skinId;
         CheckPortableItems(session, player);

@@ -21,6 +21,9 @@ using SharedModels::PlayerRecord;
 using SharedModels::PlayerRole;
 using SharedModels::StartBattlePlayerData;
 
+// A skin of the seed that is not a default one.
+constexpr const char* kOnibiAshSkin = "0f917073-29b9-4787-8d46-c27503a9d8cb";
+
 StartBattlePlayerData Entrant(const TestPlayer& player, const char* character, const char* skin, bool killer) {
     StartBattlePlayerData data;
     data.PlayFabId = player.id;
@@ -65,6 +68,8 @@ protected:
         FunctionFixture::SetUp();
         host = NewPlayer("host");
         guest = NewPlayer("guest");
+        Grant(host, Seed::Onibi);
+        Grant(guest, Seed::Aoi);
         killer = Entrant(host, Seed::Onibi, Seed::OnibiSkin, true);
         survivor = Entrant(guest, Seed::Aoi, Seed::AoiSkin, false);
     }
@@ -216,6 +221,14 @@ INSTANTIATE_TEST_SUITE_P(
         StartCase{"SkinAsCharacter", [](auto& p) { p[1].CharacterId = Seed::AoiSkin; }, "CHARACTER_NOT_FOUND"},
         StartCase{"SurvivorAsKiller", [](auto& p) { p[0].CharacterId = Seed::Ren; }, "ROLE_MISMATCH"},
         StartCase{"UnknownSkin", [](auto& p) { p[1].SkinId = "not-a-guid"; }, "SKIN_NOT_FOUND"},
+        StartCase{"CharacterNotOwned",
+                  [](auto& p) {
+                      p[1].CharacterId = Seed::Ren;
+                      p[1].SkinId = Seed::RenSkin;
+                  },
+                  "CHARACTER_NOT_OWNED"},
+        StartCase{"SkinNotOwned", [](auto& p) { p[0].SkinId = kOnibiAshSkin; }, "SKIN_NOT_OWNED"},
+        StartCase{"SkinOfAnotherCharacter", [](auto& p) { p[1].SkinId = Seed::OnibiSkin; }, "SKIN_NOT_FOR_CHARACTER"},
         StartCase{"PortableItemNotHeld", [](auto& p) { p[1].PortableItems = {Seed::SmokeCharm}; },
                   "PORTABLE_ITEM_NOT_OWNED"},
         StartCase{"UnknownSkill",
@@ -223,6 +236,26 @@ INSTANTIATE_TEST_SUITE_P(
                       p[0].LearnedSkills = {{"no-such-skill", 1}};
                   },
                   "INVALID_SKILL"}));
+
+// What a player may play without owning it: a default skin, and a character on a running trial.
+TEST_F(BattleFunctionTest, OwnedSkinsAndRunningTrialsArePlayable) {
+    Grant(host, kOnibiAshSkin);
+    auto inAsh = killer;
+    inAsh.SkinId = kOnibiAshSkin;
+    EXPECT_EQ(Start("skins-1", {inAsh, survivor}).status, "ok");
+
+    auto trial = survivor;
+    trial.CharacterId = Seed::Ren;
+    trial.SkinId = Seed::RenSkin;
+    SetTitleData("TrialCharacters", json::array({{{"CharacterId", Seed::Ren}, {"StartAt", "2000-01-01T00:00:00Z"},
+                                                  {"EndAt", "2999-01-01T00:00:00Z"}}})
+                                        .dump());
+    EXPECT_EQ(Start("trial-1", {killer, trial}).status, "ok");
+    SetTitleData("TrialCharacters", json::array({{{"CharacterId", Seed::Ren}, {"StartAt", "2000-01-01T00:00:00Z"},
+                                                  {"EndAt", "2001-01-01T00:00:00Z"}}})
+                                        .dump());
+    EXPECT_EQ(Start("trial-2", {killer, trial}).errorDetail, "CHARACTER_NOT_OWNED");
+}
 
 TEST_F(BattleFunctionTest, PortableItemsMustBeHeldWithUsesLeft) {
     Grant(guest, Seed::SmokeCharm);  // three uses
