@@ -166,6 +166,27 @@ TEST_F(BattleMatchMakingBackgroundPresenterTest, SlotFourShowsTheKillerAsAnEffec
     EXPECT_TRUE(Under(4).empty());
 }
 
+TEST_F(BattleMatchMakingBackgroundPresenterTest, MessagesAtSlotFourInQuickSuccessionLeaveWhatTheLastAsksFor) {
+    struct Case {
+        const char* name;
+        std::vector<Param> sent;
+        std::vector<std::string> shown;
+    };
+    const Case cases[] = {
+        {"two killer changes", {Param(4, true, Pair(OnibiId)), Param(4, true, Pair(OnibiId, OnibiAshSkinId))}, {KillerMask}},
+        {"the killer, then a survivor", {Param(4, true, Pair(OnibiId)), Param(4, false, Pair(RenId))}, {Body("Ren")}},
+        {"the killer, then gone", {Param(4, true, Pair(OnibiId)), Param(4, false, CharacterWithSkin::Empty())}, {}},
+    };
+    for (const auto& c : cases) {
+        for (const auto& param : c.sent) slots.OnNext(param);
+        RunFrames(60);
+        EXPECT_EQ(Under(4), c.shown) << c.name;
+        EXPECT_EQ(presenter->KillerMaskEffect() != nullptr, c.shown == std::vector<std::string>{KillerMask}) << c.name;
+        slots.OnNext(Param(4, false, CharacterWithSkin::Empty()));
+        RunFrames(60);
+    }
+}
+
 TEST_F(BattleMatchMakingBackgroundPresenterTest, ASurvivorAtSlotFourTakesThePlaceOfTheKillerEffect) {
     slots.OnNext(Param(4, true, Pair(OnibiId)));
     ASSERT_TRUE(Settled(4, {KillerMask}));
