@@ -40,9 +40,16 @@ bool BackendGroup::Equals(const EntityKey& key) const { return key.Id == GroupKe
 
 Task<> BackendGroup::FetchMembers() {
     auto self = weak_from_this().lock();
-    members_.clear();
+    // The old list stays readable until the answer replaces it: a start during a refresh must not
+    // see an empty team. A refused listing still leaves the list empty.
     auto pending = api_.ListUpMembers(apiContextQuiet_, group_);
-    auto roles = co_await pending;
+    std::vector<Platform::Backend::EntityMemberRole> roles;
+    try {
+        roles = co_await pending;
+    } catch (...) {
+        members_.clear();
+        throw;
+    }
     // One entry per member id, in the order each id first appears; the overflow kick relies on it.
     std::vector<Member> members;
     for (const auto& role : roles) {

@@ -235,6 +235,26 @@ TEST_F(BattleTeamTest, TeamsWhoseMemberListingIsRefusedAreDroppedWithoutTheError
     EXPECT_TRUE(handler.heard.empty());
 }
 
+// A start reads the members while a refresh may be under way: the old list stays until the answer
+// replaces it, and only a refused listing empties it.
+TEST_F(BattleTeamTest, MembersStayReadableWhileTheirListingIsUnderWay) {
+    auto leader = PlayerOf(context);
+    auto joiner = PlayerOf(guest);
+    Await(leader->CreateTeam());
+    Join(*leader, *joiner);
+    auto team = leader->Teams().at(0);
+    ASSERT_EQ(team->Members().size(), 2u);
+
+    auto refresh = team->FetchMembers();
+    EXPECT_EQ(MemberIds(*team), (std::vector<std::string>{Id(context), Id(guest)}));
+    Await(std::move(refresh));
+    EXPECT_EQ(MemberIds(*team), (std::vector<std::string>{Id(context), Id(guest)}));
+
+    refusing->refuse = [](const BackendWireRequest& r) { return r.operation == "ListGroupMembers"; };
+    EXPECT_NE(Failure(team->FetchMembers()), nullptr);
+    EXPECT_TRUE(team->Members().empty());
+}
+
 TEST_F(BattleTeamTest, ARefusedAcceptanceRereadsTheInvitationsAndCompletes) {
     auto leader = PlayerOf(context);
     auto invitee = PlayerOf(guest);
