@@ -350,6 +350,16 @@ TEST_F(ShippedContentTest, TheSeedTitleDataTablesNameTheMasterRecords) {
     }
     EXPECT_EQ(seedSkins, masterSkins);
 
+    // The sides' default characters, which "StartBattle" lets every player play.
+    auto& characters = Open<CharacterMasterDataRepository>();
+    const auto defaultKiller = Await(characters.GetDefaultKiller());
+    const auto defaultSurvivor = Await(characters.GetDefaultSurvivor());
+    ASSERT_NE(defaultKiller, nullptr);
+    ASSERT_NE(defaultSurvivor, nullptr);
+    std::set<std::string> seedDefaults;
+    for (const auto& id : table("DefaultCharacters")) seedDefaults.insert(id.get<std::string>());
+    EXPECT_EQ(seedDefaults, (std::set<std::string>{defaultKiller->Id(), defaultSurvivor->Id()}));
+
     // The scenarios with their character, required level and reward.
     using ScenarioRow = std::tuple<std::string, int, std::string>;
     std::map<std::string, ScenarioRow> masterScenarios, seedScenarios;

@@ -89,6 +89,13 @@ bool GameTables::OnTrial(const std::string& characterId, Orvik::DateTime now) {
     return false;
 }
 
+bool GameTables::IsDefaultCharacter(const std::string& characterId) {
+    for (const auto& id : List<std::string>(kDefaultCharactersKey, true)) {
+        if (CanonicalId(id) == characterId) return true;
+    }
+    return false;
+}
+
 std::optional<SharedModels::PlayerRole> GameTables::CharacterRole(const std::string& characterId) {
     if (!roles_) {
         roles_.emplace();

@@ -36,6 +36,7 @@ public:
     static constexpr const char* kRankMatchQueuesKey = "RankMatchQueues";
     static constexpr const char* kCharacterSkinTableKey = "CharacterSkinTable";
     static constexpr const char* kTrialCharactersKey = "TrialCharacters";
+    static constexpr const char* kDefaultCharactersKey = "DefaultCharacters";
 
     // One skin's character and whether every player may wear it.
     struct SkinRow {
@@ -62,6 +63,8 @@ public:
     std::optional<SkinRow> Skin(const std::string& skinId);
     // The character is on a trial running at that time.
     bool OnTrial(const std::string& characterId, Orvik::DateTime now);
+    // A side's default character, which every player may play (a new account owns none).
+    bool IsDefaultCharacter(const std::string& characterId);
 
     std::optional<SharedModels::PlayerExpTable> PlayerExpTable();
     std::optional<SharedModels::CharacterExpTable> CharacterExpTable();

@@ -63,7 +63,8 @@ bool Holds(FunctionSession& session, const std::string& playerId, const std::str
 void CheckCharacterAndSkin(FunctionSession& session, const StartBattlePlayerData& player, const std::string& characterId,
                            const std::string& skinId) {
     auto& tables = session.Tables();
-    if (!Holds(session, player.PlayFabId, "Character", characterId) && !tables.OnTrial(characterId, session.Now()))
+    if (!Holds(session, player.PlayFabId, "Character", characterId) && !tables.OnTrial(characterId, session.Now()) &&
+        !tables.IsDefaultCharacter(characterId))
         throw FunctionRefusal("CHARACTER_NOT_OWNED");
     auto skin = tables.Skin(skinId);
     if (!skin) throw FunctionRefusal("SKIN_NOT_FOUND");

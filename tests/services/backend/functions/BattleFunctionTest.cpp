@@ -237,7 +237,8 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   "INVALID_SKILL"}));
 
-// What a player may play without owning it: a default skin, and a character on a running trial.
+// What a player may play without owning it: a default skin, a character on a running trial and a side's
+// default character.
 TEST_F(BattleFunctionTest, OwnedSkinsAndRunningTrialsArePlayable) {
     Grant(host, kOnibiAshSkin);
     auto inAsh = killer;
@@ -255,6 +256,13 @@ TEST_F(BattleFunctionTest, OwnedSkinsAndRunningTrialsArePlayable) {
                                                   {"EndAt", "2001-01-01T00:00:00Z"}}})
                                         .dump());
     EXPECT_EQ(Start("trial-2", {killer, trial}).errorDetail, "CHARACTER_NOT_OWNED");
+
+    // A new account owns no character: the side's default is always playable, no other one.
+    auto newcomer = NewPlayer("newcomer");
+    auto asDefault = Entrant(newcomer, Seed::Aoi, Seed::AoiSkin, false);
+    EXPECT_EQ(Start("default-1", {killer, asDefault}).status, "ok");
+    auto asOther = Entrant(newcomer, Seed::Ren, Seed::RenSkin, false);
+    EXPECT_EQ(Start("default-2", {killer, asOther}).errorDetail, "CHARACTER_NOT_OWNED");
 }
 
 TEST_F(BattleFunctionTest, PortableItemsMustBeHeldWithUsesLeft) {
