@@ -7,6 +7,7 @@
 
 #include "platform/animation/Animator.h"
 #include "platform/core/Engine.h"
+#include "platform/core/EngineLocal.h"
 #include "platform/core/Time.h"
 
 namespace Platform::Animation {
@@ -19,11 +20,12 @@ namespace {
 // Graphs not destroyed by their owners go when the engine shuts down, as the engine's own do;
 // that also frees behaviours that hold handles of their own graph.
 std::vector<std::weak_ptr<GraphState>>& LiveGraphs() {
-    static std::vector<std::weak_ptr<GraphState>> graphs;
+    static Platform::Core::EngineLocal<std::vector<std::weak_ptr<GraphState>>> graphsPerEngine;
+    auto& graphs = graphsPerEngine.Get();
     static bool listening = [] {
         Platform::Core::Engine::AddGlobalShutdownListener([] {
-            auto all = std::move(graphs);
-            graphs.clear();
+            auto all = std::move(graphsPerEngine.Get());
+            graphsPerEngine.Get().clear();
             for (auto& weak : all)
                 if (auto state = weak.lock()) PlayableGraph(state).Destroy();
         });

@@ -18,6 +18,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
+#include "platform/core/EngineLocal.h"
 #include "platform/core/GameObject.h"
 #include "platform/resources/Resources.h"
 
@@ -40,9 +41,10 @@ struct CurrentRuntime {
     std::shared_ptr<AddressablesRuntime> runtime;
 };
 
+// Each engine (each client of a process) has its own loaded assets.
 CurrentRuntime& Slot() {
-    static CurrentRuntime slot;
-    return slot;
+    static Platform::Core::EngineLocal<CurrentRuntime> slot;
+    return slot.Get();
 }
 
 std::optional<std::string> ReadFile(const fs::path& path) {

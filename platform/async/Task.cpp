@@ -57,9 +57,18 @@ TaskScheduler::Handler& UnobservedHandler() {
     return handler;
 }
 
+void DestroySuspendedFlows(const std::function<bool(const PromiseBase&)>& chosen);
+
 void EnsureShutdownHook() {
     static bool registered = [] {
-        Platform::Core::Engine::AddGlobalShutdownListener([] { TaskScheduler::DestroyAllSuspendedFlows(); });
+        // The flows of the engine shutting down go; those of other engines in the process stay, and
+        // so do none started with no engine or in an engine gone meanwhile.
+        Platform::Core::Engine::AddGlobalShutdownListener([] {
+            const auto* ending = Platform::Core::Engine::Current();
+            DestroySuspendedFlows([ending](const PromiseBase& p) {
+                return p.engine == ending || !Platform::Core::Engine::IsLive(static_cast<const Platform::Core::Engine*>(p.engine));
+            });
+        });
         return true;
     }();
     (void)registered;
@@ -134,6 +143,7 @@ std::exception_ptr EmptyTaskFailure() {
 
 void RegisterFrame(PromiseBase* p) {
     EnsureShutdownHook();
+    p->engine = Platform::Core::Engine::Current();
     auto& r = Frames();
     p->nextFrame = r.head;
     if (r.head) r.head->prevFrame = p;
@@ -269,11 +279,17 @@ void TaskStateBase::Orphan() {
 void TaskScheduler::SetUnobservedExceptionHandler(Handler handler) { UnobservedHandler() = std::move(handler); }
 
 void TaskScheduler::DestroyAllSuspendedFlows() {
+    DestroySuspendedFlows([](const PromiseBase&) { return true; });
+}
+
+namespace {
+
+void DestroySuspendedFlows(const std::function<bool(const PromiseBase&)>& chosen) {
     // One flow at a time, each with whatever its freeing orphans, so nothing is freed twice.
     while (true) {
         PromiseBase* victim = nullptr;
         for (PromiseBase* p = Frames().head; p; p = p->nextFrame) {
-            if (!p->running && !p->queued) {
+            if (!p->running && !p->queued && chosen(*p)) {
                 victim = p;
                 break;
             }
@@ -284,6 +300,8 @@ void TaskScheduler::DestroyAllSuspendedFlows() {
         DrainTeardown();
     }
 }
+
+}  // namespace
 
 int TaskScheduler::SuspendedFlowCount() { return Frames().count; }
 

@@ -107,6 +107,7 @@ struct PromiseBase {
     int waitIndex = -1;                  // its place there (-1: the first-flow slot)
     bool running = true;
     bool queued = false;  // handed to a resumption loop, not resumed yet
+    const void* engine = nullptr;  // the engine current when the flow started (it goes with it)
     PromiseBase* prevFrame = nullptr;
     PromiseBase* nextFrame = nullptr;
 };

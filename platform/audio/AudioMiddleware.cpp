@@ -3,6 +3,7 @@
 #include "platform/audio/CueSheetRegistry.h"
 #include "platform/audio/SoundRecorder.h"
 #include "platform/core/Engine.h"
+#include "platform/core/EngineLocal.h"
 #include "platform/core/Time.h"
 
 namespace Platform::Audio {
@@ -19,7 +20,8 @@ struct MiddlewareState {
 };
 
 MiddlewareState& State() {
-    static MiddlewareState state;
+    static Platform::Core::EngineLocal<MiddlewareState> statePerEngine;
+    auto& state = statePerEngine.Get();
     static const bool listening = [] {
         Platform::Core::Engine::AddGlobalShutdownListener([] { AudioMiddleware::Reset(); });
         return true;

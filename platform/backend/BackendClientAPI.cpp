@@ -10,6 +10,7 @@
 #include "platform/backend/BackendCall.h"
 #include "platform/backend/BackendJson.h"
 #include "platform/backend/BackendSettings.h"
+#include "platform/core/EngineLocal.h"
 
 namespace Platform::Backend {
 namespace {
@@ -19,9 +20,10 @@ using Platform::Async::Task;
 
 constexpr std::size_t kStatisticsPerRequest = 25;
 
+// The SDK's own login: one per engine, so that each client of a process calls as its own player.
 std::optional<AuthenticationContext>& ProcessLoginSlot() {
-    static std::optional<AuthenticationContext> login;
-    return login;
+    static Platform::Core::EngineLocal<std::optional<AuthenticationContext>> login;
+    return login.Get();
 }
 
 AuthenticationContext Resolve(const std::optional<AuthenticationContext>& given) {

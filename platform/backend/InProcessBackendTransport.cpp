@@ -2,17 +2,18 @@
 
 #include <deque>
 #include <exception>
+#include <map>
 #include <vector>
 
 #include "platform/async/TaskCompletionSource.h"
-#include "platform/core/FramePump.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 
 namespace Platform::Backend {
 
 using Platform::Async::Task;
 using Platform::Async::TaskCompletionSource;
-using Platform::Core::FramePump;
+using Platform::Core::Engine;
 
 struct InProcessBackendTransport::Impl {
     struct Pending {
@@ -23,13 +24,17 @@ struct InProcessBackendTransport::Impl {
 
     explicit Impl(Handler h) : handler(std::move(h)) {}
 
-    void Tick() {
+    // Each engine (each client of a process) answers its own requests in its own frames: a flow is
+    // resumed only by the engine it runs in.
+    void Tick(const Engine* engine) {
+        auto lane = pending.find(engine);
+        if (lane == pending.end()) return;
         int frame = Platform::Core::Time::frameCount();
         // Requests sent while these run wait for the next frame.
         std::vector<Pending> ready;
-        while (!pending.empty() && pending.front().sentFrame < frame) {
-            ready.push_back(std::move(pending.front()));
-            pending.pop_front();
+        while (!lane->second.empty() && lane->second.front().sentFrame < frame) {
+            ready.push_back(std::move(lane->second.front()));
+            lane->second.pop_front();
         }
         for (auto& item : ready) {
             BackendWireAnswer answer;
@@ -45,36 +50,43 @@ struct InProcessBackendTransport::Impl {
         }
     }
 
-    Handler handler;
-    std::deque<Pending> pending;
-    std::unique_ptr<FramePump> pump;
-};
-
-InProcessBackendTransport::InProcessBackendTransport(Handler handler)
-    : impl_(std::make_shared<Impl>(std::move(handler))) {
-    std::weak_ptr<Impl> weak = impl_;
-    impl_->pump = std::make_unique<FramePump>(
-        [weak] {
-            if (auto impl = weak.lock()) impl->Tick();
-        },
+    void Attach(const std::shared_ptr<Impl>& self, Engine& engine) {
+        if (!pending.try_emplace(&engine).second) return;
+        std::weak_ptr<Impl> weak = self;
+        const Engine* key = &engine;
+        engine.AddAction(Platform::Core::PlayerLoopTiming::EarlyUpdate, [weak, key] {
+            auto impl = weak.lock();
+            if (!impl) return false;
+            impl->Tick(key);
+            return true;
+        });
         // The engine has freed the flows waiting for these.
-        [weak] {
+        engine.AddShutdownHook([weak, key] {
             auto impl = weak.lock();
             if (!impl) return;
+            auto lane = impl->pending.find(key);
+            if (lane == impl->pending.end()) return;
             // Moved out first: freeing a waiting flow may release this transport, and with it
             // call back in here.
-            auto dropped = std::move(impl->pending);
-            impl->pending.clear();
+            auto dropped = std::move(lane->second);
+            impl->pending.erase(lane);
         });
-}
+    }
+
+    Handler handler;
+    std::map<const Engine*, std::deque<Pending>> pending;
+};
+
+InProcessBackendTransport::InProcessBackendTransport(Handler handler) : impl_(std::make_shared<Impl>(std::move(handler))) {}
 
 InProcessBackendTransport::~InProcessBackendTransport() = default;
 
 Task<BackendWireAnswer> InProcessBackendTransport::Send(BackendWireRequest request) {
-    impl_->pump->Ensure();
+    auto& engine = Engine::Require();
+    impl_->Attach(impl_, engine);
     Impl::Pending item{std::move(request), Platform::Core::Time::frameCount(), {}};
     auto task = item.done.GetTask();
-    impl_->pending.push_back(std::move(item));
+    impl_->pending[&engine].push_back(std::move(item));
     return task;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/camerarig/ImpulseSource.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/EngineLocal.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 
@@ -8,9 +9,10 @@ namespace Platform::CameraRig {
 namespace {
 
 std::vector<CameraImpulse>& Recorded() {
-    static std::vector<CameraImpulse> impulses;
+    static Platform::Core::EngineLocal<std::vector<CameraImpulse>> impulsesPerEngine;
+    auto& impulses = impulsesPerEngine.Get();
     static const bool listening = [] {
-        Platform::Core::Engine::AddGlobalShutdownListener([] { impulses.clear(); });
+        Platform::Core::Engine::AddGlobalShutdownListener([] { impulsesPerEngine.Get().clear(); });
         return true;
     }();
     (void)listening;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Engine.h"
+#include "platform/core/EngineLocal.h"
 #include "platform/core/Transform.h"
 
 namespace Platform::CameraRig {
@@ -14,7 +15,8 @@ struct VirtualCameraRegistry {
 };
 
 VirtualCameraRegistry& Registry() {
-    static VirtualCameraRegistry registry;
+    static Platform::Core::EngineLocal<VirtualCameraRegistry> registryPerEngine;
+    auto& registry = registryPerEngine.Get();
     static const bool listening = [] {
         Platform::Core::Engine::AddGlobalShutdownListener([] { Registry() = VirtualCameraRegistry{}; });
         return true;

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "platform/core/Engine.h"
+#include "platform/core/EngineLocal.h"
 
 namespace Platform::Core {
 namespace {
@@ -19,9 +20,11 @@ struct AppState {
     ScreenOrientation orientation = ScreenOrientation::LandscapeLeft;
 };
 
+// Each engine (each client of a process) has its own; a new engine starts from what was set while
+// none ran (the data folder of a test, for one).
 AppState& State() {
-    static AppState state;
-    return state;
+    static Platform::Core::EngineLocal<AppState> state{[](AppState& value) { value = state.ProcessValue(); }};
+    return state.Get();
 }
 
 }  // namespace

@@ -78,12 +78,47 @@ Engine::Engine(EngineOptions options)
 
 Engine::~Engine() {
     Shutdown();
+    // Values made after the shutdown (a test's teardown reading them) go with the engine.
+    {
+        Engine* previous = currentEngine;
+        currentEngine = this;
+        DropLocals();
+        currentEngine = previous;
+    }
     liveEngines.erase(std::remove(liveEngines.begin(), liveEngines.end(), this), liveEngines.end());
     if (previous_ && std::find(liveEngines.begin(), liveEngines.end(), previous_) == liveEngines.end()) previous_ = nullptr;
     if (currentEngine == this) currentEngine = previous_ ? previous_ : (liveEngines.empty() ? nullptr : liveEngines.back());
 }
 
 Engine* Engine::Current() { return currentEngine; }
+
+bool Engine::IsLive(const Engine* engine) {
+    return engine && std::find(liveEngines.begin(), liveEngines.end(), engine) != liveEngines.end();
+}
+
+std::size_t Engine::NewLocalIndex() {
+    static std::size_t next = 0;
+    return next++;
+}
+
+std::shared_ptr<void>& Engine::LocalSlot(std::size_t index) {
+    if (index >= locals_.size()) locals_.resize(index + 1);
+    auto& slot = locals_[index];
+    if (!slot) localOrder_.push_back(index);
+    return slot;
+}
+
+void Engine::DropLocals() {
+    // A value's destructor may read or make other values of this engine: drop until none is left.
+    while (!localOrder_.empty()) {
+        std::size_t index = localOrder_.back();
+        localOrder_.pop_back();
+        if (index >= locals_.size()) continue;
+        auto value = std::move(locals_[index]);
+        locals_[index].reset();
+        value.reset();
+    }
+}
 
 EngineScope::EngineScope(Engine& engine) : previous_(currentEngine) { currentEngine = &engine; }
 
@@ -624,6 +659,7 @@ void Engine::Shutdown() {
     for (auto& listener : GlobalShutdownListeners()) Guarded(nullptr, listener);
     ProcessDestroyQueue();
     PlayerPrefs::Save();
+    DropLocals();
     shutDown_ = true;
     currentEngine = previous;
 }

@@ -38,6 +38,8 @@ public:
     Engine& operator=(const Engine&) = delete;
 
     static Engine* Current();
+    // Whether `engine` is one of the engines alive now (it may have shut down).
+    static bool IsLive(const Engine* engine);
     static Engine& Require();  // throws std::logic_error when no engine runs
 
     void RunFrame();
@@ -105,6 +107,10 @@ public:
     void Deactivate(GameObject* go);
     void MoveToScene(GameObject* go, Scene* scene);
 
+    // --- used by EngineLocal ---
+    static std::size_t NewLocalIndex();
+    std::shared_ptr<void>& LocalSlot(std::size_t index);
+
 private:
     struct Action {
         int id;
@@ -169,6 +175,12 @@ private:
     std::vector<std::pair<int, std::function<void()>>> fixedStepHooks_;
 
     Engine* previous_ = nullptr;
+
+    // EngineLocal values by their index, and the indexes in the order the values were made (they are
+    // dropped newest first).
+    void DropLocals();
+    std::vector<std::shared_ptr<void>> locals_;
+    std::vector<std::size_t> localOrder_;
 };
 
 // Makes `engine` the current one for the scope's life (objects created, time read, awaits queued).

@@ -14,6 +14,7 @@
 
 #include "platform/core/Application.h"
 #include "platform/core/Debug.h"
+#include "platform/core/EngineLocal.h"
 
 namespace Platform::Core {
 namespace {
@@ -28,9 +29,10 @@ struct PrefsState {
     Json values = Json::object();  // key -> {"t": "s"|"i"|"f", "v": value}
 };
 
+// Each engine (each client of a process) reads and writes the preferences of its own data folder.
 PrefsState& State() {
-    static PrefsState state;
-    return state;
+    static EngineLocal<PrefsState> state;
+    return state.Get();
 }
 
 std::string PathNow() { return Application::persistentDataPath() + "/prefs.json"; }

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/core/Engine.h"
+#include "platform/core/EngineLocal.h"
 #include "platform/input/Utf8Text.h"
 
 namespace Platform::Input {
@@ -66,7 +67,8 @@ struct State {
 };
 
 State& S() {
-    static State state;
+    static Platform::Core::EngineLocal<State> statePerEngine;
+    auto& state = statePerEngine.Get();
     return state;
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/core/Debug.h"
+#include "platform/core/EngineLocal.h"
 #include "platform/localization/LocalizationException.h"
 #include "platform/resources/ResourcesJson.h"
 
@@ -23,7 +24,8 @@ struct State {
 };
 
 State& S() {
-    static State state;
+    static Platform::Core::EngineLocal<State> statePerEngine;
+    auto& state = statePerEngine.Get();
     return state;
 }
 

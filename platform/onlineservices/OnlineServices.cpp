@@ -3,6 +3,7 @@
 #include "platform/async/PlayerLoopAwaits.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
+#include "platform/core/EngineLocal.h"
 
 namespace Platform::OnlineServices {
 namespace {
@@ -14,11 +15,12 @@ struct State {
 };
 
 State& Current() {
-    static State state;
+    static Platform::Core::EngineLocal<State> statePerEngine;
+    auto& state = statePerEngine.Get();
     static bool hooked = [] {
         Platform::Core::Engine::AddGlobalShutdownListener([] {
-            state.initialized = false;
-            state.environment.clear();
+            statePerEngine.Get().initialized = false;
+            statePerEngine.Get().environment.clear();
         });
         return true;
     }();

@@ -3,13 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/EngineLocal.h"
 #include "platform/core/Transform.h"
 
 namespace Platform::Physics {
 
 namespace {
 std::vector<Terrain*>& Registry() {
-    static std::vector<Terrain*> terrains;
+    static Platform::Core::EngineLocal<std::vector<Terrain*>> terrainsPerEngine;
+    auto& terrains = terrainsPerEngine.Get();
     return terrains;
 }
 }  // namespace

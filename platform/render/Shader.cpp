@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "platform/core/Engine.h"
+#include "platform/core/EngineLocal.h"
 #include "platform/render/ShaderPropertySet.h"
 #include "platform/render/Texture.h"
 
@@ -33,12 +34,13 @@ struct Globals {
 };
 
 Globals& State() {
-    static Globals globals;
+    static Platform::Core::EngineLocal<Globals> globalsPerEngine;
+    auto& globals = globalsPerEngine.Get();
     static bool listening = [] {
         Platform::Core::Engine::AddGlobalShutdownListener([] {
-            globals.keywords.clear();
-            globals.properties.Clear();
-            globals.shaders.clear();
+            globalsPerEngine.Get().keywords.clear();
+            globalsPerEngine.Get().properties.Clear();
+            globalsPerEngine.Get().shaders.clear();
         });
         return true;
     }();

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/core/Engine.h"
+#include "platform/core/EngineLocal.h"
 #include "platform/render/Volume.h"
 #include "platform/render/VolumeStack.h"
 
@@ -16,7 +17,8 @@ struct ManagerState {
 };
 
 ManagerState& State() {
-    static ManagerState state;
+    static Platform::Core::EngineLocal<ManagerState> statePerEngine;
+    auto& state = statePerEngine.Get();
     static const bool listening = [] {
         Platform::Core::Engine::AddGlobalShutdownListener([] { State() = ManagerState{}; });
         return true;

@@ -1,6 +1,6 @@
 #include "platform/scenes/SceneContext.h"
 
-#include "platform/core/Engine.h"
+#include "platform/core/EngineLocal.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/di/GameObjectInjection.h"
@@ -8,14 +8,10 @@
 namespace Platform::Scenes {
 namespace {
 
+// One application context per engine (each client of a process has its own).
 Platform::DI::DiContainer*& ApplicationSlot() {
-    static Platform::DI::DiContainer* container = nullptr;
-    static bool hooked = [] {
-        Platform::Core::Engine::AddGlobalShutdownListener([] { container = nullptr; });
-        return true;
-    }();
-    (void)hooked;
-    return container;
+    static Platform::Core::EngineLocal<Platform::DI::DiContainer*> container;
+    return container.Get();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
+#include "platform/core/EngineLocal.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/reactive/Subjects.h"
@@ -37,9 +38,10 @@ struct SceneManager::State {
 };
 
 namespace {
+// Each engine (each client of a process) loads its own scenes.
 std::unique_ptr<SceneManager::State>& Slot() {
-    static std::unique_ptr<SceneManager::State> state;
-    return state;
+    static Platform::Core::EngineLocal<std::unique_ptr<SceneManager::State>> state;
+    return state.Get();
 }
 }  // namespace
 

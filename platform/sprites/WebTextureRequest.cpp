@@ -1,6 +1,7 @@
 #include "platform/sprites/WebTextureRequest.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/EngineLocal.h"
 #include "platform/net/HttpClient.h"
 #include "platform/sprites/ImageConversion.h"
 
@@ -13,11 +14,12 @@ struct Client {
 };
 
 Platform::Net::HttpClient& Http() {
-    static Client client;
+    static Platform::Core::EngineLocal<Client> clientPerEngine;
+    auto& client = clientPerEngine.Get();
     static bool listening = [] {
         Platform::Core::Engine::AddGlobalShutdownListener([] {
-            client.http.reset();
-            client.engine = nullptr;
+            clientPerEngine.Get().http.reset();
+            clientPerEngine.Get().engine = nullptr;
         });
         return true;
     }();

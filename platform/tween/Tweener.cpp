@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Engine.h"
+#include "platform/core/EngineLocal.h"
 #include "platform/core/Time.h"
 
 namespace Platform::Tween {
@@ -16,12 +17,13 @@ struct Runner {
 };
 
 Runner& TheRunner() {
-    static Runner runner;
+    static Platform::Core::EngineLocal<Runner> runnerPerEngine;
+    auto& runner = runnerPerEngine.Get();
     static bool listening = [] {
         Platform::Core::Engine::AddGlobalShutdownListener([] {
-            runner.tweens.clear();
-            runner.engine = nullptr;
-            runner.action = 0;
+            runnerPerEngine.Get().tweens.clear();
+            runnerPerEngine.Get().engine = nullptr;
+            runnerPerEngine.Get().action = 0;
         });
         return true;
     }();

@@ -5,6 +5,7 @@
 
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
+#include "platform/core/EngineLocal.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
@@ -16,9 +17,10 @@ namespace Platform::UI {
 namespace {
 
 std::vector<Camera*>& Enabled() {
-    static std::vector<Camera*> cameras;
+    static Platform::Core::EngineLocal<std::vector<Camera*>> camerasPerEngine;
+    auto& cameras = camerasPerEngine.Get();
     static bool listening = [] {
-        Platform::Core::Engine::AddGlobalShutdownListener([] { cameras.clear(); });
+        Platform::Core::Engine::AddGlobalShutdownListener([] { camerasPerEngine.Get().clear(); });
         return true;
     }();
     (void)listening;

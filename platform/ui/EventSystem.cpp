@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/core/Engine.h"
+#include "platform/core/EngineLocal.h"
 #include "platform/input/InputSystem.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
@@ -17,9 +18,10 @@ using Platform::Math::Vector2;
 namespace {
 
 std::vector<EventSystem*>& Enabled() {
-    static std::vector<EventSystem*> systems;
+    static Platform::Core::EngineLocal<std::vector<EventSystem*>> systemsPerEngine;
+    auto& systems = systemsPerEngine.Get();
     static bool listening = [] {
-        Platform::Core::Engine::AddGlobalShutdownListener([] { systems.clear(); });
+        Platform::Core::Engine::AddGlobalShutdownListener([] { systemsPerEngine.Get().clear(); });
         return true;
     }();
     (void)listening;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Engine.h"
+#include "platform/core/EngineLocal.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -12,9 +13,10 @@ namespace Platform::UI {
 namespace {
 
 std::vector<Graphic*>& Registry() {
-    static std::vector<Graphic*> graphics;
+    static Platform::Core::EngineLocal<std::vector<Graphic*>> graphicsPerEngine;
+    auto& graphics = graphicsPerEngine.Get();
     static bool listening = [] {
-        Platform::Core::Engine::AddGlobalShutdownListener([] { graphics.clear(); });
+        Platform::Core::Engine::AddGlobalShutdownListener([] { graphicsPerEngine.Get().clear(); });
         return true;
     }();
     (void)listening;

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "platform/core/Engine.h"
+#include "platform/core/EngineLocal.h"
 #include "platform/core/Transform.h"
 #include "platform/render/VolumeManager.h"
 #include "platform/render/VolumeStack.h"
@@ -20,7 +21,8 @@ struct PipelineState {
 };
 
 PipelineState& State() {
-    static PipelineState state;
+    static Platform::Core::EngineLocal<PipelineState> statePerEngine;
+    auto& state = statePerEngine.Get();
     static const bool listening = [] {
         Platform::Core::Engine::AddGlobalShutdownListener([] {
             // Listeners belong to components of the engine that went.

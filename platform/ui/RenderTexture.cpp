@@ -4,14 +4,16 @@
 #include <vector>
 
 #include "platform/core/Engine.h"
+#include "platform/core/EngineLocal.h"
 
 namespace Platform::UI {
 namespace {
 
 std::vector<std::shared_ptr<RenderTexture>>& Lent() {
-    static std::vector<std::shared_ptr<RenderTexture>> lent;
+    static Platform::Core::EngineLocal<std::vector<std::shared_ptr<RenderTexture>>> lentPerEngine;
+    auto& lent = lentPerEngine.Get();
     static const bool listening = [] {
-        Platform::Core::Engine::AddGlobalShutdownListener([] { lent.clear(); });
+        Platform::Core::Engine::AddGlobalShutdownListener([] { lentPerEngine.Get().clear(); });
         return true;
     }();
     (void)listening;

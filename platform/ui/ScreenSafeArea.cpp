@@ -4,14 +4,16 @@
 
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
+#include "platform/core/EngineLocal.h"
 
 namespace Platform::UI {
 namespace {
 
 std::optional<Platform::Math::Rect>& Stored() {
-    static std::optional<Platform::Math::Rect> area;
+    static Platform::Core::EngineLocal<std::optional<Platform::Math::Rect>> areaPerEngine;
+    auto& area = areaPerEngine.Get();
     static bool listening = [] {
-        Platform::Core::Engine::AddGlobalShutdownListener([] { area.reset(); });
+        Platform::Core::Engine::AddGlobalShutdownListener([] { areaPerEngine.Get().reset(); });
         return true;
     }();
     (void)listening;

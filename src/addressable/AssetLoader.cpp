@@ -6,6 +6,7 @@
 #include "platform/assets/Addressables.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
+#include "platform/core/EngineLocal.h"
 #include "src/addressable/AddressableUtil.h"
 #include "src/addressable/AssetDownloadModule.h"
 #include "src/addressable/ObjectDisposedException.h"
@@ -27,7 +28,8 @@ constexpr const char* kDisposed = "AssetLoader is disposed";
 constexpr const char* kInvalidHandle = "handle is not valid";
 
 std::shared_ptr<AssetDownloadModule>& ModuleSlot() {
-    static std::shared_ptr<AssetDownloadModule> module;
+    static Platform::Core::EngineLocal<std::shared_ptr<AssetDownloadModule>> modulePerEngine;
+    auto& module = modulePerEngine.Get();
     return module;
 }
 

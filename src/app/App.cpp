@@ -12,6 +12,7 @@
 #include "platform/backend/BackendSettings.h"
 #include "platform/core/Application.h"
 #include "platform/core/Debug.h"
+#include "platform/core/EngineLocal.h"
 #include "platform/core/QualitySettings.h"
 #include "platform/localization/LocalizationSettings.h"
 #include "platform/scenes/RuntimeHooks.h"
@@ -394,7 +395,7 @@ Task<> App::UnloadCurrentScene() {
 
 Task<bool> App::LoginIfNeed() {
     if (!AuthRequired) co_return true;
-    auto credential = Credential;
+    std::shared_ptr<Authentication::BackendCredential> credential = Credential;
     if (!credential && credentialRepository) credential = credentialRepository->Get(AppSetting::BackendTitleId());
     if (!credential) {
         Debug::Log("No credential stored. Reboot.");
@@ -642,7 +643,8 @@ Task<> App::NotifyErrorJob(bool maintenance, std::string kind, std::string messa
 }
 
 std::weak_ptr<App::Restart>& App::CurrentRestart() {
-    static std::weak_ptr<Restart> current;
+    static Platform::Core::EngineLocal<std::weak_ptr<Restart>> currentPerEngine;
+    auto& current = currentPerEngine.Get();
     return current;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/assets/RuntimeKey.h"
 #include "platform/async/CancellationToken.h"
 #include "platform/async/Task.h"
+#include "platform/core/EngineLocal.h"
 #include "platform/async/TaskCompletionSource.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
@@ -90,11 +91,11 @@ public:
 
     enum class DownloadAssetsStatus : std::int32_t { NoData = 0, Cancel = 1, Complete = 2 };
 
-    // Set by the start-up; survive reboots.
-    static inline bool AuthRequired = false;
+    // Set by the start-up; survive reboots. One of each per engine (per client of a process).
+    static inline Platform::Core::EngineLocalValue<bool> AuthRequired{false};
     // The credential of a required login; none: the one stored for the title id.
-    static inline std::shared_ptr<Authentication::BackendCredential> Credential;
-    static inline std::optional<std::string> OverriddenInitialScene;
+    static inline Platform::Core::EngineLocalValue<std::shared_ptr<Authentication::BackendCredential>> Credential;
+    static inline Platform::Core::EngineLocalValue<std::optional<std::string>> OverriddenInitialScene;
 
     // Authored on the application-context scene.
     Platform::Scenes::SceneReference initialScene;

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/Component.h"
+#include "platform/core/EngineLocal.h"
 #include "platform/core/Object.h"
 #include "src/behaviour/SceneObjectUtils.h"
 
@@ -11,14 +12,16 @@ template <class T>
 class SingletonBehaviour : public Platform::Core::Behaviour {
 public:
     static T* Instance() {
-        if (T* live = instance_.get()) return live;
+        auto& instance = instance_.Get();
+        if (T* live = instance.get()) return live;
         T* created = SceneObjectUtils::Instantiate<T>();
-        instance_ = created;
+        instance_.Get() = created;
         return created;
     }
 
 private:
-    static inline Platform::Core::Ref<T> instance_;
+    // Each engine (each client of a process) has its own instance.
+    static inline Platform::Core::EngineLocal<Platform::Core::Ref<T>> instance_;
 };
 
 }  // namespace Orvik

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/Component.h"
+#include "platform/core/EngineLocal.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
@@ -18,12 +19,13 @@ class UniqueBehaviour : public Platform::Core::Behaviour {
 public:
     // The live instance, or null.
     static T* Instance() {
-        T* current = instance_.get();
+        T* current = Slot().instance.get();
         return current && !IsGone(*current) ? current : nullptr;
     }
     static void SetInstance(T* instance) {
-        instance_ = instance;
-        holder_ = static_cast<const void*>(instance);
+        auto& slot = Slot();
+        slot.instance = instance;
+        slot.holder = static_cast<const void*>(instance);
     }
 
     // Destroy requested on the component or on any object above it, or its scene left the loaded
@@ -50,14 +52,19 @@ protected:
 
     void OnDestroy() override {
         // A successor may already hold the slot.
-        if (!duplicatedInstance && holder_ == static_cast<const void*>(static_cast<T*>(this))) SetInstance(nullptr);
+        if (!duplicatedInstance && Slot().holder == static_cast<const void*>(static_cast<T*>(this))) SetInstance(nullptr);
     }
 
     bool duplicatedInstance = false;
 
 private:
-    static inline Platform::Core::Ref<T> instance_;
-    static inline const void* holder_ = nullptr;
+    // Each engine (each client of a process) has its own instance.
+    struct InstanceSlot {
+        Platform::Core::Ref<T> instance;
+        const void* holder = nullptr;
+    };
+    static InstanceSlot& Slot() { return instance_.Get(); }
+    static inline Platform::Core::EngineLocal<InstanceSlot> instance_;
 };
 
 }  // namespace Orvik

@@ -39,7 +39,7 @@ BattleTeamRole BackendGroup::MyRole() const { return BattleTeamRole(Me().RoleIds
 bool BackendGroup::Equals(const EntityKey& key) const { return key.Id == GroupKey().Id && key.Type == GroupKey().Type; }
 
 Task<> BackendGroup::FetchMembers() {
-    auto self = shared_from_this();
+    auto self = weak_from_this().lock();
     members_.clear();
     auto pending = api_.ListUpMembers(apiContextQuiet_, group_);
     auto roles = co_await pending;
@@ -60,72 +60,72 @@ Task<> BackendGroup::FetchMembers() {
 }
 
 Task<> BackendGroup::FetchApplications() {
-    auto self = shared_from_this();
+    auto self = weak_from_this().lock();
     auto pending = api_.ListUpApplication(apiContext_, group_);
     applications_ = co_await pending;
 }
 
 Task<> BackendGroup::FetchInvitations() {
-    auto self = shared_from_this();
+    auto self = weak_from_this().lock();
     auto pending = api_.ListUpInvitation(apiContext_, group_);
     invitations_ = co_await pending;
 }
 
 Task<> BackendGroup::CreateRole(std::string roleId) {
-    auto self = shared_from_this();
+    auto self = weak_from_this().lock();
     co_await api_.CreateRole(apiContext_, group_, roleId, roleId);
 }
 
 Task<> BackendGroup::SetAdminRole(std::string roleId) {
-    auto self = shared_from_this();
+    auto self = weak_from_this().lock();
     co_await api_.SetAdminRole(apiContext_, group_, roleId);
 }
 
 Task<> BackendGroup::AddMembers(std::vector<EntityKey> members, std::string roleId) {
-    auto self = shared_from_this();
+    auto self = weak_from_this().lock();
     co_await api_.AddMembers(apiContext_, group_, std::move(members), roleId);
 }
 
 Task<> BackendGroup::RemoveMembers(std::vector<EntityKey> members, std::string roleId) {
-    auto self = shared_from_this();
+    auto self = weak_from_this().lock();
     co_await api_.RemoveMember(apiContext_, group_, std::move(members), roleId);
 }
 
 Task<> BackendGroup::AcceptApplication(Application application) {
-    auto self = shared_from_this();
+    auto self = weak_from_this().lock();
     co_await api_.AcceptGroupApplication(apiContext_, application);
     co_await FetchApplications();
     co_await FetchMembers();
 }
 
 Task<> BackendGroup::DeclineApplication(Application application) {
-    auto self = shared_from_this();
+    auto self = weak_from_this().lock();
     co_await api_.DeclineGroupApplication(apiContext_, application);
     co_await FetchApplications();
 }
 
 Task<> BackendGroup::Invite(std::string playerId, int maxMemberCount) {
-    auto self = shared_from_this();
+    auto self = weak_from_this().lock();
     if (static_cast<long long>(members_.size()) >= maxMemberCount) throw InvalidOperationException("Full of members");
     co_await api_.Invite(apiContext_, group_, playerId);
     co_await FetchInvitations();
 }
 
 Task<> BackendGroup::RemoveInvitation(Invitation invitation) {
-    auto self = shared_from_this();
+    auto self = weak_from_this().lock();
     co_await api_.RemoveInvitation(apiContext_, invitation);
     co_await FetchInvitations();
 }
 
 Task<> BackendGroup::RemoveAllInvitations() {
-    auto self = shared_from_this();
+    auto self = weak_from_this().lock();
     auto invitations = invitations_;  // a fetch may replace the list meanwhile
     for (const auto& invitation : invitations) co_await api_.RemoveInvitation(apiContext_, invitation);
     co_await FetchInvitations();
 }
 
 Task<> BackendGroup::Kick(EntityKey member, bool errorHandlingEnabled) {
-    auto self = shared_from_this();
+    auto self = weak_from_this().lock();
     RemoteAPI::APIContext context(apiContext_.Session);
     context.ErrorHandlingEnabled = errorHandlingEnabled;
     co_await api_.Kick(context, group_, member);

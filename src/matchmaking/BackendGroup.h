@@ -14,7 +14,7 @@ namespace Orvik {
 // One group of the backend's groups service as the logged-in player sees it: the record it was
 // listed with, and its members, applications and invitations as last fetched. Writes do not edit
 // the lists; the operations that say so read the changed list again.
-// Made by shared pointer: a running operation keeps its group alive.
+// Made by shared pointer, a running operation keeps its group alive.
 class BackendGroup : public std::enable_shared_from_this<BackendGroup> {
 public:
     using EntityKey = Platform::Backend::EntityKey;

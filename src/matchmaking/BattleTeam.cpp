@@ -38,17 +38,17 @@ BackendGroup::Entity BattleTeam::FindEntityByBackendId(const std::string& backen
 }
 
 Task<> BattleTeam::Initialize() {
-    auto self = shared_from_this();
+    auto self = weak_from_this().lock();
     co_await CreateRole(LeaderRoleId);
 }
 
 Task<> BattleTeam::HandAdministrationToLeader() {
-    auto self = shared_from_this();
+    auto self = weak_from_this().lock();
     co_await SetAdminRole(LeaderRoleId);
 }
 
 Task<> BattleTeam::SetLeader(EntityKey player) {
-    auto self = shared_from_this();
+    auto self = weak_from_this().lock();
     // Taking the lead of a loaded, leaderless team for oneself races the other members: the
     // service lets the first one in and refuses the rest, which is expected and not worth a dialog.
     bool selfPromotion = MySession() && player.Id == MySession()->Entity().Id && !Members().empty() && !HasLeader();
@@ -63,27 +63,27 @@ Task<> BattleTeam::SetLeader(EntityKey player) {
                                        std::vector<EntityKey>{player}, LeaderRoleId);
         co_await pending;
     } catch (const RemoteAPI::ClientAPIException& e) {
-        Platform::Core::Debug::LogWarning("Another member took the lead first: " + e.Error.ErrorMessage);
+        Platform::Core::Debug::LogWarning("The lead was not taken (another member may have been first): " + e.Error.ErrorMessage);
         refused = true;
     }
     if (refused) co_await FetchMembers();
 }
 
 Task<> BattleTeam::ResetLeader(EntityKey player) {
-    auto self = shared_from_this();
+    auto self = weak_from_this().lock();
     auto remove = RemoveMembers(std::vector<EntityKey>{player}, LeaderRoleId);
     co_await remove;
 }
 
 Task<> BattleTeam::Invite(std::string playerId, int maxMemberCount) {
-    auto self = shared_from_this();
+    auto self = weak_from_this().lock();
     co_await BackendGroup::Invite(playerId, maxMemberCount);
     auto notify = api_.NotifyBattleTeamInvitation(APIContext(), GroupWithRoles(), std::vector<std::string>{playerId});
     co_await notify;
 }
 
 Task<> BattleTeam::KickOverflownMembers(int maxMemberCount) {
-    auto self = shared_from_this();
+    auto self = weak_from_this().lock();
     auto count = static_cast<long long>(Members().size());
     if (!MyRole().IsLeader() || count <= maxMemberCount) co_return;
     std::vector<EntityKey> surplus;

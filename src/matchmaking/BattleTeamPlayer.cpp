@@ -34,6 +34,7 @@ std::string BattleTeamPlayer::NewTeamName() {
 }
 
 Task<std::shared_ptr<BattleTeam>> BattleTeamPlayer::CreateTeam() {
+    auto self = weak_from_this().lock();
     std::shared_ptr<BattleTeam> team;
     std::exception_ptr failure;
     try {
@@ -66,11 +67,13 @@ Task<std::shared_ptr<BattleTeam>> BattleTeamPlayer::CreateTeam() {
 }
 
 Task<> BattleTeamPlayer::DeleteTeam(std::shared_ptr<BattleTeam> team) {
+    auto self = weak_from_this().lock();
     co_await api_.DeleteGroup(apiContext_, team->GroupWithRoles());
     co_await FetchTeams();
 }
 
 Task<> BattleTeamPlayer::FetchTeams() {
+    auto self = weak_from_this().lock();
     auto listing = api_.ListUpGroup(apiContext_);
     auto groups = co_await listing;
     std::vector<std::shared_ptr<BattleTeam>> teams;
@@ -89,6 +92,7 @@ Task<> BattleTeamPlayer::FetchTeams() {
 }
 
 Task<> BattleTeamPlayer::FetchOpportunities() {
+    auto self = weak_from_this().lock();
     auto listing = api_.ListUpOpportunities(apiContext_);
     auto [applications, invitations] = co_await listing;
     invitations_ = std::move(invitations);
@@ -96,6 +100,7 @@ Task<> BattleTeamPlayer::FetchOpportunities() {
 }
 
 Task<> BattleTeamPlayer::Apply(std::string groupId) {
+    auto self = weak_from_this().lock();
     auto get = api_.GetGroup(apiContext_, groupId);
     auto group = co_await get;
     co_await api_.ApplyGroup(apiContext_, group.Group);
@@ -103,6 +108,7 @@ Task<> BattleTeamPlayer::Apply(std::string groupId) {
 }
 
 Task<> BattleTeamPlayer::Invite(std::shared_ptr<BattleTeam> team, std::string playerId, int maxMemberCount) {
+    auto self = weak_from_this().lock();
     const auto& groupId = team->GroupKey().Id;
     auto pending = std::count_if(invitations_.begin(), invitations_.end(),
                                  [&](const Invitation& invitation) { return invitation.Group.Id == groupId; });
@@ -113,6 +119,7 @@ Task<> BattleTeamPlayer::Invite(std::shared_ptr<BattleTeam> team, std::string pl
 }
 
 Task<> BattleTeamPlayer::AcceptInvitation(Invitation invitation) {
+    auto self = weak_from_this().lock();
     bool refused = false;
     try {
         auto accept = api_.AcceptInvitation(apiContext_, invitation);
@@ -131,17 +138,20 @@ Task<> BattleTeamPlayer::AcceptInvitation(Invitation invitation) {
 }
 
 Task<> BattleTeamPlayer::RemoveInvitation(Invitation invitation) {
+    auto self = weak_from_this().lock();
     co_await api_.RemoveInvitation(apiContext_, invitation);
     co_await FetchOpportunities();
 }
 
 Task<> BattleTeamPlayer::RemoveAllInvitations() {
+    auto self = weak_from_this().lock();
     auto invitations = invitations_;  // a fetch may replace the list meanwhile
     for (const auto& invitation : invitations) co_await api_.RemoveInvitation(apiContext_, invitation);
     co_await FetchOpportunities();
 }
 
 Task<> BattleTeamPlayer::Leave() {
+    auto self = weak_from_this().lock();
     auto teams = teams_;
     const auto& myId = session_->BackendId();
     for (const auto& team : teams) {

@@ -14,7 +14,8 @@ namespace Orvik {
 // The logged-in player's side of teams: the team groups it belongs to, the invitations and
 // applications it has pending, and its own group operations. Every call runs with one context
 // whose error handling is on, except where a refusal is expected (see each operation).
-class BattleTeamPlayer {
+// Made by shared pointer, a running operation keeps it alive past its owner.
+class BattleTeamPlayer : public std::enable_shared_from_this<BattleTeamPlayer> {
 public:
     using EntityKey = Platform::Backend::EntityKey;
     using Application = Platform::Backend::GroupApplication;

@@ -27,8 +27,10 @@ class SceneReference;
 namespace Orvik {
 class BattleMatchMakingUIArg;
 class BattleTeam;
+class IncomingTeamInvitationNotification;
 class MatchMakingQueue;
 class StringTable;
+class TeamMessageStartMatchMaking;
 }  // namespace Orvik
 
 namespace Orvik::Authentication {
@@ -55,17 +57,15 @@ class PlayerPublicProfileRepository;
 namespace Orvik::MatchMaking {
 
 class BattleTeamSession;
-class IncomingTeamInvitationNotification;
 class IncomingTeamInvitationNotificationAsyncFactory;
 class MatchMakerJob;
 class MatchMakingTicket;
-struct TeamMessageStartMatchMaking;
 
 // What the controller does with one matchmaking job. The job lives above this layer; the team
 // installer adapts each new job to this.
 class MatchMakerJobHandle {
 public:
-    using QueuePtr = std::shared_ptr<const MatchMakingQueue>;
+    using QueuePtr = std::shared_ptr<const Orvik::MatchMakingQueue>;
     using TicketPtr = std::shared_ptr<const MatchMakingTicket>;
 
     virtual ~MatchMakerJobHandle() = default;
@@ -147,18 +147,18 @@ public:
     Platform::Async::Task<> TransferLeader(EntityKey from, EntityKey to);
 
     // Matchmaking: one job at a time, for the player alone or for the team it leads.
-    Platform::Async::Task<MatchMakerJob*> StartMatchMaking(std::shared_ptr<const MatchMakingQueue> queue, bool isKiller,
+    Platform::Async::Task<MatchMakerJob*> StartMatchMaking(std::shared_ptr<const Orvik::MatchMakingQueue> queue, bool isKiller,
                                                    SharedModels::PlayerRank rank, CharacterWithSkin characterWithSkin,
                                                    std::string stageId, std::int32_t stageVariation);
     Platform::Async::Task<MatchMakerJob*> JoinMatchMakingTicket(CharacterWithSkin characterWithSkin,
-                                                        std::shared_ptr<const MatchMakingQueue> queue, std::string ticketId,
+                                                        std::shared_ptr<const Orvik::MatchMakingQueue> queue, std::string ticketId,
                                                         SharedModels::PlayerRank rank);
     Platform::Async::Task<> CancelMatchMaking();
     Platform::Async::Task<bool> CheckAllMembersAlive();
     void SetMatchMakingReady(bool ready);
     void SetMatchMakingSceneArg(std::shared_ptr<const BattleMatchMakingUIArg> arg);
     // The highest member rank for the queue; none without a team.
-    Platform::Async::Task<std::optional<SharedModels::PlayerRank>> GetTeamRank(std::shared_ptr<const MatchMakingQueue> queue);
+    Platform::Async::Task<std::optional<SharedModels::PlayerRank>> GetTeamRank(std::shared_ptr<const Orvik::MatchMakingQueue> queue);
     // Opens the matchmaking scene for the leader's queue as a survivor.
     Platform::Async::Task<> GotoMatchMaking(std::string queueName);
     // The current session's start messages; a subscriber stays with that session.

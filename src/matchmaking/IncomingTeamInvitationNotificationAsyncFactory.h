@@ -1,9 +1,11 @@
 #pragma once
 #include "src/injection/TemplateAssetReferenceAsyncFactory.h"
 
-namespace Orvik::MatchMaking {
-
+namespace Orvik {
 class IncomingTeamInvitationNotification;
+}
+
+namespace Orvik::MatchMaking {
 
 // Makes the notice of an incoming team invitation anew on every Create.
 class IncomingTeamInvitationNotificationAsyncFactory : public TemplateAssetReferenceAsyncFactory<IncomingTeamInvitationNotification> {

@@ -39,9 +39,9 @@ std::string NetworkSession::RoomId() const {
     return runner ? runner->SessionInfo().Name : std::string();
 }
 
-std::string NetworkSession::QueueName() const { return matchMakingSession_ ? matchMakingSession_->QueueName : std::string(); }
+std::string NetworkSession::QueueName() const { return matchMakingSession_ ? matchMakingSession_->QueueName() : std::string(); }
 
-std::string NetworkSession::MatchId() const { return matchMakingSession_ ? matchMakingSession_->MatchId : std::string(); }
+std::string NetworkSession::MatchId() const { return matchMakingSession_ ? matchMakingSession_->MatchId() : std::string(); }
 
 Platform::Realtime::NetworkObject* NetworkSession::NetworkObject() const {
     if (!networkObject_) networkObject_ = GetComponent<Platform::Realtime::NetworkObject>();
@@ -154,7 +154,7 @@ void NetworkSession::NotifyImmortalKillerTransformed(bool value) { RPC_S2C_Notif
 
 void NetworkSession::NotifySpawnTreasure() { RPC_S2C_NotifySpawnTreasure(); }
 
-void NetworkSession::NotifyJoinedRoom(std::shared_ptr<const Orvik::MatchMakingSession> matchMakingRoomSession) {
+void NetworkSession::NotifyJoinedRoom(std::shared_ptr<const Orvik::MatchMaking::MatchMakingSession> matchMakingRoomSession) {
     matchMakingSession_ = std::move(matchMakingRoomSession);
     RPC_C2S_NotifyJoinedRoom(Runner()->LocalPlayer());
 }

@@ -57,7 +57,7 @@ public:
     std::string QueueName() const;
     std::string MatchId() const;
     Platform::Realtime::NetworkObject* NetworkObject() const;
-    const std::shared_ptr<const Orvik::MatchMakingSession>& MatchMakingSession() const { return matchMakingSession_; }
+    const std::shared_ptr<const Orvik::MatchMaking::MatchMakingSession>& MatchMakingSession() const { return matchMakingSession_; }
     bool ArePlayersFixed() const { return arePlayersFixed_; }
     OrvikNetworkState State() const { return state_; }
 
@@ -65,7 +65,7 @@ public:
     Observable<PlayerRef> OnPlayerRoomJoined() const { return onPlayerRoomJoined_; }
     Observable<NetworkPlayer*> OnNetworkPlayerAdd() const { return onNetworkPlayerAdd_; }
     Observable<NetworkPlayer*> OnNetworkPlayerRemove() const { return onNetworkPlayerRemove_; }
-    Observable<std::shared_ptr<const Orvik::MatchMakingSession>> OnGoToRoomRequested() const { return onGoToRoomRequested_; }
+    Observable<std::shared_ptr<const Orvik::MatchMaking::MatchMakingSession>> OnGoToRoomRequested() const { return onGoToRoomRequested_; }
     Observable<InGameStageInfo> OnLoadStageRequested() const { return onLoadStageRequested_; }
     Observable<PlayerRef> OnStageLoaded() const { return onStageLoaded_; }
     Observable<Unit> OnSessionFinished() const { return onSessionFinished_; }
@@ -104,7 +104,7 @@ public:
     void NotifyTowerUnlocked(std::int32_t remainedCount);
     void NotifyImmortalKillerTransformed(bool value);
     void NotifySpawnTreasure();
-    void NotifyJoinedRoom(std::shared_ptr<const Orvik::MatchMakingSession> matchMakingRoomSession);
+    void NotifyJoinedRoom(std::shared_ptr<const Orvik::MatchMaking::MatchMakingSession> matchMakingRoomSession);
     void GoToRoom();
     void SynchronizeRoomCountDown(std::int32_t l);
     void GameSet(SharedModels::BattleResult result);
@@ -212,14 +212,14 @@ private:
     std::map<PlayerRef, Platform::Core::Ref<NetworkPlayer>> playerObjectMap_;
     Platform::Core::Ref<AbstractNetworkCharacter> localControlTarget_;
     mutable Platform::Core::Ref<Platform::Realtime::NetworkObject> networkObject_;
-    std::shared_ptr<const Orvik::MatchMakingSession> matchMakingSession_;
+    std::shared_ptr<const Orvik::MatchMaking::MatchMakingSession> matchMakingSession_;
     bool arePlayersFixed_ = false;
     OrvikNetworkState state_ = OrvikNetworkState::MatchMaking;
 
     Platform::Reactive::ReplaySubject<PlayerRef> onPlayerRoomJoined_;
     Platform::Reactive::ReplaySubject<NetworkPlayer*> onNetworkPlayerAdd_;
     Platform::Reactive::ReplaySubject<NetworkPlayer*> onNetworkPlayerRemove_;
-    Platform::Reactive::Subject<std::shared_ptr<const Orvik::MatchMakingSession>> onGoToRoomRequested_;
+    Platform::Reactive::Subject<std::shared_ptr<const Orvik::MatchMaking::MatchMakingSession>> onGoToRoomRequested_;
     Platform::Reactive::Subject<InGameStageInfo> onLoadStageRequested_;
     Platform::Reactive::Subject<PlayerRef> onStageLoaded_;
     Platform::Reactive::Subject<Unit> onSessionFinished_;

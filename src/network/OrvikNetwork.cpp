@@ -6,6 +6,7 @@
 #include "platform/backend/RealtimeAuthenticationAPI.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
+#include "platform/core/EngineLocal.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/InputSystem.h"
 #include "platform/realtime/NetworkRunner.h"
@@ -28,7 +29,8 @@ using namespace Platform::Realtime;
 namespace {
 
 Ref<OrvikNetwork>& CurrentSlot() {
-    static Ref<OrvikNetwork> current;
+    static Platform::Core::EngineLocal<Ref<OrvikNetwork>> currentPerEngine;
+    auto& current = currentPerEngine.Get();
     return current;
 }
 
@@ -72,8 +74,8 @@ const OrvikLogger& OrvikNetwork::Logger() const {
     return *logger_;
 }
 
-const std::shared_ptr<const Orvik::MatchMakingSession>& OrvikNetwork::MatchMakingSession() const {
-    static const std::shared_ptr<const Orvik::MatchMakingSession> none;
+const std::shared_ptr<const Orvik::MatchMaking::MatchMakingSession>& OrvikNetwork::MatchMakingSession() const {
+    static const std::shared_ptr<const Orvik::MatchMaking::MatchMakingSession> none;
     return roomRequest_ ? roomRequest_->MatchMakingSession() : none;
 }
 
@@ -274,7 +276,11 @@ void OrvikNetwork::OnConnectRequest(NetworkRunner&, NetworkConnectRequest& reque
     Logger().Log("OnConnectRequest " + AsciiText(token) + " actorId:" + request.ToString());
     // Judged by the user id the realtime service verified, never by what the client's token says.
     auto match = MatchMakingSession();
-    if (match && match->HasPlayer(request.UserId())) {
+    bool inMatch = false;
+    if (match) {
+        for (const auto& player : match->Players()) inMatch = inMatch || player->BackendId() == request.UserId();
+    }
+    if (inMatch) {
         request.Accept();
     } else {
         request.Refuse();

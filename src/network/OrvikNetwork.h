@@ -69,7 +69,7 @@ public:
     NetworkSession* Session() const;
     bool IsServer() const { return Server() != nullptr; }
     bool IsCurrent() const { return Current() == this; }
-    const std::shared_ptr<const Orvik::MatchMakingSession>& MatchMakingSession() const;
+    const std::shared_ptr<const Orvik::MatchMaking::MatchMakingSession>& MatchMakingSession() const;
     // One value per runner shutdown; a later subscriber still gets it.
     Platform::Reactive::Observable<Platform::Reactive::Unit> OnShutdownAsObservable() const { return onShutdown_; }
     const OrvikLogger& Logger() const;

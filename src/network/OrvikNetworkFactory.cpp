@@ -34,7 +34,7 @@ Orvik::AssetLoader& OrvikNetworkFactory::AssetLoader() {
 
 Task<OrvikNetwork*> OrvikNetworkFactory::ConnectToRoom(std::shared_ptr<const RoomRequest> request) {
     if (!request) throw std::invalid_argument("ConnectToRoom needs a room request");
-    if (request->MatchMakingSession()->IsHost) {
+    if (request->MatchMakingSession()->IsHost()) {
         auto created = CreateRoom(request);
         co_return co_await created;
     }

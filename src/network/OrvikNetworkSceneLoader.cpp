@@ -27,7 +27,7 @@ OrvikNetworkSceneLoader::OrvikNetworkSceneLoader(OrvikNetwork* network) : networ
 
 OrvikNetwork* OrvikNetworkSceneLoader::Network() const { return network_.get(); }
 
-void OrvikNetworkSceneLoader::LoadRoom(std::shared_ptr<const Orvik::MatchMakingSession> matchMakingSession) {
+void OrvikNetworkSceneLoader::LoadRoom(std::shared_ptr<const Orvik::MatchMaking::MatchMakingSession> matchMakingSession) {
     auto token = std::make_shared<BattleMatchMakingRoomSceneToken>(
         BattleMatchMakingRoomUIArg(std::move(matchMakingSession), Platform::Core::Ref<OrvikNetwork>(network_)));
     App::LoadMainScene(std::string(MatchMakingRoomScenePath), TransitionType::Dissolve, token).Forget();

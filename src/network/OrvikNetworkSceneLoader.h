@@ -26,7 +26,7 @@ public:
     OrvikNetwork* Network() const;
 
     // Opens the match room (not awaited).
-    void LoadRoom(std::shared_ptr<const Orvik::MatchMakingSession> matchMakingSession);
+    void LoadRoom(std::shared_ptr<const Orvik::MatchMaking::MatchMakingSession> matchMakingSession);
     Platform::Async::Task<> LoadStage(std::string stageId, std::int32_t variation);
     Platform::Async::Task<> LoadStageInternal(std::string stageId, std::int32_t variation);
     Platform::Async::Task<> RegisterPlacedObject();

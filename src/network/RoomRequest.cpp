@@ -5,7 +5,7 @@
 namespace Orvik::Network {
 
 RoomRequest::RoomRequest(std::shared_ptr<const Authentication::BackendSession> backendSession,
-                         std::shared_ptr<const Orvik::MatchMakingSession> matchMakingSession, std::int32_t playerRank,
+                         std::shared_ptr<const Orvik::MatchMaking::MatchMakingSession> matchMakingSession, std::int32_t playerRank,
                          std::int32_t minUsers, std::int32_t maxUsers)
     : backendSession_(std::move(backendSession)),
       matchMakingSession_(std::move(matchMakingSession)),
@@ -14,7 +14,12 @@ RoomRequest::RoomRequest(std::shared_ptr<const Authentication::BackendSession> b
       maxUsers_(maxUsers) {
     if (!backendSession_) throw std::invalid_argument("A room request needs the backend session");
     if (!matchMakingSession_) throw std::invalid_argument("A room request needs the matchmaking session");
-    killerPlayerId_ = matchMakingSession_->KillerPlayerId();
+    for (const auto& player : matchMakingSession_->Players()) {
+        if (player->Role == MatchMaking::MatchMakingPlayer::PlayerRole::Killer) {
+            killerPlayerId_ = player->BackendId();
+            break;
+        }
+    }
 }
 
 }  // namespace Orvik::Network

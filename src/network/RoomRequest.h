@@ -15,13 +15,13 @@ namespace Orvik::Network {
 class RoomRequest {
 public:
     RoomRequest(std::shared_ptr<const Authentication::BackendSession> backendSession,
-                std::shared_ptr<const Orvik::MatchMakingSession> matchMakingSession, std::int32_t playerRank,
+                std::shared_ptr<const Orvik::MatchMaking::MatchMakingSession> matchMakingSession, std::int32_t playerRank,
                 std::int32_t minUsers, std::int32_t maxUsers);
 
     const std::shared_ptr<const Authentication::BackendSession>& BackendSession() const { return backendSession_; }
     // The backend id of the match's killer-side player; none when the match has none.
     const std::optional<std::string>& KillerPlayerId() const { return killerPlayerId_; }
-    const std::shared_ptr<const Orvik::MatchMakingSession>& MatchMakingSession() const { return matchMakingSession_; }
+    const std::shared_ptr<const Orvik::MatchMaking::MatchMakingSession>& MatchMakingSession() const { return matchMakingSession_; }
     std::int32_t PlayerRank() const { return playerRank_; }
     std::int32_t MinUsers() const { return minUsers_; }
     std::int32_t MaxUsers() const { return maxUsers_; }
@@ -30,12 +30,12 @@ public:
     const Platform::Backend::AuthenticationContext& AuthenticationContext() const {
         return backendSession_->AuthenticationContext();
     }
-    const std::string& RoomId() const { return matchMakingSession_->RoomId; }
+    const std::string& RoomId() const { return matchMakingSession_->RoomId(); }
 
 private:
     std::shared_ptr<const Authentication::BackendSession> backendSession_;
     std::optional<std::string> killerPlayerId_;
-    std::shared_ptr<const Orvik::MatchMakingSession> matchMakingSession_;
+    std::shared_ptr<const Orvik::MatchMaking::MatchMakingSession> matchMakingSession_;
     std::int32_t playerRank_;
     std::int32_t minUsers_;
     std::int32_t maxUsers_;

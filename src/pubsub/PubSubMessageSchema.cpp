@@ -34,6 +34,7 @@ PubSubMessageSchema PubSubMessageSchema::Parse(std::string_view text) {
     PubSubMessageSchema schema;
     schema.type = TextMember(frame, "type");
     schema.from = TextMember(frame, "from");
+    schema.fromUserId = TextMember(frame, "fromUserId");
     schema.event = TextMember(frame, "event");
     if (auto data = frame.find("data"); data != frame.end()) {
         schema.data = data->dump(-1, ' ', false, json::error_handler_t::replace);

@@ -11,6 +11,8 @@ struct PubSubMessageSchema {
     std::string from;
     std::string event;
     std::string data;
+    // The sender's player id, as the service stamps it on group messages from a client.
+    std::string fromUserId;
 
     static constexpr int kMaxDepth = 32;
     // Throws std::runtime_error when the text is not a JSON object or nests deeper than kMaxDepth.

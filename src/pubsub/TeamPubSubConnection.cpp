@@ -14,10 +14,10 @@ TeamPubSubConnection::TeamPubSubConnection(RemoteAPI::APIContext context, std::s
                                            std::string groupId)
     : AzureWebPubSubConnection(std::move(endpoint), std::move(hubName), std::move(groupId)), context_(std::move(context)) {}
 
-Task<> TeamPubSubConnection::SendTeamMessage(std::string groupName, const MatchMaking::TeamMessage& message) {
+Task<> TeamPubSubConnection::SendTeamMessage(std::string groupName, const TeamMessage& message) {
     SharedModels::Notification notification;
     notification.Type = "GroupMessage";
-    notification.Message = Json::Dump(message);
+    notification.Message = message.ToJsonText();
     auto sending = SendToGroup(std::move(groupName), notification);
     co_await sending;
 }
@@ -44,7 +44,8 @@ void TeamPubSubConnection::HandleMessage(const PubSubMessageSchema& frame) {
     if (notification->Type == SharedModels::NotificationType::ChatMessage) {
         onChatMessage_.OnNext(ChatMessageParser::Parse(notification->Message));
     } else if (notification->Type == "GroupMessage") {
-        onNotification_.OnNext(notification);
+        // Only a member's socket can send to the group, so only those frames carry a sender.
+        onNotification_.OnNext(GroupNotification{notification, frame.from == "group" ? frame.fromUserId : std::string()});
     } else {
         Platform::Core::Debug::Log("[Team] Unknown notification type: " + notification->Type);
     }

@@ -20,15 +20,23 @@ public:
     using NotificationPtr = std::shared_ptr<const SharedModels::Notification>;
     using ChatMessagePtr = std::shared_ptr<const SharedModels::IChatMessageData>;
 
+    // A "GroupMessage" notification with the player who sent it. FromUserId is what the service
+    // stamped from the sender's token, never anything the payload claims; empty when the service
+    // itself published the notification.
+    struct GroupNotification {
+        NotificationPtr Notification;
+        std::string FromUserId;
+    };
+
     TeamPubSubConnection(RemoteAPI::APIContext context, std::string endpoint, std::string hubName, std::string groupId);
 
     // A "GroupMessage" notification holding the message, to the group (echoed to the sender too).
-    Platform::Async::Task<> SendTeamMessage(std::string groupName, const MatchMaking::TeamMessage& message);
+    Platform::Async::Task<> SendTeamMessage(std::string groupName, const TeamMessage& message);
     // Through "SendTeamChat"; its answer is not looked at.
     Platform::Async::Task<> SendChatMessage(SharedModels::ChatMessagePlayerComment comment);
 
-    // "GroupMessage" notifications; read the TeamMessage from their Message.
-    Platform::Reactive::Observable<NotificationPtr> OnNotification() const { return onNotification_; }
+    // "GroupMessage" notifications with their senders; read the TeamMessage from their Message.
+    Platform::Reactive::Observable<GroupNotification> OnNotification() const { return onNotification_; }
     Platform::Reactive::Observable<ChatMessagePtr> OnChatMessage() const { return onChatMessage_; }
     const RemoteAPI::APIContext& APIContext() const { return context_; }
     void HandleMessage(const PubSubMessageSchema& frame);
@@ -37,7 +45,7 @@ protected:
     void OnMessage(const Platform::PubSub::WebSocketMessageEvent& message) override;
 
 private:
-    Platform::Reactive::ReplaySubject<NotificationPtr> onNotification_;
+    Platform::Reactive::ReplaySubject<GroupNotification> onNotification_;
     Platform::Reactive::ReplaySubject<ChatMessagePtr> onChatMessage_;
     RemoteAPI::APIContext context_;
 };

@@ -8,6 +8,7 @@
 
 #include "platform/backend/BackendClientAPI.h"
 #include "platform/core/Debug.h"
+#include "platform/core/EngineLocal.h"
 #include "src/remoteapi/APIErrors.h"
 
 namespace Orvik::RemoteAPI {
@@ -27,7 +28,8 @@ struct HandlerRegistry {
 };
 
 HandlerRegistry& Registry() {
-    static HandlerRegistry registry;
+    static Platform::Core::EngineLocal<HandlerRegistry> registryPerEngine;
+    auto& registry = registryPerEngine.Get();
     return registry;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/audio/AtomListener.h"
 #include "platform/audio/AudioMiddleware.h"
 #include "platform/core/Engine.h"
+#include "platform/core/EngineLocal.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "src/sound/SoundRoot.h"
@@ -18,9 +19,10 @@ namespace {
 constexpr double kMiddlewarePollSeconds = 0.1;
 
 std::map<std::string, Ref<Listener>>& Registry() {
-    static std::map<std::string, Ref<Listener>> listeners;
+    static Platform::Core::EngineLocal<std::map<std::string, Ref<Listener>>> listenersPerEngine;
+    auto& listeners = listenersPerEngine.Get();
     static const bool listening = [] {
-        Platform::Core::Engine::AddGlobalShutdownListener([] { listeners.clear(); });
+        Platform::Core::Engine::AddGlobalShutdownListener([] { listenersPerEngine.Get().clear(); });
         return true;
     }();
     (void)listening;

@@ -1,15 +1,17 @@
 #include "src/ui/IUIApp.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/EngineLocal.h"
 
 namespace Orvik::UI {
 namespace {
 
 IUIApp*& Registered() {
-    static IUIApp* app = nullptr;
+    static Platform::Core::EngineLocal<IUIApp*> appPerEngine{[](IUIApp*& value) { value = nullptr; }};
+    auto& app = appPerEngine.Get();
     // The application object lives in an engine's scene; none outlives its engine.
     static bool listening = [] {
-        Platform::Core::Engine::AddGlobalShutdownListener([] { app = nullptr; });
+        Platform::Core::Engine::AddGlobalShutdownListener([] { appPerEngine.Get() = nullptr; });
         return true;
     }();
     (void)listening;

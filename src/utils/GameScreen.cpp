@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/core/Application.h"
+#include "platform/core/EngineLocal.h"
 
 namespace Orvik::Utils {
 
@@ -12,7 +13,8 @@ using Platform::Core::Screen;
 
 namespace {
 std::unique_ptr<GameScreen>& Slot() {
-    static std::unique_ptr<GameScreen> instance;
+    static Platform::Core::EngineLocal<std::unique_ptr<GameScreen>> instancePerEngine;
+    auto& instance = instancePerEngine.Get();
     return instance;
 }
 }  // namespace

@@ -25,6 +25,7 @@
 #include "src/title/TitleScenes.h"
 #include "src/ui/UIRoot.h"
 #include "src/ui/UITemplates.h"
+#include "tests/app/ShellCatalog.h"
 
 namespace Orvik::Testing {
 
@@ -149,48 +150,13 @@ void AppFixture::SetRemoteBytes(std::int64_t bytes, std::optional<std::int64_t> 
 }
 
 void AppFixture::WriteCatalog() {
-    nlohmann::json catalog = {{"catalogId", "OrvikAppTest"}, {"bundles", nlohmann::json::array()}, {"assets", nlohmann::json::array()}};
-    for (const char* address : {AppScenes::NotificationDialog, AppScenes::ConfirmationDialog, AppScenes::TextInputDialog,
-                                AppScenes::Header, AppScenes::Footer, AppScenes::RemoteAssetReadyContext,
-                                UI::UITemplates::ToastAddress, UI::UITemplates::ItemDetailToastAddress,
-                                UI::UITemplates::WebViewDialogAddress, UI::UITemplates::DailyInformationWebViewDialogAddress})
-        catalog["assets"].push_back({{"address", address}, {"type", "GameObject"}});
-    // The currency symbols the item popup's reward icon shows, as pictures without pixels.
-    std::ofstream(std::filesystem::path(assetsDir_->path()) / "Symbol.json") << R"({"width": 96, "height": 96})";
-    for (const char* code : {"TS", "FS", "GD", "PS", "PT", "RC"})
-        catalog["assets"].push_back({{"address", std::string(UI::UITemplates::CurrencyIconPrefix) + code + ".png"},
-                                     {"type", "Sprite"},
-                                     {"file", "Symbol.json"}});
-    // The title's music, as shipped.
-    std::filesystem::copy_file(ORVIK_SOURCE_DIR "/assets/Sound/CueSheets/BGM.json", std::filesystem::path(assetsDir_->path()) / "BGM.json",
-                               std::filesystem::copy_options::overwrite_existing);
-    catalog["assets"].push_back({{"address", Title::TitleScenes::TitleBGMCueSheetAddress}, {"type", "CueSheet"}, {"file", "BGM.json"}});
-    for (const auto& scene : scenes_) catalog["assets"].push_back({{"address", scene}, {"type", "Scene"}});
-    for (const auto& extra : extraAssets_) {
-        nlohmann::json entry = {{"address", extra.address}, {"type", extra.type}};
-        if (!extra.file.empty()) entry["file"] = extra.file;
-        if (extra.remote && remoteBytes_ > 0) entry["bundle"] = "remote.bundle";
-        catalog["assets"].push_back(std::move(entry));
-    }
-    if (remoteBytes_ <= 0) {
-        // The labels exist with nothing left to download.
-        std::ofstream(std::filesystem::path(assetsDir_->path()) / "Local.txt") << "local";
-        catalog["assets"].push_back(
-            {{"address", "Local/Data.txt"}, {"type", "TextAsset"}, {"labels", {"Preload", "Remote"}}, {"file", "Local.txt"}});
-    } else {
-        catalog["bundles"].push_back({{"name", "remote.bundle"},
-                                      {"location", "http://127.0.0.1:9/remote.bundle"},
-                                      {"size", remoteBytes_},
-                                      {"hash", std::string(64, 'a')}});
-        catalog["assets"].push_back(
-            {{"address", "Remote/Data.txt"}, {"type", "TextAsset"}, {"labels", {"Preload", "Remote"}}, {"bundle", "remote.bundle"}});
-    }
-    std::ofstream(std::filesystem::path(assetsDir_->path()) / "AddressableCatalog.json") << catalog.dump(2);
-    Platform::Assets::AddressablesSettings settings;
-    settings.assetsRoot = assetsDir_->path();
-    settings.cacheDirectory = (std::filesystem::path(assetsDir_->path()) / "cache").string();
-    settings.maximumAvailableStorageSpace = storage_;
-    Platform::Assets::Addressables::Configure(settings);
+    ShellCatalog catalog;
+    catalog.folder = assetsDir_->path();
+    catalog.scenes = scenes_;
+    for (const auto& extra : extraAssets_) catalog.assets.push_back({extra.address, extra.type, extra.file, extra.remote});
+    catalog.remoteBytes = remoteBytes_;
+    catalog.storage = storage_;
+    catalog.Write();
 }
 
 bool AppFixture::Boot(int maxFrames) {

@@ -121,7 +121,7 @@ TEST_F(AppStartTest, AnAutoLoginIndexTakesItsEntryOrAddsOneAtTheEnd) {
         SetCommandLine({"--autologin", std::to_string(c.index)});
         auto* boot = Platform::Core::GameObject::Create("Boot")->AddComponent<Orvik::Boot>();
         boot->applicationContextScene = Platform::Scenes::SceneReference("Test/Nowhere.scene");
-        ASSERT_TRUE(RunUntil([&] { return App::AuthRequired; }, 300));
+        ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(App::AuthRequired); }, 300));
         auto keys = StoredDebugKeys();
         ASSERT_EQ(keys.size(), c.after) << c.index;
         EXPECT_EQ(App::Credential->Key, keys[c.used]) << "entry " << c.used << " whatever its title id";

@@ -17,6 +17,11 @@
 namespace Orvik::Testing {
 namespace {
 
+// A match with neither queue nor players: the starter falls back to the network session's.
+std::shared_ptr<const MatchMaking::MatchMakingSession> StarterMatch() {
+    return std::make_shared<MatchMaking::MatchMakingSession>(nullptr, nullptr, false);
+}
+
 using Platform::Reactive::Unit;
 using Services::Backend::CloudFunctionAnswer;
 using Services::Backend::CloudFunctionContext;
@@ -49,7 +54,7 @@ TEST_F(StarterRoadTest, AClientLeavingDuringTheOpeningDoesNotHoldTheStart) {
             if (i != 3) session->NotifyOpeningFinished();
         }));
     }
-    auto watch = Network::OrvikGameStarterServer::AddOnAllPlayersReady(*server, std::make_shared<MatchMakingSession>(),
+    auto watch = Network::OrvikGameStarterServer::AddOnAllPlayersReady(*server, StarterMatch(),
                                                                        GameServerShippedStage);
     // The players were fixed before the watch: the replayed fixing adds the starter.
     ASSERT_NE(server->GetServerComponent<Network::OrvikGameStarterServer>(), nullptr);

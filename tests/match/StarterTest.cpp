@@ -27,6 +27,11 @@
 namespace Orvik::Testing {
 namespace {
 
+// A match with neither queue nor players: the starter falls back to the network session's.
+std::shared_ptr<const MatchMaking::MatchMakingSession> StarterMatch() {
+    return std::make_shared<MatchMaking::MatchMakingSession>(nullptr, nullptr, false);
+}
+
 using Network::OrvikGameServer;
 using Network::OrvikGameStarterServer;
 using Platform::Core::LogType;
@@ -78,10 +83,10 @@ protected:
         });
     }
     void AddStarter() {
-        auto match = std::make_shared<MatchMakingSession>();
-        match->QueueName = "queue-starter";
-        match->MatchId = "match-starter";
-        match->RoomId = "room-starter";
+        auto queue = MatchMakingQueue::FromJson(R"({"queueName":"queue-starter"})", "queue-starter");
+        auto match = std::make_shared<MatchMaking::MatchMakingSession>(nullptr, queue, true);
+        match->SetMatchId("match-starter");
+        match->SetRoomId("room-starter");
         Server(peers)->AddServerComponentInstance(std::make_shared<OrvikGameStarterServer>(match, StarterStage)).Forget();
     }
 
@@ -176,7 +181,7 @@ TEST_F(StarterTest, TheStartRecordNamesEveryPlayerAsTheSessionListsThem) {
 TEST_F(StarterTest, FixingThePlayersAddsOneStarter) {
     Answer([](CloudFunctionContext&) { return CloudFunctionAnswer::Error("stop here"); });
     auto* server = Server(peers);
-    auto watch = OrvikGameStarterServer::AddOnAllPlayersReady(*server, std::make_shared<MatchMakingSession>(), "stage-starter");
+    auto watch = OrvikGameStarterServer::AddOnAllPlayersReady(*server, StarterMatch(), "stage-starter");
     EXPECT_EQ(server->GetServerComponent<OrvikGameStarterServer>(), nullptr);
     server->ForceSetAllPLayersReady();
     auto starter = server->GetServerComponent<OrvikGameStarterServer>();

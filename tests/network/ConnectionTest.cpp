@@ -150,12 +150,17 @@ TEST(RoomRequestTest, TheKillerIsTheMatchsFirstKillerSidePlayerOrNone) {
     Platform::Backend::LoginResult login;
     login.PlayFabId = "P1";
     auto session = std::make_shared<const Authentication::BackendSession>(login);
-    auto match = std::make_shared<MatchMakingSession>();
-    match->RoomId = "room";
-    match->Players = {{"P1", SharedModels::PlayerRole::Survivor}, {"P2", SharedModels::PlayerRole::Survivor}};
+    using MatchMaking::MatchMakingPlayer;
+    auto match = std::make_shared<MatchMaking::MatchMakingSession>(session, nullptr, false);
+    match->SetMatchId("room");
+    auto add = [&](const std::string& id, MatchMakingPlayer::PlayerRole role) {
+        match->AddPlayer(std::make_shared<MatchMakingPlayer>(Platform::Backend::EntityKey{"E" + id, "title_player_account"}, id, role));
+    };
+    add("P1", MatchMakingPlayer::PlayerRole::Survivor);
+    add("P2", MatchMakingPlayer::PlayerRole::Survivor);
     EXPECT_FALSE(Network::RoomRequest(session, match, 0, 1, 2).KillerPlayerId().has_value());
-    match->Players.push_back({"P3", SharedModels::PlayerRole::Killer});
-    match->Players.push_back({"P4", SharedModels::PlayerRole::Killer});
+    add("P3", MatchMakingPlayer::PlayerRole::Killer);
+    add("P4", MatchMakingPlayer::PlayerRole::Killer);
     Network::RoomRequest request(session, match, 3, 1, 2);
     EXPECT_EQ(request.KillerPlayerId(), "P3");
     EXPECT_EQ(request.BackendId(), "P1");

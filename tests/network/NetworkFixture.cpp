@@ -130,12 +130,15 @@ void NetworkFixture::SetReadOnlyData(const std::string& playerId, const std::str
 
 std::shared_ptr<const Network::RoomRequest> NetworkFixture::RequestFor(const MatchPeer& peer, const std::vector<MatchPeer>& players,
                                                                        const std::string& room, bool host, int minUsers) const {
-    auto match = std::make_shared<MatchMakingSession>();
-    match->IsHost = host;
-    match->RoomId = room;
-    match->QueueName = "TestQueue";
-    match->MatchId = "match-" + room;
-    for (const auto& player : players) match->Players.push_back({player.Id(), player.role});
+    auto queue = MatchMakingQueue::FromJson(R"({"queueName":"TestQueue"})", "TestQueue");
+    auto match = std::make_shared<MatchMaking::MatchMakingSession>(peer.login, queue, host);
+    match->SetMatchId("match-" + room);
+    match->SetRoomId(room);
+    for (const auto& player : players) {
+        auto role = player.role == SharedModels::PlayerRole::Killer ? MatchMaking::MatchMakingPlayer::PlayerRole::Killer
+                                                                    : MatchMaking::MatchMakingPlayer::PlayerRole::Survivor;
+        match->AddPlayer(std::make_shared<MatchMaking::MatchMakingPlayer>(player.login->Entity(), player.Id(), role));
+    }
     return std::make_shared<const Network::RoomRequest>(peer.login, match, 0, minUsers, 5);
 }
 

@@ -59,7 +59,7 @@ TEST_F(SessionTest, TheJoinedRoomBarrierThenGoToRoomTakesEveryPeerToTheMatchRoom
     bool allJoined = false;
     Platform::Reactive::CompositeDisposable subscriptions;
     subscriptions.Add(joined.OnAllClientsReady().Subscribe([&](Unit) { allJoined = true; }));
-    std::vector<std::shared_ptr<const MatchMakingSession>> wentToRoom(peers.size());
+    std::vector<std::shared_ptr<const MatchMaking::MatchMakingSession>> wentToRoom(peers.size());
     for (std::size_t i = 0; i < peers.size(); ++i)
         subscriptions.Add(peers[i].Session()->OnGoToRoomRequested().Subscribe([&, i](const auto& match) { wentToRoom[i] = match; }));
 

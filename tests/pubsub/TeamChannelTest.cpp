@@ -7,13 +7,14 @@
 namespace Orvik::AzureWebPubSub::Testing {
 namespace {
 
-using MatchMaking::TeamMessage;
+using Orvik::TeamMessage;
 using namespace SharedModels;
 
 // Received on one team connection.
 struct Member {
     std::shared_ptr<TeamPubSubConnection> connection;
     std::vector<std::string> teamMessages;  // the TeamMessage text of each group notification
+    std::vector<std::string> senders;       // who the service says sent each of them
     std::vector<ChatMessagePlayerComment> comments;
 };
 
@@ -37,7 +38,10 @@ protected:
         auto member = std::make_unique<Member>();
         auto* raw = member.get();
         member->connection = Await(TeamPubSubConnectionFactory::Create(*pubSubApi, player, group, {}));
-        member->connection->OnNotification().Subscribe([raw](const auto& n) { raw->teamMessages.push_back(n->Message); });
+        member->connection->OnNotification().Subscribe([raw](const auto& n) {
+            raw->teamMessages.push_back(n.Notification->Message);
+            raw->senders.push_back(n.FromUserId);
+        });
         member->connection->OnChatMessage().Subscribe([raw](const auto& m) {
             raw->comments.push_back(*std::dynamic_pointer_cast<const ChatMessagePlayerComment>(m));
         });
@@ -61,6 +65,8 @@ TEST_F(TeamChannelTest, ATeamMessageEchoesToItsSenderAndReachesOnlyMembers) {
     auto envelope = Json::Parse<TeamMessage>(b->teamMessages[0]);
     EXPECT_EQ(envelope.Type, "Ping");
     EXPECT_EQ(envelope.Data, R"({"At":1})");
+    EXPECT_EQ(a->senders, std::vector<std::string>{leader->BackendId()});
+    EXPECT_EQ(b->senders, std::vector<std::string>{leader->BackendId()});
 
     // What the other team then hears is its own message only.
     auto own = c->connection->SendTeamMessage(team2, TeamMessage{"Pong", "{}"});
@@ -120,8 +126,8 @@ TEST_F(TeamChannelTest, TeamChatLinesComeOnlyFromTheBackendWithTheirAuthor) {
 TEST_F(TeamChannelTest, WhatArrivesIsSortedIntoTeamMessagesAndChatLinesAndKeptForLateSubscribers) {
     TeamPubSubConnection connection({}, "ws://127.0.0.1:1/", "Team", "team-1");
     Platform::Core::LogCapture log;
-    auto message = [](const std::string& data) { return PubSubMessageSchema{"message", "group", "", data}; };
-    connection.HandleMessage({"system", "", "connected", ""});
+    auto message = [](const std::string& data) { return PubSubMessageSchema{"message", "group", "", data, "P9"}; };
+    connection.HandleMessage({"system", "", "connected", "", ""});
     connection.HandleMessage(message(R"({"Type":"GroupMessage","Message":"{\"Type\":\"Ping\",\"Data\":\"{}\"}"})"));
     connection.HandleMessage(message(R"({"Type":"Reward","Data":{"RewardIds":[]}})"));
     connection.HandleMessage(message(
@@ -129,16 +135,23 @@ TEST_F(TeamChannelTest, WhatArrivesIsSortedIntoTeamMessagesAndChatLinesAndKeptFo
     EXPECT_THROW(connection.HandleMessage(message(R"({"Type":"ChatMessage","Message":"{\"Type\":\"Sticker\",\"Data\":\"{}\"}"})")),
                  std::runtime_error);
     connection.HandleMessage(message(R"({"Type":"GroupMessage","Message":"second"})"));
+    // Published by the service itself: nobody's id is handed on, whatever the frame claims.
+    connection.HandleMessage({"message", "server", "", R"({"Type":"GroupMessage","Message":"third"})", "P9"});
     EXPECT_TRUE(log.Contains("[Team] サービスへ接続しました"));
     EXPECT_TRUE(log.Contains("[Team] Unknown notification type: Reward"));
 
     std::vector<std::string> notifications;
+    std::vector<std::string> senders;
     std::vector<std::string> chat;
-    connection.OnNotification().Subscribe([&](const auto& n) { notifications.push_back(n->Message); });
+    connection.OnNotification().Subscribe([&](const auto& n) {
+        notifications.push_back(n.Notification->Message);
+        senders.push_back(n.FromUserId);
+    });
     connection.OnChatMessage().Subscribe([&](const auto& m) {
         chat.push_back(std::dynamic_pointer_cast<const ChatMessagePlayerComment>(m)->Message);
     });
-    EXPECT_EQ(notifications, (std::vector<std::string>{R"({"Type":"Ping","Data":"{}"})", "second"}));
+    EXPECT_EQ(notifications, (std::vector<std::string>{R"({"Type":"Ping","Data":"{}"})", "second", "third"}));
+    EXPECT_EQ(senders, (std::vector<std::string>{"P9", "P9", ""}));
     EXPECT_EQ(chat, (std::vector<std::string>{"hi"}));
 }
 

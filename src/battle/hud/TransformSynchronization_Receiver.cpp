@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "platform/core/EngineLocal.h"
+
 namespace Orvik::Battle {
 
 namespace {
 std::vector<TransformSynchronization_Receiver*>& Receivers() {
-    static std::vector<TransformSynchronization_Receiver*> receivers;
+    static Platform::Core::EngineLocal<std::vector<TransformSynchronization_Receiver*>> receiversPerEngine;
+    auto& receivers = receiversPerEngine.Get();
     return receivers;
 }
 }  // namespace

@@ -18,6 +18,7 @@
 #include "src/behaviour/UniqueBehaviour.h"
 #include "src/data/CharacterWithSkin.h"
 #include "src/data/PlayerRank.h"
+#include "src/matchmaking/MatchMakingTicket.h"
 
 namespace Platform::DI {
 class DiContainer;
@@ -46,7 +47,6 @@ namespace Orvik::MatchMaking {
 
 class MatchMaker;
 class MatchMakingSession;
-class MatchMakingTicket;
 
 // One search of the local player, from the heartbeat and the ticket to the moment the battle's
 // stage loads: it polls through a MatchMaker, connects the matched room and, on the peer that hosts
@@ -59,7 +59,8 @@ public:
     using Unit = Platform::Reactive::Unit;
     using QueuePtr = std::shared_ptr<const Orvik::MatchMakingQueue>;
     using SessionPtr = std::shared_ptr<MatchMakingSession>;
-    using TicketPtr = std::shared_ptr<const MatchMakingTicket>;
+    // Absent for a one-user queue.
+    using Ticket = std::optional<MatchMakingTicket>;
     using MatchedEvent = std::pair<QueuePtr, SessionPtr>;
 
     static constexpr const char* SearchingStatus = "対戦相手を探しています...";
@@ -94,7 +95,7 @@ public:
 
     // A search with a ticket of its own (none returned for a one-user queue, which connects a local
     // room at once). `members` are the other team members who are to join the ticket.
-    Platform::Async::Task<TicketPtr> StartMatchMaking(QueuePtr queue, bool isKiller,
+    Platform::Async::Task<Ticket> StartMatchMaking(QueuePtr queue, bool isKiller,
                                                       std::optional<SharedModels::PlayerRank> rank,
                                                       CharacterWithSkin characterWithSkin, std::string stageId,
                                                       std::int32_t stageVariation,
@@ -160,6 +161,7 @@ private:
         std::make_shared<Platform::Reactive::CompositeDisposable>();
     Platform::Reactive::CompositeDisposable matchMakerSubscriptions_;
     std::shared_ptr<MatchMaker> matchMaker_;
+    std::shared_ptr<MatchMaker> retiredMatchMaker_;
     Platform::Core::Ref<Network::OrvikNetwork> network_;
     SessionPtr currentMatchMakingSession_;
     std::optional<Platform::Async::CancellationTokenSource> cancelMatchMakingCts_;

@@ -36,7 +36,7 @@ std::vector<SharedModel::SkillStatus> StarterSkillStatuses(const std::vector<Net
 
 }  // namespace
 
-OrvikGameStarterServer::OrvikGameStarterServer(std::shared_ptr<const Orvik::MatchMakingSession> matchMakingSession,
+OrvikGameStarterServer::OrvikGameStarterServer(std::shared_ptr<const Orvik::MatchMaking::MatchMakingSession> matchMakingSession,
                                                std::string stageId)
     : matchMakingSession_(std::move(matchMakingSession)), stageId_(std::move(stageId)) {}
 
@@ -109,15 +109,15 @@ Task<ExecuteAzureCloudScriptResult> OrvikGameStarterServer::RecordStartBattle(Or
     }
     RemoteAPI::APIContext context(OrvikGameServer::ReportingSession(server));
     const auto& match = matchMakingSession_ ? matchMakingSession_ : session.MatchMakingSession();
-    std::string queueName = match ? match->QueueName : session.QueueName();
-    std::string matchId = match ? match->MatchId : session.MatchId();
+    std::string queueName = match ? match->QueueName() : session.QueueName();
+    std::string matchId = match ? match->MatchId() : session.MatchId();
     RemoteAPI::BackendBattleAPI api;
     auto call = api.StartBattleAsync(std::move(context), std::move(queueName), std::move(matchId), stageId_, std::move(players));
     co_return co_await call;
 }
 
 std::shared_ptr<Platform::Reactive::IDisposable> OrvikGameStarterServer::AddOnAllPlayersReady(
-    OrvikServer& server, std::shared_ptr<const Orvik::MatchMakingSession> matchMakingSession, std::string stageId) {
+    OrvikServer& server, std::shared_ptr<const Orvik::MatchMaking::MatchMakingSession> matchMakingSession, std::string stageId) {
     Platform::Core::Ref<OrvikServer> serverRef(&server);
     return server.OnAllPlayersReady().First().Subscribe(
         [serverRef, matchMakingSession = std::move(matchMakingSession), stageId = std::move(stageId)](Platform::Reactive::Unit) {

@@ -7,7 +7,9 @@
 #include "src/remoteapi/ExecuteAzureCloudScriptResult.h"
 
 namespace Orvik {
-struct MatchMakingSession;
+namespace MatchMaking {
+class MatchMakingSession;
+}
 }
 
 namespace Orvik::Network {
@@ -21,9 +23,9 @@ class OrvikServer;
 // down, so no client waits for a game server that never comes.
 class OrvikGameStarterServer : public IServerComponent {
 public:
-    OrvikGameStarterServer(std::shared_ptr<const Orvik::MatchMakingSession> matchMakingSession, std::string stageId);
+    OrvikGameStarterServer(std::shared_ptr<const Orvik::MatchMaking::MatchMakingSession> matchMakingSession, std::string stageId);
 
-    const std::shared_ptr<const Orvik::MatchMakingSession>& MatchMakingSession() const { return matchMakingSession_; }
+    const std::shared_ptr<const Orvik::MatchMaking::MatchMakingSession>& MatchMakingSession() const { return matchMakingSession_; }
     const std::string& StageId() const { return stageId_; }
 
     Platform::Async::Task<> OnStart(OrvikServer& server) override;
@@ -35,14 +37,14 @@ public:
     // The matchmaking job's part: once the server fixes its players, adds a starter (not awaited).
     // The returned subscription ends the watch.
     static std::shared_ptr<Platform::Reactive::IDisposable> AddOnAllPlayersReady(
-        OrvikServer& server, std::shared_ptr<const Orvik::MatchMakingSession> matchMakingSession, std::string stageId);
+        OrvikServer& server, std::shared_ptr<const Orvik::MatchMaking::MatchMakingSession> matchMakingSession, std::string stageId);
 
 private:
     Platform::Async::Task<RemoteAPI::ExecuteAzureCloudScriptResult> RecordStartBattle(OrvikServer& server,
                                                                                       NetworkSession& session);
     Platform::Async::Task<> StartAfterLoad(OrvikServer& server, NetworkSession& session);
 
-    std::shared_ptr<const Orvik::MatchMakingSession> matchMakingSession_;
+    std::shared_ptr<const Orvik::MatchMaking::MatchMakingSession> matchMakingSession_;
     std::string stageId_;
 };
 

@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Debug.h"
+#include "platform/reactive/Unit.h"
+#include "src/network/NetworkPlayer.h"
+#include "src/network/OrvikServer.h"
+#include "src/network/match/OrvikGameStarterServer.h"
+#include "tests/matchmaking/job/MatchMakerJobTestFixture.h"
+#include "tests/testing/backend/RecordingTransport.h"
+
+namespace Orvik::Testing {
+namespace {
+
+using MatchMaking::MatchMakerJob;
+using Platform::Reactive::Unit;
+
+constexpr int Killer = 0;
+constexpr int Survivor = 1;
+
+// A killer and a survivor searching "DebugMatch", each in its own client.
+class MatchMakerJobRoadTest : public MatchMakerJobTestFixture {
+protected:
+    void SetUp() override {
+        MatchMakerJobTestFixture::SetUp();
+        AddClient("KillerPlayer");
+        AddClient("SurvivorPlayer");
+    }
+
+    // Both search; true once both jobs have joined the room.
+    bool MatchBoth() {
+        auto killer = Start(Killer, "DebugMatch", true);
+        auto survivor = Start(Survivor, "DebugMatch", false);
+        auto killerTicket = Await(killer);
+        auto survivorTicket = Await(survivor);
+        if (!killerTicket || !survivorTicket) return false;
+        return RunUntil([&] { return records[Killer].joinedRoom == 1 && records[Survivor].joinedRoom == 1; }, 60 * 40);
+    }
+    void Notice(int client) {
+        In(client, [&] { jobs[static_cast<std::size_t>(client)]->NotifyJoinedRoom(); });
+    }
+    bool InMatchRoom(int client) {
+        return In(client, [] {
+            auto* app = App::Instance();
+            return app && app->CurrentSceneName() == Network::OrvikNetworkSceneLoader::MatchMakingRoomScenePath;
+        });
+    }
+    Network::OrvikServer* HostServer() { return NetworkOf(Killer) ? NetworkOf(Killer)->Server() : nullptr; }
+    bool HostShutDown() { return !NetworkOf(Killer) && Live(Killer) == nullptr; }
+
+    // Each poll of a ticket, as seconds on the timeline.
+    std::vector<double> polls;
+};
+
+// The whole road: heartbeat, ticket, polls, one match hosted by the killer, the stage, both
+// notices, the match room on both, both ready, the starter's stage load ending both jobs.
+TEST_F(MatchMakerJobRoadTest, TwoClientsGoFromTheirTicketsToTheBattle) {
+    // A ticket left over from an earlier search is cancelled first.
+    {
+        auto stale = Start(Killer, "DebugMatch", true);
+        ASSERT_TRUE(Await(stale).has_value());
+        In(Killer, [&] { Platform::Core::Object::DestroyImmediate(Live(Killer)->gameObject()); });
+        RunFrames(2);
+        transport->sent.clear();
+    }
+    const double start = Now();
+    auto killer = Start(Killer, "DebugMatch", true);
+    auto survivor = Start(Survivor, "DebugMatch", false);
+    ASSERT_TRUE(Await(killer).has_value());
+    ASSERT_TRUE(Await(survivor).has_value());
+    int heartbeats = 0;
+    for (const auto& body : transport->Bodies("ExecuteFunction"))
+        if (body.value("FunctionName", "") == "Heartbeat") ++heartbeats;
+    EXPECT_EQ(heartbeats, 2);
+    EXPECT_GE(transport->Bodies("CancelMatchmakingTicket").size(), 1u);
+
+    // Read 3 s after creation, then every 6 s.
+    Advance(2.9 - (Now() - start));
+    EXPECT_EQ(transport->Bodies("GetMatchmakingTicket").size(), 0u);
+    Advance(0.3);
+    EXPECT_EQ(transport->Bodies("GetMatchmakingTicket").size(), 2u);
+    Advance(5.6);
+    EXPECT_EQ(transport->Bodies("GetMatchmakingTicket").size(), 2u);
+    Advance(0.3);
+    EXPECT_EQ(transport->Bodies("GetMatchmakingTicket").size(), 4u);
+
+    ASSERT_TRUE(RunUntil([&] { return records[Killer].joinedRoom == 1 && records[Survivor].joinedRoom == 1; }, 60 * 40));
+    const auto room = In(Killer, [&] { return NetworkOf(Killer)->Session()->RoomId(); });
+    EXPECT_EQ(In(Survivor, [&] { return NetworkOf(Survivor)->Session()->RoomId(); }), room);
+    EXPECT_TRUE(In(Killer, [&] { return NetworkOf(Killer)->IsServer(); }));
+    EXPECT_FALSE(In(Survivor, [&] { return NetworkOf(Survivor)->IsServer(); }));
+    // The host set the stage before it said it joined; the client sees it too.
+    EXPECT_TRUE(RunUntil([&] { return !In(Survivor, [&] { return NetworkOf(Survivor)->Session()->StageId.Get().ToString(); }).empty(); }, 600));
+    EXPECT_EQ(records[Killer].statuses.front(), MatchMakerJob::SearchingStatus);
+    EXPECT_EQ(records[Killer].statuses.back(), MatchMakerJob::MatchedStatus);
+
+    // Go-to-room comes 2 s after the last notice.
+    Notice(Killer);
+    Advance(1.0);
+    Notice(Survivor);
+    const double lastNotice = Now();
+    ASSERT_TRUE(RunUntil([&] { return InMatchRoom(Killer) && InMatchRoom(Survivor); }, 600));
+    EXPECT_GE(Now() - lastNotice, 2.0);
+    EXPECT_LT(Now() - lastNotice, 3.0);
+    // The jobs outlive the scene change.
+    ASSERT_NE(Live(Killer), nullptr);
+    ASSERT_NE(Live(Survivor), nullptr);
+
+    for (int client : {Killer, Survivor})
+        In(client, [&] { NetworkOf(client)->Session()->Me()->NotifyReady(true); });
+    ASSERT_TRUE(RunUntil([&] { return Live(Killer) == nullptr && Live(Survivor) == nullptr; }, 60 * 20));
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            return In(Killer, [] { return App::Instance()->CurrentSceneName(); }) == Network::OrvikNetworkSceneLoader::InGameScenePath &&
+                   In(Survivor, [] { return App::Instance()->CurrentSceneName(); }) == Network::OrvikNetworkSceneLoader::InGameScenePath;
+        },
+        60 * 20));
+    EXPECT_EQ(records[Killer].aborted, 0);
+    EXPECT_EQ(records[Survivor].aborted, 0);
+}
+
+TEST_F(MatchMakerJobRoadTest, TheHostsOwnCancelAfterTheMatchShowsNoShutdownNotice) {
+    ASSERT_TRUE(MatchBoth());
+    AwaitIn(Killer, [&] { return Live(Killer)->Cancel(); });
+    RunFrames(3);
+    EXPECT_EQ(Live(Killer), nullptr);
+    EXPECT_EQ(records[Killer].aborted, 0);
+    EXPECT_FALSE(HasNotice(Killer, "エラー: シャットダウンされました"));
+    // The client's room went away under it: that is an abort.
+    EXPECT_TRUE(RunUntil([&] { return records[Survivor].aborted == 1; }, 600));
+    EXPECT_TRUE(HasNotice(Survivor, "エラー: シャットダウンされました"));
+}
+
+TEST_F(MatchMakerJobRoadTest, AClientThatNeverNoticesMakesTheHostCancelAtTheJoinTimeOut) {
+    ASSERT_TRUE(MatchBoth());
+    const double joined = Now();
+    Notice(Killer);
+    const double timeout = In(Killer, [] { return static_cast<double>(AppSetting::JoinRoomTimeout()); });
+    Advance(timeout - 1.0 - (Now() - joined));
+    EXPECT_NE(Live(Killer), nullptr);
+    EXPECT_FALSE(InMatchRoom(Killer));
+    ASSERT_TRUE(RunUntil([&] { return Live(Killer) == nullptr; }, 60 * 3));
+    EXPECT_EQ(records[Killer].aborted, 0);
+    EXPECT_TRUE(RunUntil([&] { return records[Survivor].aborted == 1; }, 600));
+}
+
+TEST_F(MatchMakerJobRoadTest, AClientThatLeavesBeforeTheStartMakesTheHostCancelAtOnce) {
+    ASSERT_TRUE(MatchBoth());
+    Notice(Killer);
+    In(Survivor, [&] { NetworkOf(Survivor)->Shutdown(); });
+    ASSERT_TRUE(RunUntil([&] { return Live(Killer) == nullptr; }, 120));
+    EXPECT_EQ(records[Killer].aborted, 0);
+}
+
+TEST_F(MatchMakerJobRoadTest, OnceTheGameStartedNeitherALeaverNorTheTimeOutCancels) {
+    ASSERT_TRUE(MatchBoth());
+    Notice(Killer);
+    Notice(Survivor);
+    ASSERT_TRUE(RunUntil([&] { return InMatchRoom(Killer) && InMatchRoom(Survivor); }, 600));
+    // All ready: the starter goes in; a second all-ready adds no second one.
+    In(Killer, [&] { HostServer()->ForceSetAllPLayersReady(); });
+    In(Killer, [&] { HostServer()->ForceSetAllPLayersReady(); });
+    std::size_t starters = 0;
+    In(Killer, [&] {
+        for (const auto& module : HostServer()->Components())
+            if (std::dynamic_pointer_cast<Network::OrvikGameStarterServer>(module)) ++starters;
+    });
+    EXPECT_EQ(starters, 1u);
+    // A cancel would shut the host's room down at once.
+    Platform::Core::Ref<Network::OrvikNetwork> hostNetwork = NetworkOf(Killer);
+    In(Survivor, [&] { NetworkOf(Survivor)->Shutdown(); });
+    RunFrames(30);
+    EXPECT_TRUE(hostNetwork);
+    EXPECT_EQ(records[Killer].aborted, 0);
+}
+
+}  // namespace
+}  // namespace Orvik::Testing

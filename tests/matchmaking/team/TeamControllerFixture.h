@@ -1,0 +1,73 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/async/Task.h"
+#include "src/app/AbstractSceneRoot.h"
+#include "src/matchmaking/BattleMatchMakingSceneToken.h"
+#include "src/matchmaking/BattleTeamSessionController.h"
+#include "src/matchmaking/IncomingTeamInvitationNotification.h"
+#include "tests/testing/ClientsFixture.h"
+
+namespace Orvik::Testing {
+
+// Stands in for a scene this test does not build: ready at once, keeping its token.
+class StandInSceneRoot : public AbstractSceneRoot {
+public:
+    using AbstractSceneRoot::Token;
+
+protected:
+    Platform::Async::Task<> Preload() override;
+    void SceneReady() override {}
+};
+
+// Clients whose application contexts carry the team controller and the search job's factory, with
+// stand-ins for the matchmaking scene and for a scene named like the match room.
+class TeamControllerFixture : public ClientsFixture {
+protected:
+    static constexpr const char* RoomLikeScene = "Test/BattleMatchMakingRoom.scene";
+    static constexpr const char* PlainScene = "Test/Plain.scene";
+
+    void BeforeBoot() override;
+    void TearDown() override;
+
+    // A client whose controller has taken its login (and left any team left over).
+    int AddPlayer(const std::string& displayName);
+    MatchMaking::BattleTeamSessionController& Controller(int client);
+    // The invitation notices alive in the client's engine.
+    std::vector<IncomingTeamInvitationNotification*> Notices(int client);
+    // The texts the notices show.
+    std::vector<std::string> NoticeTexts(int client);
+    // The loading-barrier text that shows now in the client, empty when none does.
+    std::string BarrierText(int client);
+    // Runs rounds until the task ends, noting each barrier text that showed in the client.
+    template <class T>
+    T AwaitNotingBarrier(int client, Platform::Async::Task<T> task, std::vector<std::string>& texts) {
+        EXPECT_TRUE(RunUntil(
+            [&] {
+                auto text = BarrierText(client);
+                if (!text.empty() && (texts.empty() || texts.back() != text)) texts.push_back(text);
+                return task.IsCompleted();
+            },
+            100'000));
+        return task.GetResult();
+    }
+    // The current main scene of the client, and the token it was loaded with.
+    std::string SceneName(int client);
+    std::shared_ptr<const BattleMatchMakingUIArg> MatchMakingSceneArg(int client);
+    void LoadScene(int client, const std::string& address);
+    // The leader invites each member, whose client accepts through its notice; every member's
+    // channel is up afterwards.
+    void FormTeam(int leader, const std::vector<int>& members);
+    // Runs rounds until the client has a notice up whose text names `inviter`.
+    bool WaitForNoticeFrom(int client, const std::string& inviter);
+    // Until every client's controller has its team channel connected and `count` members.
+    bool WaitForTeam(const std::vector<int>& clients, std::size_t count);
+    void Press(IncomingTeamInvitationNotification& notice, const char* button);
+
+    std::map<int, std::string> names;  // display names by client
+};
+
+}  // namespace Orvik::Testing
