@@ -1,0 +1,32 @@
+#include "src/matchmaking/BattleMatchMakingItemDetailDialog.h"
+
+#include "platform/core/GameObject.h"
+#include "src/masterdata/AbstractPortableItemMasterData.h"
+
+namespace Orvik {
+
+BattleMatchMakingItemDetailDialog::BattleMatchMakingItemDetailDialog(const BattleMatchMakingItemDetailDialog& other)
+    : Behaviour(other), title(other.title), remaining(other.remaining), description(other.description), itemIcon(other.itemIcon) {}
+
+void BattleMatchMakingItemDetailDialog::RemapReferences(const Platform::Core::CloneMap& map) {
+    title = map.Map(title.get());
+    remaining = map.Map(remaining.get());
+    description = map.Map(description.get());
+    itemIcon = map.Map(itemIcon.get());
+}
+
+void BattleMatchMakingItemDetailDialog::SetModel(const std::shared_ptr<const PortableItemModel>& item) {
+    const auto* master = item ? item->MasterData().get() : nullptr;
+    if (auto* text = title.get()) text->SetText(master ? master->DisplayName() : std::string());
+    if (auto* text = description.get()) text->SetText(master ? master->Description() : std::string());
+    if (auto* text = remaining.get()) text->SetText(item ? std::to_string(item->RemainingUses()) : std::string());
+    // The box shows the item's own icon, for weapons too.
+    if (auto* icon = itemIcon.get(); icon && master) {
+        if (master->ItemIconAsset().RuntimeKeyIsValid()) icon->Show(master->ItemIconAsset()).Forget();
+        else icon->Clear();
+    }
+}
+
+void BattleMatchMakingItemDetailDialog::SetActive(bool flag) { gameObject()->SetActive(flag); }
+
+}  // namespace Orvik
