@@ -1,0 +1,26 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Platform::Core {
+class GameObject;
+}
+
+namespace Orvik {
+
+// The matchmaking scene as the build lists it (its root, its screens' installer and the chat), and
+// the matchmaking screen's template.
+class BattleMatchMakingScenes {
+public:
+    static constexpr const char* SceneAddress = "Assets/Orvik/Scenes/BattleMatchMaking.scene";
+    static constexpr const char* BattleMatchMakingUIAddress = "Assets/Orvik/UI/MatchMaking/BattleMatchMakingUI.prefab";
+    static constexpr const char* BattleMatchMakingResultUIAddress = "Assets/Orvik/UI/MatchMaking/BattleMatchMakingResultUI.prefab";
+    static constexpr const char* TeamInvitationDialogAddress = "Assets/Orvik/UI/MatchMaking/TeamInvitationDialog.prefab";
+
+    static std::shared_ptr<Platform::Core::GameObject> BattleMatchMakingUITemplate();
+    // Registers the scene builder and the screen's template. Idempotent.
+    static void Register();
+};
+
+}  // namespace Orvik
