@@ -45,8 +45,11 @@ namespace Orvik {
 
 class BattleMatchMakingResultUIArg;
 class IApp;
-class MatchMakingPlayer;
 class RoomPlayer;
+
+namespace MatchMaking {
+class MatchMakingPlayer;
+}  // namespace MatchMaking
 
 // The matchmaking screen's flow: it loads the player's entry and choices, keeps the team panel,
 // starts a search alone or as the team's leader, joins the leader's ticket as a member, follows the
@@ -134,7 +137,7 @@ public:
     Platform::Async::Task<> JoinMatchMakingTicket(TeamMessageStartMatchMaking data);
     void ObserveMatchMaker(JobPtr job);
     Platform::Async::Task<> ShowResult(JobPtr job, std::shared_ptr<MatchMaking::MatchMakingSession> session);
-    Platform::Async::Task<Player> CreateRoomPlayer(std::shared_ptr<MatchMakingPlayer> player);
+    Platform::Async::Task<Player> CreateRoomPlayer(std::shared_ptr<MatchMaking::MatchMakingPlayer> player);
     Platform::Async::Task<> Cancel();
     Platform::Async::Task<> CancelMatchMakerJob();
     Platform::Async::Task<bool> ConfirmedLeaveTeamDialog();
