@@ -41,6 +41,7 @@
 #include "src/app/App.h"
 #include "src/app/AppScenes.h"
 #include "src/matchmaking/job/MatchMakerJobInstaller.h"
+#include "src/matchmaking/screen/scene/BattleMatchMakingScenes.h"
 #include "src/battle/body/BodyKindBuilders.h"
 #include "src/battle/world/ai/BrainTemplates.h"
 #include "src/battle/world/ai/tasks/BehaviorTreeTasks.h"
@@ -214,6 +215,7 @@ int main(int argc, char** argv) {
     Orvik::Network::NetworkScenes::Register();
     Orvik::Network::MatchScenes::Register();
     Orvik::MatchMaking::MatchMakerJobInstaller::Register();
+    Orvik::BattleMatchMakingScenes::Register();
     Orvik::Battle::BattleHud::Install();
     // Battle bodies loaded from templates get their kind's components.
     Orvik::Battle::BodyKindBuilders::Install();

@@ -9,8 +9,8 @@ class GameObject;
 
 namespace Orvik {
 
-// The matchmaking scene as the build lists it (its root, its screens' installer and the chat), and
-// the matchmaking screen's template.
+// The matchmaking scene as the build lists it (its root, its screens' installer, the screen's team
+// and the chat), and the matchmaking screen's template by address.
 class BattleMatchMakingScenes {
 public:
     static constexpr const char* SceneAddress = "Assets/Orvik/Scenes/BattleMatchMaking.scene";
@@ -18,7 +18,6 @@ public:
     static constexpr const char* BattleMatchMakingResultUIAddress = "Assets/Orvik/UI/MatchMaking/BattleMatchMakingResultUI.prefab";
     static constexpr const char* TeamInvitationDialogAddress = "Assets/Orvik/UI/MatchMaking/TeamInvitationDialog.prefab";
 
-    static std::shared_ptr<Platform::Core::GameObject> BattleMatchMakingUITemplate();
     // Registers the scene builder and the screen's template. Idempotent.
     static void Register();
 };
