@@ -180,6 +180,8 @@ void BattleMatchMakingPresenter::Inject(Platform::DI::DiContainer& c) {
 
 void BattleMatchMakingPresenter::Inject(Dependencies dependencies) {
     deps_ = std::move(dependencies);
+    // Injected after it woke, the screen still opens with the matching mood off.
+    ResetBGMMood();
     onInject_.TrySetResult();
 }
 
