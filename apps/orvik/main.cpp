@@ -41,6 +41,7 @@
 #include "src/app/App.h"
 #include "src/app/AppScenes.h"
 #include "src/matchmaking/job/MatchMakerJobInstaller.h"
+#include "src/matchmaking/team/TeamTemplates.h"
 #include "src/matchmaking/screen/scene/BattleMatchMakingScenes.h"
 #include "src/battle/body/BodyKindBuilders.h"
 #include "src/battle/world/ai/BrainTemplates.h"
@@ -215,6 +216,7 @@ int main(int argc, char** argv) {
     Orvik::Network::NetworkScenes::Register();
     Orvik::Network::MatchScenes::Register();
     Orvik::MatchMaking::MatchMakerJobInstaller::Register();
+    Orvik::MatchMaking::TeamTemplates::Register();
     Orvik::BattleMatchMakingScenes::Register();
     Orvik::Battle::BattleHud::Install();
     // Battle bodies loaded from templates get their kind's components.

@@ -1,5 +1,6 @@
 // Starts orvik-services on free loopback ports and drives its backend over keep-alive connections:
-// "Heartbeat" calls at several connection counts, logins, and a mix of one login to four calls.
+// "Heartbeat" calls at several connection counts, logins, a mix of one login to four calls, and
+// matchmaking ticket reads (each connection polling its own waiting ticket).
 // Prints requests per second and latency percentiles for each.
 #include <utility>
 
@@ -160,7 +161,7 @@ void Print(const std::string& name, int connections, double seconds, Samples& sa
     auto& v = samples.micros;
     std::sort(v.begin(), v.end());
     auto at = [&](double q) { return v.empty() ? 0.0 : v[std::min(v.size() - 1, static_cast<std::size_t>(q * v.size()))] / 1000.0; };
-    std::printf("| %-16s | %5d | %10.0f | %7.2f | %7.2f | %7.2f | %8zu |\n", name.c_str(), connections, v.size() / seconds,
+    std::printf("| %-20s | %5d | %10.0f | %7.2f | %7.2f | %7.2f | %8zu |\n", name.c_str(), connections, v.size() / seconds,
                 at(0.50), at(0.90), at(0.99), samples.failures);
     std::fflush(stdout);
 }
@@ -231,18 +232,31 @@ int main(int argc, char** argv) {
         ServicesProcess services(options);
         std::uint16_t port = services.Port();
         std::printf("orvik-services %s on port %u, %.1f s per run\n\n", options.server.c_str(), port, options.seconds);
-        std::printf("| %-16s | %5s | %10s | %7s | %7s | %7s | %8s |\n", "run", "conns", "requests/s", "p50 ms", "p90 ms",
+        std::printf("| %-20s | %5s | %10s | %7s | %7s | %7s | %8s |\n", "run", "conns", "requests/s", "p50 ms", "p90 ms",
                     "p99 ms", "failures");
-        std::printf("|------------------|-------|------------|---------|---------|---------|----------|\n");
+        std::printf("|----------------------|-------|------------|---------|---------|---------|----------|\n");
 
         // One account and entity token per connection, made before any timing.
         const int maxConnections = 256;
         std::vector<std::string> tokens(maxConnections);
+        std::vector<std::string> ticketReads(maxConnections);
         {
             Connection setup(port);
             for (int i = 0; i < maxConnections; ++i) {
-                tokens[i] = Member(setup.Post("LoginWithCustomId", LoginBody("load-" + std::to_string(i))).second, "EntityToken");
+                auto login = setup.Post("LoginWithCustomId", LoginBody("load-" + std::to_string(i))).second;
+                tokens[i] = Member(login, "EntityToken");
                 if (tokens[i].empty()) throw std::runtime_error("login for the set-up failed");
+                // Survivors only: the tickets wait for a killer that never comes.
+                std::string entity = Member(login, "Id");
+                auto created = setup.Post("CreateMatchmakingTicket",
+                                          R"({"Creator":{"Entity":{"Id":")" + entity +
+                                              R"(","Type":"title_player_account"},"Attributes":{"DataObject":)"
+                                              R"({"PlayFabId":"","Role":{"Survivor":1},"DisplayName":"","Rank":0}}},)"
+                                              R"("GiveUpAfterSeconds":3600,"QueueName":"NormalMatch"})",
+                                          tokens[i]);
+                auto ticketId = Member(created.second, "TicketId");
+                if (ticketId.empty()) throw std::runtime_error("a ticket for the set-up failed: " + created.second);
+                ticketReads[i] = R"({"EscapeObject":false,"QueueName":"NormalMatch","TicketId":")" + ticketId + R"("})";
             }
         }
         for (int connections : {1, 16, 64, 256}) {
@@ -253,6 +267,15 @@ int main(int argc, char** argv) {
                 record(0, Clock::now() - started, status == 200);
             });
             Print("Heartbeat", connections, options.seconds, kinds[0]);
+        }
+        for (int connections : {16, 64}) {
+            std::vector<Samples> kinds(1);
+            Run(port, connections, options.seconds, kinds, [&](Connection& c, int i, std::uint64_t, auto record) {
+                auto started = Clock::now();
+                auto [status, body] = c.Post("GetMatchmakingTicket", ticketReads[i], tokens[i]);
+                record(0, Clock::now() - started, status == 200 && body.find("WaitingForMatch") != std::string::npos);
+            });
+            Print("GetMatchmakingTicket", connections, options.seconds, kinds[0]);
         }
         for (int connections : {16, 64}) {
             std::vector<Samples> kinds(1);

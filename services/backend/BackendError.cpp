@@ -35,9 +35,15 @@ int BackendErrorHttpStatus(BackendErrorCode code) {
         case BackendErrorCode::NotGroupMember:
         case BackendErrorCode::GroupInvitationNotFound:
         case BackendErrorCode::GroupApplicationNotFound:
-        case BackendErrorCode::RealtimeSessionNotFound: return 404;
+        case BackendErrorCode::RealtimeSessionNotFound:
+        case BackendErrorCode::MatchmakingQueueNotFound:
+        case BackendErrorCode::MatchmakingTicketNotFound:
+        case BackendErrorCode::MatchmakingMatchNotFound: return 404;
         case BackendErrorCode::GroupNotAuthorized:
-        case BackendErrorCode::RealtimeSessionNotHosted: return 403;
+        case BackendErrorCode::RealtimeSessionNotHosted:
+        case BackendErrorCode::MatchmakingNotAuthorized:
+        case BackendErrorCode::MatchmakingNotTeamLeader:
+        case BackendErrorCode::RealtimeMatchRoleRefused: return 403;
         case BackendErrorCode::LinkedIdAlreadyClaimed:
         case BackendErrorCode::AccountNotLinked:
         case BackendErrorCode::NameNotAvailable:
@@ -49,7 +55,9 @@ int BackendErrorHttpStatus(BackendErrorCode code) {
         case BackendErrorCode::AlreadyGroupMember:
         case BackendErrorCode::GroupLimitReached:
         case BackendErrorCode::RealtimeSessionNameTaken:
-        case BackendErrorCode::DataQuotaExceeded: return 409;
+        case BackendErrorCode::DataQuotaExceeded:
+        case BackendErrorCode::MatchmakingTicketNotJoinable:
+        case BackendErrorCode::MatchmakingQueueFull: return 409;
         case BackendErrorCode::InvalidRequest:
         case BackendErrorCode::InvalidParams:
         case BackendErrorCode::InvalidTitleId:

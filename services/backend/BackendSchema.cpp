@@ -187,6 +187,53 @@ CREATE INDEX auth_tokens_player ON auth_tokens(player_id, kind, issued_at);
     R"sql(
 ALTER TABLE realtime_tokens ADD COLUMN role TEXT NOT NULL DEFAULT 'client';
 )sql",
+    // Matchmaking: the seed's queues, tickets with their players, and the matches made of them. A
+    // match's players are its tickets' players, so a matched ticket stays as long as its match.
+    R"sql(
+CREATE TABLE mm_queues (
+    queue_name TEXT PRIMARY KEY,
+    min_users INTEGER NOT NULL,
+    max_users INTEGER NOT NULL,
+    max_team_members INTEGER NOT NULL
+);
+CREATE TABLE mm_tickets (
+    ticket_id TEXT PRIMARY KEY,
+    queue_name TEXT NOT NULL,
+    creator_id TEXT NOT NULL,
+    creator_entity_id TEXT NOT NULL,
+    status TEXT NOT NULL,
+    killer INTEGER NOT NULL,
+    player_count INTEGER NOT NULL,
+    listed TEXT,
+    give_up_seconds INTEGER NOT NULL,
+    give_up_at INTEGER NOT NULL,
+    created_at INTEGER NOT NULL,
+    finished_at INTEGER,
+    match_id TEXT,
+    cancel_reason TEXT
+);
+CREATE INDEX mm_tickets_waiting ON mm_tickets(queue_name, killer, created_at) WHERE status = 'WaitingForMatch';
+CREATE INDEX mm_tickets_open ON mm_tickets(queue_name, give_up_at) WHERE finished_at IS NULL;
+CREATE INDEX mm_tickets_finished ON mm_tickets(finished_at) WHERE finished_at IS NOT NULL AND match_id IS NULL;
+CREATE TABLE mm_ticket_players (
+    ticket_id TEXT NOT NULL,
+    player_id TEXT NOT NULL,
+    entity_id TEXT NOT NULL,
+    ordinal INTEGER NOT NULL,
+    killer INTEGER NOT NULL,
+    attributes TEXT NOT NULL,
+    PRIMARY KEY (ticket_id, player_id)
+) WITHOUT ROWID;
+CREATE INDEX mm_ticket_players_player ON mm_ticket_players(player_id);
+CREATE TABLE mm_matches (
+    match_id TEXT PRIMARY KEY,
+    queue_name TEXT NOT NULL,
+    host_player_id TEXT NOT NULL,
+    tickets TEXT NOT NULL,
+    created_at INTEGER NOT NULL
+);
+CREATE INDEX mm_matches_created ON mm_matches(created_at);
+)sql",
 };
 
 static_assert(std::size(kSql) == BackendSchema::kVersion);

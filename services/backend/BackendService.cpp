@@ -3,6 +3,8 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <atomic>
+#include <limits>
 #include <condition_variable>
 #include <deque>
 #include <optional>
@@ -25,6 +27,8 @@
 #include "services/backend/HeartbeatFunction.h"
 #include "services/backend/RealtimeOperations.h"
 #include "services/backend/IsoTime.h"
+#include "services/backend/MatchmakingMatcher.h"
+#include "services/backend/MatchmakingOperations.h"
 #include "services/backend/PlayerOperations.h"
 #include "services/backend/PushOperations.h"
 #include "services/backend/SeedLoader.h"
@@ -176,6 +180,9 @@ struct BackendService::Impl {
     void RunWriter();
     void StopWriter();
     void PurgeTokensIfDue();
+    // The matcher's pass over every queue, at most once a second of the service's clock.
+    void MatchIfDue();
+    std::atomic<std::int64_t> lastMatchPass{0};
     void RunBatch(std::vector<WriteJob>& batch);
     // `batchWork`: run inside the writer's open batch transaction, collecting its after-commit work there.
     HttpResponse Run(const Call& call, const HttpRequest& request, AfterCommitWork* batchWork = nullptr);
@@ -209,6 +216,8 @@ std::optional<HttpResponse> BackendService::Impl::Read(const HttpRequest& reques
 }
 
 HttpResponse BackendService::Impl::Handle(const HttpRequest& request) {
+    // In-process callers may run without the writer thread that otherwise keeps the pass going.
+    MatchIfDue();
     Call call;
     if (auto refused = Read(request, call)) return std::move(*refused);
     return Run(call, request);
@@ -228,8 +237,14 @@ void BackendService::Impl::HandleLater(HttpRequest request, Http::HttpServer::Re
 void BackendService::Impl::RunWriter() {
     std::unique_lock lock(jobsMutex);
     for (;;) {
-        jobsReady.wait(lock, [this] { return !jobs.empty() || !jobsOpen; });
+        jobsReady.wait_for(lock, std::chrono::seconds(1), [this] { return !jobs.empty() || !jobsOpen; });
         if (!jobsOpen) return;
+        if (jobs.empty()) {
+            lock.unlock();
+            MatchIfDue();
+            lock.lock();
+            continue;
+        }
         std::vector<WriteJob> batch;
         while (!jobs.empty() && batch.size() < kMaxBatch) {
             batch.push_back(std::move(jobs.front()));
@@ -239,6 +254,7 @@ void BackendService::Impl::RunWriter() {
         RunBatch(batch);
         batch.clear();
         PurgeTokensIfDue();
+        MatchIfDue();
         lock.lock();
     }
 }
@@ -302,6 +318,28 @@ void BackendService::Impl::PurgeTokensIfDue() {
     } catch (const std::exception& error) {
         Platform::Core::Debug::LogWarning(std::string("[BackendService] expired tokens were not purged: ") + error.what());
     }
+}
+
+void BackendService::Impl::MatchIfDue() {
+    auto due = [this](std::int64_t now) {
+        auto last = lastMatchPass.load();
+        return now < last || now - last >= 1000;
+    };
+    if (!due(Now())) return;
+    std::lock_guard lock(mutex);
+    auto now = Now();
+    if (!due(now)) return;  // another thread ran it meanwhile
+    try {
+        auto& db = writer.storage->Database();
+        WaitForLockUntil(db, Clock::now() + options.requestDeadline);
+        SqliteTransaction transaction(db, SqliteTransaction::Mode::Immediate);
+        MatchmakingMatcher::Tick(writer.storage->Matchmaking(), now);
+        transaction.Commit();
+    } catch (const std::exception& error) {
+        Platform::Core::Debug::LogWarning(std::string("[BackendService] the matchmaking pass failed: ") + error.what());
+    }
+    // Marked done only once committed: a caller that skips it sees what it made.
+    lastMatchPass = now;
 }
 
 void BackendService::Impl::StopWriter() {
@@ -430,6 +468,7 @@ BackendService::BackendService(BackendServiceOptions options) : impl_(std::make_
         auto seed = SeedLoader::Load(impl_->options.seedDir);
         SqliteTransaction transaction(storage.Database());
         storage.Title().Replace(seed);
+        storage.Matchmaking().ReplaceQueues(seed.matchmakingQueues);
         transaction.Commit();
     } else if (!storage.Title().Seeded()) {
         throw std::runtime_error("the data folder holds no title configuration; give the seed folder");
@@ -446,6 +485,7 @@ BackendService::BackendService(BackendServiceOptions options) : impl_(std::make_
     PlayerOperations::Register(impl_->operations);
     RealtimeOperations::Register(impl_->operations);
     PushOperations::Register(impl_->operations);
+    MatchmakingOperations::Register(impl_->operations);
     for (const char* name : kReadOnlyOperations) {
         impl_->operations.at(name).readsOnly = [](const json&, const CloudFunctionRegistry&) { return true; };
     }

@@ -8,6 +8,7 @@
 #include "services/backend/GroupStore.h"
 #include "services/backend/InventoryStore.h"
 #include "services/backend/MaintenanceCache.h"
+#include "services/backend/MatchmakingStore.h"
 #include "services/backend/NotificationStore.h"
 #include "services/backend/PlayerDataStore.h"
 #include "services/backend/RealtimeSessionStore.h"
@@ -44,6 +45,7 @@ public:
     GroupStore& Groups() { return groups_; }
     NotificationStore& Notifications() { return notifications_; }
     RealtimeSessionStore& RealtimeSessions() { return realtimeSessions_; }
+    MatchmakingStore& Matchmaking() { return matchmaking_; }
 
 private:
     SqliteDatabase db_;
@@ -58,6 +60,7 @@ private:
     GroupStore groups_{db_};
     NotificationStore notifications_{db_};
     RealtimeSessionStore realtimeSessions_{db_};
+    MatchmakingStore matchmaking_{db_};
     std::shared_ptr<MaintenanceCache> maintenance_;
 };
 

@@ -25,12 +25,22 @@ RealtimeRole RoleOf(const json& body) {
 
 // {"RealtimeAppId", "SessionName", "Role"}: a token for the caller into that session in that role.
 // The application id names the title's realtime application; there is one, so it is accepted as
-// given. Any player may ask for either role: a host token registers only a name nobody holds, and
+// given. A match's room is its host's to register and its other players' to join; for any other
+// name any player may ask for either role: a host token registers only a name nobody holds, and
 // the host it makes verifies only client tokens.
 json GetRealtimeAuthenticationToken(OperationContext& ctx) {
     RequestFields::OptionalText(ctx.body, "RealtimeAppId", RealtimeOperations::kMaxAppIdLength);
     auto session = RequestFields::ByteText(ctx.body, "SessionName", RealtimeOperations::kMaxSessionNameBytes);
     auto role = RoleOf(ctx.body);
+    if (auto match = ctx.storage.Matchmaking().FindMatch("", session)) {
+        bool host = match->hostPlayerId == ctx.playerId;
+        bool allowed = role == RealtimeRole::Host ? host : !host && match->HasPlayer(ctx.playerId);
+        if (!allowed) {
+            throw BackendError(BackendErrorCode::RealtimeMatchRoleRefused,
+                               role == RealtimeRole::Host ? "Only the match's host hosts its room"
+                                                          : "Only the match's other players join its room");
+        }
+    }
     auto lifetime = ctx.options.realtimeTokenLifetime.count();
     auto token = ctx.storage.RealtimeSessions().IssueToken(ctx.playerId, session, role, ctx.now, lifetime);
     return {{"AuthenticationToken", token}, {"TokenExpiration", IsoTime::FormatMillis(ctx.now + lifetime)}};

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "services/backend/MatchmakingStore.h"
 #include "services/backend/TitleStore.h"
 
 namespace Orvik::Services::Backend {
@@ -22,6 +23,8 @@ struct SeedData {
     std::vector<CatalogItemRecord> catalogItems;
     std::vector<StoreRecord> stores;
     std::vector<DropTableRecord> dropTables;
+    // The matchmaking queues, from matchmaking-queues.json when present.
+    std::vector<MatchmakingQueueRecord> matchmakingQueues;
 };
 
 }  // namespace Orvik::Services::Backend

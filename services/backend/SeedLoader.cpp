@@ -115,6 +115,30 @@ struct Loader {
         }
     }
 
+    // [{QueueName, MinUsers, MaxUsers, MaxTeamMembers}]: 1 <= MinUsers <= MaxUsers <= 100, a team
+    // of 1 to MaxUsers players; names unique.
+    void MatchmakingQueues(const json& file) {
+        if (!file.is_array()) throw Problem("must be an array");
+        std::set<std::string> names;
+        for (const auto& entry : file) {
+            if (!entry.is_object()) throw Problem("each queue must be an object");
+            auto name = RequireText(entry, "QueueName", "queue");
+            if (name.size() > 128 || !names.insert(name).second) throw Problem(name + ": names must be unique, at most 128 characters");
+            auto number = [&](const char* member) {
+                auto it = entry.find(member);
+                if (it == entry.end() || !it->is_number_integer() || it->get<std::int64_t>() < 1 || it->get<std::int64_t>() > 100) {
+                    throw Problem(name + ": " + member + " must be an integer from 1 to 100");
+                }
+                return static_cast<int>(it->get<std::int64_t>());
+            };
+            MatchmakingQueueRecord queue{name, number("MinUsers"), number("MaxUsers"), number("MaxTeamMembers")};
+            if (queue.minUsers > queue.maxUsers || queue.maxTeamMembers > queue.maxUsers) {
+                throw Problem(name + ": MinUsers and MaxTeamMembers must not pass MaxUsers");
+            }
+            seed.matchmakingQueues.push_back(std::move(queue));
+        }
+    }
+
     void Currencies(const json& file) {
         if (!file.is_array()) throw Problem("must be an array");
         for (const auto& entry : file) {
@@ -289,6 +313,8 @@ SeedData SeedLoader::Load(const std::string& folder) {
     Guard(dir / "drop-tables.json", [&] { loader.DropTables(tables); });
     Guard(dir / "title.json", [&] { loader.CheckDefaultCatalog(); });
     Read(dir, "stores.json", [&](const json& f) { loader.Stores(f); });
+    if (std::filesystem::exists(dir / "matchmaking-queues.json"))
+        Read(dir, "matchmaking-queues.json", [&](const json& f) { loader.MatchmakingQueues(f); });
     return loader.seed;
 }
 

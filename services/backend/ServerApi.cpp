@@ -253,4 +253,6 @@ std::vector<std::string> ServerApi::TakeNotifications(const std::string& playerI
 
 RealtimeSessionStore& ServerApi::RealtimeSessions() { return storage_.RealtimeSessions(); }
 
+MatchmakingStore& ServerApi::Matchmaking() { return storage_.Matchmaking(); }
+
 }  // namespace Orvik::Services::Backend

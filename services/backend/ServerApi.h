@@ -11,6 +11,7 @@
 #include "services/backend/FriendStore.h"
 #include "services/backend/GroupStore.h"
 #include "services/backend/InventoryStore.h"
+#include "services/backend/MatchmakingStore.h"
 #include "services/backend/PlayerDataStore.h"
 #include "services/backend/RealtimeSessionStore.h"
 #include "services/backend/StatisticStore.h"
@@ -100,6 +101,7 @@ public:
 
     // Realtime sessions: their hosts, verified players and tokens
     RealtimeSessionStore& RealtimeSessions();
+    MatchmakingStore& Matchmaking();
 
 private:
     CurrencyDefinition RequireCurrency(const std::string& code);

@@ -9,6 +9,7 @@
 #include "src/matchmaking/BattleMatchMakingUIArg.h"
 #include "src/matchmaking/BattleTeam.h"
 #include "src/matchmaking/BattleTeamPlayer.h"
+#include "src/matchmaking/MatchMakingTicket.h"
 #include "src/pubsub/TeamMessageParser.h"
 #include "src/pubsub/TeamPubSubConnectionFactory.h"
 #include "src/remoteapi/APIExceptions.h"
@@ -27,16 +28,6 @@ namespace {
 
 bool HoldsLeader(const BackendGroup::Member& member) {
     return std::find(member.RoleIds.begin(), member.RoleIds.end(), BattleTeam::LeaderRoleId) != member.RoleIds.end();
-}
-
-// TEMP until the matchmaking argument carries its queue on this branch.
-template <class Arg>
-const MatchMakingQueue* QueueOf(const Arg& arg) {
-    if constexpr (requires { arg.Queue; }) {
-        return arg.Queue.get();
-    } else {
-        return nullptr;
-    }
 }
 
 }  // namespace
@@ -83,7 +74,7 @@ bool BattleTeamSession::IsLeader() const {
 }
 
 const MatchMakingQueue* BattleTeamSession::CurrentMatchMakingQueue() const {
-    return currentMatchMakingSceneArg_ ? QueueOf(*currentMatchMakingSceneArg_) : nullptr;
+    return currentMatchMakingSceneArg_ ? currentMatchMakingSceneArg_->Queue.get() : nullptr;
 }
 
 int BattleTeamSession::MaxTeamSize() const {
@@ -296,6 +287,11 @@ Task<> BattleTeamSession::RefreshMembers() {
             KnownMembers();
             onMemberChanged_.OnNext(Unit{});
             onMatchMakingEnabledChanged_.OnNext(CanStartMatchMaking());
+            // Without this the others keep a leaderless team and doubt the new leader's word.
+            if (ChannelUp()) {
+                auto notice = NotifyMemberChanged();
+                co_await notice;
+            }
         }
     }
 }
@@ -458,12 +454,17 @@ Task<> BattleTeamSession::NotifyMemberChanged() {
 Task<> BattleTeamSession::NotifyReadyMatchMaking(bool ready) {
     auto self = shared_from_this();
     auto team = CurrentTeam();
-    if (!teamPubSubConnection_ || !team) co_return;
+    // An announcement has nowhere to go while the channel is opening or lost.
+    if (!ChannelUp() || !team) co_return;
     TeamMessageNotifyReadyMatchMaking payload;
     payload.PlayerId = BackendSession()->BackendId();
     payload.Ready = ready;
     auto send = SendTeamMessage(team->GroupKey().Id, TeamMessage::Create(payload));
     co_await send;
+}
+
+Task<> BattleTeamSession::NotifyStartMatchMaking(const MatchMakingTicket& ticket) {
+    return NotifyStartMatchMaking(ticket.Id(), ticket.Queue());
 }
 
 Task<> BattleTeamSession::NotifyStartMatchMaking(std::string ticketId, std::string queueName) {
@@ -481,7 +482,8 @@ Task<> BattleTeamSession::NotifyStartMatchMaking(std::string ticketId, std::stri
 Task<> BattleTeamSession::NotifyMatchMakingQueue(const MatchMakingQueue& queue) {
     auto self = shared_from_this();
     auto team = CurrentTeam();
-    if (!teamPubSubConnection_ || !team) co_return;
+    // An announcement has nowhere to go while the channel is opening or lost.
+    if (!ChannelUp() || !team) co_return;
     TeamMessageNotifyMatchMakingQueue payload;
     payload.QueueName = queue.QueueName();
     auto send = SendTeamMessage(team->GroupKey().Id, TeamMessage::Create(payload));
@@ -490,39 +492,92 @@ Task<> BattleTeamSession::NotifyMatchMakingQueue(const MatchMakingQueue& queue) 
 
 // --- messages
 
-bool BattleTeamSession::Accepts(const GroupNotification& notification, const ITeamMessageData& payload) {
+BattleTeamSession::Verdict BattleTeamSession::Judge(const GroupNotification& notification, const ITeamMessageData& payload,
+                                                    std::string& why) {
     const auto type = payload.MessageType();
     const auto& sender = notification.FromUserId;
-    const KnownMember* member = FindKnownMember(sender);
-    auto drop = [&](const std::string& why) {
-        Debug::LogWarning("Team message dropped: " + type + " from \"" + sender + "\" " + why);
-        return false;
-    };
-    if (sender.empty()) return drop("(no sender)");
+    if (sender.empty()) {
+        why = "(no sender)";
+        return Verdict::Drop;
+    }
     // It only asks for a fresh read of the backend's list, which a newly joined member's own
     // notice must be able to cause before anyone has read it.
-    if (type == TeamMessageType::MemberChanged) return true;
-    if (!member) return drop("(not a member)");
-    if (type == TeamMessageType::StartMatchMaking) {
-        if (!member->leader) return drop("(not the leader)");
-        if (static_cast<const TeamMessageStartMatchMaking&>(payload).Leader.Id != member->entityId) return drop("(names another leader)");
-    } else if (type == TeamMessageType::NotifyMatchMakingQueue) {
-        if (!member->leader) return drop("(not the leader)");
-    } else if (type == TeamMessageType::NotifyReadyMatchMaking) {
-        if (static_cast<const TeamMessageNotifyReadyMatchMaking&>(payload).PlayerId != sender) return drop("(for another player)");
-    } else if (type == TeamMessageType::Pong) {
-        if (static_cast<const TeamMessagePong&>(payload).Entity.Id != member->entityId) return drop("(for another entity)");
+    if (type == TeamMessageType::MemberChanged) return Verdict::Accept;
+    const KnownMember* member = FindKnownMember(sender);
+    const bool leaderOnly = type == TeamMessageType::StartMatchMaking || type == TeamMessageType::NotifyMatchMakingQueue;
+    if (!member) {
+        why = "(not a member)";
+        return leaderOnly ? Verdict::ReadMembersFirst : Verdict::Drop;
     }
-    return true;
+    if (leaderOnly && !member->leader) {
+        why = "(not the leader)";
+        return Verdict::ReadMembersFirst;
+    }
+    if (type == TeamMessageType::StartMatchMaking &&
+        static_cast<const TeamMessageStartMatchMaking&>(payload).Leader.Id != member->entityId) {
+        why = "(names another leader)";
+        return Verdict::Drop;
+    }
+    if (type == TeamMessageType::NotifyReadyMatchMaking &&
+        static_cast<const TeamMessageNotifyReadyMatchMaking&>(payload).PlayerId != sender) {
+        why = "(for another player)";
+        return Verdict::Drop;
+    }
+    if (type == TeamMessageType::Pong && static_cast<const TeamMessagePong&>(payload).Entity.Id != member->entityId) {
+        why = "(for another entity)";
+        return Verdict::Drop;
+    }
+    return Verdict::Accept;
+}
+
+void BattleTeamSession::LogDropped(const GroupNotification& notification, const ITeamMessageData& payload,
+                                   const std::string& why) const {
+    Debug::LogWarning("Team message dropped: " + payload.MessageType() + " from \"" + notification.FromUserId + "\" " + why);
 }
 
 void BattleTeamSession::HandleNotification(const GroupNotification& notification) {
     // A message that does not parse leaves here with its error, which the channel logs.
-    const auto payload = TeamMessageParser::Parse(notification.Notification->Message);
-    if (!Accepts(notification, *payload)) return;
-    const auto type = payload->MessageType();
+    std::shared_ptr<ITeamMessageData> payload = TeamMessageParser::Parse(notification.Notification->Message);
+    std::string why;
+    switch (Judge(notification, *payload, why)) {
+        case Verdict::Accept:
+            Act(notification, *payload);
+            break;
+        case Verdict::Drop:
+            LogDropped(notification, *payload, why);
+            break;
+        case Verdict::ReadMembersFirst:
+            ActAfterReadingMembers(notification, std::move(payload)).Forget();
+            break;
+    }
+}
+
+Task<> BattleTeamSession::ActAfterReadingMembers(GroupNotification notification, std::shared_ptr<ITeamMessageData> payload) {
+    auto self = shared_from_this();
+    std::string why = "(not a member)";
+    bool read = false;
+    if (auto team = CurrentTeam()) {
+        try {
+            auto fetch = team->FetchMembers();
+            co_await fetch;
+            read = true;
+        } catch (const RemoteAPI::ClientAPIException&) {
+        }
+    }
+    if (read) {
+        KnownMembers();
+        if (Judge(notification, *payload, why) == Verdict::Accept) {
+            Act(notification, *payload);
+            co_return;
+        }
+    }
+    LogDropped(notification, *payload, why);
+}
+
+void BattleTeamSession::Act(const GroupNotification& notification, const ITeamMessageData& payload) {
+    const auto type = payload.MessageType();
     if (type == TeamMessageType::NotifyReadyMatchMaking) {
-        const auto& ready = static_cast<const TeamMessageNotifyReadyMatchMaking&>(*payload);
+        const auto& ready = static_cast<const TeamMessageNotifyReadyMatchMaking&>(payload);
         Debug::Log("Member ReadyMatchMaking: " + ready.PlayerId);
         if (ready.Ready) {
             AddMatchMakingReadyPlayer(ready.PlayerId);
@@ -530,14 +585,14 @@ void BattleTeamSession::HandleNotification(const GroupNotification& notification
             RemoveMatchMakingReadyPlayer(ready.PlayerId);
         }
     } else if (type == TeamMessageType::MemberChanged) {
-        Debug::Log("Member Changed: " + static_cast<const TeamMessageMemberChanged&>(*payload).PlayerId);
+        Debug::Log("Member Changed: " + static_cast<const TeamMessageMemberChanged&>(payload).PlayerId);
         RefreshMembers().Forget();
     } else if (type == TeamMessageType::StartMatchMaking) {
-        const auto& start = static_cast<const TeamMessageStartMatchMaking&>(*payload);
+        const auto& start = static_cast<const TeamMessageStartMatchMaking&>(payload);
         Debug::Log("Start MatchMaking " + start.TicketId);
         onStartMatchMakingRequested_.OnNext(start);
     } else if (type == TeamMessageType::NotifyMatchMakingQueue) {
-        const auto& queue = static_cast<const TeamMessageNotifyMatchMakingQueue&>(*payload);
+        const auto& queue = static_cast<const TeamMessageNotifyMatchMakingQueue&>(payload);
         Debug::Log("MatchMaking queue notified " + queue.QueueName);
         onMatchMakingQueueNotified_.OnNext(queue.QueueName);
     } else if (type == TeamMessageType::Ping) {
@@ -545,7 +600,7 @@ void BattleTeamSession::HandleNotification(const GroupNotification& notification
         // The list as last read, so that a ping meeting a member refresh is answered too.
         const auto* own = FindKnownMember(BackendSession()->BackendId());
         auto team = CurrentTeam();
-        if (own && team && teamPubSubConnection_) {
+        if (own && team && ChannelUp()) {
             TeamMessagePong pong;
             pong.Entity = EntityKey{own->entityId, own->entityType};
             SendTeamMessage(team->GroupKey().Id, TeamMessage::Create(pong)).Forget();

@@ -33,10 +33,10 @@ class MatchMakingTicket;
 // for matchmaking, and the team operations. One per login; made with Create.
 //
 // Messages on the channel are trusted only as far as the sender the pub/sub service stamped on
-// them: a sender who is not among the team's members as last read is ignored (its "MemberChanged"
-// still re-reads the members, which asks the backend and takes nothing from the message), "StartMatchMaking"
-// and "NotifyMatchMakingQueue" count only from a member holding the leader role, and readiness
-// and pongs only for the sender's own id and entity.
+// them: a sender who is not among the team's members is ignored (its "MemberChanged" still
+// re-reads the members, which asks the backend and takes nothing from the message),
+// "StartMatchMaking" and "NotifyMatchMakingQueue" count only from a member holding the leader role,
+// and readiness and pongs only for the sender's own id and entity.
 class BattleTeamSession : public AzureWebPubSub::AbstractDisposableCollection,
                           public std::enable_shared_from_this<BattleTeamSession> {
     struct Passkey {};
@@ -147,8 +147,13 @@ private:
     // The members as last read: the live list unless a fetch has emptied it meanwhile.
     const std::vector<KnownMember>& KnownMembers();
     const KnownMember* FindKnownMember(const std::string& playerId);
-    // False when the message is to be ignored (the reason is logged).
-    bool Accepts(const GroupNotification& notification, const ITeamMessageData& payload);
+    enum class Verdict { Accept, Drop, ReadMembersFirst };
+    Verdict Judge(const GroupNotification& notification, const ITeamMessageData& payload, std::string& why);
+    void Act(const GroupNotification& notification, const ITeamMessageData& payload);
+    // For a leader's message that the list as last read cannot confirm (a new leader's first
+    // words): the members are read again and the message judged once more.
+    Platform::Async::Task<> ActAfterReadingMembers(GroupNotification notification, std::shared_ptr<ITeamMessageData> payload);
+    void LogDropped(const GroupNotification& notification, const ITeamMessageData& payload, const std::string& why) const;
     void OnTeamPubSubLost(const ConnectionPtr& connection);
     Platform::Async::Task<> SendTeamMessage(std::string groupId, TeamMessage message);
     bool ChannelUp() const;

@@ -447,6 +447,8 @@ Task<> BattleTeamSessionController::GotoMatchMaking(std::string queueName) {
 }
 
 Platform::Reactive::Observable<TeamMessageStartMatchMaking> BattleTeamSessionController::OnStartMatchMakingRequested() const {
+    // Before the first login nothing can arrive.
+    if (!session_) return Platform::Reactive::Subject<TeamMessageStartMatchMaking>();
     return session_->OnStartMatchMakingRequested();
 }
 

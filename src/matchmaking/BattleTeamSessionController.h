@@ -17,6 +17,7 @@
 #include "src/behaviour/UniqueBehaviour.h"
 #include "src/data/CharacterWithSkin.h"
 #include "src/data/PlayerRank.h"
+#include "src/matchmaking/MatchMakingTicket.h"
 #include "src/pubsub/IChatController.h"
 #include "src/utils/TaskQueue.h"
 
@@ -59,19 +60,18 @@ namespace Orvik::MatchMaking {
 class BattleTeamSession;
 class IncomingTeamInvitationNotificationAsyncFactory;
 class MatchMakerJob;
-class MatchMakingTicket;
 
 // What the controller does with one matchmaking job. The job lives above this layer; the team
 // installer adapts each new job to this.
 class MatchMakerJobHandle {
 public:
     using QueuePtr = std::shared_ptr<const Orvik::MatchMakingQueue>;
-    using TicketPtr = std::shared_ptr<const MatchMakingTicket>;
+    using Ticket = std::optional<MatchMakingTicket>;
 
     virtual ~MatchMakerJobHandle() = default;
     // The job while its object exists; null once it has finished or been cancelled.
     virtual MatchMakerJob* Job() const = 0;
-    virtual Platform::Async::Task<TicketPtr> StartMatchMaking(QueuePtr queue, bool isKiller,
+    virtual Platform::Async::Task<Ticket> StartMatchMaking(QueuePtr queue, bool isKiller,
                                                               std::optional<SharedModels::PlayerRank> rank,
                                                               CharacterWithSkin characterWithSkin, std::string stageId,
                                                               std::int32_t stageVariation,
@@ -199,8 +199,6 @@ private:
     std::deque<SharedModels::ChatMessagePlayerComment> commentLog_;
     Platform::Reactive::Subject<ChatMessagePtr> onChatMessage_;
     Platform::Reactive::ReplaySubject<bool> onConnectStateChanged_{1};
-    // The newest invitation waiting or shown; an older one's job ends when this moves on.
-    std::uint64_t invitationGeneration_ = 0;
     bool destroyed_ = false;
 };
 

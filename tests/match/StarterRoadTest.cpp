@@ -18,7 +18,7 @@ namespace Orvik::Testing {
 namespace {
 
 // A match with neither queue nor players: the starter falls back to the network session's.
-std::shared_ptr<const MatchMaking::MatchMakingSession> StarterMatch() {
+std::shared_ptr<const MatchMaking::MatchMakingSession> RoadMatch() {
     return std::make_shared<MatchMaking::MatchMakingSession>(nullptr, nullptr, false);
 }
 
@@ -54,9 +54,9 @@ TEST_F(StarterRoadTest, AClientLeavingDuringTheOpeningDoesNotHoldTheStart) {
             if (i != 3) session->NotifyOpeningFinished();
         }));
     }
-    auto watch = Network::OrvikGameStarterServer::AddOnAllPlayersReady(*server, StarterMatch(),
-                                                                       GameServerShippedStage);
-    // The players were fixed before the watch: the replayed fixing adds the starter.
+    // The players are fixed: the starter goes in as the host's matchmaking job adds it.
+    server->AddServerComponentInstance(std::make_shared<Network::OrvikGameStarterServer>(RoadMatch(), GameServerShippedStage))
+        .Forget();
     ASSERT_NE(server->GetServerComponent<Network::OrvikGameStarterServer>(), nullptr);
     ASSERT_TRUE(RunUntil([&] { return openings.size() == peers.size(); }, 6000));
     EXPECT_EQ(ready.size(), peers.size());
@@ -82,7 +82,6 @@ TEST_F(StarterRoadTest, AClientLeavingDuringTheOpeningDoesNotHoldTheStart) {
             return true;
         },
         600));
-    watch->Dispose();
 }
 
 }  // namespace

@@ -20,19 +20,12 @@
 #include "src/network/NetworkSession.h"
 #include "src/network/OrvikNetwork.h"
 #include "src/network/OrvikServer.h"
-#include "src/network/match/OrvikGameServer.h"
 #include "src/network/match/OrvikGameStarterServer.h"
 #include "tests/network/NetworkFixture.h"
 
 namespace Orvik::Testing {
 namespace {
 
-// A match with neither queue nor players: the starter falls back to the network session's.
-std::shared_ptr<const MatchMaking::MatchMakingSession> StarterMatch() {
-    return std::make_shared<MatchMaking::MatchMakingSession>(nullptr, nullptr, false);
-}
-
-using Network::OrvikGameServer;
 using Network::OrvikGameStarterServer;
 using Platform::Core::LogType;
 using Platform::Reactive::Unit;
@@ -175,25 +168,6 @@ TEST_F(StarterTest, TheStartRecordNamesEveryPlayerAsTheSessionListsThem) {
         EXPECT_EQ(data.at("EquippedSkills")[0].at("SkillId"), "skill-a");
     }
     EXPECT_TRUE(players[0].at("IsKiller"));
-}
-
-// The matchmaking job's part: the first fixing of the players adds one starter, later ones none.
-TEST_F(StarterTest, FixingThePlayersAddsOneStarter) {
-    Answer([](CloudFunctionContext&) { return CloudFunctionAnswer::Error("stop here"); });
-    auto* server = Server(peers);
-    auto watch = OrvikGameStarterServer::AddOnAllPlayersReady(*server, StarterMatch(), "stage-starter");
-    EXPECT_EQ(server->GetServerComponent<OrvikGameStarterServer>(), nullptr);
-    server->ForceSetAllPLayersReady();
-    auto starter = server->GetServerComponent<OrvikGameStarterServer>();
-    ASSERT_NE(starter, nullptr);
-    EXPECT_EQ(starter->StageId(), "stage-starter");
-    server->ForceSetAllPLayersReady();
-    std::size_t starters = 0;
-    for (const auto& module : server->Components())
-        if (std::dynamic_pointer_cast<OrvikGameStarterServer>(module)) ++starters;
-    EXPECT_EQ(starters, 1u);
-    EXPECT_EQ(server->GetServerComponent<OrvikGameServer>(), nullptr);
-    watch->Dispose();
 }
 
 }  // namespace

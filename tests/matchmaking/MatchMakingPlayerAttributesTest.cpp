@@ -34,6 +34,7 @@ TEST_F(AttributesTest, TheObjectIsWrittenInItsMemberOrder) {
 
 TEST_F(AttributesTest, ReadsBackWhatTheServiceAnswers) {
     const std::string defaultName = AppSetting::DefaultPlayerName();
+    ASSERT_FALSE(defaultName.empty());
     struct Case {
         const char* object;
         std::string name;

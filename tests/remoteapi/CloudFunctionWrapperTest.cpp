@@ -70,8 +70,22 @@ TEST_F(CloudFunctionWrapperTest, ABattleIsReportedWithEnumerationsByName) {
     auto guest = Login("guest");
     SharedModels::StartBattlePlayerData killer{context.Session->BackendId(), kOnibi, kOnibiSkin, {}, {}, {}, true};
     SharedModels::StartBattlePlayerData survivor{guest.Session->BackendId(), kAoi, kAoiSkin, {}, {}, {}, false};
-    // The caller hosts the match's realtime session and verified the guest into it.
+    // The matcher put both in "match-1"; the caller hosts its realtime session and verified the
+    // guest into it.
     Service().RunServer([&](Services::Backend::ServerApi& server) {
+        std::vector<std::string> tickets;
+        for (const auto* player : {&killer, &survivor}) {
+            Services::Backend::MatchmakingTicketRecord ticket;
+            ticket.ticketId = Services::Backend::MatchmakingStore::NewGuid();
+            ticket.queueName = "NormalMatch";
+            ticket.creatorId = player->PlayFabId;
+            ticket.creatorEntityId = server.RequirePlayer(player->PlayFabId).entityId;
+            ticket.giveUpAt = server.NowMillis() + 60'000;
+            ticket.players.push_back({player->PlayFabId, ticket.creatorEntityId, player->IsKiller, "{}"});
+            server.Matchmaking().InsertTicket(ticket);
+            tickets.push_back(ticket.ticketId);
+        }
+        server.Matchmaking().FormMatch("NormalMatch", "match-1", tickets, server.NowMillis());
         auto& sessions = server.RealtimeSessions();
         sessions.Register("match-1", killer.PlayFabId, "127.0.0.1:7777", server.NowMillis(), 3600 * 1000);
         sessions.AddPlayer("match-1", survivor.PlayFabId);

@@ -15,6 +15,7 @@
 #include "platform/async/Task.h"
 #include "platform/backend/AuthenticationContext.h"
 #include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 #include "tests/testing/EngineFixture.h"
 
 namespace Platform::Core {
@@ -88,7 +89,8 @@ protected:
     // Runs rounds until `predicate` holds (checked before each round, with no engine current);
     // false when `maxRounds` ran out.
     bool RunUntil(const std::function<bool()>& predicate, int maxRounds = 6000);
-    // Moves the timeline on by `seconds` at once: every client's next frame sees the jump.
+    // Runs rounds until the timeline has moved on by `seconds`, so that every client's timers see
+    // the time pass frame by frame.
     void Advance(double seconds);
     // Seconds on the timeline since the start.
     double Now() const;
@@ -125,6 +127,16 @@ protected:
     Platform::DI::DiContainer& Container(int client);
     // The client's App (null when it has none).
     App* AppOf(int client);
+    // The client's live components of that type across its loaded scenes.
+    template <class T>
+    std::vector<T*> Live(int client) {
+        return In(client, [] {
+            std::vector<T*> out;
+            for (auto* go : Platform::Core::Engine::Require().AllGameObjects())
+                for (auto* component : go->GetComponents<T>()) out.push_back(component);
+            return out;
+        });
+    }
 
     // Whatever any client logs (one capture for the process).
     std::unique_ptr<Platform::Core::LogCapture> log;

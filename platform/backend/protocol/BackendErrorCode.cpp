@@ -57,6 +57,14 @@ std::string_view BackendErrorCodeName(BackendErrorCode code) {
         case DataAnswerTooLarge: return "DataAnswerTooLarge";
         case PushNotificationsUnavailable: return "PushNotificationsUnavailable";
         case InvalidPushNotificationToken: return "InvalidPushNotificationToken";
+        case MatchmakingQueueNotFound: return "MatchmakingQueueNotFound";
+        case MatchmakingTicketNotFound: return "MatchmakingTicketNotFound";
+        case MatchmakingMatchNotFound: return "MatchmakingMatchNotFound";
+        case MatchmakingNotAuthorized: return "MatchmakingNotAuthorized";
+        case MatchmakingTicketNotJoinable: return "MatchmakingTicketNotJoinable";
+        case MatchmakingQueueFull: return "MatchmakingQueueFull";
+        case MatchmakingNotTeamLeader: return "MatchmakingNotTeamLeader";
+        case RealtimeMatchRoleRefused: return "RealtimeMatchRoleRefused";
         case CatalogNotFound: return "CatalogNotFound";
         case StoreNotFound: return "StoreNotFound";
         case DropTableNotFound: return "DropTableNotFound";

@@ -58,6 +58,14 @@ enum class BackendErrorCode : int {
     DataAnswerTooLarge = 1102,  // a data read whose answer would pass its size limit
     PushNotificationsUnavailable = 1110,  // no push service is set up beside the backend
     InvalidPushNotificationToken = 1111,  // the push service issued no such live device token
+    MatchmakingQueueNotFound = 1120,
+    MatchmakingTicketNotFound = 1121,
+    MatchmakingMatchNotFound = 1122,
+    MatchmakingNotAuthorized = 1123,      // not the caller's entity, or not a player of that ticket or match
+    MatchmakingTicketNotJoinable = 1124,  // the ticket waits for no more players
+    MatchmakingQueueFull = 1125,
+    MatchmakingNotTeamLeader = 1126,      // a ticket with members from a player who leads no team of them
+    RealtimeMatchRoleRefused = 1127,      // a match room's token in a role the match does not give the caller
     CatalogNotFound = 1220,
     StoreNotFound = 1221,
     DropTableNotFound = 1222,

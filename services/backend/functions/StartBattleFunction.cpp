@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "services/backend/ServerApi.h"
 #include "services/backend/functions/FunctionArguments.h"
 #include "services/backend/functions/FunctionRefusal.h"
 #include "services/backend/functions/FunctionSession.h"
@@ -58,6 +59,20 @@ bool AlreadyStarted(FunctionSession& session, const std::string& playerId, const
     return std::any_of(records.begin(), records.end(), [&](const auto& r) { return r.MatchId == matchId; });
 }
 
+// A battle of a queue that matches players is one of its matches, with only that match's players.
+void RequireMatch(FunctionSession& session, const std::string& queueName, const std::string& matchId,
+                  const std::set<std::string>& playerIds) {
+    auto& store = session.Server().Matchmaking();
+    auto queue = store.FindQueue(queueName);
+    if (!queue) throw FunctionRefusal("INVALID_BATTLE");
+    if (queue->maxUsers <= 1) return;
+    auto match = store.FindMatch(queueName, matchId);
+    if (!match) throw FunctionRefusal("MATCH_NOT_FOUND");
+    for (const auto& playerId : playerIds) {
+        if (!match->HasPlayer(playerId)) throw FunctionRefusal("PLAYER_NOT_IN_MATCH");
+    }
+}
+
 }  // namespace
 
 CloudFunctionAnswer StartBattleFunction::Run(FunctionSession& session, const FunctionArguments& args) {
@@ -81,6 +96,7 @@ CloudFunctionAnswer StartBattleFunction::Run(FunctionSession& session, const Fun
     }
     if (!ids.count(session.CallerId())) throw FunctionRefusal("NOT_A_PARTICIPANT");
     RealtimeSessionCheck::Require(session, participation.MatchId, std::vector<std::string>(ids.begin(), ids.end()));
+    RequireMatch(session, participation.QueueName, participation.MatchId, ids);
 
     auto& tables = session.Tables();
     for (auto& player : players) {

@@ -32,7 +32,7 @@ public:
         auto* job = job_.get();
         return job && !MatchMakerJob::IsGone(*job) ? job : nullptr;
     }
-    Task<TicketPtr> StartMatchMaking(QueuePtr queue, bool isKiller, std::optional<SharedModels::PlayerRank> rank,
+    Task<Ticket> StartMatchMaking(QueuePtr queue, bool isKiller, std::optional<SharedModels::PlayerRank> rank,
                                      CharacterWithSkin characterWithSkin, std::string stageId, std::int32_t stageVariation,
                                      std::vector<Platform::Backend::EntityKey> members) override {
         return Require()->StartMatchMaking(std::move(queue), isKiller, rank, characterWithSkin, std::move(stageId), stageVariation,

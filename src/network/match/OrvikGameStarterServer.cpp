@@ -116,15 +116,4 @@ Task<ExecuteAzureCloudScriptResult> OrvikGameStarterServer::RecordStartBattle(Or
     co_return co_await call;
 }
 
-std::shared_ptr<Platform::Reactive::IDisposable> OrvikGameStarterServer::AddOnAllPlayersReady(
-    OrvikServer& server, std::shared_ptr<const Orvik::MatchMaking::MatchMakingSession> matchMakingSession, std::string stageId) {
-    Platform::Core::Ref<OrvikServer> serverRef(&server);
-    return server.OnAllPlayersReady().First().Subscribe(
-        [serverRef, matchMakingSession = std::move(matchMakingSession), stageId = std::move(stageId)](Platform::Reactive::Unit) {
-            if (!serverRef) return;
-            serverRef->AddServerComponentInstance(std::make_shared<OrvikGameStarterServer>(matchMakingSession, stageId))
-                .Forget();
-        });
-}
-
 }  // namespace Orvik::Network

@@ -34,11 +34,6 @@ public:
     void OnCharacterRemove(AbstractNetworkCharacter*) override {}
     void Dispose() override {}
 
-    // The matchmaking job's part: once the server fixes its players, adds a starter (not awaited).
-    // The returned subscription ends the watch.
-    static std::shared_ptr<Platform::Reactive::IDisposable> AddOnAllPlayersReady(
-        OrvikServer& server, std::shared_ptr<const Orvik::MatchMaking::MatchMakingSession> matchMakingSession, std::string stageId);
-
 private:
     Platform::Async::Task<RemoteAPI::ExecuteAzureCloudScriptResult> RecordStartBattle(OrvikServer& server,
                                                                                       NetworkSession& session);

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "platform/core/Debug.h"
 #include "platform/reactive/Unit.h"
+#include "src/matchmaking/MatchMakingAPI.h"
+#include "src/matchmaking/MatchMakingRequest.h"
 #include "src/network/NetworkPlayer.h"
 #include "src/network/OrvikServer.h"
 #include "src/network/match/OrvikGameStarterServer.h"
@@ -44,14 +49,11 @@ protected:
     bool InMatchRoom(int client) {
         return In(client, [] {
             auto* app = App::Instance();
-            return app && app->CurrentSceneName() == Network::OrvikNetworkSceneLoader::MatchMakingRoomScenePath;
+            return app && app->CurrentSceneName() == "BattleMatchMakingRoom";
         });
     }
     Network::OrvikServer* HostServer() { return NetworkOf(Killer) ? NetworkOf(Killer)->Server() : nullptr; }
     bool HostShutDown() { return !NetworkOf(Killer) && Live(Killer) == nullptr; }
-
-    // Each poll of a ticket, as seconds on the timeline.
-    std::vector<double> polls;
 };
 
 // The whole road: heartbeat, ticket, polls, one match hosted by the killer, the stage, both
@@ -59,38 +61,57 @@ protected:
 TEST_F(MatchMakerJobRoadTest, TwoClientsGoFromTheirTicketsToTheBattle) {
     // A ticket left over from an earlier search is cancelled first.
     {
-        auto stale = Start(Killer, "DebugMatch", true);
-        ASSERT_TRUE(Await(stale).has_value());
-        In(Killer, [&] { Platform::Core::Object::DestroyImmediate(Live(Killer)->gameObject()); });
-        RunFrames(2);
+        auto api = std::make_shared<MatchMaking::MatchMakingAPI>(Session(Killer));
+        auto stale = In(Killer, [&] { return api->CreateTicket(MatchMaking::MatchMakingRequest("DebugMatch", 60, true, std::nullopt)); });
+        Await(stale);
         transport->sent.clear();
     }
-    const double start = Now();
     auto killer = Start(Killer, "DebugMatch", true);
     auto survivor = Start(Survivor, "DebugMatch", false);
-    ASSERT_TRUE(Await(killer).has_value());
-    ASSERT_TRUE(Await(survivor).has_value());
+    // Each request with the moment it was sent.
+    std::vector<std::pair<double, nlohmann::json>> creates;
+    std::map<std::string, std::vector<double>> polls;
+    std::size_t seen = 0;
+    auto record = [&] {
+        for (; seen < transport->sent.size(); ++seen) {
+            const auto& request = transport->sent[seen];
+            if (request.operation == "CreateMatchmakingTicket") creates.emplace_back(Now(), nlohmann::json::parse(request.body));
+            if (request.operation == "GetMatchmakingTicket")
+                polls[nlohmann::json::parse(request.body).value("TicketId", "")].push_back(Now());
+        }
+    };
+    ASSERT_TRUE(RunUntil([&] {
+        record();
+        return records[Killer].joinedRoom == 1 && records[Survivor].joinedRoom == 1;
+    }, 60 * 40));
+    ASSERT_TRUE(killer.IsCompleted() && survivor.IsCompleted());
     int heartbeats = 0;
     for (const auto& body : transport->Bodies("ExecuteFunction"))
         if (body.value("FunctionName", "") == "Heartbeat") ++heartbeats;
     EXPECT_EQ(heartbeats, 2);
-    EXPECT_GE(transport->Bodies("CancelMatchmakingTicket").size(), 1u);
+    // The killer's stale ticket went before its new one was made.
+    EXPECT_EQ(transport->Bodies("CancelMatchmakingTicket").size(), 1u);
+    ASSERT_EQ(creates.size(), 2u);
+    // Read 3 s after creation, then every 6 s (plus the read's own time) until matched.
+    ASSERT_EQ(polls.size(), 2u);
+    std::vector<double> firstPolls;
+    for (const auto& [ticket, times] : polls) {
+        ASSERT_GE(times.size(), 2u) << ticket;
+        firstPolls.push_back(times[0]);
+        EXPECT_GE(times[1] - times[0], 6.0) << ticket;
+        EXPECT_LT(times[1] - times[0], 6.3) << ticket;
+    }
+    std::sort(firstPolls.begin(), firstPolls.end());
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_GE(firstPolls[i] - creates[i].first, 3.0);
+        EXPECT_LT(firstPolls[i] - creates[i].first, 3.3);
+    }
 
-    // Read 3 s after creation, then every 6 s.
-    Advance(2.9 - (Now() - start));
-    EXPECT_EQ(transport->Bodies("GetMatchmakingTicket").size(), 0u);
-    Advance(0.3);
-    EXPECT_EQ(transport->Bodies("GetMatchmakingTicket").size(), 2u);
-    Advance(5.6);
-    EXPECT_EQ(transport->Bodies("GetMatchmakingTicket").size(), 2u);
-    Advance(0.3);
-    EXPECT_EQ(transport->Bodies("GetMatchmakingTicket").size(), 4u);
-
-    ASSERT_TRUE(RunUntil([&] { return records[Killer].joinedRoom == 1 && records[Survivor].joinedRoom == 1; }, 60 * 40));
     const auto room = In(Killer, [&] { return NetworkOf(Killer)->Session()->RoomId(); });
     EXPECT_EQ(In(Survivor, [&] { return NetworkOf(Survivor)->Session()->RoomId(); }), room);
     EXPECT_TRUE(In(Killer, [&] { return NetworkOf(Killer)->IsServer(); }));
     EXPECT_FALSE(In(Survivor, [&] { return NetworkOf(Survivor)->IsServer(); }));
+    EXPECT_FALSE(records[Killer].stageAtJoin.empty());
     // The host set the stage before it said it joined; the client sees it too.
     EXPECT_TRUE(RunUntil([&] { return !In(Survivor, [&] { return NetworkOf(Survivor)->Session()->StageId.Get().ToString(); }).empty(); }, 600));
     EXPECT_EQ(records[Killer].statuses.front(), MatchMakerJob::SearchingStatus);
@@ -113,8 +134,8 @@ TEST_F(MatchMakerJobRoadTest, TwoClientsGoFromTheirTicketsToTheBattle) {
     ASSERT_TRUE(RunUntil([&] { return Live(Killer) == nullptr && Live(Survivor) == nullptr; }, 60 * 20));
     EXPECT_TRUE(RunUntil(
         [&] {
-            return In(Killer, [] { return App::Instance()->CurrentSceneName(); }) == Network::OrvikNetworkSceneLoader::InGameScenePath &&
-                   In(Survivor, [] { return App::Instance()->CurrentSceneName(); }) == Network::OrvikNetworkSceneLoader::InGameScenePath;
+            return In(Killer, [] { return App::Instance()->CurrentSceneName(); }) == "InGameNetwork" &&
+                   In(Survivor, [] { return App::Instance()->CurrentSceneName(); }) == "InGameNetwork";
         },
         60 * 20));
     EXPECT_EQ(records[Killer].aborted, 0);
@@ -154,7 +175,7 @@ TEST_F(MatchMakerJobRoadTest, AClientThatLeavesBeforeTheStartMakesTheHostCancelA
     EXPECT_EQ(records[Killer].aborted, 0);
 }
 
-TEST_F(MatchMakerJobRoadTest, OnceTheGameStartedNeitherALeaverNorTheTimeOutCancels) {
+TEST_F(MatchMakerJobRoadTest, OnceTheGameStartedALeaverNoLongerCancels) {
     ASSERT_TRUE(MatchBoth());
     Notice(Killer);
     Notice(Survivor);
@@ -164,8 +185,13 @@ TEST_F(MatchMakerJobRoadTest, OnceTheGameStartedNeitherALeaverNorTheTimeOutCance
     In(Killer, [&] { HostServer()->ForceSetAllPLayersReady(); });
     std::size_t starters = 0;
     In(Killer, [&] {
-        for (const auto& module : HostServer()->Components())
-            if (std::dynamic_pointer_cast<Network::OrvikGameStarterServer>(module)) ++starters;
+        for (const auto& module : HostServer()->Components()) {
+            auto starter = std::dynamic_pointer_cast<Network::OrvikGameStarterServer>(module);
+            if (!starter) continue;
+            ++starters;
+            // The stage was drawn at random: the starter is told none.
+            EXPECT_EQ(starter->StageId(), "");
+        }
     });
     EXPECT_EQ(starters, 1u);
     // A cancel would shut the host's room down at once.

@@ -5,6 +5,7 @@
 
 #include "platform/core/Debug.h"
 #include "platform/math/Random.h"
+#include "src/matchmaking/MatchMakingSession.h"
 #include "src/network/NetworkPlayer.h"
 #include "src/network/OrvikServer.h"
 #include "tests/matchmaking/job/MatchMakerJobTestFixture.h"
@@ -36,11 +37,16 @@ protected:
             if (!std::isdigit(static_cast<unsigned char>(c))) return false;
         return true;
     }
-    // The client's one-user room, connected and with its own player resolved.
+    // The client's one-user room, prepared and with its own player resolved.
     void StartAlone(int client) {
         auto start = Start(client, "DebugSingle", true);
         EXPECT_FALSE(Await(start).has_value());
-        ASSERT_TRUE(RunUntil([&] { return NetworkOf(client) && In(client, [&] { return NetworkOf(client)->Session()->Me() != nullptr; }); }, 1200));
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                return records[client].joinedRoom == 1 && NetworkOf(client) &&
+                       In(client, [&] { return NetworkOf(client)->Session()->Me() != nullptr; });
+            },
+            1200));
     }
 };
 
@@ -53,9 +59,10 @@ TEST_F(MatchMakerJobTest, AOneUserQueueHostsAFiveDigitRoomWithoutAnyTicket) {
     In(0, [&] {
         EXPECT_TRUE(network->IsServer());
         EXPECT_TRUE(IsFiveDigits(network->Session()->RoomId())) << network->Session()->RoomId();
-        // The stage is drawn from the regular set when none was asked for.
+        // The stage is drawn from the regular set when none was asked for, and set before the join.
         EXPECT_FALSE(network->Session()->StageId.Get().ToString().empty());
     });
+    EXPECT_FALSE(records[0].stageAtJoin.empty());
     // Replayed to a screen that subscribes after the start returned.
     EXPECT_EQ(records[0].matched, 1);
     EXPECT_EQ(records[0].joinedRoom, 1);
@@ -141,6 +148,25 @@ TEST_F(MatchMakerJobTest, ARequestedStageIsSetAsAsked) {
         EXPECT_EQ(NetworkOf(0)->Session()->StageId.Get().ToString(), stage);
         EXPECT_EQ(NetworkOf(0)->Session()->StageVariation.Get(), 0);
     });
+}
+
+TEST_F(MatchMakerJobTest, ARoomThatCannotBeJoinedShowsTheErrorAndFinishesTheJob) {
+    AddClient();
+    auto* job = NewJob(0);
+    auto queue = Queue(0, "DebugMatch");
+    auto connect = In(0, [&] {
+        auto session = std::make_shared<MatchMaking::MatchMakingSession>(Session(0), queue, false);
+        session->SetMatchId("room-nobody-hosts");
+        return job->ConnectToRoom(queue, session, CharacterWithSkin());
+    });
+    ASSERT_TRUE(RunUntil([&] { return connect.IsCompleted(); }, 60 * 60));
+    EXPECT_TRUE(connect.IsFaulted());
+    EXPECT_TRUE(HasNotice(0, "エラー: ルームへの接続に失敗しました"));
+    RunFrames(2);
+    EXPECT_EQ(Live(0), nullptr);
+    EXPECT_EQ(records[0].joinedRoom, 0);
+    // The barrier went with the attempt.
+    EXPECT_TRUE(AppOf(0)->ActiveLoadingBarriers().empty());
 }
 
 }  // namespace

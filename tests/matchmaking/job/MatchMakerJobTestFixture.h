@@ -1,6 +1,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +33,8 @@ struct JobRecord {
     std::vector<std::string> statuses;
     int matched = 0;
     int joinedRoom = 0;
+    // The room's stage when the job said it joined (the host has set it by then).
+    std::string stageAtJoin;
     int canceled = 0;
     int aborted = 0;
 };
@@ -60,15 +64,19 @@ protected:
 
     // A new job of the client's factory, its streams recorded into records[client].
     MatchMaking::MatchMakerJob* NewJob(int client) {
-        if (records.size() <= static_cast<std::size_t>(client)) records.resize(static_cast<std::size_t>(client) + 1);
         auto& factory = *Container(client).Resolve<MatchMaking::MatchMakerJob::Factory>();
         return In(client, [&] {
             auto* job = factory.Create();
             auto subscriptions = std::make_shared<Platform::Reactive::CompositeDisposable>();
-            auto* record = &records[static_cast<std::size_t>(client)];
+            auto* record = &records[client];
             subscriptions->Add(job->OnStatusChanged().Subscribe([record](const std::string& s) { record->statuses.push_back(s); }));
             subscriptions->Add(job->OnMatched().Subscribe([record](const auto&) { ++record->matched; }));
-            subscriptions->Add(job->OnJoinedRoom().Subscribe([record](const auto&) { ++record->joinedRoom; }));
+            Platform::Core::Ref<MatchMaking::MatchMakerJob> jobRef(job);
+            subscriptions->Add(job->OnJoinedRoom().Subscribe([record, jobRef](const auto&) {
+                ++record->joinedRoom;
+                auto* network = jobRef ? jobRef->OrvikNetwork() : nullptr;
+                if (network && network->Session()) record->stageAtJoin = network->Session()->StageId.Get().ToString();
+            }));
             subscriptions->Add(job->OnCanceled().Subscribe([record](Platform::Reactive::Unit) { ++record->canceled; }));
             subscriptions->Add(job->OnNetworkAborted().Subscribe([record](Platform::Reactive::Unit) { ++record->aborted; }));
             subscriptions_.push_back(subscriptions);
@@ -110,7 +118,8 @@ protected:
         });
     }
 
-    std::vector<JobRecord> records;
+    // By client; a map keeps each record where the subscriptions write.
+    std::map<int, JobRecord> records;
     std::vector<Platform::Core::Ref<MatchMaking::MatchMakerJob>> jobs;
 
 private:

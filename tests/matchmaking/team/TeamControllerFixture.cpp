@@ -1,5 +1,8 @@
 #include "tests/matchmaking/team/TeamControllerFixture.h"
 
+#include <iostream>
+
+#include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/DiContainer.h"
@@ -10,6 +13,15 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "src/app/App.h"
+#include "src/matchmaking/BattleMatchMakingUIArg.h"
+#include "src/settings/AppSetting.h"
+#include "src/matchmaking/BattleTeam.h"
+#include "src/matchmaking/BattleTeamSession.h"
+#include "src/battle/hud/result/BattleResultScene.h"
+#include "src/network/NetworkScenes.h"
+#include "src/network/OrvikNetworkFactory.h"
+#include "src/network/OrvikNetworkSceneLoader.h"
+#include "src/network/match/MatchScenes.h"
 #include "src/matchmaking/job/MatchMakerJobInstaller.h"
 #include "src/matchmaking/team/TeamTemplates.h"
 #include "src/ui/LoadingBarrier.h"
@@ -44,8 +56,8 @@ std::vector<T*> LiveInCurrentEngine() {
 }  // namespace
 
 Platform::Async::Task<> StandInSceneRoot::Preload() {
-    for (auto* child : transform()->Children())
-        if (auto* ui = child->gameObject()->GetComponent<UI::UIRoot>()) SetMainUI(ui);
+    for (int i = 0; i < transform()->childCount(); ++i)
+        if (auto* ui = transform()->GetChild(i)->gameObject()->GetComponent<UI::UIRoot>()) SetMainUI(ui);
     return Platform::Async::CompletedTask();
 }
 
@@ -60,8 +72,24 @@ void TeamControllerFixture::BeforeBoot() {
     }
 }
 
+void TeamControllerFixture::AddBattleScenes() {
+    Network::NetworkScenes::Register();
+    Network::MatchScenes::Register();
+    battleScenes_ = true;
+    AddCatalogAsset(Network::OrvikNetworkFactory::Path, "GameObject");
+    AddCatalogAsset(Network::NetworkScenes::ServerTemplate, "GameObject");
+    AddCatalogAsset(Network::OrvikNetworkSceneLoader::MatchMakingRoomScenePath, "Scene");
+    AddCatalogAsset(Network::OrvikNetworkSceneLoader::InGameScenePath, "Scene");
+    AddCatalogAsset(Battle::BattleResultScene::ScenePath, "Scene");
+}
+
 void TeamControllerFixture::TearDown() {
+    subscriptions_.Dispose();
     ClientsFixture::TearDown();
+    if (battleScenes_) {
+        Network::MatchScenes::Unregister();
+        Network::NetworkScenes::Unregister();
+    }
     for (const char* address : {kMatchMakingScene, RoomLikeScene, PlainScene}) Platform::Scenes::SceneRegistry::Unregister(address);
     MatchMaking::TeamTemplates::Unregister();
     MatchMaking::MatchMakerJobInstaller::Unregister();
@@ -127,9 +155,14 @@ void TeamControllerFixture::LoadScene(int client, const std::string& address) {
 }
 
 bool TeamControllerFixture::WaitForNoticeFrom(int client, const std::string& inviter) {
+    // Shown: its fade-in over, its buttons taking presses.
     return RunUntil([&] {
-        for (const auto& text : NoticeTexts(client))
-            if (text.find(inviter) != std::string::npos) return true;
+        for (auto* notice : Notices(client)) {
+            bool shown = In(client, [&] {
+                return notice->messageText->text().find(inviter) != std::string::npos && notice->acceptButton->IsInteractable();
+            });
+            if (shown) return true;
+        }
         return false;
     });
 }
@@ -155,7 +188,20 @@ bool TeamControllerFixture::WaitForTeam(const std::vector<int>& clients, std::si
     });
 }
 
+std::shared_ptr<BattleMatchMakingUIArg> TeamControllerFixture::OpenMatchMakingScreen(int client, const std::string& queueName, bool ready) {
+    auto arg = std::make_shared<BattleMatchMakingUIArg>();
+    arg->Queue = In(client, [&] { return AppSetting::GetMatchMakingQueueFromName(queueName); });
+    arg->Role = SharedModels::PlayerRole::Survivor;
+    In(client, [&] {
+        Controller(client).SetMatchMakingSceneArg(arg);
+        if (ready) Controller(client).SetMatchMakingReady(true);
+    });
+    return arg;
+}
+
 void TeamControllerFixture::FormTeam(int leader, const std::vector<int>& members) {
+    if (!In(leader, [&] { return Controller(leader).CurrentMatchMakingSceneArg(); }))
+        OpenMatchMakingScreen(leader, members.size() > 1 ? "DebugMatch" : "Debug1VS2Match");
     for (int member : members) {
         AwaitIn(leader, [&] { return Controller(leader).Invite(PlayerId(member)); });
         ASSERT_TRUE(WaitForNoticeFrom(member, names[leader]))
@@ -163,7 +209,10 @@ void TeamControllerFixture::FormTeam(int leader, const std::vector<int>& members
         auto notices = Notices(member);
         ASSERT_EQ(notices.size(), 1u);
         In(member, [&] { Press(*notices.front(), "accept"); });
-        ASSERT_TRUE(RunUntil([&] { return In(member, [&] { return Controller(member).Connected(); }); }));
+        bool connected = RunUntil([&] { return In(member, [&] { return Controller(member).Connected(); }); });
+        if (!connected)
+            for (const auto& line : log->Messages()) std::cerr << "LOG " << line << "\n";
+        ASSERT_TRUE(connected);
     }
     std::vector<int> all{leader};
     all.insert(all.end(), members.begin(), members.end());

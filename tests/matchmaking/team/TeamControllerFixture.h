@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/async/Task.h"
+#include "platform/reactive/Disposables.h"
 #include "src/app/AbstractSceneRoot.h"
 #include "src/matchmaking/BattleMatchMakingSceneToken.h"
 #include "src/matchmaking/BattleTeamSessionController.h"
@@ -32,6 +33,8 @@ protected:
 
     void BeforeBoot() override;
     void TearDown() override;
+    // The realtime battle's templates and scenes behind the match room.
+    void AddBattleScenes();
 
     // A client whose controller has taken its login (and left any team left over).
     int AddPlayer(const std::string& displayName);
@@ -42,22 +45,14 @@ protected:
     std::vector<std::string> NoticeTexts(int client);
     // The loading-barrier text that shows now in the client, empty when none does.
     std::string BarrierText(int client);
-    // Runs rounds until the task ends, noting each barrier text that showed in the client.
-    template <class T>
-    T AwaitNotingBarrier(int client, Platform::Async::Task<T> task, std::vector<std::string>& texts) {
-        EXPECT_TRUE(RunUntil(
-            [&] {
-                auto text = BarrierText(client);
-                if (!text.empty() && (texts.empty() || texts.back() != text)) texts.push_back(text);
-                return task.IsCompleted();
-            },
-            100'000));
-        return task.GetResult();
-    }
     // The current main scene of the client, and the token it was loaded with.
     std::string SceneName(int client);
     std::shared_ptr<const BattleMatchMakingUIArg> MatchMakingSceneArg(int client);
     void LoadScene(int client, const std::string& address);
+    // What an opened matchmaking screen tells the controller: its argument (the queue's team size
+    // bounds the invitations) and, with `ready`, that it is open.
+    std::shared_ptr<BattleMatchMakingUIArg> OpenMatchMakingScreen(int client, const std::string& queueName = "Debug1VS2Match",
+                                                                  bool ready = false);
     // The leader invites each member, whose client accepts through its notice; every member's
     // channel is up afterwards.
     void FormTeam(int leader, const std::vector<int>& members);
@@ -68,6 +63,12 @@ protected:
     void Press(IncomingTeamInvitationNotification& notice, const char* button);
 
     std::map<int, std::string> names;  // display names by client
+    // The test's own subscriptions: they end before the clients do.
+    void Keep(Platform::Reactive::DisposablePtr subscription) { subscriptions_.Add(std::move(subscription)); }
+
+private:
+    bool battleScenes_ = false;
+    Platform::Reactive::CompositeDisposable subscriptions_;
 };
 
 }  // namespace Orvik::Testing

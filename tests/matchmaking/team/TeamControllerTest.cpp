@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,7 +15,10 @@
 #include "src/matchmaking/job/MatchMakerJob.h"
 #include "src/network/BattleSession.h"
 #include "src/pubsub/TeamPubSubConnection.h"
+#include "services/backend/BackendService.h"
+#include "services/backend/ServerApi.h"
 #include "src/settings/AppSetting.h"
+#include "src/settings/MatchMakingQueue.h"
 #include "tests/matchmaking/team/TeamControllerFixture.h"
 
 namespace Orvik::Testing {
@@ -51,17 +55,18 @@ protected:
 TEST_F(TeamControllerTest, AcceptingTheNoticeMakesATeamLedByTheInviterWithBothChannelsUp) {
     int a = AddPlayer("Alice"), b = AddPlayer("Bob");
     std::vector<bool> joinedOnB;
-    In(b, [&] { Controller(b).OnTeamJoined().Subscribe([&](bool joined) { joinedOnB.push_back(joined); }); });
+    In(b, [&] { Keep(Controller(b).OnTeamJoined().Subscribe([&](bool joined) { joinedOnB.push_back(joined); })); });
 
     FormTeam(a, {b});
 
     EXPECT_EQ(NoticeTexts(b), std::vector<std::string>{}) << "the notice goes once answered";
     EXPECT_TRUE(In(a, [&] { return Controller(a).IsLeader(); }));
     EXPECT_FALSE(In(b, [&] { return Controller(b).IsLeader(); }));
-    EXPECT_EQ(joinedOnB, std::vector<bool>{true});
+    ASSERT_FALSE(joinedOnB.empty());
+    EXPECT_TRUE(joinedOnB.back()) << "after the leave that comes first";
     EXPECT_TRUE(In(a, [&] { return Controller(a).Connected() && Controller(b).Connected(); }));
     std::vector<bool> states;
-    In(b, [&] { Controller(b).OnConnectStateChanged().Subscribe([&](bool up) { states.push_back(up); }); });
+    In(b, [&] { Keep(Controller(b).OnConnectStateChanged().Subscribe([&](bool up) { states.push_back(up); })); });
     EXPECT_EQ(states, (std::vector<bool>{false, true})) << "a late subscriber hears false, then the state";
 }
 
@@ -69,11 +74,14 @@ TEST_F(TeamControllerTest, AMemberWhoIsNotTheLeaderCannotInvite) {
     int a = AddPlayer("Alice"), b = AddPlayer("Bob"), c = AddPlayer("Carol");
     FormTeam(a, {b});
 
-    std::vector<std::string> barriers;
     auto inviting = In(b, [&] { return Controller(b).Invite(PlayerId(c)); });
-    EXPECT_THROW(AwaitNotingBarrier(b, inviting, barriers), std::exception);
-    EXPECT_EQ(barriers, std::vector<std::string>{"通信中..."});
-    EXPECT_EQ(BarrierText(b), "") << "the barrier closes on failure";
+    try {
+        Await(inviting);
+        ADD_FAILURE() << "a member invited";
+    } catch (const std::exception& error) {
+        EXPECT_STREQ(error.what(), "You are not leader");
+    }
+    EXPECT_TRUE(RunUntil([&] { return BarrierText(b).empty(); }, 120)) << "the barrier closes on failure";
     RunFrames(120);
     EXPECT_TRUE(Notices(c).empty());
 }
@@ -82,6 +90,7 @@ TEST_F(TeamControllerTest, AMemberWhoIsNotTheLeaderCannotInvite) {
 // newer invitation replaces it.
 TEST_F(TeamControllerTest, OnlyANewerInvitationReplacesTheNoticeOnScreen) {
     int a = AddPlayer("Alice"), b = AddPlayer("Bob"), c = AddPlayer("Carol");
+    for (int inviter : {a, b}) OpenMatchMakingScreen(inviter);
     AwaitIn(a, [&] { return Controller(a).Invite(PlayerId(c)); });
     ASSERT_TRUE(WaitForNoticeFrom(c, "Alice"));
 
@@ -110,7 +119,7 @@ TEST_F(TeamControllerTest, AnInvitationWaitsUntilThePlayerLeavesTheRoomOrTheBatt
     for (Place place : {Place::Room, Place::Battle}) {
         SCOPED_TRACE(place == Place::Room ? "room" : "battle");
         int inviter = AddPlayer(place == Place::Room ? "RoomHost" : "BattleHost");
-        int invitee = AddPlayer("Guest");
+        int invitee = AddPlayer(place == Place::Room ? "RoomGuest" : "BattleGuest");
         Platform::Core::GameObject* battle = nullptr;
         if (place == Place::Room) {
             LoadScene(invitee, RoomLikeScene);
@@ -123,6 +132,7 @@ TEST_F(TeamControllerTest, AnInvitationWaitsUntilThePlayerLeavesTheRoomOrTheBatt
             });
         }
 
+        OpenMatchMakingScreen(inviter);
         AwaitIn(inviter, [&] { return Controller(inviter).Invite(PlayerId(invitee)); });
         RunFrames(300);
         EXPECT_TRUE(Notices(invitee).empty()) << "held back";
@@ -140,7 +150,7 @@ TEST_F(TeamControllerTest, ALoginLeavesATeamLeftOverAndDisposesTheSessionBefore)
     auto channel = In(b, [&] { return before->TeamPubSubConnection(); });
     ASSERT_TRUE(channel);
     std::vector<bool> joined;
-    In(b, [&] { Controller(b).OnTeamJoined().Subscribe([&](bool value) { joined.push_back(value); }); });
+    In(b, [&] { Keep(Controller(b).OnTeamJoined().Subscribe([&](bool value) { joined.push_back(value); })); });
 
     AwaitIn(b, [&] { return Controller(b).InitializeSession(Session(b)); });
 
@@ -159,10 +169,10 @@ TEST_F(TeamControllerTest, TheCommentLogKeepsTheLastHundredAndIsClearedAtEachJoi
     auto& controller = Controller(a);
     std::vector<std::string> delivered;
     In(a, [&] {
-        controller.OnChatMessage().Subscribe([&](const auto& message) {
+        Keep(controller.OnChatMessage().Subscribe([&](const auto& message) {
             auto comment = std::dynamic_pointer_cast<const ChatMessagePlayerComment>(message);
             delivered.push_back(comment ? comment->Message : "other");
-        });
+        }));
         for (int i = 0; i < 101; ++i) controller.ReceiveChatMessage(Comment(std::to_string(i)));
         controller.ReceiveChatMessage(std::make_shared<OtherChatMessage>());
     });
@@ -188,8 +198,16 @@ TEST_F(TeamControllerTest, TheCommentLogKeepsTheLastHundredAndIsClearedAtEachJoi
 // is searching already, in the room or in a battle.
 TEST_F(TeamControllerTest, TheLeadersQueueOpensTheMatchMakingSceneOnlyForAnIdleMember) {
     int a = AddPlayer("Alice"), b = AddPlayer("Bob");
-    FormTeam(a, {b});
     auto queue = AppSetting::MatchMakingQueueFor1VS2Debug();
+    // Searching alone when the team forms: the announcement at the join finds a job running.
+    auto* job = AwaitIn(b, [&] {
+        return Controller(b).StartMatchMaking(queue, false, SharedModels::PlayerRank(0, 0), CharacterWithSkin::Empty(), "", 0);
+    });
+    ASSERT_NE(job, nullptr);
+    FormTeam(a, {b});
+    RunFrames(120);
+    EXPECT_NE(SceneName(b), "BattleMatchMaking") << "searching";
+    AwaitIn(b, [&] { return Controller(b).CancelMatchMaking(); });
     auto announce = [&] {
         auto arg = std::make_shared<BattleMatchMakingUIArg>();
         arg->Queue = queue;
@@ -222,24 +240,33 @@ TEST_F(TeamControllerTest, TheLeadersQueueOpensTheMatchMakingSceneOnlyForAnIdleM
     EXPECT_EQ(arg->Role, SharedModels::PlayerRole::Survivor);
     EXPECT_FALSE(arg->StageId.has_value());
     EXPECT_EQ(arg->StageVariation, 0);
-    EXPECT_EQ(SceneName(a), "Plain") << "the leader stays" ;
+    EXPECT_NE(SceneName(a), "BattleMatchMaking") << "the leader is not moved";
 }
 
-TEST_F(TeamControllerTest, AFailedJoinLeavesNoJobBehindAndTheNextStartRuns) {
+// A start or a join that fails leaves no job behind to refuse the next start.
+TEST_F(TeamControllerTest, AFailedStartOrJoinLeavesNoJobBehind) {
     int a = AddPlayer("Alice");
     auto queue = AppSetting::MatchMakingQueueFor1VS2Debug();
+    // A queue the matchmaking service does not know: its first request fails.
+    auto unknown = MatchMakingQueue::FromJson(
+        R"({"queueName":"NoSuchQueue","isRankMatch":false,"minUsers":3,"maxUsers":3,"maxTeamMembers":2,"timeOutInSeconds":60,
+            "displayName":{"table":"Settings","entry":"QueueDebug1VS2Match"}})",
+        "Test/NoSuchQueue");
     SharedModels::PlayerRank rank(0, 0);
-    auto joining = In(a, [&] {
-        return Controller(a).JoinMatchMakingTicket(CharacterWithSkin::Empty(), queue, "no-such-ticket", rank);
-    });
-    EXPECT_THROW(Await(joining), std::exception);
-    RunFrames(5);
-    EXPECT_EQ(In(a, [&] { return Controller(a).CurrentMatchMakerJob(); }), nullptr);
-    EXPECT_EQ(In(a, [] { return MatchMaking::MatchMakerJob::Current(); }), nullptr) << "the job was cancelled";
+    std::vector<std::function<Platform::Async::Task<MatchMaking::MatchMakerJob*>()>> failing{
+        [&] { return Controller(a).StartMatchMaking(unknown, false, rank, CharacterWithSkin::Empty(), "", 0); },
+        [&] { return Controller(a).JoinMatchMakingTicket(CharacterWithSkin::Empty(), queue, "no-such-ticket", rank); },
+    };
+    for (std::size_t i = 0; i < failing.size(); ++i) {
+        SCOPED_TRACE(i == 0 ? "start" : "join");
+        auto attempt = In(a, failing[i]);
+        EXPECT_THROW(Await(attempt), std::exception);
+        RunFrames(5);
+        EXPECT_EQ(In(a, [&] { return Controller(a).CurrentMatchMakerJob(); }), nullptr);
+        EXPECT_EQ(In(a, [] { return MatchMaking::MatchMakerJob::Current(); }), nullptr) << "the job was cancelled";
+    }
 
-    auto* job = AwaitIn(a, [&] {
-        return Controller(a).StartMatchMaking(queue, false, rank, CharacterWithSkin::Empty(), "", 0);
-    });
+    auto* job = AwaitIn(a, [&] { return Controller(a).StartMatchMaking(queue, false, rank, CharacterWithSkin::Empty(), "", 0); });
     ASSERT_NE(job, nullptr);
     EXPECT_EQ(In(a, [&] { return Controller(a).CurrentMatchMakerJob(); }), job);
     auto again = In(a, [&] { return Controller(a).StartMatchMaking(queue, false, rank, CharacterWithSkin::Empty(), "", 0); });
@@ -268,6 +295,39 @@ TEST_F(TeamControllerTest, AMemberCannotStart) {
         EXPECT_STREQ(error.what(), "Some player is not ready");
     }
     EXPECT_EQ(In(b, [&] { return Controller(b).CurrentMatchMakerJob(); }), nullptr);
+}
+
+// The team's rank is the highest grade among the members and, within it, the largest number; the
+// queue's rank flag alone chooses which rate counts.
+TEST_F(TeamControllerTest, TheTeamRankIsTheLastOfTheMembersRanksSorted) {
+    int a = AddPlayer("Alice"), b = AddPlayer("Bob");
+    auto profile = [](int battleRate, int rankRate) {
+        return R"({"SurvivorBattleRate":)" + std::to_string(battleRate) + R"(,"SurvivorRankRate":)" + std::to_string(rankRate) +
+               R"(,"KillerBattleRate":2500,"KillerRankRate":2500,"TotalBattleCount":100})";
+    };
+    backend->RunServer([&](Services::Backend::ServerApi& server) {
+        server.UpdateUserReadOnlyData(PlayerId(a), {{"PublicProfile", profile(1000, 500)}}, Services::Backend::UserDataPermission::Public);
+        server.UpdateUserReadOnlyData(PlayerId(b), {{"PublicProfile", profile(800, 600)}}, Services::Backend::UserDataPermission::Public);
+    });
+    FormTeam(a, {b});
+    // A member refresh empties the member list while it reads it again: let those of the join end.
+    RunFrames(180);
+
+    struct Case {
+        std::shared_ptr<const MatchMakingQueue> queue;
+        SharedModels::PlayerRankGrade grade;
+        int number;
+    };
+    for (const auto& [queue, grade, number] : {Case{AppSetting::MatchMakingQueueFor1VS2Debug(), SharedModels::PlayerRankGrade::Gold, 3},
+                                               Case{AppSetting::RankMatchMakingQueue(), SharedModels::PlayerRankGrade::Gold, 5}}) {
+        SCOPED_TRACE(queue->QueueName());
+        for (int client : {a, b}) {
+            auto rank = AwaitIn(client, [&] { return Controller(client).GetTeamRank(queue); });
+            ASSERT_TRUE(rank.has_value());
+            EXPECT_EQ(rank->Grade(), grade);
+            EXPECT_EQ(rank->Number(), number);
+        }
+    }
 }
 
 }  // namespace

@@ -207,6 +207,9 @@ TEST_F(TransportTest, RequestsInFlightWhenTheEngineShutsDownAreDropped) {
         options.clock = clock;
         options.dataDir = dataDir;
         engine = std::make_unique<Platform::Core::Engine>(options);
+        // The login went with its engine: the next one logs in again, through the same transport.
+        EXPECT_FALSE(BackendClientAPI::IsClientLoggedIn());
+        CreateAccount();
         EXPECT_TRUE(Await(BackendClientAPI::GetTitleData({})).Succeeded()) << "the next engine drives the transport";
     }
 }

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <ostream>
 
@@ -55,6 +57,23 @@ TEST_F(BackendSeedLoaderTest, TheShippedSeedLoads) {
     EXPECT_EQ(json::parse(defaults.at("TutorialProgression"))["SurvivorTutorial"], false);
 }
 
+// The service's queues are the client's: a change to one side alone would leave tickets that never
+// match, or teams the service refuses.
+TEST_F(BackendSeedLoaderTest, TheQueuesAreTheClientsQueueAssets) {
+    auto seed = SeedLoader::Load(dir_.string());
+    std::map<std::string, std::vector<int>> service;
+    for (const auto& q : seed.matchmakingQueues) service[q.name] = {q.minUsers, q.maxUsers, q.maxTeamMembers};
+    std::map<std::string, std::vector<int>> client;
+    for (const auto& entry : fs::directory_iterator(ShippedSeed().parent_path() / "Resources" / "MatchMakingQueues")) {
+        if (entry.path().extension() != ".json") continue;
+        std::ifstream in(entry.path());
+        auto asset = json::parse(in);
+        client[asset["queueName"]] = {asset["minUsers"], asset["maxUsers"], asset["maxTeamMembers"]};
+    }
+    EXPECT_EQ(client.size(), 6u);
+    EXPECT_EQ(service, client);
+}
+
 struct Breakage {
     const char* name;
     const char* file;
@@ -99,7 +118,11 @@ INSTANTIATE_TEST_SUITE_P(
         Breakage{"DefaultCatalogMissing", "title.json", [](json& v) { v["DefaultCatalogVersion"] = "7"; }, "7"},
         Breakage{"ClientIdOfUnknownPlatform", "title.json", [](json& v) { v["SignInClientIds"]["Steam"] = "x"; }, "Steam"},
         Breakage{"EmptyClientId", "title.json", [](json& v) { v["SignInClientIds"]["Apple"] = ""; }, "Apple"},
-        Breakage{"NotJson", "stores.json", [](json& v) { v = "unused"; }, "must be an array"}),
+        Breakage{"NotJson", "stores.json", [](json& v) { v = "unused"; }, "must be an array"},
+        Breakage{"QueueNamedTwice", "matchmaking-queues.json", [](json& v) { v.push_back(v[0]); }, "unique"},
+        Breakage{"FewestUsersOverMost", "matchmaking-queues.json", [](json& v) { v[0]["MinUsers"] = 6; }, "MaxUsers"},
+        Breakage{"TeamOverMostUsers", "matchmaking-queues.json", [](json& v) { v[0]["MaxTeamMembers"] = 6; }, "MaxUsers"},
+        Breakage{"NoUsers", "matchmaking-queues.json", [](json& v) { v[0]["MaxUsers"] = 0; }, "MaxUsers"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -30,16 +30,6 @@ protected:
     void BeforeBoot() override {
         backend->RunServer([](Services::Backend::ServerApi& server) { server.SetTitleData("LobbyChatChannelMax", "0"); });
     }
-
-    // The client's live component of that type, found among its own engine's objects.
-    template <class T>
-    T* Find(int client) {
-        return In(client, [] {
-            for (auto* go : Platform::Core::Engine::Require().AllGameObjects())
-                if (auto* component = go->GetComponent<T>()) return component;
-            return static_cast<T*>(nullptr);
-        });
-    }
 };
 
 TEST_F(ClientsTest, EachClientIsItsOwnPlayerWithItsOwnApplication) {
@@ -82,9 +72,12 @@ TEST_F(ClientsTest, EachClientIsItsOwnPlayerWithItsOwnApplication) {
 TEST_F(ClientsTest, ALobbyChatLineFromOneClientReachesTheOther) {
     const int sender = AddClient("Sender");
     const int reader = AddClient("Reader");
-    auto* sending = Find<AzureWebPubSub::LobbyChatPubSubController>(sender);
-    auto* reading = Find<AzureWebPubSub::LobbyChatPubSubController>(reader);
-    ASSERT_TRUE(sending && reading);
+    auto sendingChannels = Live<AzureWebPubSub::LobbyChatPubSubController>(sender);
+    auto readingChannels = Live<AzureWebPubSub::LobbyChatPubSubController>(reader);
+    ASSERT_EQ(sendingChannels.size(), 1u);
+    ASSERT_EQ(readingChannels.size(), 1u) << "each client has its own lobby chat";
+    auto* sending = sendingChannels[0];
+    auto* reading = readingChannels[0];
     ASSERT_NE(sending, reading);
     ASSERT_TRUE(RunUntil([&] { return sending->Connected() && reading->Connected(); }, 20'000));
 

@@ -75,6 +75,7 @@ protected:
         std::vector<std::string> ids;
         for (const auto& p : players) ids.push_back(p.PlayFabId);
         HostRealtimeSession(host, match, ids);
+        RecordMatch(queue, match, ids);
         return Run(host, "StartBattle", StartArgs(queue, match, players));
     }
     FunctionAnswer Finish(const std::string& match, BattleResult result, const std::vector<PlayerRecord>& records,
@@ -336,6 +337,36 @@ INSTANTIATE_TEST_SUITE_P(
                       SessionRuleCase{"SomeoneElsesSession", true, true, true, "NOT_SESSION_HOST"},
                       SessionRuleCase{"PlayerNotVerified", false, false, true, "PLAYER_NOT_IN_SESSION"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// In a queue that matches players the battle is one of its matches: a host cannot verify an
+// outsider into its room and start a battle with it.
+TEST_F(BattleFunctionTest, ABattleOfAMatchingQueueHoldsOnlyThatMatchsPlayers) {
+    auto outsider = NewPlayer("outsider");
+    auto outsiderSurvivor = Entrant(outsider, Seed::Aoi, Seed::AoiSkin, false);
+    RecordMatch("NormalMatch", "m-real", {host.id, guest.id});
+    RecordMatch("RankMatch", "m-rank", {host.id, guest.id});
+    struct Case {
+        const char* queue;
+        const char* match;
+        std::vector<StartBattlePlayerData> players;
+        const char* detail;  // empty: it starts
+    };
+    std::vector<Case> cases = {
+        {"NormalMatch", "m-real", {killer, outsiderSurvivor}, "PLAYER_NOT_IN_MATCH"},
+        {"NormalMatch", "m-none", {killer, survivor}, "MATCH_NOT_FOUND"},
+        {"NormalMatch", "m-rank", {killer, survivor}, "MATCH_NOT_FOUND"},
+        {"Arena", "m-real", {killer, survivor}, "INVALID_BATTLE"},
+        {"DebugSingle", "m-single", {killer}, ""},  // one player: no ticket, no match
+        {"NormalMatch", "m-real", {killer, survivor}, ""},
+    };
+    for (const auto& c : cases) {
+        HostRealtimeSession(host, c.match, {guest.id, outsider.id});
+        auto answer = Run(host, "StartBattle", StartArgs(c.queue, c.match, c.players));
+        EXPECT_EQ(answer.errorDetail, c.detail) << c.queue << " " << c.match;
+        EXPECT_EQ(answer.status, *c.detail ? "error" : "ok") << c.queue << " " << c.match;
+    }
+    EXPECT_EQ(ReadOnly(outsider, "BattleParticipation"), "{}");
+}
 
 TEST_F(BattleFunctionTest, ALapsedSessionSettlesNothing) {
     ASSERT_EQ(Start("lapse-1", {killer, survivor}).status, "ok");

@@ -1,6 +1,7 @@
 #include "tests/services/backend/functions/FunctionFixture.h"
 
 #include <cstdlib>
+#include <set>
 
 #include "services/backend/ServerApi.h"
 #include "services/backend/functions/GameFunctions.h"
@@ -124,6 +125,35 @@ void FunctionFixture::HostRealtimeSession(const TestPlayer& host, const std::str
         if (!sessions.Find(session, server.NowMillis()))
             sessions.Register(session, host.id, "127.0.0.1:7777", server.NowMillis(), 3600 * 1000);
         for (const auto& player : players) sessions.AddPlayer(session, player);
+    });
+}
+
+void FunctionFixture::RecordMatch(const std::string& queue, const std::string& matchId,
+                                  const std::vector<std::string>& players) {
+    service_->RunServer([&](ServerApi& server) {
+        auto& store = server.Matchmaking();
+        if (store.FindMatch(queue, matchId)) return;
+        std::vector<std::string> tickets;
+        std::set<std::string> seen;
+        for (const auto& playerId : players) {
+            if (!seen.insert(playerId).second) continue;
+            MatchmakingTicketRecord ticket;
+            ticket.ticketId = MatchmakingStore::NewGuid();
+            ticket.queueName = queue;
+            ticket.creatorId = playerId;
+            // Refusal cases list ids no account holds: the match still names them.
+            ticket.creatorEntityId = playerId;
+            try {
+                ticket.creatorEntityId = server.RequirePlayer(playerId).entityId;
+            } catch (const std::exception&) {
+            }
+            ticket.createdAt = server.NowMillis();
+            ticket.giveUpAt = server.NowMillis() + 60'000;
+            ticket.players.push_back({playerId, ticket.creatorEntityId, tickets.empty(), "{}"});
+            store.InsertTicket(ticket);
+            tickets.push_back(ticket.ticketId);
+        }
+        store.FormMatch(queue, matchId, tickets, server.NowMillis());
     });
 }
 

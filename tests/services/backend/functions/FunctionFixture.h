@@ -101,6 +101,8 @@ protected:
     // as the session directory and the host's checks of their tokens would.
     void HostRealtimeSession(const TestPlayer& host, const std::string& session,
                              const std::vector<std::string>& players);
+    // Records a match of `queue` holding `players`, each as its own ticket, as the matcher would.
+    void RecordMatch(const std::string& queue, const std::string& matchId, const std::vector<std::string>& players);
     std::string TitleData(const std::string& key);
     void Advance(std::chrono::milliseconds step) { nowMillis_ += step.count(); }
 
