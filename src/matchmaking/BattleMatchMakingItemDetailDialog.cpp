@@ -1,7 +1,9 @@
 #include "src/matchmaking/BattleMatchMakingItemDetailDialog.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/localization/LocalizationException.h"
 #include "src/masterdata/AbstractPortableItemMasterData.h"
+#include "src/strings/LocalizedObjectExtensions.h"
 
 namespace Orvik {
 
@@ -15,10 +17,21 @@ void BattleMatchMakingItemDetailDialog::RemapReferences(const Platform::Core::Cl
     itemIcon = map.Map(itemIcon.get());
 }
 
+namespace {
+// A description the localisation cannot resolve must not break the selection that shows it.
+std::string DescriptionOf(const MasterData::AbstractPortableItemMasterData& master) {
+    try {
+        return master.Description();
+    } catch (const Platform::Localization::LocalizationException&) {
+        return std::string(LocalizedObjectExtensions::ErrorText);
+    }
+}
+}  // namespace
+
 void BattleMatchMakingItemDetailDialog::SetModel(const std::shared_ptr<const PortableItemModel>& item) {
     const auto* master = item ? item->MasterData().get() : nullptr;
     if (auto* text = title.get()) text->SetText(master ? master->DisplayName() : std::string());
-    if (auto* text = description.get()) text->SetText(master ? master->Description() : std::string());
+    if (auto* text = description.get()) text->SetText(master ? DescriptionOf(*master) : std::string());
     if (auto* text = remaining.get()) text->SetText(item ? std::to_string(item->RemainingUses()) : std::string());
     // The box shows the item's own icon, for weapons too.
     if (auto* icon = itemIcon.get(); icon && master) {
