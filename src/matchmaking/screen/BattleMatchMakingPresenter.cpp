@@ -87,8 +87,8 @@ void BattleMatchMakingPresenter::Awake() {
 void BattleMatchMakingPresenter::Inject(Platform::DI::DiContainer& c) {
     using namespace Repository;
     Dependencies d;
-    auto arg = c.TryResolve<BattleMatchMakingUIArg>();
-    d.uiArg = arg ? std::shared_ptr<const BattleMatchMakingUIArg>(arg) : std::make_shared<const BattleMatchMakingUIArg>();
+    auto arg = c.TryResolve<std::shared_ptr<const BattleMatchMakingUIArg>>();
+    d.uiArg = arg && *arg ? *arg : std::make_shared<const BattleMatchMakingUIArg>();
     d.team = c.Resolve<IBattleMatchMakingTeam>();
     d.onCharacterSelect = c.Resolve<Platform::Reactive::ReplaySubject<BattleMatchMakingCharacterParam>>(
         BattleMatchMakingUIInstaller::OnCharacterSelectSubjectId);

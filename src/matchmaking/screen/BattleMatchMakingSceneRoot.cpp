@@ -18,6 +18,8 @@ void BattleMatchMakingSceneRoot::Inject(Platform::DI::DiContainer& container) {
     battleMatchMakingUIAsyncLazy = container.Resolve<BattleMatchMakingUIAsyncLazy>();
     chatUIAsyncLazy = container.TryResolve<ChatUIAsyncLazy>();
     chatUIArg = container.TryResolve<ChatUIArg>();
+    // The base starts the scene's preparation once the token arrives.
+    AbstractSceneRoot::Inject(container);
 }
 
 std::shared_ptr<const BattleMatchMakingUIArg> BattleMatchMakingSceneRoot::ArgumentOf(const std::shared_ptr<ISceneLoadToken>& token) {
@@ -34,7 +36,7 @@ Task<> BattleMatchMakingSceneRoot::Preload() {
     Platform::Core::Ref<BattleMatchMakingSceneRoot> self(this);
     auto arg = ArgumentOf(Token());
     auto lazy = battleMatchMakingUIAsyncLazy;
-    auto screenGet = lazy->Get(*arg);
+    auto screenGet = lazy->Get(arg);
     auto* screen = co_await screenGet;
     if (!self.get()) co_return;
     SetMainUI(screen);

@@ -2,7 +2,6 @@
 #include <memory>
 
 #include "platform/core/Object.h"
-#include "platform/di/IInjectable.h"
 #include "src/app/AbstractSceneRoot.h"
 #include "src/matchmaking/BattleMatchMakingUIArg.h"
 #include "src/matchmaking/ChatUIArg.h"
@@ -15,7 +14,7 @@ class ChatUIAsyncLazy;
 
 // The matchmaking scene's root: opens the screen with the scene's argument (a debug single-player
 // search as a survivor when it has none) and the scene's chat window.
-class BattleMatchMakingSceneRoot : public AbstractSceneRoot, public Platform::DI::IInjectable {
+class BattleMatchMakingSceneRoot : public AbstractSceneRoot {
 public:
     static constexpr const char* ArgRequiredError = "BattleMatchMakingUIArg required";
 
