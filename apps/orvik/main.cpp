@@ -47,6 +47,7 @@
 #include "src/battle/world/ai/BrainTemplates.h"
 #include "src/battle/world/ai/tasks/BehaviorTreeTasks.h"
 #include "src/battle/hud/BattleHud.h"
+#include "src/matchmaking/lineup/BattleMatchMakingLineupTemplates.h"
 #include "src/home/bars/BarTemplates.h"
 #include "src/home/items/ItemListTemplates.h"
 #include "src/home/options/OptionSettingUITemplates.h"
@@ -218,6 +219,7 @@ int main(int argc, char** argv) {
     Orvik::MatchMaking::MatchMakerJobInstaller::Register();
     Orvik::MatchMaking::TeamTemplates::Register();
     Orvik::BattleMatchMakingScenes::Register();
+    Orvik::BattleMatchMakingLineupTemplates::Register();
     Orvik::Battle::BattleHud::Install();
     // Battle bodies loaded from templates get their kind's components.
     Orvik::Battle::BodyKindBuilders::Install();

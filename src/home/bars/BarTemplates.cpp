@@ -11,6 +11,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "src/app/AppScenes.h"
+#include "src/home/bars/FooterInstaller.h"
 #include "src/home/bars/FooterPresenter.h"
 #include "src/home/bars/HeaderInstaller.h"
 #include "src/home/bars/HeaderPresenter.h"
@@ -21,6 +22,7 @@
 #include "src/home/menu/MenuTemplates.h"
 #include "src/home/menu/MenuUIInstaller.h"
 #include "src/home/menu/ScreenParts.h"
+#include "src/matchmaking/lineup/BattleMatchMakingLineupTemplates.h"
 #include "src/profile/ProfileUIPresenter.h"
 #include "src/title/AccountLinkInstaller.h"
 #include "src/title/AccountLinkTemplates.h"
@@ -142,6 +144,7 @@ Template BarTemplates::HeaderTemplate() {
 Template BarTemplates::FooterTemplate() {
     auto root = BarRoot("Footer", FooterSortingOrder);
     auto* go = root.get();
+    go->AddComponent<FooterInstaller>()->battleSelectDialogAssetReference = AssetReference(BattleMatchMakingLineupTemplates::BattleSelectDialogAddress);
     auto* view = go->AddComponent<FooterView>();
     view->fader = ScreenParts::AlphaFade(go);
     auto* bar = ScreenParts::Node("Bar", go, {1920.0f, 140.0f}, {0.0f, -470.0f});

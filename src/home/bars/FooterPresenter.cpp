@@ -6,6 +6,7 @@
 #include "platform/reactive/Disposables.h"
 #include "src/app/App.h"
 #include "src/app/SceneCollectionInstaller.h"
+#include "src/home/bars/FooterInstaller.h"
 #include "src/repositories/ILotteryRepository.h"
 #include "src/settings/AppSetting.h"
 #include "src/ui/LoadingBarrierScope.h"
@@ -23,6 +24,8 @@ void FooterPresenter::Inject(Platform::DI::DiContainer& c) {
     shopSceneAssetReference = *c.Resolve<SceneReference>(SceneCollectionInstaller::ShopSceneAssetReferenceId);
     battleTopAssetReference = *c.Resolve<SceneReference>(SceneCollectionInstaller::BattleTopSceneAssetReferenceId);
     lotteryRepository = c.Resolve<Repository::ILotteryRepository>();
+    if (auto dialog = c.TryResolve<Platform::Assets::AssetReference>(FooterInstaller::BattleSelectDialogAssetReferenceId))
+        battleSelectDialogAssetReference = *dialog;
 }
 
 void FooterPresenter::Awake() {

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/assets/AssetReference.h"
 #include "platform/async/Task.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
@@ -43,6 +44,8 @@ public:
 
     // Not the tutorial's lottery, and `now` inside its window: from its start (unset: always
     // begun) up to its end, exclusive (unset: never ends).
+    const Platform::Assets::AssetReference& BattleSelectDialogAssetReference() const { return battleSelectDialogAssetReference; }
+
     static bool IsRunning(const LotteryModel& lottery, DateTime now, const std::string& tutorialLotteryId);
 
 protected:
@@ -57,6 +60,8 @@ private:
     Platform::Scenes::SceneReference gachaSceneAssetReference;
     Platform::Scenes::SceneReference shopSceneAssetReference;
     Platform::Scenes::SceneReference battleTopAssetReference;
+    // Held for a dialog that no button opens yet.
+    Platform::Assets::AssetReference battleSelectDialogAssetReference;
     std::shared_ptr<Repository::ILotteryRepository> lotteryRepository;
 };
 

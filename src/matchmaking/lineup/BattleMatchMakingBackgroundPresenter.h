@@ -86,6 +86,9 @@ private:
     std::shared_ptr<AssetLoader> assetLoader;
     std::array<std::unique_ptr<Characters::OutGameCharacterBodyLoader>, 5> loaders;
     Platform::Core::Ref<Platform::Core::GameObject> killerMaskEffect;
+    // Per slot: messages so far, and whether the latest one asks for a body.
+    std::array<int, 5> messages{};
+    std::array<bool, 5> showsBody{};
     bool started = false;
 };
 

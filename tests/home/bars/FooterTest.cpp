@@ -10,6 +10,7 @@
 #include "services/backend/ServerApi.h"
 #include "src/app/App.h"
 #include "src/home/bars/FooterPresenter.h"
+#include "src/matchmaking/lineup/BattleMatchMakingLineupTemplates.h"
 #include "src/settings/AppSetting.h"
 #include "src/ui/NotificationDialog.h"
 #include "tests/home/bars/HomeShellFixture.h"
@@ -131,6 +132,15 @@ TEST_F(FooterTest, EachButtonSwitchesTheMainSceneAlsoToTheSceneShown) {
     auto* before = CurrentRoot();
     Press(Footer()->battleButton);
     ASSERT_TRUE(RunUntil([&] { return CurrentRoot() != before && CurrentRoot(); })) << "the battle top loads again";
+}
+
+// Nothing opens the dialog yet; the footer holds its template as its installer bound it.
+TEST_F(FooterTest, TheFooterHoldsTheBattleSelectDialogTemplateItsInstallerBinds) {
+    Start();
+    auto* presenter = Footer()->GetComponent<FooterPresenter>();
+    ASSERT_NE(presenter, nullptr);
+    EXPECT_EQ(presenter->BattleSelectDialogAssetReference(),
+              Platform::Assets::AssetReference(BattleMatchMakingLineupTemplates::BattleSelectDialogAddress));
 }
 
 }  // namespace
