@@ -7,6 +7,7 @@
 #include "platform/scenes/SceneRegistry.h"
 #include "src/matchmaking/ChatInstaller.h"
 #include "src/matchmaking/ChatTemplates.h"
+#include "src/matchmaking/lineup/BattleMatchMakingLineupTemplates.h"
 #include "src/matchmaking/screen/BattleMatchMakingPresenter.h"
 #include "src/matchmaking/screen/BattleMatchMakingSceneRoot.h"
 #include "src/matchmaking/screen/BattleMatchMakingUIInstaller.h"
@@ -35,6 +36,8 @@ void BuildScene() {
     chat->chatUIArg.HideOnActiveConnectionClosed = true;
     context->monoInstallers.emplace_back(chat);
     context->monoInstallers.emplace_back(GameObject::Create("BattleMatchMakingTeamInstaller")->AddComponent<BattleMatchMakingTeamInstaller>());
+    // After the screen's installer, so the background follows the screen's character-slot stream.
+    BattleMatchMakingLineupTemplates::PlaceBackground(*context);
     GameObject::Create("BattleMatchMakingScene")->AddComponent<BattleMatchMakingSceneRoot>();
 }
 
@@ -44,6 +47,7 @@ void BattleMatchMakingScenes::Register() {
     Platform::Scenes::SceneRegistry::Register(SceneAddress, BuildScene);
     Platform::Assets::TemplateRegistry::Register(BattleMatchMakingUIAddress, [] { return BattleMatchMakingUITemplates::BattleMatchMakingUITemplate(); });
     ChatTemplates::Register();
+    BattleMatchMakingLineupTemplates::Register();
 }
 
 }  // namespace Orvik

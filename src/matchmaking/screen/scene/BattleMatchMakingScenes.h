@@ -9,12 +9,13 @@ class GameObject;
 
 namespace Orvik {
 
-// The matchmaking scene as the build lists it (its root, its screens' installer, the screen's team
-// and the chat), and the matchmaking screen's template by address.
+// The matchmaking scene as the build lists it (its root, its screens' installer, the screen's team,
+// the chat and the 3-D background), and the matchmaking screen's template by address.
 class BattleMatchMakingScenes {
 public:
     static constexpr const char* SceneAddress = "Assets/Orvik/Scenes/BattleMatchMaking.scene";
     static constexpr const char* BattleMatchMakingUIAddress = "Assets/Orvik/UI/MatchMaking/BattleMatchMakingUI.prefab";
+    // The line-up overlay's, as its own templates register it.
     static constexpr const char* BattleMatchMakingResultUIAddress = "Assets/Orvik/UI/MatchMaking/BattleMatchMakingResultUI.prefab";
     static constexpr const char* TeamInvitationDialogAddress = "Assets/Orvik/UI/MatchMaking/TeamInvitationDialog.prefab";
 
