@@ -43,6 +43,7 @@
 #include "src/matchmaking/job/MatchMakerJobInstaller.h"
 #include "src/matchmaking/team/TeamTemplates.h"
 #include "src/matchmaking/room/BattleMatchMakingRoomScenes.h"
+#include "src/matchmaking/screen/scene/BattleMatchMakingScenes.h"
 #include "src/battle/body/BodyKindBuilders.h"
 #include "src/battle/world/ai/BrainTemplates.h"
 #include "src/battle/world/ai/tasks/BehaviorTreeTasks.h"
@@ -221,6 +222,7 @@ int main(int argc, char** argv) {
     Orvik::MatchMaking::MatchMakerJobInstaller::Register();
     Orvik::MatchMaking::TeamTemplates::Register();
     Orvik::BattleMatchMakingRoomScenes::Register();
+    Orvik::BattleMatchMakingScenes::Register();
     Orvik::BattleMatchMakingLineupTemplates::Register();
     Orvik::Battle::BattleHud::Install();
     // Battle bodies loaded from templates get their kind's components.
