@@ -19,6 +19,7 @@
 #include "src/matchmaking/BattleMatchMakingPanelTemplates.h"
 #include "src/matchmaking/ChatInstaller.h"
 #include "src/matchmaking/ChatTemplates.h"
+#include "src/matchmaking/lineup/BattleMatchMakingLineupTemplates.h"
 #include "src/matchmaking/room/BattleMatchMakingRoomPresenter.h"
 #include "src/matchmaking/room/BattleMatchMakingRoomSceneRoot.h"
 #include "src/matchmaking/room/BattleMatchMakingRoomUIInstaller.h"
@@ -88,6 +89,8 @@ void BuildRoom() {
     auto* chat = GameObject::Create("ChatInstaller")->AddComponent<ChatInstaller>();
     chat->chatUITemplateAssetReference = AssetReference(ChatTemplates::ChatUIAddress);
     context->monoInstallers.emplace_back(chat);
+    // After the room's installer, so the background follows the room's character-slot stream.
+    BattleMatchMakingLineupTemplates::PlaceBackground(*context);
     GameObject::Create("BattleMatchMakingRoomScene")->AddComponent<BattleMatchMakingRoomSceneRoot>();
 }
 
@@ -117,6 +120,7 @@ std::shared_ptr<GameObject> BattleMatchMakingRoomScenes::RoomUITemplate() {
 void BattleMatchMakingRoomScenes::Register() {
     Platform::Assets::TemplateRegistry::Register(RoomUIAddress, [] { return RoomUITemplate(); });
     ChatTemplates::Register();
+    BattleMatchMakingLineupTemplates::Register();
     Network::NetworkScenes::SetMatchMakingRoomScene(BuildRoom);
 }
 
