@@ -22,6 +22,7 @@
 #include "src/ui/CanvasGroupAlphaTween.h"
 #include "src/ui/FadeBehaviour.h"
 #include "src/ui/UIRoot.h"
+#include "src/matchmaking/MatchMakingTemplateParts.h"
 
 namespace Orvik {
 
@@ -32,13 +33,7 @@ using Platform::UI::RectTransform;
 
 namespace {
 
-GameObject* Node(const std::string& name, GameObject* parent, Vector2 size, Vector2 position = {}) {
-    auto* go = GameObject::Create(name, parent->transform());
-    auto* rect = go->AddComponent<RectTransform>();
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return go;
-}
+using Parts = MatchMakingTemplateParts;
 
 // Fills the parent, short of the given margins.
 GameObject* Stretched(const std::string& name, GameObject* parent, Vector2 offsetMin, Vector2 offsetMax) {
@@ -51,34 +46,12 @@ GameObject* Stretched(const std::string& name, GameObject* parent, Vector2 offse
     return go;
 }
 
-Platform::UI::Text* Label(const std::string& name, GameObject* parent, const std::string& text, Vector2 size, Vector2 position = {}) {
-    auto* label = Node(name, parent, size, position)->AddComponent<Platform::UI::Text>();
-    label->SetText(text);
-    label->raycastTarget = false;
-    return label;
-}
-
 Platform::UI::Button* MakeButton(const std::string& name, GameObject* parent, const std::string& caption, Vector2 position, Vector2 size) {
-    auto* go = Node(name, parent, size, position);
+    auto* go = Parts::Node(name, parent, size, position);
     auto* button = go->AddComponent<Platform::UI::Button>();
     button->SetTargetGraphic(go->AddComponent<Platform::UI::Image>());
-    Label("Text", go, caption, {size.x - 10.0f, size.y - 10.0f});
+    Parts::Label("Text", go, caption, {size.x - 10.0f, size.y - 10.0f});
     return button;
-}
-
-// A fade of the node's whole alpha, hidden and closed to input as built.
-UI::FadeBehaviour* AlphaFade(GameObject* go) {
-    auto* group = go->AddComponent<Platform::UI::CanvasGroup>();
-    group->SetAlpha(0.0f);
-    group->interactable = false;
-    group->blocksRaycasts = false;
-    auto* tween = go->AddComponent<Platform::Tween::TweenAnimation>();
-    tween->duration = 0.2f;
-    tween->ease = Platform::Tween::Ease::OutQuad;
-    auto* binding = go->AddComponent<UI::CanvasGroupAlphaTween>();
-    binding->tween = tween;
-    binding->group = group;
-    return go->AddComponent<UI::FadeBehaviour>();
 }
 
 // A scroll list filling `parent` within the margins; its content grows upwards from the bottom
@@ -101,7 +74,7 @@ GameObject* ScrollList(GameObject* parent, Vector2 offsetMin, Vector2 offsetMax,
 }
 
 UI::AsyncSprite* SpriteNode(const std::string& name, GameObject* parent, Vector2 size) {
-    auto* go = Node(name, parent, size);
+    auto* go = Parts::Node(name, parent, size);
     auto* image = go->AddComponent<Platform::UI::Image>();
     image->raycastTarget = false;
     auto* sprite = go->AddComponent<UI::AsyncSprite>();
@@ -120,18 +93,18 @@ GameObject* RowNode(const std::string& name, GameObject* content, float height) 
 }
 
 void BuildInput(AbstractChatCommentListView* list, GameObject* parent, Vector2 position, float width) {
-    auto* field = Node("CommentInput", parent, {width - 140.0f, 50.0f}, {position.x - 70.0f, position.y});
+    auto* field = Parts::Node("CommentInput", parent, {width - 140.0f, 50.0f}, {position.x - 70.0f, position.y});
     field->AddComponent<Platform::UI::Image>()->color = Color(1.0f, 1.0f, 1.0f, 0.9f);
     list->commentInput = field->AddComponent<Platform::UI::InputField>();
     list->sendButton = MakeButton("SendButton", parent, "送信", {position.x + width / 2.0f - 60.0f, position.y}, {120.0f, 50.0f});
 }
 
 ChatCommentListSmallView* BuildSmallView(GameObject* root) {
-    auto* go = Node("SmallView", root, {600.0f, 120.0f}, {-640.0f, -480.0f});
+    auto* go = Parts::Node("SmallView", root, {600.0f, 120.0f}, {-640.0f, -480.0f});
     auto* rect = go->GetComponent<RectTransform>();
     rect->SetPivot({0.5f, 0.0f});
     go->AddComponent<Platform::UI::Image>()->color = Color(0.0f, 0.0f, 0.0f, 0.4f);
-    auto* fader = AlphaFade(go);
+    auto* fader = Parts::AlphaFade(go);
     auto* list = go->AddComponent<ChatCommentListSmallView>();
     list->fader = fader;
     Platform::UI::ScrollRect* scroll = nullptr;
@@ -148,16 +121,16 @@ ChatCommentListSmallView* BuildSmallView(GameObject* root) {
     list->template_ = item;
     list->expandButton = MakeButton("ExpandButton", go, "＋", {270.0f, 90.0f}, {50.0f, 50.0f});
     list->reduceButton = MakeButton("ReduceButton", go, "－", {270.0f, 90.0f}, {50.0f, 50.0f});
-    auto* input = Node("InputRow", go, {600.0f, 60.0f}, {0.0f, 30.0f});
-    list->inputFader = AlphaFade(input);
+    auto* input = Parts::Node("InputRow", go, {600.0f, 60.0f}, {0.0f, 30.0f});
+    list->inputFader = Parts::AlphaFade(input);
     BuildInput(list, input, {0.0f, 0.0f}, 580.0f);
     return list;
 }
 
 ChatCommentListLargeView* BuildLargeView(GameObject* root) {
-    auto* go = Node("LargeView", root, {1400.0f, 860.0f}, {0.0f, 0.0f});
+    auto* go = Parts::Node("LargeView", root, {1400.0f, 860.0f}, {0.0f, 0.0f});
     go->AddComponent<Platform::UI::Image>()->color = Color(0.0f, 0.0f, 0.0f, 0.8f);
-    auto* fader = AlphaFade(go);
+    auto* fader = Parts::AlphaFade(go);
     auto* list = go->AddComponent<ChatCommentListLargeView>();
     list->fader = fader;
     list->closeButton = MakeButton("CloseButton", go, "閉じる", {600.0f, 390.0f}, {160.0f, 60.0f});
@@ -168,14 +141,14 @@ ChatCommentListLargeView* BuildLargeView(GameObject* root) {
     auto* row = RowNode("CommentTemplate", content, 110.0f);
     auto* item = row->AddComponent<AbstractChatCommentListLargeItem>();
     item->rectTransform = row->GetComponent<RectTransform>();
-    auto* icon = Node("ProfileIcon", row, {90.0f, 90.0f}, {-600.0f, 0.0f})->AddComponent<Icon::ProfileIcon>();
+    auto* icon = Parts::Node("ProfileIcon", row, {90.0f, 90.0f}, {-600.0f, 0.0f})->AddComponent<Icon::ProfileIcon>();
     icon->frameBgImage = SpriteNode("FrameBg", icon->gameObject(), {90.0f, 90.0f});
     icon->iconImage = SpriteNode("Icon", icon->gameObject(), {72.0f, 72.0f});
     icon->frameFgImage = SpriteNode("FrameFg", icon->gameObject(), {90.0f, 90.0f});
     item->profileIcon = icon;
-    item->playerNameText = Label("PlayerName", row, "", {400.0f, 40.0f}, {-350.0f, 30.0f});
-    item->dateTimeText = Label("DateTime", row, "", {360.0f, 40.0f}, {300.0f, 30.0f});
-    auto* message = Label("Message", row, "", {1000.0f, 50.0f}, {-50.0f, -25.0f});
+    item->playerNameText = Parts::Label("PlayerName", row, "", {400.0f, 40.0f}, {-350.0f, 30.0f});
+    item->dateTimeText = Parts::Label("DateTime", row, "", {360.0f, 40.0f}, {300.0f, 30.0f});
+    auto* message = Parts::Label("Message", row, "", {1000.0f, 50.0f}, {-50.0f, -25.0f});
     message->alignment = Platform::UI::TextAnchor::MiddleLeft;
     message->supportRichText = false;
     item->messageText = message;
@@ -199,7 +172,7 @@ UI::UITemplates::Template ChatTemplates::ChatUITemplate() {
     view->menuRoot = menuRoot->transform();
     view->menuRootRectTransform = menuRoot->GetComponent<RectTransform>();
     view->menuPositionX = 420.0f;
-    auto* menuGo = Node("ChatSettingMenu", menuRoot, {240.0f, 200.0f});
+    auto* menuGo = Parts::Node("ChatSettingMenu", menuRoot, {240.0f, 200.0f});
     menuGo->AddComponent<Platform::UI::Image>()->color = Color(0.1f, 0.1f, 0.1f, 0.95f);
     auto* menu = menuGo->AddComponent<Chat::ChatSettingMenu>();
     menu->viewProfileButton = MakeButton("ViewProfileButton", menuGo, "プロフィール", {0.0f, 60.0f}, {220.0f, 56.0f});

@@ -31,6 +31,7 @@
 #include "src/ui/ProfileIcon.h"
 #include "src/ui/RankNumber.h"
 #include "src/ui/UIRoot.h"
+#include "src/matchmaking/MatchMakingTemplateParts.h"
 
 namespace Orvik {
 
@@ -40,60 +41,18 @@ using Platform::Math::Vector2;
 
 namespace {
 
+using Parts = MatchMakingTemplateParts;
+
 constexpr const char* RankIconPrefix = "Assets/Orvik/UI/RankIcons/";
-
-GameObject* Node(const std::string& name, GameObject* parent, Vector2 size, Vector2 position = {0.0f, 0.0f}) {
-    auto* go = GameObject::Create(name, parent->transform());
-    auto* rect = go->AddComponent<Platform::UI::RectTransform>();
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return go;
-}
-
-// Pictures and labels never take taps: the button under them does.
-Platform::UI::Image* Picture(GameObject* go, Color color) {
-    auto* image = go->AddComponent<Platform::UI::Image>();
-    image->color = color;
-    image->raycastTarget = false;
-    return image;
-}
-
-Platform::UI::Text* Label(const std::string& name, GameObject* parent, const std::string& text, Vector2 size, Vector2 position = {}) {
-    auto* label = Node(name, parent, size, position)->AddComponent<Platform::UI::Text>();
-    label->SetText(text);
-    label->raycastTarget = false;
-    return label;
-}
-
-UI::AsyncSprite* Sprite(const std::string& name, GameObject* parent, Vector2 size, Vector2 position = {}) {
-    auto* go = Node(name, parent, size, position);
-    auto* sprite = go->AddComponent<UI::AsyncSprite>();
-    sprite->icon = Picture(go, Color::white());
-    return sprite;
-}
 
 UI::OrvikButton* Button(const std::string& name, GameObject* parent, const std::string& caption, Vector2 size, Vector2 position,
                         Platform::UI::Text** captionText = nullptr) {
-    auto* go = Node(name, parent, size, position);
+    auto* go = Parts::Node(name, parent, size, position);
     auto* button = go->AddComponent<UI::OrvikButton>();
     button->SetTargetGraphic(go->AddComponent<Platform::UI::Image>());
-    auto* text = Label("Text", go, caption, {size.x - 20.0f, size.y - 20.0f});
+    auto* text = Parts::Label("Text", go, caption, {size.x - 20.0f, size.y - 20.0f});
     if (captionText) *captionText = text;
     return button;
-}
-
-UI::FadeBehaviour* AlphaFade(GameObject* go) {
-    auto* group = go->AddComponent<Platform::UI::CanvasGroup>();
-    group->SetAlpha(0.0f);
-    group->interactable = false;
-    group->blocksRaycasts = false;
-    auto* tween = go->AddComponent<Platform::Tween::TweenAnimation>();
-    tween->duration = 0.2f;
-    tween->ease = Platform::Tween::Ease::OutQuad;
-    auto* binding = go->AddComponent<UI::CanvasGroupAlphaTween>();
-    binding->tween = tween;
-    binding->group = group;
-    return go->AddComponent<UI::FadeBehaviour>();
 }
 
 UI::UITemplates::Template ScreenRoot(const std::string& name) {
@@ -105,7 +64,7 @@ UI::UITemplates::Template ScreenRoot(const std::string& name) {
 }
 
 UI::DateTimeText* DateText(const std::string& name, GameObject* parent, Vector2 size, Vector2 position, UI::DateTimeText::DisplayType type) {
-    auto* label = Label(name, parent, "", size, position);
+    auto* label = Parts::Label(name, parent, "", size, position);
     auto* date = label->gameObject()->AddComponent<UI::DateTimeText>();
     date->text = label;
     date->displayType = type;
@@ -113,7 +72,7 @@ UI::DateTimeText* DateText(const std::string& name, GameObject* parent, Vector2 
 }
 
 UI::PlayerRankIcon* RankIcon(GameObject* parent, Vector2 position) {
-    auto* go = Node("PlayerRankIcon", parent, {80.0f, 80.0f}, position);
+    auto* go = Parts::Node("PlayerRankIcon", parent, {80.0f, 80.0f}, position);
     auto* icon = go->AddComponent<UI::PlayerRankIcon>();
     using SharedModels::PlayerRankGrade;
     const std::pair<PlayerRankGrade, const char*> grades[] = {
@@ -122,30 +81,30 @@ UI::PlayerRankIcon* RankIcon(GameObject* parent, Vector2 position) {
         {PlayerRankGrade::Prime, "Prime"}};
     for (const auto& [grade, gradeName] : grades)
         icon->iconMap[grade] = Platform::Assets::AssetReference(std::string(RankIconPrefix) + gradeName);
-    icon->icon = Sprite("Icon", go, {80.0f, 80.0f});
-    auto* number = Node("Number", go, {80.0f, 20.0f}, {0.0f, -40.0f})->AddComponent<UI::RankNumber>();
-    number->rank1 = Node("1", number->gameObject(), {16.0f, 16.0f});
-    number->rank2 = Node("2", number->gameObject(), {16.0f, 16.0f});
-    number->rank3 = Node("3", number->gameObject(), {16.0f, 16.0f});
-    number->rank4 = Node("4", number->gameObject(), {16.0f, 16.0f});
-    number->rank5 = Node("5", number->gameObject(), {16.0f, 16.0f});
+    icon->icon = Parts::Sprite("Icon", go, {80.0f, 80.0f});
+    auto* number = Parts::Node("Number", go, {80.0f, 20.0f}, {0.0f, -40.0f})->AddComponent<UI::RankNumber>();
+    number->rank1 = Parts::Node("1", number->gameObject(), {16.0f, 16.0f});
+    number->rank2 = Parts::Node("2", number->gameObject(), {16.0f, 16.0f});
+    number->rank3 = Parts::Node("3", number->gameObject(), {16.0f, 16.0f});
+    number->rank4 = Parts::Node("4", number->gameObject(), {16.0f, 16.0f});
+    number->rank5 = Parts::Node("5", number->gameObject(), {16.0f, 16.0f});
     icon->rankNumber = number;
     return icon;
 }
 
 BattleMatchMakingFriendListItem* FriendRow(GameObject* content) {
-    auto* go = Node("FriendListItem", content, {1400.0f, 80.0f});
-    Picture(go, Color(0.12f, 0.13f, 0.18f, 0.9f));
+    auto* go = Parts::Node("FriendListItem", content, {1400.0f, 80.0f});
+    Parts::Picture(go, Color(0.12f, 0.13f, 0.18f, 0.9f));
     auto* row = go->AddComponent<BattleMatchMakingFriendListItem>();
-    auto* iconNode = Node("ProfileIcon", go, {76.0f, 76.0f}, {-640.0f, 0.0f});
+    auto* iconNode = Parts::Node("ProfileIcon", go, {76.0f, 76.0f}, {-640.0f, 0.0f});
     auto* profile = iconNode->AddComponent<Icon::ProfileIcon>();
-    profile->frameBgImage = Sprite("FrameBg", iconNode, {76.0f, 76.0f});
-    profile->iconImage = Sprite("Icon", iconNode, {64.0f, 64.0f});
-    profile->frameFgImage = Sprite("FrameFg", iconNode, {76.0f, 76.0f});
+    profile->frameBgImage = Parts::Sprite("FrameBg", iconNode, {76.0f, 76.0f});
+    profile->iconImage = Parts::Sprite("Icon", iconNode, {64.0f, 64.0f});
+    profile->frameFgImage = Parts::Sprite("FrameFg", iconNode, {76.0f, 76.0f});
     row->profileIcon = profile;
     row->playerRankIcon = RankIcon(go, {-520.0f, 0.0f});
-    row->playerName = Label("PlayerName", go, "", {420.0f, 40.0f}, {-220.0f, 18.0f});
-    row->profileTitleText = Label("ProfileTitle", go, "", {420.0f, 32.0f}, {-220.0f, -20.0f});
+    row->playerName = Parts::Label("PlayerName", go, "", {420.0f, 40.0f}, {-220.0f, 18.0f});
+    row->profileTitleText = Parts::Label("ProfileTitle", go, "", {420.0f, 32.0f}, {-220.0f, -20.0f});
     row->lastLoggedInText = DateText("LastLoggedIn", go, {280.0f, 40.0f}, {160.0f, 0.0f}, UI::DateTimeText::DisplayType::Ago);
     row->profileButton = Button("ProfileButton", go, "プロフィール", {200.0f, 64.0f}, {400.0f, 0.0f});
     Platform::UI::Text* inviteText = nullptr;
@@ -158,24 +117,24 @@ BattleMatchMakingFriendListItem* FriendRow(GameObject* content) {
 
 UI::UITemplates::Template InvitationTemplates::TeamInvitationDialogTemplate() {
     auto root = ScreenRoot("TeamInvitationDialog");
-    auto* panel = Node("Panel", root.get(), {1500.0f, 960.0f});
-    Picture(panel, Color(0.08f, 0.09f, 0.12f, 0.96f));
+    auto* panel = Parts::Node("Panel", root.get(), {1500.0f, 960.0f});
+    Parts::Picture(panel, Color(0.08f, 0.09f, 0.12f, 0.96f));
     auto* view = root->AddComponent<BattleMatchMakingTeamInvitationView>();
-    view->fadeBehaviour = AlphaFade(panel);
-    Label("Title", panel, "フレンド招待", {600.0f, 70.0f}, {0.0f, 430.0f});
+    view->fadeBehaviour = Parts::AlphaFade(panel);
+    Parts::Label("Title", panel, "フレンド招待", {600.0f, 70.0f}, {0.0f, 430.0f});
     view->closeButton = Button("CloseButton", panel, "閉じる", {200.0f, 70.0f}, {630.0f, 430.0f});
-    auto* content = Node("ListContent", panel, {1420.0f, 800.0f}, {0.0f, -10.0f});
+    auto* content = Parts::Node("ListContent", panel, {1420.0f, 800.0f}, {0.0f, -10.0f});
     view->listContentRoot = content;
     view->itemTemplate = FriendRow(content);
-    auto* notice = Label("NotFriendText", panel, "招待できるフレンドがいません", {800.0f, 60.0f}, {0.0f, 0.0f});
+    auto* notice = Parts::Label("NotFriendText", panel, "招待できるフレンドがいません", {800.0f, 60.0f}, {0.0f, 0.0f});
     notice->gameObject()->SetActive(false);
     view->notFriendText = notice->gameObject();
 
-    auto* pagesNode = Node("Pagination", panel, {1000.0f, 80.0f}, {0.0f, -430.0f});
+    auto* pagesNode = Parts::Node("Pagination", panel, {1000.0f, 80.0f}, {0.0f, -430.0f});
     auto* pages = pagesNode->AddComponent<UI::PaginationView>();
     pages->pageJumpStartPageButton = Button("FirstPageButton", pagesNode, "<<", {90.0f, 70.0f}, {-380.0f, 0.0f});
     pages->pageLeftButton = Button("PrevPageButton", pagesNode, "<", {90.0f, 70.0f}, {-270.0f, 0.0f});
-    auto* dropdownNode = Node("PageDropdown", pagesNode, {300.0f, 70.0f});
+    auto* dropdownNode = Parts::Node("PageDropdown", pagesNode, {300.0f, 70.0f});
     auto* dropdown = dropdownNode->AddComponent<Platform::UI::Dropdown>();
     dropdown->SetTargetGraphic(dropdownNode->AddComponent<Platform::UI::Image>());
     pages->dropdown = dropdown;
@@ -190,24 +149,24 @@ UI::UITemplates::Template InvitationTemplates::TeamInvitationDialogTemplate() {
 
 UI::UITemplates::Template InvitationTemplates::IncomingInvitationTemplate() {
     auto root = ScreenRoot("IncomingInvitationUI");
-    auto* panel = Node("Panel", root.get(), {1200.0f, 900.0f});
-    Picture(panel, Color(0.08f, 0.09f, 0.12f, 0.96f));
+    auto* panel = Parts::Node("Panel", root.get(), {1200.0f, 900.0f});
+    Parts::Picture(panel, Color(0.08f, 0.09f, 0.12f, 0.96f));
     auto* view = root->AddComponent<IncomingInvitationView>();
-    view->fader = AlphaFade(panel);
-    Label("Title", panel, "招待一覧", {600.0f, 70.0f}, {0.0f, 400.0f});
+    view->fader = Parts::AlphaFade(panel);
+    Parts::Label("Title", panel, "招待一覧", {600.0f, 70.0f}, {0.0f, 400.0f});
     view->closeButton = Button("CloseButton", panel, "閉じる", {200.0f, 70.0f}, {480.0f, 400.0f});
-    auto* content = Node("ListContent", panel, {1120.0f, 720.0f}, {0.0f, -20.0f});
+    auto* content = Parts::Node("ListContent", panel, {1120.0f, 720.0f}, {0.0f, -20.0f});
     view->contentRoot = content;
-    auto* rowNode = Node("IncomingInvitationListItem", content, {1100.0f, 90.0f});
-    Picture(rowNode, Color(0.12f, 0.13f, 0.18f, 0.9f));
+    auto* rowNode = Parts::Node("IncomingInvitationListItem", content, {1100.0f, 90.0f});
+    Parts::Picture(rowNode, Color(0.12f, 0.13f, 0.18f, 0.9f));
     auto* row = rowNode->AddComponent<IncomingInvitationListItem>();
-    row->playerNameText = Label("PlayerName", rowNode, "", {420.0f, 44.0f}, {-300.0f, 20.0f});
+    row->playerNameText = Parts::Label("PlayerName", rowNode, "", {420.0f, 44.0f}, {-300.0f, 20.0f});
     row->invitedAtText = DateText("InvitedAt", rowNode, {420.0f, 36.0f}, {-300.0f, -26.0f}, UI::DateTimeText::DisplayType::InviteAgo);
     row->acceptButton = Button("AcceptButton", rowNode, "参加", {200.0f, 80.0f}, {220.0f, 0.0f});
     row->declineButton = Button("DeclineButton", rowNode, "拒否", {200.0f, 80.0f}, {440.0f, 0.0f});
     view->itemTemplate = row;
     // Shown until the first rows arrive: a list that opens empty relies on it.
-    auto* notice = Label("NoItemText", panel, "招待はありません", {800.0f, 60.0f}, {0.0f, 0.0f});
+    auto* notice = Parts::Label("NoItemText", panel, "招待はありません", {800.0f, 60.0f}, {0.0f, 0.0f});
     view->noItemTextRoot = notice->gameObject();
 
     root->AddComponent<IncomingInvitationPresenter>()->view = view;

@@ -25,6 +25,7 @@
 #include "src/ui/OrvikButton.h"
 #include "src/ui/ProfileIcon.h"
 #include "src/ui/UIRoot.h"
+#include "src/matchmaking/MatchMakingTemplateParts.h"
 
 namespace Orvik {
 
@@ -36,50 +37,7 @@ using Template = BattleMatchMakingLineupTemplates::Template;
 
 namespace {
 
-GameObject* Node(const std::string& name, GameObject* parent, Vector2 size, Vector2 position = {0.0f, 0.0f}) {
-    auto* go = GameObject::Create(name, parent->transform());
-    auto* rect = go->AddComponent<Platform::UI::RectTransform>();
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return go;
-}
-
-Platform::UI::Image* Picture(GameObject* go, Color color) {
-    auto* image = go->AddComponent<Platform::UI::Image>();
-    image->color = color;
-    image->raycastTarget = false;
-    return image;
-}
-
-Platform::UI::Text* Label(const std::string& name, GameObject* parent, const std::string& text, Vector2 size, Vector2 position = {}) {
-    auto* label = Node(name, parent, size, position)->AddComponent<Platform::UI::Text>();
-    label->SetText(text);
-    label->raycastTarget = false;
-    return label;
-}
-
-UI::AsyncSprite* Sprite(const std::string& name, GameObject* parent, Vector2 size, Vector2 position = {}) {
-    auto* go = Node(name, parent, size, position);
-    auto* sprite = go->AddComponent<UI::AsyncSprite>();
-    sprite->icon = Picture(go, Color::white());
-    return sprite;
-}
-
-// Faded out until shown: a 0.2-second alpha tween of the object's canvas group.
-template <class TFade>
-TFade* AlphaFade(GameObject* go) {
-    auto* group = go->AddComponent<Platform::UI::CanvasGroup>();
-    group->SetAlpha(0.0f);
-    group->interactable = false;
-    group->blocksRaycasts = false;
-    auto* tween = go->AddComponent<Platform::Tween::TweenAnimation>();
-    tween->duration = 0.2f;
-    tween->ease = Platform::Tween::Ease::OutQuad;
-    auto* binding = go->AddComponent<UI::CanvasGroupAlphaTween>();
-    binding->tween = tween;
-    binding->group = group;
-    return go->AddComponent<TFade>();
-}
+using Parts = MatchMakingTemplateParts;
 
 Template ScreenRoot(const std::string& name) {
     auto root = GameObject::CreateTemplate(name);
@@ -91,21 +49,21 @@ Template ScreenRoot(const std::string& name) {
 
 // A line-up slot shows who the player is; it takes no taps and has no leader mark.
 BattleMatchMakingRoomPlayerItem* LineupSlot(const std::string& name, GameObject* parent, Vector2 position) {
-    auto* go = Node(name, parent, {440.0f, 120.0f}, position);
+    auto* go = Parts::Node(name, parent, {440.0f, 120.0f}, position);
     auto* slot = go->AddComponent<BattleMatchMakingRoomPlayerItem>();
-    Picture(go, Color(0.12f, 0.13f, 0.18f, 0.9f));
-    auto* icon = Node("ProfileIcon", go, {100.0f, 100.0f}, {-160.0f, 0.0f});
+    Parts::Picture(go, Color(0.12f, 0.13f, 0.18f, 0.9f));
+    auto* icon = Parts::Node("ProfileIcon", go, {100.0f, 100.0f}, {-160.0f, 0.0f});
     auto* profile = icon->AddComponent<Icon::ProfileIcon>();
-    profile->frameBgImage = Sprite("FrameBg", icon, {100.0f, 100.0f});
-    profile->iconImage = Sprite("Icon", icon, {84.0f, 84.0f});
-    profile->frameFgImage = Sprite("FrameFg", icon, {100.0f, 100.0f});
+    profile->frameBgImage = Parts::Sprite("FrameBg", icon, {100.0f, 100.0f});
+    profile->iconImage = Parts::Sprite("Icon", icon, {84.0f, 84.0f});
+    profile->frameFgImage = Parts::Sprite("FrameFg", icon, {100.0f, 100.0f});
     slot->profileIcon = profile;
-    slot->playerName = Label("PlayerName", go, "", {260.0f, 44.0f}, {40.0f, 24.0f});
-    slot->rank = Label("Rank", go, "", {260.0f, 36.0f}, {40.0f, -24.0f});
-    slot->rollIcon = Sprite("RollIcon", go, {40.0f, 40.0f}, {190.0f, 30.0f});
-    auto* ready = Node("ReadyImage", go, {120.0f, 36.0f}, {150.0f, -30.0f});
-    Picture(ready, Color(0.2f, 0.8f, 0.3f, 1.0f));
-    Label("Text", ready, "READY", {110.0f, 30.0f});
+    slot->playerName = Parts::Label("PlayerName", go, "", {260.0f, 44.0f}, {40.0f, 24.0f});
+    slot->rank = Parts::Label("Rank", go, "", {260.0f, 36.0f}, {40.0f, -24.0f});
+    slot->rollIcon = Parts::Sprite("RollIcon", go, {40.0f, 40.0f}, {190.0f, 30.0f});
+    auto* ready = Parts::Node("ReadyImage", go, {120.0f, 36.0f}, {150.0f, -30.0f});
+    Parts::Picture(ready, Color(0.2f, 0.8f, 0.3f, 1.0f));
+    Parts::Label("Text", ready, "READY", {110.0f, 30.0f});
     ready->SetActive(false);
     slot->readyImage = ready;
     go->SetActive(false);
@@ -113,10 +71,10 @@ BattleMatchMakingRoomPlayerItem* LineupSlot(const std::string& name, GameObject*
 }
 
 UI::OrvikButton* DialogButton(const std::string& name, GameObject* parent, const std::string& caption, float y) {
-    auto* go = Node(name, parent, {520.0f, 80.0f}, {0.0f, y});
+    auto* go = Parts::Node(name, parent, {520.0f, 80.0f}, {0.0f, y});
     auto* button = go->AddComponent<UI::OrvikButton>();
     button->SetTargetGraphic(go->AddComponent<Platform::UI::Image>());
-    Label("Text", go, caption, {500.0f, 60.0f});
+    Parts::Label("Text", go, caption, {500.0f, 60.0f});
     return button;
 }
 
@@ -130,10 +88,10 @@ Platform::Core::Transform* Position(const std::string& name, GameObject* parent,
 
 Template BattleMatchMakingLineupTemplates::BattleMatchMakingResultUITemplate() {
     auto root = ScreenRoot("BattleMatchMakingResultUI");
-    auto* node = Node("BattleMatchMakingResultView", root.get(), {1920.0f, 1080.0f});
-    Picture(node, Color(0.0f, 0.0f, 0.0f, 0.6f));
+    auto* node = Parts::Node("BattleMatchMakingResultView", root.get(), {1920.0f, 1080.0f});
+    Parts::Picture(node, Color(0.0f, 0.0f, 0.0f, 0.6f));
     auto* view = node->AddComponent<BattleMatchMakingResultView>();
-    view->fader = AlphaFade<UI::FadeBehaviour>(node);
+    view->fader = Parts::AlphaFade<UI::FadeBehaviour>(node);
     view->player1 = LineupSlot("Player1", node, {0.0f, 240.0f});
     Platform::Core::Ref<BattleMatchMakingRoomPlayerItem>* survivors[] = {&view->player2, &view->player3, &view->player4, &view->player5};
     for (int i = 0; i < 4; ++i)
@@ -144,9 +102,9 @@ Template BattleMatchMakingLineupTemplates::BattleMatchMakingResultUITemplate() {
 
 Template BattleMatchMakingLineupTemplates::BattleSelectDialogTemplate() {
     auto root = ScreenRoot("BattleSelectDialog");
-    auto* node = Node("Dialog", root.get(), {640.0f, 860.0f});
-    Picture(node, Color(0.1f, 0.1f, 0.14f, 0.95f));
-    auto* dialog = AlphaFade<BattleSelectDialog>(node);
+    auto* node = Parts::Node("Dialog", root.get(), {640.0f, 860.0f});
+    Parts::Picture(node, Color(0.1f, 0.1f, 0.14f, 0.95f));
+    auto* dialog = Parts::AlphaFade<BattleSelectDialog>(node);
     dialog->battleTopButton = DialogButton("BattleTopButton", node, "バトル", 360.0f);
     dialog->start1v1MatchMakingAsKillerButton = DialogButton("Start1v1MatchMakingAsKillerButton", node, "1vs1 キラー", 260.0f);
     dialog->start1v1MatchMakingAsSurvivorButton = DialogButton("Start1v1MatchMakingAsSurvivorButton", node, "1vs1 サバイバー", 160.0f);

@@ -28,6 +28,7 @@
 #include "src/ui/CanvasGroupAlphaTween.h"
 #include "src/ui/FadeBehaviour.h"
 #include "src/ui/UIRoot.h"
+#include "src/matchmaking/MatchMakingTemplateParts.h"
 
 namespace Orvik {
 
@@ -38,41 +39,21 @@ using Platform::Math::Vector2;
 
 namespace {
 
-GameObject* Node(const std::string& name, GameObject* parent, Vector2 size, Vector2 position = {0.0f, 0.0f}) {
-    auto* go = GameObject::Create(name, parent->transform());
-    auto* rect = go->AddComponent<Platform::UI::RectTransform>();
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return go;
-}
+using Parts = MatchMakingTemplateParts;
 
 Platform::UI::Text* Label(const std::string& name, GameObject* parent, Vector2 size, Vector2 position) {
-    auto* label = Node(name, parent, size, position)->AddComponent<Platform::UI::Text>();
+    auto* label = Parts::Node(name, parent, size, position)->AddComponent<Platform::UI::Text>();
     label->raycastTarget = false;
     return label;
 }
 
-UI::FadeBehaviour* AlphaFade(GameObject* go) {
-    auto* group = go->AddComponent<Platform::UI::CanvasGroup>();
-    group->SetAlpha(0.0f);
-    group->interactable = false;
-    group->blocksRaycasts = false;
-    auto* tween = go->AddComponent<Platform::Tween::TweenAnimation>();
-    tween->duration = 0.2f;
-    tween->ease = Platform::Tween::Ease::OutQuad;
-    auto* binding = go->AddComponent<UI::CanvasGroupAlphaTween>();
-    binding->tween = tween;
-    binding->group = group;
-    return go->AddComponent<UI::FadeBehaviour>();
-}
-
 Platform::UI::Toggle* ReadyToggle(GameObject* parent) {
-    auto* go = Node("ReadyToggle", parent, {300.0f, 100.0f}, {0.0f, -420.0f});
+    auto* go = Parts::Node("ReadyToggle", parent, {300.0f, 100.0f}, {0.0f, -420.0f});
     auto* toggle = go->AddComponent<Platform::UI::Toggle>();
     auto* face = go->AddComponent<Platform::UI::Image>();
     face->color = Color(0.12f, 0.13f, 0.18f, 0.9f);
     toggle->SetTargetGraphic(face);
-    auto* check = Node("Checkmark", go, {60.0f, 60.0f}, {-110.0f, 0.0f});
+    auto* check = Parts::Node("Checkmark", go, {60.0f, 60.0f}, {-110.0f, 0.0f});
     auto* mark = check->AddComponent<Platform::UI::Image>();
     mark->raycastTarget = false;
     toggle->SetGraphic(mark);
@@ -105,9 +86,9 @@ std::shared_ptr<GameObject> BattleMatchMakingRoomScenes::RoomUITemplate() {
     mode->footerMode = FooterMode::Disabled;
     root->AddComponent<UI::UIRoot>();
     auto* view = root->AddComponent<BattleMatchMakingRoomView>();
-    auto* screen = Node("Screen", root.get(), {1920.0f, 1080.0f});
-    view->fader = AlphaFade(screen);
-    auto* panelNode = Node("BattleMatchMakingBasePanel", screen, {1920.0f, 1080.0f});
+    auto* screen = Parts::Node("Screen", root.get(), {1920.0f, 1080.0f});
+    view->fader = Parts::AlphaFade(screen);
+    auto* panelNode = Parts::Node("BattleMatchMakingBasePanel", screen, {1920.0f, 1080.0f});
     view->basePanel = BattleMatchMakingPanelTemplates::BuildBasePanelOn(panelNode);
     view->stageNameText = Label("StageName", screen, {600.0f, 60.0f}, {0.0f, 480.0f});
     view->countdownText = Label("CountDown", screen, {300.0f, 80.0f}, {0.0f, 400.0f});

@@ -20,6 +20,7 @@
 #include "src/ui/CanvasGroupAlphaTween.h"
 #include "src/ui/FadeBehaviour.h"
 #include "src/ui/UIRoot.h"
+#include "src/matchmaking/MatchMakingTemplateParts.h"
 
 namespace Orvik {
 
@@ -29,43 +30,16 @@ using Platform::Math::Vector2;
 
 namespace {
 
-GameObject* Node(const std::string& name, GameObject* parent, Vector2 size, Vector2 position = {0.0f, 0.0f}) {
-    auto* go = GameObject::Create(name, parent->transform());
-    auto* rect = go->AddComponent<Platform::UI::RectTransform>();
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return go;
-}
-
-Platform::UI::Text* Label(const std::string& name, GameObject* parent, const std::string& text, Vector2 size, Vector2 position = {}) {
-    auto* label = Node(name, parent, size, position)->AddComponent<Platform::UI::Text>();
-    label->SetText(text);
-    label->raycastTarget = false;
-    return label;
-}
+using Parts = MatchMakingTemplateParts;
 
 Platform::UI::Button* MakeButton(const std::string& name, GameObject* parent, const std::string& caption, Vector2 size, Vector2 position) {
-    auto* go = Node(name, parent, size, position);
+    auto* go = Parts::Node(name, parent, size, position);
     auto* button = go->AddComponent<Platform::UI::Button>();
     auto* face = go->AddComponent<Platform::UI::Image>();
     face->color = Color(0.85f, 0.2f, 0.2f, 1.0f);
     button->SetTargetGraphic(face);
-    Label("Text", go, caption, {size.x - 20.0f, size.y - 20.0f});
+    Parts::Label("Text", go, caption, {size.x - 20.0f, size.y - 20.0f});
     return button;
-}
-
-UI::FadeBehaviour* AlphaFade(GameObject* go) {
-    auto* group = go->AddComponent<Platform::UI::CanvasGroup>();
-    group->SetAlpha(0.0f);
-    group->interactable = false;
-    group->blocksRaycasts = false;
-    auto* tween = go->AddComponent<Platform::Tween::TweenAnimation>();
-    tween->duration = 0.2f;
-    tween->ease = Platform::Tween::Ease::OutQuad;
-    auto* binding = go->AddComponent<UI::CanvasGroupAlphaTween>();
-    binding->tween = tween;
-    binding->group = group;
-    return go->AddComponent<UI::FadeBehaviour>();
 }
 
 }  // namespace
@@ -79,20 +53,20 @@ UI::UITemplates::Template BattleMatchMakingUITemplates::BattleMatchMakingUITempl
     mode->footerMode = FooterMode::Disabled;
     root->AddComponent<UI::UIRoot>();
     auto* view = root->AddComponent<BattleMatchMakingView>();
-    auto* content = Node("Content", root.get(), {1920.0f, 1080.0f});
-    view->fader = AlphaFade(content);
-    auto* panelNode = Node("BasePanel", root.get(), {1920.0f, 1080.0f});
+    auto* content = Parts::Node("Content", root.get(), {1920.0f, 1080.0f});
+    view->fader = Parts::AlphaFade(content);
+    auto* panelNode = Parts::Node("BasePanel", root.get(), {1920.0f, 1080.0f});
     view->basePanel = BattleMatchMakingPanelTemplates::BuildBasePanelOn(panelNode);
     view->startButton = MakeButton("StartButton", content, "マッチング開始", {320.0f, 100.0f}, {640.0f, -440.0f});
     view->inviteButton = MakeButton("InviteButton", content, "招待", {240.0f, 90.0f}, {640.0f, -320.0f});
-    view->playerCountText = Label("PlayerCount", content, "1/5", {200.0f, 60.0f}, {640.0f, 480.0f});
-    auto* progressNode = Node("ProgressionView", content, {640.0f, 300.0f}, {0.0f, -300.0f});
+    view->playerCountText = Parts::Label("PlayerCount", content, "1/5", {200.0f, 60.0f}, {640.0f, 480.0f});
+    auto* progressNode = Parts::Node("ProgressionView", content, {640.0f, 300.0f}, {0.0f, -300.0f});
     auto* backdrop = progressNode->AddComponent<Platform::UI::Image>();
     backdrop->color = Color(0.0f, 0.0f, 0.0f, 0.6f);
     backdrop->raycastTarget = false;
     auto* progress = progressNode->AddComponent<BattleMatchMakingProgressionView>();
-    progress->timeText = Label("TimeText", progressNode, "0:00", {600.0f, 80.0f}, {0.0f, 60.0f});
-    progress->messageText = Label("MessageText", progressNode, "", {600.0f, 80.0f}, {0.0f, -40.0f});
+    progress->timeText = Parts::Label("TimeText", progressNode, "0:00", {600.0f, 80.0f}, {0.0f, 60.0f});
+    progress->messageText = Parts::Label("MessageText", progressNode, "", {600.0f, 80.0f}, {0.0f, -40.0f});
     // The cancel button belongs to the progress panel: it shows with it.
     view->cancelButton = MakeButton("CancelButton", progressNode, "キャンセル", {280.0f, 80.0f}, {0.0f, -110.0f});
     view->progressionView = progress;
