@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/backend/BackendJson.h"
+#include "platform/backend/JsonFields.h"
 #include "platform/core/JsonText.h"
 
 #include <cctype>
@@ -14,29 +15,11 @@ namespace {
 
 using nlohmann::json;
 
-[[noreturn]] void Wrong(const char* name, const char* form) {
-    throw std::runtime_error(std::string(name) + " must be " + form);
-}
-
-const json* Member(const json& j, const char* name) {
-    if (!j.is_object()) throw std::runtime_error("a record must be an object");
-    auto it = j.find(name);
-    if (it == j.end() || it->is_null()) return nullptr;
-    return &*it;
-}
-
-const json& Required(const json& j, const char* name) {
-    const json* member = Member(j, name);
-    if (!member) throw std::runtime_error(std::string(name) + " is missing");
-    return *member;
-}
-
-std::string TextOf(const json& value, const char* name) {
-    if (!value.is_string()) Wrong(name, "a text");
-    return value.get<std::string>();
-}
-
-std::string Text(const json& j, const char* name) { return TextOf(Required(j, name), name); }
+using JsonFields::Member;
+using JsonFields::Required;
+using JsonFields::Text;
+using JsonFields::TextOf;
+using JsonFields::Wrong;
 
 std::string OptionalText(const json& j, const char* name) {
     const json* member = Member(j, name);

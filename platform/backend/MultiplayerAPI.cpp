@@ -7,6 +7,7 @@
 
 #include "platform/backend/BackendCall.h"
 #include "platform/backend/BackendJson.h"
+#include "platform/backend/JsonFields.h"
 
 namespace Platform::Backend {
 namespace {
@@ -16,29 +17,11 @@ using nlohmann::json;
 // More players than any queue seats, or ticket ids than a player can hold, is not an answer of ours.
 constexpr std::size_t kMaxListedEntries = 256;
 
-[[noreturn]] void Wrong(const char* name, const char* form) {
-    throw std::runtime_error(std::string(name) + " must be " + form);
-}
-
-const json* Member(const json& j, const char* name) {
-    if (!j.is_object()) throw std::runtime_error("a record must be an object");
-    auto it = j.find(name);
-    if (it == j.end() || it->is_null()) return nullptr;
-    return &*it;
-}
-
-const json& Required(const json& j, const char* name) {
-    const json* member = Member(j, name);
-    if (!member) throw std::runtime_error(std::string(name) + " is missing");
-    return *member;
-}
-
-std::string TextOf(const json& value, const char* name) {
-    if (!value.is_string()) Wrong(name, "a text");
-    return value.get<std::string>();
-}
-
-std::string Text(const json& j, const char* name) { return TextOf(Required(j, name), name); }
+using JsonFields::Member;
+using JsonFields::Required;
+using JsonFields::Text;
+using JsonFields::TextOf;
+using JsonFields::Wrong;
 
 std::optional<std::string> OptionalText(const json& j, const char* name) {
     const json* member = Member(j, name);
