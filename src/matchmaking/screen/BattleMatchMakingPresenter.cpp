@@ -302,15 +302,14 @@ void BattleMatchMakingPresenter::ObserveMatchMaker(JobPtr job) {
     // One job at a time: a new search drops what the last one still had.
     ClearJobSubscription();
     Ref<BattleMatchMakingPresenter> self(this);
-    std::weak_ptr<IBattleMatchMakingJob> weakJob = job;
     auto& d = *matchMakingDisposables_;
     d.Add(job->OnMatched().Subscribe([self](const IBattleMatchMakingJob::MatchedEvent&) {
         if (auto* p = self.get(); p && p->view) p->view->SetCompletedView();
     }));
-    d.Add(job->OnJoinedRoom().Subscribe([self, weakJob](const IBattleMatchMakingJob::SessionPtr& session) {
-        auto* p = self.get();
-        auto job = weakJob.lock();
-        if (p && job) p->ShowResult(job, session).Forget();
+    // The subscription owns the job's handle: the team hands out a fresh one per search, and nothing
+    // else keeps it once the start has returned.
+    d.Add(job->OnJoinedRoom().Subscribe([self, job](const IBattleMatchMakingJob::SessionPtr& session) {
+        if (auto* p = self.get()) p->ShowResult(job, session).Forget();
     }));
     d.Add(job->OnCanceled().Subscribe([self](Platform::Reactive::Unit) {
         auto* p = self.get();
