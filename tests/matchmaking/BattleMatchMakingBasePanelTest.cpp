@@ -228,7 +228,7 @@ TEST_F(BattleMatchMakingBasePanelTest, EquippingRemembersTheItemOnceItsIconIsOn)
     EXPECT_EQ(Outcome(equip), "ok");
     EXPECT_EQ(panel->SelectedSecondItem(), item);
     EXPECT_EQ(panel->SelectedFirstItem(), nullptr);
-    EXPECT_THROW(panel->EquipPortableItem(static_cast<PortableItemSlotIndex>(2), item), std::out_of_range);
+    EXPECT_THROW((void)panel->EquipPortableItem(static_cast<PortableItemSlotIndex>(2), item), std::out_of_range);
 }
 
 TEST_F(BattleMatchMakingBasePanelTest, TheCharacterListReportsEveryRowClickAndDecideOnlyCloses) {
