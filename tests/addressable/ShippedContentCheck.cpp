@@ -246,9 +246,9 @@ void ShippedContentCheck::CheckSceneCollection() {
 void ShippedContentCheck::CheckMarkerKinds() {
     json index = json::parse(ReadText(root_ / kStageIndex), nullptr, false);
     std::set<std::string> stageFiles;
-    if (index.is_object() && index["scenes"].is_array())
+    if (index.is_object() && index.contains("scenes") && index["scenes"].is_array())
         for (const auto& scene : index["scenes"])
-            if (scene.is_object() && scene["assets"].is_array())
+            if (scene.is_object() && scene.contains("assets") && scene["assets"].is_array())
                 for (const auto& file : scene["assets"])
                     if (file.is_string()) stageFiles.insert(file.get<std::string>());
     for (const auto& file : stageFiles) {
@@ -257,7 +257,7 @@ void ShippedContentCheck::CheckMarkerKinds() {
         try {
             stage = Network::StageAsset::Load((root_ / source).string());
         } catch (const std::exception& e) {
-            Miss(Address, source, e.what());
+            Miss(Stage, source, e.what());
             continue;
         }
         WalkStageObjects(stage.objects, "", [&](const Network::StageObject& object, const std::string& path) {

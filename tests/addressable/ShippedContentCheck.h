@@ -42,6 +42,7 @@ struct KnownContentMiss {
 // - "template": a registered template the asset loader cannot reach, having no catalog entry
 //   (network templates, which the realtime runner takes from the registry, need none);
 // - "scene": a scene of the scene collection that is not registered;
+// - "stage": a stage file of the stage index that does not read;
 // - "marker kind": a marker kind of a shipped stage without a builder;
 // - "cue": a cue that master data names and its shipped cue sheet lacks.
 // Needs a running engine: catalog assets are loaded and templates built to tell.
@@ -51,6 +52,7 @@ public:
     static constexpr const char* CatalogAsset = "catalog asset";
     static constexpr const char* Template = "template";
     static constexpr const char* Scene = "scene";
+    static constexpr const char* Stage = "stage";
     static constexpr const char* MarkerKind = "marker kind";
     static constexpr const char* Cue = "cue";
 
