@@ -21,4 +21,10 @@ TemplateRegistry::Builder TemplateRegistry::Find(const std::string& address) {
     return it == Builders().end() ? Builder{} : it->second;
 }
 
+std::vector<std::string> TemplateRegistry::Addresses() {
+    std::vector<std::string> addresses;
+    for (const auto& entry : Builders()) addresses.push_back(entry.first);
+    return addresses;
+}
+
 }  // namespace Platform::Assets

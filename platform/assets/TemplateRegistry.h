@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Platform::Core {
 class GameObject;
@@ -19,6 +20,8 @@ public:
     static void Register(const std::string& address, Builder builder);
     static void Unregister(const std::string& address);
     static Builder Find(const std::string& address);
+    // Every registered address, in order.
+    static std::vector<std::string> Addresses();
 };
 
 }  // namespace Platform::Assets
