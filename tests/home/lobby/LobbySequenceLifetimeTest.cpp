@@ -34,5 +34,19 @@ TEST_F(LobbySequenceLifetimeTest, LeavingHomeWhileTheInformationPageIsUpEndsTheS
     EXPECT_TRUE(AppContainer().Resolve<VoiceNavigation>()->Started());
 }
 
+// A reboot while the page is up (the back key's way to the title) ends the sequence with the scene.
+TEST_F(LobbySequenceLifetimeTest, ARebootWhileTheInformationPageIsUpEndsTheSequence) {
+    SeedLoginBonuses({{"SpringLogin", "Test/LoginBonus/SpringRebooted.prefab"}});
+    StartHome();
+    ASSERT_TRUE(RunUntil([&] { return Information() != nullptr; }));
+    Settle(30);
+    App::Reboot();
+    ASSERT_TRUE(RunUntil([&] { return !App::IsRebooting() && App::Instance() && app().CurrentSceneName() == "Title"; }, 900));
+    Settle(300);
+    EXPECT_TRUE(entries.empty());
+    EXPECT_TRUE(BonusScreens().empty());
+    EXPECT_FALSE(AppContainer().Resolve<VoiceNavigation>()->Started());
+}
+
 }  // namespace
 }  // namespace Orvik::Home::Testing
