@@ -199,10 +199,12 @@ void ChatPresenter::SendComment(const std::string& text) {
 }
 
 Task<> ChatPresenter::OpenProfile(std::string backendId) {
+    Ref<ChatPresenter> self(this);
     if (!deps_.createOtherPlayerProfile) co_return;
     auto creating = deps_.createOtherPlayerProfile(backendId);
     UI::UIRoot* root = co_await creating;
-    if (root && deps_.doModal) deps_.doModal(root);
+    if (!self || !root) co_return;
+    if (deps_.doModal) deps_.doModal(root);
 }
 
 void ChatPresenter::RebuildComments() {

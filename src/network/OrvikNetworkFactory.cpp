@@ -45,10 +45,16 @@ Task<OrvikNetwork*> OrvikNetworkFactory::ConnectToRoom(std::shared_ptr<const Roo
 Task<OrvikNetwork*> OrvikNetworkFactory::Create() { return CreateWith(Instance()); }
 
 Task<OrvikNetwork*> OrvikNetworkFactory::CreateWith(OrvikNetworkFactory* factory) {
+    Ref<OrvikNetworkFactory> factoryRef(factory);
     auto pending = factory->AssetLoader().InstantiateByRuntimeKeyAsync(Platform::Assets::RuntimeKey(Path));
     auto* go = co_await pending;
     auto* network = go ? go->GetComponent<OrvikNetwork>() : nullptr;
     if (!network) throw OrvikNetworkException(std::string("The network template ") + Path + " made no OrvikNetwork");
+    // The loader keeps the instantiation handle, and with it the object's memory, until it is given
+    // back: a network that shuts down gives it back at once, not when the application goes.
+    go->transform()->AddDestroyCallback([factoryRef, go] {
+        if (auto* live = factoryRef.get()) live->AssetLoader().Destroy(go);
+    });
     co_return network;
 }
 

@@ -84,6 +84,9 @@ Platform::Reactive::Observable<Orvik::UI::UIRoot*> CanvasStacker::OnFocusedUICha
 }
 
 void CanvasStacker::OnSceneChange() {
+    Ref<CanvasStacker> self(this);
+    onSceneChanging.OnNext(Platform::Reactive::Unit{});
+    if (!self) return;
     std::vector<Ref<GameObject>> doomed;
     for (auto it = views.rbegin(); it != views.rend(); ++it)
         if (it->DestroyOnSceneChange) doomed.push_back(it->Instance);

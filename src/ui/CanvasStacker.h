@@ -9,6 +9,8 @@
 #include "platform/core/Object.h"
 #include "platform/reactive/Observable.h"
 #include "platform/reactive/ReactiveProperty.h"
+#include "platform/reactive/Subjects.h"
+#include "platform/reactive/Unit.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/assets/AssetReference.h"
@@ -63,8 +65,10 @@ public:
     const std::vector<View>& Views() const { return views; }
     // The topmost root, or null; a new subscriber first gets the current one.
     Platform::Reactive::Observable<Orvik::UI::UIRoot*> OnFocusedUIChanged() const;
-    // Destroys the objects of the views flagged DestroyOnSceneChange, newest first.
+    // Destroys the objects of the views flagged DestroyOnSceneChange, newest first, once it has told
+    // OnSceneChanging: the main scene makes way for another, and what belongs to its visit ends.
     void OnSceneChange();
+    Platform::Reactive::Observable<Platform::Reactive::Unit> OnSceneChanging() const { return onSceneChanging; }
     // Forces the mask on, and releases the force.
     void EnableBarrier();
     void DisableBarrier();
@@ -92,6 +96,7 @@ private:
     std::vector<View> views;
     bool alwaysMaskEnabled = false;
     Platform::Reactive::ReactiveProperty<Focus> focusedUI;
+    Platform::Reactive::Subject<Platform::Reactive::Unit> onSceneChanging;
 };
 
 }  // namespace Orvik::UI

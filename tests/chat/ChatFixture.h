@@ -114,9 +114,10 @@ protected:
         deps.readPlayerName = [this](std::string playerId) { return ReadName(std::move(playerId)); };
         deps.createOtherPlayerProfile = [this](std::string playerId) {
             openedProfiles.push_back(playerId);
-            return Platform::Async::FromResult<UI::UIRoot*>(nullptr);
+            if (!holdProfiles) return Platform::Async::FromResult<UI::UIRoot*>(nullptr);
+            return heldProfiles.emplace_back().GetTask();
         };
-        deps.doModal = [](UI::UIRoot*) {};
+        deps.doModal = [this](UI::UIRoot*) { ++modals; };
         deps.app = app;
         presenter->Inject(std::move(deps), arg);
         RunFrames(1);
@@ -144,6 +145,10 @@ protected:
     bool holdReads = false;
     std::vector<std::pair<std::string, Platform::Async::TaskCompletionSource<std::string>>> heldReads;
     std::vector<std::string> openedProfiles;
+    // While set, each profile screen is made only when the test answers its source.
+    bool holdProfiles = false;
+    std::vector<Platform::Async::TaskCompletionSource<UI::UIRoot*>> heldProfiles;
+    int modals = 0;
     ChatView* view = nullptr;
     ChatPresenter* presenter = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/async/ComponentCancellation.h"
 #include "platform/async/PlayerLoopAwaits.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
@@ -25,9 +26,16 @@ Platform::Async::Task<> PickItemEffect::Play(Platform::Core::Transform* from, Pl
             moving = made;
         }
     }
+    const auto cancellation = Platform::Async::GetCancellationTokenOnDestroy(this);
     float elapsed = 0.0f;
     while (elapsed < duration) {
-        co_await Platform::Async::NextFrame();
+        try {
+            co_await Platform::Async::NextFrame(cancellation);
+        } catch (const Platform::Async::OperationCanceledException&) {
+            // The effect went (a scene change) mid-flight: the flight goes with it, nothing lands.
+            if (auto* go = moving.get()) Platform::Core::Object::Destroy(go);
+            co_return;
+        }
         elapsed += Platform::Core::Time::deltaTime();
         const float t = duration > 0.0f ? std::clamp(elapsed / duration, 0.0f, 1.0f) : 1.0f;
         if (auto* go = moving.get()) go->transform()->SetPosition(Platform::Math::Vector3::LerpUnclamped(start, end, EaseInQuint(t)));

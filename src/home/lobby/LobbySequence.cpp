@@ -5,8 +5,10 @@
 #include <map>
 #include <set>
 #include <stdexcept>
+#include <type_traits>
 
 #include "platform/async/PlayerLoopAwaits.h"
+#include "platform/async/WhenAll.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/DiContainer.h"
@@ -40,6 +42,7 @@
 #include "src/shop/RewardConfirmationDialogAsyncFactory.h"
 #include "src/shop/loginbonus/LoginBonusPresenter.h"
 #include "src/tutorial/OutGameTutorial.h"
+#include "src/ui/CanvasStacker.h"
 #include "src/ui/DailyInformationWebViewDialogFactory.h"
 #include "src/ui/ItemDetailToastAsyncFactory.h"
 #include "src/ui/LoadingBarrierScope.h"
@@ -64,6 +67,28 @@ Task<> LobbySequenceWaitDestroyed(GameObject* object, Platform::Async::Cancellat
     Ref<GameObject> watched(object);
     auto gone = Platform::Async::WaitUntil([watched] { return !watched; }, token);
     co_await gone;
+}
+
+// The sequence's await of `task`: it ends cancelled as soon as the sequence has ended, and also
+// when the answer came in the very frame it ended, so no step after it runs for a home that has gone.
+template <class T>
+Task<T> Within(Task<T> task, Platform::Async::CancellationToken token) {
+    auto bound = Platform::Async::AttachExternalCancellation(task, token);
+    if constexpr (std::is_void_v<T>) {
+        co_await bound;
+        token.ThrowIfCancellationRequested();
+    } else {
+        auto result = co_await bound;
+        token.ThrowIfCancellationRequested();
+        co_return result;
+    }
+}
+
+// A screen made for a sequence that ended meanwhile is destroyed instead of shown over the next scene.
+UI::UIRoot* KeepIfRunning(UI::UIRoot* root, const Platform::Async::CancellationToken& token) {
+    if (!token.IsCancellationRequested()) return root;
+    if (root) Platform::Core::Object::Destroy(root->gameObject());
+    throw Platform::Async::OperationCanceledException();
 }
 
 }  // namespace
@@ -97,6 +122,7 @@ LobbySequence::LobbySequence(Platform::DI::DiContainer& c)
 LobbySequence::~LobbySequence() { Dispose(); }
 
 void LobbySequence::Dispose() {
+    if (leaving) leaving->Dispose();
     cts.Cancel();
     assetLoader->Dispose();
 }
@@ -107,16 +133,21 @@ RemoteAPI::APIContext LobbySequence::NewApiContext() const {
 }
 
 Task<> LobbySequence::Do() {
+    // The page and the screens it waits for go as soon as a scene switch begins, frames before this
+    // visit's scene (and with it this sequence) is disposed: the sequence ends there.
+    auto* app = App::Instance();
+    if (auto* stack = app ? app->overlayUIStack.get() : nullptr; stack && !leaving)
+        leaving = stack->OnSceneChanging().Subscribe([this](const Platform::Reactive::Unit&) { cts.Cancel(); });
     d.backKeyObserver->Suspend();
     // Only a tutorial that started keeps the key suspended; a failing check must not leave the
     // player without a back key.
     bool tutorialStarted = false;
     std::exception_ptr failure;
     try {
-        auto story = d.outGameTutorial->TryDoTutorial(OutGameTutorialScenarioType::CharacterStory, cts.Token());
+        auto story = Within(d.outGameTutorial->TryDoTutorial(OutGameTutorialScenarioType::CharacterStory, cts.Token()), cts.Token());
         tutorialStarted = co_await story;
         if (!tutorialStarted) {
-            auto gacha = d.outGameTutorial->TryDoTutorial(OutGameTutorialScenarioType::Gacha, cts.Token());
+            auto gacha = Within(d.outGameTutorial->TryDoTutorial(OutGameTutorialScenarioType::Gacha, cts.Token()), cts.Token());
             tutorialStarted = co_await gacha;
         }
     } catch (...) {
@@ -130,60 +161,61 @@ Task<> LobbySequence::Do() {
     d.backKeyObserver->Resume();
 
     if (!d.applicationSessionModel->firstTimeLobbySequenceCompleted) {
-        auto firstTime = DoFirstTime();
+        auto firstTime = Within(DoFirstTime(), cts.Token());
         co_await firstTime;
     }
-    auto always = DoAlways();
+    auto always = Within(DoAlways(), cts.Token());
     co_await always;
     d.applicationSessionModel->firstTimeLobbySequenceCompleted = true;
 }
 
 Task<> LobbySequence::DoFirstTime() {
-    auto information = ShowInformation();
+    auto information = Within(ShowInformation(), cts.Token());
     co_await information;
-    auto navigation = d.voiceNavigation->StartNavigation();
+    auto navigation = Within(d.voiceNavigation->StartNavigation(), cts.Token());
     co_await navigation;
 }
 
 Task<> LobbySequence::ShowInformation() {
-    auto urls = d.titleDataRepository->GetExternalUrls();
+    auto urls = Within(d.titleDataRepository->GetExternalUrls(), cts.Token());
     auto externalUrls = co_await urls;
     UI::WebViewArg arg;
     if (externalUrls) arg.Url = externalUrls->LobbyInformation;
     auto create = d.dailyInformationWebViewDialogFactory->Create(arg);
-    UI::UIRoot* root = co_await create;
+    UI::UIRoot* created = co_await create;
+    UI::UIRoot* root = KeepIfRunning(created, cts.Token());
     if (!root) co_return;
     App::DoModal(root, true);
-    auto closed = LobbySequenceWaitDestroyed(root->gameObject(), cts.Token());
+    auto closed = Within(LobbySequenceWaitDestroyed(root->gameObject(), cts.Token()), cts.Token());
     co_await closed;
 }
 
 Task<> LobbySequence::DoAlways() {
-    auto list = GetReceivableLoginBonusList();
+    auto list = Within(GetReceivableLoginBonusList(), cts.Token());
     auto receivable = co_await list;
     if (d.applicationSessionModel->firstTimeLobbySequenceCompleted && receivable.empty()) {
-        auto check = Check();
+        auto check = Within(Check(), cts.Token());
         co_await check;
         co_return;
     }
-    auto show = ShowLoginBonus();
+    auto show = Within(ShowLoginBonus(), cts.Token());
     co_await show;
-    auto lazy = CheckBattleLazyResult();
+    auto lazy = Within(CheckBattleLazyResult(), cts.Token());
     co_await lazy;
 }
 
 Task<std::vector<LoginBonus>> LobbySequence::GetReceivableLoginBonusList() {
     const DateTime now = UtcNow();
-    auto resetText = d.titleDataRepository->Get("ResetTime");
+    auto resetText = Within(d.titleDataRepository->Get("ResetTime"), cts.Token());
     auto text = co_await resetText;
     if (!text) throw std::runtime_error("Title data \"ResetTime\" is missing");
     const auto resetTime = Json::Parse<SharedModels::ResetTime>(*text);
-    auto bonusRead = d.loginBonusRepository->GetAll(NewApiContext());
+    auto bonusRead = Within(d.loginBonusRepository->GetAll(NewApiContext()), cts.Token());
     auto bonuses = co_await bonusRead;
-    auto statusRead = d.loginBonusStatusRepository->GetAll(NewApiContext());
+    auto statusRead = Within(d.loginBonusStatusRepository->GetAll(NewApiContext()), cts.Token());
     auto statuses = co_await statusRead;
     const SharedModels::DailyResetValidator dailyResetValidator(now, resetTime.UtcHour());
-    auto inventoryRead = d.inventoryRepository->GetAll(NewApiContext());
+    auto inventoryRead = Within(d.inventoryRepository->GetAll(NewApiContext()), cts.Token());
     auto inventory = co_await inventoryRead;
 
     std::map<std::string, std::vector<SharedModels::LoginPackDeed>> deedsByItem;
@@ -215,14 +247,16 @@ Task<> LobbySequence::ShowLoginBonus() {
     std::shared_ptr<const Repository::LoginBonusRepository::LoginBonusMap> loginBonuses;
     {
         UI::LoadingBarrierScope barrier(LoadingText);
-        auto inventoryRead = d.inventoryRepository->GetAll(NewApiContext());
+        auto inventoryRead = Within(d.inventoryRepository->GetAll(NewApiContext()), cts.Token());
         inventory = co_await inventoryRead;
         auto entry = d.entryAPI->EntryAsync(NewApiContext());
         auto result = co_await entry;
-        response = Json::Parse<EntryApiResponse>(result.Result);
+        // Once "Entry" has granted the day's bonuses the cached reads go, also for a home left meanwhile.
         d.apiCacheController->Clear(RemoteAPI::ApiCacheClearType::RewardReceived);
+        cts.Token().ThrowIfCancellationRequested();
+        response = Json::Parse<EntryApiResponse>(result.Result);
         UpdateLobbyBadge(response);
-        auto bonusRead = d.loginBonusRepository->GetAll(NewApiContext());
+        auto bonusRead = Within(d.loginBonusRepository->GetAll(NewApiContext()), cts.Token());
         loginBonuses = co_await bonusRead;
     }
 
@@ -240,7 +274,7 @@ Task<> LobbySequence::ShowLoginBonus() {
             GameObject* screen = nullptr;
             {
                 UI::LoadingBarrierScope barrier(LoadingText);
-                auto load = assetLoader->LoadAsync<GameObject>(Platform::Assets::RuntimeKey(bonus.PrefabPath()));
+                auto load = Within(assetLoader->LoadAsync<GameObject>(Platform::Assets::RuntimeKey(bonus.PrefabPath())), cts.Token());
                 auto screenTemplate = co_await load;
                 if (!screenTemplate) throw std::runtime_error("The login bonus screen cannot be loaded: " + bonus.PrefabPath());
                 screen = Platform::Core::Instantiate(screenTemplate.get());
@@ -254,14 +288,15 @@ Task<> LobbySequence::ShowLoginBonus() {
                 presenter->Inject(d.storeRepository, d.storeModelFactory, d.itemDetailToastAsyncFactory);
                 auto layout = presenter->SetLoginBonus(bonus, shownDay, granted.EndAt);
                 co_await layout;
+                KeepIfRunning(root, cts.Token());
                 App::DoModal(root, true);
             }
             Ref<Shop::LoginBonusPresenter> presenter(screen->GetComponentInChildren<Shop::LoginBonusPresenter>(true));
             if (presenter) {
-                auto reward = presenter->ShowReward(bonus, inventory, granted.Day);
+                auto reward = Within(presenter->ShowReward(bonus, inventory, granted.Day), cts.Token());
                 co_await reward;
             }
-            auto closed = LobbySequenceWaitDestroyed(screen, cts.Token());
+            auto closed = Within(LobbySequenceWaitDestroyed(screen, cts.Token()), cts.Token());
             co_await closed;
         }
 
@@ -282,7 +317,8 @@ Task<> LobbySequence::ShowLoginBonus() {
             arg.RedeemIds = std::move(redeemed);
             arg.GetRedeemCrystal = redeemCrystals;
             auto create = d.rewardConfirmationDialogAsyncFactory->Create(std::move(arg));
-            UI::UIRoot* dialog = co_await create;
+            UI::UIRoot* created = co_await create;
+            UI::UIRoot* dialog = KeepIfRunning(created, cts.Token());
             // Not awaited: the sequence goes on under it.
             if (dialog) App::DoModal(dialog, true);
         }
@@ -294,12 +330,12 @@ Task<> LobbySequence::Check() {
     UI::LoadingBarrierScope barrier(LoadingText);
     const DateTime now = UtcNow();
     if (now > d.applicationSessionModel->lastParticipationCheckedAt + std::chrono::minutes(checkIntervalInMinutes)) {
-        auto entry = d.entryAPI->CheckAsync(NewApiContext());
+        auto entry = Within(d.entryAPI->CheckAsync(NewApiContext()), cts.Token());
         auto result = co_await entry;
         UpdateLobbyBadge(Json::Parse<EntryApiResponse>(result.Result));
         d.applicationSessionModel->lastParticipationCheckedAt = now;
     } else {
-        auto entry = d.entryAPI->CheckOnlyNotificationAsync(NewApiContext());
+        auto entry = Within(d.entryAPI->CheckOnlyNotificationAsync(NewApiContext()), cts.Token());
         auto result = co_await entry;
         UpdateLobbyBadge(Json::Parse<EntryApiResponse>(result.Result));
     }
@@ -307,9 +343,9 @@ Task<> LobbySequence::Check() {
 
 Task<> LobbySequence::CheckBattleLazyResult() {
     if (d.applicationSessionModel->firstTimeLobbySequenceCompleted) co_return;
-    auto checkedRead = d.lazyResultCheckedAtRepository->Get(NewApiContext());
+    auto checkedRead = Within(d.lazyResultCheckedAtRepository->Get(NewApiContext()), cts.Token());
     const auto lastChecked = co_await checkedRead;
-    auto resultsRead = d.lastBattleResultRepository->GetLazyResult();
+    auto resultsRead = Within(d.lastBattleResultRepository->GetLazyResult(), cts.Token());
     const auto results = co_await resultsRead;
     auto notification = std::make_shared<SharedModels::LazyBattleResultNotification>();
     for (const auto& result : results)

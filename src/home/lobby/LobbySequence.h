@@ -5,6 +5,7 @@
 #include "platform/async/CancellationToken.h"
 #include "platform/async/Task.h"
 #include "platform/di/IDisposable.h"
+#include "platform/reactive/Disposables.h"
 #include "platform/reactive/Subjects.h"
 #include "platform/reactive/Unit.h"
 #include "src/data/LobbyBadgeUpdateModel.h"
@@ -92,7 +93,7 @@ public:
 
     // The whole sequence. A failure of any step ends it with that failure.
     Platform::Async::Task<> Do();
-    // Cancels what runs and releases the login bonus screen templates.
+    // Cancels what runs and releases the login bonus screen templates; leaving home does the first.
     void Dispose() override;
 
 private:
@@ -108,6 +109,8 @@ private:
 
     Dependencies d;
     Platform::Async::CancellationTokenSource cts;
+    // Ends the sequence as soon as home starts to make way for another scene.
+    Platform::Reactive::DisposablePtr leaving;
     std::shared_ptr<AssetLoader> assetLoader;
 };
 

@@ -125,9 +125,12 @@ Task<> HomePresenter::StartInternal() {
 
         auto sequence = s->lobbySequence->Do();
         co_await sequence;
+        if (!self) co_return;
 
         auto chat = s->chatUIAsyncLazy->Get(*s->chatUIArg);
         UI::UIRoot* chatRoot = co_await chat;
+        // The chat belongs to this home's scene, not to whatever scene came after it.
+        if (!self) co_return;
         auto* app = App::Instance();
         if (chatRoot && app && app->MainScene()) {
             auto* go = chatRoot->gameObject();

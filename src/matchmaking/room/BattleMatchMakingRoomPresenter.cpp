@@ -327,6 +327,7 @@ Task<> BattleMatchMakingRoomPresenter::AddNetworkPlayer(Network::NetworkPlayer* 
 }
 
 Task<std::shared_ptr<RoomPlayer>> BattleMatchMakingRoomPresenter::CreateRoomPlayer(Network::NetworkPlayer* networkPlayer) {
+    Ref<BattleMatchMakingRoomPresenter> self(this);
     auto s = services;
     Ref<Network::NetworkPlayer> playerRef(networkPlayer);
     auto* session = NetworkSession();
@@ -345,8 +346,11 @@ Task<std::shared_ptr<RoomPlayer>> BattleMatchMakingRoomPresenter::CreateRoomPlay
     const std::string titleId = profileAndSettings.first ? profileAndSettings.first->Title : std::string();
     auto titleTask = s->profileTitleMasterDataRepository->Get(titleId);
     auto title = co_await titleTask;
+    // A host who leaves as the room opens sends everyone home while these reads are out.
+    if (!self.get()) co_return nullptr;
     auto shownTask = ShownCharacter(replicated, role);
     auto shown = co_await shownTask;
+    if (!self.get()) co_return nullptr;
     auto masterTask = CharacterMaster(shown.CharacterId(), role);
     auto master = co_await masterTask;
 
@@ -425,11 +429,13 @@ bool BattleMatchMakingRoomPresenter::ValidateRoomPlayers() const {
 }
 
 Task<> BattleMatchMakingRoomPresenter::SelectCharacter(Network::NetworkSession* session, CharacterId characterId) {
+    Ref<BattleMatchMakingRoomPresenter> self(this);
     auto s = services;
     if (!s) co_return;
     Ref<Network::NetworkSession> sessionRef(session);
     auto get = s->characterSettingRepository->Get(characterId);
     auto setting = co_await get;
+    if (!self.get()) co_return;
     const CharacterSkinId skinId = setting ? setting->SkinId() : CharacterSkinId();
     auto change = ChangeCharacter(sessionRef.get(), CharacterWithSkin(characterId, skinId));
     co_await change;

@@ -601,11 +601,14 @@ Task<> BattleMatchMakingPresenter::UpdateMembers() {
 
 Task<BattleMatchMakingPresenter::Player> BattleMatchMakingPresenter::LoadMember(std::string backendId,
                                                                               std::optional<std::string> leaderBackendId) {
+    Ref<BattleMatchMakingPresenter> self(this);
     auto getOther = deps_.getOtherPlayer;
     auto getTitle = deps_.getTitleText;
     auto defaultName = deps_.defaultPlayerName;
     auto read = getOther(backendId, true);
     auto other = co_await read;
+    // A back press or a reboot during the read has taken the screen.
+    if (!self.get()) throw Platform::Async::OperationCanceledException();
     auto selected = SelectedOfRole(other.CharacterSettings, PlayerRole::Survivor);
     auto pair = co_await selected;
     auto titleRead = getTitle(other.PublicProfile.Title);

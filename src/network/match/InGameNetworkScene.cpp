@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/async/ComponentCancellation.h"
 #include "platform/async/PlayerLoopAwaits.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
@@ -238,10 +239,18 @@ Task<> InGameNetworkScene::GoResult(SharedModels::BattleResult result) {
     auto cache = apiCacheController_;
     const auto roomId = roomId_;
     const auto address = resultScene;
-    {
+    const auto cancellation = Platform::Async::GetCancellationTokenOnDestroy(this);
+    try {
         UI::LoadingBarrierScope waiting("");
-        co_await Platform::Async::Delay(ResultDelaySeconds);
+        co_await Platform::Async::Delay(ResultDelaySeconds, cancellation);
+    } catch (const Platform::Async::OperationCanceledException&) {
+        co_return;
     }
+    // A reboot or a scene change during the wait has moved the player on: the result is not theirs
+    // to open any more.
+    auto* scene = self.get();
+    auto* app = App::Instance();
+    if (!scene || !app || App::IsRebooting() || app->MainScene() != scene->gameObject()->scene()) co_return;
     if (cache) cache->Clear(RemoteAPI::ApiCacheClearType::BattleFinished);
     auto token = std::make_shared<BattleResultSceneLoadToken>();
     token->RoomId = roomId;

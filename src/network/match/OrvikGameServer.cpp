@@ -238,6 +238,8 @@ Task<> OrvikGameServer::OnStart(OrvikServer& server) {
 Task<Battle::NetworkCharacter*> OrvikGameServer::CreatePlayerCharacter(NetworkPlayer* player,
                                                                        const Platform::Core::Transform& spawnPoint) {
     Ref<NetworkPlayer> playerRef(player);
+    // The module goes with its server, which can go while the item records are read.
+    auto token = cts_.Token();
     auto itemIds = player->PortableItemIds();
     std::vector<std::string> supportIds;
     std::vector<std::string> weaponIds;
@@ -252,7 +254,7 @@ Task<Battle::NetworkCharacter*> OrvikGameServer::CreatePlayerCharacter(NetworkPl
             if (std::dynamic_pointer_cast<const MasterData::PortableWeaponMasterData>(record)) weaponIds.push_back(id);
         }
     }
-    if (!playerRef || !characterSpawner_) co_return nullptr;
+    if (token.IsCancellationRequested() || !playerRef || !characterSpawner_) co_return nullptr;
     auto spawn = characterSpawner_->SpawnCharacter(player->CharacterWithSkin(), player->LearnedSkills(),
                                                    player->EquippedSkills(), std::move(weaponIds), std::move(supportIds),
                                                    spawnPoint, player);

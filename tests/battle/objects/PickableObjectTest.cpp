@@ -10,6 +10,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/scenes/SceneManager.h"
+#include "platform/scenes/SceneRegistry.h"
 #include "src/battle/world/PickItemEffect.h"
 #include "src/battle/world/PickableBehaviour.h"
 #include "src/masterdata/MasterDataAssetSource.h"
@@ -69,6 +71,40 @@ TEST_F(PickableObjectTest, ThePickFliesEasingInToTheCatcherLandsOnItAndOnlyThenT
     // The done look stays five seconds.
     RunFrames(5 * 60 + 5);
     EXPECT_EQ(Find("Done(Clone)"), nullptr);
+}
+
+// The effect going mid-flight (a scene change, or the effect alone) ends the flight: nothing lands
+// on the catcher, who is kept across the load, and the flying look goes with it.
+TEST_F(PickableObjectTest, TheEffectGoingDuringThePicksFlightEndsIt) {
+    constexpr const char* nextScene = "Test/AfterPick.scene";
+    Platform::Scenes::SceneRegistry::Register(nextScene, [] { GameObject::Create("AfterPick"); });
+    Platform::Core::Object::DontDestroyOnLoad(catcher->gameObject());
+    struct Case {
+        const char* name;
+        bool sceneChange;
+    };
+    for (const Case c : {Case{"the effect destroyed", false}, Case{"a scene change", true}}) {
+        SCOPED_TRACE(c.name);
+        auto* root = GameObject::Create("Pickable");
+        auto* picked = root->AddComponent<Battle::PickableBehaviour>();
+        picked->pickEffectTemplate = flightTemplate.get();
+        auto task = picked->PickAndDestroy(catcher);
+        Platform::Core::Ref<GameObject> flying(Find("Get(Clone)"));
+        ASSERT_TRUE(flying);
+        RunFrames(5);
+        ASSERT_FALSE(task.IsCompleted()) << "still in flight";
+        if (c.sceneChange)
+            Platform::Scenes::SceneManager::LoadSceneAsync(nextScene);
+        else
+            Platform::Core::Object::Destroy(Find("PickEffect(Clone)"));
+        ASSERT_TRUE(RunUntil([&] { return task.IsCompleted(); }, 60));
+        RunFrames(2);
+        EXPECT_EQ(Find("Done(Clone)"), nullptr) << "nothing landed";
+        EXPECT_EQ(catcher->childCount(), 0);
+        EXPECT_FALSE(flying) << "the flying look went with its effect";
+        EXPECT_FALSE(task.IsFaulted());
+    }
+    Platform::Scenes::SceneRegistry::Unregister(nextScene);
 }
 
 TEST_F(PickableObjectTest, PreparationCountsFromTheFirstFrameNotFromInitialisation) {
