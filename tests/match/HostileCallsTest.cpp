@@ -51,9 +51,9 @@ protected:
         return peer ? CopyOn<NetworkCharacter>(*peer, character) : nullptr;
     }
     // Everything the host holds of each main character that its rules change.
-    using Held = std::tuple<CharacterStateType, std::int32_t, std::string, std::string, std::size_t>;
-    std::vector<Held> HostRecord() const {
-        std::vector<Held> record;
+    using Kept = std::tuple<CharacterStateType, std::int32_t, std::string, std::string, std::size_t>;
+    std::vector<Kept> HostRecord() const {
+        std::vector<Kept> record;
         for (auto* character : gameServer->MainCharacters()) {
             auto* behaviour = character->CharacterBehaviour();
             const auto& look = behaviour->MimicTarget();
@@ -214,17 +214,23 @@ TEST_F(HostileCallsTest, OnlyAHeldWeaponsTriggerIsRelayedAndAFloodKeepsTheLogsSh
         std::int32_t chain;
     };
     const std::vector<Trigger> malformed{
-        {longId, {0, 0, 1}, 0},   {"d4926a50-0000-4c68-84af-dd3c84e6fb13", {0, 0, 1}, 0},
-        {weaponId, {nan, 0, 1}, 0}, {weaponId, {inf, 0, 0}, 0},
-        {weaponId, {0, 0, 0}, 0},   {weaponId, {0, 0, 1}, -2147483647},
+        {longId, {0, 0, 1}, 0},
+        {"d4926a50-0000-4c68-84af-dd3c84e6fb13", {0, 0, 1}, 0},
+        {weaponId, {0, 0, 1}, -2147483647},
+        {weaponId, {0, 0, 1}, 8},
     };
     for (const auto& t : malformed) sender->RPC_C2S_NotifyWeaponTriggered(t.id, at, t.forward, t.chain);
     RunFrames(30);
     EXPECT_EQ(replayed, 0);
-    sender->RPC_C2S_NotifyWeaponTriggered(weaponId, at, {0, 0, 2}, 0);
-    EXPECT_TRUE(RunUntil([&] { return replayed == 1; }, 60)) << "a held weapon's trigger";
+    // The wire carries floats as fixed point, so what arrives is finite; the host sends it on as a
+    // unit direction (the way the character faces for none).
+    for (const Vector3& forward : {Vector3(0, 0, 2), Vector3(nan, 0, 1), Vector3(inf, 0, 0), Vector3(0, 0, 0)})
+        sender->RPC_C2S_NotifyWeaponTriggered(weaponId, at, forward, 0);
+    EXPECT_TRUE(RunUntil([&] { return replayed == 4; }, 60)) << "a held weapon's triggers";
 
-    // 240 malformed calls a second of game time for three seconds.
+    // 240 malformed calls a second of game time for three seconds, once the replays' loads are over
+    // (the shipped catalog has no weapon models).
+    RunFrames(120);
     problems.clear();
     for (int frame = 0; frame < 180; ++frame) {
         for (int i = 0; i < 4; ++i) {
@@ -234,8 +240,8 @@ TEST_F(HostileCallsTest, OnlyAHeldWeaponsTriggerIsRelayedAndAFloodKeepsTheLogsSh
         RunFrames(1);
     }
     RunFrames(30);
-    EXPECT_EQ(replayed, 1);
-    EXPECT_LT(problems.size(), 30u) << "lines in three seconds, all peers together";
+    EXPECT_EQ(replayed, 4);
+    EXPECT_LT(problems.size(), 30u) << "lines in three and a half seconds, all peers together";
     for (const auto& line : problems) EXPECT_LT(line.size(), 400u) << line.substr(0, 200);
     subscription->Dispose();
 }

@@ -84,7 +84,7 @@ bool IsWorkState(CharacterStateType state) {
 constexpr std::size_t MaxWeaponIdLength = 64;
 // The chain bound for a weapon whose model this peer has not loaded.
 constexpr std::int32_t MaxUnloadedChainCount = 8;
-// Shorter forwards have no direction to replay.
+// Shorter forwards carry no direction.
 constexpr float MinTriggerForward = 1e-3f;
 
 // Whether the host's copy of the character holds the weapon: in hand, as its default weapon, or
@@ -464,16 +464,17 @@ void NetworkCharacter::C2S_NotifyWeaponTriggered(const RpcInfo& info, std::strin
         DropCall(RPC_C2S_NotifyWeaponTriggered, info, "it names a weapon the character does not hold");
         return;
     }
-    const float length = Finite(forward) ? forward.magnitude() : 0.0f;
-    if (!Finite(position) || !std::isfinite(length) || length < MinTriggerForward) {
-        DropCall(RPC_C2S_NotifyWeaponTriggered, info, "its position or direction is not a finite point and direction");
+    const float length = Finite(forward) ? forward.magnitude() : std::numeric_limits<float>::infinity();
+    if (!Finite(position) || !std::isfinite(length)) {
+        DropCall(RPC_C2S_NotifyWeaponTriggered, info, "its position or direction is not finite");
         return;
     }
     if (chainIndex < 0 || chainIndex >= ChainCountOf(*character, weaponId)) {
         DropCall(RPC_C2S_NotifyWeaponTriggered, info, "its chain index " + std::to_string(chainIndex) + " is outside the weapon");
         return;
     }
-    forward = forward / length;
+    // A swing with no target nor stick has no direction of its own: it goes the way the character faces.
+    forward = length < MinTriggerForward ? transform()->forward() : forward / length;
     Logger().Log("RPC_C2S_NotifyWeaponTriggered " + weaponId + " " + Text(position) + " " + Text(forward) + " " +
                  std::to_string(chainIndex));
     RPC_S2C_WeaponTriggered(weaponId, position, forward, chainIndex);

@@ -162,7 +162,9 @@ TEST_F(RemoteCallsTriggerTest, AMeleeSwingOnItsClientReplaysOnTheOthersAfterLoad
         EXPECT_TRUE(replay.OverrideMotion);
         EXPECT_EQ(replay.AnimationType, Battle::WeaponAnimationType::Melee);
         EXPECT_LT((replay.Position - swing.Position).magnitude(), 0.001f);
-        EXPECT_LT((replay.Forward - swing.Forward).magnitude(), 0.001f);
+        // Relayed as a unit direction; a swing without one goes the way the host has the killer face.
+        const Vector3 sent = swing.Forward.magnitude() > 0.001f ? swing.Forward.normalized() : copies[0]->transform()->forward();
+        EXPECT_LT((replay.Forward - sent).magnitude(), 0.001f);
         EXPECT_EQ(replay.ChainIndex, swing.ChainIndex);
         EXPECT_EQ(HeldMasterId(copies[peer]), "Sword") << "the swung weapon is the model held";
         EXPECT_TRUE(copies[peer]->Weapon()->IsAttacking());

@@ -125,7 +125,9 @@ TEST_F(StatesLoopTest, AFloodOfFailuresIsWrittenOncePerCauseASecondAndCutShort) 
         EXPECT_GE(errors.size(), 3u);
         EXPECT_LE(errors.size(), 3 * c.maxLinesPerSecond + 1);
         for (const auto& line : errors) EXPECT_LT(line.size(), 300u);
-        if (errors.size() > 1) EXPECT_NE(errors[1].find("more failures not written"), std::string::npos) << errors[1];
+        // The first line of the next second tells what the last one left out.
+        if (errors.size() > c.maxLinesPerSecond)
+            EXPECT_NE(errors[c.maxLinesPerSecond].find("more failures not written"), std::string::npos);
         alive = false;
         RunFrames(2);
     }
