@@ -46,11 +46,16 @@ protected:
     void GrantMob(Battle::CharacterBehaviour* character, float stunTime) {
         MasterData::MobMasterDataRepository repository;
         auto mob = Await(repository.Get(ActionWandererId), 600);
-        GrantSpawnSkill<Battle::SpawnMobSkillEffect>(character, [&](Battle::SpawnMobSkillEffect& effect) {
-            effect.mobMasterData = mob;
-            effect.maxDistance = 1000.0f;
-            effect.spawnEffectDuration = stunTime;
-        });
+        std::shared_ptr<Battle::InGameSkill> skill;
+        GrantSpawnSkill<Battle::SpawnMobSkillEffect>(
+            character,
+            [&](Battle::SpawnMobSkillEffect& effect) {
+                effect.mobMasterData = mob;
+                effect.maxDistance = 1000.0f;
+                effect.spawnEffectDuration = stunTime;
+            },
+            &skill);
+        ActivateSpawnSkill(skill);
     }
     void AskForMob(float stunTime, const char* mob = ActionWandererId) {
         GrantMob(killer->CharacterBehaviour(), stunTime);
@@ -119,12 +124,16 @@ TEST_F(ActionSpawnTest, AnEffectVolumeLivesItsLifetimeFromWhenEveryPeerHasIt) {
     {
         MasterData::EffectVolumeMasterDataRepository repository;
         auto record = Await(repository.Get(ActionSmokeScreenId), 600);
+        std::shared_ptr<Battle::InGameSkill> skill;
         GrantSpawnSkill<Battle::SpawnEffectVolumeSkillEffect>(
-            killer->CharacterBehaviour(), [&](Battle::SpawnEffectVolumeSkillEffect& effect) {
+            killer->CharacterBehaviour(),
+            [&](Battle::SpawnEffectVolumeSkillEffect& effect) {
                 effect.effectVolumeMasterData = record;
                 effect.spawnOnLookAt = true;
                 effect.maxDistance = 1000.0f;
-            });
+            },
+            &skill);
+        ActivateSpawnSkill(skill);
     }
     const double asked = Now();
     killer->onSpawnEffectVolume.OnNext(

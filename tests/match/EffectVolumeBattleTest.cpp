@@ -64,13 +64,16 @@ protected:
         MasterData::EffectVolumeMasterDataRepository repository;
         auto record = Await(repository.Get(ActionSmokeScreenId), 600);
         ASSERT_NE(record, nullptr);
+        std::shared_ptr<Battle::InGameSkill> skill;
         ASSERT_NE(GrantSpawnSkill<Battle::SpawnEffectVolumeSkillEffect>(killer->CharacterBehaviour(),
                                                                         [&](Battle::SpawnEffectVolumeSkillEffect& effect) {
                                                                             effect.effectVolumeMasterData = record;
                                                                             effect.spawnOnLookAt = true;
                                                                             effect.maxDistance = reach;
-                                                                        }),
+                                                                        },
+                                                                        &skill),
                   nullptr);
+        ActivateSpawnSkill(skill);
     }
     void Ask(const std::string& id, Platform::Math::Vector3 at) {
         killer->onSpawnEffectVolume.OnNext(

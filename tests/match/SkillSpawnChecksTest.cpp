@@ -53,7 +53,8 @@ protected:
                                                                    effect.mobMasterData = mob;
                                                                    effect.maxDistance = maxDistance;
                                                                    effect.spawnEffectDuration = spawnEffectDuration;
-                                                               }),
+                                                               },
+                                                               &granted),
                   nullptr);
     }
     void GrantVolume(Vector3 offset) {
@@ -65,9 +66,12 @@ protected:
                       [&](Battle::SpawnEffectVolumeSkillEffect& effect) {
                           effect.effectVolumeMasterData = volume;
                           effect.offset = offset;
-                      }),
+                      },
+                      &granted),
                   nullptr);
     }
+    // The last skill granted, activated on the host before each request it serves.
+    std::shared_ptr<Battle::InGameSkill> granted;
 };
 
 TEST_F(SkillSpawnChecksTest, AMobIsSpawnedOnlyForAnIdAndAPointTheRequestersSkillAllows) {
@@ -87,6 +91,7 @@ TEST_F(SkillSpawnChecksTest, AMobIsSpawnedOnlyForAnIdAndAPointTheRequestersSkill
         SCOPED_TRACE(c.name);
         const int mobs = HostMobs();
         problems.clear();
+        ActivateSpawnSkill(granted);
         killer->onSpawnMob.OnNext(Battle::NetworkCharacter::SpawnMobEvent{c.id, KillerAt() + c.offset, 9.0f});
         EXPECT_EQ(RunUntil([&] { return HostMobs() == mobs + 1; }, 600), c.spawned);
         if (!c.spawned) {
@@ -99,11 +104,32 @@ TEST_F(SkillSpawnChecksTest, AMobIsSpawnedOnlyForAnIdAndAPointTheRequestersSkill
 // The stun lasts the skill's spawn effect duration, not the time the client sent.
 TEST_F(SkillSpawnChecksTest, TheStunTimeIsTheSkillsNotTheClients) {
     GrantMob(5.0f, 0.5f);
+    ActivateSpawnSkill(granted);
     killer->onSpawnMob.OnNext(Battle::NetworkCharacter::SpawnMobEvent{ActionWandererId, KillerAt(), 9.0f});
     ASSERT_TRUE(RunUntil([&] { return StateOf(killer) == Battle::CharacterStateType::Stun; }, 60));
     const double stunned = Now();
     ASSERT_TRUE(RunUntil([&] { return StateOf(killer) != Battle::CharacterStateType::Stun; }, 600));
     EXPECT_NEAR(Now() - stunned, 0.5, 0.05);
+}
+
+// The skill's cool time and uses are the host's: its trigger activates it there, and each
+// activation places one mob, however often the client asks.
+TEST_F(SkillSpawnChecksTest, EachActivationOfTheSkillOnTheHostPlacesOneMob) {
+    GrantMob(5.0f, 0.1f);
+    auto ask = [&] {
+        const int mobs = HostMobs();
+        killer->onSpawnMob.OnNext(Battle::NetworkCharacter::SpawnMobEvent{ActionWandererId, KillerAt(), 0.1f});
+        const bool spawned = RunUntil([&] { return HostMobs() > mobs; }, 240);
+        RunUntil([&] { return StateOf(killer) == Battle::CharacterStateType::Default; }, 600);
+        return spawned;
+    };
+    EXPECT_FALSE(ask()) << "never activated";
+    ActivateSpawnSkill(granted);
+    EXPECT_TRUE(ask());
+    EXPECT_FALSE(ask()) << "a second request for the same activation";
+    RunFrames(2);
+    ActivateSpawnSkill(granted);
+    EXPECT_TRUE(ask());
 }
 
 TEST_F(SkillSpawnChecksTest, AVolumeIsPlacedOnlyForAnIdAndAPointTheOwnersSkillAllows) {
@@ -122,6 +148,7 @@ TEST_F(SkillSpawnChecksTest, AVolumeIsPlacedOnlyForAnIdAndAPointTheOwnersSkillAl
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const int volumes = HostCount<Battle::NetworkEffectVolume>();
+        ActivateSpawnSkill(granted);
         killer->onSpawnEffectVolume.OnNext(
             Battle::NetworkCharacter::SpawnEffectVolumeEvent{c.id, KillerAt() + c.offset, Quaternion::identity()});
         EXPECT_EQ(RunUntil([&] { return HostCount<Battle::NetworkEffectVolume>() > volumes; }, 240), c.placed);
@@ -137,14 +164,17 @@ TEST_F(SkillSpawnChecksTest, AnObstacleIsRaisedOnlyForATemplateTheRequestersSkil
         templateFactory = Platform::Assets::TemplateRegistry::Find(Battle::NetworkDynamicObstacle::TemplateAddress);
     }
     auto obstacleTemplate = templateFactory();
+    std::shared_ptr<Battle::InGameSkill> skill;
     ASSERT_NE(GrantSpawnSkill<Battle::SpawnDynamicObstacleSkillEffect>(
                   killer->CharacterBehaviour(),
                   [&](Battle::SpawnDynamicObstacleSkillEffect& effect) {
                       effect.obstacleTemplate = obstacleTemplate->GetComponent<Battle::NetworkDynamicObstacle>();
                       effect.templateAddress = Battle::NetworkDynamicObstacle::TemplateAddress;
                       effect.lifetime = 1.0f;
-                  }),
+                  },
+                  &skill),
               nullptr);
+    ActivateSpawnSkill(skill);
 
     killer->onSpawnDynamicObstacle.OnNext(
         Battle::NetworkCharacter::SpawnDynamicObstacleEvent{"Assets/Other.prefab", KillerAt(), Quaternion::identity()});
@@ -172,14 +202,17 @@ TEST_F(SkillSpawnChecksTest, AClientsObstacleReachesTheHostThroughItsCharacter) 
     }
     auto obstacleTemplate = templateFactory();
     auto* obstacle = obstacleTemplate->GetComponent<Battle::NetworkDynamicObstacle>();
+    std::shared_ptr<Battle::InGameSkill> skill;
     ASSERT_NE(GrantSpawnSkill<Battle::SpawnDynamicObstacleSkillEffect>(
                   steered->CharacterBehaviour(),
                   [&](Battle::SpawnDynamicObstacleSkillEffect& effect) {
                       effect.obstacleTemplate = obstacle;
                       effect.templateAddress = Battle::NetworkDynamicObstacle::TemplateAddress;
                       effect.lifetime = 1.0f;
-                  }),
+                  },
+                  &skill),
               nullptr);
+    ActivateSpawnSkill(skill);
     auto* environment = Battle::GameEnvironment::Instance();
     ASSERT_NE(environment, nullptr);
     const auto at = steered->CharacterBehaviour()->transform()->position();

@@ -165,7 +165,8 @@ TEST_F(CharacterWiringTest, StartingSendsTheCurrentValuesOnceFromThePeerThatOwns
 }
 
 // The character's own actions leave only from its origin; requests anyone may raise leave from
-// every peer that raises them, unless only the steering peer may make the call.
+// every peer that raises them, unless only the steering peer may make the call. A reveal is the
+// host's own: its copy runs the same skill.
 TEST_F(CharacterWiringTest, EachEventLeavesFromThePeersItsFilterNames) {
     auto character = Spawn(&peers[1], WiringProbeTemplate::Address);
     auto wounded = Spawn(nullptr);
@@ -183,7 +184,7 @@ TEST_F(CharacterWiringTest, EachEventLeavesFromThePeersItsFilterNames) {
         {"RPC_C2S_NotifyStartHealing",
          [&](CharacterBehaviour& b, std::size_t peer) { b.StartHealing(wounded[peer]->CharacterBehaviour()); }, 1},
         {"RPC_C2S_RequestRevealTarget",
-         [&](CharacterBehaviour& b, std::size_t peer) { b.RevealTarget(wounded[peer]->CharacterBehaviour(), 2.0f); }, 3},
+         [&](CharacterBehaviour& b, std::size_t peer) { b.RevealTarget(wounded[peer]->CharacterBehaviour(), 2.0f); }, 1},
         {"RPC_C2S_Call", [](CharacterBehaviour& b, std::size_t) { b.Call(); }, 1},
     };
     auto* host = static_cast<WiringProbeCharacter*>(character[0]);

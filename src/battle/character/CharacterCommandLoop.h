@@ -15,7 +15,7 @@ public:
 
     // Runs while `alive` holds; `queue` is touched only then. Commands that complete at once run
     // back to back in one frame; an empty queue is looked at again next frame. A failing command is
-    // logged and the next one runs.
+    // logged and the next one runs: each cause at most once a second of game time, its text cut short.
     static Platform::Async::Task<> Run(std::function<bool()> alive, Queue& queue);
 };
 

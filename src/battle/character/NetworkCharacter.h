@@ -425,6 +425,9 @@ private:
     bool AcceptsFromController(const Platform::Realtime::RpcBase& rpc, const RpcInfo& info);
     // Calls 6 and 8: every peer reports for its own player only.
     bool AcceptsOwnReport(const Platform::Realtime::RpcBase& rpc, const RpcInfo& info, Platform::Realtime::PlayerRef player);
+    // A request that would change the character's state: not taken while it is stunned, dying, dead
+    // or escaped, which only the host's rules end.
+    bool AcceptsWhileFree(const Platform::Realtime::RpcBase& rpc, const RpcInfo& info);
     void DropCall(const Platform::Realtime::RpcBase& rpc, const RpcInfo& info, const std::string& why);
     double GameTime() const;
 

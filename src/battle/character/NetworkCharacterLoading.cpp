@@ -192,7 +192,8 @@ void NetworkCharacter::ReplayHeldCalls() {
 // ---- calls after the first 69 --------------------------------------------------------------------------
 
 void NetworkCharacter::OnRequestPossessionCall(const RpcInfo& info, NetworkCharacter* target) {
-    if (!AcceptsFromController(RPC_C2S_RequestPossession, info)) return;
+    if (!AcceptsFromController(RPC_C2S_RequestPossession, info) || !AcceptsWhileFree(RPC_C2S_RequestPossession, info))
+        return;
     Logger().Log("RPC_C2S_RequestPossession " + (target ? target->name() : std::string("null")));
     auto* targetBehaviour = target ? target->CharacterBehaviour() : nullptr;
     if (targetBehaviour) onRequestPossession.OnNext(targetBehaviour);

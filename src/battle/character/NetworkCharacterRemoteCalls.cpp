@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -14,13 +15,19 @@
 #include "src/battle/body/KillerCharacterBody.h"
 #include "src/battle/body/SilhouetteDetector.h"
 #include "src/battle/character/CharacterBehaviourHealingTarget.h"
+#include "src/battle/character/CharacterBehaviourStateMachine.h"
 #include "src/battle/character/NetworkCharacter.h"
 #include "src/battle/skill/AttackParameter.h"
 #include "src/battle/skill/CharacterBehaviourSkill.h"
+#include "src/battle/skill/InGameInventory.h"
+#include "src/battle/skill/InGameMedicalKitItem.h"
 #include "src/battle/skill/InGameSkill.h"
+#include "src/battle/skill/InGameWeaponItem.h"
+#include "src/battle/skill/MeleeWeapon.h"
 #include "src/battle/skill/NetworkInventory.h"
 #include "src/battle/skill/WeaponTriggerParameter.h"
 #include "src/battle/world/GameEnvironment.h"
+#include "src/masterdata/WeaponMasterData.h"
 #include "src/network/NetworkPlayer.h"
 #include "src/settings/GameSetting.h"
 
@@ -54,6 +61,77 @@ std::string ResultName(EmergencyCheckResult result) {
     return std::to_string(static_cast<std::int32_t>(result));
 }
 std::string IdText(const Guid& id) { return id.IsEmpty() ? std::string() : id.ToString(); }
+bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+CharacterStateType StateOf(const Battle::CharacterBehaviour* character) {
+    auto* machine = character ? character->StateMachine() : nullptr;
+    return machine ? machine->CurrentStateType() : CharacterStateType::Initial;
+}
+
+// The states a character's own requests never take it out of: the host's rules end them.
+bool IsHeldState(CharacterStateType state) {
+    return state == CharacterStateType::Stun || state == CharacterStateType::Dying || state == CharacterStateType::Dead ||
+           state == CharacterStateType::Escaped;
+}
+
+// The work states whose break-off sends the cancel request.
+bool IsWorkState(CharacterStateType state) {
+    return state == CharacterStateType::Unlocking || state == CharacterStateType::Unboxing ||
+           state == CharacterStateType::Healing || state == CharacterStateType::SelfHealing;
+}
+
+// Weapon master ids are GUID texts; anything longer names no weapon.
+constexpr std::size_t MaxWeaponIdLength = 64;
+// The chain bound for a weapon whose model this peer has not loaded.
+constexpr std::int32_t MaxUnloadedChainCount = 8;
+// Shorter forwards carry no direction.
+constexpr float MinTriggerForward = 1e-3f;
+
+// Whether the host's copy of the character holds the weapon: in hand, as its default weapon, or
+// in its inventory.
+bool HoldsWeapon(const Battle::CharacterBehaviour& character, const std::string& weaponId) {
+    if (weaponId.empty() || weaponId.size() > MaxWeaponIdLength) return false;
+    if (static_cast<const ICharacterCommandContext&>(character).CurrentWeaponId() == weaponId) return true;
+    auto fallback = static_cast<const ICharacterCommandContext&>(character).DefaultWeaponMasterData();
+    if (fallback && fallback->Id() == weaponId) return true;
+    if (!character.Inventory) return false;
+    for (const auto& item : character.Inventory->Items())
+        if (std::dynamic_pointer_cast<InGameWeaponItem>(item) && item->MasterId() == weaponId) return true;
+    return false;
+}
+
+// How many chain steps a trigger of the weapon may name: the loaded melee model's motions, one
+// for a loaded gun, a small bound for a model not loaded here.
+std::int32_t ChainCountOf(const Battle::CharacterBehaviour& character, const std::string& weaponId) {
+    auto* weapon = character.Weapon();
+    const auto& item = weapon ? weapon->AttachedWeaponItem() : nullptr;
+    if (!item || item->MasterId() != weaponId) return MaxUnloadedChainCount;
+    if (auto* melee = dynamic_cast<const MeleeWeapon*>(weapon)) return std::max<std::int32_t>(melee->MaxChainCount(), 1);
+    return 1;
+}
+
+// The current item is a medical kit with a use left.
+bool HoldsUsableMedicalKit(const Battle::CharacterBehaviour& character) {
+    if (!character.Inventory) return false;
+    auto kit = std::dynamic_pointer_cast<InGameMedicalKitItem>(character.Inventory->Find(character.CurrentItemId()));
+    return kit && kit->UseCount() > 0;
+}
+
+// The survivor of that look whom the killer can copy on the host: visible to it and strictly
+// nearer than the copy distance.
+Battle::CharacterBehaviour* CopyableSurvivor(const Battle::CharacterBehaviour& killer, const ::Orvik::CharacterWithSkin& look) {
+    auto* environment = GameEnvironment::Instance();
+    if (!environment || look.IsEmpty()) return nullptr;
+    const float reach = GameSetting::MaxCopyMimicTargetDistance();
+    const Vector3 at = killer.transform()->position();
+    for (auto* candidate : environment->FindCharacters(&killer, InGameCharacterRole::Survivor)) {
+        if (!candidate || candidate->IsDestroyed() || !(candidate->CharacterWithSkin == look)) continue;
+        if (!killer.AreSameContext(candidate->gameObject())) continue;
+        if (!((candidate->transform()->position() - at).sqrMagnitude() < reach * reach)) continue;
+        if (environment->Visible(&killer, candidate->transform(), false)) return candidate;
+    }
+    return nullptr;
+}
 
 }  // namespace
 
@@ -71,6 +149,12 @@ bool NetworkCharacter::AcceptsOwnReport(const Platform::Realtime::RpcBase& rpc, 
                                         Platform::Realtime::PlayerRef player) {
     if (player == info.Source) return true;
     DropCall(rpc, info, "it reports for " + player.ToString());
+    return false;
+}
+
+bool NetworkCharacter::AcceptsWhileFree(const Platform::Realtime::RpcBase& rpc, const RpcInfo& info) {
+    if (!IsHeldState(StateOf(CharacterBehaviour()))) return true;
+    DropCall(rpc, info, "the character is held in " + std::string(CharacterStateTypeName(StateOf(CharacterBehaviour()))));
     return false;
 }
 
@@ -335,13 +419,14 @@ void NetworkCharacter::S2C_InvokeSkill(Guid skillId) {
 }
 
 void NetworkCharacter::C2S_ContextualAction(const RpcInfo& info) {
-    if (!AcceptsFromController(RPC_C2S_ContextualAction, info)) return;
+    if (!AcceptsFromController(RPC_C2S_ContextualAction, info) || !AcceptsWhileFree(RPC_C2S_ContextualAction, info)) return;
     Logger().Log("RPC_C2S_ContextualAction");
     onContextualAction.OnNext(Platform::Reactive::Unit{});
 }
 
 void NetworkCharacter::C2S_ActiveSkillAction(const RpcInfo& info) {
-    if (!AcceptsFromController(RPC_C2S_ActiveSkillAction, info)) return;
+    if (!AcceptsFromController(RPC_C2S_ActiveSkillAction, info) || !AcceptsWhileFree(RPC_C2S_ActiveSkillAction, info))
+        return;
     Logger().Log("RPC_C2S_ActiveSkillAction");
     onActiveSkillAction.OnNext(Platform::Reactive::Unit{});
 }
@@ -372,6 +457,24 @@ void NetworkCharacter::S2C_Attacked(NetworkCharacter* attacker) {
 void NetworkCharacter::C2S_NotifyWeaponTriggered(const RpcInfo& info, std::string weaponId, Vector3 position,
                                                  Vector3 forward, std::int32_t chainIndex) {
     if (!AcceptsFromController(RPC_C2S_NotifyWeaponTriggered, info)) return;
+    auto* character = CharacterBehaviour();
+    // Every peer replays what is relayed: only a weapon the character holds, pointed somewhere, at
+    // a chain step the weapon has. The id is the sender's and stays out of the warning.
+    if (!character || !HoldsWeapon(*character, weaponId)) {
+        DropCall(RPC_C2S_NotifyWeaponTriggered, info, "it names a weapon the character does not hold");
+        return;
+    }
+    const float length = Finite(forward) ? forward.magnitude() : std::numeric_limits<float>::infinity();
+    if (!Finite(position) || !std::isfinite(length)) {
+        DropCall(RPC_C2S_NotifyWeaponTriggered, info, "its position or direction is not finite");
+        return;
+    }
+    if (chainIndex < 0 || chainIndex >= ChainCountOf(*character, weaponId)) {
+        DropCall(RPC_C2S_NotifyWeaponTriggered, info, "its chain index " + std::to_string(chainIndex) + " is outside the weapon");
+        return;
+    }
+    // A swing with no target nor stick has no direction of its own: it goes the way the character faces.
+    forward = length < MinTriggerForward ? transform()->forward() : forward / length;
     Logger().Log("RPC_C2S_NotifyWeaponTriggered " + weaponId + " " + Text(position) + " " + Text(forward) + " " +
                  std::to_string(chainIndex));
     RPC_S2C_WeaponTriggered(weaponId, position, forward, chainIndex);
@@ -413,7 +516,13 @@ void NetworkCharacter::C2S_DropItem(const RpcInfo& info, Guid itemId) {
 
 void NetworkCharacter::C2S_CancelUnlocking(const RpcInfo& info) {
     if (!AcceptsFromController(RPC_C2S_CancelUnlocking, info)) return;
-    if (auto* character = CharacterBehaviour()) character->SetState(CharacterStateType::Default);
+    auto* character = CharacterBehaviour();
+    // Only the work it breaks off ends here; a late cancel finds the work over and does nothing.
+    if (!character || !IsWorkState(StateOf(character))) {
+        Logger().Log("RPC_C2S_CancelUnlocking : Not at work");
+        return;
+    }
+    character->SetState(CharacterStateType::Default);
 }
 
 void NetworkCharacter::C2S_NotifyItemChanged(const RpcInfo& info, Guid itemId) {
@@ -488,13 +597,22 @@ void NetworkCharacter::C2S_RequestImmortalTransform(const RpcInfo& info) {
 }
 
 void NetworkCharacter::C2S_RequestReleaseImmortalTransform(const RpcInfo& info) {
-    if (!AcceptsFromController(RPC_C2S_RequestReleaseImmortalTransform, info)) return;
+    if (!AcceptsFromController(RPC_C2S_RequestReleaseImmortalTransform, info) ||
+        !AcceptsWhileFree(RPC_C2S_RequestReleaseImmortalTransform, info))
+        return;
     Logger().Log("RPC_C2S_RequestReleaseImmortalTransform");
     onRequestReleaseImmortalTransform.OnNext(Platform::Reactive::Unit{});
 }
 
 void NetworkCharacter::C2S_CopyMimicTarget(Guid characterId, Guid skinId) {
     Logger().Log("RPC_C2S_CopyMimicTarget " + IdText(characterId) + " " + IdText(skinId));
+    // The host finds the survivor itself: a look is copied only from one standing close in sight.
+    auto* character = CharacterBehaviour();
+    if (!character || !character->IsKiller() || IsHeldState(StateOf(character)) ||
+        !CopyableSurvivor(*character, PairOf(characterId, skinId))) {
+        Logger().Log("RPC_C2S_CopyMimicTarget : No survivor of that look in reach");
+        return;
+    }
     RPC_S2C_SetMimicTarget(characterId, skinId);
 }
 
@@ -519,13 +637,15 @@ void NetworkCharacter::C2S_RequestMimicTransform(const RpcInfo& info) {
 }
 
 void NetworkCharacter::C2S_RequestOffensive(const RpcInfo& info) {
-    if (!AcceptsFromController(RPC_C2S_RequestOffensive, info)) return;
+    if (!AcceptsFromController(RPC_C2S_RequestOffensive, info) || !AcceptsWhileFree(RPC_C2S_RequestOffensive, info)) return;
     Logger().Log("RPC_C2S_RequestOffensive");
     onRequestOffensive.OnNext(Platform::Reactive::Unit{});
 }
 
 void NetworkCharacter::C2S_RequestReleaseMimicTransform(const RpcInfo& info) {
-    if (!AcceptsFromController(RPC_C2S_RequestReleaseMimicTransform, info)) return;
+    if (!AcceptsFromController(RPC_C2S_RequestReleaseMimicTransform, info) ||
+        !AcceptsWhileFree(RPC_C2S_RequestReleaseMimicTransform, info))
+        return;
     Logger().Log("RPC_C2S_RequestReleaseMimicTransform");
     onRequestReleaseMimicTransform.OnNext(Platform::Reactive::Unit{});
 }
@@ -553,10 +673,15 @@ void NetworkCharacter::S2C_InvokeSensing() {
 }
 
 void NetworkCharacter::C2S_RequestRevealTarget(const RpcInfo& info, NetworkCharacter* target, float duration) {
-    if (!AcceptsFromController(RPC_C2S_RequestRevealTarget, info)) return;
+    // Reveals come from skill effects, which run on the host's copy too: the host's own request is
+    // the one taken, with its skill's time, and no peer's request reveals anything.
+    if (!info.IsInvokeLocal) {
+        DropCall(RPC_C2S_RequestRevealTarget, info, "reveals are the host's own skills'");
+        return;
+    }
     Logger().Log("RPC_C2S_RequestRevealTarget " + CharacterName(target) + " " + std::to_string(duration));
     // A negative time would end the silhouette before it shows.
-    RPC_S2C_RevealTarget(this, target, duration < 0.0f ? 0.0f : duration);
+    RPC_S2C_RevealTarget(this, target, duration >= 0.0f ? duration : 0.0f);
 }
 
 void NetworkCharacter::S2C_RevealTarget(NetworkCharacter* revealer, NetworkCharacter* target, float duration) {
@@ -624,6 +749,11 @@ void NetworkCharacter::C2S_SpawnDynamicObstacle(const RpcInfo& info, std::string
 
 void NetworkCharacter::C2S_UseMedicalKit(const RpcInfo& info) {
     if (!AcceptsFromController(RPC_C2S_UseMedicalKit, info)) return;
+    auto* character = CharacterBehaviour();
+    if (!character || StateOf(character) != CharacterStateType::Default || !HoldsUsableMedicalKit(*character)) {
+        Logger().Log("RPC_C2S_UseMedicalKit : No usable medical kit in hand");
+        return;
+    }
     RPC_S2C_UseMedicalKit();
 }
 

@@ -209,9 +209,10 @@ void NetworkCharacter::Wire() {
     keep(behaviour->OnRequestReleaseMimicTransform().Subscribe([this](Unit) { RPC_C2S_RequestReleaseMimicTransform(); }));
     keep(behaviour->OnRequestOffensive().Subscribe([this](Unit) { RPC_C2S_RequestOffensive(); }));
     keep(behaviour->OnRequestSensing().Subscribe([this](Unit) { RPC_C2S_RequestSensing(); }));
-    // 31
+    // 31: the skill effects that ask for it run on the host's copy as well, and the host takes only
+    // its own.
     keep(behaviour->OnRevealTarget().Subscribe([this](const Battle::CharacterBehaviour::RevealRequest& request) {
-        RPC_C2S_RequestRevealTarget(NetworkCharacterOf(request.first), request.second);
+        if (IsOnHost()) RPC_C2S_RequestRevealTarget(NetworkCharacterOf(request.first), request.second);
     }));
     // 32
     keep(behaviour->OnChangedHasTreasure().Subscribe([this](bool value) {

@@ -162,14 +162,16 @@ std::vector<std::shared_ptr<InGameSkill>> CharacterBehaviourSkill::Skills() cons
 
 namespace {
 
-// The effect components of every skill's effect template.
+// The effect components of every skill's effect template that passes the filter, with their skill.
 template <class T>
-std::vector<const T*> SpawnEffectsOf(const std::vector<std::shared_ptr<InGameSkill>>& skills) {
-    std::vector<const T*> effects;
+std::vector<std::pair<const T*, std::shared_ptr<const InGameSkill>>> SpawnEffectsOf(
+    const std::vector<std::shared_ptr<InGameSkill>>& skills, const CharacterBehaviourSkill::SkillFilter& usable) {
+    std::vector<std::pair<const T*, std::shared_ptr<const InGameSkill>>> effects;
     for (const auto& skill : skills) {
         auto* effectTemplate = skill ? skill->SkillEffectTemplate() : nullptr;
         if (!effectTemplate || !effectTemplate->gameObject()) continue;
-        for (auto* effect : effectTemplate->gameObject()->GetComponents<T>()) effects.push_back(effect);
+        if (usable && !usable(*skill)) continue;
+        for (auto* effect : effectTemplate->gameObject()->GetComponents<T>()) effects.emplace_back(effect, skill);
     }
     return effects;
 }
@@ -185,36 +187,36 @@ constexpr float SpawnSnapAllowance = 1.0f;
 }  // namespace
 
 std::optional<CharacterBehaviourSkill::SpawnAllowance> CharacterBehaviourSkill::EffectVolumeAllowance(
-    const std::string& effectVolumeMasterDataId) const {
+    const std::string& effectVolumeMasterDataId, const SkillFilter& usable) const {
     std::optional<SpawnAllowance> best;
-    for (auto* effect : SpawnEffectsOf<SpawnEffectVolumeSkillEffect>(Skills())) {
+    for (const auto& [effect, skill] : SpawnEffectsOf<SpawnEffectVolumeSkillEffect>(Skills(), usable)) {
         if (!effect->effectVolumeMasterData || effect->effectVolumeMasterData->Id() != effectVolumeMasterDataId) continue;
         float reach = effect->offset.magnitude();
         if (effect->spawnOnLookAt) reach = std::max(reach, effect->maxDistance);
-        Widen(best, {reach + SpawnSnapAllowance, 0.0f, effect->effectVolumeMasterData->Lifetime(), nullptr});
+        Widen(best, {reach + SpawnSnapAllowance, 0.0f, effect->effectVolumeMasterData->Lifetime(), nullptr, skill});
     }
     return best;
 }
 
 std::optional<CharacterBehaviourSkill::SpawnAllowance> CharacterBehaviourSkill::MobAllowance(
-    const std::string& mobMasterDataId) const {
+    const std::string& mobMasterDataId, const SkillFilter& usable) const {
     std::optional<SpawnAllowance> best;
-    for (auto* effect : SpawnEffectsOf<SpawnMobSkillEffect>(Skills())) {
+    for (const auto& [effect, skill] : SpawnEffectsOf<SpawnMobSkillEffect>(Skills(), usable)) {
         if (!effect->mobMasterData || effect->mobMasterData->Id() != mobMasterDataId) continue;
         Widen(best, {std::max(0.0f, effect->maxDistance) + SpawnMobSkillEffect::maxErrorDistance,
-                     effect->spawnEffectDuration, 0.0f, nullptr});
+                     effect->spawnEffectDuration, 0.0f, nullptr, skill});
     }
     return best;
 }
 
 std::optional<CharacterBehaviourSkill::SpawnAllowance> CharacterBehaviourSkill::DynamicObstacleAllowance(
-    const std::string& templateAddress) const {
+    const std::string& templateAddress, const SkillFilter& usable) const {
     std::optional<SpawnAllowance> best;
     if (templateAddress.empty()) return best;
-    for (auto* effect : SpawnEffectsOf<SpawnDynamicObstacleSkillEffect>(Skills())) {
+    for (const auto& [effect, skill] : SpawnEffectsOf<SpawnDynamicObstacleSkillEffect>(Skills(), usable)) {
         if (!effect->obstacleTemplate || effect->templateAddress != templateAddress) continue;
         const float reach = effect->spawnOnLookAt ? std::max(0.0f, effect->maxDistance) : 0.0f;
-        Widen(best, {reach + SpawnSnapAllowance, 0.0f, effect->lifetime, effect->obstacleTemplate});
+        Widen(best, {reach + SpawnSnapAllowance, 0.0f, effect->lifetime, effect->obstacleTemplate, skill});
     }
     return best;
 }

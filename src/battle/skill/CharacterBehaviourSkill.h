@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -66,12 +67,17 @@ public:
         float spawnEffectDuration = 0.0f;
         float lifetime = 0.0f;
         const NetworkDynamicObstacle* obstacleTemplate = nullptr;
+        // The skill whose effect it is.
+        std::shared_ptr<const InGameSkill> skill;
     };
+    using SkillFilter = std::function<bool(const InGameSkill&)>;
     // The farthest-reaching spawn effect of the skills naming that volume, mob or obstacle
-    // template address; none when no skill names it.
-    std::optional<SpawnAllowance> EffectVolumeAllowance(const std::string& effectVolumeMasterDataId) const;
-    std::optional<SpawnAllowance> MobAllowance(const std::string& mobMasterDataId) const;
-    std::optional<SpawnAllowance> DynamicObstacleAllowance(const std::string& templateAddress) const;
+    // template address (of those that pass `usable`, when given); none when no skill names it.
+    std::optional<SpawnAllowance> EffectVolumeAllowance(const std::string& effectVolumeMasterDataId,
+                                                        const SkillFilter& usable = {}) const;
+    std::optional<SpawnAllowance> MobAllowance(const std::string& mobMasterDataId, const SkillFilter& usable = {}) const;
+    std::optional<SpawnAllowance> DynamicObstacleAllowance(const std::string& templateAddress,
+                                                           const SkillFilter& usable = {}) const;
 
     // Host only: attaches every skill's trigger.
     void StartSkill();

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +30,7 @@ class CharacterBehaviour;
 class Harmful;
 class HealSkillEffectApplier;
 class IDamageReceiver;
+class InGameSkill;
 class InGameDyingCharacterObserver;
 class InGameSituation;
 class NetworkCharacter;
@@ -180,6 +182,9 @@ private:
     // Logs a rule's failure instead of handing it to the publisher.
     void Guarded(const char* rule, const std::function<void()>& body) const;
     void StartGuarded(const char* rule, Platform::Async::Task<> task) const;
+    // Each skill's activation whose spawn was taken last, by the skill's activation time: a spawn
+    // skill places one thing per activation on the host, so its cool time and uses hold.
+    std::map<const Battle::InGameSkill*, float> spawnActivationsTaken_;
 
     // Situation and world rules; they end with the server object or with the module.
     Platform::Reactive::CompositeDisposable moduleSubscriptions_;

@@ -1,6 +1,8 @@
 // What a character does with the stage on the host: the context button, items and the treasure,
 // and the requests that put mobs, items, effect volumes and obstacles into the battle.
 #include <cmath>
+#include <limits>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -79,24 +81,45 @@ bool ActionsWithinReach(const CharacterBehaviour* character, const Vector3& poin
     return dx * dx + dz * dz <= reach * reach;
 }
 
-// What the requester's skills allow for the request, or none with the refusal in the log.
+using ActionsActivations = std::map<const Battle::InGameSkill*, float>;
+
+// The skill has an activation on the host whose spawn was not taken yet.
+bool ActionsUnspent(const ActionsActivations& taken, const Battle::InGameSkill& skill) {
+    const float at = skill.LastInvokedAt();
+    if (!(at > std::numeric_limits<float>::lowest())) return false;
+    auto found = taken.find(&skill);
+    return found == taken.end() || found->second != at;
+}
+
+// What the requester's skills allow for the request, or none with the refusal in the log. A skill
+// allows one spawn per activation on the host, which its cool time and uses already bound; the
+// activation taken is marked in `taken`.
 template <class Lookup>
 std::optional<Battle::CharacterBehaviourSkill::SpawnAllowance> ActionsAllowance(const char* what,
                                                                                 const CharacterBehaviour* requester,
                                                                                 const std::string& id,
-                                                                                const Vector3& position, Lookup lookup) {
+                                                                                const Vector3& position, Lookup lookup,
+                                                                                ActionsActivations& taken) {
     auto* skills = requester ? requester->Skill() : nullptr;
     // The id is the client's: only its head goes to the log.
     const auto shown = id.substr(0, 64);
-    auto allowance = skills ? lookup(*skills) : std::nullopt;
+    auto allowance = skills ? lookup(*skills, Battle::CharacterBehaviourSkill::SkillFilter()) : std::nullopt;
     if (!allowance) {
         Debug::LogWarning(std::string(what) + " refused: no skill of the requester names " + shown);
+        return std::nullopt;
+    }
+    allowance = lookup(*skills, [&](const Battle::InGameSkill& skill) { return ActionsUnspent(taken, skill); });
+    if (!allowance || !allowance->skill) {
+        Debug::LogWarning(std::string(what) + " refused: no activation of a skill naming " + shown + " is left");
         return std::nullopt;
     }
     if (!ActionsWithinReach(requester, position, allowance->reach)) {
         Debug::LogWarning(std::string(what) + " refused: the point is beyond the reach of " + shown);
         return std::nullopt;
     }
+    // Keyed by address: a skill lives as long as its character, and a new skill at a freed
+    // address has its own activation times.
+    taken[allowance->skill.get()] = allowance->skill->LastInvokedAt();
     return allowance;
 }
 
@@ -240,9 +263,10 @@ Platform::Async::Task<> OrvikGameLogicServer::OnSpawnMob(CharacterBehaviour* cha
     // Only a mob that one of the requester's skills spawns, within that skill's reach; the stun
     // lasts as that skill says, whatever the client sent.
     const auto allowance = ActionsAllowance("SpawnMob", characterBehaviour, masterDataId, position,
-                                            [&](const Battle::CharacterBehaviourSkill& skills) {
-                                                return skills.MobAllowance(masterDataId);
-                                            });
+                                            [&](const Battle::CharacterBehaviourSkill& skills, const auto& usable) {
+                                                return skills.MobAllowance(masterDataId, usable);
+                                            },
+                                            spawnActivationsTaken_);
     if (!allowance) co_return;
     const float duration = allowance->spawnEffectDuration;
     const double stun = std::isfinite(duration) && duration > 0.0f ? static_cast<double>(duration) : 0.0;
@@ -269,9 +293,10 @@ Platform::Async::Task<> OrvikGameLogicServer::OnSpawnEffectVolume(std::string ma
     if (!GameServer || !owner || !ActionsFinite(position) || !ActionsFinite(rotation)) co_return;
     // Only a volume that one of the owner's skills places, within that skill's reach.
     if (!ActionsAllowance("SpawnEffectVolume", owner->CharacterBehaviour(), masterDataId, position,
-                          [&](const Battle::CharacterBehaviourSkill& skills) {
-                              return skills.EffectVolumeAllowance(masterDataId);
-                          }))
+                          [&](const Battle::CharacterBehaviourSkill& skills, const auto& usable) {
+                              return skills.EffectVolumeAllowance(masterDataId, usable);
+                          },
+                          spawnActivationsTaken_))
         co_return;
     const Ref<NetworkCharacter> ownerRef(owner);
     const auto alive = alive_;
@@ -298,9 +323,10 @@ Platform::Async::Task<> OrvikGameLogicServer::OnSpawnDynamicObstacle(CharacterBe
     if (!characterBehaviour || !ActionsFinite(position) || !ActionsFinite(rotation)) co_return;
     // The template and its lifetime are the skill's, found by the address the client named.
     const auto allowance = ActionsAllowance("SpawnDynamicObstacle", characterBehaviour, templateAddress, position,
-                                            [&](const Battle::CharacterBehaviourSkill& skills) {
-                                                return skills.DynamicObstacleAllowance(templateAddress);
-                                            });
+                                            [&](const Battle::CharacterBehaviourSkill& skills, const auto& usable) {
+                                                return skills.DynamicObstacleAllowance(templateAddress, usable);
+                                            },
+                                            spawnActivationsTaken_);
     if (!allowance || !allowance->obstacleTemplate) co_return;
     co_await OnSpawnObstacle(allowance->obstacleTemplate, position, rotation, allowance->lifetime);
 }

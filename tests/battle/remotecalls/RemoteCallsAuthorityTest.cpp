@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "platform/core/Debug.h"
-#include "src/battle/character/CharacterBehaviourStateMachine.h"
 #include "tests/battle/remotecalls/RemoteCallsFixture.h"
 
 namespace Orvik::Testing {
@@ -43,6 +44,8 @@ std::function<int()> AuthorityRelays(NetworkCharacter& host, std::string relay) 
     return [probe, relay] { return static_cast<int>(std::count(probe->relayed.begin(), probe->relayed.end(), relay)); };
 }
 
+// The weapon trigger, the cancel, the medical kit and the reveal ask more of the host than the
+// sender; their own tests hold them.
 std::vector<AuthorityCase> AuthorityCases() {
     const Vector3 v(1, 2, 3);
     return {
@@ -56,23 +59,10 @@ std::vector<AuthorityCase> AuthorityCases() {
          [](auto& c) { return AuthorityEvents(c.OnActiveSkillAction()); }},
         {"RPC_C2S_DyingSkillAction", [](auto& c) { c.RPC_C2S_DyingSkillAction(); },
          [](auto& c) { return AuthorityEvents(c.OnDyingSkillAction()); }},
-        {"RPC_C2S_NotifyWeaponTriggered", [v](auto& c) { c.RPC_C2S_NotifyWeaponTriggered("knife", v, v, 0); },
-         [](auto& c) { return AuthorityRelays(c, "RPC_S2C_WeaponTriggered"); }},
         {"RPC_C2S_NotifyStartHealing", [](auto& c) { c.RPC_C2S_NotifyStartHealing(&c); },
          [](auto& c) { return AuthorityRelays(c, "RPC_S2C_StartHealing"); }},
         {"RPC_C2S_DropItem", [](auto& c) { c.DropItem("6f1c2f0e-3a5b-4c1d-9e8f-0a1b2c3d4e5f"); },
          [](auto& c) { return AuthorityEvents(c.OnDropItem()); }},
-        // Counted by the host's attempts to build the state it asks for.
-        {"RPC_C2S_CancelUnlocking", [](auto& c) { c.RPC_C2S_CancelUnlocking(); },
-         [](auto& c) {
-             auto count = std::make_shared<int>(0);
-             c.CharacterBehaviour()->StateMachine()->SetStateBuilder(
-                 Battle::CharacterStateType::Default, [count](Battle::ICharacterStateContext&, Battle::IContextualActionTarget*) {
-                     ++*count;
-                     return std::unique_ptr<Battle::ICharacterState>();
-                 });
-             return std::function<int()>([count] { return *count; });
-         }},
         {"RPC_C2S_NotifyItemChanged", [](auto& c) { c.RPC_C2S_NotifyItemChanged(Guid{}); },
          [](auto& c) { return AuthorityRelays(c, "RPC_S2C_ChangeItem"); }},
         {"RPC_C2S_NotifyWatchTargetChanged", [](auto& c) { c.RPC_C2S_NotifyWatchTargetChanged(&c); },
@@ -93,16 +83,12 @@ std::vector<AuthorityCase> AuthorityCases() {
          [](auto& c) { return AuthorityEvents(c.OnRequestReleaseMimicTransform()); }},
         {"RPC_C2S_RequestSensing", [](auto& c) { c.RPC_C2S_RequestSensing(); },
          [](auto& c) { return AuthorityEvents(c.OnInvokeSensing()); }},
-        {"RPC_C2S_RequestRevealTarget", [](auto& c) { c.RPC_C2S_RequestRevealTarget(&c, 2.0f); },
-         [](auto& c) { return AuthorityRelays(c, "RPC_S2C_RevealTarget"); }},
         {"RPC_C2S_PlayVoice", [](auto& c) { c.RPC_C2S_PlayVoice(Sound::VoiceId::Heal); },
          [](auto& c) { return AuthorityRelays(c, "RPC_S2C_PlayVoice"); }},
         {"RPC_C2S_SpawnEffectVolume", [v](auto& c) { c.RPC_C2S_SpawnEffectVolume("volume", v, Quaternion::identity()); },
          [](auto& c) { return AuthorityEvents(c.OnSpawnEffectVolume()); }},
         {"RPC_C2S_SpawnMob", [v](auto& c) { c.RPC_C2S_SpawnMob("mob", v, 2.0f); },
          [](auto& c) { return AuthorityEvents(c.OnSpawnMob()); }},
-        {"RPC_C2S_UseMedicalKit", [](auto& c) { c.RPC_C2S_UseMedicalKit(); },
-         [](auto& c) { return AuthorityRelays(c, "RPC_S2C_UseMedicalKit"); }},
         {"RPC_C2S_RequestApproachingCandidate", [](auto& c) { c.RPC_C2S_RequestApproachingCandidate(&c); },
          [](auto& c) { return AuthorityRelays(c, "RPC_S2C_RequestApproachingCandidate"); }},
         {"RPC_C2S_GiveUpApproachingCandidate", [](auto& c) { c.RPC_C2S_GiveUpApproachingCandidate(); },
@@ -249,10 +235,38 @@ TEST_F(RemoteCallsAuthorityTest, ControllerOnlyCallsAreRefusedForABotAndTakenFro
     RunFrames(6);
     EXPECT_FALSE(BehaviourAt(2, bot)->HasMimicTarget());
 
+    // From its player the call reaches the host, which copies no look that no survivor near the
+    // killer wears.
     auto* killer = Spawn(KillerAddress, PlayerOf(1));
     At(1, killer)->RPC_C2S_CopyMimicTarget(character, skin);
-    ASSERT_TRUE(RunUntil([&] { return BehaviourAt(2, killer)->HasMimicTarget(); }));
-    for (int peer = 0; peer < 3; ++peer) EXPECT_EQ(BehaviourAt(peer, killer)->MimicTarget().CharacterId().Guid(), character);
+    RunFrames(6);
+    for (int peer = 0; peer < 3; ++peer) EXPECT_FALSE(BehaviourAt(peer, killer)->HasMimicTarget());
+}
+
+// A reveal comes from a skill effect, which runs on the host's copy as well: the host takes its
+// own, with the effect's time, and no peer's, whatever time it names.
+TEST_F(RemoteCallsAuthorityTest, OnlyTheHostsOwnCopyReveals) {
+    auto* killer = Spawn(KillerAddress, PlayerOf(1));
+    auto* survivor = Spawn(SurvivorAddress, PlayerOf(2));
+    auto relays = [&] {
+        const auto& relayed = static_cast<RemoteCallsProbe*>(At(2, survivor))->relayed;
+        const auto& onKiller = static_cast<RemoteCallsProbe*>(At(2, killer))->relayed;
+        return std::count(relayed.begin(), relayed.end(), "RPC_S2C_RevealTarget") +
+               std::count(onKiller.begin(), onKiller.end(), "RPC_S2C_RevealTarget");
+    };
+    LogCapture log;
+    for (float time : {std::numeric_limits<float>::infinity(), std::nanf(""), 1e9f, 2.0f}) {
+        At(2, survivor)->RPC_C2S_RequestRevealTarget(At(2, killer), time);
+        At(1, killer)->RPC_C2S_RequestRevealTarget(At(1, survivor), time);
+    }
+    // The killer's client raises its copy's reveal: the host's copy raises its own.
+    BehaviourAt(1, killer)->RevealTarget(BehaviourAt(1, survivor), 2.0f);
+    RunFrames(10);
+    EXPECT_EQ(relays(), 0);
+    EXPECT_TRUE(log.Contains(LogType::Warning, ".RPC_C2S_RequestRevealTarget from " + PlayerOf(2).ToString()));
+
+    killer->CharacterBehaviour()->RevealTarget(survivor->CharacterBehaviour(), 2.0f);
+    EXPECT_TRUE(RunUntil([&] { return relays() == 1; }));
 }
 
 TEST_F(RemoteCallsAuthorityTest, TheHostTakesOneSensingPerCooldownOfTheKillersSensingSkill) {

@@ -18,6 +18,7 @@
 #include "src/battle/body/KillerCharacterBody.h"
 #include "src/battle/character/CharacterBehaviour.h"
 #include "src/battle/character/ICharacterCommandContext.h"
+#include "src/battle/skill/InGameInventory.h"
 #include "src/battle/skill/InGameItemFactory.h"
 #include "src/battle/skill/InGameWeaponItem.h"
 #include "src/battle/skill/MeleeWeapon.h"
@@ -116,6 +117,8 @@ protected:
 
     TempDir assets;
     TempDir records;
+    // The host's list of what the killer carries: a trigger is relayed only for a weapon in it.
+    Battle::InGameInventory hostInventory;
 };
 
 // Client 1 drives the killer and swings its sword; the host holds an axe and client 2 the sword.
@@ -137,6 +140,8 @@ TEST_F(RemoteCallsTriggerTest, AMeleeSwingOnItsClientReplaysOnTheOthersAfterLoad
         subscriptions.push_back(copies[peer]->Composition()->OnTrigger().Subscribe(
             [&triggers, peer](const Battle::WeaponTriggerParameter& p) { triggers[peer].push_back(p); }));
     }
+    hostInventory.Add(Item("Sword"));
+    copies[0]->Inventory = &hostInventory;
     auto* modelOnClient2 = copies[2]->Weapon();
     copies[1]->transform()->SetPosition({4, 0, 3});
     RunFrames(2);
@@ -157,7 +162,9 @@ TEST_F(RemoteCallsTriggerTest, AMeleeSwingOnItsClientReplaysOnTheOthersAfterLoad
         EXPECT_TRUE(replay.OverrideMotion);
         EXPECT_EQ(replay.AnimationType, Battle::WeaponAnimationType::Melee);
         EXPECT_LT((replay.Position - swing.Position).magnitude(), 0.001f);
-        EXPECT_LT((replay.Forward - swing.Forward).magnitude(), 0.001f);
+        // Relayed as a unit direction; a swing without one goes the way the host has the killer face.
+        const Vector3 sent = swing.Forward.magnitude() > 0.001f ? swing.Forward.normalized() : copies[0]->transform()->forward();
+        EXPECT_LT((replay.Forward - sent).magnitude(), 0.001f);
         EXPECT_EQ(replay.ChainIndex, swing.ChainIndex);
         EXPECT_EQ(HeldMasterId(copies[peer]), "Sword") << "the swung weapon is the model held";
         EXPECT_TRUE(copies[peer]->Weapon()->IsAttacking());

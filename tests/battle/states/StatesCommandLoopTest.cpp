@@ -99,6 +99,40 @@ TEST_F(StatesLoopTest, AFailingCommandIsLoggedAndTheNextRuns) {
     EXPECT_EQ(errors[1], "[CharacterBehaviour] Command failed: late-broken broke");
 }
 
+// A flood of failures, as a peer sending malformed calls makes them, leaves a few short lines a
+// second: each cause once a second, and a cap for many causes.
+TEST_F(StatesLoopTest, AFloodOfFailuresIsWrittenOncePerCauseASecondAndCutShort) {
+    struct Case {
+        const char* name;
+        std::function<std::string(int)> command;
+        std::size_t maxLinesPerSecond;
+    };
+    const std::string tail(44000, 'w');
+    const std::vector<Case> cases{
+        {"one cause", [&](int i) { return "weapon " + tail + std::to_string(i); }, 1},
+        {"a new cause each time", [&](int i) { return std::to_string(i) + " weapon " + tail; }, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        errors.clear();
+        alive = true;
+        StartLoop();
+        // 240 a second of game time, for three seconds.
+        for (int frame = 0; frame < 180; ++frame) {
+            for (int i = 0; i < 4; ++i) Add(c.command(frame * 4 + i), 0, true);
+            RunFrames(1);
+        }
+        EXPECT_GE(errors.size(), 3u);
+        EXPECT_LE(errors.size(), 3 * c.maxLinesPerSecond + 1);
+        for (const auto& line : errors) EXPECT_LT(line.size(), 300u);
+        // The first line of the next second tells what the last one left out.
+        if (errors.size() > c.maxLinesPerSecond)
+            EXPECT_NE(errors[c.maxLinesPerSecond].find("more failures not written"), std::string::npos);
+        alive = false;
+        RunFrames(2);
+    }
+}
+
 TEST_F(StatesLoopTest, TheLoopEndsWithItsCharacterAndLeavesTheRestUnrun) {
     Add("first", 2);
     Add("never");
