@@ -132,6 +132,7 @@ protected:
     }
     void Invite(const Player& admin, const json& group, const std::vector<Player>& members) {
         for (const auto& member : members) {
+            MakeFriends(admin.login.playerId, member.login.playerId);
             EXPECT_EQ(Mm(admin, "InviteToGroup", {{"Group", group}, {"Entity", Key(member)}}).status, 200);
             EXPECT_EQ(Mm(member, "AcceptGroupInvitation", {{"Group", group}}).status, 200);
         }
