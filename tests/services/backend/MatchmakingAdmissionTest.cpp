@@ -72,21 +72,24 @@ protected:
         return count;
     }
 
-    // Tickets put straight into the store, `perSource` from each of `sources` addresses 10.0.x.y.
+    // A waiting ticket put straight into the store, created `offset` ms from now.
+    static void Put(MatchmakingStore& store, std::int64_t now, const std::string& queue, const std::string& id,
+                    const std::string& source, std::int64_t offset) {
+        MatchmakingTicketRecord ticket;
+        ticket.ticketId = ticket.creatorId = ticket.creatorEntityId = id;
+        ticket.queueName = queue;
+        ticket.source = source;
+        ticket.createdAt = now + offset;
+        ticket.giveUpAt = now + 3'600'000;
+        store.InsertTicket(ticket);
+    }
+    // `perSource` tickets from each of `sources` addresses 10.0.x.y; each address's first is its oldest.
     void Fill(const std::string& queue, int sources, int perSource) {
         Service().RunServer([&](ServerApi& server) {
-            auto& store = server.Matchmaking();
             for (int s = 0; s < sources; ++s) {
                 for (int i = 0; i < perSource; ++i) {
-                    MatchmakingTicketRecord ticket;
-                    ticket.ticketId = "fill-" + std::to_string(s) + "-" + std::to_string(i);
-                    ticket.queueName = queue;
-                    ticket.creatorId = ticket.ticketId;
-                    ticket.creatorEntityId = ticket.ticketId;
-                    ticket.source = Address(s);
-                    ticket.createdAt = server.NowMillis() + i;  // each source's first is its oldest
-                    ticket.giveUpAt = server.NowMillis() + 3'600'000;
-                    store.InsertTicket(ticket);
+                    Put(server.Matchmaking(), server.NowMillis(), queue, "fill-" + std::to_string(s) + "-" + std::to_string(i),
+                        Address(s), i);
                 }
             }
         });
@@ -99,8 +102,9 @@ protected:
 };
 
 // Accounts cost nothing: before the admission 10,000 fresh accounts from one address filled the
-// queue in under a minute and every other player met MatchmakingQueueFull. The same flood at a
-// tenth of the size, into a queue of a tenth of the size (each login costs milliseconds here).
+// queue in under a minute and every other player met MatchmakingQueueFull. The same flood with 500
+// accounts into a queue that holds 500 (each login costs milliseconds here); the full-size queue is
+// the next test's.
 TEST_F(MatchmakingAdmissionTest, AFloodOfFreshAccountsFromOneAddressLeavesTheQueueOpen) {
     constexpr int kFlood = 500;
     options_.matchmaking.waitingTicketsPerQueue = kFlood;
@@ -129,25 +133,10 @@ TEST_F(MatchmakingAdmissionTest, AFullQueueOfManyAddressesGivesWayToAPlayerOfAno
     StartService();
     Fill("NormalMatch", 399, 25);
     Service().RunServer([&](ServerApi& server) {
-        auto& store = server.Matchmaking();
-        for (int i = 0; i < 25; ++i) {
-            MatchmakingTicketRecord ticket;
-            ticket.ticketId = "big-" + std::to_string(i);
-            ticket.queueName = "NormalMatch";
-            ticket.creatorId = ticket.creatorEntityId = ticket.ticketId;
-            ticket.source = "10.9.9.9";
-            ticket.createdAt = server.NowMillis() + 100 + i;
-            ticket.giveUpAt = server.NowMillis() + 3'600'000;
-            store.InsertTicket(ticket);
-        }
         // One more makes this address the one holding the most, though its tickets are the youngest.
-        MatchmakingTicketRecord extra;
-        extra.ticketId = extra.creatorId = extra.creatorEntityId = "big-extra";
-        extra.queueName = "NormalMatch";
-        extra.source = "10.9.9.9";
-        extra.createdAt = server.NowMillis() + 200;
-        extra.giveUpAt = server.NowMillis() + 3'600'000;
-        store.InsertTicket(extra);
+        for (int i = 0; i < 26; ++i) {
+            Put(server.Matchmaking(), server.NowMillis(), "NormalMatch", "big-" + std::to_string(i), "10.9.9.9", 100 + i);
+        }
     });
 
     auto player = NewAccount("real-player", "127.0.0.1");
@@ -171,15 +160,8 @@ TEST_F(MatchmakingAdmissionTest, AFullQueueEvictsOnlyForASourceHoldingFewerThanT
     StartService();
     Fill("DebugMatch", 1, 4);  // 10.0.0.1 holds 4
     Service().RunServer([&](ServerApi& server) {
-        for (int i = 0; i < 2; ++i) {
-            MatchmakingTicketRecord ticket;
-            ticket.ticketId = ticket.creatorId = ticket.creatorEntityId = "b-" + std::to_string(i);
-            ticket.queueName = "DebugMatch";
-            ticket.source = "10.0.0.2";
-            ticket.createdAt = server.NowMillis() - 1000;  // older than all of 10.0.0.1's
-            ticket.giveUpAt = server.NowMillis() + 3'600'000;
-            server.Matchmaking().InsertTicket(ticket);
-        }
+        // Older than all of 10.0.0.1's.
+        for (int i = 0; i < 2; ++i) Put(server.Matchmaking(), server.NowMillis(), "DebugMatch", "b-" + std::to_string(i), "10.0.0.2", -1000);
     });
     struct Step {
         const char* address;
