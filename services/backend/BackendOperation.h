@@ -22,6 +22,9 @@ struct OperationContext {
     const BackendServiceOptions& options;
     const CloudFunctionRegistry& functions;
     std::int64_t now;
+    // The peer address of the connection the request came on, as the HTTP server saw it; what an
+    // in-process caller put in the request otherwise. Never a header the client sets.
+    const std::string& sourceAddress;
 };
 
 enum class OperationAuth { None, SessionTicket, EntityToken };

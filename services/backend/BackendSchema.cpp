@@ -234,6 +234,22 @@ CREATE TABLE mm_matches (
 );
 CREATE INDEX mm_matches_created ON mm_matches(created_at);
 )sql",
+    // Tickets keep the address their request came from: the queues bound what one address, and
+    // one young account, may put in them. A team notice one player sent another is remembered, so
+    // that an invitation is announced once.
+    R"sql(
+ALTER TABLE mm_tickets ADD COLUMN source TEXT NOT NULL DEFAULT '';
+CREATE INDEX mm_tickets_source ON mm_tickets(source, created_at);
+CREATE INDEX mm_tickets_creator ON mm_tickets(creator_id, created_at);
+CREATE TABLE sent_notices (
+    sender_id TEXT NOT NULL,
+    target_id TEXT NOT NULL,
+    type TEXT NOT NULL,
+    group_id TEXT NOT NULL,
+    sent_at INTEGER NOT NULL,
+    PRIMARY KEY (sender_id, target_id, type)
+) WITHOUT ROWID;
+)sql",
 };
 
 static_assert(std::size(kSql) == BackendSchema::kVersion);

@@ -397,7 +397,7 @@ json BackendService::Impl::Execute(Connection& connection, SqliteTransaction::Mo
         } else if (operation.auth == OperationAuth::EntityToken) {
             playerId = storage.Tokens().Verify(AuthTokenKind::EntityToken, request.Header(kEntityTokenHeader), now);
         }
-        OperationContext context{body, playerId, server, storage, options, functions, now};
+        OperationContext context{body, playerId, server, storage, options, functions, now, request.remoteAddress};
         data = operation.run(context);
         if (options.beforeCommit) options.beforeCommit(name);
     }

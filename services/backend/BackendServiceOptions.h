@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "services/backend/MatchmakingLimits.h"
 #include "services/identity/IIdentityVerifier.h"
 #include "services/push/IPushRegistry.h"
 
@@ -50,6 +51,7 @@ struct BackendServiceOptions {
     // Keeps the players' push device tokens and sends to them; empty: registrations are refused
     // (PushNotificationsUnavailable).
     std::shared_ptr<Push::IPushRegistry> pushRegistry;
+    MatchmakingLimits matchmaking;
 };
 
 }  // namespace Orvik::Services::Backend

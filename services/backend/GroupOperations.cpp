@@ -22,6 +22,8 @@ constexpr std::size_t kMaxIdLength = 64;
 constexpr std::size_t kMaxGroupNameLength = 128;
 constexpr std::size_t kMaxRoleNameLength = 100;
 constexpr std::size_t kMaxEntitiesPerRequest = GroupOperations::kMaxMembersPerGroup;
+// The tag a confirmed friend carries in the inviter's friend list (a pending request carries others).
+constexpr const char* kFriendTag = "_friend";
 
 json Key(const std::string& id, const char* type) { return {{"Id", id}, {"Type", type}}; }
 
@@ -181,6 +183,13 @@ public:
             GroupOperations::kMaxPendingPerGroup) {
             throw BackendError(BackendErrorCode::GroupLimitReached, "The group has too many pending invitations and applications");
         }
+    }
+
+    // The invitation dialog offers only confirmed friends; a stranger is not the caller's to invite.
+    void RequireFriend(const GroupParty& party) {
+        auto relation = ctx_.storage.Friends().Find(me_.playerId, party.playerId);
+        bool confirmed = relation && std::find(relation->tags.begin(), relation->tags.end(), kFriendTag) != relation->tags.end();
+        if (!confirmed) NotAuthorized("a player who is not the caller's friend");
     }
 
     void RequireNotMember(const GroupRecord& group, const GroupParty& party) {
@@ -446,6 +455,7 @@ json InviteToGroup(OperationContext& ctx) {
     auto invited = request.RequireEntity("Entity");
     auto roleId = request.RequireRole(group, "RoleId", false);
     request.RequireNotMember(group, invited);
+    request.RequireFriend(invited);
     if (request.Groups().FindApplication(group.groupId, invited.playerId, ctx.now) &&
         RequestFields::Bool(ctx.body, "AutoAcceptOutstandingApplication", false)) {
         request.Join(group, invited, roleId);

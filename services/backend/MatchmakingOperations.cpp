@@ -6,7 +6,9 @@
 
 #include "services/backend/BackendError.h"
 #include "services/backend/BackendStorage.h"
+#include "services/backend/BackendServiceOptions.h"
 #include "services/backend/IsoTime.h"
+#include "services/backend/MatchmakingAdmission.h"
 #include "services/backend/MatchmakingMatcher.h"
 #include "services/backend/RequestFields.h"
 
@@ -191,9 +193,9 @@ json CreateMatchmakingTicket(OperationContext& ctx) {
     auto members = request.ReadMembers(queue);
     if (members && !members->empty()) request.RequireTeamLeader(*members);
     auto& store = request.Store();
-    if (store.WaitingCount(queue.name) >= MatchmakingOperations::kMaxWaitingTicketsPerQueue) {
-        throw BackendError(BackendErrorCode::MatchmakingQueueFull, "The queue holds too many waiting tickets");
-    }
+    auto source = MatchmakingAdmission::SourceOf(ctx.sourceAddress);
+    request.ReplaceOtherTickets("");
+    MatchmakingAdmission::Admit(store, ctx.options.matchmaking, queue.name, source, request.Me(), ctx.now);
 
     MatchmakingTicketRecord ticket;
     ticket.ticketId = MatchmakingStore::NewGuid();
@@ -208,10 +210,10 @@ json CreateMatchmakingTicket(OperationContext& ctx) {
     }
     ticket.giveUpSeconds = giveUp;
     ticket.createdAt = ctx.now;
+    ticket.source = source;
     ticket.giveUpAt = ctx.now + static_cast<std::int64_t>(giveUp) * 1000;
     ticket.players.push_back(std::move(creator));
 
-    request.ReplaceOtherTickets("");
     store.InsertTicket(ticket);
     if (!waitsForPlayers) MatchmakingMatcher::Run(store, queue, ctx.now);
     return {{"TicketId", ticket.ticketId}};

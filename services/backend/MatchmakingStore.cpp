@@ -14,7 +14,7 @@ using nlohmann::json;
 
 constexpr const char* kTicketColumns =
     "ticket_id, queue_name, creator_id, creator_entity_id, status, listed, give_up_seconds, give_up_at, created_at, "
-    "finished_at, match_id, cancel_reason";
+    "finished_at, match_id, cancel_reason, source";
 
 MatchmakingTicketStatus StatusFromName(const std::string& name) {
     if (name == "WaitingForPlayers") return MatchmakingTicketStatus::WaitingForPlayers;
@@ -78,16 +78,56 @@ std::size_t MatchmakingStore::WaitingCount(const std::string& queueName) {
     return static_cast<std::size_t>(count.Int(0));
 }
 
+std::size_t MatchmakingStore::WaitingCountFrom(const std::string& queueName, const std::string& source) {
+    auto count = db_.Prepare(
+        "SELECT COUNT(*) FROM mm_tickets WHERE source = ?1 AND queue_name = ?2 AND finished_at IS NULL");
+    count.BindAll(source, queueName);
+    count.Step();
+    return static_cast<std::size_t>(count.Int(0));
+}
+
+std::optional<std::pair<std::string, std::size_t>> MatchmakingStore::MostWaitingSource(const std::string& queueName) {
+    auto read = db_.Prepare(
+        "SELECT source, COUNT(*) AS held, MIN(created_at) AS oldest FROM mm_tickets "
+        "WHERE queue_name = ?1 AND finished_at IS NULL GROUP BY source ORDER BY held DESC, oldest LIMIT 1");
+    read.Bind(1, queueName);
+    if (!read.Step()) return std::nullopt;
+    return std::make_pair(read.Text(0), static_cast<std::size_t>(read.Int(1)));
+}
+
+std::optional<std::string> MatchmakingStore::OldestWaitingFrom(const std::string& queueName, const std::string& source) {
+    auto read = db_.Prepare(
+        "SELECT ticket_id FROM mm_tickets WHERE source = ?1 AND queue_name = ?2 AND finished_at IS NULL "
+        "ORDER BY created_at, rowid LIMIT 1");
+    read.BindAll(source, queueName);
+    if (!read.Step()) return std::nullopt;
+    return read.Text(0);
+}
+
+std::size_t MatchmakingStore::CreatedSinceFrom(const std::string& source, std::int64_t since) {
+    auto count = db_.Prepare("SELECT COUNT(*) FROM mm_tickets WHERE source = ?1 AND created_at >= ?2");
+    count.BindAll(source, since);
+    count.Step();
+    return static_cast<std::size_t>(count.Int(0));
+}
+
+std::size_t MatchmakingStore::CreatedSinceBy(const std::string& creatorId, std::int64_t since) {
+    auto count = db_.Prepare("SELECT COUNT(*) FROM mm_tickets WHERE creator_id = ?1 AND created_at >= ?2");
+    count.BindAll(creatorId, since);
+    count.Step();
+    return static_cast<std::size_t>(count.Int(0));
+}
+
 void MatchmakingStore::InsertTicket(const MatchmakingTicketRecord& ticket) {
     std::optional<std::string> listed;
     if (ticket.listed) listed = json(*ticket.listed).dump();
     auto insert = db_.Prepare(
         "INSERT INTO mm_tickets (ticket_id, queue_name, creator_id, creator_entity_id, status, killer, player_count, "
-        "listed, give_up_seconds, give_up_at, created_at) VALUES (?1, ?2, ?3, ?4, ?5, ?6, 0, ?7, ?8, ?9, ?10)");
+        "listed, give_up_seconds, give_up_at, created_at, source) VALUES (?1, ?2, ?3, ?4, ?5, ?6, 0, ?7, ?8, ?9, ?10, ?11)");
     bool killer = !ticket.players.empty() && ticket.players.front().killer;
     insert.BindAll(ticket.ticketId, ticket.queueName, ticket.creatorId, ticket.creatorEntityId,
                    std::string(MatchmakingTicketStatusName(ticket.status)), killer, listed,
-                   static_cast<std::int64_t>(ticket.giveUpSeconds), ticket.giveUpAt, ticket.createdAt)
+                   static_cast<std::int64_t>(ticket.giveUpSeconds), ticket.giveUpAt, ticket.createdAt, ticket.source)
         .Run();
     for (std::size_t i = 0; i < ticket.players.size(); ++i) AddPlayer(ticket.ticketId, ticket.players[i], static_cast<int>(i));
 }
@@ -111,6 +151,7 @@ std::optional<MatchmakingTicketRecord> MatchmakingStore::FindTicket(const std::s
     ticket.finishedAt = read.OptionalInt(9);
     ticket.matchId = read.OptionalText(10);
     ticket.cancelReason = read.OptionalText(11);
+    ticket.source = read.Text(12);
     if (ticket.Waiting() && now >= ticket.giveUpAt) {
         ticket.status = MatchmakingTicketStatus::Canceled;
         ticket.cancelReason = "Timeout";

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Orvik::Services::Backend {
@@ -38,6 +39,9 @@ struct MatchmakingTicketRecord {
     int giveUpSeconds = 0;
     std::int64_t giveUpAt = 0;
     std::int64_t createdAt = 0;
+    // The address its creator's request came from, as the admission counts it; empty from an
+    // in-process caller that named none.
+    std::string source;
     std::optional<std::int64_t> finishedAt;
     std::optional<std::string> matchId;
     std::optional<std::string> cancelReason;
@@ -89,6 +93,17 @@ public:
 
     // Tickets of the queue that are not finished (past their give-up time included).
     std::size_t WaitingCount(const std::string& queueName);
+    // Of those, the ones from `source`.
+    std::size_t WaitingCountFrom(const std::string& queueName, const std::string& source);
+    // The source holding the most of the queue's unfinished tickets (ties: the one whose oldest is
+    // older), with that count; none in an empty queue.
+    std::optional<std::pair<std::string, std::size_t>> MostWaitingSource(const std::string& queueName);
+    // The oldest unfinished ticket of the queue from `source`.
+    std::optional<std::string> OldestWaitingFrom(const std::string& queueName, const std::string& source);
+    // Tickets created at `since` or later, finished ones included, in every queue: from one
+    // source, or by one creator.
+    std::size_t CreatedSinceFrom(const std::string& source, std::int64_t since);
+    std::size_t CreatedSinceBy(const std::string& creatorId, std::int64_t since);
     // `ticket` with its creator as its only player.
     void InsertTicket(const MatchmakingTicketRecord& ticket);
     std::optional<MatchmakingTicketRecord> FindTicket(const std::string& queueName, const std::string& ticketId,

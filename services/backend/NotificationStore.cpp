@@ -29,4 +29,21 @@ std::vector<std::string> NotificationStore::Take(const std::string& playerId) {
     return bodies;
 }
 
+std::optional<NotificationStore::SentNotice> NotificationStore::LastSent(const std::string& senderId,
+                                                                        const std::string& targetId,
+                                                                        const std::string& type) {
+    auto stmt = db_.Prepare("SELECT group_id, sent_at FROM sent_notices WHERE sender_id = ?1 AND target_id = ?2 AND type = ?3");
+    stmt.BindAll(senderId, targetId, type);
+    if (!stmt.Step()) return std::nullopt;
+    return SentNotice{stmt.Text(0), stmt.Int(1)};
+}
+
+void NotificationStore::RecordSent(const std::string& senderId, const std::string& targetId, const std::string& type,
+                                   const std::string& groupId, std::int64_t now, std::int64_t forgetBefore) {
+    db_.Prepare("DELETE FROM sent_notices WHERE sender_id = ?1 AND sent_at < ?2").BindAll(senderId, forgetBefore).Run();
+    db_.Prepare("INSERT OR REPLACE INTO sent_notices (sender_id, target_id, type, group_id, sent_at) VALUES (?1, ?2, ?3, ?4, ?5)")
+        .BindAll(senderId, targetId, type, groupId, now)
+        .Run();
+}
+
 }  // namespace Orvik::Services::Backend

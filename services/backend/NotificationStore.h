@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,17 @@ public:
     std::vector<std::string> Pending(const std::string& playerId);
     // The pending notifications, which leave the queue.
     std::vector<std::string> Take(const std::string& playerId);
+
+    // The last notice of a type one player sent another, and the group it was about.
+    struct SentNotice {
+        std::string groupId;
+        std::int64_t sentAt = 0;
+    };
+    std::optional<SentNotice> LastSent(const std::string& senderId, const std::string& targetId, const std::string& type);
+    // Remembers a notice as the last of its type between the two; the sender's notices sent before
+    // `forgetBefore` are forgotten.
+    void RecordSent(const std::string& senderId, const std::string& targetId, const std::string& type,
+                    const std::string& groupId, std::int64_t now, std::int64_t forgetBefore);
 
 private:
     SqliteDatabase& db_;

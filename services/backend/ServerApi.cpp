@@ -251,6 +251,8 @@ std::vector<std::string> ServerApi::TakeNotifications(const std::string& playerI
     return storage_.Notifications().Take(playerId);
 }
 
+NotificationStore& ServerApi::Notifications() { return storage_.Notifications(); }
+
 RealtimeSessionStore& ServerApi::RealtimeSessions() { return storage_.RealtimeSessions(); }
 
 MatchmakingStore& ServerApi::Matchmaking() { return storage_.Matchmaking(); }

@@ -12,6 +12,7 @@
 #include "services/backend/GroupStore.h"
 #include "services/backend/InventoryStore.h"
 #include "services/backend/MatchmakingStore.h"
+#include "services/backend/NotificationStore.h"
 #include "services/backend/PlayerDataStore.h"
 #include "services/backend/RealtimeSessionStore.h"
 #include "services/backend/StatisticStore.h"
@@ -98,6 +99,8 @@ public:
     // service to deliver; the oldest go when too many wait.
     void QueueNotification(const std::string& playerId, const std::string& notification);
     std::vector<std::string> TakeNotifications(const std::string& playerId);
+    // The queues and what each player last sent another.
+    NotificationStore& Notifications();
 
     // Realtime sessions: their hosts, verified players and tokens
     RealtimeSessionStore& RealtimeSessions();

@@ -9,6 +9,8 @@
 
 #include "platform/backend/BackendSettings.h"
 #include "platform/core/Debug.h"
+#include "services/backend/BackendService.h"
+#include "services/backend/ServerApi.h"
 #include "src/data/Exceptions.h"
 #include "src/data/Guid.h"
 #include "src/matchmaking/BattleTeam.h"
@@ -58,6 +60,13 @@ protected:
         guest = Login("guest");
         third = Login("third");
         fourth = Login("fourth");
+        // A leader invites only friends: these four all are.
+        std::vector<std::string> ids{Id(context), Id(guest), Id(third), Id(fourth)};
+        Service().RunServer([&](Services::Backend::ServerApi& server) {
+            for (const auto& a : ids)
+                for (const auto& b : ids)
+                    if (a != b) server.SetFriendTags(a, b, {"_friend"});
+        });
         transport->sent.clear();
     }
 

@@ -71,6 +71,7 @@ TEST_F(NotificationChannelTest, ATeamInvitationReachesTheInvitedPlayerLive) {
     RemoteAPI::APIContext leading(leader);
     auto key = Await(groups.CreateGroup(leading, "TEAM_live"));
     auto group = Await(groups.ListUpGroup(leading)).at(0);
+    Befriend(leader->BackendId(), guest->BackendId());
     Await(groups.Invite(leading, group, guest->BackendId()));
     Await(groups.NotifyBattleTeamInvitation(leading, group, {guest->BackendId()}));
     ASSERT_TRUE(Wait([&] { return !received.empty(); }));

@@ -129,4 +129,11 @@ std::uint16_t PubSubClientTest::ClosedPort() {
     return acceptor.local_endpoint().port();
 }
 
+void PubSubClientTest::Befriend(const std::string& playerId, const std::string& otherId) {
+    backend->RunServer([&](Services::Backend::ServerApi& server) {
+        server.SetFriendTags(playerId, otherId, {"_friend"});
+        server.SetFriendTags(otherId, playerId, {"_friend"});
+    });
+}
+
 }  // namespace Orvik::AzureWebPubSub::Testing

@@ -82,6 +82,8 @@ protected:
     bool WaitUntilJoined(AzureWebPubSubConnection& connection);
     // A loopback port on which nothing listens.
     static std::uint16_t ClosedPort();
+    // Both sides of a confirmed friendship: a team's leader invites only friends.
+    void Befriend(const std::string& playerId, const std::string& otherId);
     // Where the backend says the pub/sub service is; a test may point it elsewhere before SetUp.
     std::string pubSubBaseUrl;
 

@@ -27,6 +27,7 @@ protected:
         auto key = Await(groups.CreateGroup(leading, "TEAM_" + leader->BackendId()));
         auto group = Await(groups.ListUpGroup(leading)).at(0);
         for (const auto& member : members) {
+            Befriend(leader->BackendId(), member->BackendId());
             Await(groups.Invite(leading, group, member->BackendId()));
             auto invitations = Await(groups.ListUpOpportunities(RemoteAPI::APIContext(member))).second;
             Await(groups.AcceptInvitation(RemoteAPI::APIContext(member), invitations.at(0)));

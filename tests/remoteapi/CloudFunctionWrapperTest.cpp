@@ -111,12 +111,12 @@ TEST_F(CloudFunctionWrapperTest, ABattleIsReportedWithEnumerationsByName) {
     survivorRecord.PlayerScore.UnlockAmount = 2.5f;
     auto finished =
         Await(battle.FinishBattleAsync(context, "NormalMatch", "match-1", "stage-1",
-                                       SharedModels::BattleResult::KillerWin, {killerRecord, survivorRecord}));
+                                       SharedModels::BattleResult::SurvivorPerfectWin, {killerRecord, survivorRecord}));
     EXPECT_EQ(finished.Status, "ok") << finished.ToString();
 
     auto argument = Argument("FinishBattle");
     EXPECT_EQ(argument.size(), 5u);
-    EXPECT_EQ(argument["BattleResult"], "KillerWin");
+    EXPECT_EQ(argument["BattleResult"], "SurvivorPerfectWin");
     EXPECT_EQ(argument["PlayerRecords"][0]["PlayerRole"], "Killer");
     EXPECT_EQ(argument["PlayerRecords"][1]["PlayerRole"], "Survivor");
     EXPECT_EQ(argument["PlayerRecords"][1]["Result"], "Escaped");

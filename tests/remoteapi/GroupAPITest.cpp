@@ -30,6 +30,11 @@ protected:
     void SetUp() override {
         RemoteApiFixture::SetUp();
         guest = Login("guest");
+        // Teams invite only friends.
+        Service().RunServer([&](Services::Backend::ServerApi& server) {
+            server.SetFriendTags(Id(context), Id(guest), {"_friend"});
+            server.SetFriendTags(Id(guest), Id(context), {"_friend"});
+        });
         transport->sent.clear();
     }
 

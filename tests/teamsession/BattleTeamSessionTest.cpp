@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "platform/core/Debug.h"
+#include "services/backend/BackendService.h"
+#include "services/backend/ServerApi.h"
 #include "src/matchmaking/BattleMatchMakingUIArg.h"
 #include "src/matchmaking/BattleTeam.h"
 #include "src/matchmaking/BattleTeamPlayer.h"
@@ -78,6 +80,11 @@ protected:
         AwaitIn(leader.client, [&] { return leader.session->CreateTeam(); });
         for (std::size_t i = 1; i < team.size(); ++i) {
             Player& member = *team[i];
+            // A leader invites only friends.
+            backend->RunServer([&](Services::Backend::ServerApi& server) {
+                server.SetFriendTags(PlayerId(leader.client), PlayerId(member.client), {"_friend"});
+                server.SetFriendTags(PlayerId(member.client), PlayerId(leader.client), {"_friend"});
+            });
             AwaitIn(leader.client, [&] { return leader.session->Invite(PlayerId(member.client)); });
             AwaitIn(member.client, [&] { return member.session->RefreshOpportunities(); });
             AwaitIn(member.client, [&] {

@@ -1,12 +1,14 @@
 #include "services/backend/functions/FinishBattleFunction.h"
 
 #include <algorithm>
-#include <cmath>
+#include <chrono>
 #include <limits>
 #include <map>
 #include <set>
 
+#include "services/backend/ServerApi.h"
 #include "services/backend/functions/AchievementEvaluator.h"
+#include "services/backend/functions/BattleRecordRules.h"
 #include "services/backend/functions/CharacterRecords.h"
 #include "services/backend/functions/FunctionArguments.h"
 #include "services/backend/functions/FunctionRefusal.h"
@@ -31,16 +33,6 @@ using SharedModels::PlayerRole;
 
 constexpr const char* kParticipationKey = "BattleParticipation";
 
-bool ValidScore(const SharedModels::PlayerScore& s) {
-    auto ok = [](std::int32_t v) { return v >= 0 && v <= FinishBattleFunction::kMaxScoreValue; };
-    return ok(s.AttackCount) && ok(s.FatalAttackCount) && ok(s.ActiveSkillInvokeCount) && ok(s.TakenDamage) &&
-           ok(s.HealCount) && ok(s.HealDyingSurvivorCount) && ok(s.UnlockCount) && ok(s.MedicalKitCount) &&
-           ok(s.KillerFatalAttackCount) && ok(s.ImmortalKillerFatalAttackCount) &&
-           ok(s.ImmortalKillerTransitionCount) && ok(s.SensingCount) && ok(s.SensingSuccessCount) &&
-           ok(s.PsychokinesisCount) && std::isfinite(s.UnlockAmount) && s.UnlockAmount >= 0.0f &&
-           s.UnlockAmount <= static_cast<float>(FinishBattleFunction::kMaxScoreValue);
-}
-
 bool Won(PlayerRole role, BattleResult result) {
     if (role == PlayerRole::Killer)
         return result == BattleResult::KillerWin || result == BattleResult::KillerPerfectWin;
@@ -58,6 +50,8 @@ std::int32_t Saturated(std::int64_t value) {
 struct Battle {
     SharedModels::BattleRecord record;
     bool rankMatch = false;
+    // A battle of a match; one of a one-user queue had no opponent and changes no standing.
+    bool matched = true;
 };
 
 std::map<std::string, std::int64_t> StatisticDeltas(const PlayerRecord& record, BattleResult result, bool won,
@@ -103,8 +97,9 @@ void Settle(FunctionSession& session, const Battle& battle, const PlayerRecord& 
     const bool killer = record.PlayerRole == PlayerRole::Killer;
     const bool won = Won(record.PlayerRole, result);
     const bool penalty = record.PlayerScore.State == SharedModels::PlayerConnectionState::RetiredWithPenalty;
+    const bool counts = battle.matched;
     const std::int32_t exp =
-        penalty ? 0 : FinishBattleFunction::kBattleExp + (won ? FinishBattleFunction::kWinBonusExp : 0);
+        penalty || !counts ? 0 : FinishBattleFunction::kBattleExp + (won ? FinishBattleFunction::kWinBonusExp : 0);
 
     SharedModels::PlayerGrowth growth;
     growth.PlayerId = record.PlayerId;
@@ -120,8 +115,8 @@ void Settle(FunctionSession& session, const Battle& battle, const PlayerRecord& 
     auto& rate = battle.rankMatch ? (killer ? status.KillerRankRate : status.SurvivorRankRate)
                                   : (killer ? status.KillerBattleRate : status.SurvivorBattleRate);
     SharedModels::IntChange rateChange{rate, rate};
-    if (won) rate = Saturated(static_cast<std::int64_t>(rate) + FinishBattleFunction::kRateStep);
-    if (Lost(record.PlayerRole, result) || penalty)
+    if (counts && won) rate = Saturated(static_cast<std::int64_t>(rate) + FinishBattleFunction::kRateStep);
+    if (counts && (Lost(record.PlayerRole, result) || penalty))
         rate = Saturated(static_cast<std::int64_t>(rate) - FinishBattleFunction::kRateStep);
     rateChange.To = rate;
 
@@ -148,8 +143,10 @@ void Settle(FunctionSession& session, const Battle& battle, const PlayerRecord& 
     profile.SurvivorBattleRate = status.SurvivorBattleRate;
     profile.KillerRankRate = status.KillerRankRate;
     profile.SurvivorRankRate = status.SurvivorRankRate;
-    profile.TotalBattleCount = Saturated(static_cast<std::int64_t>(profile.TotalBattleCount) + 1);
-    if (won) ++(killer ? profile.KillerWinCount : profile.SurvivorWinCount);
+    if (counts) {
+        profile.TotalBattleCount = Saturated(static_cast<std::int64_t>(profile.TotalBattleCount) + 1);
+        if (won) ++(killer ? profile.KillerWinCount : profile.SurvivorWinCount);
+    }
 
     auto records = player.Read<std::vector<SharedModels::BattleRecord>>("BattleRecords");
     records.push_back(battle.record);
@@ -192,6 +189,7 @@ void Settle(FunctionSession& session, const Battle& battle, const PlayerRecord& 
                                    {{"MatchId", battle.record.MatchId}});
     }
 
+    if (!counts) return;
     using K = SharedModels::StatisticsKey;
     session.AddStatistics(record.PlayerId, StatisticDeltas(record, result, won, battle.rankMatch));
     std::map<std::string, std::int32_t> values{{std::string(K::PlayerLevel), status.Level},
@@ -232,13 +230,20 @@ CloudFunctionAnswer FinishBattleFunction::Run(FunctionSession& session, const Fu
             GameTables::CanonicalId(line.SkinId) != participant->SkinId) {
             throw FunctionRefusal("PLAYER_RECORD_MISMATCH");
         }
-        if (!ValidScore(line.PlayerScore)) throw FunctionRefusal("INVALID_SCORE");
         line.CharacterId = participant->CharacterId;
         line.SkinId = participant->SkinId;
+    }
+    auto survivors = std::count_if(participation.Players.begin(), participation.Players.end(),
+                                   [](const auto& p) { return !p.IsKiller; });
+    auto length = std::chrono::ceil<std::chrono::seconds>(session.Now() - participation.StartAt).count();
+    if (auto refusal = BattleRecordRules::Check(record.Result, record.PlayerRecords, survivors, length)) {
+        throw FunctionRefusal(*refusal);
     }
     record.StartedAt = FormatIsoDateTime(participation.StartAt);
     record.FinishedAt = FormatIsoDateTime(session.Now());
     battle.rankMatch = session.Tables().IsRankMatchQueue(record.QueueName);
+    auto queue = session.Server().Matchmaking().FindQueue(record.QueueName);
+    battle.matched = queue && queue->maxUsers > 1;
 
     for (const auto& participant : participation.Players) {
         auto& player = session.Player(participant.PlayFabId);

@@ -79,12 +79,14 @@ bool AlreadyStarted(FunctionSession& session, const std::string& playerId, const
     return std::any_of(records.begin(), records.end(), [&](const auto& r) { return r.MatchId == matchId; });
 }
 
-// A battle of a queue that matches players is one of its matches, with only that match's players.
+// A battle of a queue that matches players is one of its matches, with only that match's players;
+// one of a one-user queue holds its caller alone.
 void RequireMatch(FunctionSession& session, const std::string& queueName, const std::string& matchId,
                   const std::set<std::string>& playerIds) {
     auto& store = session.Server().Matchmaking();
     auto queue = store.FindQueue(queueName);
     if (!queue) throw FunctionRefusal("INVALID_BATTLE");
+    if (playerIds.size() > static_cast<std::size_t>(std::max(queue->maxUsers, 1))) throw FunctionRefusal("INVALID_PLAYERS");
     if (queue->maxUsers <= 1) return;
     auto match = store.FindMatch(queueName, matchId);
     if (!match) throw FunctionRefusal("MATCH_NOT_FOUND");

@@ -13,7 +13,8 @@ class FunctionSession;
 // verified into that session; each player's read-only data "BattleParticipation" then names the
 // battle, which "FinishBattle" settles. Characters and skins are catalog items, the character's
 // side matches IsKiller (at most one killer), portable items are ones the player holds with uses
-// left, skills are the character's or shareable ones. A match id starts once. Refusals:
+// left, skills are the character's or shareable ones. A battle holds at most its queue's most
+// users (a one-user queue's: the caller alone). A match id starts once. Refusals:
 // "INVALID_BATTLE", "INVALID_PLAYERS", "NOT_A_PARTICIPANT", "NOT_SESSION_HOST",
 // "PLAYER_NOT_IN_SESSION", "PLAYER_NOT_FOUND", "CHARACTER_NOT_FOUND", "ROLE_MISMATCH", "SKIN_NOT_FOUND", "PORTABLE_ITEM_NOT_OWNED", "INVALID_SKILL",
 // "MATCH_ALREADY_STARTED".

@@ -12,6 +12,8 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "services/backend/BackendService.h"
+#include "services/backend/ServerApi.h"
 #include "src/app/App.h"
 #include "src/matchmaking/BattleMatchMakingUIArg.h"
 #include "src/settings/AppSetting.h"
@@ -199,10 +201,18 @@ std::shared_ptr<BattleMatchMakingUIArg> TeamControllerFixture::OpenMatchMakingSc
     return arg;
 }
 
+void TeamControllerFixture::Befriend(int client, int other) {
+    backend->RunServer([&](Services::Backend::ServerApi& server) {
+        server.SetFriendTags(PlayerId(client), PlayerId(other), {"_friend"});
+        server.SetFriendTags(PlayerId(other), PlayerId(client), {"_friend"});
+    });
+}
+
 void TeamControllerFixture::FormTeam(int leader, const std::vector<int>& members) {
     if (!In(leader, [&] { return Controller(leader).CurrentMatchMakingSceneArg(); }))
         OpenMatchMakingScreen(leader, members.size() > 1 ? "DebugMatch" : "Debug1VS2Match");
     for (int member : members) {
+        Befriend(leader, member);
         AwaitIn(leader, [&] { return Controller(leader).Invite(PlayerId(member)); });
         ASSERT_TRUE(WaitForNoticeFrom(member, names[leader]))
             << "no notice on client " << member;

@@ -53,8 +53,10 @@ protected:
     // bounds the invitations) and, with `ready`, that it is open.
     std::shared_ptr<BattleMatchMakingUIArg> OpenMatchMakingScreen(int client, const std::string& queueName = "Debug1VS2Match",
                                                                   bool ready = false);
-    // The leader invites each member, whose client accepts through its notice; every member's
-    // channel is up afterwards.
+    // Both sides of a confirmed friendship: a leader invites only its friends.
+    void Befriend(int client, int other);
+    // The leader invites each member (befriended first), whose client accepts through its notice;
+    // every member's channel is up afterwards.
     void FormTeam(int leader, const std::vector<int>& members);
     // Runs rounds until the client has a notice up whose text names `inviter`.
     bool WaitForNoticeFrom(int client, const std::string& inviter);

@@ -90,7 +90,10 @@ TEST_F(TeamControllerTest, AMemberWhoIsNotTheLeaderCannotInvite) {
 // newer invitation replaces it.
 TEST_F(TeamControllerTest, OnlyANewerInvitationReplacesTheNoticeOnScreen) {
     int a = AddPlayer("Alice"), b = AddPlayer("Bob"), c = AddPlayer("Carol");
-    for (int inviter : {a, b}) OpenMatchMakingScreen(inviter);
+    for (int inviter : {a, b}) {
+        OpenMatchMakingScreen(inviter);
+        Befriend(inviter, c);
+    }
     AwaitIn(a, [&] { return Controller(a).Invite(PlayerId(c)); });
     ASSERT_TRUE(WaitForNoticeFrom(c, "Alice"));
 
@@ -133,6 +136,7 @@ TEST_F(TeamControllerTest, AnInvitationWaitsUntilThePlayerLeavesTheRoomOrTheBatt
         }
 
         OpenMatchMakingScreen(inviter);
+        Befriend(inviter, invitee);
         AwaitIn(inviter, [&] { return Controller(inviter).Invite(PlayerId(invitee)); });
         RunFrames(300);
         EXPECT_TRUE(Notices(invitee).empty()) << "held back";

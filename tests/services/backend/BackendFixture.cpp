@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include "services/backend/ServerApi.h"
+
 namespace Orvik::Services::Backend {
 namespace {
 
@@ -68,6 +70,14 @@ Login BackendFixture::LoginWithCustomId(const std::string& customId, bool create
     if (answer.status != 200) return {};
     const auto& data = answer.Data();
     return {data["PlayFabId"], data["SessionTicket"], data["EntityToken"]["EntityToken"], data["NewlyCreated"]};
+}
+
+void BackendFixture::MakeFriends(const std::string& playerId, const std::string& otherId) {
+    if (!service_) StartService();
+    service_->RunServer([&](ServerApi& server) {
+        server.SetFriendTags(playerId, otherId, {"_friend"});
+        server.SetFriendTags(otherId, playerId, {"_friend"});
+    });
 }
 
 }  // namespace Orvik::Services::Backend

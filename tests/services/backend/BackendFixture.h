@@ -46,6 +46,8 @@ protected:
     Answer Function(const Login& login, const std::string& name, const nlohmann::json* argument = nullptr);
 
     Login LoginWithCustomId(const std::string& customId, bool create = true);
+    // Both sides of a confirmed friendship, as accepting a friend request leaves it.
+    void MakeFriends(const std::string& playerId, const std::string& otherId);
     void Advance(std::chrono::milliseconds step) { nowMillis_ += step.count(); }
 
     BackendService& Service() { return *service_; }

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "services/backend/ServerApi.h"
 #include "tests/services/backend/BackendFixture.h"
 
 namespace Orvik::Services::Backend {
@@ -37,9 +38,14 @@ protected:
 
     virtual void Configure() {}
 
-    Player NewPlayer(const std::string& customId) {
+    // Everyone the fixture makes is everyone's friend: only friends are invited.
+    Player NewPlayer(const std::string& customId, bool befriend = true) {
         auto login = LoginWithCustomId(customId);
         auto info = CallAs(login, "GetAccountInfo");
+        if (befriend && std::find(friends_.begin(), friends_.end(), login.playerId) == friends_.end()) {
+            for (const auto& other : friends_) MakeFriends(login.playerId, other);
+            friends_.push_back(login.playerId);
+        }
         return {login, info.Data()["AccountInfo"]["TitleInfo"]["TitlePlayerAccount"]["Id"]};
     }
     Answer As(const Player& player, const std::string& operation, const json& body = json::object()) {
@@ -58,6 +64,7 @@ protected:
     }
 
     Player owner, member, stranger;
+    std::vector<std::string> friends_;
     std::string groupId;
 };
 
@@ -147,6 +154,24 @@ TEST_F(GroupServiceTest, OnlyTheHolderOfTheAdminRoleLeadsAndAVacantLeadGoesToThe
     EXPECT_EQ(As(owner, "AddMembers", toLeader(owner)).ErrorName(), "GroupNotAuthorized") << "second to ask";
     EXPECT_EQ(RoleMembers("leader"), std::vector<std::string>{second.login.playerId});
     EXPECT_EQ(As(second, "InviteToGroup", {{"Group", Group()}, {"Entity", Key(stranger)}}).status, 200);
+}
+
+// The invitation dialog offers only confirmed friends; before this rule a leader could invite, and
+// so notify, any player whose id it knew.
+TEST_F(GroupServiceTest, AnAdministratorInvitesOnlyItsConfirmedFriends) {
+    auto outsider = NewPlayer("outsider", false);
+    auto invite = [&] { return As(owner, "InviteToGroup", {{"Group", Group()}, {"Entity", Key(outsider)}}); };
+    EXPECT_EQ(invite().ErrorName(), "GroupNotAuthorized");
+    // A friend request still waiting is no friendship.
+    Service().RunServer([&](ServerApi& server) {
+        server.SetFriendTags(owner.login.playerId, outsider.login.playerId, {"_request"});
+        server.SetFriendTags(outsider.login.playerId, owner.login.playerId, {"_requested"});
+    });
+    EXPECT_EQ(invite().ErrorName(), "GroupNotAuthorized");
+    EXPECT_TRUE(As(outsider, "ListMembershipOpportunities").Data()["Invitations"].empty());
+    MakeFriends(owner.login.playerId, outsider.login.playerId);
+    EXPECT_EQ(invite().status, 200);
+    EXPECT_EQ(As(outsider, "ListMembershipOpportunities").Data()["Invitations"].size(), 1u);
 }
 
 TEST_F(GroupServiceTest, APlayerActsForItselfOnly) {

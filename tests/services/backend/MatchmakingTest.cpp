@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "services/backend/ServerApi.h"
 #include "tests/services/backend/BackendFixture.h"
 
 namespace Orvik::Services::Backend {
@@ -133,6 +132,7 @@ protected:
     }
     void Invite(const Player& admin, const json& group, const std::vector<Player>& members) {
         for (const auto& member : members) {
+            MakeFriends(admin.login.playerId, member.login.playerId);
             EXPECT_EQ(Mm(admin, "InviteToGroup", {{"Group", group}, {"Entity", Key(member)}}).status, 200);
             EXPECT_EQ(Mm(member, "AcceptGroupInvitation", {{"Group", group}}).status, 200);
         }
@@ -507,27 +507,6 @@ TEST_F(MatchmakingTest, AMatchRoomIsHostedOnlyByItsKillerAndJoinedOnlyByItsOther
     }
     // Names that are no match's keep the open rule.
     EXPECT_EQ(token(stranger, "practice-room", "Host").status, 200);
-}
-
-TEST_F(MatchmakingTest, AFullQueueRefusesNewTickets) {
-    StartService();
-    Service().RunServer([&](ServerApi& server) {
-        auto& store = server.Matchmaking();
-        for (int i = 0; i < 10'000; ++i) {
-            MatchmakingTicketRecord ticket;
-            ticket.ticketId = "t" + std::to_string(i);
-            ticket.queueName = "DebugRoom";
-            ticket.creatorId = "p" + std::to_string(i);
-            ticket.creatorEntityId = ticket.creatorId;
-            ticket.createdAt = server.NowMillis();
-            ticket.giveUpAt = server.NowMillis() + 60'000;
-            store.InsertTicket(ticket);
-        }
-    });
-    auto player = NewPlayer("player");
-    EXPECT_EQ(Mm(player, "CreateMatchmakingTicket", CreateBody(player, "DebugRoom", false)).ErrorName(),
-              "MatchmakingQueueFull");
-    EXPECT_EQ(Mm(player, "CreateMatchmakingTicket", CreateBody(player, "DebugMatch", false)).status, 200);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <ostream>
 
 #include "src/data/BattleParticipation.h"
@@ -10,6 +12,7 @@
 #include "src/data/PlayerPublicProfile.h"
 #include "src/data/PlayerStatus.h"
 #include "src/data/StartBattlePlayerData.h"
+#include "services/backend/functions/BattleRecordRules.h"
 #include "tests/services/backend/functions/FunctionFixture.h"
 
 namespace Orvik::Services::Backend::Functions {
@@ -96,14 +99,14 @@ TEST_F(BattleFunctionTest, AStartedBattleIsSettledOnceForEveryPlayer) {
     ASSERT_EQ(Start("match-1", {killer, survivor}).status, "ok");
     EXPECT_EQ(ReadOnlyRecord<SharedModels::BattleParticipation>(guest, "BattleParticipation").MatchId, "match-1");
 
-    auto answer =
-        Finish("match-1", BattleResult::KillerWin, {Line(killer), Line(survivor, SharedModels::PlayerResult::Dying)});
+    auto answer = Finish("match-1", BattleResult::KillerPerfectWin,
+                         {Line(killer), Line(survivor, SharedModels::PlayerResult::Dying)});
     ASSERT_EQ(answer.status, "ok") << answer.errorDetail << answer.executionError.dump();
 
     auto last = ReadOnlyRecord<SharedModels::LastBattleResult>(host, "LastBattleResult");
     EXPECT_EQ(last.RoomId, "match-1");
     EXPECT_EQ(last.Role, PlayerRole::Killer);
-    EXPECT_EQ(last.BattleRecord.Result, BattleResult::KillerWin);
+    EXPECT_EQ(last.BattleRecord.Result, BattleResult::KillerPerfectWin);
     ASSERT_EQ(last.BattleRecord.PlayerRecords.size(), 2u);
     EXPECT_EQ(last.BattleRecord.PlayerRecords[1].Result, SharedModels::PlayerResult::Dying);
     EXPECT_FLOAT_EQ(last.BattleRecord.PlayerRecords[0].PlayerScore.UnlockAmount, 1.5f);
@@ -139,7 +142,7 @@ TEST_F(BattleFunctionTest, AStartedBattleIsSettledOnceForEveryPlayer) {
 
 TEST_F(BattleFunctionTest, APlayerWhoLostConnectionIsToldOfTheResultLater) {
     ASSERT_EQ(Start("match-l", {killer, survivor}).status, "ok");
-    ASSERT_EQ(Finish("match-l", BattleResult::KillerWin,
+    ASSERT_EQ(Finish("match-l", BattleResult::KillerPerfectWin,
                      {Line(killer), Line(survivor, SharedModels::PlayerResult::LostConnection)})
                   .status,
               "ok");
@@ -158,7 +161,9 @@ TEST_F(BattleFunctionTest, APlayerWhoLostConnectionIsToldOfTheResultLater) {
 
 TEST_F(BattleFunctionTest, ARankMatchMovesTheRankRateOnly) {
     ASSERT_EQ(Start("rank-1", {killer, survivor}, "RankMatch").status, "ok");
-    ASSERT_EQ(Finish("rank-1", BattleResult::SurvivorPerfectWin, {Line(killer), Line(survivor)}, "RankMatch").status,
+    ASSERT_EQ(Finish("rank-1", BattleResult::SurvivorPerfectWin,
+                     {Line(killer), Line(survivor, SharedModels::PlayerResult::Escaped)}, "RankMatch")
+                  .status,
               "ok");
     auto status = ReadOnlyRecord<SharedModels::PlayerStatus>(guest, "PlayerStatus");
     EXPECT_EQ(status.SurvivorRankRate, 220);
@@ -279,6 +284,7 @@ struct FinishCase {
     const char* name;
     std::function<void(std::vector<PlayerRecord>&)> change;
     const char* detail;
+    BattleResult result = BattleResult::KillerPerfectWin;  // what the one dying survivor gives
 };
 
 std::ostream& operator<<(std::ostream& out, const FinishCase& c) { return out << c.name; }
@@ -287,9 +293,9 @@ class FinishBattleRefusalTest : public BattleFunctionTest, public ::testing::Wit
 
 TEST_P(FinishBattleRefusalTest, RefusesAndKeepsTheBattleOpen) {
     ASSERT_EQ(Start("match-y", {killer, survivor}).status, "ok");
-    std::vector<PlayerRecord> records{Line(killer), Line(survivor)};
+    std::vector<PlayerRecord> records{Line(killer), Line(survivor, SharedModels::PlayerResult::Dying)};
     GetParam().change(records);
-    EXPECT_EQ(Finish("match-y", BattleResult::Draw, records).errorDetail, GetParam().detail);
+    EXPECT_EQ(Finish("match-y", GetParam().result, records).errorDetail, GetParam().detail);
     EXPECT_EQ(ReadOnly(host, "LastBattleResult"), "{}");
     EXPECT_EQ(ReadOnlyRecord<SharedModels::BattleParticipation>(host, "BattleParticipation").MatchId, "match-y");
 }
@@ -301,7 +307,36 @@ INSTANTIATE_TEST_SUITE_P(
         FinishCase{"RecordTwice", [](auto& r) { r[1] = r[0]; }, "PLAYER_RECORD_MISMATCH"},
         FinishCase{"OtherCharacter", [](auto& r) { r[0].CharacterId = Seed::Kagekiri; }, "PLAYER_RECORD_MISMATCH"},
         FinishCase{"OtherSide", [](auto& r) { r[1].PlayerRole = PlayerRole::Killer; }, "PLAYER_RECORD_MISMATCH"},
-        FinishCase{"NegativeScore", [](auto& r) { r[0].PlayerScore.HealCount = -1; }, "INVALID_SCORE"}));
+        FinishCase{"NegativeScore", [](auto& r) { r[0].PlayerScore.HealCount = -1; }, "INVALID_SCORE"},
+        // The records must agree with each other and with the rules that made them.
+        FinishCase{"ResultTheSurvivorsDoNotGive", [](auto&) {}, "BATTLE_RESULT_MISMATCH", BattleResult::KillerWin},
+        FinishCase{"WinOfAnOutSurvivor", [](auto&) {}, "BATTLE_RESULT_MISMATCH", BattleResult::SurvivorPerfectWin},
+        FinishCase{"EscapedWithARetireState",
+                   [](auto& r) {
+                       r[1].Result = SharedModels::PlayerResult::Escaped;
+                       r[1].PlayerScore.State = SharedModels::PlayerConnectionState::RetiredWithPenalty;
+                   },
+                   "BATTLE_RESULT_MISMATCH", BattleResult::SurvivorPerfectWin},
+        FinishCase{"SurvivorWithoutResult", [](auto& r) { r[1].Result = SharedModels::PlayerResult::None; },
+                   "BATTLE_RESULT_MISMATCH"},
+        FinishCase{"KillerWithASurvivorsResult", [](auto& r) { r[0].Result = SharedModels::PlayerResult::Dying; },
+                   "BATTLE_RESULT_MISMATCH"},
+        FinishCase{"RetiredKiller",
+                   [](auto& r) { r[0].PlayerScore.State = SharedModels::PlayerConnectionState::Retired; },
+                   "BATTLE_RESULT_MISMATCH"},
+        // Counters within what the rules allow in a battle this short (none of its time passed).
+        FinishCase{"AMillionAttacks", [](auto& r) { r[0].PlayerScore.AttackCount = 1'000'000; }, "INVALID_SCORE"},
+        FinishCase{"MoreFatalAttacksThanAttacks", [](auto& r) { r[0].PlayerScore.FatalAttackCount = 4; },
+                   "INVALID_SCORE"},
+        FinishCase{"MoreKitHealsThanHeals", [](auto& r) { r[1].PlayerScore.MedicalKitCount = 1; }, "INVALID_SCORE"},
+        FinishCase{"KillerFatalsBeyondFatals", [](auto& r) { r[0].PlayerScore.KillerFatalAttackCount = 1; },
+                   "INVALID_SCORE"},
+        FinishCase{"TwoImmortalTransitions", [](auto& r) { r[0].PlayerScore.ImmortalKillerTransitionCount = 2; },
+                   "INVALID_SCORE"},
+        FinishCase{"ASurvivorsSensing", [](auto& r) { r[1].PlayerScore.SensingCount = 1; }, "INVALID_SCORE"},
+        FinishCase{"NegativeUnlocking", [](auto& r) { r[1].PlayerScore.UnlockAmount = -1.0f; }, "INVALID_SCORE"},
+        FinishCase{"AnHoursUnlocking", [](auto& r) { r[1].PlayerScore.UnlockAmount = 180'000.0f; }, "INVALID_SCORE"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BattleFunctionTest, OnlyAParticipantSettlesItsOwnOpenBattle) {
     ASSERT_EQ(Start("match-z", {killer, survivor}).status, "ok");
@@ -337,7 +372,10 @@ TEST_F(BattleFunctionTest, FakeBattlesAgainstAPlayerWhoWasNeverInTheSessionAreRe
             FinishArgs("NormalMatch", "real-1", BattleResult::KillerPerfectWin, {Line(victimSurvivor)}));
     EXPECT_EQ(fakeFinish.status, "error");
     EXPECT_EQ(ReadOnlyRecord<SharedModels::BattleParticipation>(victim, "BattleParticipation").MatchId, "real-1");
-    ASSERT_EQ(Finish("real-1", BattleResult::SurvivorWin, {Line(killer), Line(survivor)}).status, "ok");
+    ASSERT_EQ(Finish("real-1", BattleResult::SurvivorPerfectWin,
+                     {Line(killer), Line(victimSurvivor, SharedModels::PlayerResult::Escaped)})
+                  .status,
+              "ok");
     EXPECT_EQ(ReadOnlyRecord<SharedModels::PlayerStatus>(victim, "PlayerStatus").SurvivorBattleRate, 220);
 }
 
@@ -414,6 +452,146 @@ TEST_F(BattleFunctionTest, ALapsedSessionSettlesNothing) {
     Advance(std::chrono::hours(2));
     EXPECT_EQ(Finish("lapse-1", BattleResult::Draw, {Line(killer), Line(survivor)}).errorDetail, "NOT_SESSION_HOST");
     EXPECT_EQ(ReadOnly(host, "LastBattleResult"), "{}");
+}
+
+// A killer-hosted battle reported every survivor "Escaped" with the penalty of a survivor who left,
+// as the killer's perfect win: all four lost rate. The records contradicted each other.
+TEST_F(BattleFunctionTest, TheHostCannotPenaliseSurvivorsWhoseRecordsSayTheyEscaped) {
+    std::vector<StartBattlePlayerData> entrants{killer};
+    std::vector<TestPlayer> survivors;
+    for (int i = 0; i < 4; ++i) {
+        survivors.push_back(NewPlayer("survivor-" + std::to_string(i)));
+        entrants.push_back(Entrant(survivors.back(), Seed::Aoi, Seed::AoiSkin, false));
+    }
+    auto report = [&](SharedModels::PlayerResult result) {
+        std::vector<PlayerRecord> records{Line(killer)};
+        for (std::size_t i = 1; i < entrants.size(); ++i) {
+            records.push_back(Line(entrants[i], result));
+            records.back().PlayerScore.State = SharedModels::PlayerConnectionState::RetiredWithPenalty;
+        }
+        return records;
+    };
+    ASSERT_EQ(Start("forged-1", entrants).status, "ok");
+    Advance(std::chrono::minutes(5));
+    EXPECT_EQ(Finish("forged-1", BattleResult::KillerPerfectWin, report(SharedModels::PlayerResult::Escaped)).errorDetail,
+              "BATTLE_RESULT_MISMATCH");
+    for (const auto& player : survivors) {
+        EXPECT_EQ(ReadOnly(player, "PlayerStatus"), "{}");
+        EXPECT_EQ(ReadOnlyRecord<SharedModels::BattleParticipation>(player, "BattleParticipation").MatchId, "forged-1");
+    }
+    // Survivors who left while no one had escaped: the penalty is the host's word, as its records agree.
+    ASSERT_EQ(Finish("forged-1", BattleResult::KillerPerfectWin, report(SharedModels::PlayerResult::Dying)).status, "ok");
+    EXPECT_EQ(ReadOnlyRecord<SharedModels::PlayerStatus>(survivors[0], "PlayerStatus").SurvivorBattleRate, 180);
+}
+
+// The survivors' evaluation at the battle's end; `escaped` of `survivors` got out, the others are down or gone.
+TEST(BattleRecordRulesTest, TheResultIsTheOneTheSurvivorsGive) {
+    struct Case {
+        int survivors, escaped;
+        bool treasure;
+        BattleResult result;
+    };
+    for (const auto& c : std::vector<Case>{{4, 4, true, BattleResult::SurvivorPerfectWin},
+                                           {4, 4, false, BattleResult::SurvivorWin},
+                                           {4, 3, true, BattleResult::SurvivorWin},
+                                           {4, 2, false, BattleResult::Draw},
+                                           {4, 1, false, BattleResult::KillerWin},
+                                           {4, 0, false, BattleResult::KillerPerfectWin},
+                                           {2, 1, false, BattleResult::Draw},
+                                           {2, 2, false, BattleResult::Draw},
+                                           {2, 0, false, BattleResult::KillerPerfectWin},
+                                           {0, 0, false, BattleResult::KillerPerfectWin}}) {
+        EXPECT_EQ(BattleRecordRules::ResultOf(c.survivors, c.escaped, c.treasure), c.result)
+            << c.survivors << " " << c.escaped << " " << c.treasure;
+    }
+}
+
+// A survivor the host leaves out of its report counts as out, as one whose character went.
+TEST_F(BattleFunctionTest, ASurvivorLeftOutOfTheReportCountsAsOut) {
+    auto other = NewPlayer("other");
+    auto second = Entrant(other, Seed::Aoi, Seed::AoiSkin, false);
+    ASSERT_EQ(Start("left-out", {killer, survivor, second}).status, "ok");
+    std::vector<PlayerRecord> records{Line(killer), Line(survivor, SharedModels::PlayerResult::Escaped)};
+    EXPECT_EQ(Finish("left-out", BattleResult::SurvivorPerfectWin, records).errorDetail, "BATTLE_RESULT_MISMATCH");
+    EXPECT_EQ(Finish("left-out", BattleResult::Draw, records).status, "ok");
+}
+
+// The host's counters of one player: at most what the rules allow in the battle's length. One
+// battle reported AttackCount 1,000,000.
+TEST_F(BattleFunctionTest, CountersFitTheBattlesLength) {
+    // A minute of battle plus the slack: the bound of each counter at its rate, then one more.
+    const std::int64_t seconds = 60 + BattleRecordRules::kSlackSeconds;
+    auto most = [&](std::int64_t perMinute) { return static_cast<std::int32_t>((perMinute * seconds + 59) / 60); };
+    struct Case {
+        const char* name;
+        bool killerSide;
+        std::function<void(SharedModels::PlayerScore&, std::int32_t extra)> set;
+    };
+    const std::vector<Case> cases = {
+        {"attacks", true, [&](auto& s, int extra) { s.AttackCount = most(BattleRecordRules::kAttacksPerMinute) + extra; }},
+        {"skills", false,
+         [&](auto& s, int extra) { s.ActiveSkillInvokeCount = most(BattleRecordRules::kActiveSkillsPerMinute) + extra; }},
+        {"damage", false,
+         [&](auto& s, int extra) { s.TakenDamage = most(BattleRecordRules::kTakenDamagePerMinute) + extra; }},
+        {"unlocking", false,
+         [&](auto& s, int extra) {
+             s.UnlockAmount = static_cast<float>(most(BattleRecordRules::kUnlockPercentPerMinute) + extra);
+         }},
+        {"unlocks", false, [&](auto& s, int extra) { s.UnlockCount = most(BattleRecordRules::kUnlocksPerMinute) + extra; }},
+        {"heals", false, [&](auto& s, int extra) { s.HealCount = most(BattleRecordRules::kHealsPerMinute) + extra; }},
+        {"sensings", true,
+         [&](auto& s, int extra) { s.SensingCount = most(BattleRecordRules::kSensingsPerMinute) + extra; }},
+        {"detections", true,
+         [&](auto& s, int extra) { s.SensingSuccessCount = most(BattleRecordRules::kSensingsPerMinute) + extra; }},
+        {"psychokinesis", true,
+         [&](auto& s, int extra) { s.PsychokinesisCount = most(BattleRecordRules::kPsychokinesisPerMinute) + extra; }},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        for (int extra : {0, 1}) {
+            auto match = "length-" + std::to_string(n++);
+            ASSERT_EQ(Start(match, {killer, survivor}).status, "ok");
+            Advance(std::chrono::seconds(60));
+            std::vector<PlayerRecord> records{Line(killer), Line(survivor, SharedModels::PlayerResult::Dying)};
+            c.set(records[c.killerSide ? 0 : 1].PlayerScore, extra);
+            auto answer = Finish(match, BattleResult::KillerPerfectWin, records);
+            EXPECT_EQ(answer.errorDetail, extra ? "INVALID_SCORE" : "") << c.name;
+            if (!extra) continue;
+            EXPECT_EQ(ReadOnlyRecord<SharedModels::BattleParticipation>(host, "BattleParticipation").MatchId, match);
+            Run(host, "FinishBattle", FinishArgs("NormalMatch", match, BattleResult::KillerPerfectWin,
+                                                 {Line(killer), Line(survivor, SharedModels::PlayerResult::Dying)}));
+        }
+    }
+}
+
+// The one-user queue needs no match, so it had no opponent: 20 rounds of it gave a killer rate of 600.
+TEST_F(BattleFunctionTest, ABattleWithoutAMatchChangesNoStanding) {
+    for (int i = 0; i < 20; ++i) {
+        auto match = "single-" + std::to_string(i);
+        ASSERT_EQ(Start(match, {killer}, "DebugSingle").status, "ok");
+        Advance(std::chrono::minutes(1));
+        auto record = Line(killer);
+        record.PlayerScore.AttackCount = 500;
+        ASSERT_EQ(Finish(match, BattleResult::KillerPerfectWin, {record}, "DebugSingle").status, "ok");
+    }
+    auto status = ReadOnlyRecord<SharedModels::PlayerStatus>(host, "PlayerStatus");
+    EXPECT_EQ(status.KillerBattleRate, 200);
+    EXPECT_EQ(status.Exp, 0);
+    EXPECT_EQ(Statistic(host, "AttackCount"), 0);
+    EXPECT_EQ(Statistic(host, "GamePlayCount"), 0);
+    EXPECT_EQ(Statistic(host, "KillerWinCount"), 0);
+    EXPECT_EQ(ReadOnlyRecord<SharedModels::PlayerPublicProfile>(host, "PublicProfile").TotalBattleCount, 0);
+    // The battle is still recorded for the result scene, with nothing changed.
+    auto last = ReadOnlyRecord<SharedModels::LastBattleResult>(host, "LastBattleResult");
+    EXPECT_EQ(last.RoomId, "single-19");
+    EXPECT_EQ(last.RateChange.From, last.RateChange.To);
+    EXPECT_EQ(last.PlayerGrowth.PlayerExpChange.From, last.PlayerGrowth.PlayerExpChange.To);
+
+    // Nor does it take anyone else along.
+    HostRealtimeSession(host, "single-pair", {guest.id});
+    EXPECT_EQ(Run(host, "StartBattle", StartArgs("DebugSingle", "single-pair", {killer, survivor})).errorDetail,
+              "INVALID_PLAYERS");
+    EXPECT_EQ(ReadOnly(guest, "BattleParticipation"), "{}");
 }
 
 TEST_F(BattleFunctionTest, AMalformedArgumentIsAnExecutionError) {
