@@ -64,11 +64,40 @@ function(orvik_add_subfolders)
 endfunction()
 
 # One Google Benchmark program per bench folder, every .cpp in it; `make bench` runs every bench_* program.
-# orvik_bench(<target> [LINKS <targets...>])
+# In the test build each also runs once as a smoke test: a few iterations (ORVIK_BENCH_SMOKE), failing
+# on a crash, an exception or an error line (the benchmark's, or one the game logs unless
+# ALLOW_LOGGED_ERRORS), never on a time.
+# orvik_bench(<target> [LINKS <targets...>] [ALLOW_LOGGED_ERRORS] [LEAK_SUPPRESSIONS <file>]
+#             [SKIP_REGULAR_EXPRESSION <regex>])
 function(orvik_bench name)
-  cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "ALLOW_LOGGED_ERRORS" "LEAK_SUPPRESSIONS;SKIP_REGULAR_EXPRESSION" "LINKS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} benchmark::benchmark)
   target_compile_definitions(${name} PRIVATE ORVIK_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  # A benchmark finds the assets beside itself, as the client does.
+  add_custom_command(TARGET ${name} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E create_symlink "${PROJECT_SOURCE_DIR}/assets" "$<TARGET_FILE_DIR:${name}>/assets")
+  if(ORVIK_TESTS)
+    add_test(NAME ${name}.smoke COMMAND ${name} --benchmark_min_time=0.01)
+    # Run from its build folder with no assets folder named, so the smoke test also shows the lookup.
+    set(environment "ORVIK_ASSETS=unset:")
+    if(ARG_LEAK_SUPPRESSIONS)
+      list(APPEND environment "LSAN_OPTIONS=set:suppressions=${ARG_LEAK_SUPPRESSIONS}:print_suppressions=0")
+    endif()
+    set(errors "ERROR OCCURRED")
+    if(NOT ARG_ALLOW_LOGGED_ERRORS)
+      list(APPEND errors "\\[Error\\]" "\\[Exception\\]" "\\[Assert\\]")
+    endif()
+    set_tests_properties(${name}.smoke PROPERTIES
+      WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}"
+      ENVIRONMENT "ORVIK_BENCH_SMOKE=1"
+      ENVIRONMENT_MODIFICATION "${environment}"
+      FAIL_REGULAR_EXPRESSION "${errors}"
+      LABELS bench
+      TIMEOUT 120)
+    if(ARG_SKIP_REGULAR_EXPRESSION)
+      set_tests_properties(${name}.smoke PROPERTIES SKIP_REGULAR_EXPRESSION "${ARG_SKIP_REGULAR_EXPRESSION}")
+    endif()
+  endif()
 endfunction()

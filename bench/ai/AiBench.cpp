@@ -6,6 +6,7 @@
 // 20. A run over budget is reported as an error.
 #include <benchmark/benchmark.h>
 
+#include "bench/common/BenchBudget.h"
 #include "bench/common/BenchStage.h"
 
 #include <chrono>
@@ -23,6 +24,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/LayerMask.h"
 #include "platform/core/Transform.h"
+#include "platform/resources/Resources.h"
 #include "src/battle/character/CharacterBehaviour.h"
 #include "src/battle/world/GameEnvironment.h"
 #include "src/battle/world/ai/BrainTemplates.h"
@@ -58,11 +60,11 @@ struct Arena {
         Platform::Core::EngineOptions options;
         options.clock = clock;
         engine = std::make_unique<Platform::Core::Engine>(options);
-        Orvik::Bench::BenchShippedResources();
         Battle::BehaviorTreeTasks::Register();
-        const auto brainFile = Battle::BrainTemplates::Load(ORVIK_SOURCE_DIR "/assets/Brains/Mobs/Wanderer/Brain.json");
+        const auto assets = Platform::Resources::Resources::Root();
+        const auto brainFile = Battle::BrainTemplates::Load(assets + "/Brains/Mobs/Wanderer/Brain.json");
         std::shared_ptr<const Platform::BehaviorTree::TreeAsset> tree =
-            Platform::BehaviorTree::TreeReader::Parse(AiBenchRead(ORVIK_SOURCE_DIR "/assets/Brains/Trees/MobTree.json"));
+            Platform::BehaviorTree::TreeReader::Parse(AiBenchRead(assets + "/Brains/Trees/MobTree.json"));
         environment = GameObject::Create("Environment")->AddComponent<Battle::GameEnvironment>();
         Orvik::Bench::BenchBox({0, -0.5f, 0}, {kStage, 1, kStage});
         std::mt19937 rng(7);
@@ -122,7 +124,7 @@ struct Arena {
 
 void BM_TwentyMobBrainsInOneTick(benchmark::State& state) {
     Arena arena;
-    const int frames = 400;
+    const auto frames = static_cast<int>(Orvik::Bench::BenchCount(400));
     arena.Think(false);
     const double without = arena.Run(frames);
     arena.Think(true);
@@ -137,11 +139,10 @@ void BM_TwentyMobBrainsInOneTick(benchmark::State& state) {
     const double each = (with / static_cast<double>(ticks) - without / frames) * 1e6;
     state.counters["thinking"] = thinking;
     state.counters["brains_us_per_tick"] = each;
-    state.counters["budget_us"] = 200.0;
     if (thinking != 20) state.SkipWithError("not every brain thinks");
-    else if (each > 200.0) state.SkipWithError(("over budget: " + std::to_string(each) + " us").c_str());
+    else Orvik::Bench::BenchOverBudgetEach(state, 200.0, each);
 }
-BENCHMARK(BM_TwentyMobBrainsInOneTick)->Unit(benchmark::kMicrosecond)->Iterations(400);
+BENCHMARK(BM_TwentyMobBrainsInOneTick)->Unit(benchmark::kMicrosecond)->Iterations(Orvik::Bench::BenchCount(400));
 
 }  // namespace
 

@@ -5,6 +5,8 @@
 // (host and four clients), and the real-time factor: simulated seconds per second of wall time.
 #include <benchmark/benchmark.h>
 
+#include "bench/common/BenchSmoke.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -54,7 +56,8 @@ public:
                 if (character && peers[0].PlayerOf(peers[i]) &&
                     peers[0].PlayerOf(peers[i])->AttachedObject.Get() == character->Object())
                     walkers.push_back({i, character->Object()->Id()});
-        RunFrames(60);
+        // A second for the walkers and mobs to settle (a smoke run only starts them).
+        RunFrames(static_cast<int>(Orvik::Bench::BenchCount(60)));
         return true;
     }
     void Stop() { TearDown(); }
@@ -111,7 +114,7 @@ void BM_BattleHostFrameFivePlayersTwentyMobs(benchmark::State& state) {
     state.counters["realtime_factor"] = wall > 0 ? static_cast<double>(wholeFrames.size()) / 60.0 / wall : 0;
     stage.Stop();
 }
-BENCHMARK(BM_BattleHostFrameFivePlayersTwentyMobs)->Unit(benchmark::kMicrosecond)->Iterations(1200);
+BENCHMARK(BM_BattleHostFrameFivePlayersTwentyMobs)->Unit(benchmark::kMicrosecond)->Iterations(Orvik::Bench::BenchCount(1200));
 
 }  // namespace
 

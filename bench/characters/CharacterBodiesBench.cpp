@@ -49,7 +49,6 @@ struct Stage {
     std::vector<Walker> walkers;
 
     Stage() {
-        Orvik::Bench::BenchShippedResources();
         std::mt19937 rng(11);
         std::uniform_real_distribution<float> pos(-kStage / 2 + 3, kStage / 2 - 3);
         std::uniform_real_distribution<float> unit(0, 1);

@@ -12,16 +12,12 @@
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CharacterController.h"
-#include "platform/resources/Resources.h"
 #include "src/battle/body/CharacterComposition.h"
 #include "src/battle/body/SurvivorCharacterBody.h"
 #include "src/battle/character/CharacterBehaviour.h"
 #include "src/battle/character/FieldOfView.h"
 
 namespace Orvik::Bench {
-
-// The shipped settings and master data: characters read the game settings as they start.
-inline void BenchShippedResources() { Platform::Resources::Resources::SetRoot(ORVIK_SOURCE_DIR "/assets"); }
 
 inline Platform::Core::GameObject* BenchBox(const Platform::Math::Vector3& position, const Platform::Math::Vector3& size,
                                             float yaw = 0) {

@@ -40,7 +40,7 @@ using Platform::Core::GameObject;
 constexpr double HudBenchBudgetMicroseconds = 250.0;
 
 void BM_HudFrame(benchmark::State& state) {
-    const auto dir = std::filesystem::temp_directory_path() / "orvik-bench-hud";
+    const auto dir = Orvik::Bench::BenchTempDir("orvik-bench-hud");
     // The HUD's own templates (the survivors' camera among them), as the shipped catalog lists them.
     nlohmann::json catalog = {{"catalogId", "OrvikBenchHud"}, {"assets", nlohmann::json::array()}};
     for (const auto& address : Orvik::Battle::InGameHudTemplates::Addresses())

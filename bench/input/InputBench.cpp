@@ -79,7 +79,7 @@ std::shared_ptr<GameObject> BenchLayout() {
 }
 
 void BM_InputRoadFrame(benchmark::State& state) {
-    const auto dir = std::filesystem::temp_directory_path() / "orvik-bench-input";
+    const auto dir = Orvik::Bench::BenchTempDir("orvik-bench-input");
     nlohmann::json catalog = {{"catalogId", "OrvikBenchInput"},
                               {"assets", {{{"address", kLayoutAddress}, {"guid", "00000000000000000000000000000001"}, {"type", "GameObject"}}}}};
     auto engine = Orvik::Bench::BenchCatalogEngine(dir, catalog.dump());

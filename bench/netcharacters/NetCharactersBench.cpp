@@ -20,7 +20,6 @@
 #include "bench/realtime/InputOnlyCallbacks.h"
 #include "platform/realtime/InProcessNetwork.h"
 #include "platform/realtime/NetworkRunner.h"
-#include "platform/resources/Resources.h"
 #include "src/battle/body/CharacterInGameVoiceController.h"
 #include "src/battle/body/SurvivorCharacterBody.h"
 #include "src/battle/character/CharacterBehaviour.h"
@@ -61,8 +60,6 @@ struct Session {
     int step = 0;
 
     Session() {
-        // The characters read the game's settings.
-        Platform::Resources::Resources::SetRoot(ORVIK_SOURCE_DIR "/assets");
         Platform::Core::EngineOptions options;
         options.clock = std::make_shared<Platform::Core::ManualClock>(1.0 / 60.0);
         options.dataDir = "/tmp";

@@ -4,14 +4,22 @@
 // task has run many times. The budget is 0.2 ms a step on average, in Release.
 #include <benchmark/benchmark.h>
 
+#include "bench/common/BenchEngine.h"
+#include "bench/common/BenchSmoke.h"
 #include "bench/common/BenchStage.h"
 
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "platform/assets/Addressables.h"
+#include "platform/assets/AssetReference.h"
+#include "platform/assets/TemplateRegistry.h"
 #include "platform/core/Component.h"
 #include "platform/core/Engine.h"
 #include "platform/core/FrameClock.h"
@@ -28,6 +36,7 @@
 #include "src/battle/character/CharacterEye.h"
 #include "src/battle/character/FieldOfView.h"
 #include "src/battle/hud/CameraOrganizer.h"
+#include "src/battle/hud/TpsCamera.h"
 #include "src/battle/world/GameEnvironment.h"
 #include "src/battle/world/IContextualActionTarget.h"
 #include "src/battle/world/IHighlightable.h"
@@ -45,6 +54,8 @@ using Role = Battle::InGameCharacterRole;
 constexpr float kStage = 64;
 constexpr float kStep = 0.02f;
 constexpr int kStepsOf10Seconds = 500;
+constexpr const char* kCameraAddress = "Bench/PerceptionCamera";
+constexpr const char* kCameraGuid = "00000000000000000000000000000001";
 
 GameObject* Box(const Vector3& position, const Vector3& size, float yaw = 0) {
     return Orvik::Bench::BenchBox(position, size, yaw);
@@ -72,21 +83,30 @@ struct Sensing {
 };
 
 struct Stage {
-    std::shared_ptr<Platform::Core::ManualClock> clock = std::make_shared<Platform::Core::ManualClock>(kStep);
+    std::filesystem::path dir = Orvik::Bench::BenchTempDir("orvik-bench-perception");
     std::unique_ptr<Platform::Core::Engine> engine;
     Battle::CameraOrganizer* cameras = nullptr;
+    Platform::Core::Transform* liveCamera = nullptr;  // the organizer's camera, moved onto the killer's view
     std::vector<Sensing> characters;
 
     Stage() {
-        Platform::Core::EngineOptions options;
-        options.clock = clock;
-        engine = std::make_unique<Platform::Core::Engine>(options);
-        Orvik::Bench::BenchShippedResources();
+        // The organizer's live camera comes from a template, as a battle's does.
+        nlohmann::json catalog = {{"catalogId", "OrvikBenchPerception"},
+                                  {"assets", {{{"address", kCameraAddress}, {"guid", kCameraGuid}, {"type", "GameObject"}}}}};
+        engine = Orvik::Bench::BenchCatalogEngine(dir, catalog.dump(), kStep);
+        Platform::Assets::TemplateRegistry::Register(kCameraAddress, [] {
+            auto root = GameObject::CreateTemplate("Camera");
+            root->AddComponent<Battle::TpsCamera>();
+            return root;
+        });
         std::mt19937 rng(7);
         std::uniform_real_distribution<float> pos(-kStage / 2 + 4, kStage / 2 - 4);
         std::uniform_real_distribution<float> unit(0, 1);
         auto* environment = GameObject::Create("Environment")->AddComponent<Battle::GameEnvironment>();
         cameras = GameObject::Create("Cameras")->AddComponent<Battle::CameraOrganizer>();
+        cameras->Transit(Platform::Assets::AssetReference(kCameraGuid), Battle::CameraOrganizer::BaseCameraPriority);
+        engine->RunUntil([&] { return cameras->current() != nullptr; }, 600);
+        liveCamera = cameras->current();
         Box({0, -0.5f, 0}, {kStage, 1, kStage});
         for (int side = 0; side < 4; ++side) {
             bool alongX = side < 2;
@@ -138,13 +158,24 @@ struct Stage {
             s.character->transform()->SetPosition(p);
             s.character->transform()->SetRotation(Quaternion::Euler(0, -angle * 57.29578f, 0));
         }
-        cameras->SetCurrent(characters.front().camera);
+        if (liveCamera) {
+            liveCamera->SetPosition(characters.front().camera->position());
+            liveCamera->SetRotation(characters.front().camera->rotation());
+        }
+    }
+
+    ~Stage() {
+        engine.reset();
+        Platform::Assets::TemplateRegistry::Unregister(kCameraAddress);
+        Platform::Assets::Addressables::Configure({});
+        std::filesystem::remove_all(dir);
     }
 };
 
 void BM_SensorAndEyeOf25Characters(benchmark::State& state) {
     const auto parts = state.range(0);  // 0 both, 1 the sensors alone, 2 the eyes alone
     Stage stage;
+    if (!stage.liveCamera) state.SkipWithError("the live camera did not load");
     float time = 0;
     int targetSteps = 0;
     int focusedSteps = 0;
@@ -177,8 +208,8 @@ BENCHMARK(BM_SensorAndEyeOf25Characters)
     ->Arg(1)
     ->Arg(2)
     ->Unit(benchmark::kMicrosecond)
-    ->Iterations(kStepsOf10Seconds)
-    ->Repetitions(3)
+    ->Iterations(Orvik::Bench::BenchCount(kStepsOf10Seconds))
+    ->Repetitions(Orvik::Bench::BenchRepetitions(3))
     ->ReportAggregatesOnly(true);
 
 }  // namespace

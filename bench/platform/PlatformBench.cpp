@@ -2,6 +2,8 @@
 // objects at once. Release build, one core.
 #include <benchmark/benchmark.h>
 
+#include "bench/common/BenchSmoke.h"
+
 #include <chrono>
 #include <memory>
 #include <vector>
@@ -131,7 +133,7 @@ void Destroy40k(benchmark::State& state) {
 BENCHMARK(BehaviourUpdateFlat)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BehaviourUpdateFourDeep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(NextFrameResumption)->Unit(benchmark::kMicrosecond);
-BENCHMARK(Instantiate40k)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(Destroy40k)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(Instantiate40k)->Unit(benchmark::kMillisecond)->Iterations(Orvik::Bench::BenchCount(5, 1));
+BENCHMARK(Destroy40k)->Unit(benchmark::kMillisecond)->Iterations(Orvik::Bench::BenchCount(5, 1));
 
 BENCHMARK_MAIN();

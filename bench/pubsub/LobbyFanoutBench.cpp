@@ -2,6 +2,8 @@
 // client receives them through the client's own websocket stack, driven by the frame loop.
 #include <benchmark/benchmark.h>
 
+#include "bench/common/BenchSmoke.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -138,7 +140,7 @@ void BM_LobbyFanout(benchmark::State& state) {
     state.counters["clients"] = kClients;
 }
 
-BENCHMARK(BM_LobbyFanout)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_LobbyFanout)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(Orvik::Bench::BenchMinTime(2.0));
 
 }  // namespace
 

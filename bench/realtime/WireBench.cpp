@@ -10,6 +10,8 @@
 // (SnapshotReference).
 #include <benchmark/benchmark.h>
 
+#include "bench/common/BenchSmoke.h"
+
 #include <array>
 #include <chrono>
 #include <cmath>
@@ -326,7 +328,9 @@ void RunWire(benchmark::State& state, int mobs) {
 
 void BM_WireFivePeersMovingCharacters(benchmark::State& state) { RunWire(state, 0); }
 void BM_WireFivePeersMovingCharactersAndTwentyFarMobs(benchmark::State& state) { RunWire(state, 20); }
-BENCHMARK(BM_WireFivePeersMovingCharacters)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_WireFivePeersMovingCharactersAndTwentyFarMobs)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_WireFivePeersMovingCharacters)->Unit(benchmark::kMillisecond)->Iterations(Orvik::Bench::BenchCount(5, 1));
+BENCHMARK(BM_WireFivePeersMovingCharactersAndTwentyFarMobs)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(Orvik::Bench::BenchCount(5, 1));
 
 }  // namespace

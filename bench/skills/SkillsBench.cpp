@@ -50,7 +50,6 @@ struct SkillsWorld {
         Platform::Core::EngineOptions options;
         options.clock = clock;
         engine = std::make_unique<Platform::Core::Engine>(options);
-        Orvik::Bench::BenchShippedResources();
         environment = GameObject::Create("Environment")->AddComponent<Battle::GameEnvironment>();
         std::mt19937 rng(7);
         std::uniform_real_distribution<float> pos(-kSkillsStage / 4, kSkillsStage / 4);
@@ -100,7 +99,11 @@ void BM_DistanceRangeUpdateOver25Characters(benchmark::State& state) {
     const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (bodies) Orvik::Bench::BenchOverBudget(state, 5.0, spent, state.iterations());
 }
-BENCHMARK(BM_DistanceRangeUpdateOver25Characters)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond)->Iterations(50000);
+BENCHMARK(BM_DistanceRangeUpdateOver25Characters)
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(Orvik::Bench::BenchCount(50000));
 
 void BM_ConeRangeUpdateWithSightRays(benchmark::State& state) {
     SkillsWorld world(true);
@@ -121,7 +124,7 @@ void BM_ConeRangeUpdateWithSightRays(benchmark::State& state) {
     const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     Orvik::Bench::BenchOverBudget(state, 40.0, spent, state.iterations());
 }
-BENCHMARK(BM_ConeRangeUpdateWithSightRays)->Unit(benchmark::kMicrosecond)->Iterations(20000);
+BENCHMARK(BM_ConeRangeUpdateWithSightRays)->Unit(benchmark::kMicrosecond)->Iterations(Orvik::Bench::BenchCount(20000));
 
 }  // namespace
 

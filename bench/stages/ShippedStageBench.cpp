@@ -4,6 +4,8 @@
 // 0.5 s and steering every tick.
 #include <benchmark/benchmark.h>
 
+#include "bench/common/BenchEngine.h"
+
 #include <array>
 #include <cmath>
 #include <filesystem>
@@ -45,7 +47,6 @@ struct ShippedStage {
     std::unique_ptr<Platform::Core::Engine> engine;
 
     ShippedStage() {
-        Platform::Resources::Resources::SetRoot(std::string(ORVIK_SOURCE_DIR) + "/assets");
         Platform::Core::EngineOptions options;
         options.clock = std::make_shared<Platform::Core::ManualClock>(1.0 / 60.0);
         options.dataDir = (std::filesystem::temp_directory_path() / "orvik-bench-stages").string();
@@ -106,7 +107,7 @@ BENCHMARK(BM_ShippedStageRaysAndOverlaps)->Unit(benchmark::kMicrosecond);
 void BM_ShippedStageBake(benchmark::State& state) {
     ShippedStage stage;
     const auto sources = ShippedStage::Sources();
-    const auto cache = std::filesystem::temp_directory_path() / "orvik-bench-stages-navmesh";
+    const auto cache = Orvik::Bench::BenchTempDir("orvik-bench-stages-navmesh");
     for (auto _ : state) {
         state.PauseTiming();
         std::filesystem::remove_all(cache);

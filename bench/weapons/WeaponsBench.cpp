@@ -43,7 +43,6 @@ struct Range {
         Platform::Core::EngineOptions options;
         options.clock = clock;
         engine = std::make_unique<Platform::Core::Engine>(options);
-        Orvik::Bench::BenchShippedResources();
         shooter = Character(Role::Survivor, {0, 1, 0});
         for (int row = 0; row < 5; ++row)
             for (int column = 0; column < 5; ++column)
@@ -94,7 +93,7 @@ void BM_HundredHandGunBulletsStepOnce(benchmark::State& state) {
     const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     Orvik::Bench::BenchOverBudget(state, 100.0, spent, state.iterations());
 }
-BENCHMARK(BM_HundredHandGunBulletsStepOnce)->Unit(benchmark::kMicrosecond)->Iterations(2000);
+BENCHMARK(BM_HundredHandGunBulletsStepOnce)->Unit(benchmark::kMicrosecond)->Iterations(Orvik::Bench::BenchCount(2000));
 
 void BM_ShotGunSweepStepThrough25Characters(benchmark::State& state) {
     Range range;
@@ -120,7 +119,7 @@ void BM_ShotGunSweepStepThrough25Characters(benchmark::State& state) {
     const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     Orvik::Bench::BenchOverBudget(state, 20.0, spent, state.iterations());
 }
-BENCHMARK(BM_ShotGunSweepStepThrough25Characters)->Unit(benchmark::kMicrosecond)->Iterations(2000);
+BENCHMARK(BM_ShotGunSweepStepThrough25Characters)->Unit(benchmark::kMicrosecond)->Iterations(Orvik::Bench::BenchCount(2000));
 
 }  // namespace
 

@@ -4,6 +4,8 @@
 // allocations of each, which must not grow from the first frames to the last.
 #include <benchmark/benchmark.h>
 
+#include "bench/common/BenchSmoke.h"
+
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -46,7 +48,8 @@ using namespace Platform::UI;
 
 constexpr int kImages = 300;
 constexpr int kTexts = 50;
-constexpr int kAllocationFrames = 1000;
+// A smoke run draws 120 frames: both windows of 100 that it compares fit (overlapping).
+const int kAllocationFrames = static_cast<int>(Orvik::Bench::BenchCount(1000, 120));
 
 GameObject* Node(const std::string& name, GameObject* parent, Vector2 size, Vector2 position) {
     auto* go = GameObject::Create(name, parent ? parent->transform() : nullptr);

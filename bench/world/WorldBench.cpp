@@ -55,7 +55,6 @@ struct World {
         Platform::Core::EngineOptions options;
         options.clock = clock;
         engine = std::make_unique<Platform::Core::Engine>(options);
-        Orvik::Bench::BenchShippedResources();
         environment = GameObject::Create("Environment")->AddComponent<Battle::GameEnvironment>();
         std::mt19937 rng(11);
         std::uniform_real_distribution<float> pos(-spread / 2, spread / 2);
@@ -106,7 +105,7 @@ void BM_LogicLodPassOf30MobsAnd5Players(benchmark::State& state) {
     state.counters["mobsAboveLevel0"] = far;
     Orvik::Bench::BenchOverBudget(state, 20.0, spent, state.iterations());
 }
-BENCHMARK(BM_LogicLodPassOf30MobsAnd5Players)->Unit(benchmark::kMicrosecond)->Iterations(20000);
+BENCHMARK(BM_LogicLodPassOf30MobsAnd5Players)->Unit(benchmark::kMicrosecond)->Iterations(Orvik::Bench::BenchCount(20000));
 
 void BM_FindCharactersBySensorAmong25(benchmark::State& state) {
     World world(Roles(4, 20), true, kStage - 8);
@@ -125,7 +124,7 @@ void BM_FindCharactersBySensorAmong25(benchmark::State& state) {
     state.counters["foundPerCall"] = static_cast<double>(found) / static_cast<double>(state.iterations());
     Orvik::Bench::BenchOverBudget(state, 50.0, spent, state.iterations());
 }
-BENCHMARK(BM_FindCharactersBySensorAmong25)->Unit(benchmark::kMicrosecond)->Iterations(5000);
+BENCHMARK(BM_FindCharactersBySensorAmong25)->Unit(benchmark::kMicrosecond)->Iterations(Orvik::Bench::BenchCount(5000));
 
 }  // namespace
 

@@ -84,7 +84,9 @@ TEST_F(StageWorldBattleTest, AClientRunsItsOwnClockInBattle) {
     }
 }
 
-// The time events of a 301 s limit: half time by whole seconds, one minute before, the end.
+// The time events of a 301 s limit: half time by whole seconds, one minute before, the end. Game
+// time runs 48 times as fast as the 60 frames a second: 0.8 s a frame, under the battle clock's
+// one-second beat, so it still counts every second.
 TEST_F(StageWorldBattleTest, TheTimeEventsOfA301SecondLimit) {
     auto* situation = HostSituation();
     situation->SetRule(Rule(3, 301));
@@ -92,7 +94,7 @@ TEST_F(StageWorldBattleTest, TheTimeEventsOfA301SecondLimit) {
     subscriptions.Add(situation->OnHalfTimeAgo().Subscribe([&](auto) { half.push_back(situation->TimeElapsed()); }));
     subscriptions.Add(situation->OnRemainedOneMinutes().Subscribe([&](auto) { oneMinute.push_back(situation->TimeElapsed()); }));
     subscriptions.Add(situation->OnTimeIsOver().Subscribe([&](auto) { over.push_back(situation->TimeElapsed()); }));
-    ASSERT_TRUE(RunBattleSeconds(302, 0.25));
+    ASSERT_TRUE(RunBattleSeconds(302, 1.0 / 60, 48));
     EXPECT_EQ(half, std::vector<int>{150});
     EXPECT_EQ(oneMinute, std::vector<int>{241});
     EXPECT_EQ(over, std::vector<int>{301});

@@ -1,5 +1,6 @@
 #include "tests/stageworld/StageWorldFixture.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -7,6 +8,7 @@
 #include "platform/core/Debug.h"
 #include "platform/core/FrameClock.h"
 #include "platform/core/LayerMask.h"
+#include "platform/core/Time.h"
 #include "platform/physics/Physics.h"
 #include "platform/scenes/SceneManager.h"
 #include "src/battle/character/CharacterBehaviourSensor.h"
@@ -124,12 +126,20 @@ void StageWorldFixture::StartUnlocking(Battle::NetworkCharacter* survivor, Battl
     survivor->ContextualAction();
 }
 
-bool StageWorldFixture::RunBattleSeconds(int seconds, double delta) {
+bool StageWorldFixture::RunBattleSeconds(int seconds, double delta, double timeScale) {
     auto* clock = dynamic_cast<Platform::Core::ManualClock*>(&engine->clock());
     const double old = clock ? clock->FrameDelta() : 0.0;
+    const float oldScale = Platform::Core::Time::timeScale();
+    const float oldMaximum = Platform::Core::Time::maximumDeltaTime();
     if (clock) clock->SetFrameDelta(delta);
+    Platform::Core::Time::SetTimeScale(static_cast<float>(timeScale));
+    // No frame is longer than the clock's own, so the fixed steps catch up a frame's worth at most
+    // instead of the scaled game time's.
+    if (timeScale > 1) Platform::Core::Time::SetMaximumDeltaTime(static_cast<float>(std::min<double>(delta, oldMaximum)));
     const bool reached = RunUntil([&] { return HostSituation()->TimeElapsed() >= seconds; },
-                                  static_cast<int>((seconds + 5) / delta) + 10);
+                                  static_cast<int>((seconds + 5) / (delta * timeScale)) + 10);
+    Platform::Core::Time::SetTimeScale(oldScale);
+    Platform::Core::Time::SetMaximumDeltaTime(oldMaximum);
     if (clock) clock->SetFrameDelta(old);
     return reached;
 }

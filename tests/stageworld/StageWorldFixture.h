@@ -63,7 +63,9 @@ protected:
     // The survivor (host's copy) starts the contextual action at the tower's terminal.
     void StartUnlocking(Battle::NetworkCharacter* survivor, Battle::LockDeviceBehaviour* tower);
     // Runs with the manual clock at `delta` seconds a frame until the host's battle is `seconds` old.
-    bool RunBattleSeconds(int seconds, double delta = 0.1);
+    // Game time (the battle's clock) runs `timeScale` times as fast as the frames and the network's
+    // ticks, which keep their real-time pace; the physics then steps at most once a frame's worth.
+    bool RunBattleSeconds(int seconds, double delta = 0.1, double timeScale = 1);
     double Now() const { return engine->clock().Now(); }
 
     std::vector<MatchPeer> peers;

@@ -2,6 +2,8 @@
 // matches and writes them in one committed transaction, as the service's writer does.
 #include <benchmark/benchmark.h>
 
+#include "bench/common/BenchSmoke.h"
+
 #include <unistd.h>
 
 #include <filesystem>
@@ -90,7 +92,7 @@ void BM_MatcherPass(benchmark::State& state) {
     state.counters["matches"] = static_cast<double>(formed);
 }
 // Solo survivors, 4 to a killer: 2,000 full matches. Teams of 2 among them: fewer, larger tickets.
-BENCHMARK(BM_MatcherPass)->Args({4, 0})->Args({3, 1})->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_MatcherPass)->Args({4, 0})->Args({3, 1})->Unit(benchmark::kMillisecond)->Iterations(Orvik::Bench::BenchCount(10, 1));
 
 }  // namespace
 
