@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/orvik/ClientContent.h"
 #include "apps/orvik/EmbeddedServices.h"
 #include "platform/audio/SoundRecorder.h"
 #include "platform/backend/BackendClientAPI.h"
@@ -37,31 +38,9 @@
 #include "platform/render/window/WorldView.h"
 #include "platform/resources/Resources.h"
 #include "platform/scenes/SceneManager.h"
-#include "src/addressable/IDTransformer.h"
 #include "src/app/App.h"
-#include "src/app/AppScenes.h"
-#include "src/matchmaking/job/MatchMakerJobInstaller.h"
-#include "src/matchmaking/team/TeamTemplates.h"
-#include "src/matchmaking/room/BattleMatchMakingRoomScenes.h"
-#include "src/matchmaking/screen/scene/BattleMatchMakingScenes.h"
-#include "src/battle/body/BodyKindBuilders.h"
-#include "src/battle/world/ai/BrainTemplates.h"
-#include "src/battle/world/ai/tasks/BehaviorTreeTasks.h"
-#include "src/battle/hud/BattleHud.h"
-#include "src/matchmaking/lineup/BattleMatchMakingLineupTemplates.h"
-#include "src/home/bars/BarTemplates.h"
-#include "src/home/items/ItemListTemplates.h"
-#include "src/home/options/OptionSettingUITemplates.h"
-#include "src/home/support/SupportMenuTemplates.h"
-#include "src/home/ticker/NotificationTickerTemplates.h"
-#include "src/home/voice/VoiceNavigationTemplates.h"
-#include "src/home/scene/HomeScenes.h"
-#include "src/matchmaking/battletop/BattleTopScenes.h"
-#include "src/network/match/MatchScenes.h"
 #include "src/battle/world/BattleWorldViewSource.h"
-#include "src/network/NetworkScenes.h"
 #include "src/settings/AppSetting.h"
-#include "src/title/TitleScenes.h"
 
 namespace {
 
@@ -205,31 +184,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    Orvik::IDTransformer::SetInternalIdTransform();
-    Orvik::AppScenes::Register();
-    Orvik::Title::TitleScenes::Register();
-    // The menu's screens first: their installers ride on the header template the bars build.
-    Orvik::Home::OptionSettingUITemplates::Register();
-    Orvik::Home::SupportMenuTemplates::Register();
-    Orvik::Home::ItemListTemplates::Register();
-    Orvik::Home::BarTemplates::Register();
-    Orvik::Home::NotificationTickerTemplates::Register();
-    Orvik::Home::VoiceNavigationTemplates::Register();
-    Orvik::Home::HomeScenes::Register();
-    Orvik::BattleTopScenes::Register();
-    Orvik::Network::NetworkScenes::Register();
-    Orvik::Network::MatchScenes::Register();
-    Orvik::MatchMaking::MatchMakerJobInstaller::Register();
-    Orvik::MatchMaking::TeamTemplates::Register();
-    Orvik::BattleMatchMakingRoomScenes::Register();
-    Orvik::BattleMatchMakingScenes::Register();
-    Orvik::BattleMatchMakingLineupTemplates::Register();
-    Orvik::Battle::BattleHud::Install();
-    // Battle bodies loaded from templates get their kind's components.
-    Orvik::Battle::BodyKindBuilders::Install();
-    // Every character's brain, with the tree it runs; the trees name the battle's tasks.
-    Orvik::Battle::BehaviorTreeTasks::Register();
-    Orvik::Battle::BrainTemplates::Register();
+    Orvik::Client::RegisterClientContent();
     Platform::Scenes::SceneManager::LoadSceneAsync(0);
 
     Debug::Log("[Orvik] Frame loop started at " + std::to_string(Application::targetFrameRate()) + " fps");

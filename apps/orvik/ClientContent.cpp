@@ -1,0 +1,56 @@
+#include "apps/orvik/ClientContent.h"
+
+#include "src/addressable/IDTransformer.h"
+#include "src/app/AppScenes.h"
+#include "src/battle/body/BodyKindBuilders.h"
+#include "src/battle/hud/BattleHud.h"
+#include "src/battle/world/ai/BrainTemplates.h"
+#include "src/battle/world/ai/tasks/BehaviorTreeTasks.h"
+#include "src/home/bars/BarTemplates.h"
+#include "src/home/items/ItemListTemplates.h"
+#include "src/home/options/OptionSettingUITemplates.h"
+#include "src/home/scene/HomeScenes.h"
+#include "src/home/support/SupportMenuTemplates.h"
+#include "src/home/ticker/NotificationTickerTemplates.h"
+#include "src/home/voice/VoiceNavigationTemplates.h"
+#include "src/matchmaking/battletop/BattleTopScenes.h"
+#include "src/matchmaking/job/MatchMakerJobInstaller.h"
+#include "src/matchmaking/lineup/BattleMatchMakingLineupTemplates.h"
+#include "src/matchmaking/room/BattleMatchMakingRoomScenes.h"
+#include "src/matchmaking/screen/scene/BattleMatchMakingScenes.h"
+#include "src/matchmaking/team/TeamTemplates.h"
+#include "src/network/NetworkScenes.h"
+#include "src/network/match/MatchScenes.h"
+#include "src/title/TitleScenes.h"
+
+namespace Orvik::Client {
+
+void RegisterClientContent() {
+    IDTransformer::SetInternalIdTransform();
+    AppScenes::Register();
+    Title::TitleScenes::Register();
+    // The menu's screens first: their installers ride on the header template the bars build.
+    Home::OptionSettingUITemplates::Register();
+    Home::SupportMenuTemplates::Register();
+    Home::ItemListTemplates::Register();
+    Home::BarTemplates::Register();
+    Home::NotificationTickerTemplates::Register();
+    Home::VoiceNavigationTemplates::Register();
+    Home::HomeScenes::Register();
+    BattleTopScenes::Register();
+    Network::NetworkScenes::Register();
+    Network::MatchScenes::Register();
+    MatchMaking::MatchMakerJobInstaller::Register();
+    MatchMaking::TeamTemplates::Register();
+    BattleMatchMakingRoomScenes::Register();
+    BattleMatchMakingScenes::Register();
+    BattleMatchMakingLineupTemplates::Register();
+    Battle::BattleHud::Install();
+    // Battle bodies loaded from templates get their kind's components.
+    Battle::BodyKindBuilders::Install();
+    // Every character's brain, with the tree it runs; the trees name the battle's tasks.
+    Battle::BehaviorTreeTasks::Register();
+    Battle::BrainTemplates::Register();
+}
+
+}  // namespace Orvik::Client
