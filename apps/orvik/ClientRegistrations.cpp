@@ -1,5 +1,6 @@
 #include "apps/orvik/ClientRegistrations.h"
 
+#include "src/addressable/IDTransformer.h"
 #include "src/app/AppScenes.h"
 #include "src/battle/body/BodyKindBuilders.h"
 #include "src/battle/hud/BattleHud.h"
@@ -25,6 +26,7 @@
 namespace Orvik::Client {
 
 void ClientRegistrations::Register() {
+    IDTransformer::SetInternalIdTransform();
     AppScenes::Register();
     Title::TitleScenes::Register();
     // The menu's screens first: their installers ride on the header template the bars build.

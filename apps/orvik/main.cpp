@@ -38,7 +38,6 @@
 #include "platform/render/window/WorldView.h"
 #include "platform/resources/Resources.h"
 #include "platform/scenes/SceneManager.h"
-#include "src/addressable/IDTransformer.h"
 #include "src/app/App.h"
 #include "src/battle/world/BattleWorldViewSource.h"
 #include "src/settings/AppSetting.h"
@@ -185,7 +184,6 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    Orvik::IDTransformer::SetInternalIdTransform();
     Orvik::Client::ClientRegistrations::Register();
     Platform::Scenes::SceneManager::LoadSceneAsync(0);
 

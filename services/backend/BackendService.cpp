@@ -465,7 +465,8 @@ BackendService::BackendService(BackendServiceOptions options) : impl_(std::make_
     impl_->writer.storage = std::make_unique<BackendStorage>(impl_->path);
     auto& storage = *impl_->writer.storage;
     if (!impl_->options.seedDir.empty()) {
-        auto seed = SeedLoader::Load(impl_->options.seedDir);
+        const auto firstStart = storage.Title().FirstStartMillis().value_or(impl_->Now());
+        auto seed = SeedLoader::Load(impl_->options.seedDir, IsoTime::FromMillis(firstStart));
         SqliteTransaction transaction(storage.Database());
         storage.Title().Replace(seed);
         storage.Matchmaking().ReplaceQueues(seed.matchmakingQueues);

@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +13,9 @@ namespace Orvik::Services::Backend {
 
 // The title's configuration as read from the seed files, already checked for consistency.
 struct SeedData {
+    // The instant the scheduled title data was rolled to (milliseconds since 1970); none when the
+    // dates stand as the files wrote them.
+    std::optional<std::int64_t> firstStartMillis;
     std::string titleId;
     std::string defaultCatalogVersion;
     // The client id the title's sign-in tokens are issued to, by platform name ("Apple", "Google",

@@ -1,15 +1,19 @@
 #include "services/backend/SeedLoader.h"
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <limits>
 #include <map>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
 
 #include "services/backend/BackendError.h"
+#include "services/backend/IsoTime.h"
 #include "services/backend/MaintenanceSwitch.h"
 
 namespace Orvik::Services::Backend {
@@ -56,6 +60,50 @@ void CustomDataAsText(json& object, const std::string& where) {
     }
 }
 
+// The title data whose records carry time windows, and the members that hold them.
+constexpr const char* kScheduledKeys[] = {"EventSchedules", "TrialCharacters", "Lotteries"};
+constexpr const char* kWindowMembers[] = {"StartAt", "EndAt", "CloseAt"};
+
+using Days = std::chrono::duration<std::int64_t, std::ratio<86400>>;
+
+Days DayOf(IsoTime::TimePoint time) { return std::chrono::floor<Days>(time.time_since_epoch()); }
+
+// Written as the seed writes them: no fraction when there is none.
+std::string FormatLikeSeed(IsoTime::TimePoint time) {
+    auto text = IsoTime::Format(time);
+    if (auto dot = text.find(".000Z"); dot != std::string::npos) text.replace(dot, 5, "Z");
+    return text;
+}
+
+// Moves every window of the scheduled title data by whole days so that the earliest start lies
+// on the day of firstStart.
+void RollSchedules(std::map<std::string, json>& scheduled, IsoTime::TimePoint firstStart) {
+    std::optional<IsoTime::TimePoint> earliest;
+    auto eachWindow = [&](auto&& visit) {
+        for (auto& [key, records] : scheduled) {
+            for (auto& record : records) {
+                for (const char* member : kWindowMembers) {
+                    auto it = record.find(member);
+                    if (it == record.end()) continue;
+                    auto when = it->is_string() ? IsoTime::Parse(it->template get<std::string>()) : std::nullopt;
+                    if (!when) throw Problem(key + ": " + member + " must be a date-time");
+                    visit(std::string_view(member), *it, *when);
+                }
+            }
+        }
+    };
+    eachWindow([&](std::string_view member, json&, IsoTime::TimePoint when) {
+        if (member == "StartAt" && (!earliest || when < *earliest)) earliest = when;
+    });
+    if (!earliest) return;
+    const auto shift = DayOf(firstStart) - DayOf(*earliest);
+    eachWindow([&](std::string_view member, json& value, IsoTime::TimePoint when) {
+        auto moved = FormatLikeSeed(when + shift);
+        if (!IsoTime::Parse(moved)) throw Problem(std::string(member) + " rolled out of the years a date-time may have");
+        value = moved;
+    });
+}
+
 struct Loader {
     SeedData seed;
     std::map<std::string, CurrencyDefinition> currencies;
@@ -89,10 +137,27 @@ struct Loader {
         }
     }
 
-    void TitleData(const json& file) {
+    void TitleData(const json& file, std::optional<IsoTime::TimePoint> firstStart) {
         if (!file.is_object()) throw Problem("must be an object of keys");
+        std::map<std::string, json> scheduled;
+        if (firstStart) {
+            for (const char* key : kScheduledKeys) {
+                auto it = file.find(key);
+                if (it == file.end()) continue;
+                json records = it->is_string() ? json::parse(it->get<std::string>(), nullptr, false) : *it;
+                if (!records.is_array()) throw Problem(std::string(key) + " must be an array");
+                for (const auto& record : records)
+                    if (!record.is_object()) throw Problem(std::string(key) + ": each record must be an object");
+                scheduled.emplace(key, std::move(records));
+            }
+            RollSchedules(scheduled, *firstStart);
+            seed.firstStartMillis = IsoTime::ToMillis(*firstStart);
+        }
         for (const auto& [key, value] : file.items()) {
-            std::string text = value.is_string() ? value.get<std::string>() : value.dump();
+            auto rolled = scheduled.find(key);
+            std::string text = rolled != scheduled.end() ? rolled->second.dump()
+                               : value.is_string()       ? value.get<std::string>()
+                                                         : value.dump();
             if (key == "MaintenanceInfo") {
                 try {
                     MaintenanceSwitch::Validate(text);
@@ -298,12 +363,12 @@ void Read(const std::filesystem::path& folder, const char* file, Step step) {
 
 }  // namespace
 
-SeedData SeedLoader::Load(const std::string& folder) {
+SeedData SeedLoader::Load(const std::string& folder, std::optional<std::chrono::system_clock::time_point> firstStart) {
     Loader loader;
     std::filesystem::path dir(folder);
     json catalogs, tables;
     Read(dir, "title.json", [&](const json& f) { loader.Title(f); });
-    Read(dir, "title-data.json", [&](const json& f) { loader.TitleData(f); });
+    Read(dir, "title-data.json", [&](const json& f) { loader.TitleData(f, firstStart); });
     if (std::filesystem::exists(dir / "user-data.json"))
         Read(dir, "user-data.json", [&](const json& f) { loader.NewPlayerUserData(f); });
     Read(dir, "currencies.json", [&](const json& f) { loader.Currencies(f); });

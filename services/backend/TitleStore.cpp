@@ -41,6 +41,7 @@ CurrencyDefinition ReadCurrency(SqliteStatement& stmt) {
 }  // namespace
 
 void TitleStore::Replace(const SeedData& seed) {
+    const auto firstStart = seed.firstStartMillis ? seed.firstStartMillis : FirstStartMillis();
     for (const char* table : {"title_settings", "title_data", "currencies", "catalog_items", "stores", "drop_tables"}) {
         db_.Execute(std::string("DELETE FROM ") + table);
     }
@@ -55,6 +56,10 @@ void TitleStore::Replace(const SeedData& seed) {
     for (const auto& [platform, clientId] : seed.signInClientIds) {
         setting.Reset();
         setting.BindAll("SignInClientId." + platform, clientId).Run();
+    }
+    if (firstStart) {
+        setting.Reset();
+        setting.BindAll("FirstStartMillis", std::to_string(*firstStart)).Run();
     }
 
     auto data = db_.Prepare("INSERT INTO title_data (key, value) VALUES (?1, ?2)");
@@ -89,6 +94,16 @@ void TitleStore::Replace(const SeedData& seed) {
 }
 
 bool TitleStore::Seeded() { return Setting("TitleId").has_value(); }
+
+std::optional<std::int64_t> TitleStore::FirstStartMillis() {
+    auto stored = Setting("FirstStartMillis");
+    if (!stored) return std::nullopt;
+    try {
+        return std::stoll(*stored);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
 
 std::optional<std::string> TitleStore::Setting(const std::string& key) {
     auto stmt = db_.Prepare("SELECT value FROM title_settings WHERE key = ?1");

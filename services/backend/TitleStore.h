@@ -47,6 +47,9 @@ public:
     // Replaces everything this store holds with the seed.
     void Replace(const SeedData& seed);
     bool Seeded();
+    // The instant the seed's schedules were first rolled to (milliseconds since 1970); kept by
+    // Replace, so every start of the folder rolls them alike.
+    std::optional<std::int64_t> FirstStartMillis();
 
     std::string TitleId();
     std::string DefaultCatalogVersion();

@@ -402,15 +402,32 @@ Task<bool> App::LoginIfNeed() {
         Reboot();
         co_return false;
     }
-    if (credential == Credential && credential->PlayFabId.empty()) {
-        // A test account the start-up has just made has no backend account yet: make it, or the
-        // login below (which creates none) could never succeed.
-        auto provider = Authentication::BackendAuthProviderFactory::CreateFromCredential(credential);
-        auto created = provider->Login(credential, true);
-        co_await created;
+    std::string failure;
+    try {
+        if (credential == Credential && credential->PlayFabId.empty()) {
+            // A test account the start-up has just made has no backend account yet: make it, or the
+            // login below (which creates none) could never succeed.
+            auto provider = Authentication::BackendAuthProviderFactory::CreateFromCredential(credential);
+            auto created = provider->Login(credential, true);
+            co_await created;
+        }
+        auto login = Authentication::Authentication::Login(credential);
+        co_await login;
+    } catch (const Platform::Async::OperationCanceledException&) {
+        throw;
+    } catch (const std::exception& e) {
+        failure = e.what();
     }
-    auto login = Authentication::Authentication::Login(credential);
-    co_await login;
+    if (!failure.empty()) {
+        // Nothing else would tell of it: the scene never loads and the screen stays blank.
+        Debug::LogError("[App] Login failed: " + failure);
+        Ref<App> self(this);
+        errorQueue.Enqueue([self](CancellationToken) -> Task<> {
+            if (auto* app = self.get()) return app->LoginFailedJob();
+            return Platform::Async::CompletedTask();
+        });
+        co_return false;
+    }
     auto* authentication = Authentication::Authentication::Instance();
     auto session = authentication ? authentication->CurrentSession() : nullptr;
     Debug::Log("Auto logged-in by " + (session ? session->UserName() : std::string()));
@@ -640,6 +657,15 @@ Task<> App::NotifyErrorJob(bool maintenance, std::string kind, std::string messa
     if (!self || Instance() != self.get()) co_return;
     Reboot();
     self->errorQueue.Dispose();
+}
+
+Task<> App::LoginFailedJob() {
+    Ref<App> self(this);
+    auto notice = NotifyError(Text(static_cast<int>(StringTableKey::Error)),
+                              Text(static_cast<int>(StringTableKey::CertificationFailed)));
+    co_await notice;
+    if (!self || Instance() != self.get()) co_return;
+    Reboot();
 }
 
 std::weak_ptr<App::Restart>& App::CurrentRestart() {

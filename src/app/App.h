@@ -247,6 +247,8 @@ private:
     void SetPrevSceneHistory(SceneKey runtimeKey, std::shared_ptr<ISceneLoadToken> token);
     Platform::Async::Task<> RequestReview();
     Platform::Async::Task<> NotifyErrorJob(bool maintenance, std::string kind, std::string message);
+    // The debug start's login failed: the title's login notice, then a reboot that tries again.
+    Platform::Async::Task<> LoginFailedJob();
     struct Restart;
     static Platform::Async::Task<> RebootSequence(std::shared_ptr<Restart> restart);
     static std::weak_ptr<Restart>& CurrentRestart();

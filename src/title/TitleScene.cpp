@@ -169,7 +169,7 @@ bool TitleScene::IsUseCustomId() const {
 
 Task<> TitleScene::StartGame() {
     Ref<TitleScene> self(this);
-    enum class Failure { None, Maintenance, Authentication } failure = Failure::None;
+    enum class Failure { None, Maintenance, Authentication, Answered, Other } failure = Failure::None;
     std::exception_ptr error;
     try {
         auto steps = StartGameSteps();
@@ -179,8 +179,18 @@ Task<> TitleScene::StartGame() {
     } catch (const AuthenticationException&) {
         failure = Failure::Authentication;
         error = std::current_exception();
+    } catch (const RemoteAPI::ClientAPIException&) {
+        // Every context of the road keeps error handling on: the backend layer has already
+        // queued its notice and the reboot.
+        failure = Failure::Answered;
+    } catch (const RemoteAPI::FunctionExecutionAPIException&) {
+        failure = Failure::Answered;
+    } catch (const std::exception& e) {
+        Platform::Core::Debug::LogError(std::string("[TitleScene] The start road failed: ") + e.what());
+        failure = Failure::Other;
+        error = std::current_exception();
     }
-    if (failure == Failure::None || !self) co_return;
+    if (failure == Failure::None || failure == Failure::Answered || !self) co_return;
     if (failure == Failure::Maintenance) {
         auto notice = NotifyMaintenance();
         co_await notice;
@@ -189,6 +199,11 @@ Task<> TitleScene::StartGame() {
         co_await notice;
     }
     if (!self) co_return;
+    if (failure == Failure::Other) {
+        // The screen stays up: the next press tries again.
+        startRoadRunning = false;
+        co_return;
+    }
     App::Reboot();
 }
 

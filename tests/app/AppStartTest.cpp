@@ -1,5 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <string>
+
+#include "platform/backend/BackendSettings.h"
+#include "platform/backend/HttpBackendTransport.h"
 #include "platform/core/Application.h"
 #include "platform/scenes/SceneContext.h"
 #include "platform/scenes/SceneManager.h"
@@ -14,6 +24,9 @@
 #include "src/debugging/DebugCredentialRepository.h"
 #include "src/login/Authentication.h"
 #include "src/settings/AppSetting.h"
+#include "src/strings/StringTable.h"
+#include "src/strings/StringTableKey.h"
+#include "src/ui/NotificationDialog.h"
 #include "tests/app/AppFixture.h"
 
 using namespace Orvik;
@@ -130,6 +143,41 @@ TEST_F(AppStartTest, AnAutoLoginIndexTakesItsEntryOrAddsOneAtTheEnd) {
         App::AuthRequired = false;
         RunFrames(1);
     }
+}
+
+// A loopback port nothing listens on.
+std::uint16_t ClosedPort() {
+    int probe = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
+    ::close(probe);
+    return ntohs(address.sin_port);
+}
+
+// A debug start whose backend cannot be reached says so with the title's login notice, instead of
+// a blank screen, and tries again once the notice is closed.
+TEST_F(AppStartTest, AnAutoLoginAgainstAnUnreachableBackendShowsTheLoginNoticeThenTriesAgain) {
+    AddScene("Home", {}, Boot::HomeSceneAddress);
+    Platform::Backend::BackendSettings::SetTransport(
+        std::make_shared<Platform::Backend::HttpBackendTransport>("http://127.0.0.1:" + std::to_string(ClosedPort())));
+    SetCommandLine({"--autologin", "0"});
+    Platform::Scenes::SceneManager::LoadSceneAsync(0);
+    ASSERT_TRUE(RunUntil([&] { return App::Instance() && Live<UI::NotificationDialog>().size() == 1; }, 1800));
+    Settle(30);
+    auto* notice = Live<UI::NotificationDialog>().front();
+    const auto texts = StringTable::Load();
+    EXPECT_EQ(notice->titleText->text(), texts->GetLocalized(StringTableKey::Error));
+    EXPECT_EQ(notice->messageText->text(), texts->GetLocalized(StringTableKey::CertificationFailed));
+    EXPECT_EQ(app().OpenErrorNotices().size(), 1u) << "a run ending on it counts as failed";
+    EXPECT_TRUE(app().CurrentSceneName().empty());
+    EXPECT_TRUE(log->Contains("[App] Login failed"));
+
+    notice->okButton->onClick.Invoke();
+    EXPECT_TRUE(RunUntil([&] { return log->Count("Run as client") == 2; }, 600)) << "closing it starts again";
 }
 
 TEST_F(AppStartTest, ARequiredLoginWithoutACredentialRebootsInsteadOfShowingTheScene) {

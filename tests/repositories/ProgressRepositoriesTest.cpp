@@ -160,8 +160,8 @@ TEST_F(ProgressRepositoriesTest, ThePremiumBattlePassReachesItsTopLevel) {
     auto rewards = Await(Get<BattlePassRewardTableRepository>()->Get(context));
     EXPECT_TRUE(rewards.GetPromoted("BattlePass01").has_value());
 
-    // After the pass closes it is not offered.
-    clock.Set(std::chrono::sys_days{std::chrono::year{2026} / 4 / 8});
+    // After the pass closes it is not offered (the seed's window, from the backend's first start).
+    clock.Set(std::chrono::sys_days{std::chrono::year{2028} / 1 / 8});
     EXPECT_TRUE(Await(fresh->GetAll(context)).empty());
 }
 
@@ -170,7 +170,8 @@ TEST_F(ProgressRepositoriesTest, LoginBonusesAreBuiltOnce) {
     auto all = Await(bonuses->GetAll(context));
     ASSERT_EQ(all->size(), 1u);
     EXPECT_EQ(all->at("DailyLogin").MaxDay(), 7);
-    EXPECT_FALSE(all->at("DailyLogin").EventSchedule().has_value());
+    ASSERT_TRUE(all->at("DailyLogin").EventSchedule().has_value()) << "its schedule makes it receivable";
+    EXPECT_EQ(all->at("DailyLogin").EventSchedule()->LoginBonusId, "DailyLogin");
     EXPECT_EQ(Await(bonuses->GetAll(context)), all);
     EXPECT_EQ(Await(bonuses->Get(context, "DailyLogin")).Id(), "DailyLogin");
     EXPECT_TRUE(Failure(bonuses->Get(context, "Nope")));

@@ -46,11 +46,16 @@ using Texts = std::pair<std::string, std::string>;
 constexpr const char* BothAgreed = R"({"TermsOfUse":"2026-01-02T03:04:05+00:00","GameBalance":"2026-01-02T03:04:05+00:00"})";
 constexpr const char* SurvivorDone = R"({"SurvivorTutorial":true})";
 
-// Refuses every login while `refuse` is set, as an unreachable backend would.
+// Refuses every login while `refuse` is set, as an unreachable backend would; fails the next
+// request of the operation `failOnce` with a fault that is no backend answer.
 class RefusingTransport : public Platform::Backend::IBackendTransport {
 public:
     explicit RefusingTransport(std::shared_ptr<Platform::Backend::IBackendTransport> inner) : inner_(std::move(inner)) {}
     Platform::Async::Task<Platform::Backend::BackendWireAnswer> Send(Platform::Backend::BackendWireRequest request) override {
+        if (!failOnce.empty() && request.operation == failOnce) {
+            failOnce.clear();
+            throw std::runtime_error("The connection broke mid-answer");
+        }
         if (refuse && request.operation.rfind("Login", 0) == 0) {
             Platform::Backend::BackendWireAnswer answer;
             answer.transportError = "Could not connect";
@@ -59,6 +64,7 @@ public:
         co_return co_await inner_->Send(std::move(request));
     }
     bool refuse = false;
+    std::string failOnce;
 
 private:
     std::shared_ptr<Platform::Backend::IBackendTransport> inner_;
@@ -282,6 +288,30 @@ TEST_F(TitleSceneTest, AFailedLoginOrAccountCreationGivesTheStartButtonBack) {
         EXPECT_EQ(Sent("Login").size(), 2u);
         ASSERT_TRUE(Restart());
     }
+}
+
+// A failure the road has no handler of its own for (the agreement read broke off without a backend
+// answer) still shows its notice and leaves the button alive, without a reboot; the next press gets
+// through.
+TEST_F(TitleSceneTest, AnUnforeseenRoadFailureNoticesAndGivesTheStartButtonBack) {
+    auto refusing = std::make_shared<RefusingTransport>(std::make_shared<Platform::Backend::ServiceBackendTransport>(*backend));
+    transport = std::make_shared<Orvik::Testing::RecordingTransport>(refusing);
+    Platform::Backend::BackendSettings::SetTransport(transport);
+    ASSERT_TRUE(Start());
+    ReturningPlayer();
+    const int reboots = Reboots();
+    refusing->failOnce = "GetUserData";
+    PressStart();
+    ASSERT_NE(Shown<UI::NotificationDialog>(300), nullptr);
+    EXPECT_EQ(TakeNotice(), Texts("Error", "The connection broke mid-answer"));
+    RunFrames(30);
+    ASSERT_FALSE(Root()->StartRoadRunning());
+    EXPECT_EQ(Reboots(), reboots);
+    EXPECT_TRUE(app().ActiveLoadingBarriers().empty());
+
+    PressStart();
+    EXPECT_TRUE(OnScene("Home"));
+    EXPECT_EQ(Reboots(), reboots);
 }
 
 TEST_F(TitleSceneTest, APressWhileTheRoadRunsStartsNoSecondRoad) {

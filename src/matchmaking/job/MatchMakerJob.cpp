@@ -371,7 +371,8 @@ Platform::Async::Task<> MatchMakerJob::PrepareServer(Network::NetworkSession* se
         std::rethrow_exception(failure);
     }
     if (!self || !sessionRef || !networkRef || jobCts_.IsCancellationRequested()) co_return;
-    sessionRef->SetStage(stage.first->Id(), stage.second);
+    playedStageId_ = stage.first->Id();
+    sessionRef->SetStage(playedStageId_, stage.second);
 
     auto* network = networkRef.get();
     auto* server = network->Server();
@@ -438,7 +439,7 @@ Platform::Async::Task<> MatchMakerJob::StartGame() {
     auto* network = network_.get();
     if (!network || !network->Server()) co_return;
     network->Server()
-        ->AddServerComponentInstance(std::make_shared<Network::OrvikGameStarterServer>(currentMatchMakingSession_, StageId))
+        ->AddServerComponentInstance(std::make_shared<Network::OrvikGameStarterServer>(currentMatchMakingSession_, playedStageId_))
         .Forget();
 }
 

@@ -164,6 +164,8 @@ private:
     std::shared_ptr<MatchMaker> retiredMatchMaker_;
     Platform::Core::Ref<Network::OrvikNetwork> network_;
     SessionPtr currentMatchMakingSession_;
+    // The stage the host put on the session (requested or drawn); what the battle start records.
+    std::string playedStageId_;
     std::optional<Platform::Async::CancellationTokenSource> cancelMatchMakingCts_;
     std::unique_ptr<Orvik::AssetLoader> assetLoader_;
     bool finished_ = false;

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "platform/core/Debug.h"
+#include "services/backend/BackendService.h"
+#include "services/backend/ServerApi.h"
 #include "platform/reactive/Unit.h"
 #include "src/matchmaking/MatchMakingAPI.h"
 #include "src/matchmaking/MatchMakingRequest.h"
@@ -42,15 +44,6 @@ protected:
         auto survivorTicket = Await(survivor);
         if (!killerTicket || !survivorTicket) return false;
         return RunUntil([&] { return records[Killer].joinedRoom == 1 && records[Survivor].joinedRoom == 1; }, 60 * 40);
-    }
-    void Notice(int client) {
-        In(client, [&] { jobs[static_cast<std::size_t>(client)]->NotifyJoinedRoom(); });
-    }
-    bool InMatchRoom(int client) {
-        return In(client, [] {
-            auto* app = App::Instance();
-            return app && app->CurrentSceneName() == "BattleMatchMakingRoom";
-        });
     }
     Network::OrvikServer* HostServer() { return NetworkOf(Killer) ? NetworkOf(Killer)->Server() : nullptr; }
     bool HostShutDown() { return !NetworkOf(Killer) && Live(Killer) == nullptr; }
@@ -190,8 +183,9 @@ TEST_F(MatchMakerJobRoadTest, OnceTheGameStartedALeaverNoLongerCancels) {
             auto starter = std::dynamic_pointer_cast<Network::OrvikGameStarterServer>(module);
             if (!starter) continue;
             ++starters;
-            // The stage was drawn at random: the starter is told none.
-            EXPECT_EQ(starter->StageId(), "");
+            // The stage was drawn at random: the starter records the one drawn.
+            EXPECT_EQ(starter->StageId(), NetworkOf(Killer)->Session()->StageId.Get().ToString());
+            EXPECT_FALSE(starter->StageId().empty());
         }
     });
     EXPECT_EQ(starters, 1u);
@@ -201,6 +195,63 @@ TEST_F(MatchMakerJobRoadTest, OnceTheGameStartedALeaverNoLongerCancels) {
     RunFrames(30);
     EXPECT_TRUE(hostNetwork);
     EXPECT_EQ(records[Killer].aborted, 0);
+}
+
+// A full room of the shipped "NormalMatch" queue: a killer and four survivors with characters a new
+// account may play. The host draws the stage, and the battle start it records with the title's own
+// "StartBattle" is accepted for every player, with that stage.
+class MatchMakerJobFivePlayerRoadTest : public MatchMakerJobTestFixture {
+protected:
+    void SetUp() override {
+        MatchMakerJobTestFixture::SetUp();
+        for (int i = 0; i < Players; ++i) AddClient(i == 0 ? "Killer" : "Survivor" + std::to_string(i));
+    }
+    static constexpr int Players = 5;
+};
+
+TEST_F(MatchMakerJobFivePlayerRoadTest, TheDrawnStageReachesABattleStartTheBackendAccepts) {
+    const CharacterWithSkin killer(CharacterId("4a64530e-3995-4c36-b25c-6730071a7bfd"),
+                                   CharacterSkinId("9b325017-8628-4a66-a5d5-88772e25f18d"));
+    const CharacterWithSkin survivor(CharacterId("42a9a3af-c89a-40f4-80d2-b0a2a432fb37"),
+                                     CharacterSkinId("3bf33b96-8175-4747-9a46-d9a7cd7dc7ee"));
+    std::vector<Platform::Async::Task<MatchMakerJob::Ticket>> starts;
+    for (int i = 0; i < Players; ++i) starts.push_back(Start(i, "NormalMatch", i == 0, "", 0, i == 0 ? killer : survivor));
+    for (auto& start : starts) ASSERT_TRUE(Await(std::move(start)));
+    auto allOf = [&](auto&& test) {
+        for (int i = 0; i < Players; ++i)
+            if (!test(i)) return false;
+        return true;
+    };
+    ASSERT_TRUE(RunUntil([&] { return allOf([&](int i) { return records[i].joinedRoom == 1; }); }, 60 * 60));
+    const auto stage = In(0, [&] { return NetworkOf(0)->Session()->StageId.Get().ToString(); });
+    ASSERT_FALSE(stage.empty());
+    const auto match = In(0, [&] { return jobs[0]->CurrentMatchMakingSession()->MatchId(); });
+    ASSERT_FALSE(match.empty());
+    for (int i = 0; i < Players; ++i) Notice(i);
+    ASSERT_TRUE(RunUntil([&] { return allOf([&](int i) { return InMatchRoom(i); }); }, 600));
+    for (int i = 0; i < Players; ++i) In(i, [&] { NetworkOf(i)->Session()->Me()->NotifyReady(true); });
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            return allOf([&](int i) {
+                return Live(i) == nullptr && In(i, [] { return App::Instance()->CurrentSceneName(); }) == "InGameNetwork";
+            });
+        },
+        60 * 30));
+
+    std::size_t accepted = 0;
+    backend->RunServer([&](Services::Backend::ServerApi& api) {
+        for (int i = 0; i < Players; ++i) {
+            auto data = api.GetUserReadOnlyData(PlayerId(i), std::vector<std::string>{"BattleParticipation"});
+            auto it = data.find("BattleParticipation");
+            if (it == data.end()) continue;
+            auto participation = nlohmann::json::parse(it->second.value);
+            EXPECT_EQ(participation.value("StageId", ""), stage) << "player " << i;
+            if (participation.value("MatchId", "") == match) ++accepted;
+        }
+    });
+    EXPECT_EQ(accepted, static_cast<std::size_t>(Players)) << "StartBattle recorded the battle for every player";
+    EXPECT_EQ(log->Count("the battle does not start"), 0);
+    for (int i = 0; i < Players; ++i) EXPECT_EQ(records[i].aborted, 0) << "player " << i;
 }
 
 }  // namespace

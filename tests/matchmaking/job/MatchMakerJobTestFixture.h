@@ -110,11 +110,23 @@ protected:
 
     // Starts a search of its own; the returned task is the job's start.
     Platform::Async::Task<MatchMaking::MatchMakerJob::Ticket> Start(int client, const std::string& queue, bool isKiller,
-                                                                         std::string stageId = "", int variation = 0) {
+                                                                         std::string stageId = "", int variation = 0,
+                                                                         CharacterWithSkin character = CharacterWithSkin()) {
         auto* job = NewJob(client);
         auto queueRecord = Queue(client, queue);
         return In(client, [&] {
-            return job->StartMatchMaking(queueRecord, isKiller, std::nullopt, CharacterWithSkin(), stageId, variation, {});
+            return job->StartMatchMaking(queueRecord, isKiller, std::nullopt, character, stageId, variation, {});
+        });
+    }
+
+    // The client's job tells the host it has shown the line-up.
+    void Notice(int client) {
+        In(client, [&] { jobs[static_cast<std::size_t>(client)]->NotifyJoinedRoom(); });
+    }
+    bool InMatchRoom(int client) {
+        return In(client, [] {
+            auto* app = App::Instance();
+            return app && app->CurrentSceneName() == "BattleMatchMakingRoom";
         });
     }
 

@@ -37,7 +37,7 @@ TEST_F(EntryFunctionTest, TheLoginBonusIsGrantedOncePerResetDay) {
     EXPECT_EQ(first.LoginBonusResult[0].Id, "DailyLogin");
     EXPECT_EQ(first.LoginBonusResult[0].Day, 1);
     EXPECT_EQ(first.LoginBonusResult[0].RewardId, "gold_pack_1000");
-    EXPECT_FALSE(first.LoginBonusResult[0].EndAt);
+    EXPECT_EQ(first.LoginBonusResult[0].EndAt, ParseIsoDateTime("2036-01-01T00:00:00Z"));  // its schedule's end
     EXPECT_EQ(first.GrantedItemsResponse.Granted.VirtualCurrencies.at("GD"), 1000u);
     EXPECT_EQ(Balances(player)["GD"], 2000);
     EXPECT_EQ(Statistic(player, "LoginDays"), 1);

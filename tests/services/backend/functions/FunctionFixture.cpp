@@ -17,6 +17,16 @@ std::string SeedFolder() {
 }  // namespace
 
 void FunctionFixture::SetUp() {
+    nowMillis_ = FirstStartMillis();
+    StartService();
+}
+
+void FunctionFixture::RestartService() {
+    service_.reset();
+    StartService();
+}
+
+void FunctionFixture::StartService() {
     BackendServiceOptions options;
     options.dataDir = dataDir_.path();
     options.seedDir = SeedFolder();

@@ -77,6 +77,10 @@ class FunctionFixture : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // The clock when the service first starts on the fresh folder.
+    virtual std::int64_t FirstStartMillis() const { return 1767225600000; }
+    // A new service over the same folder and seed, as a process restart gives.
+    void RestartService();
 
     TestPlayer NewPlayer(const std::string& customId);
     nlohmann::json Call(const std::string& operation, const nlohmann::json& body, const std::string& header = {},
@@ -115,6 +119,8 @@ protected:
     std::function<std::optional<std::string>(const std::string&)> moderate;
 
 private:
+    void StartService();
+
     Testing::TempDir dataDir_;
     std::int64_t nowMillis_ = 1767225600000;
     std::unique_ptr<BackendService> service_;
