@@ -15,6 +15,7 @@
 
 #include "platform/core/Debug.h"
 #include "services/http/AcceptErrors.h"
+#include "services/http/DescriptorReserve.h"
 #include "services/http/SourceAddress.h"
 
 namespace Orvik::Services::Http {
@@ -69,10 +70,11 @@ struct HttpServer::Impl : std::enable_shared_from_this<HttpServer::Impl> {
                                                     : std::max<std::size_t>(1, options.maxSessions / 16);
         return std::min(cap, PerSourceCap());
     }
-    // Counts a newcomer from the source, making room when every place is taken; false when the
+    // Counts a newcomer from the source, making room when every place is taken (or the process is
+    // `full` of descriptors); false when the
     // source holds its share already or no room can be made. Sessions looked at are put in `held`,
     // to be let go once the lock is released.
-    bool Admit(const std::string& source, std::vector<std::shared_ptr<Session>>& held);
+    bool Admit(const std::string& source, bool full, std::vector<std::shared_ptr<Session>>& held);
     bool MakeRoom(const std::string& newcomer, std::size_t newcomerHolds, std::vector<std::shared_ptr<Session>>& held);
     // A first whole header came in: the session is no longer counted as unproven.
     void Prove(Session& session);
@@ -306,11 +308,11 @@ private:
     std::atomic<int> state_{kIdle};
 };
 
-bool HttpServer::Impl::Admit(const std::string& source, std::vector<std::shared_ptr<Session>>& held) {
+bool HttpServer::Impl::Admit(const std::string& source, bool full, std::vector<std::shared_ptr<Session>>& held) {
     std::lock_guard lock(sessionsMutex);
     auto& mine = perSource[source];
     bool admitted = mine.all < PerSourceCap() && mine.unproven < UnprovenPerSourceCap() &&
-                    (sessionCount < options.maxSessions || MakeRoom(source, mine.all, held));
+                    ((!full && sessionCount < options.maxSessions) || MakeRoom(source, mine.all, held));
     if (!admitted) {
         if (mine.all == 0) perSource.erase(source);
         return false;
@@ -402,7 +404,9 @@ void HttpServer::Impl::OnAccept(beast::error_code ec, tcp::socket socket) {
     outOfDescriptors = false;
     auto source = SourceAddress(socket);
     std::vector<std::shared_ptr<Session>> held;  // let go after the lock: one may be the last owner
-    if (!Admit(source, held)) {
+    // Running out of descriptors is not left to the accept failing: by then the process cannot
+    // open anything else either.
+    if (!Admit(source, LowOnDescriptors(socket.native_handle()), held)) {
         beast::error_code ignored;
         socket.close(ignored);
         return Accept();

@@ -17,6 +17,7 @@
 
 #include "platform/core/Debug.h"
 #include "services/http/AcceptErrors.h"
+#include "services/http/DescriptorReserve.h"
 #include "services/http/SourceAddress.h"
 #include "services/pubsub/protocol/PubSubAccessToken.h"
 #include "services/pubsub/protocol/PubSubClientAddress.h"
@@ -139,7 +140,7 @@ struct PubSubService::Impl : std::enable_shared_from_this<PubSubService::Impl> {
                                                       : std::max<std::size_t>(1, options.maxConnections / 16);
         return std::min(cap, PerSourceCap());
     }
-    bool Admit(const std::string& source);
+    bool Admit(const std::string& source, bool full);
     bool MakeRoom(const std::string& newcomer, std::size_t newcomerHolds);
     void CountOpen(const Connection& connection);
 
@@ -464,7 +465,7 @@ void PubSubService::Impl::Accept() {
             return;
         }
         auto source = Http::SourceAddress(socket);
-        if (!self->Admit(source)) {
+        if (!self->Admit(source, Http::LowOnDescriptors(socket.native_handle()))) {
             beast::error_code ignored;
             socket.close(ignored);
             return self->Accept();
@@ -477,11 +478,12 @@ void PubSubService::Impl::Accept() {
     });
 }
 
-// Counts a newcomer from the source; when every place is taken, one is made for it.
-bool PubSubService::Impl::Admit(const std::string& source) {
+// Counts a newcomer from the source; when every place is taken (or the process is `full` of
+// descriptors), one is made for it.
+bool PubSubService::Impl::Admit(const std::string& source, bool full) {
     auto& mine = perSource[source];
     bool admitted = mine.all < PerSourceCap() && mine.handshaking < HandshakingPerSourceCap() &&
-                    (connections.size() < options.maxConnections || MakeRoom(source, mine.all));
+                    ((!full && connections.size() < options.maxConnections) || MakeRoom(source, mine.all));
     if (!admitted) {
         if (mine.all == 0) perSource.erase(source);
         return false;
