@@ -55,6 +55,7 @@ struct HttpServer::Impl : std::enable_shared_from_this<HttpServer::Impl> {
     struct SourceCount {
         std::size_t all = 0;
         std::size_t unproven = 0;  // no whole request header yet
+        std::size_t bodyBytes = 0;  // of the body budget
     };
     std::mutex sessionsMutex;
     std::vector<std::weak_ptr<Session>> sessions;
@@ -93,14 +94,28 @@ struct HttpServer::Impl : std::enable_shared_from_this<HttpServer::Impl> {
         return HttpResponse::Text(status, std::string(reason) + "\n");
     }
 
-    bool Reserve(std::size_t bytes) {
-        std::size_t current = bufferedBytes.load();
-        do {
-            if (bytes > options.bodyBudget || current > options.bodyBudget - bytes) return false;
-        } while (!bufferedBytes.compare_exchange_weak(current, current + bytes));
+    std::size_t BodyBudgetPerSource() const {
+        if (options.bodyBudgetPerSource > 0) return options.bodyBudgetPerSource;
+        return std::max(options.bodyLimit, options.bodyBudget / 16);
+    }
+    // Counts body bytes against the whole budget and the source's share of it.
+    bool Reserve(const std::string& source, std::size_t bytes) {
+        std::lock_guard lock(sessionsMutex);
+        auto it = perSource.find(source);
+        if (it == perSource.end()) return false;
+        auto current = bufferedBytes.load();
+        if (bytes > options.bodyBudget || current > options.bodyBudget - bytes) return false;
+        if (bytes > BodyBudgetPerSource() || it->second.bodyBytes > BodyBudgetPerSource() - bytes) return false;
+        bufferedBytes += bytes;
+        it->second.bodyBytes += bytes;
         return true;
     }
-    void Release(std::size_t bytes) { bufferedBytes -= bytes; }
+    void Release(const std::string& source, std::size_t bytes) {
+        if (bytes == 0) return;
+        std::lock_guard lock(sessionsMutex);
+        bufferedBytes -= bytes;
+        if (auto it = perSource.find(source); it != perSource.end()) it->second.bodyBytes -= bytes;
+    }
 
     void Accept();
     void OnAccept(beast::error_code ec, tcp::socket socket);
@@ -114,7 +129,7 @@ public:
         : stream_(std::move(socket)), server_(std::move(server)), remoteAddress_(std::move(source)), order_(order) {}
 
     ~Session() {
-        server_->Release(reserved_);
+        server_->Release(remoteAddress_, reserved_);
         server_->Leave(*this);
     }
 
@@ -189,7 +204,7 @@ private:
         // Count the body before reading it: a declared length, or the limit for a chunked body.
         auto length = parser_->content_length();
         std::size_t need = length ? static_cast<std::size_t>(*length) : server_->options.bodyLimit;
-        if (!server_->Reserve(need)) return Refuse(503, "Service Unavailable");
+        if (!server_->Reserve(remoteAddress_, need)) return Refuse(503, "Service Unavailable");
         reserved_ = need;
         auto expect = parser_->get()[http::field::expect];
         if (beast::iequals(expect, "100-continue") && parser_->get().version() >= 11) {
@@ -243,7 +258,7 @@ private:
     }
 
     void Answer(HttpResponse answer, unsigned version, bool keepAlive) {
-        server_->Release(std::exchange(reserved_, 0));
+        server_->Release(remoteAddress_, std::exchange(reserved_, 0));
         keepAlive = keepAlive && !answer.close && !server_->stopping;
         Write(std::move(answer), version, keepAlive, false);
     }

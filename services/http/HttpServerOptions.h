@@ -33,6 +33,9 @@ struct HttpServerOptions {
     // Bytes of request bodies all connections together may hold while they arrive; a request that
     // would pass it is answered 503 before its body is read, and its connection closes.
     std::size_t bodyBudget = 64 * 1024 * 1024;
+    // Of that budget, what the connections of one source address may hold together. 0: a
+    // sixteenth of the budget, and never less than bodyLimit.
+    std::size_t bodyBudgetPerSource = 0;
     // Threads that read, parse and answer; handlers then run on several threads at once.
     unsigned threads = 1;
     // Pause before accepting again when the process is out of file descriptors.

@@ -294,8 +294,10 @@ TEST(HttpServerLimitsTest, StalledLargeBodiesStayWithinTheBudgetAndTheRestAre503
     auto server = EchoServer(options);
     std::vector<std::unique_ptr<RawSocket>> stalled;
     int refused = 0;
+    // Five sources, each within its share (here one body) of the budget.
+    const char* sources[] = {"127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.5", "127.0.0.6"};
     for (int i = 0; i < 10; ++i) {
-        auto socket = std::make_unique<RawSocket>(server->Port());
+        auto socket = std::make_unique<RawSocket>(server->Port(), sources[i % 5]);
         socket->Send(PostHeader(1024 * 1024) + std::string(64 * 1024, 'x'));
         // A request that fits in the budget gets no answer yet; one past it is refused at once.
         std::string answer = socket->Receive();
@@ -311,6 +313,26 @@ TEST(HttpServerLimitsTest, StalledLargeBodiesStayWithinTheBudgetAndTheRestAre503
 
     stalled.clear();
     ASSERT_TRUE(Eventually([&] { return server->BufferedBodyBytes() == 0; }));
+    TestHttpClient client("127.0.0.1", server->Port());
+    EXPECT_EQ(client.Send("POST", "/x", std::string(1024 * 1024, 'y')).body, "1048576");
+}
+
+// One source stalling large bodies holds only its share of the budget; another is still served.
+TEST(HttpServerLimitsTest, OneSourceHoldsAtMostItsShareOfTheBodyBudget) {
+    HttpServerOptions options;
+    options.bodyLimit = 1024 * 1024;
+    options.bodyBudget = 8 * 1024 * 1024;
+    options.bodyBudgetPerSource = 2 * 1024 * 1024;
+    auto server = EchoServer(options);
+    std::vector<std::unique_ptr<RawSocket>> stalled;
+    int refused = 0;
+    for (int i = 0; i < 4; ++i) {
+        stalled.push_back(std::make_unique<RawSocket>(server->Port(), "127.0.0.2"));
+        stalled.back()->Send(PostHeader(1024 * 1024) + std::string(64 * 1024, 'x'));
+        if (stalled.back()->Receive().starts_with("HTTP/1.1 503")) ++refused;
+    }
+    EXPECT_EQ(refused, 2);
+    EXPECT_EQ(server->BufferedBodyBytes(), 2u * 1024 * 1024);
     TestHttpClient client("127.0.0.1", server->Port());
     EXPECT_EQ(client.Send("POST", "/x", std::string(1024 * 1024, 'y')).body, "1048576");
 }
