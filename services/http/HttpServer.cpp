@@ -15,7 +15,7 @@
 
 #include "platform/core/Debug.h"
 #include "services/http/AcceptErrors.h"
-#include "services/http/DescriptorReserve.h"
+#include "services/http/DescriptorBudget.h"
 #include "services/http/SourceAddress.h"
 
 namespace Orvik::Services::Http {
@@ -126,11 +126,14 @@ class HttpServer::Impl::Session : public std::enable_shared_from_this<Session> {
 public:
     // The source was admitted already; the session gives its place back when it goes.
     Session(tcp::socket socket, std::shared_ptr<HttpServer::Impl> server, std::string source, std::uint64_t order)
-        : stream_(std::move(socket)), server_(std::move(server)), remoteAddress_(std::move(source)), order_(order) {}
+        : stream_(std::move(socket)), server_(std::move(server)), remoteAddress_(std::move(source)), order_(order) {
+        DescriptorBudget::Take();
+    }
 
     ~Session() {
         server_->Release(remoteAddress_, reserved_);
         server_->Leave(*this);
+        DescriptorBudget::Give();
     }
 
     const std::string& Source() const { return remoteAddress_; }
@@ -421,7 +424,7 @@ void HttpServer::Impl::OnAccept(beast::error_code ec, tcp::socket socket) {
     std::vector<std::shared_ptr<Session>> held;  // let go after the lock: one may be the last owner
     // Running out of descriptors is not left to the accept failing: by then the process cannot
     // open anything else either.
-    if (!Admit(source, LowOnDescriptors(socket.native_handle()), held)) {
+    if (!Admit(source, DescriptorBudget::Low(), held)) {
         beast::error_code ignored;
         socket.close(ignored);
         return Accept();
@@ -489,6 +492,7 @@ void HttpServer::Start() {
         throw std::runtime_error("[" + impl_->options.name + "] cannot listen on " + impl_->options.address + ":" +
                                  std::to_string(impl_->options.port) + ": " + e.what());
     }
+    DescriptorBudget::NoteBaseline();
     asio::dispatch(*impl_->strand, [impl = impl_] { impl->Accept(); });
     impl_->runningThreads = impl_->options.threads;
     for (unsigned i = 0; i < impl_->options.threads; ++i) {

@@ -17,7 +17,7 @@
 
 #include "platform/core/Debug.h"
 #include "services/http/AcceptErrors.h"
-#include "services/http/DescriptorReserve.h"
+#include "services/http/DescriptorBudget.h"
 #include "services/http/SourceAddress.h"
 #include "services/pubsub/protocol/PubSubAccessToken.h"
 #include "services/pubsub/protocol/PubSubClientAddress.h"
@@ -170,7 +170,10 @@ public:
           service_(std::move(service)),
           id_(++service_->nextConnectionId),
           source_(std::move(source)),
-          closeTimer_(service_->ioc) {}
+          closeTimer_(service_->ioc) {
+        Http::DescriptorBudget::Take();
+    }
+    ~Connection() { Http::DescriptorBudget::Give(); }
 
     const std::string& PlayerId() const { return claims_.playerId; }
     const std::string& Source() const { return source_; }
@@ -465,7 +468,7 @@ void PubSubService::Impl::Accept() {
             return;
         }
         auto source = Http::SourceAddress(socket);
-        if (!self->Admit(source, Http::LowOnDescriptors(socket.native_handle()))) {
+        if (!self->Admit(source, Http::DescriptorBudget::Low())) {
             beast::error_code ignored;
             socket.close(ignored);
             return self->Accept();
@@ -612,6 +615,7 @@ void PubSubService::Start() {
         throw std::runtime_error("[" + impl_->options.name + "] cannot listen on " + impl_->options.address + ":" +
                                  std::to_string(impl_->options.port) + ": " + e.what());
     }
+    Http::DescriptorBudget::NoteBaseline();
     impl_->Accept();
     impl_->running = true;
     impl_->thread = std::thread([impl = impl_] {
