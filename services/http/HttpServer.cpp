@@ -72,9 +72,8 @@ struct HttpServer::Impl : std::enable_shared_from_this<HttpServer::Impl> {
         return std::min(cap, PerSourceCap());
     }
     // Counts a newcomer from the source, making room when every place is taken (or the process is
-    // `full` of descriptors); false when the
-    // source holds its share already or no room can be made. Sessions looked at are put in `held`,
-    // to be let go once the lock is released.
+    // `full` of descriptors); false when the source holds its share already or no room can be
+    // made. Sessions looked at are put in `held`, to be let go once the lock is released.
     bool Admit(const std::string& source, bool full, std::vector<std::shared_ptr<Session>>& held);
     bool MakeRoom(const std::string& newcomer, std::size_t newcomerHolds, std::vector<std::shared_ptr<Session>>& held);
     // A first whole header came in: the session is no longer counted as unproven.
