@@ -47,6 +47,7 @@ public:
         options.tokenSecret = kSecret;
         options.maxConnections = kClients + 16;
         options.maxConnectionsPerSource = kClients + 16;  // every member comes from 127.0.0.1
+        options.maxHandshakesPerSource = kClients + 16;   // and they all connect at once
         service_ = std::make_unique<PubSubService>(options);
         service_->Start();
         auto now = PubSubAccessToken::Clock::now();

@@ -278,31 +278,37 @@ bool EnetTransport::ScreenConnectAttempt() {
     return true;
 }
 
+// A connection still in ENet's handshake goes before one that finished it, then one of an address
+// holding more, then the oldest; only an address holding more than the newcomer loses one. Half-open
+// attempts spread over many addresses (one each) so still give way to a newcomer.
 bool EnetTransport::MakeRoom(std::uint32_t newcomer, std::size_t newcomerHolds) {
     std::map<std::uint32_t, std::size_t> holds;
     for (std::size_t i = 0; i < host_->peerCount; ++i) {
         ENetPeer* peer = &host_->peers[i];
         if (peer->state != ENET_PEER_STATE_DISCONNECTED && !IsTrusted(peer)) ++holds[peer->address.host];
     }
-    auto most = std::max_element(holds.begin(), holds.end(),
-                                 [](const auto& a, const auto& b) { return a.second < b.second; });
-    if (most == holds.end() || most->first == newcomer || most->second < newcomerHolds + 2) return false;
-    // Its oldest connection goes, one still in the handshake first.
     ENetPeer* victim = nullptr;
+    std::size_t victimHolds = 0;
+    bool victimHandshaking = false;
     for (std::size_t i = 0; i < host_->peerCount; ++i) {
         ENetPeer* peer = &host_->peers[i];
-        if (peer->state == ENET_PEER_STATE_DISCONNECTED || peer->address.host != most->first || IsTrusted(peer)) continue;
-        if (!victim) {
+        if (peer->state == ENET_PEER_STATE_DISCONNECTED || peer->address.host == newcomer || IsTrusted(peer)) continue;
+        std::size_t held = holds[peer->address.host];
+        bool handshaking = Handshaking(peer);
+        // One that finished the handshake proved its address: it gives way only to a newcomer
+        // from an address holding two fewer, as before.
+        if (held <= newcomerHolds || (!handshaking && held < newcomerHolds + 2)) continue;
+        bool better = !victim || (handshaking != victimHandshaking ? handshaking
+                                  : held != victimHolds       ? held > victimHolds
+                                                              : SlotOf(peer).since < SlotOf(victim).since);
+        if (better) {
             victim = peer;
-            continue;
+            victimHolds = held;
+            victimHandshaking = handshaking;
         }
-        bool handshaking = Handshaking(peer), victimHandshaking = Handshaking(victim);
-        if ((handshaking && !victimHandshaking) ||
-            (handshaking == victimHandshaking && SlotOf(peer).since < SlotOf(victim).since))
-            victim = peer;
     }
     if (!victim) return false;
-    Strike(most->first);
+    Strike(victim->address.host);
     Drop(victim);
     return true;
 }

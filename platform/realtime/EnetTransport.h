@@ -22,7 +22,7 @@ struct EnetTransportOptions {
     // Slots for verified peers (Trust); connections not verified yet have slots of their own, so
     // they never take a player's.
     std::size_t maxConnections = 64;
-    std::size_t maxUnverifiedConnections = 16;
+    std::size_t maxUnverifiedConnections = 128;
     std::size_t maxUnverifiedPerAddress = 4;
     // Larger messages are refused when sent and dropped, by ENet, when they arrive: from a verified
     // peer the largest packet of the wire protocol, from one not verified yet its hello.
@@ -42,8 +42,9 @@ struct EnetTransportOptions {
 //
 // A listening endpoint screens every datagram before ENet handles it: a connection attempt takes a
 // slot only while its source address holds fewer than maxUnverifiedPerAddress unverified
-// connections and is not slowed down; when the unverified slots are full, one of the address
-// holding the most of them (if it holds two more than the newcomer) makes room. A source whose
+// connections and is not slowed down; when the unverified slots are full, the oldest one still in
+// ENet's handshake of an address holding more than the newcomer makes room (one that finished the
+// handshake, only for a newcomer from an address holding two fewer). A source whose
 // connections are refused, or never finish the handshake, has its attempts dropped for a while
 // that doubles with each refusal. Datagrams of unverified peers are held to the hello's size.
 class EnetTransport : public INetworkTransport {

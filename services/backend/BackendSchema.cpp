@@ -1,5 +1,8 @@
 #include "services/backend/BackendSchema.h"
 
+#include <sqlite3.h>
+
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -7,6 +10,7 @@
 
 #include "services/backend/DisplayNameForm.h"
 #include "services/backend/SqliteDatabase.h"
+#include "services/backend/SqliteError.h"
 #include "services/backend/SqliteTransaction.h"
 
 namespace Orvik::Services::Backend {
@@ -266,6 +270,13 @@ void FillDisplayNameKeys(SqliteDatabase& db) {
     }
 }
 
+void CheckKnown(int version) {
+    if (version > BackendSchema::kVersion) {
+        throw std::runtime_error("the data folder was written by a newer service (schema " + std::to_string(version) +
+                                 ", this service knows " + std::to_string(BackendSchema::kVersion) + ")");
+    }
+}
+
 void RunStep(SqliteDatabase& db, int step) {
     db.Execute(kSql[step]);
     if (step == 3) FillDisplayNameKeys(db);
@@ -274,16 +285,23 @@ void RunStep(SqliteDatabase& db, int step) {
 }  // namespace
 
 void BackendSchema::Migrate(SqliteDatabase& db, int target) {
-    int version = db.UserVersion();
-    if (version > kVersion) {
-        throw std::runtime_error("the data folder was written by a newer service (schema " + std::to_string(version) +
-                                 ", this service knows " + std::to_string(kVersion) + ")");
+    CheckKnown(db.UserVersion());
+    if (db.UserVersion() >= target) return;
+    // Another service may be creating or upgrading the same file at this moment: take the write
+    // lock first (waiting the connection's busy timeout for it) and read the version again under it.
+    std::optional<SqliteTransaction> transaction;
+    try {
+        transaction.emplace(db);
+    } catch (const SqliteError& e) {
+        if ((e.Code() & 0xff) != SQLITE_BUSY) throw;
+        throw std::runtime_error("the data folder is in use: another service is preparing its database");
     }
+    int version = db.UserVersion();
+    CheckKnown(version);
     if (version >= target) return;
-    SqliteTransaction transaction(db);
     for (int step = version; step < target; ++step) RunStep(db, step);
     db.SetUserVersion(target);
-    transaction.Commit();
+    transaction->Commit();
 }
 
 }  // namespace Orvik::Services::Backend

@@ -2,6 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
+#include <thread>
+
 #include "services/backend/SqliteError.h"
 
 namespace Orvik::Services::Backend {
@@ -9,6 +12,7 @@ namespace {
 
 // More distinct statements than the stores hold; past this, statements are compiled and dropped.
 constexpr std::size_t kCacheLimit = 512;
+constexpr auto kWalSwitchWait = std::chrono::seconds(5);
 
 }  // namespace
 
@@ -26,7 +30,7 @@ SqliteDatabase::SqliteDatabase(const std::string& path, Access access) {
     try {
         Execute("PRAGMA foreign_keys = ON");
         if (path != ":memory:" && access == Access::ReadWrite) {
-            Execute("PRAGMA journal_mode = WAL");
+            SwitchToWal();
             Execute("PRAGMA synchronous = NORMAL");
         }
     } catch (...) {
@@ -34,6 +38,24 @@ SqliteDatabase::SqliteDatabase(const std::string& path, Access access) {
         sqlite3_close_v2(db_);
         db_ = nullptr;
         throw;
+    }
+}
+
+// Turning a new file to WAL takes a lock the busy handler does not wait for: another service that
+// opens the same new folder at the same moment may hold it briefly. Waits as long as a busy lock.
+void SqliteDatabase::SwitchToWal() {
+    auto until = std::chrono::steady_clock::now() + kWalSwitchWait;
+    for (;;) {
+        try {
+            Execute("PRAGMA journal_mode = WAL");
+            return;
+        } catch (const SqliteError& e) {
+            if ((e.Code() & 0xff) != SQLITE_BUSY) throw;
+            if (std::chrono::steady_clock::now() >= until) {
+                throw SqliteError(e.Code(), "the data folder is in use: another service holds its database");
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
 }
 

@@ -56,6 +56,7 @@ public:
 private:
     friend class SqliteStatement;
     void Recycle(sqlite3_stmt* stmt);
+    void SwitchToWal();
 
     struct TextHash {
         using is_transparent = void;

@@ -15,6 +15,7 @@
 
 #include "platform/core/Debug.h"
 #include "services/http/AcceptErrors.h"
+#include "services/http/DescriptorBudget.h"
 #include "services/http/SourceAddress.h"
 
 namespace Orvik::Services::Http {
@@ -51,30 +52,35 @@ struct HttpServer::Impl : std::enable_shared_from_this<HttpServer::Impl> {
     bool started = false;
     bool outOfDescriptors = false;  // acceptor strand only: log a streak once
 
+    struct SourceCount {
+        std::size_t all = 0;
+        std::size_t unproven = 0;  // no whole request header yet
+        std::size_t bodyBytes = 0;  // of the body budget
+    };
     std::mutex sessionsMutex;
     std::vector<std::weak_ptr<Session>> sessions;
-    std::unordered_map<std::string, std::size_t> perSource;  // under sessionsMutex
+    std::unordered_map<std::string, SourceCount> perSource;  // under sessionsMutex
+    std::uint64_t nextSession = 0;                             // acceptor strand only
 
     std::size_t PerSourceCap() const {
         if (options.maxSessionsPerSource > 0) return options.maxSessionsPerSource;
         return std::max<std::size_t>(1, options.maxSessions / 2);
     }
-    // Counts a connection from the source; false when the source holds its share already.
-    bool Admit(const std::string& source) {
-        std::lock_guard lock(sessionsMutex);
-        auto& count = perSource[source];
-        if (count >= PerSourceCap()) {
-            if (count == 0) perSource.erase(source);
-            return false;
-        }
-        ++count;
-        return true;
+    std::size_t UnprovenPerSourceCap() const {
+        auto cap = options.maxUnprovenPerSource > 0 ? options.maxUnprovenPerSource
+                                                    : std::max<std::size_t>(1, options.maxSessions / 16);
+        return std::min(cap, PerSourceCap());
     }
-    void Leave(const std::string& source) {
-        std::lock_guard lock(sessionsMutex);
-        auto it = perSource.find(source);
-        if (it != perSource.end() && --it->second == 0) perSource.erase(it);
-    }
+    // Counts a newcomer from the source, making room when every place is taken (or the process is
+    // `full` of descriptors); false when the source holds its share already or no room can be
+    // made. Sessions looked at are put in `held`, to be let go once the lock is released.
+    bool Admit(const std::string& source, bool full, std::vector<std::shared_ptr<Session>>& held);
+    bool MakeRoom(const std::string& newcomer, std::size_t newcomerHolds, std::vector<std::shared_ptr<Session>>& held);
+    // A first whole header came in: the session is no longer counted as unproven.
+    void Prove(Session& session);
+    // Gives the session's place back, once, whether it ends or is closed for room.
+    void Leave(Session& session);
+    void LeaveLocked(Session& session);
 
     HttpResponse ErrorAnswer(int status, std::string_view reason) const {
         if (options.errorResponder) {
@@ -87,14 +93,28 @@ struct HttpServer::Impl : std::enable_shared_from_this<HttpServer::Impl> {
         return HttpResponse::Text(status, std::string(reason) + "\n");
     }
 
-    bool Reserve(std::size_t bytes) {
-        std::size_t current = bufferedBytes.load();
-        do {
-            if (bytes > options.bodyBudget || current > options.bodyBudget - bytes) return false;
-        } while (!bufferedBytes.compare_exchange_weak(current, current + bytes));
+    std::size_t BodyBudgetPerSource() const {
+        if (options.bodyBudgetPerSource > 0) return options.bodyBudgetPerSource;
+        return std::max(options.bodyLimit, options.bodyBudget / 16);
+    }
+    // Counts body bytes against the whole budget and the source's share of it.
+    bool Reserve(const std::string& source, std::size_t bytes) {
+        std::lock_guard lock(sessionsMutex);
+        auto it = perSource.find(source);
+        if (it == perSource.end()) return false;
+        auto current = bufferedBytes.load();
+        if (bytes > options.bodyBudget || current > options.bodyBudget - bytes) return false;
+        if (bytes > BodyBudgetPerSource() || it->second.bodyBytes > BodyBudgetPerSource() - bytes) return false;
+        bufferedBytes += bytes;
+        it->second.bodyBytes += bytes;
         return true;
     }
-    void Release(std::size_t bytes) { bufferedBytes -= bytes; }
+    void Release(const std::string& source, std::size_t bytes) {
+        if (bytes == 0) return;
+        std::lock_guard lock(sessionsMutex);
+        bufferedBytes -= bytes;
+        if (auto it = perSource.find(source); it != perSource.end()) it->second.bodyBytes -= bytes;
+    }
 
     void Accept();
     void OnAccept(beast::error_code ec, tcp::socket socket);
@@ -104,16 +124,30 @@ struct HttpServer::Impl : std::enable_shared_from_this<HttpServer::Impl> {
 class HttpServer::Impl::Session : public std::enable_shared_from_this<Session> {
 public:
     // The source was admitted already; the session gives its place back when it goes.
-    Session(tcp::socket socket, std::shared_ptr<HttpServer::Impl> server, std::string source)
-        : stream_(std::move(socket)), server_(std::move(server)), remoteAddress_(std::move(source)) {
-        ++server_->sessionCount;
+    Session(tcp::socket socket, std::shared_ptr<HttpServer::Impl> server, std::string source, std::uint64_t order)
+        : stream_(std::move(socket)), server_(std::move(server)), remoteAddress_(std::move(source)), order_(order) {
+        DescriptorBudget::Take();
     }
 
     ~Session() {
-        server_->Release(reserved_);
-        server_->Leave(remoteAddress_);
-        --server_->sessionCount;
+        server_->Release(remoteAddress_, reserved_);
+        server_->Leave(*this);
+        DescriptorBudget::Give();
     }
+
+    const std::string& Source() const { return remoteAddress_; }
+    std::uint64_t Order() const { return order_; }
+    // Waiting for a request, its first or the next one: nothing is lost when it is closed.
+    bool Idle() const { return state_.load() == kIdle; }
+    // Claims an idle session to close it for room; false once it started on a request.
+    bool TakeForRoom() {
+        int idle = kIdle;
+        return state_.compare_exchange_strong(idle, kTaken);
+    }
+
+    // Under the server's sessionsMutex.
+    bool counted = true;
+    bool unproven = true;
 
     void Start() {
         asio::dispatch(stream_.get_executor(), [self = shared_from_this()] { self->ReadRequest(); });
@@ -129,6 +163,9 @@ public:
 
 private:
     void ReadRequest() {
+        int busy = kBusy;
+        state_.compare_exchange_strong(busy, kIdle);
+        if (state_.load() == kTaken) return;
         parser_.emplace();
         parser_->body_limit(server_->options.bodyLimit);
         parser_->header_limit(static_cast<std::uint32_t>(server_->options.headerLimit));
@@ -158,15 +195,18 @@ private:
 
     void OnHeader(beast::error_code ec, std::size_t) {
         if (Failed(ec)) return;
+        int idle = kIdle;
+        if (!state_.compare_exchange_strong(idle, kBusy)) return;  // closed for room; the close is on its way
         if (!live_) {
             live_ = true;
+            server_->Prove(*this);
             stream_.expires_after(server_->options.idleTimeout);
         }
         if (parser_->is_done()) return Handle();
         // Count the body before reading it: a declared length, or the limit for a chunked body.
         auto length = parser_->content_length();
         std::size_t need = length ? static_cast<std::size_t>(*length) : server_->options.bodyLimit;
-        if (!server_->Reserve(need)) return Refuse(503, "Service Unavailable");
+        if (!server_->Reserve(remoteAddress_, need)) return Refuse(503, "Service Unavailable");
         reserved_ = need;
         auto expect = parser_->get()[http::field::expect];
         if (beast::iequals(expect, "100-continue") && parser_->get().version() >= 11) {
@@ -220,7 +260,7 @@ private:
     }
 
     void Answer(HttpResponse answer, unsigned version, bool keepAlive) {
-        server_->Release(std::exchange(reserved_, 0));
+        server_->Release(remoteAddress_, std::exchange(reserved_, 0));
         keepAlive = keepAlive && !answer.close && !server_->stopping;
         Write(std::move(answer), version, keepAlive, false);
     }
@@ -280,7 +320,76 @@ private:
     std::size_t drained_ = 0;
     std::size_t reserved_ = 0;  // of the server's body budget, for the request being read
     bool live_ = false;         // a whole request header came in
+    std::uint64_t order_;       // of acceptance
+    static constexpr int kIdle = 0, kBusy = 1, kTaken = 2;
+    std::atomic<int> state_{kIdle};
 };
+
+bool HttpServer::Impl::Admit(const std::string& source, bool full, std::vector<std::shared_ptr<Session>>& held) {
+    std::lock_guard lock(sessionsMutex);
+    auto& mine = perSource[source];
+    bool admitted = mine.all < PerSourceCap() && mine.unproven < UnprovenPerSourceCap() &&
+                    ((!full && sessionCount < options.maxSessions) || MakeRoom(source, mine.all, held));
+    if (!admitted) {
+        if (mine.all == 0) perSource.erase(source);
+        return false;
+    }
+    ++mine.all;
+    ++mine.unproven;
+    ++sessionCount;
+    return true;
+}
+
+// Under sessionsMutex. Only a source holding two more than the newcomer loses one, so two sources
+// never take places from each other in turn; of its idle sessions, one that never sent a header goes
+// first, then the oldest.
+bool HttpServer::Impl::MakeRoom(const std::string& newcomer, std::size_t newcomerHolds,
+                                std::vector<std::shared_ptr<Session>>& held) {
+    Session* victim = nullptr;
+    std::size_t victimHolds = 0;
+    for (const auto& weak : sessions) {
+        auto session = weak.lock();
+        if (!session) continue;
+        held.push_back(session);
+        if (!session->counted || !session->Idle() || session->Source() == newcomer) continue;
+        auto holds = perSource[session->Source()].all;
+        if (holds < newcomerHolds + 2) continue;
+        bool better = !victim || holds > victimHolds ||
+                      (holds == victimHolds && (session->unproven != victim->unproven ? session->unproven
+                                                                                      : session->Order() < victim->Order()));
+        if (better) {
+            victim = session.get();
+            victimHolds = holds;
+        }
+    }
+    if (!victim || !victim->TakeForRoom()) return false;
+    LeaveLocked(*victim);
+    victim->Cancel();
+    return true;
+}
+
+void HttpServer::Impl::Prove(Session& session) {
+    std::lock_guard lock(sessionsMutex);
+    if (!session.counted || !session.unproven) return;
+    session.unproven = false;
+    if (auto it = perSource.find(session.Source()); it != perSource.end()) --it->second.unproven;
+}
+
+void HttpServer::Impl::Leave(Session& session) {
+    std::lock_guard lock(sessionsMutex);
+    LeaveLocked(session);
+}
+
+void HttpServer::Impl::LeaveLocked(Session& session) {
+    if (!session.counted) return;
+    session.counted = false;
+    if (auto it = perSource.find(session.Source()); it != perSource.end()) {
+        --it->second.all;
+        if (session.unproven) --it->second.unproven;
+        if (it->second.all == 0) perSource.erase(it);
+    }
+    --sessionCount;
+}
 
 void HttpServer::Impl::Accept() {
     acceptor->async_accept(asio::make_strand(*ioc), [self = shared_from_this()](beast::error_code ec, tcp::socket socket) {
@@ -311,12 +420,16 @@ void HttpServer::Impl::OnAccept(beast::error_code ec, tcp::socket socket) {
     }
     outOfDescriptors = false;
     auto source = SourceAddress(socket);
-    if (sessionCount >= options.maxSessions || !Admit(source)) {
+    std::vector<std::shared_ptr<Session>> held;  // let go after the lock: one may be the last owner
+    // Running out of descriptors is not left to the accept failing: by then the process cannot
+    // open anything else either.
+    if (!Admit(source, DescriptorBudget::Low(), held)) {
         beast::error_code ignored;
         socket.close(ignored);
         return Accept();
     }
-    auto session = std::make_shared<Session>(std::move(socket), shared_from_this(), std::move(source));
+    held.clear();
+    auto session = std::make_shared<Session>(std::move(socket), shared_from_this(), std::move(source), ++nextSession);
     {
         std::lock_guard lock(sessionsMutex);
         std::erase_if(sessions, [](const auto& weak) { return weak.expired(); });
@@ -378,6 +491,7 @@ void HttpServer::Start() {
         throw std::runtime_error("[" + impl_->options.name + "] cannot listen on " + impl_->options.address + ":" +
                                  std::to_string(impl_->options.port) + ": " + e.what());
     }
+    DescriptorBudget::NoteBaseline();
     asio::dispatch(*impl_->strand, [impl = impl_] { impl->Accept(); });
     impl_->runningThreads = impl_->options.threads;
     for (unsigned i = 0; i < impl_->options.threads; ++i) {

@@ -17,6 +17,7 @@
 
 #include "platform/core/Debug.h"
 #include "services/http/AcceptErrors.h"
+#include "services/http/DescriptorBudget.h"
 #include "services/http/SourceAddress.h"
 #include "services/pubsub/protocol/PubSubAccessToken.h"
 #include "services/pubsub/protocol/PubSubClientAddress.h"
@@ -114,7 +115,11 @@ struct PubSubService::Impl : std::enable_shared_from_this<PubSubService::Impl> {
     std::unordered_set<std::shared_ptr<Connection>> connections;
     std::unordered_map<std::string, std::unordered_set<Connection*>> users;   // hub, player
     std::unordered_map<std::string, std::unordered_set<Connection*>> groups;  // hub, group
-    std::unordered_map<std::string, std::size_t> perSource;                   // connections by address
+    struct SourceCount {
+        std::size_t all = 0;
+        std::size_t handshaking = 0;
+    };
+    std::unordered_map<std::string, SourceCount> perSource;  // connections by address
     // Removals from groups (hub, group, player) with their second, and in the order they came.
     std::unordered_map<std::string, std::int64_t> removals;
     std::deque<std::pair<std::int64_t, std::string>> removalOrder;
@@ -130,6 +135,14 @@ struct PubSubService::Impl : std::enable_shared_from_this<PubSubService::Impl> {
         if (options.maxConnectionsPerSource > 0) return options.maxConnectionsPerSource;
         return std::max<std::size_t>(1, options.maxConnections / 2);
     }
+    std::size_t HandshakingPerSourceCap() const {
+        auto cap = options.maxHandshakesPerSource > 0 ? options.maxHandshakesPerSource
+                                                      : std::max<std::size_t>(1, options.maxConnections / 16);
+        return std::min(cap, PerSourceCap());
+    }
+    bool Admit(const std::string& source, bool full);
+    bool MakeRoom(const std::string& newcomer, std::size_t newcomerHolds);
+    void CountOpen(const Connection& connection);
 
     // Whether a token minted then still lets the player into the group.
     bool StillAllowed(const std::string& hub, const std::string& group, const std::string& playerId,
@@ -157,10 +170,18 @@ public:
           service_(std::move(service)),
           id_(++service_->nextConnectionId),
           source_(std::move(source)),
-          closeTimer_(service_->ioc) {}
+          closeTimer_(service_->ioc) {
+        Http::DescriptorBudget::Take();
+    }
+    ~Connection() { Http::DescriptorBudget::Give(); }
 
     const std::string& PlayerId() const { return claims_.playerId; }
     const std::string& Source() const { return source_; }
+    std::uint64_t Id() const { return id_; }
+    // Its token was checked and its handshake is done.
+    bool Authenticated() const { return authenticated_; }
+    // Still in the handshake: it has proved nothing yet.
+    bool Handshaking() const { return !authenticated_ && !finished_; }
 
     void Start() {
         parser_.emplace();
@@ -271,8 +292,10 @@ private:
     }
 
     void OnAccepted(beast::error_code ec) {
-        if (ec || service_->stopping) return Drop();
+        if (ec || service_->stopping || finished_) return Drop();
         open_ = true;
+        authenticated_ = true;
+        service_->CountOpen(*this);
         auto& mine = service_->users[Key(hub_, claims_.playerId)];
         mine.insert(this);
         if (mine.size() > std::max<std::size_t>(1, service_->options.maxConnectionsPerPlayer)) {
@@ -426,6 +449,7 @@ private:
     std::deque<Frame> queue_;
     std::size_t queued_ = 0;
     bool open_ = false;
+    bool authenticated_ = false;
     bool writing_ = false;
     bool closing_ = false;
     bool finished_ = false;
@@ -444,14 +468,11 @@ void PubSubService::Impl::Accept() {
             return;
         }
         auto source = Http::SourceAddress(socket);
-        auto& fromSource = self->perSource[source];
-        if (self->connections.size() >= self->options.maxConnections || fromSource >= self->PerSourceCap()) {
-            if (fromSource == 0) self->perSource.erase(source);
+        if (!self->Admit(source, Http::DescriptorBudget::Low())) {
             beast::error_code ignored;
             socket.close(ignored);
             return self->Accept();
         }
-        ++fromSource;
         auto connection = std::make_shared<Connection>(std::move(socket), self, std::move(source));
         self->connections.insert(connection);
         self->connectionCount = self->connections.size();
@@ -460,8 +481,51 @@ void PubSubService::Impl::Accept() {
     });
 }
 
+// Counts a newcomer from the source; when every place is taken (or the process is `full` of
+// descriptors), one is made for it.
+bool PubSubService::Impl::Admit(const std::string& source, bool full) {
+    auto& mine = perSource[source];
+    bool admitted = mine.all < PerSourceCap() && mine.handshaking < HandshakingPerSourceCap() &&
+                    ((!full && connections.size() < options.maxConnections) || MakeRoom(source, mine.all));
+    if (!admitted) {
+        if (mine.all == 0) perSource.erase(source);
+        return false;
+    }
+    ++mine.all;
+    ++mine.handshaking;
+    return true;
+}
+
+// The oldest connection still in its handshake, of the source holding the most, goes; only a
+// source holding two more than the newcomer loses one, so two never take places from each other
+// in turn. Open connections proved their token and are never closed for room.
+bool PubSubService::Impl::MakeRoom(const std::string& newcomer, std::size_t newcomerHolds) {
+    std::shared_ptr<Connection> victim;
+    std::size_t victimHolds = 0;
+    for (const auto& connection : connections) {
+        if (!connection->Handshaking() || connection->Source() == newcomer) continue;
+        auto holds = perSource[connection->Source()].all;
+        if (holds < newcomerHolds + 2) continue;
+        if (!victim || holds > victimHolds || (holds == victimHolds && connection->Id() < victim->Id())) {
+            victim = connection;
+            victimHolds = holds;
+        }
+    }
+    if (!victim) return false;
+    victim->Drop();
+    return true;
+}
+
+void PubSubService::Impl::CountOpen(const Connection& connection) {
+    if (auto it = perSource.find(connection.Source()); it != perSource.end()) --it->second.handshaking;
+}
+
 void PubSubService::Impl::Forget(const std::shared_ptr<Connection>& connection) {
-    if (auto it = perSource.find(connection->Source()); it != perSource.end() && --it->second == 0) perSource.erase(it);
+    if (auto it = perSource.find(connection->Source()); it != perSource.end()) {
+        --it->second.all;
+        if (!connection->Authenticated()) --it->second.handshaking;
+        if (it->second.all == 0) perSource.erase(it);
+    }
     connections.erase(connection);
     connectionCount = connections.size();
     if (stopping && connections.empty()) stopTimer.cancel();
@@ -551,6 +615,7 @@ void PubSubService::Start() {
         throw std::runtime_error("[" + impl_->options.name + "] cannot listen on " + impl_->options.address + ":" +
                                  std::to_string(impl_->options.port) + ": " + e.what());
     }
+    Http::DescriptorBudget::NoteBaseline();
     impl_->Accept();
     impl_->running = true;
     impl_->thread = std::thread([impl = impl_] {

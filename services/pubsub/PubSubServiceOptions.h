@@ -17,6 +17,10 @@ struct PubSubServiceOptions {
     // Connections one source address may hold, counted the same way. 0: half of maxConnections
     // (at least one), so that one address never locks the others out.
     std::size_t maxConnectionsPerSource = 0;
+    // Of those, connections still in the handshake. 0: a sixteenth of maxConnections (at least
+    // one). When every place is taken a newcomer makes room: the source holding the most loses its
+    // oldest connection still in the handshake. Open connections are never closed for room.
+    std::size_t maxHandshakesPerSource = 0;
     // Open connections of one player on one hub; a newer one closes the oldest ("policy", 1008).
     std::size_t maxConnectionsPerPlayer = 4;
     // A client frame larger than this closes its connection.

@@ -12,11 +12,13 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "platform/realtime/EnetTransport.h"
 #include "tests/platform/realtime/support/ChildProcess.h"
 #include "tests/platform/realtime/support/LocalRealtimeServices.h"
 #include "tests/platform/realtime/support/ResidentMemory.h"
@@ -39,6 +41,34 @@ std::uint16_t FreeUdpPort() {
     getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
     close(fd);
     return ntohs(address.sin_port);
+}
+
+// One ENet connection attempt, as its first datagram: a peer that never answers the host's
+// verification leaves the connection half-open.
+struct ConnectDatagram {
+    ENetProtocolHeader header;
+    ENetProtocolConnect connect;
+};
+
+ConnectDatagram ConnectAttempt(std::mt19937& random, enet_uint16 outgoingPeerId) {
+    ConnectDatagram datagram{};
+    datagram.header.peerID = ENET_HOST_TO_NET_16(static_cast<enet_uint16>(int{ENET_PROTOCOL_MAXIMUM_PEER_ID} | int{ENET_PROTOCOL_HEADER_FLAG_SENT_TIME}));
+    datagram.header.sentTime = ENET_HOST_TO_NET_16(static_cast<enet_uint16>(random()));
+    auto& c = datagram.connect;
+    c.header.command = static_cast<enet_uint8>(int{ENET_PROTOCOL_COMMAND_CONNECT} | int{ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE});
+    c.header.channelID = 0xFF;
+    c.header.reliableSequenceNumber = ENET_HOST_TO_NET_16(1);
+    c.outgoingPeerID = ENET_HOST_TO_NET_16(outgoingPeerId);
+    c.incomingSessionID = 0xFF;
+    c.outgoingSessionID = 0xFF;
+    c.mtu = ENET_HOST_TO_NET_32(1400);
+    c.windowSize = ENET_HOST_TO_NET_32(32768);
+    c.channelCount = ENET_HOST_TO_NET_32(2);
+    c.packetThrottleInterval = ENET_HOST_TO_NET_32(5000);
+    c.packetThrottleAcceleration = ENET_HOST_TO_NET_32(2);
+    c.packetThrottleDeceleration = ENET_HOST_TO_NET_32(2);
+    c.connectID = static_cast<enet_uint32>(random());
+    return datagram;
 }
 
 // What a flood sends a host's port from 127.0.0.2 and up (the real client is 127.0.0.1).
@@ -88,26 +118,7 @@ private:
         auto started = Clock::now();
         while (Running(started)) {
             for (int i = 0; i < perBurst; ++i) {
-                struct {
-                    ENetProtocolHeader header;
-                    ENetProtocolConnect connect;
-                } datagram{};
-                datagram.header.peerID = ENET_HOST_TO_NET_16(static_cast<enet_uint16>(int{ENET_PROTOCOL_MAXIMUM_PEER_ID} | int{ENET_PROTOCOL_HEADER_FLAG_SENT_TIME}));
-                datagram.header.sentTime = ENET_HOST_TO_NET_16(static_cast<enet_uint16>(random()));
-                auto& c = datagram.connect;
-                c.header.command = static_cast<enet_uint8>(int{ENET_PROTOCOL_COMMAND_CONNECT} | int{ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE});
-                c.header.channelID = 0xFF;
-                c.header.reliableSequenceNumber = ENET_HOST_TO_NET_16(1);
-                c.outgoingPeerID = ENET_HOST_TO_NET_16(static_cast<enet_uint16>(i));
-                c.incomingSessionID = 0xFF;
-                c.outgoingSessionID = 0xFF;
-                c.mtu = ENET_HOST_TO_NET_32(1400);
-                c.windowSize = ENET_HOST_TO_NET_32(32768);
-                c.channelCount = ENET_HOST_TO_NET_32(2);
-                c.packetThrottleInterval = ENET_HOST_TO_NET_32(5000);
-                c.packetThrottleAcceleration = ENET_HOST_TO_NET_32(2);
-                c.packetThrottleDeceleration = ENET_HOST_TO_NET_32(2);
-                c.connectID = static_cast<enet_uint32>(random());
+                auto datagram = ConnectAttempt(random, static_cast<enet_uint16>(i));
                 sendto(fd, &datagram, sizeof(datagram), 0, reinterpret_cast<sockaddr*>(&to), sizeof(to));
                 ++attempts_;
             }
@@ -262,6 +273,80 @@ TEST(EnetFloodTest, ARealClientJoinsWithinThreeSecondsWhileTheHostIsFlooded) {
         EXPECT_LE(hostMemory.after - hostMemory.before, 32.0);
     }
     services.Stop();
+}
+
+// Half-open connection attempts from 64 addresses keep every slot for unverified connections taken;
+// a real client's first attempt still gets one (ENet resends nothing), and the host can verify it.
+TEST(EnetFloodTest, HalfOpenAttemptsFromManyAddressesLeaveARealClientItsFirstTry) {
+    ASSERT_EQ(enet_initialize(), 0);
+    Platform::Realtime::EnetTransport host;
+    auto address = host.Listen();
+    ASSERT_FALSE(address.empty());
+    auto port = static_cast<std::uint16_t>(std::stoi(address.substr(address.rfind(':') + 1)));
+
+    std::vector<int> flood;
+    for (int a = 0; a < 64; ++a) {
+        int fd = socket(AF_INET, SOCK_DGRAM, 0);
+        sockaddr_in from{};
+        from.sin_family = AF_INET;
+        from.sin_addr.s_addr = LoopbackAddress(10 + a);
+        ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&from), sizeof(from)), 0);
+        flood.push_back(fd);
+    }
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_addr.s_addr = LoopbackAddress(1);
+    to.sin_port = htons(port);
+    std::mt19937 random(64);
+    enet_uint16 attempt = 0;
+    std::optional<Platform::Realtime::ConnectionId> client;
+    auto round = [&] {
+        for (int fd : flood) {
+            auto datagram = ConnectAttempt(random, attempt);
+            sendto(fd, &datagram, sizeof(datagram), 0, reinterpret_cast<sockaddr*>(&to), sizeof(to));
+            char sink[2048];
+            while (recv(fd, sink, sizeof(sink), MSG_DONTWAIT) > 0) {
+            }
+        }
+        ++attempt;
+        std::vector<Platform::Realtime::TransportEvent> events;
+        host.Poll(events);
+        for (const auto& e : events) {
+            if (e.kind == Platform::Realtime::TransportEvent::Kind::Connected && e.address.starts_with("127.0.0.2:")) {
+                client = e.connection;
+            }
+        }
+        host.Flush();
+    };
+    // More attempts than there are slots, each address holding as many as the others.
+    for (int i = 0; i < 4; ++i) round();
+    auto droppedBefore = host.Stats().connectAttemptsDropped;
+
+    ENetAddress bind{};
+    enet_address_set_host_ip(&bind, "127.0.0.2");
+    ENetHost* real = enet_host_create(&bind, 1, 2, 0, 0);
+    ASSERT_NE(real, nullptr);
+    ENetAddress target{};
+    enet_address_set_host_ip(&target, "127.0.0.1");
+    target.port = port;
+    ENetPeer* peer = enet_host_connect(real, &target, 2, 0);
+    ASSERT_NE(peer, nullptr);
+    bool joined = false;
+    for (int i = 0; i < 2000 && !(joined && client); ++i) {
+        round();
+        ENetEvent event;
+        while (enet_host_service(real, &event, i % 4 == 0 ? 1 : 0) > 0) {
+            if (event.type == ENET_EVENT_TYPE_CONNECT) joined = true;
+        }
+    }
+    EXPECT_TRUE(joined);
+    EXPECT_EQ(peer->packetsLost, 0u) << "the client had to send its connection attempt again";
+    ASSERT_TRUE(client.has_value());
+    EXPECT_TRUE(host.Trust(*client));
+    EXPECT_GT(host.Stats().connectAttemptsDropped, droppedBefore) << "the flood went on being refused";
+    enet_host_destroy(real);
+    for (int fd : flood) close(fd);
+    host.Close();
 }
 
 }  // namespace enet_flood_test

@@ -43,6 +43,9 @@ TEST_F(RequestLimitsTest, AnOutsideWriterHoldingTheLockMakesWritesBusyNot500AndR
     auto login = LoginWithCustomId("p");
     sqlite3* outside = nullptr;
     ASSERT_EQ(sqlite3_open((dataDir_ / "backend.sqlite3").c_str(), &outside), SQLITE_OK);
+    // The service's writer or its checkpointer may still hold the lock from the login: wait for
+    // them, a bounded while, so the outside writer holds it when the write comes.
+    sqlite3_busy_timeout(outside, 5000);
     ASSERT_EQ(sqlite3_exec(outside, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
 
     auto started = std::chrono::steady_clock::now();

@@ -4,6 +4,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <memory>
@@ -121,22 +122,33 @@ TEST(HttpServerLimitsTest, OneSourceHoldsAtMostItsShareWhileOthersAreServed) {
         const char* name;
         std::size_t maxSessions;
         std::size_t perSource;  // 0: the default
+        std::size_t unproven;   // 0: the default
+        bool requests;          // the flood's connections each send a request first
         std::size_t held;       // what the flooding source ends up holding
     };
     const Case cases[] = {
-        {"default: half the cap", 8, 0, 4},
-        {"an odd cap rounds down", 5, 0, 2},
-        {"set explicitly", 8, 3, 3},
+        {"silent: a sixteenth of the cap", 64, 0, 0, false, 4},
+        {"silent: a small cap keeps one", 8, 0, 0, false, 1},
+        {"silent: set explicitly", 8, 0, 3, false, 3},
+        {"silent: never more than the source's cap", 8, 2, 5, false, 2},
+        {"after a request: half the cap", 8, 0, 0, true, 4},
+        {"after a request: an odd cap rounds down", 5, 0, 0, true, 2},
+        {"after a request: set explicitly", 8, 3, 0, true, 3},
     };
     for (const auto& c : cases) {
         HttpServerOptions options;
         options.maxSessions = c.maxSessions;
         options.maxSessionsPerSource = c.perSource;
+        options.maxUnprovenPerSource = c.unproven;
         auto server = EchoServer(options);
         std::vector<std::unique_ptr<RawSocket>> flood;
         for (std::size_t i = 0; i < c.maxSessions; ++i) {
             flood.push_back(std::make_unique<RawSocket>(server->Port(), "127.0.0.2"));
             ASSERT_TRUE(flood.back()->Connected()) << c.name;
+            if (c.requests && i < c.held) {
+                flood.back()->Send("GET / HTTP/1.1\r\nHost: x\r\n\r\n");
+                ASSERT_TRUE(flood.back()->Receive().starts_with("HTTP/1.1 200")) << c.name;
+            }
         }
         ASSERT_TRUE(Eventually([&] { return server->Sessions() == c.held; })) << c.name << ": " << server->Sessions();
         EXPECT_TRUE(flood.back()->Closed()) << c.name;
@@ -145,13 +157,81 @@ TEST(HttpServerLimitsTest, OneSourceHoldsAtMostItsShareWhileOthersAreServed) {
     }
 }
 
+// A benchmark opens its connections from one address, each sending its request as it opens.
 TEST(HttpServerLimitsTest, TheDefaultShareTakesTheBenchmarksConnectionsFromOneAddress) {
     auto server = EchoServer({});
     std::vector<std::unique_ptr<RawSocket>> clients;
-    for (int i = 0; i < 256; ++i) clients.push_back(std::make_unique<RawSocket>(server->Port()));
-    ASSERT_TRUE(Eventually([&] { return server->Sessions() == 256; })) << server->Sessions();
-    clients.back()->Send("GET / HTTP/1.1\r\nHost: x\r\n\r\n");
-    EXPECT_TRUE(clients.back()->Receive().starts_with("HTTP/1.1 200"));
+    for (int i = 0; i < 256; ++i) {
+        clients.push_back(std::make_unique<RawSocket>(server->Port()));
+        clients.back()->Send("GET / HTTP/1.1\r\nHost: x\r\n\r\n");
+        ASSERT_TRUE(clients.back()->Receive().starts_with("HTTP/1.1 200")) << i;
+    }
+    EXPECT_EQ(server->Sessions(), 256u);
+    clients.front()->Send("GET / HTTP/1.1\r\nHost: x\r\n\r\n");
+    EXPECT_TRUE(clients.front()->Receive().starts_with("HTTP/1.1 200"));
+}
+
+// Every place is taken by two flooding sources: a newcomer from a third gets the place of the
+// oldest idle connection of the source holding the most, one that never sent a header first, and
+// a connection whose request is being answered is never closed for it.
+TEST(HttpServerLimitsTest, ANewcomerAtTheCapTakesThePlaceOfTheLargestSourcesOldestIdleConnection) {
+    struct Case {
+        const char* name;
+        bool requestsFirst;  // the flood's connections each had a request answered
+    };
+    const Case cases[] = {{"never sent a header", false}, {"idle after a request", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::mutex mutex;
+        std::condition_variable released;
+        bool release = false;
+        HttpServerOptions options;
+        options.maxSessions = 8;
+        options.maxSessionsPerSource = 8;
+        options.maxUnprovenPerSource = 8;
+        options.threads = 2;
+        std::atomic<bool> holding{false};
+        auto server = std::make_unique<HttpServer>(options, [&](const HttpRequest& request) {
+            if (request.target == "/hold") {
+                holding = true;
+                std::unique_lock lock(mutex);
+                released.wait(lock, [&] { return release; });
+            }
+            return HttpResponse::Text(200, "ok");
+        });
+        server->Start();
+        std::vector<std::unique_ptr<RawSocket>> larger, smaller;
+        auto open = [&](std::vector<std::unique_ptr<RawSocket>>& into, const char* source) {
+            into.push_back(std::make_unique<RawSocket>(server->Port(), source));
+            ASSERT_TRUE(into.back()->Connected());
+            if (c.requestsFirst) {
+                into.back()->Send("GET / HTTP/1.1\r\nHost: x\r\n\r\n");
+                ASSERT_TRUE(into.back()->Receive().starts_with("HTTP/1.1 200"));
+            }
+        };
+        for (int i = 0; i < 5; ++i) open(larger, "127.0.0.2");
+        for (int i = 0; i < 3; ++i) open(smaller, "127.0.0.3");
+        ASSERT_TRUE(Eventually([&] { return server->Sessions() == 8; }));
+        // The oldest of the larger source is busy with a request: the next oldest goes.
+        larger[0]->Send("GET /hold HTTP/1.1\r\nHost: x\r\n\r\n");
+        ASSERT_TRUE(Eventually([&] { return holding.load(); }));
+
+        // Both newcomers stay connected, so each finds every place taken.
+        TestHttpClient first("127.0.0.1", server->Port()), second("127.0.0.1", server->Port());
+        EXPECT_EQ(first.Send("POST", "/x", "abc").status, 200);
+        EXPECT_TRUE(larger[1]->Closed());
+        EXPECT_EQ(second.Send("POST", "/x", "abc").status, 200);
+        EXPECT_TRUE(larger[2]->Closed()) << "the second newcomer takes the next place";
+        EXPECT_FALSE(larger[3]->ClosedNow());
+        for (auto& socket : smaller) EXPECT_FALSE(socket->ClosedNow()) << "a source holding fewer keeps its own";
+        {
+            std::lock_guard lock(mutex);
+            release = true;
+        }
+        released.notify_all();
+        EXPECT_TRUE(larger[0]->Receive().starts_with("HTTP/1.1 200")) << "the busy connection is answered";
+        server->Stop();
+    }
 }
 
 TEST(HttpServerLimitsTest, AConnectionIsClosedWhenItsFirstHeaderIsLate) {
@@ -191,14 +271,14 @@ TEST(HttpServerLimitsTest, AReopeningFloodFromOneSourceLocksNobodyOut) {
             std::this_thread::sleep_for(1ms);
         }
     });
-    ASSERT_TRUE(Eventually([&] { return server->Sessions() >= 32; }));
+    ASSERT_TRUE(Eventually([&] { return server->Sessions() >= 4; }));
     TestHttpClient client("127.0.0.1", server->Port());
     for (int i = 0; i < 50; ++i) {
         auto started = std::chrono::steady_clock::now();
         auto answer = client.Send("POST", "/x", "abc");
         EXPECT_EQ(answer.status, 200) << i;
         EXPECT_LT(std::chrono::steady_clock::now() - started, 1s) << i;
-        EXPECT_LE(server->Sessions(), 33u) << "the flooder's half and the client";
+        EXPECT_LE(server->Sessions(), 5u) << "the flooder's share of silent connections and the client";
         client.Close();  // a new connection each time, as a client that just arrived
         std::this_thread::sleep_for(10ms);
     }
@@ -214,8 +294,10 @@ TEST(HttpServerLimitsTest, StalledLargeBodiesStayWithinTheBudgetAndTheRestAre503
     auto server = EchoServer(options);
     std::vector<std::unique_ptr<RawSocket>> stalled;
     int refused = 0;
+    // Five sources, each within its share (here one body) of the budget.
+    const char* sources[] = {"127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.5", "127.0.0.6"};
     for (int i = 0; i < 10; ++i) {
-        auto socket = std::make_unique<RawSocket>(server->Port());
+        auto socket = std::make_unique<RawSocket>(server->Port(), sources[i % 5]);
         socket->Send(PostHeader(1024 * 1024) + std::string(64 * 1024, 'x'));
         // A request that fits in the budget gets no answer yet; one past it is refused at once.
         std::string answer = socket->Receive();
@@ -231,6 +313,26 @@ TEST(HttpServerLimitsTest, StalledLargeBodiesStayWithinTheBudgetAndTheRestAre503
 
     stalled.clear();
     ASSERT_TRUE(Eventually([&] { return server->BufferedBodyBytes() == 0; }));
+    TestHttpClient client("127.0.0.1", server->Port());
+    EXPECT_EQ(client.Send("POST", "/x", std::string(1024 * 1024, 'y')).body, "1048576");
+}
+
+// One source stalling large bodies holds only its share of the budget; another is still served.
+TEST(HttpServerLimitsTest, OneSourceHoldsAtMostItsShareOfTheBodyBudget) {
+    HttpServerOptions options;
+    options.bodyLimit = 1024 * 1024;
+    options.bodyBudget = 8 * 1024 * 1024;
+    options.bodyBudgetPerSource = 2 * 1024 * 1024;
+    auto server = EchoServer(options);
+    std::vector<std::unique_ptr<RawSocket>> stalled;
+    int refused = 0;
+    for (int i = 0; i < 4; ++i) {
+        stalled.push_back(std::make_unique<RawSocket>(server->Port(), "127.0.0.2"));
+        stalled.back()->Send(PostHeader(1024 * 1024) + std::string(64 * 1024, 'x'));
+        if (stalled.back()->Receive().starts_with("HTTP/1.1 503")) ++refused;
+    }
+    EXPECT_EQ(refused, 2);
+    EXPECT_EQ(server->BufferedBodyBytes(), 2u * 1024 * 1024);
     TestHttpClient client("127.0.0.1", server->Port());
     EXPECT_EQ(client.Send("POST", "/x", std::string(1024 * 1024, 'y')).body, "1048576");
 }

@@ -300,15 +300,16 @@ protected:
     }
 };
 
-TEST_F(PubSubServiceFloodTest, OneSourceHoldsHalfTheCapUntilItsHandshakesRunOut) {
+// A source holds a sixteenth of the places in handshakes (at least one).
+TEST_F(PubSubServiceFloodTest, OneSourceHoldsItsShareOfHandshakesUntilTheyRunOut) {
     EXPECT_LE(PubSubServiceOptions{}.handshakeTimeout, std::chrono::seconds(5));
     boost::asio::io_context ioc;
     std::vector<std::unique_ptr<boost::asio::ip::tcp::socket>> flood;
     for (int i = 0; i < 8; ++i) flood.push_back(FloodSocket(ioc, service->Port()));
-    ASSERT_TRUE(Wait([&] { return service->ConnectionCount() == 4; }));
+    ASSERT_TRUE(Wait([&] { return service->ConnectionCount() == 1; }));
     auto client = Connect("P1", "Notification");
     ASSERT_TRUE(client->IsOpen());
-    EXPECT_EQ(service->ConnectionCount(), 5u);
+    EXPECT_EQ(service->ConnectionCount(), 2u);
     service->PublishToUser("Notification", "P1", R"({"served":true})");
     ASSERT_TRUE(WaitMessages(*client, 2));
     // Handshakes never sent run out, and the places come free.
