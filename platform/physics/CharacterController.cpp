@@ -121,7 +121,7 @@ struct Attempt {
 
 }  // namespace
 
-CollisionFlags CharacterController::Move(const Vector3& motion) {
+CollisionFlags CharacterController::Move(const Vector3& motion, int layerMask) {
     auto* t = transform();
     if (!t || !world() || !isActiveAndEnabled()) return CollisionFlags::None;
     if (!Finite(motion) || motion.magnitude() < minMoveDistance_) {
@@ -130,6 +130,12 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
     }
     auto& im = world()->impl();
     im.Sync();
+    // Only this move's sweeps read the mask: it is back to every layer when the move ends.
+    struct MaskScope {
+        PhysicsWorld::Impl& world;
+        ~MaskScope() { world.controllerMask = ~0u; }
+    } maskScope{im};
+    im.controllerMask = static_cast<uint32_t>(layerMask);
     const ColliderEntry* self = im.EntryOf(this);
     Vector3 s = t->lossyScale();
     float r = radius_ * std::max(std::fabs(s.x), std::fabs(s.z));

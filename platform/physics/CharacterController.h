@@ -16,7 +16,8 @@ public:
 
     // Moves by `motion` (world space) and answers where the move touched something. Each collider
     // touched is reported to OnControllerColliderHit of the object's behaviours once the move is done.
-    CollisionFlags Move(const Platform::Math::Vector3& motion);
+    // Only colliders on `layerMask` (and those the layer matrix lets its layer meet) stop it.
+    CollisionFlags Move(const Platform::Math::Vector3& motion, int layerMask = ~0);
 
     bool isGrounded() const { return isGrounded_; }
     // The last move's actual displacement over the frame's delta time.

@@ -92,6 +92,8 @@ struct PhysicsWorld::Impl {
     uint32_t rayStamp = 0;
     uint32_t ignoreMatrix[32] = {};  // bit b of row a: layers a and b do not collide
     bool hitTriggers = false;
+    // The layers a controller's move may meet, set for the move's length.
+    uint32_t controllerMask = ~0u;
     int lastDropped = 0;
     long long totalDropped = 0;
     int fixedHook = 0;
@@ -116,6 +118,7 @@ struct PhysicsWorld::Impl {
     // object, no trigger, and a layer the matrix lets collide.
     bool Blocks(const ColliderEntry* self, int layer, const ColliderEntry* e) const {
         if (!e || e == self || e->collider->isTrigger() || !Collides(layer, e->layer())) return false;
+        if (!(controllerMask >> (e->layer() & 31) & 1u)) return false;
         return !self || e->collider->gameObject() != self->collider->gameObject();
     }
     bool HitsTriggers(QueryTriggerInteraction q) const {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "src/battle/character/CharacterBehaviour.h"
@@ -169,6 +170,36 @@ TEST_F(BattleClientKillerTest, TheKillersClientAsksForSensingOnlyOutsideItsCoold
     auto scores = GameSetScores(SharedModels::BattleResult::KillerWin);
     ASSERT_EQ(scores.count(BattleClientKillerPeer().Id()), 1u);
     EXPECT_EQ(scores[BattleClientKillerPeer().Id()]["SensingCount"], 1) << "a press in the cooldown asked again";
+}
+
+// A modified killer client claims hits on every survivor without a weapon or a swing, and asks
+// the host to show their effects: no survivor's HP changes and no effect is relayed.
+TEST_F(BattleClientKillerTest, AKillerClientsHitsWithoutASwingChangeNoSurvivorAndShowNothing) {
+    auto* killerCopy = BattleClientKillerCopy(killer);
+    ASSERT_NE(killerCopy, nullptr);
+    BattleClientKillerStandUp();
+    // As if in its offensive stance: only the attacks seen on the host may stop these hits.
+    killer->CharacterBehaviour()->IsOffensive = true;
+    std::vector<std::pair<Battle::CharacterBehaviour*, std::int32_t>> survivors;
+    for (auto* character : gameServer->MainCharacters()) {
+        auto* behaviour = character ? character->CharacterBehaviour() : nullptr;
+        if (!behaviour || !behaviour->IsSurvivor()) continue;
+        ASSERT_TRUE(killer->CharacterBehaviour()->CanAttack(behaviour));
+        survivors.emplace_back(behaviour, behaviour->ActualHp());
+        if (auto* copy = BattleClientKillerCopy(character)) {
+            killerCopy->RPC_C2S_Attack(copy->Object(), 10);
+            killerCopy->RPC_C2S_NotifyHit(copy->Object(), Battle::HitEffectType::MeleeDefault, Battle::OnHitEffectType::Animal,
+                                          Vector3(), Vector3::up());
+        }
+    }
+    ASSERT_FALSE(survivors.empty());
+    RunFrames(10);
+    for (const auto& [behaviour, hp] : survivors) {
+        EXPECT_EQ(behaviour->ActualHp(), hp) << behaviour->gameObject()->name();
+        ASSERT_TRUE(killer->hitEffectWitness) << "the host's game logic judges the hit effects";
+        EXPECT_FALSE(killer->hitEffectWitness(behaviour, PositionOf(killer))) << "no effect without an attack";
+    }
+    EXPECT_FALSE(killer->hitEffectWitness(nullptr, PositionOf(killer))) << "nor one on the stage";
 }
 
 }  // namespace

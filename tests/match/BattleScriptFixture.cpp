@@ -3,8 +3,13 @@
 #include <nlohmann/json.hpp>
 #include <regex>
 
+#include "platform/assets/TemplateRegistry.h"
+#include "platform/core/GameObject.h"
 #include "services/backend/BackendService.h"
 #include "services/backend/CloudFunctionRegistry.h"
+#include "src/battle/body/CharacterComposition.h"
+#include "src/battle/skill/InGameItemFactory.h"
+#include "src/battle/skill/MeleeWeapon.h"
 
 namespace Orvik::Testing {
 
@@ -18,6 +23,34 @@ void BattleScriptFixture::SetUp() {
         finishArguments = context.argument.dump();
         return Services::Backend::CloudFunctionAnswer::Ok();
     });
+}
+
+void BattleScriptFixture::RegisterBattleSword() {
+    Platform::Assets::TemplateRegistry::Register(BattleSwordAddress, [] {
+        auto root = Platform::Core::GameObject::CreateTemplate("BattleSword");
+        Battle::AttackMotion motion;
+        motion.interval = 0.6f;
+        motion.chainPeriod = 0.6f;
+        motion.motionDist = 0.0f;
+        motion.motionPeriod = 0.5f;
+        root->AddComponent<Battle::MeleeWeapon>()->motions = {motion};
+        return root;
+    });
+    AddCatalogAsset(BattleSwordAddress, "GameObject");
+}
+
+void BattleScriptFixture::SwingOnHost(Battle::NetworkCharacter* character) {
+    auto* behaviour = character->CharacterBehaviour();
+    if (!dynamic_cast<Battle::MeleeWeapon*>(behaviour->Weapon())) {
+        auto current = behaviour->CurrentWeapon;
+        auto fallback = behaviour->DefaultWeapon;
+        Await(behaviour->Composition()->LoadWeapon(Battle::InGameItemFactory::CreateNewWeapon(WeaponRecord(), 1, 1)), 600);
+        behaviour->CurrentWeapon = current;
+        behaviour->DefaultWeapon = fallback;
+    }
+    auto* sword = behaviour->Weapon();
+    ASSERT_NE(sword, nullptr) << "the sword is not in hand";
+    sword->ReplicateTrigger(behaviour->transform()->position(), behaviour->transform()->forward(), true, 0);
 }
 
 std::vector<std::string> BattleScriptFixture::BattleProblems() const {

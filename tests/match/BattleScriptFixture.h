@@ -19,6 +19,9 @@
 
 namespace Orvik::Testing {
 
+// The shipped sword record (ActionWeaponId) names this model; fixtures that hold it build it here.
+inline constexpr const char* BattleSwordAddress = "Assets/Orvik/Items/Youtou/Weapon";
+
 // One started battle for a whole script: the killer is the host's player, four survivor clients,
 // mobs spawned by the game server on demand, and the game set's upload caught for its records.
 class BattleScriptFixture : public ActionStage {
@@ -76,6 +79,13 @@ protected:
     // The warnings and errors so far, less the content layer's answer for a mob's brain, voice or
     // weapon that the shipped catalog does not list.
     std::vector<std::string> BattleProblems() const;
+
+    // The sword's model for the shipped record: one motion whose hit objects live 0.5 s, at the
+    // weapon. From BeforeBoot; Unregister it in TearDown.
+    void RegisterBattleSword();
+    // The host's copy of `character` swings the sword, taken in hand the first time with its weapon
+    // records left as they were: the attack the host must see for a hit of it to count.
+    void SwingOnHost(Battle::NetworkCharacter* character);
 
     Network::NetworkPlayer* killerPlayer = nullptr;
     std::string finishArguments;  // the upload's arguments as they came

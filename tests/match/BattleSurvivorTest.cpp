@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "src/battle/character/CharacterBehaviour.h"
+#include "platform/assets/TemplateRegistry.h"
 #include "src/battle/character/NetworkCharacter.h"
 #include "tests/match/BattleScriptFixture.h"
 
@@ -16,6 +17,14 @@ using Platform::Math::Vector3;
 
 class BattleSurvivorTest : public BattleScriptFixture {
 protected:
+    void BeforeBoot() override {
+        BattleScriptFixture::BeforeBoot();
+        RegisterBattleSword();
+    }
+    void TearDown() override {
+        BattleScriptFixture::TearDown();
+        Platform::Assets::TemplateRegistry::Unregister(BattleSwordAddress);
+    }
     // The one pickable laid since `before`, once loaded.
     NetworkPickable* BattleSurvivorNewItem(const std::vector<NetworkPickable*>& before) {
         const bool laid = RunUntil([&] {
@@ -87,6 +96,7 @@ TEST_F(BattleSurvivorTest, ASurvivorsItemsGoThroughOneBattle) {
         RunFrames(2);
         const auto before = HostPickables();
         for (; attacks < 30 && !behaviour->IsDeadOrDying(); ++attacks) {
+            SwingOnHost(killer);
             killer->onAttack.OnNext(NetworkCharacter::AttackEvent{behaviour, 1000, true});
             RunFrames(2);
         }

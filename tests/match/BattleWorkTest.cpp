@@ -44,6 +44,10 @@ constexpr const char* BattleWorkBoxAddress = "Test/BattleWork/ItemBox.prefab";
 // The survivors' work at a tower and on each other, across the host and the four clients.
 class BattleWorkTest : public BattleScriptFixture {
 protected:
+    void BeforeBoot() override {
+        BattleScriptFixture::BeforeBoot();
+        RegisterBattleSword();
+    }
     void SetUp() override {
         // A small tower with one terminal: a 4 × 4 area and two seats on either side of it.
         Platform::Assets::TemplateRegistry::Register(BattleWorkTowerAddress, [] {
@@ -81,6 +85,7 @@ protected:
     }
     void TearDown() override {
         BattleScriptFixture::TearDown();
+        Platform::Assets::TemplateRegistry::Unregister(BattleSwordAddress);
         Platform::Assets::TemplateRegistry::Unregister(BattleWorkTowerAddress);
         Platform::Assets::TemplateRegistry::Unregister(BattleWorkBoxAddress);
     }
@@ -271,6 +276,7 @@ TEST_F(BattleWorkTest, ADyingAllyIsRevivedOnEveryPeer) {
     killer->CharacterBehaviour()->IsOffensive = true;
     RunFrames(2);
     for (int attacks = 0; attacks < 30 && !downed->IsDeadOrDying(); ++attacks) {
+        SwingOnHost(killer);
         killer->onAttack.OnNext(NetworkCharacter::AttackEvent{downed, 1000, true});
         RunFrames(2);
     }

@@ -33,9 +33,8 @@ using Platform::Math::Vector3;
 constexpr const char* GunBattleRecordId = "7d60795d-4b08-477c-92f4-a7977c5663ab";
 constexpr const char* GunBattleWeaponAddress = "Assets/Orvik/Items/TalismanGun/Weapon";
 constexpr const char* GunBattleScopeAddress = "Assets/Orvik/Items/TalismanGun/Scope";
-// The shipped sword record and its model: one motion whose hit objects live 0.5 s.
-constexpr const char* GunBattleSwordId = "d4926a50-9f76-4c68-84af-dd3c84e6fb13";
-constexpr const char* GunBattleSwordAddress = "Assets/Orvik/Items/Youtou/Weapon";
+// The shipped sword record (its model: BattleSwordAddress).
+constexpr const char* GunBattleSwordId = ActionWeaponId;
 
 // The last client's survivor (the one character a client of this process steers for real) holds
 // the gun and fires it from its client; the host replays each shot it is told of.
@@ -62,17 +61,7 @@ protected:
             return root;
         });
         AddCatalogAsset(GunBattleScopeAddress, "GameObject");
-        Platform::Assets::TemplateRegistry::Register(GunBattleSwordAddress, [] {
-            auto root = Platform::Core::GameObject::CreateTemplate("GunBattleSword");
-            Battle::AttackMotion motion;
-            motion.interval = 0.6f;
-            motion.chainPeriod = 0.6f;
-            motion.motionDist = 0.0f;
-            motion.motionPeriod = 0.5f;
-            root->AddComponent<Battle::MeleeWeapon>()->motions = {motion};
-            return root;
-        });
-        AddCatalogAsset(GunBattleSwordAddress, "GameObject");
+        RegisterBattleSword();
     }
     void SetUp() override {
         BattleScriptFixture::SetUp();
@@ -86,7 +75,7 @@ protected:
         BattleScriptFixture::TearDown();
         Platform::Assets::TemplateRegistry::Unregister(GunBattleWeaponAddress);
         Platform::Assets::TemplateRegistry::Unregister(GunBattleScopeAddress);
-        Platform::Assets::TemplateRegistry::Unregister(GunBattleSwordAddress);
+        Platform::Assets::TemplateRegistry::Unregister(BattleSwordAddress);
     }
 
     template <class Weapon = Battle::GunWeapon>
@@ -154,7 +143,7 @@ protected:
     std::shared_ptr<std::vector<float>> GunBattleHostShots() {
         auto shots = std::make_shared<std::vector<float>>();
         auto* source = dynamic_cast<Battle::IAttackWindowSource*>(shooter->CharacterBehaviour()->Weapon());
-        if (source) gunBattleSubscriptions.push_back(source->OnAttackWindow().Subscribe([shots](float life) { shots->push_back(life); }));
+        if (source) gunBattleSubscriptions.push_back(source->OnAttackWindow().Subscribe([shots](const Battle::AttackWindow& w) { shots->push_back(w.seconds); }));
         return shots;
     }
     // The client's gun pulled once each fixed step for `seconds`, as fast as a client may send.
@@ -231,14 +220,21 @@ TEST_F(GunBattleTest, OneBulletFiresOnce) {
 }
 
 // The client's attacks are taken against the attacks the host replayed: none before a shot or a
-// swing, then one per receiver for it within its window; an extra attack for it is refused, and so
-// is one after a swing's period.
-TEST_F(GunBattleTest, TheHostTakesOneAttackPerReceiverForEachShotOrSwingItReplayed) {
-    auto* mob = SpawnBattleMob({0, 0, 8});
+// swing, then one per receiver for it within its window and reach; an extra attack for it is
+// refused, and so is one after a swing's period and one on a mob thirty units away.
+TEST_F(GunBattleTest, TheHostTakesOneAttackPerReceiverForEachShotOrSwingItReplayedWithinItsReach) {
+    // Both weapons reach a few units: the sword's hit objects at the weapon, the slow bullet 2.8.
+    const auto fromKiller = PositionOf(shooter) - PositionOf(killer);
+    auto* mob = SpawnBattleMob(fromKiller + Vector3(0, 0, 1.5f));
     ASSERT_NE(mob, nullptr);
     auto* mobCopy = CopyOn<NetworkCharacter>(peers.back(), mob);
     ASSERT_NE(mobCopy, nullptr);
+    auto* farMob = SpawnBattleMob(fromKiller + Vector3(0, 0, 30));
+    ASSERT_NE(farMob, nullptr);
+    auto* farMobCopy = CopyOn<NetworkCharacter>(peers.back(), farMob);
+    ASSERT_NE(farMobCopy, nullptr);
     auto* target = mob->CharacterBehaviour();
+    auto* farTarget = farMob->CharacterBehaviour();
     auto refusals = [&] {
         return std::count_if(problems.begin(), problems.end(),
                              [](const std::string& p) { return p.find("AttackLog//Refused") != std::string::npos; });
@@ -262,19 +258,23 @@ TEST_F(GunBattleTest, TheHostTakesOneAttackPerReceiverForEachShotOrSwingItReplay
         EXPECT_EQ(target->ActualHp(), hp) << "no attack seen yet";
         EXPECT_EQ(refusals(), 1);
 
+        farTarget->SetActualHp(farTarget->MaxHp());
+        const auto farHp = farTarget->ActualHp();
         auto hostAttacks = GunBattleHostShots();
         shooterCopy->CharacterBehaviour()->Weapon()->Trigger(Vector3::forward());
         ASSERT_TRUE(RunUntil([&] { return hostAttacks->size() == 1u; }, 60));
+        shooterCopy->RPC_C2S_Attack(farMobCopy->Object(), 1);
         shooterCopy->RPC_C2S_Attack(mobCopy->Object(), 1);
         shooterCopy->RPC_C2S_Attack(mobCopy->Object(), 1);
         RunFrames(10);
         EXPECT_EQ(target->ActualHp(), hp - 1) << "one hit for the one attack";
-        EXPECT_EQ(refusals(), 2);
+        EXPECT_EQ(farTarget->ActualHp(), farHp) << "beyond the attack's reach";
+        EXPECT_EQ(refusals(), 3);
         if (c.melee) {
             RunFrames(60);
             shooterCopy->RPC_C2S_Attack(mobCopy->Object(), 1);
             RunFrames(10);
-            EXPECT_EQ(refusals(), 3) << "the swing's period and grace are over";
+            EXPECT_EQ(refusals(), 4) << "the swing's period and grace are over";
         }
     }
 }

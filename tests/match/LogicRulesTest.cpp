@@ -30,6 +30,8 @@
 #include "src/battle/character/IDamageReceiver.h"
 #include "src/battle/character/NetworkCharacter.h"
 #include "src/battle/character/PossessionTimer.h"
+#include "src/battle/skill/InGameItemFactory.h"
+#include "src/battle/skill/MeleeWeapon.h"
 #include "src/battle/skill/NetworkInventory.h"
 #include "src/battle/world/GameEnvironment.h"
 #include "src/battle/world/Harmful.h"
@@ -67,6 +69,18 @@ using Platform::Math::Quaternion;
 using Sound::VoiceId;
 
 constexpr const char* LogicVoiceAddress = "Test/LogicVoice.prefab";
+constexpr const char* LogicSwordAddress = "Test/LogicSword.prefab";
+
+// A sword of one motion whose hit window stands 4 ahead of the weapon; it does not lunge.
+std::shared_ptr<Platform::Core::GameObject> LogicSwordTemplate() {
+    auto root = Platform::Core::GameObject::CreateTemplate("LogicSword");
+    Battle::AttackMotion motion;
+    motion.motionDist = 0.0f;
+    motion.motionPeriod = 0.5f;
+    motion.offset = {0.0f, 0.0f, 4.0f};
+    root->AddComponent<Battle::MeleeWeapon>()->motions = {motion};
+    return root;
+}
 // Shipped master data: a killer, its immortal form, a survivor and a mob.
 constexpr const char* LogicOnibi = "4a64530e-3995-4c36-b25c-6730071a7bfd";
 constexpr const char* LogicGouka = "2cb74b6f-c012-4a1f-b04f-5fe83601687d";
@@ -98,8 +112,10 @@ class LogicRulesTest : public NetworkFixture {
 protected:
     void SetUp() override {
         Platform::Assets::TemplateRegistry::Register(LogicVoiceAddress, LogicVoiceTemplate);
+        Platform::Assets::TemplateRegistry::Register(LogicSwordAddress, LogicSwordTemplate);
         NetworkFixture::SetUp();
         AddCatalogAsset(LogicVoiceAddress, "GameObject");
+        AddCatalogAsset(LogicSwordAddress, "GameObject");
         GameSetting::SetInstance(GameSetting::FromJson(
             R"({"survivorDyingTimeInSeconds": 3, "mobDyingTimeInSeconds": 2, "enableSurvivorDeadState": true,
                 "immortalPower": {"immortalPowerTable": [{"key": 0, "value": 10}, {"key": 1, "value": 20}, {"key": 2, "value": 30}]}})",
@@ -150,6 +166,7 @@ protected:
         GameSetting::SetInstance(nullptr);
         NetworkFixture::TearDown();
         Platform::Assets::TemplateRegistry::Unregister(LogicVoiceAddress);
+        Platform::Assets::TemplateRegistry::Unregister(LogicSwordAddress);
     }
 
     NetworkCharacter* SpawnPlayer(const char* character, const MatchPeer& peer, Platform::Math::Vector3 at) {
@@ -200,7 +217,26 @@ protected:
         behaviour->SkillAttackWeaponMasterId.clear();
         behaviour->IsOffensive = true;
     }
-    static void Attack(NetworkCharacter* attacker, NetworkCharacter* target, int damage) {
+    // The attack the host must have seen for a hit to count: the attacker's copy on the host swings
+    // a sword whose one motion reaches about 4 beyond the weapon. Its weapon records stay as armed.
+    void Swing(NetworkCharacter* attacker) {
+        auto* behaviour = attacker->CharacterBehaviour();
+        if (!dynamic_cast<Battle::MeleeWeapon*>(behaviour->Weapon())) {
+            auto current = behaviour->CurrentWeapon;
+            auto fallback = behaviour->DefaultWeapon;
+            if (!swordRecord)
+                swordRecord = Record<MasterData::WeaponMasterData>(
+                    "WeaponMasterData", {{"id", "logic-sword"}, {"weaponTemplateAsset", LogicSwordAddress}});
+            Await(behaviour->Composition()->LoadWeapon(Battle::InGameItemFactory::CreateNewWeapon(swordRecord, 1, 1)), 600);
+            behaviour->CurrentWeapon = current;
+            behaviour->DefaultWeapon = fallback;
+        }
+        auto* sword = behaviour->Weapon();
+        ASSERT_NE(sword, nullptr);
+        sword->ReplicateTrigger(behaviour->transform()->position(), behaviour->transform()->forward(), true, 0);
+    }
+    void Attack(NetworkCharacter* attacker, NetworkCharacter* target, int damage) {
+        Swing(attacker);
         auto* receiver = target->CharacterBehaviour();
         attacker->onAttack.OnNext(NetworkCharacter::AttackEvent{receiver, damage, damage >= receiver->ActualHp()});
     }
@@ -239,6 +275,7 @@ protected:
 
     TempDir dataDir;
     int records = 0;
+    std::shared_ptr<MasterData::WeaponMasterData> swordRecord;
     std::vector<MatchPeer> peers;
     Network::OrvikServer* server = nullptr;
     Battle::InGameSituation* situation = nullptr;

@@ -139,9 +139,9 @@ TEST_F(NetworkCharacterTest, ProxiesGlideTowardsTheHostsPoseAndSettleWithinAThou
     EXPECT_TRUE(NetCharNear(copies.Host()->Position.Get(), {4.0f, 0.0f, 0.0f}));
 }
 
-// The host follows a steering client exactly while it moves within its reach; a report 10 units
-// away after one tick is held to that reach, a fall is not.
-TEST_F(NetworkCharacterTest, TheHostHoldsAReportedLeapToTheCharactersReachButTakesFalls) {
+// The host follows a steering client exactly while it moves within its reach and takes a fall at
+// the fall speed; a report 10 units away after one tick is approached at the character's own pace.
+TEST_F(NetworkCharacterTest, TheHostApproachesAReportedLeapAtTheCharactersPaceButTakesFalls) {
     auto copies = Spawn(false, 2, true);
     auto* steering = copies.on[2];
     ASSERT_TRUE(steering->IsOrigin());
@@ -157,23 +157,22 @@ TEST_F(NetworkCharacterTest, TheHostHoldsAReportedLeapToTheCharactersReachButTak
     EXPECT_EQ(copies.Host()->transform()->position(), copies.Host()->Position.Get()) << "the host stands exactly there";
     ASSERT_TRUE(RunUntil([&] { return NetCharNear(copies.on[1]->transform()->position(), {2.0f, 0.0f, 0.0f}); }));
 
-    // A fall of 10 in one tick is taken.
+    // A fall of 10 is taken within a few ticks (at most 100 a second with the margin).
+    Platform::Core::LogCapture logs;
     steering->transform()->SetPosition({2.0f, -10.0f, 0.0f});
     ASSERT_TRUE(RunUntil([&] { return NetCharNear(copies.Host()->Position.Get(), {2.0f, -10.0f, 0.0f}); }, 10));
 
-    // A leap of 10 sideways is not: the host keeps its own pose, and the other client follows it.
-    Platform::Core::LogCapture logs;
+    // A leap of 10 sideways is not: the host moves its own pose toward it, and the other client
+    // follows the host.
     steering->transform()->SetPosition({12.0f, -10.0f, 0.0f});
     RunFrames(6);
     Vector3 held = copies.Host()->Position.Get();
-    EXPECT_LT(held.x, 2.0f + 0.1f) << "held at the last accepted position";
+    EXPECT_GT(held.x, 2.0f) << "on its way";
+    EXPECT_LT(held.x, 11.0f) << "but not there";
     EXPECT_EQ(copies.Host()->transform()->position(), held);
-    EXPECT_LT(copies.on[1]->transform()->position().x, 2.1f);
-    EXPECT_EQ(logs.Count("beyond its reach"), 1) << "one line a second, not one a tick";
-
-    // Walking on from where the host holds it is taken again at once.
-    steering->transform()->SetPosition({2.2f, -10.0f, 0.0f});
-    ASSERT_TRUE(RunUntil([&] { return NetCharNear(copies.Host()->Position.Get(), {2.2f, -10.0f, 0.0f}); }, 10));
+    EXPECT_LT(copies.on[1]->transform()->position().x, 11.0f);
+    EXPECT_EQ(logs.Count("beyond its reach"), 1) << "one line a second for the fall and the leap, not one a tick";
+    ASSERT_TRUE(RunUntil([&] { return NetCharNear(copies.Host()->Position.Get(), {12.0f, -10.0f, 0.0f}); }, 60));
 
     // A host-ordered warp moves the reference with it.
     copies.Host()->ResetPositionReach({40.0f, 0.0f, 0.0f});
@@ -181,13 +180,13 @@ TEST_F(NetworkCharacterTest, TheHostHoldsAReportedLeapToTheCharactersReachButTak
     ASSERT_TRUE(RunUntil([&] { return NetCharNear(copies.Host()->Position.Get(), {40.0f, 0.0f, 0.0f}); }, 10));
 }
 
-// A leap becomes reachable with time: a client that was held resumes once the elapsed ticks cover it.
-TEST_F(NetworkCharacterTest, AHeldClientIsTakenAgainOnceItsReachCoversTheDistance) {
+// A leap is covered with time at the character's pace: 3 units at the test body's run speed
+// (40 km/h) with the margin take under 20 ticks.
+TEST_F(NetworkCharacterTest, AReportedLeapIsCoveredAtTheCharactersPace) {
     auto copies = Spawn(false, 2, true);
     copies.on[2]->transform()->SetPosition({3.0f, 0.0f, 0.0f});
     RunFrames(3);
-    EXPECT_LT(copies.Host()->Position.Get().x, 0.01f);
-    // 3 units at the test body's run speed (40 km/h) with the margin: under 20 ticks.
+    EXPECT_LT(copies.Host()->Position.Get().x, 2.0f);
     ASSERT_TRUE(RunUntil([&] { return NetCharNear(copies.Host()->Position.Get(), {3.0f, 0.0f, 0.0f}); }, 30));
 }
 

@@ -1,10 +1,17 @@
 #include "src/battle/character/NetworkCharacter.h"
 
 #include <algorithm>
-#include <cmath>
+#include <array>
 #include <charconv>
+#include <cmath>
+#include <optional>
+#include <string>
 
 #include "platform/core/Debug.h"
+#include "platform/core/LayerMask.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 #include "platform/realtime/NetworkObject.h"
 #include "platform/realtime/NetworkRunner.h"
 #include "src/addressable/AssetLoader.h"
@@ -25,6 +32,7 @@
 #include "src/network/BattleSession.h"
 #include "src/network/NetworkSession.h"
 #include "src/network/OrvikNetwork.h"
+#include "src/settings/GameSetting.h"
 
 namespace Orvik::Battle {
 
@@ -48,6 +56,28 @@ float RiseSpeed(const AbstractCharacterBody& body) {
         return floater->upSpeed * AbstractFloaterCharacterBody::KmhToUnits;
     if (auto* runner = dynamic_cast<const AbstractRunnerCharacterBody*>(&body)) return runner->jumpAbility.jumpVelocity;
     return 0.0f;
+}
+
+// What a character's capsule meets on the stage, less the characters and their hit volumes.
+constexpr int StageLayers = ~((1 << Platform::Core::LayerMask::Character) | (1 << Platform::Core::LayerMask::FlyingCharacter) |
+                              (1 << Platform::Core::LayerMask::CharacterHit));
+
+// The fastest a character may fall: faster than this it is taken for falling out of the stage.
+float FallSpeed() {
+    const float limit = -static_cast<float>(GameSetting::EmergencyFallSpeed());
+    return limit > 0.0f ? limit : 100.0f;
+}
+
+// Inside one of the stage's volumes that mark the outside of the play field. A point that is not
+// a number is left to the reach, which refuses it.
+bool OutsidePlayField(const Platform::Math::Vector3& point) {
+    if (!Finite(point)) return false;
+    std::array<Platform::Physics::Collider*, 16> found{};
+    const int count = Platform::Physics::Physics::OverlapSphereNonAlloc(point, 0.01f, found, Platform::Physics::Physics::AllLayers,
+                                                                        Platform::Physics::QueryTriggerInteraction::Collide);
+    for (int i = 0; i < count; ++i)
+        if (found[i] && found[i]->gameObject()->CompareTag("OutOfPlayField")) return true;
+    return false;
 }
 
 }  // namespace
@@ -199,7 +229,7 @@ void NetworkCharacter::FixedUpdateNetwork() {
         // Until it is loaded the character only stands where the host placed it.
         if (IsOnHost()) {
             Position = character->transform()->position();
-            positionReach.Reset(Position, Runner()->Tick());
+            positionReach.Reset(Position);
         } else {
             character->Teleport(Position);
         }
@@ -259,9 +289,9 @@ void NetworkCharacter::UpdateProperties(const ControllerInputData& input) {
     Grounded = input.Grounded;
     if (own) {
         Position = input.Position;
-        positionReach.Reset(Position, Runner()->Tick());
-    } else if (AcceptReportedPosition(input.Position)) {
-        Position = input.Position;
+        positionReach.Reset(Position);
+    } else if (const auto followed = FollowReportedPosition(input.Position)) {
+        Position = *followed;
     }
     if (own || Finite(input.Rotation)) Rotation = input.Rotation;
     if (own || Finite(input.FocusPosition)) FocusPosition = input.FocusPosition;
@@ -283,29 +313,51 @@ void NetworkCharacter::UpdateProperties() {
     AimIKEnabled = body && body->IsIKEnabled();
     Movement = character->Movement();
     // Should a player take the character over, its reports are measured from here.
-    if (IsOnHost()) positionReach.Reset(Position, Runner()->Tick());
+    if (IsOnHost()) positionReach.Reset(Position);
 }
 
-bool NetworkCharacter::AcceptReportedPosition(const Vector3& position) {
+std::optional<Platform::Math::Vector3> NetworkCharacter::FollowReportedPosition(const Vector3& reported) {
     auto* character = CharacterBehaviour();
     auto* body = character->Body();
-    float topSpeed = body ? body->NavMeshAgentSpeed() : 0.0f;
-    float riseSpeed = body ? RiseSpeed(*body) : 0.0f;
     auto* runner = Runner();
-    if (positionReach.Accept(position, runner->Tick(), topSpeed, riseSpeed, runner->DeltaTime())) return true;
-    // One line a second at most: a modified client reports every tick.
-    std::int32_t tick = runner->Tick();
-    if (lastReachWarningTick < 0 || tick - lastReachWarningTick >= Platform::Realtime::NetworkRunner::TickRate) {
-        lastReachWarningTick = tick;
-        Platform::Core::Debug::LogWarning(
-            "[NetworkCharacter] " + gameObject()->name() + " reported a position beyond its reach; the host keeps its own",
-            this);
+    const float tickDelta = runner->DeltaTime();
+    if (OutsidePlayField(reported)) {
+        WarnOfReport("a position outside the play field; the host keeps its own");
+        return std::nullopt;
     }
-    return false;
+    // Measured from the host's own pose (or where a host-ordered warp put it), never from a
+    // client's first word.
+    if (!positionReach.HasReference()) positionReach.Reset(Position);
+    const Vector3 from = positionReach.Reference();
+    const ReportedPositionReach::Speeds speeds{body ? body->NavMeshAgentSpeed() : 0.0f, body ? RiseSpeed(*body) : 0.0f,
+                                               FallSpeed()};
+    const auto target = positionReach.Toward(reported, speeds, tickDelta);
+    if (!target) {
+        WarnOfReport("a position outside the world; the host keeps its own");
+        return std::nullopt;
+    }
+    if (!(*target == reported)) WarnOfReport("a position beyond its reach; the host moves toward it at its own pace");
+    auto* controller = character->CharacterController();
+    if (!controller || !controller->isActiveAndEnabled()) return target;
+    // The controller sweeps from the host's pose to the target and stops at what it meets.
+    if (!(character->transform()->position() == from)) character->Teleport(from);
+    // Only the stage stops it: the other characters stand where the host last had them, which is
+    // not where the steering peer saw them.
+    controller->Move(*target - from, StageLayers);
+    const Vector3 reached = character->transform()->position();
+    positionReach.Reached(reached);
+    return reached;
+}
+
+void NetworkCharacter::WarnOfReport(const std::string& what) {
+    std::int32_t tick = Runner()->Tick();
+    if (lastReachWarningTick >= 0 && tick - lastReachWarningTick < Platform::Realtime::NetworkRunner::TickRate) return;
+    lastReachWarningTick = tick;
+    Platform::Core::Debug::LogWarning("[NetworkCharacter] " + gameObject()->name() + " reported " + what, this);
 }
 
 void NetworkCharacter::ResetPositionReach(const Vector3& position) {
-    if (auto* runner = Runner()) positionReach.Reset(position, runner->Tick());
+    if (auto* runner = Runner()) positionReach.Reset(position);
 }
 
 void NetworkCharacter::SynchronizeTransform() {

@@ -212,6 +212,10 @@ public:
     // Host: the position a host-ordered warp or teleport put the character at; the reports of the
     // controlling peer are measured from it on.
     void ResetPositionReach(const Vector3& position);
+    // Host: whether a hit effect the controlling peer reports (its receiver, or none, and its world
+    // point) lies within an attack the host saw. The host's game logic sets it; without it every
+    // reported effect is shown.
+    std::function<bool(IDamageReceiver*, const Vector3&)> hitEffectWitness;
 
     void SetBot(bool value) override { IsBot = value; }
     Platform::Assets::AssetReference DefaultCamera() const override { return defaultCamera; }
@@ -615,8 +619,13 @@ private:
     void UpdateProperties(const ControllerInputData& input);
     void UpdateProperties();
     void SynchronizeTransform();
-    // The host takes the controlling peer's reported position only within the character's reach.
-    bool AcceptReportedPosition(const Vector3& position);
+    // The host moves the character toward the controlling peer's reported position by what its
+    // reach allows, through its own controller so that it stops at the stage's geometry, and
+    // answers where it stands. None when the report is refused (outside the play field or the
+    // world): the host keeps its own pose.
+    std::optional<Vector3> FollowReportedPosition(const Vector3& position);
+    // Once a second at most: a modified client reports every tick.
+    void WarnOfReport(const std::string& what);
     // The character's replicated state and what it started with, into the sessions.
     void JoinSessions();
 

@@ -271,6 +271,12 @@ void NetworkCharacter::S2C_SetCameraRotation(float pitch, float yaw) {
 void NetworkCharacter::C2S_NotifyHit(const RpcInfo& info, ObjectRef hitObject, HitEffectType effectType,
                                      OnHitEffectType onHitEffectType, Vector3 position, Vector3 normal) {
     if (!AcceptsFromController(RPC_C2S_NotifyHit, info)) return;
+    if (hitEffectWitness) {
+        auto* object = hitObject ? hitObject->gameObject() : nullptr;
+        auto* receiver = object ? object->GetComponent<IDamageReceiver>() : nullptr;
+        const auto point = object ? object->transform()->position() + object->transform()->rotation() * position : position;
+        if (!hitEffectWitness(receiver, point)) return;
+    }
     RPC_S2C_Hit(hitObject, effectType, onHitEffectType, position, normal);
 }
 

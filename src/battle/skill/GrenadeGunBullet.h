@@ -1,6 +1,8 @@
 #pragma once
+#include <algorithm>
 #include <array>
 
+#include "src/battle/skill/BulletSpeed.h"
 #include "src/battle/skill/GunBullet.h"
 
 namespace Platform::Core {
@@ -23,6 +25,10 @@ public:
 
     void Fire(CharacterBehaviour* owner, const Vector3& forward) override;
     float LifeTime() const override { return lifeTime; }
+    // The arcs are no longer than the flight over its life; the blast reaches beyond.
+    float Reach() const override {
+        return std::max(BulletSpeed::MetresPerSecond(speed) * lifeTime, 0.0f) + std::max(explosionRange, 0.0f);
+    }
     void Step() override;
 
     // Where the shell aims: the first thing hit within targetableRange, else the range's end.

@@ -153,7 +153,10 @@ void GunWeapon::Fire(const Vector3& position, const Vector3& forward) {
         }));
         bulletSubscriptions_.emplace_back(Platform::Core::Ref<Platform::Core::Object>(bulletObject), hits);
         bullet->Fire(Owner(), forward);
-        onAttackWindow.OnNext(bullet->LifeTime());
+        // Measured from the holder: the muzzle stands off it, and the bullet flies on from there.
+        auto* owner = Owner();
+        const float muzzleOffset = owner ? (MuzzlePosition() - owner->transform()->position()).magnitude() : 0.0f;
+        onAttackWindow.OnNext(AttackWindow{bullet->LifeTime(), muzzleOffset + bullet->Reach()});
     } else {
         Platform::Core::Debug::LogWarning("The gun's bullet template carries no bullet", this);
     }

@@ -43,8 +43,8 @@ public:
     // The damage after attenuation over the distance the bullet flew, truncated.
     std::int32_t CalculateActualDamage(std::int32_t damage, float distance) const;
 
-    // Each shot fired, with its bullet's life.
-    Observable<float> OnAttackWindow() const override { return onAttackWindow; }
+    // Each shot fired, with its bullet's life and reach.
+    Observable<AttackWindow> OnAttackWindow() const override { return onAttackWindow; }
 
     bool HeldTrigger() const { return triggerInput_; }
     float CoolTime() const { return coolTime_; }
@@ -73,7 +73,7 @@ private:
     Vector3 MuzzlePosition() const;
     void RunTimers();
 
-    Subject<float> onAttackWindow;
+    Subject<AttackWindow> onAttackWindow;
     bool triggerInput_ = false;
     float coolTime_ = 0.0f;
     AbstractCharacterAnimationController* abstractCharacterAnimationController_ = nullptr;

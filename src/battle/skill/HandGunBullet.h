@@ -1,4 +1,6 @@
 #pragma once
+#include <algorithm>
+#include "src/battle/skill/BulletSpeed.h"
 #include "src/battle/skill/GunBullet.h"
 
 namespace Orvik::Sound {
@@ -16,6 +18,8 @@ public:
 
     void Fire(CharacterBehaviour* owner, const Platform::Math::Vector3& forward) override;
     float LifeTime() const override { return lifeTime; }
+    // The flight over its life.
+    float Reach() const override { return std::max(BulletSpeed::MetresPerSecond(speed) * lifeTime, 0.0f); }
     void Step() override;
 
     // Authored on the template; speed in km/h.

@@ -17,6 +17,8 @@ public:
     virtual Platform::Reactive::Observable<IDamageReceiver*> OnDamageReceive() const = 0;
     // Seconds the bullet flies at most.
     virtual float LifeTime() const = 0;
+    // How far from where it is fired it can reach a receiver in its life.
+    virtual float Reach() const = 0;
 };
 
 }  // namespace Orvik::Battle

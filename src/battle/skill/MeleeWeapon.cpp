@@ -8,6 +8,8 @@
 #include "platform/core/Debug.h"
 #include "platform/core/Time.h"
 #include "platform/math/Quaternion.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Mesh.h"
 #include "src/battle/body/AbstractCharacterBody.h"
 #include "src/battle/character/CharacterBehaviour.h"
 #include "src/battle/character/IDamageReceiver.h"
@@ -162,7 +164,7 @@ void MeleeWeapon::AttackFlow(const Vector3& forward, const AttackMotion& attackM
     PlayAttackSound();
     onNoise.OnNext(noiseLevel);
     // Every hit object of the motion is gone when its lunge ends.
-    onAttackWindow.OnNext(attackMotion.motionPeriod);
+    onAttackWindow.OnNext(AttackWindow{attackMotion.motionPeriod, MotionReach(attackMotion)});
     for (const auto& sub : attackMotion.subHits)
         for (auto* point : GetHitPointTransforms(sub.hitGenerationPointType))
             CreateHitObject(point, sub.hitTemplate.get(), sub.offset, sub.hitStartTime, sub.hitEndTime);
@@ -360,6 +362,69 @@ void MeleeWeapon::EndFlow() {
         if (auto* hit = window.hit.get()) Platform::Core::Object::Destroy(hit->gameObject());
     }
     targets.clear();
+}
+
+namespace {
+
+// The largest value a curve takes: linear between keys and flat outside them.
+float LargestOf(const Platform::Animation::AnimationCurve& curve) {
+    float largest = std::fabs(curve.Evaluate(0.0f));
+    for (const auto& key : curve.keys()) largest = std::max(largest, std::fabs(key.value));
+    return largest;
+}
+
+// How far a collider's shape reaches from its own object's origin, in any turn.
+float ShapeExtent(const Platform::Physics::ColliderShape& shape) {
+    using Kind = Platform::Physics::ColliderShape::Kind;
+    float local = 0.0f;
+    switch (shape.kind) {
+        case Kind::Box: local = (shape.size * 0.5f).magnitude(); break;
+        case Kind::Sphere: local = shape.radius; break;
+        case Kind::Capsule:
+        case Kind::Cylinder: local = shape.height * 0.5f + shape.radius; break;
+        case Kind::Mesh:
+            if (shape.mesh)
+                for (const auto& vertex : shape.mesh->vertices()) local = std::max(local, vertex.magnitude());
+            break;
+    }
+    return shape.center.magnitude() + std::fabs(local);
+}
+
+// How far a hit object's colliders stand out from its own position, in any turn. The template is
+// in no collision world, so its shapes are read as authored.
+float HitObjectExtent(const Platform::Core::GameObject* hitObjectTemplate) {
+    if (!hitObjectTemplate) return 0.0f;
+    const auto origin = hitObjectTemplate->transform()->position();
+    float extent = 0.0f;
+    for (auto* collider : hitObjectTemplate->GetComponentsInChildren<Platform::Physics::Collider>(true)) {
+        auto* frame = collider->transform();
+        const auto scale = frame->lossyScale();
+        const float largest = std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
+        extent = std::max(extent, (frame->position() - origin).magnitude() + ShapeExtent(collider->Shape()) * largest);
+    }
+    return extent;
+}
+
+}  // namespace
+
+float MeleeWeapon::MotionReach(const AttackMotion& attackMotion) const {
+    auto* owner = Owner();
+    const auto from = owner ? owner->transform()->position() : FirePosition();
+    // Hit objects start at the weapon, move with their generation points (on the body) and ride the lunge.
+    float standOff = (FirePosition() - from).magnitude();
+    auto farthestPoint = [&](HitGenerationPointType type) {
+        float farthest = 0.0f;
+        for (auto* point : GetHitPointTransforms(type)) farthest = std::max(farthest, (point->position() - from).magnitude());
+        return farthest;
+    };
+    float reach = std::max(standOff, farthestPoint(attackMotion.hitGenerationPointType)) + attackMotion.offset.magnitude() +
+                  HitObjectExtent(hitTemplate.get());
+    for (const auto& sub : attackMotion.subHits)
+        reach = std::max(reach, std::max(standOff, farthestPoint(sub.hitGenerationPointType)) + sub.offset.magnitude() +
+                                    HitObjectExtent(sub.hitTemplate.get()));
+    const float lunge = std::fabs(attackMotion.motionDist) * LargestOf(attackMotion.motionCurve) +
+                        LargestOf(attackMotion.verticalMotionCurve);
+    return reach + lunge;
 }
 
 void MeleeWeapon::PlayAttackSound() {

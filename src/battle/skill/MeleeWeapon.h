@@ -52,8 +52,9 @@ public:
     float ChainTime() const { return chainTime; }
     // Receivers already touched by the running motion.
     const std::set<IDamageReceiver*>& Targets() const { return targets; }
-    // Each motion started here (played or replayed), with the seconds its hit objects live.
-    Observable<float> OnAttackWindow() const override { return onAttackWindow; }
+    // Each motion started here (played or replayed), with the seconds its hit objects live and how
+    // far from the holder they can reach.
+    Observable<AttackWindow> OnAttackWindow() const override { return onAttackWindow; }
 
     // Authored on the template.
     // A template object carrying a MeleeWeaponHit: the main hit window's object.
@@ -86,8 +87,10 @@ private:
     // Destroys the flow's hit objects and withdraws its effects not yet due.
     void EndFlow();
     void PlayAttackSound();
+    // The farthest from the holder's pose at the motion's start that its hit objects can touch.
+    float MotionReach(const AttackMotion& attackMotion) const;
 
-    Subject<float> onAttackWindow;
+    Subject<AttackWindow> onAttackWindow;
     Platform::Reactive::ReactiveProperty<bool> currentTrigger{false};
     Platform::Reactive::DisposablePtr triggerSubscription_;
     std::set<IDamageReceiver*> targets;

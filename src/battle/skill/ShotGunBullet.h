@@ -1,7 +1,9 @@
 #pragma once
+#include <algorithm>
 #include <array>
 #include <vector>
 
+#include "src/battle/skill/BulletSpeed.h"
 #include "src/battle/skill/GunBullet.h"
 
 namespace Platform::Physics {
@@ -22,6 +24,10 @@ public:
 
     void Fire(CharacterBehaviour* owner, const Platform::Math::Vector3& forward) override;
     float LifeTime() const override { return lifeTime; }
+    // The sphere's centre flies at the speed over its life; its widest radius reaches beyond.
+    float Reach() const override {
+        return std::max(BulletSpeed::MetresPerSecond(speed) * lifeTime, 0.0f) + std::max({initSize, maxSize, 0.0f});
+    }
     // The sphere's radius at the last step.
     float CurrentRadius() const { return currentRadius_; }
     void Step() override;

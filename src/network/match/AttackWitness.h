@@ -3,6 +3,8 @@
 #include <unordered_map>
 
 #include "platform/core/Object.h"
+#include "platform/math/Vector3.h"
+#include "platform/physics/Bounds.h"
 #include "platform/reactive/Disposables.h"
 #include "src/network/match/HitAllowance.h"
 
@@ -15,8 +17,9 @@ class IDamageReceiver;
 namespace Orvik::Network {
 
 // The host's account of the attacks each character's weapon actually made on the host (its own
-// shots and the triggers it replayed): a reported hit must fall within one of them, each receiver
-// once per attack.
+// shots and the triggers it replayed): a reported hit must fall within one of them and within its
+// reach of where the attacker stood on the host, each receiver once per attack. A character whose
+// weapon tells no attacks, or who holds none, has made none.
 class AttackWitness {
 public:
     AttackWitness() = default;
@@ -26,9 +29,14 @@ public:
 
     // Follows the character's held weapon from now on.
     void Track(Battle::CharacterBehaviour* character);
-    // False when the held weapon tells its attacks and none of them may still hit this receiver.
-    // Weapons that tell nothing are not judged here.
+    // Counts the hit when an open attack of the held weapon reaches this receiver and has not yet hit it.
     bool Allows(Battle::CharacterBehaviour* attacker, const Battle::IDamageReceiver* target);
+    // An open attack of the held weapon reaches the receiver (or, without one, the world point);
+    // nothing is counted. For the hit effects a client asks the host to show.
+    bool Reaches(Battle::CharacterBehaviour* attacker, const Battle::IDamageReceiver* target,
+                 const Platform::Math::Vector3& worldPoint);
+    // The box of a receiver's colliders on this peer, or its position without any.
+    static Platform::Physics::Bounds BoundsOf(const Battle::IDamageReceiver& receiver);
 
 private:
     struct Entry {
@@ -40,6 +48,9 @@ private:
         HitAllowance allowance;
     };
     static void Follow(Entry& entry);
+    // The entry of a tracked attacker, following a weapon exchanged without a notice; none when
+    // the held weapon tells no attacks.
+    Entry* Judged(Battle::CharacterBehaviour* attacker);
 
     std::unordered_map<const Battle::CharacterBehaviour*, std::unique_ptr<Entry>> entries_;
 };

@@ -203,6 +203,13 @@ void OrvikGameLogicServer::OnCharacterAdd(AbstractNetworkCharacter* networkChara
     auto* behaviour = character ? character->CharacterBehaviour() : nullptr;
     if (!behaviour) return;
     attackWitness_.Track(behaviour);
+    // Hit effects are shown only within an attack seen here, like the hits themselves.
+    character->hitEffectWitness = [this, alive = alive_, attacker = Platform::Core::Ref<CharacterBehaviour>(behaviour)](
+                                      Battle::IDamageReceiver* receiver, const Platform::Math::Vector3& point) {
+        if (!*alive || !attacker) return false;
+        if (!attacker->SkillAttackWeaponMasterId.empty()) return true;
+        return attackWitness_.Reaches(attacker.get(), receiver, point);
+    };
     // Ends with the character's object or with the module.
     auto keep = [this, character](DisposablePtr subscription) {
         AddTo(subscription, character);

@@ -175,7 +175,10 @@ void OrvikGameLogicServer::OnReleasePossession(NetworkCharacter* from) {
         auto* timer = fromBehaviour->PossessionTimer();
         if (timer && timer->IsRestTime()) Say(mainBehaviour, VoiceId::ReleasePossession, InGameVoiceTarget::All);
     }
-    mainBehaviour->Teleport(fromBehaviour->transform()->position() + Platform::Math::Vector3(0.0f, 1.0f, 0.0f));
+    const auto returnAt = fromBehaviour->transform()->position() + Platform::Math::Vector3(0.0f, 1.0f, 0.0f);
+    mainBehaviour->Teleport(returnAt);
+    // The host's own order: the player's next reports are measured from there.
+    main->ResetPositionReach(returnAt);
     if (fromBehaviour->DespawnOnReleasePossession) {
         StartGuarded("Despawn", Despawn(from));
     } else {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Transform.h"
@@ -81,6 +82,44 @@ TEST_F(HitEffectsTest, AHitIsRelayedToEveryPeerExceptOnAKillerOrAReceiverOfAnoth
         RunFrames(20);
         EXPECT_EQ(Relayed(), std::vector<int>(3, total));
     }
+}
+
+// The host's game logic tells which reported effects lie within an attack it saw: the others are
+// not relayed. It is asked with the receiver, or without one with the world point.
+TEST_F(HitEffectsTest, AHitEffectTheHostsWitnessRefusesIsNotRelayed) {
+    std::vector<std::pair<Battle::IDamageReceiver*, Vector3>> asked;
+    shooter->hitEffectWitness = [&](Battle::IDamageReceiver* receiver, const Vector3& point) {
+        asked.emplace_back(receiver, point);
+        return receiver == nullptr && point.magnitude() < 5.0f;
+    };
+    struct WitnessCase {
+        const char* name;
+        Battle::IDamageReceiver* receiver;
+        Vector3 position;
+        int relayed;
+    };
+    const std::vector<WitnessCase> cases{
+        {"a survivor the witness refuses", BehaviourAt(1, other), Vector3(0, 1, 0), 0},
+        {"a stage point it allows", nullptr, Vector3(1, 0, 0), 1},
+        {"a stage point it refuses", nullptr, Vector3(40, 0, 0), 0},
+    };
+    int total = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Battle::HitParameter hit;
+        hit.Receiver = c.receiver;
+        hit.Position = c.position;
+        At(1, shooter)->Hit(hit);
+        total += c.relayed;
+        RunFrames(20);
+        EXPECT_EQ(Relayed(), std::vector<int>(3, total));
+    }
+    ASSERT_EQ(asked.size(), cases.size());
+    EXPECT_EQ(asked[0].first, static_cast<Battle::IDamageReceiver*>(other->CharacterBehaviour()))
+        << "the host's own copy of the receiver";
+    EXPECT_TRUE(HitEffectsNear(asked[0].second, other->transform()->position() + Vector3(0, 1, 0)))
+        << "its local point in the world";
+    EXPECT_TRUE(HitEffectsNear(asked[2].second, Vector3(40, 0, 0)));
 }
 
 TEST_F(HitEffectsTest, AHitEffectIsPlacedFromTheHitObjectsPoseAsTheCallArrivesAndPlaysItsSurface) {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/animation/AnimationCurve.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
@@ -297,42 +299,86 @@ TEST_F(MeleeWeaponTest, AReceiverThatIsNeitherABreakableNorAnEnemyIsNotHit) {
     EXPECT_EQ(hits[0].Receiver, static_cast<Battle::IDamageReceiver*>(breakable));
 }
 
-// The host opens an allowance for each motion it plays or replays; the attacks a client reports
-// are counted against it.
-TEST_F(MeleeWeaponTest, TheHostAllowsOneHitPerReceiverForEachMotionItSawWithinItsPeriod) {
+// The host opens an allowance for each motion it plays or replays, reaching as far as the motion's
+// hit objects can; the attacks a client reports are counted against it.
+TEST_F(MeleeWeaponTest, TheHostAllowsOneHitPerReceiverForEachMotionItSawWithinItsPeriodAndReach) {
     OneHitWindowChain(2);
     auto* crate = Crate({0, 0, 1.5f});
+    auto* far = Crate({0, 0, 9.0f});
     Network::HitAllowance allowance;
-    std::vector<float> windows;
+    std::vector<Battle::AttackWindow> windows;
     std::vector<bool> counted;
-    subscriptions.push_back(sword->OnAttackWindow().Subscribe([&](float seconds) {
-        windows.push_back(seconds);
-        allowance.Open(Platform::Core::Time::time(), seconds);
+    const auto boxOf = [](Battle::IDamageReceiver* receiver) {
+        auto* object = receiver->DamageReceiverObject();
+        return Platform::Physics::Bounds(object->transform()->position(), {1, 1, 1});
+    };
+    subscriptions.push_back(sword->OnAttackWindow().Subscribe([&](const Battle::AttackWindow& window) {
+        windows.push_back(window);
+        allowance.Open(Platform::Core::Time::time(), window.seconds, sword->transform()->position(), window.reach);
     }));
     subscriptions.push_back(sword->OnHit().Subscribe([&](const Battle::HitParameter& hit) {
-        counted.push_back(allowance.TryCount(Platform::Core::Time::time(), hit.Receiver));
+        counted.push_back(allowance.TryCount(Platform::Core::Time::time(), hit.Receiver, boxOf(hit.Receiver)));
     }));
     const auto now = [] { return Platform::Core::Time::time(); };
-    EXPECT_FALSE(allowance.TryCount(now(), crate)) << "no motion seen: refused";
+    EXPECT_FALSE(allowance.TryCount(now(), crate, boxOf(crate))) << "no motion seen: refused";
 
     sword->ReplicateTrigger({0, 0, 0}, Vector3::forward(), true, 7);  // outside the chain: no motion
     sword->ReplicateTrigger({0, 0, 0}, Vector3::forward(), true, 0);
     RunSeconds(0.2f);
     EXPECT_EQ(counted, (std::vector<bool>{true})) << "the motion's own hit is accepted";
-    EXPECT_FALSE(allowance.TryCount(now(), crate)) << "a second attack for the same motion";
+    EXPECT_FALSE(allowance.TryCount(now(), crate, boxOf(crate))) << "a second attack for the same motion";
+    EXPECT_FALSE(allowance.TryCount(now(), far, boxOf(far))) << "a receiver beyond the motion's reach";
 
     sword->ReplicateTrigger({0, 0, 0}, Vector3::forward(), true, 1);
     RunSeconds(0.2f);
     EXPECT_EQ(counted, (std::vector<bool>{true, true})) << "the next motion hits it again";
-    EXPECT_EQ(windows, (std::vector<float>{0.4f, 0.4f}));
+    ASSERT_EQ(windows.size(), 2u);
+    for (const auto& window : windows) {
+        EXPECT_FLOAT_EQ(window.seconds, 0.4f);
+        // 1 ahead, and the 2 m box's half diagonal beyond that.
+        EXPECT_NEAR(window.reach, 1.0f + std::sqrt(3.0f), 1e-3f);
+    }
     RunSeconds(0.4f + Network::HitAllowance::DefaultGraceSeconds + 0.1f);
-    EXPECT_FALSE(allowance.TryCount(now(), crate)) << "after the motion's period and the grace";
+    EXPECT_FALSE(allowance.TryCount(now(), crate, boxOf(crate))) << "after the motion's period and the grace";
     EXPECT_EQ(allowance.OpenWindows(now()), 0u);
 
     sword->Attach(nullptr);
     sword->Trigger(Vector3::forward());
     RunSeconds(0.2f);
     EXPECT_EQ(windows.size(), 2u) << "a weapon without its item makes no attack";
+}
+
+// A lunge carries the hit objects with the holder: its distance, at the curve's largest value, and
+// its rise add to the reach.
+TEST_F(MeleeWeaponTest, AMotionsReachAddsItsLungeAndItsRise) {
+    struct Case {
+        const char* name;
+        float motionDist;
+        Platform::Animation::AnimationCurve curve;
+        Platform::Animation::AnimationCurve rise;
+        float lunge;
+    };
+    const std::vector<Case> cases{
+        {"no lunge", 3.0f, {}, {}, 0.0f},
+        {"three metres", 3.0f, Platform::Animation::AnimationCurve({{0, 0}, {1, 1}}), {}, 3.0f},
+        {"overshooting and back", 2.0f, Platform::Animation::AnimationCurve({{0, 0}, {0.5f, 1.5f}, {1, 1}}), {}, 3.0f},
+        {"with a hop", 3.0f, Platform::Animation::AnimationCurve({{0, 0}, {1, 1}}),
+         Platform::Animation::AnimationCurve({{0, 0}, {0.5f, 0.5f}, {1, 0}}), 3.5f},
+    };
+    for (const auto& c : cases) {
+        auto motion = MeleeTestMotion(0.5f, 0.5f);
+        motion.motionDist = c.motionDist;
+        motion.motionCurve = c.curve;
+        motion.verticalMotionCurve = c.rise;
+        Chain({motion});
+        std::vector<float> reaches;
+        auto subscription = sword->OnAttackWindow().Subscribe([&](const Battle::AttackWindow& w) { reaches.push_back(w.reach); });
+        sword->ReplicateTrigger({0, 0, 0}, Vector3::forward(), true, 0);
+        subscription->Dispose();
+        ASSERT_EQ(reaches.size(), 1u) << c.name;
+        EXPECT_NEAR(reaches[0], c.lunge, 1e-4f) << c.name;
+        RunSeconds(0.6f);
+    }
 }
 
 }  // namespace
