@@ -15,6 +15,7 @@
 #include "platform/realtime/NetworkObject.h"
 #include "platform/realtime/NetworkRunner.h"
 #include "src/battle/character/CharacterBehaviour.h"
+#include "src/network/OrvikNetwork.h"
 #include "tests/network/BattleCharacters.h"
 #include "tests/network/NetworkFixture.h"
 #include "tests/platform/physics/PhysicsStage.h"
