@@ -1,5 +1,6 @@
 #include "src/battle/body/SurvivorCharacterBody.h"
 #include <algorithm>
+#include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/effects/ParticleSystem.h"
@@ -141,7 +142,15 @@ bool SurvivorCharacterBody::InExclusiveAction() const {
 }
 
 bool SurvivorCharacterBody::IsCurrentActionEnd() const {
-    return survivorAnimationController && survivorAnimationController->IsCurrentActionEnd();
+    if (survivorAnimationController) return survivorAnimationController->IsCurrentActionEnd();
+    // Without a controller no action plays; the dying and default states wait on this and would
+    // freeze the character for good.
+    if (!missingControllerLogged) {
+        missingControllerLogged = true;
+        Platform::Core::Debug::LogWarning("A survivor body without an animation controller ends every action at once",
+                                          this);
+    }
+    return true;
 }
 
 bool SurvivorCharacterBody::IsShooting() const {

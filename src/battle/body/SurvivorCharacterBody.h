@@ -88,6 +88,8 @@ private:
     AimHoldTimer aimingTimer;
     Battle::SurvivorAnimationController* survivorAnimationController = nullptr;
     Platform::Core::Ref<Platform::Core::GameObject> possessedBodyEffect;
+    // Each body says once that it has no controller; a copy starts unsaid.
+    mutable bool missingControllerLogged = false;
 };
 
 }  // namespace Orvik::Battle

@@ -56,6 +56,7 @@
 #include "src/battle/world/ai/CharacterBrain.h"
 #include "src/battle/world/CharacterTrackableFactory.h"
 #include "src/battle/world/GameEnvironment.h"
+#include "src/battle/world/InGameStringTable.h"
 #include "src/battle/world/Territory.h"
 #include "src/data/Enum.h"
 #include "src/masterdata/WeaponMasterData.h"
@@ -356,7 +357,10 @@ std::string CharacterBehaviour::DyingVirtualPadLayoutId() const { return MasterI
 
 // ---- contextual target and camera ---------------------------------------------------------------
 
-std::string CharacterBehaviour::ActionName() const { return "HealingContextualAction"; }
+// The localised label; empty without a string table, like the item box and the rock.
+std::string CharacterBehaviour::ActionName() const {
+    return InGameStringTable::HealingContextualAction().value_or(std::string());
+}
 
 bool CharacterBehaviour::CanInteract(const CharacterBehaviour* characterBehaviour) const {
     return characterBehaviour && characterBehaviour->IsSurvivor();

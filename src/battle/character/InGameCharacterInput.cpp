@@ -1,5 +1,6 @@
 #include "src/battle/character/InGameCharacterInput.h"
 
+#include "platform/core/Time.h"
 #include "platform/math/Random.h"
 #include "src/battle/hud/input/AimingPad.h"
 #include "src/battle/hud/ControllerInputData.h"
@@ -73,10 +74,19 @@ void InGameCharacterInput::ClearButtons() { Buttons.Clear(); }
 
 // On the pad, not here: the kick reaches the record with the local player's next network input.
 void InGameCharacterInput::Recoil(const RecoilParameter& p) {
+    recoil_ = p;
+    recoilStart_ = Platform::Core::Time::timeAsDouble();
     auto* pad = AimingPad();
     if (!pad) return;
     pad->SetPitch(pad->Pitch() - p.upRecoilMovement);
     pad->SetYaw(pad->Yaw() + Platform::Math::Random::Range(-p.horizontalRecoilMovement, p.horizontalRecoilMovement));
+}
+
+Platform::Math::Vector2 InGameCharacterInput::RecoilAimOffset() const {
+    if (!recoil_ || !(recoil_->recoilPeriod > 0.0f)) return {0.0f, 0.0f};
+    const double elapsed = Platform::Core::Time::timeAsDouble() - recoilStart_;
+    if (elapsed < 0.0 || elapsed >= recoil_->recoilPeriod) return {0.0f, 0.0f};
+    return {0.0f, -recoil_->recoilCurve.Evaluate(static_cast<float>(elapsed / recoil_->recoilPeriod))};
 }
 
 void InGameCharacterInput::Focus() {

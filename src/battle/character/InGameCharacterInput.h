@@ -1,18 +1,19 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
 #include "src/battle/hud/ButtonActionBits.h"
+#include "src/battle/skill/RecoilParameter.h"
 
 namespace Orvik::Battle {
 
 class AimingPad;
 class CharacterBehaviour;
 struct ControllerInputData;
-struct RecoilParameter;
 
 // What a character is asked to do this tick: aim, stick, buttons, movement mode and the pose its
 // producer saw. The character keeps one for its life; states, bodies, weapons and commands read it
@@ -56,10 +57,19 @@ public:
     void Reset();
     void SetLStickNeutral();
     void ClearButtons();
-    // Kicks the aiming pad: up by the up movement, sideways by a draw within the horizontal one.
+    // Kicks the aiming pad: up by the up movement, sideways by a draw within the horizontal one;
+    // and starts the recoil's aim offset, which replaces that of an earlier shot.
     void Recoil(const RecoilParameter& p);
+    // (yaw, pitch) degrees added to the pad's aim: (0, -recoilCurve(elapsed / recoilPeriod)) for
+    // the period after the latest recoil, zero otherwise. Not copied by Set: only the local player
+    // kicks.
+    Platform::Math::Vector2 RecoilAimOffset() const;
     void Focus();
     void Unfocus();
+
+private:
+    std::optional<RecoilParameter> recoil_;
+    double recoilStart_ = 0.0;
 };
 
 }  // namespace Orvik::Battle

@@ -203,7 +203,8 @@ ControllerInputData NetworkCharacter::PackInput(const Battle::CharacterBehaviour
         data.LStick = view->LeftStick();
         data.Movement = static_cast<std::int32_t>(view->Movement());
         if (auto* pad = view->aimingPad.get()) {
-            data.Pitch = pad->Pitch();
+            // The recoil's passing kick rides on the sent aim; the pad keeps only the lasting one.
+            data.Pitch = pad->Pitch() + current.RecoilAimOffset().y;
             data.Yaw = pad->Yaw();
         }
     }

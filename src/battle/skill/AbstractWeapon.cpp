@@ -6,6 +6,7 @@
 #include "src/battle/body/CharacterInGameVoiceController.h"
 #include "src/battle/character/CharacterBehaviour.h"
 #include "src/battle/skill/InGameWeaponItem.h"
+#include "src/sound/SoundSource.h"
 
 namespace Orvik::Battle {
 
@@ -23,6 +24,7 @@ AbstractWeapon::AbstractWeapon(const AbstractWeapon& other)
       attackAnimationType(other.attackAnimationType),
       voiceId(other.voiceId),
       cameraOverrideTemplateAsset(other.cameraOverrideTemplateAsset),
+      equipSound(other.equipSound),
       recoilParameter(other.recoilParameter),
       weaponVisible_(other.weaponVisible_) {
     attackingSubscription_ = attacking_.Subscribe([this](bool attacking) {
@@ -34,7 +36,10 @@ AbstractWeapon::~AbstractWeapon() {
     if (attackingSubscription_) attackingSubscription_->Dispose();
 }
 
-void AbstractWeapon::RemapReferences(const Platform::Core::CloneMap& map) { owner_ = map.Map(owner_.get()); }
+void AbstractWeapon::RemapReferences(const Platform::Core::CloneMap& map) {
+    owner_ = map.Map(owner_.get());
+    equipSound = map.Map(equipSound.get());
+}
 
 CharacterBehaviour* AbstractWeapon::Owner() const { return owner_.get(); }
 
@@ -52,6 +57,10 @@ void AbstractWeapon::HideWeaponModel() {
     weaponVisible_ = false;
     for (auto* renderer : gameObject()->GetComponentsInChildren<Platform::Render::MeshRenderer>(true))
         renderer->SetEnabled(false);
+}
+
+void AbstractWeapon::PlayEquipSound() {
+    if (auto* sound = equipSound.get()) sound->LoadAndPlay(sound->SoundMasterData());
 }
 
 void AbstractWeapon::SetAttacking(bool value) { attacking_.SetValue(value); }

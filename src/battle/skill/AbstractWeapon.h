@@ -19,6 +19,10 @@
 #include "src/battle/skill/WeaponTriggerParameter.h"
 #include "src/sound/VoiceId.h"
 
+namespace Orvik::Sound {
+class SoundSource;
+}
+
 namespace Orvik::Battle {
 
 class CharacterBehaviour;
@@ -61,8 +65,8 @@ public:
     void ShowWeaponModel();
     void HideWeaponModel();
     bool WeaponVisible() const { return weaponVisible_; }
-    // Plays the equip sound when the weapon has one; nobody waits for it.
-    virtual void PlayEquipSound() {}
+    // Loads and plays the equip sound when the weapon has one; nobody waits for it.
+    void PlayEquipSound();
 
     // The camera the weapon overrides while aiming.
     bool HasWeaponCamera() const { return !cameraOverrideTemplateAsset.AssetGUID().empty(); }
@@ -91,6 +95,8 @@ public:
     // Spoken by the holder as a melee motion starts.
     Sound::VoiceId voiceId = Sound::VoiceId::None;
     Platform::Assets::AssetReference cameraOverrideTemplateAsset;
+    // On the weapon's template, or none for a silent equip.
+    Platform::Core::Ref<Sound::SoundSource> equipSound;
     std::optional<Battle::RecoilParameter> recoilParameter;
 
     Subject<bool> onTriggerRequest;

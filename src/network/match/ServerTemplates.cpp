@@ -12,6 +12,7 @@
 #include "src/battle/body/CharacterComposition.h"
 #include "src/battle/body/CharacterInGameVoiceController.h"
 #include "src/battle/character/CharacterBehaviour.h"
+#include "src/battle/character/CharacterEye.h"
 #include "src/battle/character/NetworkCharacter.h"
 #include "src/battle/skill/NetworkInventory.h"
 #include "src/battle/world/NetworkEffectVolume.h"
@@ -41,8 +42,8 @@ std::shared_ptr<Platform::Core::GameObject> ServerTemplatesFind(const char* addr
     return builder ? builder() : nullptr;
 }
 
-// A battle character: its behaviour with capsule, agent (off until placed), body and voice, and its
-// network face; on the character layer, so the capsule passes through its own body's hit volumes.
+// A battle character: its behaviour with capsule, agent (off until placed), eye, body and voice, and
+// its network face; on the character layer, so the capsule passes through its own body's hit volumes.
 std::shared_ptr<Platform::Core::GameObject> ServerTemplatesCharacter() {
     auto root = Platform::Core::GameObject::CreateTemplate("NetworkCharacter");
     root->SetLayer(Platform::Core::LayerMask::Character);
@@ -52,6 +53,8 @@ std::shared_ptr<Platform::Core::GameObject> ServerTemplatesCharacter() {
     auto* agent = root->AddComponent<Platform::Navigation::NavMeshAgent>();
     agent->SetEnabled(false);
     character->navMeshAgent = agent;
+    // The eye's aim assist keeps its default reach.
+    character->characterEye = root->AddComponent<Battle::CharacterEye>();
     character->composition = root->AddComponent<Battle::CharacterComposition>();
     root->AddComponent<Battle::CharacterInGameVoiceController>();
     root->AddComponent<Battle::NetworkCharacter>();

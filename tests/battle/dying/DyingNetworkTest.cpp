@@ -1,18 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <deque>
 #include <memory>
 #include <vector>
 
 #include "platform/assets/TemplateRegistry.h"
+#include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
 #include "platform/realtime/NetworkObject.h"
 #include "src/battle/body/CharacterBodyMaterial.h"
 #include "src/battle/body/CharacterInGameVoiceController.h"
 #include "src/battle/body/SurvivorCharacterBody.h"
 #include "src/battle/character/CharacterBehaviour.h"
 #include "src/battle/character/CharacterBehaviourStateMachine.h"
+#include "src/battle/character/CharacterDefaultState.h"
 #include "src/battle/character/CharacterDyingState.h"
 #include "src/battle/character/InGameCharacterInput.h"
 #include "src/battle/character/NetworkCharacter.h"
@@ -28,6 +32,8 @@ using Battle::CharacterStateType;
 using Battle::NetworkCharacter;
 
 constexpr const char* kDyingNetworkSurvivor = "Test/DyingNetwork/Survivor.prefab";
+// The plain survivor body, without an animation controller and without an override.
+constexpr const char* kUnanimatedSurvivor = "Test/DyingNetwork/UnanimatedSurvivor.prefab";
 
 // A survivor body without an animator: the lying down ends as soon as it has started.
 class DyingNetworkBody : public Battle::SurvivorCharacterBody {
@@ -44,18 +50,8 @@ class DyingNetworkTest : public RealtimeFixture {
 protected:
     void SetUp() override {
         RealtimeFixture::SetUp();
-        Platform::Assets::TemplateRegistry::Register(kDyingNetworkSurvivor, [] {
-            auto root = Platform::Core::GameObject::CreateTemplate("Survivor");
-            root->AddComponent<Platform::Realtime::NetworkObject>()->SetTemplateAddress(kDyingNetworkSurvivor);
-            auto* behaviour = root->AddComponent<Battle::CharacterBehaviour>();
-            behaviour->CharacterRole = Battle::InGameCharacterRole::Survivor;
-            root->AddComponent<Battle::CharacterInGameVoiceController>();
-            root->AddComponent<NetworkCharacter>()->characterBehaviour = behaviour;
-            auto* bodyObject = Platform::Core::GameObject::Create("Body", root->transform());
-            auto* body = bodyObject->AddComponent<DyingNetworkBody>();
-            body->characterBodyMaterial = bodyObject->AddComponent<Battle::CharacterBodyMaterial>();
-            return root;
-        });
+        Register<DyingNetworkBody>(kDyingNetworkSurvivor);
+        Register<Battle::SurvivorCharacterBody>(kUnanimatedSurvivor);
         peers = StartSession("room-1", 2);
         environment = Platform::Core::GameObject::Create("Environment")->AddComponent<Battle::GameEnvironment>();
         // Spectating needs a watcher to show.
@@ -69,6 +65,22 @@ protected:
         peers.clear();
         RealtimeFixture::TearDown();
         Platform::Assets::TemplateRegistry::Unregister(kDyingNetworkSurvivor);
+        Platform::Assets::TemplateRegistry::Unregister(kUnanimatedSurvivor);
+    }
+    template <class Body>
+    static void Register(const char* address) {
+        Platform::Assets::TemplateRegistry::Register(address, [address] {
+            auto root = Platform::Core::GameObject::CreateTemplate("Survivor");
+            root->AddComponent<Platform::Realtime::NetworkObject>()->SetTemplateAddress(address);
+            auto* behaviour = root->AddComponent<Battle::CharacterBehaviour>();
+            behaviour->CharacterRole = Battle::InGameCharacterRole::Survivor;
+            root->AddComponent<Battle::CharacterInGameVoiceController>();
+            root->AddComponent<NetworkCharacter>()->characterBehaviour = behaviour;
+            auto* bodyObject = Platform::Core::GameObject::Create("Body", root->transform());
+            auto* body = bodyObject->AddComponent<Body>();
+            body->characterBodyMaterial = bodyObject->AddComponent<Battle::CharacterBodyMaterial>();
+            return root;
+        });
     }
 
     struct Watching {
@@ -77,8 +89,8 @@ protected:
     };
 
     // Spawns a survivor of client `owner` on the host and starts every peer's copy, as a load does.
-    NetworkCharacter* Spawn(int owner) {
-        auto original = Platform::Assets::TemplateRegistry::Find(kDyingNetworkSurvivor)();
+    NetworkCharacter* Spawn(int owner, const char* address = kDyingNetworkSurvivor) {
+        auto original = Platform::Assets::TemplateRegistry::Find(address)();
         auto* object = peers[0].runner->Spawn(original->GetComponent<Platform::Realtime::NetworkObject>(),
                                               Platform::Math::Vector3(1, 0, 1), Platform::Math::Quaternion::identity(),
                                               peers[owner].runner->LocalPlayer());
@@ -192,6 +204,49 @@ TEST_F(DyingNetworkTest, AnEscapeHidesTheBodyEverywhereAndOpensTheSpectatorOnlyO
     RunFrames(2);
     EXPECT_TRUE(environment->IsCharacterWatcherActive());
     for (int peer : {0, 2}) EXPECT_EQ(watching[0][peer].starts, 0);
+}
+
+TEST_F(DyingNetworkTest, ASurvivorWithoutAnAnimationControllerGoesDownCrawlsAndStandsAgainOnEveryPeer) {
+    Platform::Core::LogCapture log;
+    auto* survivor = Spawn(1, kUnanimatedSurvivor);
+    survivor->RPC_S2C_HpChanged(0);
+    HostSets(survivor, CharacterStateType::Dying);
+    RunFrames(2);
+    for (int peer = 0; peer < 3; ++peer) {
+        SCOPED_TRACE(peer);
+        auto* state = dynamic_cast<Battle::CharacterDyingState*>(At(peer, survivor)->StateMachine()->CurrentState());
+        ASSERT_NE(state, nullptr);
+        EXPECT_TRUE(state->ActionEnabled()) << "the lying down has no action to wait for";
+    }
+
+    // The owner crawls: without a capsule the body only takes the speed.
+    auto* owner = At(1, survivor);
+    float fastest = 0.0f;
+    for (int step = 0; step < 30; ++step) {
+        owner->CurrentInput().LStickY = 1.0f;
+        owner->UpdateLogic(1.0f / 60.0f);
+        const auto velocity = owner->Body()->Velocity;
+        fastest = std::max(fastest, Platform::Math::Vector3(velocity.x, 0.0f, velocity.z).magnitude());
+    }
+    EXPECT_GT(fastest, 0.1f);
+    owner->CurrentInput().SetLStickNeutral();
+
+    // Revived: hit points back on the host put it in the default state, and every peer follows.
+    survivor->CharacterBehaviour()->SetActualHp(50);
+    EXPECT_EQ(survivor->CharacterBehaviour()->StateMachine()->CurrentStateType(), CharacterStateType::Default);
+    survivor->RPC_S2C_SynchronizeCharacterState(CharacterStateType::Default);
+    RunFrames(3);
+    for (int peer = 0; peer < 3; ++peer) {
+        SCOPED_TRACE(peer);
+        auto* copy = At(peer, survivor);
+        EXPECT_EQ(copy->ActualHp(), 50);
+        auto* state = dynamic_cast<Battle::CharacterDefaultState*>(copy->StateMachine()->CurrentState());
+        ASSERT_NE(state, nullptr) << static_cast<int>(copy->StateMachine()->CurrentStateType());
+        EXPECT_TRUE(state->ActionEnabled()) << "stands without waiting for a get-up";
+        EXPECT_EQ(copy->Movement(), Battle::CharacterMovement::Run);
+    }
+    // Once per body, however often the states ask.
+    EXPECT_EQ(log.Count("without an animation controller"), 3);
 }
 
 }  // namespace

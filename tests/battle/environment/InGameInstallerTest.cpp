@@ -125,4 +125,11 @@ TEST_F(InGameInstallerTest, TheStringTableNamesTheFourActionsFromTheShippedTable
     EXPECT_EQ(InGameStringTable::RockContextualAction(), std::nullopt);
 }
 
+TEST_F(InGameInstallerTest, ASurvivorOffersItsHealingUnderTheShippedLabel) {
+    auto* survivor = Make(InGameCharacterRole::Survivor);
+    EXPECT_EQ(survivor->ActionName(), "") << "no table yet";
+    Install();
+    EXPECT_EQ(survivor->ActionName(), "治療する");
+}
+
 }  // namespace

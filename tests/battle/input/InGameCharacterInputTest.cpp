@@ -183,6 +183,34 @@ TEST_F(InGameCharacterInputTest, RecoilKicksTheAimingPadUpAndSidewaysWithinItsRa
     EXPECT_EQ(pad->Yaw(), 100.0f);
 }
 
+TEST_F(InGameCharacterInputTest, TheRecoilAimOffsetFollowsTheCurveOverThePeriodAndThenEnds) {
+    Battle::RecoilParameter recoil{0.0f, 0.0f, Platform::Animation::AnimationCurve({{0.0f, 0.0f}, {0.25f, 4.0f}, {1.0f, 0.0f}}),
+                                   0.5f};
+    EXPECT_EQ(input->RecoilAimOffset(), Platform::Math::Vector2(0.0f, 0.0f)) << "no shot yet";
+    // Frames of 1/60 s after the shot, and the offset's pitch then.
+    const struct {
+        int frames;
+        float pitch;
+    } cases[] = {{0, 0.0f}, {3, -1.6f}, {6, -3.2f}, {15, -8.0f / 3.0f}, {24, -16.0f / 15.0f}, {30, 0.0f}, {60, 0.0f}};
+    input->Recoil(recoil);
+    int ran = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.frames);
+        RunFrames(c.frames - ran);
+        ran = c.frames;
+        EXPECT_EQ(input->RecoilAimOffset().x, 0.0f);
+        EXPECT_NEAR(input->RecoilAimOffset().y, c.pitch, 1e-3f);
+    }
+
+    // A later shot starts the offset over; without a period there is none.
+    input->Recoil(recoil);
+    RunFrames(6);
+    EXPECT_NEAR(input->RecoilAimOffset().y, -3.2f, 1e-3f);
+    recoil.recoilPeriod = 0.0f;
+    input->Recoil(recoil);
+    EXPECT_EQ(input->RecoilAimOffset(), Platform::Math::Vector2(0.0f, 0.0f));
+}
+
 TEST_F(InGameCharacterInputTest, FocusAndTheTouchFlagGoThroughThePadAndNothingHappensWithoutOne) {
     // No input view: nothing to kick, nothing to focus.
     input->Recoil({2.0f, 3.0f});

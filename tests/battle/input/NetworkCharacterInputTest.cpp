@@ -10,6 +10,7 @@
 #include "src/battle/character/NetworkCharacter.h"
 #include "src/battle/hud/input/AimingPad.h"
 #include "src/battle/hud/input/InGameInputView.h"
+#include "src/battle/skill/RecoilParameter.h"
 #include "platform/input/ScriptedInputBackend.h"
 #include "tests/testing/EngineFixture.h"
 
@@ -82,6 +83,16 @@ TEST_F(NetworkCharacterInputTest, WithTheViewsInputOffNoButtonOrStickTravelsYetA
     EXPECT_EQ(alone.Pitch, 7.0f);
     EXPECT_EQ(alone.Yaw, 8.0f);
     EXPECT_EQ(alone.Position, Vector3(1.0f, 2.0f, 3.0f));
+}
+
+// A shot's recoil kicks the pad for good and, for its period, the sent aim a little further up.
+TEST_F(NetworkCharacterInputTest, TheRecoilsPassingAimOffsetRidesOnTheSentPitchUntilItsPeriodEnds) {
+    Battle::RecoilParameter recoil{1.0f, 0.0f, Platform::Animation::AnimationCurve::Constant(0.0f, 1.0f, 2.0f), 0.25f};
+    character->CurrentInput().Recoil(recoil);
+    EXPECT_EQ(pad->Pitch(), -16.0f);
+    EXPECT_NEAR(NetworkCharacter::PackInput(*character, view).Pitch, -18.0f, 1e-4f);
+    RunFrames(16);
+    EXPECT_NEAR(NetworkCharacter::PackInput(*character, view).Pitch, -16.0f, 1e-4f);
 }
 
 // Each of the 24 flags lands on its own bit, so a peer reads the button that was pressed.
