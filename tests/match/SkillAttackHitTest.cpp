@@ -53,13 +53,15 @@ TEST_F(SkillAttackHitTest, ASkillAttackLetsHitsInOnlyWhileItLastsAndWithinItsWea
         // Frames between the host's copy leaving the skill attack and the report; none: still in it.
         int framesAfter;
         bool taken;
+        // The host still shows its hit effect once the hit is judged (ten frames on).
+        bool shown;
     };
     const Case cases[] = {
-        {"in the skill attack, near", 1.5f, -1, true},
-        {"in the skill attack, far beyond the sword", 30.0f, -1, false},
-        {"just after it, near", 1.5f, 0, true},
-        {"seconds after it, near", 1.5f, 180, false},
-        {"seconds after it, far", 30.0f, 180, false},
+        {"in the skill attack, near", 1.5f, -1, true, true},
+        {"in the skill attack, far beyond the sword", 30.0f, -1, false, false},
+        {"just after it, near", 1.5f, 0, true, true},
+        {"seconds after it, near", 1.5f, 180, false, false},
+        {"seconds after it, far", 30.0f, 180, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -87,9 +89,12 @@ TEST_F(SkillAttackHitTest, ASkillAttackLetsHitsInOnlyWhileItLastsAndWithinItsWea
         } else {
             EXPECT_EQ(target->ActualHp(), hp);
         }
-        // The grace has passed for the one just after by now: only a skill attack still on shows.
         ASSERT_TRUE(killer->hitEffectWitness);
-        EXPECT_EQ(killer->hitEffectWitness(target, PositionOf(survivor)), c.taken && c.framesAfter < 0);
+        EXPECT_EQ(killer->hitEffectWitness(target, PositionOf(survivor)), c.shown);
+        if (c.framesAfter == 0) {
+            RunFrames(10);
+            EXPECT_FALSE(killer->hitEffectWitness(target, PositionOf(survivor))) << "past the grace";
+        }
     }
     attacker->SetState(CharacterStateType::Default);
 }
