@@ -1,11 +1,15 @@
 #include "src/network/match/AttackWitness.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Collider.h"
 #include "src/battle/body/CharacterComposition.h"
 #include "src/battle/character/CharacterBehaviour.h"
+#include "src/battle/character/CharacterBehaviourStateMachine.h"
 #include "src/battle/character/IDamageReceiver.h"
 #include "src/battle/skill/AbstractWeapon.h"
 #include "src/battle/skill/IAttackWindowSource.h"
@@ -16,6 +20,7 @@ AttackWitness::~AttackWitness() {
     for (auto& [character, entry] : entries_) {
         if (entry->windows) entry->windows->Dispose();
         if (entry->weaponChanges) entry->weaponChanges->Dispose();
+        if (entry->states) entry->states->Dispose();
     }
 }
 
@@ -26,10 +31,12 @@ void AttackWitness::Track(Battle::CharacterBehaviour* character) {
     if (slot) {
         if (slot->windows) slot->windows->Dispose();
         if (slot->weaponChanges) slot->weaponChanges->Dispose();
+        if (slot->states) slot->states->Dispose();
     }
     slot = std::make_unique<Entry>();
     slot->character = character;
     Follow(*slot);
+    WatchStates(*slot);
     if (auto* composition = character->Composition()) {
         auto* entry = slot.get();
         slot->weaponChanges = composition->OnWeaponChanged().Subscribe([entry](auto) { Follow(*entry); });
@@ -55,6 +62,61 @@ void AttackWitness::Follow(Entry& entry) {
         followed->allowance.Open(Platform::Core::Time::time(), window.seconds, attacker->transform()->position(),
                                  window.reach);
     });
+}
+
+void AttackWitness::WatchStates(Entry& entry) {
+    auto* character = entry.character.get();
+    auto* machine = character ? character->StateMachine() : nullptr;
+    // A character whose states are not made yet is watched from its first judged hit.
+    if (entry.states || !machine) return;
+    FollowState(entry, machine->CurrentStateType() == Battle::CharacterStateType::SkillAttack);
+    auto* followed = &entry;
+    entry.states = machine->OnStateChanged().Subscribe([followed](Battle::CharacterStateType state) {
+        FollowState(*followed, state == Battle::CharacterStateType::SkillAttack);
+    });
+}
+
+void AttackWitness::FollowState(Entry& entry, bool skillAttack) {
+    if (skillAttack == entry.skillAttacking) return;
+    entry.skillAttacking = skillAttack;
+    // A new skill attack may hit everyone again; the one that ended keeps its count for the grace.
+    if (skillAttack) {
+        entry.skillAttackCounted.clear();
+    } else {
+        entry.skillAttackLeftAt = Platform::Core::Time::time();
+    }
+}
+
+AttackWitness::Entry* AttackWitness::SkillAttacking(Battle::CharacterBehaviour* attacker) {
+    const auto it = entries_.find(attacker);
+    if (it == entries_.end() || !it->second->character) return nullptr;
+    auto& entry = *it->second;
+    WatchStates(entry);
+    if (entry.skillAttacking) return &entry;
+    // Hits of the attack's end travel a little after the host's copy left it.
+    const float since = Platform::Core::Time::time() - entry.skillAttackLeftAt;
+    return since <= entry.allowance.graceSeconds ? &entry : nullptr;
+}
+
+bool AttackWitness::InSkillAttack(Battle::CharacterBehaviour* attacker) { return SkillAttacking(attacker) != nullptr; }
+
+bool AttackWitness::AllowsSkillAttack(Battle::CharacterBehaviour* attacker, const Battle::IDamageReceiver* target,
+                                      float reach) {
+    auto* entry = SkillAttacking(attacker);
+    if (!entry || !target || !std::isfinite(reach)) return false;
+    auto& counted = entry->skillAttackCounted;
+    if (std::find(counted.begin(), counted.end(), target) != counted.end()) return false;
+    if (!entry->allowance.Within(attacker->transform()->position(), std::max(reach, 0.0f), BoundsOf(*target))) return false;
+    counted.push_back(target);
+    return true;
+}
+
+bool AttackWitness::SkillAttackReaches(Battle::CharacterBehaviour* attacker, const Battle::IDamageReceiver* target,
+                                       const Platform::Math::Vector3& worldPoint, float reach) {
+    auto* entry = SkillAttacking(attacker);
+    if (!entry || !std::isfinite(reach)) return false;
+    const auto bounds = target ? BoundsOf(*target) : Platform::Physics::Bounds(worldPoint, {});
+    return entry->allowance.Within(attacker->transform()->position(), std::max(reach, 0.0f), bounds);
 }
 
 AttackWitness::Entry* AttackWitness::Judged(Battle::CharacterBehaviour* attacker) {

@@ -1,6 +1,8 @@
 #pragma once
 #include <memory>
+#include <limits>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/core/Object.h"
 #include "platform/math/Vector3.h"
@@ -35,6 +37,15 @@ public:
     // nothing is counted. For the hit effects a client asks the host to show.
     bool Reaches(Battle::CharacterBehaviour* attacker, const Battle::IDamageReceiver* target,
                  const Platform::Math::Vector3& worldPoint);
+    // A skill's attack fires its weapon on the steering peer only: its hits are judged by the host's
+    // copy, which must be in its skill attack or have left it within the grace, with the receiver
+    // within `reach` of where it stands now. Each receiver is counted once per skill attack.
+    bool AllowsSkillAttack(Battle::CharacterBehaviour* attacker, const Battle::IDamageReceiver* target, float reach);
+    // The same for a skill attack's hit effect; nothing is counted.
+    bool SkillAttackReaches(Battle::CharacterBehaviour* attacker, const Battle::IDamageReceiver* target,
+                            const Platform::Math::Vector3& worldPoint, float reach);
+    // The host's copy is in its skill attack or left it within the grace.
+    bool InSkillAttack(Battle::CharacterBehaviour* attacker);
     // The box of a receiver's colliders on this peer, or its position without any.
     static Platform::Physics::Bounds BoundsOf(const Battle::IDamageReceiver& receiver);
 
@@ -46,7 +57,14 @@ private:
         Platform::Reactive::DisposablePtr windows;
         Platform::Reactive::DisposablePtr weaponChanges;
         HitAllowance allowance;
+        Platform::Reactive::DisposablePtr states;
+        bool skillAttacking = false;
+        float skillAttackLeftAt = -std::numeric_limits<float>::infinity();
+        std::vector<const Battle::IDamageReceiver*> skillAttackCounted;
     };
+    static void WatchStates(Entry& entry);
+    static void FollowState(Entry& entry, bool skillAttack);
+    Entry* SkillAttacking(Battle::CharacterBehaviour* attacker);
     static void Follow(Entry& entry);
     // The entry of a tracked attacker, following a weapon exchanged without a notice; none when
     // the held weapon tells no attacks.

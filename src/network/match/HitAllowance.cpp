@@ -46,13 +46,17 @@ void HitAllowance::Prune(float now) {
 }
 
 bool HitAllowance::Covers(const Window& window, const Platform::Physics::Bounds& bounds) const {
+    return Within(window.origin, window.reach, bounds);
+}
+
+bool HitAllowance::Within(const Platform::Math::Vector3& origin, float reach, const Platform::Physics::Bounds& bounds) const {
     const auto lo = bounds.min();
     const auto hi = bounds.max();
-    const Platform::Math::Vector3 closest(std::clamp(window.origin.x, lo.x, hi.x), std::clamp(window.origin.y, lo.y, hi.y),
-                                          std::clamp(window.origin.z, lo.z, hi.z));
-    const float distance = (closest - window.origin).magnitude();
+    const Platform::Math::Vector3 closest(std::clamp(origin.x, lo.x, hi.x), std::clamp(origin.y, lo.y, hi.y),
+                                          std::clamp(origin.z, lo.z, hi.z));
+    const float distance = (closest - origin).magnitude();
     // Not a number is never within reach.
-    return distance <= window.reach + latencyMargin;
+    return distance <= reach + latencyMargin;
 }
 
 }  // namespace Orvik::Network

@@ -28,6 +28,8 @@ public:
     // An open window reaches the box; nothing is counted.
     bool Reaches(float now, const Platform::Physics::Bounds& bounds);
     std::size_t OpenWindows(float now);
+    // The box lies within the reach, plus the latency margin, of the origin.
+    bool Within(const Platform::Math::Vector3& origin, float reach, const Platform::Physics::Bounds& bounds) const;
     void Clear() { windows_.clear(); }
 
     float graceSeconds = DefaultGraceSeconds;

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/assets/Addressables.h"
 #include "platform/async/PlayerLoopAwaits.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
@@ -21,7 +22,10 @@
 #include "src/battle/character/IDamageReceiver.h"
 #include "src/battle/character/NetworkCharacter.h"
 #include "src/battle/character/PossessionTimer.h"
+#include "src/battle/skill/AbstractWeapon.h"
 #include "src/battle/skill/CharacterBehaviourSkill.h"
+#include "src/battle/skill/GunWeapon.h"
+#include "src/battle/skill/IGunBullet.h"
 #include "src/battle/skill/IInGameItem.h"
 #include "src/battle/skill/InGameWeaponItem.h"
 #include "src/battle/world/ai/AbstractBrain.h"
@@ -46,6 +50,24 @@
 namespace Orvik::Network {
 
 namespace {
+
+// A skill weapon's reach as its model tells it: a gun's bullet, or what the weapon was authored to
+// reach; nothing for a model that cannot be read.
+float ModelReach(const MasterData::WeaponMasterData& weapon) {
+    try {
+        auto model = Platform::Assets::Addressables::LoadAssetImmediate<Platform::Core::GameObject>(
+            Platform::Assets::RuntimeKey(weapon.WeaponTemplateAsset()));
+        auto* held = model ? model->GetComponentInChildren<Battle::AbstractWeapon>(true) : nullptr;
+        if (!held) return 0.0f;
+        if (auto* gun = dynamic_cast<const Battle::GunWeapon*>(held); gun && gun->bulletTemplate) {
+            if (auto* bullet = gun->bulletTemplate->GetComponentInChildren<Battle::IGunBullet>(true)) return bullet->Reach();
+        }
+        return held->Reach();
+    } catch (const std::exception& error) {
+        Platform::Core::Debug::LogWarning(std::string("The skill weapon's model could not be read: ") + error.what());
+        return 0.0f;
+    }
+}
 
 using Battle::CharacterBehaviour;
 using Battle::CharacterStateType;
@@ -85,7 +107,8 @@ OrvikGameLogicServer::OrvikGameLogicServer()
           MasterData::InGameItemMasterDataRepository repository;
           auto record = co_await repository.Get(id);
           co_return std::dynamic_pointer_cast<const MasterData::WeaponMasterData>(record);
-      }) {}
+      }),
+      skillWeaponReach(ModelReach) {}
 
 OrvikGameLogicServer::~OrvikGameLogicServer() {
     *alive_ = false;
@@ -207,8 +230,11 @@ void OrvikGameLogicServer::OnCharacterAdd(AbstractNetworkCharacter* networkChara
     character->hitEffectWitness = [this, alive = alive_, attacker = Platform::Core::Ref<CharacterBehaviour>(behaviour)](
                                       Battle::IDamageReceiver* receiver, const Platform::Math::Vector3& point) {
         if (!*alive || !attacker) return false;
-        if (!attacker->SkillAttackWeaponMasterId.empty()) return true;
-        return attackWitness_.Reaches(attacker.get(), receiver, point);
+        if (attackWitness_.Reaches(attacker.get(), receiver, point)) return true;
+        // A skill attack's effects are shown once one of its hits told the weapon's reach.
+        const auto reach = skillWeaponReaches_.find(attacker->SkillAttackWeaponMasterId);
+        return reach != skillWeaponReaches_.end() &&
+               attackWitness_.SkillAttackReaches(attacker.get(), receiver, point, reach->second);
     };
     // Ends with the character's object or with the module.
     auto keep = [this, character](DisposablePtr subscription) {
@@ -457,6 +483,14 @@ Platform::Async::Task<> OrvikGameLogicServer::OnAttack(NetworkCharacter* charact
         // The lookup may outlast the module or the attacker.
         if (!*alive || !attackerRef) co_return;
     }
+    // The skill's weapon is only on the steering peer, so its reach comes from its record.
+    float skillReach = 0.0f;
+    if (skillAttackWeapon && attackWitness_.InSkillAttack(attacker)) {
+        auto known = skillWeaponReaches_.find(skillAttackWeapon->Id());
+        if (known == skillWeaponReaches_.end())
+            known = skillWeaponReaches_.emplace(skillAttackWeapon->Id(), skillWeaponReach ? skillWeaponReach(*skillAttackWeapon) : 0.0f).first;
+        skillReach = known->second;
+    }
     auto* receiverObject = target->DamageReceiverObject();
     auto* targetCharacter = target->AsCharacter();
     const Platform::Core::Component* receiverComponent = targetCharacter
@@ -464,8 +498,9 @@ Platform::Async::Task<> OrvikGameLogicServer::OnAttack(NetworkCharacter* charact
         : (receiverObject ? static_cast<const Platform::Core::Component*>(receiverObject->transform()) : nullptr);
     if (!Server->IsServerObject(receiverComponent)) co_return;
     if (!attacker->CanAttack(target)) co_return;
-    // A skill's attack comes from no weapon trigger; weapon hits need an attack seen here.
-    if (attacker->SkillAttackWeaponMasterId.empty() && !attackWitness_.Allows(attacker, target)) {
+    // Weapon hits need an attack seen here; a skill's attack, the host's copy in it and in reach.
+    if (!attackWitness_.Allows(attacker, target) &&
+        !(skillAttackWeapon && attackWitness_.AllowsSkillAttack(attacker, target, skillReach))) {
         Debug::LogWarning("AttackLog//Refused:" + BodyName(attacker) + " has no open attack for this target");
         co_return;
     }

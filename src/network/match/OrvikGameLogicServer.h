@@ -51,6 +51,7 @@ class OrvikGameLogicServer : public IServerComponent {
 public:
     using WeaponLookup =
         std::function<Platform::Async::Task<std::shared_ptr<const MasterData::WeaponMasterData>>(const std::string&)>;
+    using WeaponReach = std::function<float(const MasterData::WeaponMasterData&)>;
 
     OrvikGameLogicServer();
     ~OrvikGameLogicServer() override;
@@ -75,6 +76,8 @@ public:
     bool mimicActive = false;
     // How the attack cap finds a skill attack's weapon record; the item repository by default.
     WeaponLookup weaponLookup;
+    // How far a skill attack's weapon reaches from its holder; read from the weapon's model by default.
+    WeaponReach skillWeaponReach;
 
     // Taken from the game server by OnStart; a host without one (a bench) sets them itself.
     Battle::InGameSituation* situation = nullptr;
@@ -190,6 +193,8 @@ private:
     Platform::Reactive::CompositeDisposable moduleSubscriptions_;
     // The attacks each character's weapon made here, that reported hits are counted against.
     AttackWitness attackWitness_;
+    // The reach of each skill weapon met so far, by weapon id: the hit effects cannot wait for a lookup.
+    std::map<std::string, float> skillWeaponReaches_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
