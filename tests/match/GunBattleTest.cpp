@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/assets/TemplateRegistry.h"
+#include "platform/behaviortree/TreeComponent.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "src/battle/body/AbstractCharacterAnimationController.h"
@@ -233,6 +234,10 @@ TEST_F(GunBattleTest, TheHostTakesOneAttackPerReceiverForEachShotOrSwingItReplay
     ASSERT_NE(farMob, nullptr);
     auto* farMobCopy = CopyOn<NetworkCharacter>(peers.back(), farMob);
     ASSERT_NE(farMobCopy, nullptr);
+    // The wanderers' brains would walk them in and out of reach at random: they stand still here.
+    for (auto* stillMob : {mob, farMob})
+        for (auto* tree : stillMob->gameObject()->GetComponentsInChildren<Platform::BehaviorTree::TreeComponent>(true))
+            tree->SetEnabled(false);
     auto* target = mob->CharacterBehaviour();
     auto* farTarget = farMob->CharacterBehaviour();
     auto refusals = [&] {
