@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/Object.h"
+#include "platform/math/Random.h"
 #include "platform/core/Transform.h"
 #include "platform/realtime/NetworkObject.h"
 #include "platform/realtime/NetworkRunner.h"
@@ -26,6 +27,9 @@ protected:
     static constexpr const char* PossessionWanderer = "c2d1f19e-0489-48fe-8d40-17aa8f97dde6";  // a shipped mob
 
     void SetUp() override {
+        // The mobs' brains wander on the engine's random stream: a fixed seed gives every run the
+        // same walks, so whether a mob stands where a case needs it no longer varies from run to run.
+        Platform::Math::Random::InitState(20261230);
         GameServerFixture::SetUp();
         StartGame();
         logic = server->GetServerComponent<Network::OrvikGameLogicServer>().get();
