@@ -196,8 +196,8 @@ const std::vector<std::pair<std::string, Builder>>& Parts() {
         add(kEffects, "StealthOnStart", One<StealthSkillEffect>("StealthOnStart"));
         add(kEffects, "Stun", [] {
             auto object = GameObject::CreateTemplate("Stun");
-            // Cowering: barely moving (the correction's floor) and no attack.
-            object->AddComponent<MovementSpeedSkillEffect>()->multiplier = 0.1f;
+            // Cowering: half speed (the shipped floor of the movement correction) and no attack.
+            object->AddComponent<MovementSpeedSkillEffect>()->multiplier = 0.5f;
             object->AddComponent<RestrictAttackSkillEffect>();
             return object;
         });

@@ -17,6 +17,7 @@
 #include "src/battle/body/KillerCharacterBody.h"
 #include "src/battle/body/SurvivorCharacterBody.h"
 #include "src/battle/character/CharacterBehaviour.h"
+#include "src/battle/character/CharacterInitializationParameter.h"
 #include "src/battle/skill/CharacterBehaviourSkill.h"
 #include "src/battle/skill/SkillTemplates.h"
 #include "src/battle/world/GameEnvironment.h"
@@ -81,10 +82,15 @@ protected:
         Battle::AbstractCharacterBody* body = nullptr;
         if (role == Role::Survivor) body = bodyObject->AddComponent<Battle::SurvivorCharacterBody>();
         else body = bodyObject->AddComponent<Battle::KillerCharacterBody>();
+        // Ranges that look for a sight line look from the eye.
+        auto* eye = Platform::Core::GameObject::Create(name + " eye", bodyObject->transform());
+        eye->transform()->SetLocalPosition({0, 1.6f, 0});
+        body->eye = eye->transform();
         // Its material runs, so that silhouettes show and end.
         body->characterBodyMaterial =
             Platform::Core::GameObject::Create(name + " model", object->transform())->AddComponent<Battle::CharacterBodyMaterial>();
-        Battle::CharacterBehaviourTestAccess::GiveSkillHolder(*character);
+        // Every character's holder takes the effects given to it, as in a battle.
+        Await(Battle::CharacterBehaviourTestAccess::GiveSkillHolder(*character)->Initialize(character, {}));
         environment->Register(character);
         return character;
     }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <fstream>
 #include <map>
+#include <ostream>
 #include <memory>
 #include <set>
 #include <string>
@@ -30,6 +31,7 @@
 #include "src/masterdata/SkillMasterData.h"
 #include "src/masterdata/SkillMasterDataRepository.h"
 #include "src/models/SkillModel.h"
+#include "src/sound/SoundSource.h"
 #include "tests/battle/skillcontent/SkillContentFixture.h"
 #include "tests/testing/ShippedContent.h"
 
@@ -73,6 +75,8 @@ struct Case {
     bool characterVfx;
 };
 
+void PrintTo(const Case& c, std::ostream* os) { *os << c.skill << " Lv" << c.level; }
+
 std::string Name(const ::testing::TestParamInfo<Case>& info) {
     return std::string(info.param.skill) + "_Lv" + std::to_string(info.param.level);
 }
@@ -102,7 +106,7 @@ const std::vector<Case> kCases = {
     {"KeenSense", 2, "気配を感じ取れる距離が伸びる。", Role::Killer, Slot::Equipped, Fire::Start, Change::Sensing, 1.3f, Owner, kBattleLong, 0, 0, nullptr, nullptr, false},
     {"KeenSense", 3, "気配を感じ取れる距離が大きく伸びる。", Role::Killer, Slot::Equipped, Fire::Start, Change::Sensing, 1.5f, Owner, kBattleLong, 0, 0, nullptr, nullptr, false},
     {"FightingSpirit", 1, "攻撃力が少し上がる。", Role::Killer, Slot::Learned, Fire::Start, Change::Attack, 1.1f, Owner, kBattleLong, 0, 0, nullptr, nullptr, false},
-    {"HellfireRoar", 1, "周囲の生存者を3秒間すくませる。", Role::ImmortalKiller, Slot::Unique, Fire::Button, Change::Stun, 0.1f, Near | Behind, 3, 35, 0, nullptr, nullptr, true},
+    {"HellfireRoar", 1, "周囲の生存者を3秒間すくませる。", Role::ImmortalKiller, Slot::Unique, Fire::Button, Change::Stun, 0.5f, Near | Behind, 3, 35, 0, nullptr, nullptr, true},
     {"FoxFire", 1, "周囲に狐火を灯し、隠れた者を照らし出す。", Role::Mob, Slot::Unique, Fire::Button, Change::Reveal, 0, Near | Mid | Behind, 5, 15, 0, nullptr, nullptr, false},
     {"Bloodlust", 1, "攻撃力が少し上がる。", Role::Killer, Slot::Learned, Fire::Start, Change::Attack, 1.1f, Owner, kBattleLong, 0, 0, nullptr, nullptr, false},
     {"Bloodlust", 2, "攻撃力が上がる。", Role::Killer, Slot::Learned, Fire::Start, Change::Attack, 1.2f, Owner, kBattleLong, 0, 0, nullptr, nullptr, false},
@@ -245,6 +249,7 @@ TEST_P(SkillContentTableTest, ActivatesReachesChangesAndEndsAsItsDescriptionSays
     }
     auto& holder = *owner->Skill();
     Await(holder.Initialize(owner, arg));
+    ASSERT_EQ(holder.CharacterBehaviour(), owner);
     if (c.change == Change::None) {
         EXPECT_TRUE(holder.Skills().empty()) << "a skill whose parts do not ship is left out";
         return;
@@ -258,6 +263,11 @@ TEST_P(SkillContentTableTest, ActivatesReachesChangesAndEndsAsItsDescriptionSays
         announced.push_back(id);
         pending.push_back(id);
     });
+
+    // Its sound is ready, as it is long before anybody presses in a battle.
+    auto* source = skill->SoundEffectSource();
+    ASSERT_TRUE(source);
+    if (c.cue) EXPECT_TRUE(RunUntil([&] { return source->Loaded() || source->Failed(); }, 600));
 
     // Activates through its trigger, on the host.
     holder.StartSkill();
@@ -339,6 +349,8 @@ TEST_P(SkillContentTableTest, ActivatesReachesChangesAndEndsAsItsDescriptionSays
     RunSeconds(c.fire == Fire::Down || c.fire == Fire::Chase ? 0.1f : 0.5f);
     EXPECT_FALSE(skill->Invoker()->HasActiveInstance());
     EXPECT_EQ(skill->Invoker()->OwnerEffect(), nullptr);
+    // What was shown fades out meanwhile.
+    RunSeconds(2);
     for (const auto& [bit, character] : Everyone()) {
         EXPECT_EQ(skill->Invoker()->CharacterEffect(character), nullptr);
         // A detection shown, or a step taken, is not taken back.
