@@ -11,14 +11,17 @@ namespace Orvik::Battle {
 
 namespace {
 
-// Whether a stage's stealth area holds the character: letting it out would unhide it there.
-bool InStageStealthArea(const CharacterBehaviour* character) {
+// Whether a stage's stealth area or another such effect still hides the character: the flag is
+// one for all of them, so letting it out would unhide it there.
+bool HiddenElsewhere(const CharacterBehaviour* character, const StealthSkillEffect* self) {
     for (auto* object : Platform::Core::Engine::Require().AllGameObjects()) {
         if (object->IsDestroyRequested()) continue;
         for (auto* area : object->GetComponents<StealthArea>()) {
             const auto inside = area->EnteredCharacters();
             if (std::find(inside.begin(), inside.end(), character) != inside.end()) return true;
         }
+        for (auto* effect : object->GetComponents<StealthSkillEffect>())
+            if (effect != self && effect->Holds(character)) return true;
     }
     return false;
 }
@@ -38,7 +41,7 @@ void StealthSkillEffect::Privilege(CharacterBehaviour* /*owner*/, CharacterBehav
 void StealthSkillEffect::Deprivation(CharacterBehaviour* character) {
     if (!Holds(character)) return;
     hidden_.erase(character->GetInstanceID());
-    if (!InStageStealthArea(character)) character->ExitStealthArea();
+    if (!HiddenElsewhere(character, this)) character->ExitStealthArea();
 }
 
 }  // namespace Orvik::Battle

@@ -39,7 +39,12 @@ TEST_F(SkillContentEffectsTest, StealthLetsOutOnlyWhomItHid) {
     hiding->EnterStealthArea();
     effect->Deprivation(hiding);
     EXPECT_TRUE(hiding->IsInStealthArea());
+    // Two effects hiding one character: it stays hidden until the last lets it out.
+    auto* other = Effect<Battle::StealthSkillEffect>();
+    other->Privilege(hidden, hidden);
     effect->Deprivation(hidden);
+    EXPECT_TRUE(hidden->IsInStealthArea());
+    other->Deprivation(hidden);
     EXPECT_FALSE(hidden->IsInStealthArea());
     effect->Deprivation(hidden);
     EXPECT_FALSE(hidden->IsInStealthArea());
