@@ -4,6 +4,7 @@
 #include "src/app/AppScenes.h"
 #include "src/battle/body/BodyKindBuilders.h"
 #include "src/battle/hud/BattleHud.h"
+#include "src/battle/skill/SkillTemplates.h"
 #include "src/battle/world/ai/BrainTemplates.h"
 #include "src/battle/world/ai/tasks/BehaviorTreeTasks.h"
 #include "src/home/bars/BarTemplates.h"
@@ -48,6 +49,8 @@ void ClientRegistrations::Register() {
     Battle::BattleHud::Install();
     // Battle bodies loaded from templates get their kind's components.
     Battle::BodyKindBuilders::Install();
+    // The skill parts and effect volumes the skill master data names.
+    Battle::SkillTemplates::Register();
     // Every character's brain, with the tree it runs; the trees name the battle's tasks.
     Battle::BehaviorTreeTasks::Register();
     Battle::BrainTemplates::Register();
