@@ -2,94 +2,26 @@
 
 #include <nlohmann/json.hpp>
 
-#include <filesystem>
-#include <fstream>
-#include <set>
 #include <string>
 #include <vector>
 
-#include "platform/assets/Addressables.h"
 #include "platform/assets/TemplateRegistry.h"
-#include "platform/audio/CueSheet.h"
 #include "platform/audio/SoundRecorder.h"
 #include "platform/core/GameObject.h"
-#include "platform/render/Volume.h"
-#include "platform/ui/Camera.h"
-#include "platform/ui/EventSystem.h"
-#include "src/battle/world/BattleSoundObjects.h"
-#include "src/network/StageAsset.h"
-#include "src/network/StageObjectBuilders.h"
-#include "src/network/StageObjectMarker.h"
-#include "src/sound/AmbiencePlayer.h"
 #include "src/sound/BattleSoundSetting.h"
-#include "src/sound/InGameBGMPlayer.h"
-#include "src/sound/SoundResourcePreloader.h"
 #include "src/sound/UISoundPlayer.h"
 #include "src/sound/VoicePlayer.h"
 #include "src/sound/VoiceTemplates.h"
 #include "src/ui/OrvikButton.h"
 #include "src/ui/OrvikButtonSetting.h"
-#include "tests/sound/VoiceSoundFixture.h"
+#include "tests/sound/ShippedSoundFixture.h"
 
 namespace Orvik::Sound::Testing {
 namespace {
 
-namespace fs = std::filesystem;
 using Platform::Core::GameObject;
 using SharedModels::PlayerRole;
-
-const fs::path kShipped = fs::path(ORVIK_SOURCE_DIR) / "assets";
-
-nlohmann::json ReadShipped(const std::string& file) {
-    std::ifstream in(kShipped / file);
-    return nlohmann::json::parse(in);
-}
-
-// The sound fixture on the shipped catalog, with the shipped voice sets registered.
-class ShippedSoundContentTest : public VoiceSoundFixture {
-protected:
-    void SetUp() override {
-        VoiceSoundFixture::SetUp();
-        Platform::Assets::AddressablesSettings settings;
-        settings.assetsRoot = kShipped.string();
-        Platform::Assets::Addressables::Configure(settings);
-        VoiceTemplates::Register();
-        BattleSoundSetting::SetInstance(nullptr);
-        Orvik::UI::OrvikButtonSetting::SetInstance(nullptr);
-    }
-    void TearDown() override {
-        VoiceTemplates::Unregister();
-        BattleSoundSetting::SetInstance(nullptr);
-        Orvik::UI::OrvikButtonSetting::SetInstance(nullptr);
-        VoiceSoundFixture::TearDown();
-    }
-
-    // The record's cue is in its sheet, by id and by name.
-    static void ExpectResolves(const std::shared_ptr<const SoundMasterData>& record, const std::string& what) {
-        ASSERT_TRUE(record) << what << ": no record";
-        std::shared_ptr<Platform::Audio::CueSheet> sheet;
-        ASSERT_NO_THROW(sheet = Platform::Assets::Addressables::LoadAssetImmediate<Platform::Audio::CueSheet>(
-                            record->AcbAssetReference()))
-            << what << ": " << record->AcbAssetReference();
-        ASSERT_TRUE(sheet) << what;
-        bool found = false;
-        for (const auto& cue : sheet->Cues()) found = found || (cue.id == record->CueId() && cue.name == record->CueName());
-        EXPECT_TRUE(found) << what << ": " << record->AcbAssetReference() << " has no cue " << record->CueId() << " "
-                           << record->CueName();
-    }
-
-    static std::vector<std::string> StartedCues() {
-        std::vector<std::string> cues;
-        for (const auto& record : Platform::Audio::SoundRecorder::Records())
-            if (record.kind == Platform::Audio::SoundRecord::Kind::Start) cues.push_back(record.cueName);
-        return cues;
-    }
-    static bool Started(const std::string& cue) {
-        for (const auto& name : StartedCues())
-            if (name == cue) return true;
-        return false;
-    }
-};
+using ShippedSoundContentTest = ShippedSoundFixture;
 
 // Every character and mob that master data lists speaks from its own set: the battle, result,
 // level-up and home lines it may say resolve in its own sheet and sound when played.
@@ -255,69 +187,6 @@ TEST_F(ShippedSoundContentTest, EveryShippedBattleSoundResolvesInItsSheet) {
                  std::invalid_argument);
     EXPECT_THROW(BattleSoundSetting::FromJson(nlohmann::json::parse(R"({"$type": "BattleSoundSetting", "fieldBgm": {"id": 1}})"), "x"),
                  std::invalid_argument);
-}
-
-// The battle scene's sound objects on the shipped setting: field music at once, chase music while
-// a threat is near, the boss music over it from the transformation, back to the chase after.
-TEST_F(ShippedSoundContentTest, TheBattleScenesMusicFollowsTheBattleAndItsSheetsArePreloaded) {
-    Platform::Audio::SoundRecorder::Clear();
-    auto* root = GameObject::Create("InGameNetworkScene");
-    Battle::BattleSoundObjects::Build(root->transform());
-    auto* music = InGameBGMPlayer::Instance();
-    ASSERT_TRUE(music);
-    ASSERT_TRUE(RunUntil([&] { return Started("BGM_Battle_Field"); }, 600)) << "no field music";
-    music->PlayChaser();
-    ASSERT_TRUE(RunUntil([&] { return Started("BGM_Battle_Chase"); }, 600)) << "no chase music";
-    Platform::Audio::SoundRecorder::Clear();
-    music->PlayBoss();
-    ASSERT_TRUE(RunUntil([&] { return Started("BGM_Battle_Boss"); }, 600)) << "no boss music";
-    music->PlayBattle();  // the boss music stays
-    RunFrames(30);
-    EXPECT_FALSE(Started("BGM_Battle_Field"));
-    music->PlayChaser();
-    music->StopBoss();
-    ASSERT_TRUE(RunUntil([&] { return Started("BGM_Battle_Chase"); }, 600));
-
-    auto* preloader = root->GetComponentInChildren<SoundResourcePreloader>();
-    ASSERT_TRUE(preloader);
-    ASSERT_TRUE(RunUntil([&] { return preloader->Acbs().size() == BattleSoundSetting::Instance().preloadCueSheets.size(); }, 600));
-    for (const auto& sheet : preloader->Acbs()) EXPECT_TRUE(sheet) << "a preloaded sheet did not load";
-}
-
-// The shipped stages' ambience markers make the volumes the ambience player blends at the camera.
-TEST_F(ShippedSoundContentTest, EachShippedStagesAmbienceSoundsWhereTheCameraIs) {
-    Battle::BattleSoundObjects::Install();
-    struct Case {
-        const char* stage;
-        const char* label;
-    };
-    for (const Case& c : {Case{"Stages/OldSchool.json", "Plain"}, Case{"Stages/AbandonedVillage.json", "Forest"}}) {
-        SCOPED_TRACE(c.stage);
-        Platform::Audio::SoundRecorder::Clear();
-        const auto stage = Network::StageAsset::Load((kShipped / c.stage).string());
-        const Network::StageObject* marker = nullptr;
-        for (const auto& object : stage.objects)
-            if (object.kind == "Ambience") marker = &object;
-        ASSERT_TRUE(marker) << "no ambience on the stage";
-        auto* volumeObject = GameObject::Create(marker->name);
-        volumeObject->AddComponent<Network::StageObjectMarker>()->Set(marker->kind, marker->fields);
-        Network::StageObjectBuilders::Find("Ambience")(*volumeObject->GetComponent<Network::StageObjectMarker>());
-        ASSERT_TRUE(volumeObject->GetComponent<Platform::Render::Volume>());
-
-        auto* scene = GameObject::Create("Scene");
-        Battle::BattleSoundObjects::Build(scene->transform());
-        auto* camera = GameObject::Create("Camera")->AddComponent<Platform::UI::Camera>();
-        ASSERT_TRUE(RunUntil([&] { return Started("AMB_Stage"); }, 600)) << "no ambience";
-        bool labelled = false;
-        for (const auto& record : Platform::Audio::SoundRecorder::Records())
-            for (const auto& [selector, label] : record.labels) labelled = labelled || (selector == "Ambience" && label == c.label);
-        EXPECT_TRUE(labelled) << "the ambience did not take " << c.label;
-        GameObject::Destroy(scene);
-        GameObject::Destroy(camera->gameObject());
-        GameObject::Destroy(volumeObject);
-        RunFrames(2);
-    }
-    Battle::BattleSoundObjects::Uninstall();
 }
 
 // A button, a toggle and a tab authored without sounds of their own play the shipped UI sounds.
