@@ -7,6 +7,8 @@
 #include "platform/math/Vector3.h"
 #include "src/battle/character/CharacterBehaviour.h"
 #include "src/battle/character/NetworkCharacter.h"
+#include "src/battle/world/BattleSoundObjects.h"
+#include "platform/core/GameObject.h"
 #include "src/sound/InGameBGMPlayer.h"
 #include "src/sound/VoiceTemplates.h"
 #include "tests/match/PossessionFixture.h"
@@ -18,14 +20,20 @@ using Battle::NetworkCharacter;
 using Platform::Audio::SoundRecord;
 using Platform::Audio::SoundRecorder;
 
-// A started battle on the shipped stage with the shipped voice sets: what the sound log holds as
-// the battle goes on.
+// A started battle with the shipped voice sets and the battle scene's sound objects: what the
+// sound log holds as the battle goes on.
 class BattleSoundTest : public PossessionFixture {
 protected:
     void BeforeBoot() override {
         PossessionFixture::BeforeBoot();
         Sound::VoiceTemplates::Register();
         for (const auto& entry : Sound::VoiceTemplates::Entries()) AddCatalogAsset(entry.address, "GameObject");
+    }
+    void SetUp() override {
+        PossessionFixture::SetUp();
+        // This fixture starts the game without the battle scene: its sound objects join as the
+        // scene would make them, and the battle's characters drive them.
+        Battle::BattleSoundObjects::Build(Platform::Core::GameObject::Create("InGameNetworkScene")->transform());
     }
     void TearDown() override {
         PossessionFixture::TearDown();

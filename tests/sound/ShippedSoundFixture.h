@@ -13,6 +13,7 @@
 #include "platform/audio/CueSheet.h"
 #include "platform/audio/SoundRecorder.h"
 #include "src/sound/BattleSoundSetting.h"
+#include "src/sound/SoundRoot.h"
 #include "src/sound/VoiceTemplates.h"
 #include "src/ui/OrvikButtonSetting.h"
 #include "tests/sound/VoiceSoundFixture.h"
@@ -31,6 +32,8 @@ class ShippedSoundFixture : public VoiceSoundFixture {
 protected:
     void SetUp() override {
         VoiceSoundFixture::SetUp();
+        // As the application's root has it: the music plays on its own layer.
+        SoundRoot::Instance()->bgmLayer = SoundLayer("BGM");
         Platform::Assets::AddressablesSettings settings;
         settings.assetsRoot = kShipped.string();
         Platform::Assets::Addressables::Configure(settings);
