@@ -4,12 +4,10 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
+#include "platform/di/IInjectable.h"
 
 namespace Platform::Core {
 class GameObject;
-}
-namespace Platform::DI {
-class DiContainer;
 }
 namespace Platform::UI {
 class Button;
@@ -21,7 +19,7 @@ namespace Orvik {
 // The screen another player's profile opens until the profile screens exist: it names the player
 // it was opened for and closes by its button. Its template is registered at start, and the
 // application context binds the profile factory to it.
-class OtherPlayerProfileStandIn : public Platform::Core::Behaviour {
+class OtherPlayerProfileStandIn : public Platform::Core::Behaviour, public Platform::DI::IInjectable {
 public:
     static constexpr const char* TemplateAddress = "Assets/Orvik/UI/Profile/OtherPlayerProfile";
 
@@ -35,7 +33,7 @@ public:
 
     // The player it was opened for (the factory's argument); empty without one.
     const std::string& PlayerId() const { return playerId; }
-    void Inject(Platform::DI::DiContainer& container);
+    void Inject(Platform::DI::DiContainer& container) override;
 
     static std::shared_ptr<Platform::Core::GameObject> BuildTemplate();
     static void Register();

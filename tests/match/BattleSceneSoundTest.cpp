@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/audio/SoundRecorder.h"
+#include "src/battle/hud/InGamePresenter.h"
 #include "src/sound/AmbiencePlayer.h"
 #include "src/sound/BGM.h"
 #include "src/sound/InGameBGMPlayer.h"
@@ -23,11 +24,13 @@ protected:
     }
 };
 
-// The battle scene makes its music, ambience and preloader, and the field music starts with it.
-TEST_F(BattleSceneSoundTest, TheBattleSceneStartsItsFieldMusicAndPreloadsItsSheets) {
+// The battle scene makes its music, ambience and preloader; the field music starts with it and the
+// boss music comes when the presenter changes the world for the immortal killer.
+TEST_F(BattleSceneSoundTest, TheBattleSceneStartsItsFieldMusicAndTheBossMusicComesWithTheImmortalKiller) {
     SoundRecorder::Clear();
     auto peers = StartRoom("room-battle-sound", 0);
-    ASSERT_NE(LoadBattleScene(), nullptr);
+    auto* root = LoadBattleScene();
+    ASSERT_NE(root, nullptr);
     auto* music = Sound::InGameBGMPlayer::Instance();
     ASSERT_NE(music, nullptr);
     ASSERT_NE(music->fieldBgm.get(), nullptr);
@@ -44,6 +47,15 @@ TEST_F(BattleSceneSoundTest, TheBattleSceneStartsItsFieldMusicAndPreloadsItsShee
     ASSERT_EQ(preloaders.size(), 1u);
     ASSERT_TRUE(RunUntil([&] { return preloaders[0]->Acbs().size() == 4; }, 600));
     for (const auto& sheet : preloaders[0]->Acbs()) EXPECT_TRUE(sheet);
+
+    ASSERT_NE(root->presenter, nullptr);
+    SoundRecorder::Clear();
+    root->presenter->ChangeImmortalWorld();
+    EXPECT_TRUE(RunUntil([&] {
+        for (const auto& record : SoundRecorder::Records())
+            if (record.kind == SoundRecord::Kind::Start && record.cueName == "BGM_Battle_Boss") return true;
+        return false;
+    }, 600)) << "no boss music";
 }
 
 }  // namespace
