@@ -2,6 +2,7 @@
 
 #include "src/addressable/IDTransformer.h"
 #include "src/app/AppScenes.h"
+#include "src/app/OtherPlayerProfileStandIn.h"
 #include "src/battle/body/BodyKindBuilders.h"
 #include "src/battle/hud/BattleHud.h"
 #include "src/battle/skill/SkillTemplates.h"
@@ -22,6 +23,7 @@
 #include "src/matchmaking/team/TeamTemplates.h"
 #include "src/network/NetworkScenes.h"
 #include "src/network/match/MatchScenes.h"
+#include "src/sound/VoiceTemplates.h"
 #include "src/title/TitleScenes.h"
 
 namespace Orvik::Client {
@@ -29,6 +31,7 @@ namespace Orvik::Client {
 void ClientRegistrations::Register() {
     IDTransformer::SetInternalIdTransform();
     AppScenes::Register();
+    OtherPlayerProfileStandIn::Register();
     Title::TitleScenes::Register();
     // The menu's screens first: their installers ride on the header template the bars build.
     Home::OptionSettingUITemplates::Register();
@@ -54,6 +57,8 @@ void ClientRegistrations::Register() {
     // Every character's brain, with the tree it runs; the trees name the battle's tasks.
     Battle::BehaviorTreeTasks::Register();
     Battle::BrainTemplates::Register();
+    // Every character's and mob's voice set.
+    Sound::VoiceTemplates::Register();
 }
 
 }  // namespace Orvik::Client

@@ -51,14 +51,6 @@ const std::vector<KnownContentMiss> kKnownMisses = {
     {A, "Assets/Orvik/Items/Youtou/Weapon", "issue 66: weapons"},
     // Skill parts, effect volumes and the skill sounds.
     {A, "Assets/Orvik/Skills/Effects/FootstepVolumeDown", "issue 66: skill effects"},
-    // Voice sets.
-    {A, "Assets/Orvik/Characters/Aoi/Voice", "issue 66: voice sets"},
-    {A, "Assets/Orvik/Characters/Gouka/Voice", "issue 66: voice sets"},
-    {A, "Assets/Orvik/Characters/Kagekiri/Voice", "issue 66: voice sets"},
-    {A, "Assets/Orvik/Characters/Onibi/Voice", "issue 66: voice sets"},
-    {A, "Assets/Orvik/Characters/Ren/Voice", "issue 66: voice sets"},
-    {A, "Assets/Orvik/Mobs/Byakko/Voice", "issue 66: voice sets"},
-    {A, "Assets/Orvik/Mobs/Wanderer/Voice", "issue 66: voice sets"},
     // Stage objects.
     {A, "Assets/Orvik/Stages/AbandonedVillage/IntroCinematics", "issue 67: intro cinematics"},
     {A, "Assets/Orvik/Stages/OldSchool/IntroCinematics", "issue 67: intro cinematics"},

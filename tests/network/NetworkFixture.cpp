@@ -199,7 +199,8 @@ void NetworkFixture::AddShippedBodyAssets() {
     std::ifstream shipped(ORVIK_SOURCE_DIR "/assets/AddressableCatalog.json");
     const auto catalog = nlohmann::json::parse(shipped);
     for (const auto& asset : catalog["assets"])
-        if (asset["type"] == "AnimatorController" || asset["type"] == "BehaviorTree")
+        // The battle scene preloads and plays the shipped cue sheets.
+        if (asset["type"] == "AnimatorController" || asset["type"] == "BehaviorTree" || asset["type"] == "CueSheet")
             AddCatalogAsset(asset["address"], asset["type"], asset["file"]);
 }
 
