@@ -38,7 +38,9 @@ protected:
     void BeforeBoot() override {
         SceneRootFixture::BeforeBoot();
         Platform::Scenes::SceneRegistry::Register(StageScene, [] {
-            auto* environment = Platform::Core::GameObject::Create("GameEnvironment")->AddComponent<Battle::GameEnvironment>();
+            // The battle scene's installer made the environment already.
+            auto* environment = Battle::GameEnvironment::Instance();
+            if (!environment) environment = Platform::Core::GameObject::Create("GameEnvironment")->AddComponent<Battle::GameEnvironment>();
             auto* cinematicsObject = Platform::Core::GameObject::Create("IntroCinematics");
             cinematicsObject->SetActive(false);
             auto* cinematics = cinematicsObject->AddComponent<Cinematics::CinematicsObject>();
