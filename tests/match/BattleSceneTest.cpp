@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "platform/camerarig/CameraBrain.h"
+#include "src/app/App.h"
+#include "src/app/Boot.h"
 #include "platform/camerarig/VirtualCamera.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"

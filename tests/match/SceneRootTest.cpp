@@ -186,7 +186,11 @@ TEST_F(SceneRootTest, WithoutANetworkThePlayerGoesHomeWithTheLostConnectionNotic
     auto* root = LoadBattleScene();
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->StageMasterData(), nullptr) << "the stage is not loaded";
-    EXPECT_EQ(Battle::GameEnvironment::Instance(), nullptr);
+    // The battle scene's own environment, with no stage markers to find.
+    auto* environment = Battle::GameEnvironment::Instance();
+    ASSERT_NE(environment, nullptr);
+    EXPECT_EQ(environment->gameObject()->scene(), root->gameObject()->scene());
+    EXPECT_EQ(environment->StageIntroCinematics(), nullptr);
     ASSERT_TRUE(RunUntil([&] { return !Notice().empty(); }, 120));
     EXPECT_EQ(Notice(), (std::vector<std::string>{Text(StringTableKey::Error), Text(StringTableKey::LostBattleConnection)}));
     ASSERT_TRUE(RunUntil([&] { return app().CurrentSceneName() == "Home"; }, 600));

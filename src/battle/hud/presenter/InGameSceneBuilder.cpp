@@ -136,7 +136,7 @@ void InGameSceneBuilder::BuildFog(Transform* parent, GameObject* cameraBrainObje
 InGamePresenter* InGameSceneBuilder::Build(GameObject* rootObject, UI::UIRoot* sceneUI) {
     auto* root = rootObject->transform();
     BuildInstaller(root);
-    auto* presenter = InGameHudBuilder::Build(root, sceneUI->transform());
+    auto* presenter = InGameHudBuilder::BuildViews(root, sceneUI->transform());
     GameObject* brainObject = nullptr;
     if (auto* brain = rootObject->GetComponentInChildren<Platform::CameraRig::CameraBrain>(true)) brainObject = brain->gameObject();
     BuildFog(root, brainObject);
