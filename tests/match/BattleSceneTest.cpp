@@ -5,8 +5,6 @@
 #include <vector>
 
 #include "platform/camerarig/CameraBrain.h"
-#include "src/app/App.h"
-#include "src/app/Boot.h"
 #include "platform/camerarig/VirtualCamera.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -16,6 +14,8 @@
 #include "platform/scenes/SceneContext.h"
 #include "platform/timeline/PlayableDirector.h"
 #include "platform/ui/Text.h"
+#include "src/app/App.h"
+#include "src/app/Boot.h"
 #include "src/battle/character/CharacterBehaviour.h"
 #include "src/battle/fog/EnvironmentColorController.h"
 #include "src/battle/fog/OrvikFog.h"

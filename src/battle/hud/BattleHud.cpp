@@ -5,7 +5,6 @@
 #include "platform/core/GameObject.h"
 #include "src/battle/hud/CameraOrganizer.h"
 #include "src/battle/hud/FeedMessageOrganizer.h"
-#include "src/battle/hud/FeedMessageRepository.h"
 #include "src/network/AbstractNetworkCharacter.h"
 
 namespace Orvik::Battle {
