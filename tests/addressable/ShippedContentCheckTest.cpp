@@ -52,15 +52,12 @@ const std::vector<KnownContentMiss> kKnownMisses = {
     // Skill parts, effect volumes and the skill sounds.
     {A, "Assets/Orvik/Skills/Effects/FootstepVolumeDown", "issue 66: skill effects"},
     // Stage objects.
-    {A, "Assets/Orvik/Stages/AbandonedVillage/IntroCinematics", "issue 67: intro cinematics"},
-    {A, "Assets/Orvik/Stages/OldSchool/IntroCinematics", "issue 67: intro cinematics"},
     {M, "Exit", "issue 67: the exit"},
     {M, "Harmful", "issue 67: hazards"},
     {M, "ItemBox", "issue 67: item boxes"},
     {M, "LockDevice", "issue 67: towers"},
     {M, "LockDeviceTerminal", "issue 67: terminals"},
     {M, "PositionTarget", "issue 67: position targets"},
-    {M, "StageIntroCinematics", "issue 67: intro cinematics"},
     {M, "Weather", "no part describes the weather marker of Stages/Rain.json: it stays a marker"},
     // Button layouts.
     {A, "Assets/Orvik/UI/VirtualPad/Dying", "issue 68: button layouts"},

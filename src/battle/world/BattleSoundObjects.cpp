@@ -77,12 +77,16 @@ void BattleSoundObjects::Build(Platform::Core::Transform* root) {
     music->bossBgm = bossBgm;
     music->Tension(setting.tension);
 
-    auto* ambienceObject = GameObject::Create("AmbiencePlayer", root);
-    auto* source = ambienceObject->AddComponent<Sound::SoundSource>();
-    source->soundMasterData = setting.ambience;
+}
+
+std::shared_ptr<GameObject> BattleSoundObjects::AmbiencePlayerTemplate() {
+    auto ambience = GameObject::CreateTemplate("AmbiencePlayer");
+    auto* source = ambience->AddComponent<Sound::SoundSource>();
+    source->soundMasterData = Sound::BattleSoundSetting::Instance().ambience;
     // Ambience surrounds the listener rather than coming from a place: it plays beside the music.
     if (auto* soundRoot = Sound::SoundRoot::Instance()) source->layer = soundRoot->BGMLayer();
-    ambienceObject->AddComponent<Sound::AmbiencePlayer>()->ambienceSoundSource = source;
+    ambience->AddComponent<Sound::AmbiencePlayer>()->ambienceSoundSource = source;
+    return ambience;
 }
 
 void BattleSoundObjects::Install() { Network::StageObjectBuilders::Register(kAmbienceKind, BuildAmbienceVolume); }

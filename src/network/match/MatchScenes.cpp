@@ -11,7 +11,7 @@
 #include "src/battle/hud/result/BattleResultScene.h"
 #include "src/battle/hud/result/BattleResultSceneBuilder.h"
 #include "src/battle/hud/InGamePresenter.h"
-#include "src/battle/hud/presenter/InGameHudBuilder.h"
+#include "src/battle/hud/presenter/InGameSceneBuilder.h"
 #include "src/battle/hud/presenter/InGameHudTemplates.h"
 #include "src/battle/world/BattleSoundObjects.h"
 #include "src/battle/world/InGameSituation.h"
@@ -39,8 +39,7 @@ void BuildInGameRoot(GameObject* rootObject, UI::UIRoot* sceneUI) {
     root->sceneUIRoot = sceneUI;
     root->homeScene = Platform::Scenes::SceneReference(Boot::HomeSceneAddress);
     root->resultScene = Battle::BattleResultScene::ScenePath;
-    root->presenter = Battle::InGameHudBuilder::Build(rootObject->transform(), sceneUI->transform());
-    Battle::BattleSoundObjects::Build(rootObject->transform());
+    root->presenter = Battle::InGameSceneBuilder::Build(rootObject, sceneUI);
 }
 
 }  // namespace

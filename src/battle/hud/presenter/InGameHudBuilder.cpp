@@ -105,10 +105,7 @@ std::shared_ptr<Repository::OptionSettingRepository> HudOptions() {
     return container ? container->TryResolve<Repository::OptionSettingRepository>() : nullptr;
 }
 
-void BuildInput(InGamePresenter& presenter, Transform* root, Transform* hud) {
-    auto* system = GameObject::Create("InGameInputSystem", root)->AddComponent<InGameInputSystem>();
-    // The repository lives in the application context for the whole run.
-    system->Inject(HudOptions().get());
+void BuildInput(InGamePresenter& presenter, Transform* hud) {
     auto* viewObject = HudElement("InGameInputView", hud);
     auto* view = viewObject->AddComponent<InGameInputView>();
     view->aimingPad = HudElement("AimingPad", viewObject->transform())->AddComponent<AimingPad>();
@@ -210,7 +207,7 @@ void BuildWidgets(InGamePresenter& presenter, Transform* root, Transform* hud) {
     presenter.timeUpEffect = timeUp;
 }
 
-void BuildOverlays(Transform* root, Transform* hud) {
+void BuildOverlays(Transform* hud) {
     auto* overlayObject = HudElement("InGameOverlayView", hud);
     auto* overlay = overlayObject->AddComponent<InGameOverlayView>();
     auto* noise = HudElement("ScreenNoise", overlayObject->transform())->AddComponent<InGameScreenNoiseEffectView>();
@@ -259,15 +256,6 @@ void BuildOverlays(Transform* root, Transform* hud) {
     killer->hpGauge = HudElement("HpGauge", killerObject->transform())->AddComponent<Platform::UI::Slider>();
     killer->timeGauge = HudElement("TimeGauge", killerObject->transform())->AddComponent<Platform::UI::Slider>();
 
-    // The immortal killer's sphere: it grows over 3 s to 40 units, its colour cuts in.
-    auto* sphere = GameObject::Create("SphereLerpController", root)->AddComponent<SphereLerpController>();
-    sphere->interpolationSwitch.period = 3.0f;
-    sphere->interpolationSwitch.onValue = 40.0f;
-    sphere->colorSwitch.period = 1.0f;
-    sphere->colorSwitch.onValue = 1.0f;
-    sphere->h.BaseValue = 1.0f;
-    sphere->s.BaseValue = 0.3f;
-    sphere->v.BaseValue = 0.8f;
 }
 
 void BuildTrackers(Transform* hud) {
@@ -297,29 +285,48 @@ void BuildTrackers(Transform* hud) {
     }
 }
 
-void BuildCameras(Transform* root, Transform* hud) {
+void BuildCameras(Transform* root) {
     auto* cameraObject = GameObject::Create("MainCamera", root);
     cameraObject->SetTag(Platform::UI::Camera::MainCameraTag);
     cameraObject->AddComponent<Platform::UI::Camera>();
     cameraObject->AddComponent<Platform::CameraRig::CameraBrain>();
-
-    auto* player = GameObject::Create("CinematicsPlayer", root)->AddComponent<CinematicsPlayer>();
-    player->letterBox = HudElement("LetterBox", hud)->AddComponent<Cinematics::LetterBox>();
 }
 
 }  // namespace
 
-InGamePresenter* InGameHudBuilder::Build(Transform* root, Transform* canvas) {
+InGamePresenter* InGameHudBuilder::BuildViews(Transform* root, Transform* canvas) {
     auto* hud = HudElement("InGameHUD", canvas)->transform();
     auto* presenter = GameObject::Create("InGamePresenter", root)->AddComponent<InGamePresenter>();
-    BuildCameras(root, hud);
-    BuildInput(*presenter, root, hud);
+    BuildCameras(root);
+    BuildInput(*presenter, hud);
     BuildSurvivors(*presenter, hud);
     BuildWidgets(*presenter, root, hud);
-    BuildOverlays(root, hud);
+    BuildOverlays(hud);
     BuildTrackers(hud);
     // The fades here have no authored targets: each fades only what is set on it.
     for (auto* fade : hud->gameObject()->GetComponentsInChildren<UI::FadeBehaviour>(true)) fade->setTargetManually = true;
+    return presenter;
+}
+
+InGamePresenter* InGameHudBuilder::Build(Transform* root, Transform* canvas) {
+    auto* presenter = BuildViews(root, canvas);
+    auto* hud = canvas->Find("InGameHUD");
+    auto* system = GameObject::Create("InGameInputSystem", root)->AddComponent<InGameInputSystem>();
+    // The repository lives in the application context for the whole run.
+    system->Inject(HudOptions().get());
+    auto* player = GameObject::Create("CinematicsPlayer", root)->AddComponent<CinematicsPlayer>();
+    auto* letterBox = HudElement("LetterBox", hud)->AddComponent<Cinematics::LetterBox>();
+    letterBox->setTargetManually = true;
+    player->letterBox = letterBox;
+    // The immortal killer's sphere: it grows over 3 s to 40 units, its colour cuts in.
+    auto* sphere = GameObject::Create("SphereLerpController", root)->AddComponent<SphereLerpController>();
+    sphere->interpolationSwitch.period = 3.0f;
+    sphere->interpolationSwitch.onValue = 40.0f;
+    sphere->colorSwitch.period = 1.0f;
+    sphere->colorSwitch.onValue = 1.0f;
+    sphere->h.BaseValue = 1.0f;
+    sphere->s.BaseValue = 0.3f;
+    sphere->v.BaseValue = 0.8f;
     return presenter;
 }
 
