@@ -174,7 +174,9 @@ protected:
                 break;
             case InputLayoutsDriver::Mouse:
                 EXPECT_NE(ButtonOf(action), nullptr) << "no on-screen button";
+                // The pointer goes there first: a press is read where the mouse was.
                 input->MouseMove(at);
+                RunFrames(1);
                 input->MouseDown(MouseButton::Left);
                 break;
             case InputLayoutsDriver::Keyboard:
@@ -219,6 +221,7 @@ protected:
             input->TouchDown(1, from);
         } else {
             input->MouseMove(from);
+            RunFrames(1);
             input->MouseDown(button);
         }
         RunFrames(2);
@@ -296,6 +299,7 @@ TEST_P(InputLayoutsBattleTest, ASurvivorPlaysThroughItsLayouts) {
             input->TouchUp(2, at);
         } else {
             input->MouseMove(at);
+            RunFrames(1);
             input->MouseDown(MouseButton::Left);
             RunFrames(2);
             input->MouseUp(MouseButton::Left);
