@@ -31,14 +31,16 @@ using I = UI::Input::ButtonInteractionType;
 using Binding = VirtualPadTemplates::Binding;
 
 // Each layout's first path of an action is a control of the virtual pad no other action of that
-// layout writes, so two on-screen buttons never press each other's action. WASD moves (the input
+// layout writes, so two on-screen buttons never press each other's action. The skill is held, not
+// pressed: its holder looks for the press once a frame, and a press of one tick can fall between
+// two looks when a frame runs two ticks. WASD moves (the input
 // view reads it), the arrows and the pad's cross move the cursors.
 const std::vector<Binding> SurvivorBindings = {
     {A::Jump, I::OnPress, "<Gamepad>/buttonSouth", "<Keyboard>/space", nullptr, "ジャンプ"},
     {A::Attack, I::Hold, "<Gamepad>/rightTrigger", "<Keyboard>/f", nullptr, "攻撃"},
     {A::Focus, I::Hold, "<Gamepad>/leftTrigger", "<Keyboard>/v", "<Mouse>/rightButton", "エイム"},
     {A::Contextual, I::Hold, "<Gamepad>/buttonWest", "<Keyboard>/e", nullptr, "アクション"},
-    {A::Skill, I::OnPress, "<Gamepad>/buttonNorth", "<Keyboard>/q", nullptr, "スキル"},
+    {A::Skill, I::Hold, "<Gamepad>/buttonNorth", "<Keyboard>/q", nullptr, "スキル"},
     {A::Movement, I::OnPress, "<Gamepad>/leftStickPress", "<Keyboard>/leftCtrl", nullptr, "しゃがむ"},
     {A::Inventory, I::OnPress, "<Gamepad>/select", "<Keyboard>/tab", nullptr, "持ち物"},
     {A::Close, I::OnPress, "<Gamepad>/buttonEast", "<Keyboard>/x", nullptr, "閉じる"},
@@ -53,7 +55,7 @@ const std::vector<Binding> SurvivorBindings = {
 
 // Down: the dying skill, the call for help, and the contextual press that opens the spectator.
 const std::vector<Binding> DyingBindings = {
-    {A::Skill, I::OnPress, "<Gamepad>/buttonNorth", "<Keyboard>/q", nullptr, "スキル"},
+    {A::Skill, I::Hold, "<Gamepad>/buttonNorth", "<Keyboard>/q", nullptr, "スキル"},
     {A::Call, I::OnPress, "<Gamepad>/rightShoulder", "<Keyboard>/c", nullptr, "呼ぶ"},
     {A::Contextual, I::Hold, "<Gamepad>/buttonWest", "<Keyboard>/e", nullptr, "観戦"},
     {A::BehindLook, I::Hold, "<Gamepad>/rightStickPress", "<Keyboard>/b", "<Mouse>/middleButton", "後ろを見る"},
@@ -64,7 +66,7 @@ const std::vector<Binding> KillerBindings = {
     {A::Attack, I::Hold, "<Gamepad>/rightTrigger", "<Keyboard>/f", nullptr, "攻撃"},
     {A::Focus, I::Hold, "<Gamepad>/leftTrigger", "<Keyboard>/v", "<Mouse>/rightButton", "エイム"},
     {A::Contextual, I::Hold, "<Gamepad>/buttonWest", "<Keyboard>/e", nullptr, "アクション"},
-    {A::Skill, I::OnPress, "<Gamepad>/buttonNorth", "<Keyboard>/q", nullptr, "スキル"},
+    {A::Skill, I::Hold, "<Gamepad>/buttonNorth", "<Keyboard>/q", nullptr, "スキル"},
     {A::Sensing, I::OnPress, "<Gamepad>/leftShoulder", "<Keyboard>/r", nullptr, "感知"},
     {A::Possess, I::OnPress, "<Gamepad>/buttonEast", "<Keyboard>/t", nullptr, "憑依"},
     {A::Immortal, I::OnPress, "<Gamepad>/rightShoulder", "<Keyboard>/z", nullptr, "変身"},
@@ -86,7 +88,7 @@ const std::vector<Binding> KillerOnMimicBindings = {
 const std::vector<Binding> ImmortalKillerBindings = {
     {A::Jump, I::OnPress, "<Gamepad>/buttonSouth", "<Keyboard>/space", nullptr, "ジャンプ"},
     {A::Attack, I::Hold, "<Gamepad>/rightTrigger", "<Keyboard>/f", nullptr, "攻撃"},
-    {A::Skill, I::OnPress, "<Gamepad>/buttonNorth", "<Keyboard>/q", nullptr, "スキル"},
+    {A::Skill, I::Hold, "<Gamepad>/buttonNorth", "<Keyboard>/q", nullptr, "スキル"},
     {A::Sensing, I::OnPress, "<Gamepad>/leftShoulder", "<Keyboard>/r", nullptr, "感知"},
     {A::ReleaseImmortal, I::OnPress, "<Gamepad>/dpad/down", "<Keyboard>/x", nullptr, "変身解除"},
     {A::BehindLook, I::Hold, "<Gamepad>/rightStickPress", "<Keyboard>/b", "<Mouse>/middleButton", "後ろを見る"},
@@ -108,7 +110,7 @@ const std::vector<Binding> MobBindings = {
 const std::vector<Binding> WatcherBindings = {
     {A::LeftCursorMove, I::OnPress, "<Gamepad>/dpad/left", "<Keyboard>/leftArrow", nullptr, "←"},
     {A::RightCursorMove, I::OnPress, "<Gamepad>/dpad/right", "<Keyboard>/rightArrow", nullptr, "→"},
-    {A::Skill, I::OnPress, "<Gamepad>/buttonNorth", "<Keyboard>/q", nullptr, "スキル"},
+    {A::Skill, I::Hold, "<Gamepad>/buttonNorth", "<Keyboard>/q", nullptr, "スキル"},
     {A::Contextual, I::Hold, "<Gamepad>/buttonWest", "<Keyboard>/e", nullptr, "観戦終了"},
     {A::Call, I::OnPress, "<Gamepad>/rightShoulder", "<Keyboard>/c", nullptr, "呼ぶ"},
 };
