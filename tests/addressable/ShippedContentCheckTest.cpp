@@ -59,13 +59,6 @@ const std::vector<KnownContentMiss> kKnownMisses = {
     {M, "LockDeviceTerminal", "issue 67: terminals"},
     {M, "PositionTarget", "issue 67: position targets"},
     {M, "Weather", "no part describes the weather marker of Stages/Rain.json: it stays a marker"},
-    // Button layouts.
-    {A, "Assets/Orvik/UI/VirtualPad/Dying", "issue 68: button layouts"},
-    {A, "Assets/Orvik/UI/VirtualPad/ImmortalKiller", "issue 68: button layouts"},
-    {A, "Assets/Orvik/UI/VirtualPad/Killer", "issue 68: button layouts"},
-    {A, "Assets/Orvik/UI/VirtualPad/KillerOnMimic", "issue 68: button layouts"},
-    {A, "Assets/Orvik/UI/VirtualPad/Mob", "issue 68: button layouts"},
-    {A, "Assets/Orvik/UI/VirtualPad/Survivor", "issue 68: button layouts"},
     // Screens of subsystems not built yet.
     {S, "Assets/Orvik/Scenes/Shop.scene", "subsystem 16: shop"},
     {S, "Assets/Orvik/Scenes/Gacha.scene", "subsystem 15: gacha"},

@@ -16,6 +16,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/math/Color.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/SimpleAnimation.h"
@@ -28,6 +29,7 @@
 #include "src/battle/hud/input/AimingPad.h"
 #include "src/battle/hud/input/InGameInputSystem.h"
 #include "src/battle/hud/input/InGameInputView.h"
+#include "src/battle/hud/input/VirtualPadTemplates.h"
 #include "src/battle/hud/overlays/InGameBloodStainView.h"
 #include "src/battle/hud/overlays/InGameHitEffectView.h"
 #include "src/battle/hud/overlays/InGameKillerStatusView.h"
@@ -71,6 +73,14 @@ GameObject* HudElement(const std::string& name, Transform* parent) {
     return object;
 }
 
+// Covers its parent's whole rectangle.
+void HudStretch(GameObject* object) {
+    auto* rect = object->GetComponent<Platform::UI::RectTransform>();
+    rect->SetAnchorMin({0.0f, 0.0f});
+    rect->SetAnchorMax({1.0f, 1.0f});
+    rect->SetSizeDelta({0.0f, 0.0f});
+}
+
 SimpleAnimation* HudAnimation(GameObject* object, std::initializer_list<const char*> states, float length = 0.5f) {
     auto* animation = object->AddComponent<SimpleAnimation>();
     animation->playAutomatically = false;
@@ -107,8 +117,18 @@ std::shared_ptr<Repository::OptionSettingRepository> HudOptions() {
 
 void BuildInput(InGamePresenter& presenter, Transform* hud) {
     auto* viewObject = HudElement("InGameInputView", hud);
+    // The layouts lay their buttons out on the whole screen.
+    HudStretch(viewObject);
     auto* view = viewObject->AddComponent<InGameInputView>();
-    view->aimingPad = HudElement("AimingPad", viewObject->transform())->AddComponent<AimingPad>();
+    // The battle view itself: a transparent graphic over the whole screen beneath the rest of the
+    // HUD, since pointers reach only graphics; drags turn the camera, a still tap fires.
+    auto* padObject = HudElement("AimingPad", hud->parent() ? hud->parent() : viewObject->transform());
+    padObject->transform()->SetAsFirstSibling();
+    HudStretch(padObject);
+    padObject->AddComponent<Platform::UI::Image>()->color = Platform::Math::Color(1.0f, 1.0f, 1.0f, 0.0f);
+    auto* pad = padObject->AddComponent<AimingPad>();
+    pad->SetControlPath(VirtualPadTemplates::TapControlPath);
+    view->aimingPad = pad;
     presenter.inputView = view;
 }
 
@@ -295,7 +315,9 @@ void BuildCameras(Transform* root) {
 }  // namespace
 
 InGamePresenter* InGameHudBuilder::BuildViews(Transform* root, Transform* canvas) {
-    auto* hud = HudElement("InGameHUD", canvas)->transform();
+    auto* hudObject = HudElement("InGameHUD", canvas);
+    HudStretch(hudObject);
+    auto* hud = hudObject->transform();
     auto* presenter = GameObject::Create("InGamePresenter", root)->AddComponent<InGamePresenter>();
     BuildCameras(root);
     BuildInput(*presenter, hud);
