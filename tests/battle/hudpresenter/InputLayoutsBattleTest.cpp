@@ -32,6 +32,9 @@
 #include "src/battle/hud/input/InGameInventoryView.h"
 #include "src/battle/hud/input/VirtualButton.h"
 #include "src/battle/hud/input/VirtualPadTemplates.h"
+#include "src/battle/hud/FeedMessageRepository.h"
+#include "src/battle/hud/FeedMessageOrganizer.h"
+#include "src/battle/hud/BattleHud.h"
 #include "src/battle/hud/presenter/InGameHudBuilder.h"
 #include "src/battle/hud/presenter/InGameHudTemplates.h"
 #include "src/battle/hud/spectator/CharacterWatcher.h"
@@ -78,7 +81,11 @@ protected:
         BattleScriptFixture::BeforeGameStart();
         if (!Network::BattleSession::Instance()) GameObject::Create("InputLayoutsSession")->AddComponent<Network::BattleSession>();
         GameObject::Create("InputLayoutsMusic")->AddComponent<Sound::InGameBGMPlayer>();
-        if (auto* hud = Network::IBattleHud::Installed()) hud->BuildInGameObjects();
+        // What the battle scene's installer makes for the HUD.
+        GameObject::Create("FeedMessageRepository")->AddComponent<Battle::FeedMessageRepository>();
+        GameObject::Create("FeedMessageOrganizer")->AddComponent<Battle::FeedMessageOrganizer>()->defaultFeedMessageMap =
+            Battle::BattleHud::DefaultFeedMessages();
+        GameObject::Create("CameraOrganizer")->AddComponent<Battle::CameraOrganizer>();
         auto* root = hudRoot = GameObject::Create("InputLayoutsRoot");
         auto* canvas = GameObject::Create("InputLayoutsCanvas", root->transform());
         canvas->AddComponent<Platform::UI::RectTransform>();

@@ -70,6 +70,9 @@ TEST_F(BattleSoundObjectsTest, EachShippedStagesAmbienceSoundsWhereTheCameraIs) 
 
         auto* scene = GameObject::Create("Scene");
         Battle::BattleSoundObjects::Build(scene->transform());
+        // The battle scene's installer makes the ambience player from its template.
+        const auto ambience = Battle::BattleSoundObjects::AmbiencePlayerTemplate();
+        Platform::Core::Instantiate(ambience.get(), scene->transform());
         auto* camera = GameObject::Create("Camera")->AddComponent<Platform::UI::Camera>();
         ASSERT_TRUE(RunUntil([&] { return Started("AMB_Stage"); }, 600)) << "no ambience";
         bool labelled = false;
