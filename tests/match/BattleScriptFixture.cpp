@@ -60,7 +60,7 @@ std::vector<std::string> BattleScriptFixture::BattleProblems() const {
         R"(Assets/Orvik/([A-Za-z0-9/]+/(Brain|Voice|Weapon)(["\s]|$)|Skills/)|names no trigger: it could not be made|)"
         // TEMPORARY, until the bodies' cue sheets land beside them: the footstep, killer and mob
         // sheets the body sound players name.
-        R"(Assets/Orvik/Sound/CueSheets/(Footstep|Killer|Mob)\b)");
+        R"(Assets/Orvik/Sound/CueSheets/(Footsteps|Killer|Mob)\b)");
     std::vector<std::string> kept;
     for (const auto& line : problems)
         if (!std::regex_search(line, notShipped)) kept.push_back(line);

@@ -36,7 +36,10 @@
 #include "src/network/StageNavigation.h"
 #include "src/network/StageObjectMarker.h"
 #include "src/network/StageScenes.h"
+#include "src/sound/AbstractMobSoundPlayer.h"
 #include "src/sound/CharacterSoundPlayer.h"
+#include "src/sound/FourFootedAnimalSoundPlayer.h"
+#include "src/sound/FourFootedAnimalSoundSource.h"
 #include "src/sound/FootstepSoundSource.h"
 #include "src/sound/KillerSoundPlayer.h"
 #include "src/sound/KillerSoundSource.h"
@@ -226,7 +229,7 @@ protected:
                 ASSERT_NE(sound, nullptr);
                 auto* steps = sound->footStepSource.get();
                 ASSERT_NE(steps, nullptr);
-                const std::string sheet = "Assets/Orvik/Sound/CueSheets/Footstep#";
+                const std::string sheet = "Assets/Orvik/Sound/CueSheets/Footsteps#SE_Footstep_";
                 EXPECT_EQ(CueOf(steps->run), sheet + "Run");
                 EXPECT_EQ(CueOf(steps->walk), sheet + "Walk");
                 EXPECT_EQ(CueOf(steps->stealth), sheet + "Stealth");
@@ -245,9 +248,9 @@ protected:
                 ASSERT_NE(sound, nullptr);
                 auto* source = sound->killerSoundSource.get();
                 ASSERT_NE(source, nullptr);
-                EXPECT_EQ(CueOf(source->move), "Assets/Orvik/Sound/CueSheets/Killer#Move");
-                EXPECT_EQ(CueOf(source->copyMimicTarget), "Assets/Orvik/Sound/CueSheets/Killer#CopyMimicTarget");
-                EXPECT_EQ(CueOf(source->releasePossession), "Assets/Orvik/Sound/CueSheets/Killer#ReleasePossession");
+                EXPECT_EQ(CueOf(source->move), "Assets/Orvik/Sound/CueSheets/Killer#SE_Killer_Move");
+                EXPECT_EQ(CueOf(source->copyMimicTarget), "Assets/Orvik/Sound/CueSheets/Killer#SE_Killer_CopyMimicTarget");
+                EXPECT_EQ(CueOf(source->releasePossession), "Assets/Orvik/Sound/CueSheets/Killer#SE_Killer_ReleasePossession");
                 break;
             }
             case BodyKind::ImmortalKiller: {
@@ -262,13 +265,23 @@ protected:
                 ASSERT_NE(mob.normalMesh.get(), nullptr);
                 ASSERT_NE(mob.possessedMesh.get(), nullptr);
                 EXPECT_EQ(mob.MobSoundPlayers().size(), 2u) << "a sound player on each look";
+                auto* player = mob.normalMesh->GetComponent<Sound::FourFootedAnimalSoundPlayer>();
+                ASSERT_NE(player, nullptr);
+                auto* source = player->animalSoundSource.get();
+                ASSERT_NE(source, nullptr);
+                ASSERT_EQ(source->walks.size(), 3u);
+                EXPECT_EQ(CueOf(source->walks[0]), "Assets/Orvik/Sound/CueSheets/Mob#SE_Mob_Walk_01");
+                EXPECT_EQ(CueOf(source->runs[2]), "Assets/Orvik/Sound/CueSheets/Mob#SE_Mob_Run_03");
+                EXPECT_EQ(CueOf(source->voiceDead), "Assets/Orvik/Sound/CueSheets/Mob#VO_Mob_Dead");
                 EXPECT_NE(mob.normalMesh->GetComponent<Battle::FourFootedAnimalMovementVoiceController>(), nullptr);
                 break;
             }
             case BodyKind::FloatingMob: {
                 auto& mob = dynamic_cast<Battle::MobFloaterCharacterBody&>(body);
-                EXPECT_NE(mob.normalMesh.get(), nullptr);
-                EXPECT_NE(mob.possessedMesh.get(), nullptr);
+                ASSERT_NE(mob.normalMesh.get(), nullptr);
+                ASSERT_NE(mob.possessedMesh.get(), nullptr);
+                for (auto* look : {mob.normalMesh.get(), mob.possessedMesh.get()})
+                    EXPECT_NE(look->GetComponent<Sound::AbstractMobSoundPlayer>(), nullptr) << "a sound player on each look";
                 break;
             }
         }

@@ -43,8 +43,6 @@
 #include "src/network/CharacterBodyTemplate.h"
 #include "src/settings/GameSetting.h"
 #include "src/settings/SoundMasterData.h"
-#include "src/sound/BirdSoundPlayer.h"
-#include "src/sound/BirdSoundSource.h"
 #include "src/sound/CharacterSoundBodyType.h"
 #include "src/sound/CharacterSoundPlayer.h"
 #include "src/sound/FootstepSoundSource.h"
@@ -73,7 +71,7 @@ std::shared_ptr<const Sound::SoundMasterData> Cue(const char* sheet, int id, con
 }
 
 Platform::Core::Ref<Sound::SoundSource> MakeSource(Transform* parent, const char* sheet, int id, const char* name) {
-    auto* source = GameObject::Create(std::string("SE_") + name, parent)->AddComponent<Sound::SoundSource>();
+    auto* source = GameObject::Create(name, parent)->AddComponent<Sound::SoundSource>();
     source->soundMasterData = Cue(sheet, id, name);
     source->layer = GameSetting::WorldSpaceSoundLayer();
     return Platform::Core::Ref<Sound::SoundSource>(source);
@@ -187,18 +185,18 @@ void AddWeaponConstraint(GameObject& root, AbstractCharacterBody& body) {
 }
 
 void AddFootsteps(GameObject& root, AbstractRunnerCharacterBody& body, const BodyTemplateAsset& asset) {
-    constexpr const char* Sheet = "Assets/Orvik/Sound/CueSheets/Footstep";
+    constexpr const char* Sheet = "Assets/Orvik/Sound/CueSheets/Footsteps";
     auto* object = GameObject::Create("CharacterSoundPlayer", root.transform());
     auto* source = object->AddComponent<Sound::FootstepSoundSource>();
     source->layer = GameSetting::WorldSpaceSoundLayer();
     auto* t = object->transform();
-    source->run = MakeSource(t, Sheet, 1, "Run");
-    source->walk = MakeSource(t, Sheet, 2, "Walk");
-    source->stealth = MakeSource(t, Sheet, 3, "Stealth");
-    source->crawl = MakeSource(t, Sheet, 4, "Crawl");
-    source->jump = MakeSource(t, Sheet, 5, "Jump");
-    source->land = MakeSource(t, Sheet, 6, "Land");
-    source->squat = MakeSource(t, Sheet, 7, "Squat");
+    source->run = MakeSource(t, Sheet, 1, "SE_Footstep_Run");
+    source->walk = MakeSource(t, Sheet, 2, "SE_Footstep_Walk");
+    source->stealth = MakeSource(t, Sheet, 3, "SE_Footstep_Stealth");
+    source->crawl = MakeSource(t, Sheet, 4, "SE_Footstep_Crawl");
+    source->jump = MakeSource(t, Sheet, 5, "SE_Footstep_Jump");
+    source->land = MakeSource(t, Sheet, 6, "SE_Footstep_Land");
+    source->squat = MakeSource(t, Sheet, 7, "SE_Footstep_Squat");
     auto* player = object->AddComponent<Sound::CharacterSoundPlayer>();
     player->footStepSource = source;
     body.characterSoundPlayer = player;
@@ -258,9 +256,9 @@ void BuildKiller(GameObject& root, const BodyTemplateAsset& asset) {
     auto* source = object->AddComponent<Sound::KillerSoundSource>();
     source->layer = GameSetting::WorldSpaceSoundLayer();
     auto* t = object->transform();
-    source->move = MakeSource(t, Sheet, 1, "Move");
-    source->copyMimicTarget = MakeSource(t, Sheet, 2, "CopyMimicTarget");
-    source->releasePossession = MakeSource(t, Sheet, 3, "ReleasePossession");
+    source->move = MakeSource(t, Sheet, 1, "SE_Killer_Move");
+    source->copyMimicTarget = MakeSource(t, Sheet, 2, "SE_Killer_CopyMimicTarget");
+    source->releasePossession = MakeSource(t, Sheet, 3, "SE_Killer_ReleasePossession");
     auto* player = object->AddComponent<Sound::KillerSoundPlayer>();
     player->killerSoundSource = source;
     body->killerSoundPlayer = player;
@@ -305,37 +303,26 @@ GameObject* AddPossessedLook(GameObject& root, const BodyTemplateAsset& asset, G
     return look;
 }
 
+// The mobs are animals on four feet (the divine beast floats, but is a tiger): three footstep
+// variants each for walking and running, a landing, the release and seven voices.
 void AddFourFootedSounds(GameObject& look, Transform* t, Sound::FourFootedAnimalSoundSource*& made) {
     auto* source = look.AddComponent<Sound::FourFootedAnimalSoundSource>();
     source->layer = GameSetting::WorldSpaceSoundLayer();
-    source->walks = {MakeSource(t, MobSheet, 1, "Walk")};
-    source->runs = {MakeSource(t, MobSheet, 2, "Run")};
-    source->land = MakeSource(t, MobSheet, 3, "Land");
-    source->releasePossession = MakeSource(t, MobSheet, 4, "ReleasePossession");
-    source->voiceIdle = MakeSource(t, MobSheet, 5, "VoiceIdle");
-    source->voiceWalk = MakeSource(t, MobSheet, 6, "VoiceWalk");
-    source->voiceTension = MakeSource(t, MobSheet, 7, "VoiceTension");
-    source->voiceRun = MakeSource(t, MobSheet, 8, "VoiceRun");
-    source->voiceAttack = MakeSource(t, MobSheet, 9, "VoiceAttack");
-    source->voiceSkill = MakeSource(t, MobSheet, 10, "VoiceSkill");
-    source->voiceDead = MakeSource(t, MobSheet, 11, "VoiceDead");
+    source->walks = {MakeSource(t, MobSheet, 1, "SE_Mob_Walk_01"), MakeSource(t, MobSheet, 2, "SE_Mob_Walk_02"),
+                     MakeSource(t, MobSheet, 3, "SE_Mob_Walk_03")};
+    source->runs = {MakeSource(t, MobSheet, 4, "SE_Mob_Run_01"), MakeSource(t, MobSheet, 5, "SE_Mob_Run_02"),
+                    MakeSource(t, MobSheet, 6, "SE_Mob_Run_03")};
+    source->land = MakeSource(t, MobSheet, 7, "SE_Mob_Land");
+    source->releasePossession = MakeSource(t, MobSheet, 8, "SE_Mob_ReleasePossession");
+    source->voiceIdle = MakeSource(t, MobSheet, 9, "VO_Mob_Idle");
+    source->voiceWalk = MakeSource(t, MobSheet, 10, "VO_Mob_Walk");
+    source->voiceTension = MakeSource(t, MobSheet, 11, "VO_Mob_Tension");
+    source->voiceRun = MakeSource(t, MobSheet, 12, "VO_Mob_Run");
+    source->voiceAttack = MakeSource(t, MobSheet, 13, "VO_Mob_Attack");
+    source->voiceSkill = MakeSource(t, MobSheet, 14, "VO_Mob_Skill");
+    source->voiceDead = MakeSource(t, MobSheet, 15, "VO_Mob_Dead");
     look.AddComponent<Sound::FourFootedAnimalSoundPlayer>()->animalSoundSource = source;
     made = source;
-}
-
-void AddBirdSounds(GameObject& look, Transform* t) {
-    auto* source = look.AddComponent<Sound::BirdSoundSource>();
-    source->layer = GameSetting::WorldSpaceSoundLayer();
-    source->flap = MakeSource(t, MobSheet, 12, "Flap");
-    source->land = MakeSource(t, MobSheet, 3, "Land");
-    source->fall = MakeSource(t, MobSheet, 13, "Fall");
-    source->releasePossession = MakeSource(t, MobSheet, 4, "ReleasePossession");
-    source->voiceIdle = MakeSource(t, MobSheet, 5, "VoiceIdle");
-    source->voiceSlow = MakeSource(t, MobSheet, 14, "VoiceSlow");
-    source->voiceFast = MakeSource(t, MobSheet, 15, "VoiceFast");
-    source->voiceSkill = MakeSource(t, MobSheet, 10, "VoiceSkill");
-    source->voiceDead = MakeSource(t, MobSheet, 11, "VoiceDead");
-    look.AddComponent<Sound::BirdSoundPlayer>()->birdSoundSource = source;
 }
 
 // Sources go on a child of each look, so that a hidden look's players are hidden with it.
@@ -391,7 +378,10 @@ void BuildFloatingMob(GameObject& root, const BodyTemplateAsset& asset) {
     if (!normalLook || !possessedLook) return;
     body->normalMesh = normalLook;
     body->possessedMesh = possessedLook;
-    for (auto* look : {normalLook, possessedLook}) AddBirdSounds(*look, SoundHolder(*look));
+    for (auto* look : {normalLook, possessedLook}) {
+        Sound::FourFootedAnimalSoundSource* source = nullptr;
+        AddFourFootedSounds(*look, SoundHolder(*look), source);
+    }
 }
 
 }  // namespace
