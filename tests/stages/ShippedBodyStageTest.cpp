@@ -173,8 +173,17 @@ protected:
         p.body->SetMovement(mode);
     }
     // Whether the model's animator comes to play `state` on its base layer within `frames`.
+    // A mob's active look has an animator of its own.
+    static Platform::Animation::Animator* ActiveAnimator(const Placed& p) {
+        if (auto* front = dynamic_cast<Battle::PossessionableCharacterAnimationController*>(p.body->CharacterAnimationController()))
+            return front->Current() ? front->Current()->animator : nullptr;
+        return p.animator;
+    }
     bool Plays(const Placed& p, const char* state, int frames = 90) {
-        return RunUntil([&] { return p.animator && p.animator->GetCurrentAnimatorStateInfo(0).IsName(state); }, frames);
+        return RunUntil([&] {
+            auto* animator = ActiveAnimator(p);
+            return animator && animator->GetCurrentAnimatorStateInfo(0).IsName(state);
+        }, frames);
     }
     bool ActionEnds(const Placed& p, int frames = 240) {
         return RunUntil([&] { return p.body->IsCurrentActionEnd(); }, frames);
@@ -398,6 +407,7 @@ protected:
                 auto* front = dynamic_cast<Battle::PossessionableCharacterAnimationController*>(mob.CharacterAnimationController());
                 ASSERT_NE(front, nullptr);
                 EXPECT_EQ(front->Current(), front->possession);
+                EXPECT_NE(front->possession->animator, front->normal->animator) << "one animator a look";
                 Stick(p, 1, CharacterMovement::Run);
                 EXPECT_TRUE(Plays(p, "Run"));
                 Stick(p, 0, CharacterMovement::Walk);

@@ -282,8 +282,9 @@ void BuildImmortalKiller(GameObject& root, const BodyTemplateAsset& asset) {
 
 constexpr const char* MobSheet = "Assets/Orvik/Sound/CueSheets/Mob";
 
-// The possessed look: a second skin over the same skeleton, dark with a glow, beside the normal
-// one under the animator's object; the body shows one of the two.
+// The possessed look: a second skin over the same skeleton (so the hit colliders on its bones serve
+// both looks), dark with a glow, beside the normal one under the animator's object; the body shows
+// one of the two.
 GameObject* AddPossessedLook(GameObject& root, const BodyTemplateAsset& asset, GameObject*& normal) {
     normal = nullptr;
     if (asset.renderers.empty()) return nullptr;
@@ -328,8 +329,17 @@ void AddFourFootedSounds(GameObject& look, Transform* t, Sound::FourFootedAnimal
 // Sources go on a child of each look, so that a hidden look's players are hidden with it.
 Transform* SoundHolder(GameObject& look) { return GameObject::Create("MobSounds", look.transform())->transform(); }
 
-// A walking mob plays through a possessionable front: a runner controller for each look, both on
-// the one animator that moves the shared skeleton.
+// The possessed look's animator: a second one beside the normal look's, over the same skeleton and
+// states. The front enables one controller and disables the other, and each takes its own animator
+// with it, so one animator at a time moves the bones.
+Platform::Animation::Animator* SecondAnimator(GameObject& host, const Platform::Animation::Animator* first) {
+    if (!first) return nullptr;
+    auto* second = host.AddComponent<Platform::Animation::Animator>();
+    second->runtimeAnimatorController = first->runtimeAnimatorController;
+    return second;
+}
+
+// A walking mob plays through a possessionable front: a runner controller for each look.
 void BuildWalkingMob(GameObject& root, const BodyTemplateAsset& asset) {
     auto* animator = AnimatorOf(root, asset);
     auto* host = animator ? animator->gameObject() : &root;
@@ -338,7 +348,7 @@ void BuildWalkingMob(GameObject& root, const BodyTemplateAsset& asset) {
     normal->animator = animator;
     auto* possessed = host->AddComponent<RunnerAnimationController>();
     CharacterAnimationControllerTemplates::Author(*possessed);
-    possessed->animator = animator;
+    possessed->animator = SecondAnimator(*host, animator);
     auto* front = host->AddComponent<PossessionableCharacterAnimationController>();
     front->normal = normal;
     front->possession = possessed;
@@ -367,7 +377,7 @@ void BuildFloatingMob(GameObject& root, const BodyTemplateAsset& asset) {
     normal->animator = animator;
     auto* possessed = host->AddComponent<FloaterCharacterAnimationController>();
     CharacterAnimationControllerTemplates::Author(*possessed);
-    possessed->animator = animator;
+    possessed->animator = SecondAnimator(*host, animator);
     auto* front = host->AddComponent<PossessionableCharacterAnimationController>();
     front->normal = normal;
     front->possession = possessed;
