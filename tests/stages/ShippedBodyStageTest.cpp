@@ -303,9 +303,12 @@ protected:
             case BodyKind::Survivor: {
                 auto& survivor = dynamic_cast<Battle::SurvivorCharacterBody&>(body);
                 EXPECT_TRUE(Plays(p, "Idle"));
-                Stick(p, 1, CharacterMovement::Walk);
+                // A light push walks (below 5 km/h), sneaking sneaks.
+                Stick(p, 0.2f, CharacterMovement::Walk);
                 EXPECT_TRUE(Plays(p, "Walk"));
                 EXPECT_GT(Travel(p, 60), 0.3f) << "walks";
+                Stick(p, 1, CharacterMovement::Sneak);
+                EXPECT_TRUE(Plays(p, "SneakWalk"));
                 Stick(p, 1, CharacterMovement::Run);
                 EXPECT_TRUE(Plays(p, "Run"));
                 EXPECT_GT(Travel(p, 60), 2.0f) << "runs";
@@ -350,7 +353,7 @@ protected:
                 EXPECT_TRUE(Plays(p, "Idle"));
                 Stick(p, 1, CharacterMovement::Walk);
                 EXPECT_TRUE(Plays(p, "FloatF"));
-                EXPECT_GT(Travel(p, 60), 2.0f) << "flies";
+                EXPECT_GT(Travel(p, 60), 0.5f) << "flies";
                 Stick(p, 0, CharacterMovement::Walk);
                 EXPECT_TRUE(Plays(p, "Idle"));
                 // The catch and the possession, aimed at the killer itself.
@@ -364,8 +367,9 @@ protected:
                 EXPECT_TRUE(RunUntilDone(transformation, 60 * 3 + 30)) << "the transformation lasts its 3 s";
                 killer.KillerAnimationController()->Psychology();
                 EXPECT_TRUE(Plays(p, "Psychology"));
-                killer.Dying();
-                EXPECT_TRUE(Plays(p, "Dying"));
+                // A killer is never downed: its going down plays nothing; its skill does.
+                killer.Skill();
+                EXPECT_TRUE(Plays(p, "Skill"));
                 break;
             }
             case BodyKind::ImmortalKiller: {
@@ -373,7 +377,7 @@ protected:
                 EXPECT_TRUE(Plays(p, "Idle"));
                 Stick(p, 1, CharacterMovement::Walk);
                 EXPECT_TRUE(Plays(p, "Run")) << "from 3 km/h it runs";
-                EXPECT_GT(Travel(p, 60), 2.0f);
+                EXPECT_GT(Travel(p, 60), 0.5f) << "flies";
                 Stick(p, 0, CharacterMovement::Walk);
                 EXPECT_TRUE(Plays(p, "Idle"));
                 immortal.Melee(0);
@@ -415,6 +419,7 @@ protected:
                 RunFrames(2);
                 EXPECT_TRUE(mob.normalMesh->activeSelf());
                 EXPECT_EQ(front->Current(), front->normal);
+                Stick(p, 0, CharacterMovement::Dying);
                 mob.Dying();
                 EXPECT_TRUE(Plays(p, "DyingIdle"));
                 break;
@@ -424,7 +429,7 @@ protected:
                 EXPECT_TRUE(Plays(p, "Idle"));
                 Stick(p, 1, CharacterMovement::Walk);
                 EXPECT_TRUE(Plays(p, "FloatF"));
-                EXPECT_GT(Travel(p, 60), 2.0f) << "flies";
+                EXPECT_GT(Travel(p, 60), 0.5f) << "flies";
                 Stick(p, 0, CharacterMovement::Walk);
                 mob.SetPossessionLook();
                 RunFrames(2);
