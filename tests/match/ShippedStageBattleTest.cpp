@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <regex>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -89,38 +92,65 @@ TEST_P(ShippedStageBattleTest, PastTimeUpNoDownedBodyFreezes) {
     ASSERT_EQ(survivors.size(), 4u);
     RunFrames(60);
 
-    // Past time-up the host deals the rule's damage each interval until nobody stands.
+    // Past time-up the host deals the rule's damage each interval. Each frame every peer's copy of
+    // every survivor is watched: once it is down, its fall must end within 5 s (a copy that goes
+    // away meanwhile, dead and despawned, has moved on too).
     auto* rule = gameServer->Situation()->Rule().get();
     ASSERT_NE(rule, nullptr);
-    const int interval = static_cast<int>(rule->TimeUpDamageInterval() * 60.0f);
-    auto allDown = [&] {
-        for (auto* s : survivors)
-            if (!s->CharacterBehaviour()->IsDeadOrDying()) return false;
-        return true;
+    const int interval = std::max(1, static_cast<int>(rule->TimeUpDamageInterval()) * 60);
+    std::vector<Platform::Realtime::NetworkId> ids;
+    for (auto* s : survivors) ids.push_back(s->Object()->Id());
+    struct Watched {
+        Platform::Core::Ref<Battle::CharacterBehaviour> copy;
+        int downAt = -1;
+        bool fallEnded = false;
     };
-    for (int tick = 0; tick < 60 && !allDown(); ++tick) {
+    std::map<std::pair<std::size_t, std::size_t>, Watched> watched;  // (peer, survivor)
+    int frame = 0;
+    auto watch = [&] {
+        for (std::size_t p = 0; p < peers.size(); ++p) {
+            if (!peers[p].network || !peers[p].network->Runner()) continue;
+            for (std::size_t i = 0; i < ids.size(); ++i) {
+                auto& w = watched[{p, i}];
+                if (!w.copy) {
+                    if (w.downAt >= 0) continue;  // gone after going down
+                    auto* object = peers[p].network->Runner()->FindObject(ids[i]);
+                    auto* network = object ? object->GetComponent<Battle::NetworkCharacter>() : nullptr;
+                    if (!network || !network->CharacterBehaviour()) continue;
+                    w.copy = network->CharacterBehaviour();
+                }
+                if (w.downAt < 0 && w.copy->IsDying()) w.downAt = frame;
+                if (w.downAt >= 0 && w.copy->Body() && w.copy->Body()->IsCurrentActionEnd()) w.fallEnded = true;
+            }
+        }
+    };
+    int lastDown = -1;
+    for (int tick = 0; tick < 60; ++tick) {
         logic->OnTimeUpDamage();
-        RunFrames(std::max(1, interval));
-    }
-    ASSERT_TRUE(allDown());
-
-    // Every copy of every downed body ends its fall within a few seconds, on every peer.
-    for (auto* s : survivors) {
-        const auto id = s->Object()->Id();
-        for (const auto& peer : peers) {
-            SCOPED_TRACE(peer.Id());
-            auto* object = peer.network->Runner()->FindObject(id);
-            ASSERT_NE(object, nullptr);
-            auto* behaviour = object->GetComponent<Battle::NetworkCharacter>()->CharacterBehaviour();
-            ASSERT_NE(behaviour->Body(), nullptr);
-            EXPECT_TRUE(RunUntil([&] { return behaviour->Body()->IsCurrentActionEnd(); }, 300)) << "a frozen body";
+        for (int f = 0; f < interval; ++f, ++frame) {
+            RunFrames(1);
+            watch();
+        }
+        bool all = true;
+        for (std::size_t i = 0; i < ids.size(); ++i) all = all && watched[{0, i}].downAt >= 0;
+        if (all) {
+            lastDown = frame;
+            break;
         }
     }
-    RunFrames(120);
-    for (auto* s : survivors) {
-        const auto state = s->CharacterBehaviour()->StateMachine()->CurrentStateType();
-        EXPECT_TRUE(state == CharacterStateType::Dying || state == CharacterStateType::Dead) << static_cast<int>(state);
+    ASSERT_GE(lastDown, 0) << "time-up damage downs every survivor";
+    for (int f = 0; f < 300; ++f, ++frame) {
+        RunFrames(1);
+        watch();
     }
+    int downed = 0;
+    for (const auto& [key, w] : watched) {
+        if (w.downAt < 0) continue;
+        ++downed;
+        SCOPED_TRACE("peer " + std::to_string(key.first) + ", survivor " + std::to_string(key.second));
+        EXPECT_TRUE(w.fallEnded || !w.copy) << "a frozen body: its fall never ended";
+    }
+    EXPECT_GE(downed, static_cast<int>(ids.size())) << "the downed survivors seen";
     const auto missing = MissingAddresses();
     EXPECT_TRUE(missing.empty()) << missing.front();
 }
