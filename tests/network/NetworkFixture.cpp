@@ -195,12 +195,14 @@ Network::OrvikServer* NetworkFixture::Server(const std::vector<MatchPeer>& peers
 void NetworkFixture::AddShippedBodyAssets() {
     for (const auto& body : Network::BodyTemplates::Entries()) AddCatalogAsset(body.address, "GameObject");
     // Every character also loads the brain its master data names, with the tree that brain runs;
-    // a survivor's animation loads the override sets of its held items.
+    // a survivor's animation loads the override sets of its held items, and the bodies' sound
+    // players the cue sheets they name.
     for (const auto& brain : Battle::BrainTemplates::Entries()) AddCatalogAsset(brain.address, "GameObject");
     std::ifstream shipped(ORVIK_SOURCE_DIR "/assets/AddressableCatalog.json");
     const auto catalog = nlohmann::json::parse(shipped);
     for (const auto& asset : catalog["assets"])
-        if (asset["type"] == "AnimatorController" || asset["type"] == "AnimatorOverrideController" || asset["type"] == "BehaviorTree")
+        if (asset["type"] == "AnimatorController" || asset["type"] == "AnimatorOverrideController" || asset["type"] == "BehaviorTree" ||
+            asset["type"] == "CueSheet")
             AddCatalogAsset(asset["address"], asset["type"], asset["file"]);
 }
 
