@@ -1,5 +1,6 @@
 #include "src/network/BodyTemplateAsset.h"
 
+#include <algorithm>
 #include <set>
 
 #include "src/network/StageJsonReader.h"
@@ -105,7 +106,8 @@ BodyTemplateAsset BodyTemplateAsset::Parse(std::string_view text, const std::str
     reader.source = source;
     if (!document.is_object()) reader.Fail("", "not an object");
     reader.Members(document, "",
-                   {"$type", "name", "kind", "navMeshAgentTypeName", "controller", "animator", "bones", "anchors", "colliders", "renderers"});
+                   {"$type", "name", "kind", "navMeshAgentTypeName", "controller", "animator", "bones", "anchors", "colliders", "renderers",
+                    "parts"});
     if (!document.contains("$type") || document["$type"] != "BodyTemplate") reader.Fail("", "$type is not \"BodyTemplate\"");
     BodyTemplateAsset asset;
     for (const char* required : {"name", "kind", "navMeshAgentTypeName", "controller", "animator", "bones", "anchors"})
@@ -180,6 +182,28 @@ BodyTemplateAsset BodyTemplateAsset::Parse(std::string_view text, const std::str
             for (std::size_t m = 0; m < materials.size(); ++m)
                 renderer.materials.push_back(reader.Material(materials[m], where + ".materials[" + std::to_string(m) + "]"));
             asset.renderers.push_back(std::move(renderer));
+        }
+    }
+    if (document.contains("parts")) {
+        const auto& parts = document["parts"];
+        if (!parts.is_object()) reader.Fail("parts", "not an object");
+        reader.Members(parts, "parts", {"soundBody", "effectScale", "effectCenter", "effectHead", "face"});
+        if (parts.contains("soundBody")) {
+            asset.parts.soundBody = reader.String(parts["soundBody"], "parts.soundBody");
+            const auto& body = asset.parts.soundBody;
+            if (body != "Cotton" && body != "Leather" && body != "Props")
+                reader.Fail("parts.soundBody", "unknown clothing \"" + body + "\"");
+        }
+        if (parts.contains("effectScale"))
+            asset.parts.effectScale = static_cast<float>(reader.Number(parts["effectScale"], "parts.effectScale", 0.1, 10));
+        if (parts.contains("effectCenter")) asset.parts.effectCenter = reader.BonePath(asset, parts["effectCenter"], "parts.effectCenter");
+        if (parts.contains("effectHead")) asset.parts.effectHead = reader.BonePath(asset, parts["effectHead"], "parts.effectHead");
+        if (parts.contains("face")) {
+            asset.parts.face = reader.BonePath(asset, parts["face"], "parts.face");
+            const bool skinned = std::any_of(asset.renderers.begin(), asset.renderers.end(), [&](const BodyRenderer& r) {
+                return r.bone == asset.parts.face && !r.rootBone.empty();
+            });
+            if (!skinned) reader.Fail("parts.face", "names no skinned renderer");
         }
     }
     return asset;

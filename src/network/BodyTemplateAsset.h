@@ -62,6 +62,16 @@ struct BodyRenderer {
     std::vector<BodyMaterial> materials;
 };
 
+// What the battle side puts on a body beyond its kind's defaults: the clothing its footsteps sound
+// of, the effect anchors and scale, and the renderer that carries the face.
+struct BodyParts {
+    std::string soundBody = "Cotton";  // Cotton, Leather or Props
+    float effectScale = 1.0f;
+    std::string effectCenter;  // bone paths; empty: none
+    std::string effectHead;
+    std::string face;  // a skinned renderer's bone
+};
+
 // A character body template: the format is described in docs/stages-and-bodies.md.
 struct BodyTemplateAsset {
     std::string name;
@@ -76,6 +86,7 @@ struct BodyTemplateAsset {
     std::map<std::string, std::string> anchors;
     std::vector<BodyCollider> colliders;
     std::vector<BodyRenderer> renderers;
+    BodyParts parts;
 
     // Throws StageAssetException naming `source` and the problem.
     static BodyTemplateAsset Parse(std::string_view text, const std::string& source);

@@ -137,10 +137,13 @@ TEST_F(BattleClientKillerTest, AKillerOnAClientPossessesTransformsAndIsReleased)
     EXPECT_EQ(scores[BattleClientKillerPeer().Id()]["ImmortalKillerTransitionCount"], 1);
     // On the steering client the possessed mob slides out from under the killer's body placed in
     // it, so that client's first report after a release lies beyond the host's reach; nothing
-    // else may go wrong.
+    // else may go wrong. Now that the shipped bodies animate, the client's report of an animation
+    // state can cross the host's move of its input authority and is dropped there.
     std::vector<std::string> unexpected;
     for (const auto& line : BattleProblems())
-        if (line.find("reported a position beyond its reach") == std::string::npos) unexpected.push_back(line);
+        if (line.find("reported a position beyond its reach") == std::string::npos &&
+            line.find("RPC_C2S_NotifyAnimationStateChanged from") == std::string::npos)
+            unexpected.push_back(line);
     EXPECT_TRUE(unexpected.empty()) << unexpected.front();
 }
 

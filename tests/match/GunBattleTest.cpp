@@ -128,17 +128,17 @@ protected:
         }
         return GunOf<Weapon>(shooterCopy)->AttachedWeaponItem() == item ? item : nullptr;
     }
-    // The shipped survivor bodies carry no animation; the client's gets an animation controller
-    // (on an inactive child: it only holds the aim-IK target) aiming 10 m ahead, 1 m up and left.
+    // The client's shipped survivor body aims through its animation controller's aim-IK target:
+    // put 10 m ahead, 1 m up and left.
     Platform::Core::Transform* GunBattleGiveAim() {
         auto* body = shooterCopy->CharacterBehaviour()->Body();
-        auto* holder = Platform::Core::GameObject::Create("GunBattleAim", body->transform());
-        holder->SetActive(false);
-        auto* aim = holder->AddComponent<Battle::SurvivorAnimationController>();
-        auto* target = Platform::Core::GameObject::Create("GunBattleAimTarget", body->transform());
-        target->transform()->SetLocalPosition({-1, 1, 10});
-        aim->aimIKTarget = target->transform();
-        return target->transform();
+        auto* controller = dynamic_cast<Battle::AbstractCharacterAnimationController*>(body->CharacterAnimationController());
+        if (!controller || !controller->aimIKTarget) {
+            ADD_FAILURE() << "the shipped survivor body has no aim target";
+            return nullptr;
+        }
+        controller->aimIKTarget->SetLocalPosition({-1, 1, 10});
+        return controller->aimIKTarget;
     }
     // Each shot the host's copy of the gun fires, by the bullet life it allows hits for.
     std::shared_ptr<std::vector<float>> GunBattleHostShots() {

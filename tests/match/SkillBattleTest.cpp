@@ -192,8 +192,8 @@ TEST_F(SkillBattleTest, OneGlobalCoolTimeRecordCoolsDownBothCharacters) {
 }
 
 // A timeline skill is invoked on every peer before or after its owner's timeline, as its record
-// says. The bodies here have no timeline to play, so it ends as it starts: the order of the host's
-// invocation and the owner's return to Default tells the two apart.
+// says: the order of the host's invocation and the owner's return to Default, once the shipped
+// body's active-skill timeline (1 s) has played, tells the two apart.
 TEST_F(SkillBattleTest, ATimelineSkillRunsBeforeOrAfterItsTimeline) {
     struct Case {
         const char* motion;
@@ -213,7 +213,7 @@ TEST_F(SkillBattleTest, ATimelineSkillRunsBeforeOrAfterItsTimeline) {
         watching.Add(steered->OnActiveSkillInvoked().Subscribe([order](auto) { order->push_back("invoked"); }));
 
         SkillBattlePress();
-        EXPECT_TRUE(RunUntil([&] { return *runs == Each(peers.size(), 1); }, 600));
+        EXPECT_TRUE(RunUntil([&] { return *runs == Each(peers.size(), 1) && order->size() == 2; }, 600));
         EXPECT_EQ(*order, timeline.order);
         EXPECT_EQ(StateOf(steered), CharacterStateType::Default);
         watching.Dispose();

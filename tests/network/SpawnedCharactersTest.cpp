@@ -144,6 +144,9 @@ bool SpawnedPartNotShipped(const std::string& line) {
     const auto key = line.substr(at, end - at);
     // Nor are the skills' trigger, life-cycle, effect and range templates.
     if (key.find("/Skills/") != std::string::npos) return true;
+    // TEMPORARY, until the battle's sound sheets land beside the bodies: the sheets their sound
+    // players name.
+    if (key.find("/Sound/CueSheets/") != std::string::npos) return true;
     for (const char* part : {"/Brain", "/Voice", "/Weapon"})
         if (key.size() >= std::strlen(part) && key.compare(key.size() - std::strlen(part), std::string::npos, part) == 0) return true;
     return false;

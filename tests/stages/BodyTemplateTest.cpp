@@ -280,7 +280,19 @@ INSTANTIATE_TEST_SUITE_P(
                                       d["renderers"] = {{{"bone", "Root"},
                                                          {"materials", {{{"name", "A"}, {"shader", "S"}, {"color", {1, 1, 1, 7}}}}}}};
                                   },
-                                  "out of range"}),
+                                  "out of range"},
+                      BodyBadCase{"PartsUnknownMember", [](json& d) { d["parts"] = {{"tail", true}}; }, "tail"},
+                      BodyBadCase{"PartsUnknownClothing", [](json& d) { d["parts"] = {{"soundBody", "Silk"}}; }, "unknown clothing"},
+                      BodyBadCase{"PartsEffectScaleOutOfRange", [](json& d) { d["parts"] = {{"effectScale", 50}}; }, "out of range"},
+                      BodyBadCase{"PartsEffectCenterOnNoBone", [](json& d) { d["parts"] = {{"effectCenter", "Root/Chest"}}; }, "is no bone"},
+                      // The face is drawn on a skinned mesh: a bone without one, or with a plain mesh, has no face.
+                      BodyBadCase{"PartsFaceWithoutRenderer", [](json& d) { d["parts"] = {{"face", "Root/Head"}}; }, "no skinned renderer"},
+                      BodyBadCase{"PartsFaceOnPlainMesh",
+                                  [](json& d) {
+                                      d["renderers"] = {{{"bone", "Root/Head"}, {"materials", {{{"name", "A"}, {"shader", "S"}}}}}};
+                                      d["parts"] = {{"face", "Root/Head"}};
+                                  },
+                                  "no skinned renderer"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -130,7 +130,12 @@ void SurvivorCharacterBody::Lose() {
 }
 
 void SurvivorCharacterBody::GetUp() {
-    if (survivorAnimationController) survivorAnimationController->GetUp();
+    if (!survivorAnimationController) return;
+    // The crawl held below the get-up would start again the moment the get-up ends, before the
+    // default state sees it end, and the revived survivor would wait for it for good: getting up
+    // drops what was held, as going down does.
+    survivorAnimationController->ClearPriority();
+    survivorAnimationController->GetUp();
 }
 
 bool SurvivorCharacterBody::ReadyToTriggerWeapon() const {
