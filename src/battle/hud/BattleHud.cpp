@@ -36,11 +36,16 @@ void BattleHud::BuildInGameObjects() {
     Platform::Core::GameObject::Create("FeedMessageRepository")->AddComponent<FeedMessageRepository>();
     auto* feeds = Platform::Core::GameObject::Create("FeedMessageOrganizer")->AddComponent<FeedMessageOrganizer>();
     feeds->defaultFeedMessageMap = DefaultFeedMessages();
-    Platform::Core::GameObject::Create("CameraOrganizer")->AddComponent<CameraOrganizer>();
+    auto* cameras = Platform::Core::GameObject::Create("CameraOrganizer")->AddComponent<CameraOrganizer>();
+    // A transit that names no camera gets the survivors' one; the HUD gives the cover.
+    cameras->defaultCamera = Platform::Assets::AssetReference(DefaultCamera);
 }
 
-void BattleHud::Feed(CharacterBehaviour* character, MasterData::FeedMessageType type) {
-    if (auto* organizer = FeedMessageOrganizer::Instance()) organizer->Show(character, type).Forget();
+void BattleHud::Feed(CharacterBehaviour* character, MasterData::FeedMessageType type, const std::string& feedId) {
+    auto* organizer = FeedMessageOrganizer::Instance();
+    if (!organizer) return;
+    if (feedId.empty()) organizer->Show(character, type).Forget();
+    else organizer->Show(character, type, feedId).Forget();
 }
 
 void BattleHud::TransitCharacterCamera(Network::AbstractNetworkCharacter& character) {

@@ -22,7 +22,9 @@
 #include "src/battle/hud/input/InGameInputView.h"
 #include "src/battle/hud/overlays/InGameBloodStainView.h"
 #include "src/battle/hud/overlays/InGameLowHealthOverlayView.h"
+#include "src/battle/hud/looks/ChangeGrayscaleBelowHierarchy.h"
 #include "src/battle/hud/overlays/SphereLerpController.h"
+#include "platform/render/Shader.h"
 #include "src/battle/hud/presenter/InGameHudBuilder.h"
 #include "src/battle/hud/presenter/InGameHudTemplates.h"
 #include "src/battle/hud/survivors/InGameMissionsView.h"
@@ -273,6 +275,9 @@ TEST_P(HudBattleTest, TheHudFollowsTheBattle) {
         EXPECT_FLOAT_EQ(sphere->CurrentAmount(), 0.0f) << "the world changes at the message's timing, not before";
         RunSeconds(0.4);
         EXPECT_GT(sphere->CurrentAmount(), 0.0f);
+        RunFrames(2);
+        EXPECT_TRUE(Platform::Render::Shader::IsKeywordEnabled(Battle::ChangeGrayscaleBelowHierarchy::BlackoutKeyword))
+            << "the immortal world goes grey";
     }
     if (c.survivorSide) {
         SCOPED_TRACE("a survivor going down");
