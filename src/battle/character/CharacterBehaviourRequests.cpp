@@ -10,6 +10,7 @@
 #include "src/battle/body/CharacterComposition.h"
 #include "src/battle/body/IPossessionableBody.h"
 #include "src/battle/character/CharacterBehaviour.h"
+#include "src/battle/character/CharacterBehaviourHealingTarget.h"
 #include "src/battle/character/CharacterBehaviourLocalController.h"
 #include "src/battle/character/CharacterBehaviourSensor.h"
 #include "src/battle/character/CharacterBehaviourStealth.h"

@@ -28,6 +28,7 @@
 #include "src/battle/hud/BattleHud.h"
 #include "src/battle/hud/CameraOrganizer.h"
 #include "src/battle/hud/CellrizedGauge.h"
+#include "src/battle/hud/CellrizedGaugeElement.h"
 #include "src/battle/hud/InGamePresenter.h"
 #include "src/battle/hud/InGameProgressView.h"
 #include "src/battle/hud/input/InGameInventoryView.h"

@@ -131,17 +131,6 @@ GameObject* HudInactiveElement(const std::string& name, Transform* parent) {
     return object;
 }
 
-// A tween of a canvas group's alpha between two values.
-Platform::Tween::TweenAnimation* HudAlphaTween(GameObject* object, Platform::UI::CanvasGroup* group, float from, float to, float seconds) {
-    auto* tween = object->AddComponent<Platform::Tween::TweenAnimation>();
-    tween->duration = seconds;
-    Platform::Core::Ref<Platform::UI::CanvasGroup> target(group);
-    tween->onUpdate = [target, from, to](float eased) {
-        if (auto* g = target.get()) g->SetAlpha(from + (to - from) * eased);
-    };
-    return tween;
-}
-
 // Animator states, each a tween of the group's alpha to its own level.
 UI::TweenAnimator* HudAlphaStates(GameObject* object, Platform::UI::CanvasGroup* group,
                                   std::initializer_list<std::pair<const char*, float>> states, float seconds) {
