@@ -49,6 +49,7 @@
 #include "src/repositories/OptionSettingRepository.h"
 #include "src/settings/GameSetting.h"
 #include "src/sound/InGameBGMPlayer.h"
+#include "tests/battle/hudpresenter/HudShippedSprites.h"
 #include "tests/match/BattleScriptFixture.h"
 
 namespace Orvik::Testing {
@@ -72,6 +73,7 @@ protected:
         BattleScriptFixture::BeforeBoot();
         // The shipped catalog lists them; the fixture's catalog holds only what a test adds.
         for (const auto& address : Battle::InGameHudTemplates::Addresses()) AddCatalogAsset(address, "GameObject");
+        for (const auto& [address, file] : HudShippedSprites()) AddCatalogAsset(address, "Sprite", file);
     }
     void BeforeGameStart() override {
         BattleScriptFixture::BeforeGameStart();

@@ -56,6 +56,7 @@
 #include "src/repositories/OptionSettingRepository.h"
 #include "src/sound/InGameBGMPlayer.h"
 #include "src/ui/AsyncSprite.h"
+#include "tests/battle/hudpresenter/HudShippedSprites.h"
 #include "tests/match/BattleScriptFixture.h"
 
 namespace Orvik::Testing {
@@ -77,6 +78,7 @@ protected:
     void BeforeBoot() override {
         BattleScriptFixture::BeforeBoot();
         for (const auto& address : Battle::InGameHudTemplates::Addresses()) AddCatalogAsset(address, "GameObject");
+        for (const auto& [address, file] : HudShippedSprites()) AddCatalogAsset(address, "Sprite", file);
     }
     void SetUp() override {
         Platform::Math::Random::InitState(68);
