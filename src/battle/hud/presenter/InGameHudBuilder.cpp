@@ -319,12 +319,13 @@ InGameSurvivorsViewItem* BuildSurvivorItem(const std::string& name, Transform* p
         item->stateIcons.push_back(StateIcon{type, icon});
     }
 
-    auto* subObject = HudElement("SubGauge", status->transform());
-    item->subGauge = HudGaugeCell("Cell", subObject->transform(), Platform::Math::Color(1.0f, 0.8f, 0.2f, 1.0f),
-                                  Platform::Math::Color(1.0f, 0.4f, 0.1f, 1.0f));
-    item->subGaugeBlinkAnimation = HudAnimation(subObject, {"Default"});
-    item->subMoveImg = HudImage(HudElement("Move", subObject->transform()), Platform::Math::Color(1.0f, 0.4f, 0.1f, 1.0f));
-    item->subOnImg = HudImage(HudElement("On", subObject->transform()), Platform::Math::Color(1.0f, 0.8f, 0.2f, 1.0f));
+    // The sub gauge hides as one, with its two coloured pictures.
+    auto* sub = HudGaugeCell("SubGauge", status->transform(), Platform::Math::Color(1.0f, 0.8f, 0.2f, 1.0f),
+                             Platform::Math::Color(1.0f, 0.4f, 0.1f, 1.0f));
+    item->subGauge = sub;
+    item->subGaugeBlinkAnimation = HudAnimation(sub->gameObject(), {"Default"});
+    item->subMoveImg = HudImage(HudElement("Move", sub->transform()), Platform::Math::Color(1.0f, 0.4f, 0.1f, 1.0f));
+    item->subOnImg = HudImage(HudElement("On", sub->transform()), Platform::Math::Color(1.0f, 0.8f, 0.2f, 1.0f));
 
     item->feedMessageRoot = HudElement("FeedMessage", object->transform())->AddComponent<UI::FadeBehaviour>();
     item->treasureRoot = HudElement("Treasure", object->transform());
