@@ -20,6 +20,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "src/battle/character/CharacterBehaviour.h"
+#include "src/battle/character/CharacterBehaviourHealingTarget.h"
 #include "src/battle/character/CharacterBehaviourSensor.h"
 #include "src/battle/character/CharacterBehaviourStateMachine.h"
 #include "src/battle/character/CharacterHealingState.h"
@@ -224,12 +225,14 @@ protected:
 // Every peer's copy of one survivor, each on an item of the shipped view: the icons load, and the
 // gauge and state icon follow a hit, the fall, the revive by an ally and the death.
 TEST_F(HudViewsBattleTest, TheSurvivorsItemsFollowHpAndStateOnEveryPeer) {
-    auto* hostSide = steered->CharacterBehaviour();
+    // The steered survivor revives it, as the one whose client holds its target through a heal.
+    auto* followed = survivor;
+    auto* hostSide = followed->CharacterBehaviour();
     const int max = hostSide->MaxHp();
     ASSERT_GE(max, 2);
     std::vector<Battle::InGameSurvivorsViewItem*> items;
     for (const auto& peer : peers) {
-        auto* copy = CopyOn<NetworkCharacter>(peer, steered);
+        auto* copy = CopyOn<NetworkCharacter>(peer, followed);
         ASSERT_NE(copy, nullptr);
         items.push_back(ItemFollowing(copy->CharacterBehaviour()));
     }
@@ -244,7 +247,7 @@ TEST_F(HudViewsBattleTest, TheSurvivorsItemsFollowHpAndStateOnEveryPeer) {
         std::function<bool()> act;
         std::function<bool(Battle::InGameSurvivorsViewItem*)> shows;
     };
-    auto* healer = survivor;
+    auto* healer = steered;
     const std::vector<Step> steps = {
         {"a hit",
          [&] {
@@ -255,11 +258,11 @@ TEST_F(HudViewsBattleTest, TheSurvivorsItemsFollowHpAndStateOnEveryPeer) {
              return item->Hp() == max - 1 && std::abs(item->hpGauge->CurrentRatio() - static_cast<float>(max - 1) / static_cast<float>(max)) < 1e-4f &&
                     IconShows(item, CharacterStateType::Default);
          }},
-        {"the fall", [&] { return Down(steered); },
+        {"the fall", [&] { return Down(followed); },
          [](auto* item) { return item->Hp() == 0 && item->hpGauge->CurrentRatio() == 0.0f && IconShows(item, CharacterStateType::Dying); }},
         {"the revive",
          [&] {
-             Facing(healer, steered);
+             Facing(healer, followed);
              healer->ContextualAction();
              return RunUntil([&] { return !hostSide->IsDeadOrDying(); }, 1800);
          },
@@ -282,7 +285,7 @@ TEST_F(HudViewsBattleTest, TheSurvivorsItemsFollowHpAndStateOnEveryPeer) {
     EXPECT_TRUE(problems.empty()) << problems.front();
 }
 
-// The healed player's side of a revive: its inventory closes, its task panel shows "回復中…" under
+// The healed player's side of a heal: its inventory closes, its task panel shows "回復中…" under
 // the healer's name and follows the heal, and the panel goes a second after the heal has ended.
 TEST_F(HudViewsBattleTest, AHealedSurvivorSeesWhoHealsIt) {
     auto* inventory = Battle::InGameInventoryView::Instance();
@@ -304,13 +307,24 @@ TEST_F(HudViewsBattleTest, AHealedSurvivorSeesWhoHealsIt) {
     EXPECT_EQ(panel->headerLabelText->text(), healer->CharacterBehaviour()->PlayerName());
     EXPECT_FALSE(healer->CharacterBehaviour()->PlayerName().empty());
     EXPECT_EQ(local->HealActor(), CopyOn<NetworkCharacter>(*localPeer, healer)->CharacterBehaviour());
-    ASSERT_TRUE(RunUntil([&] { return panel->progressView->progress->fillAmount() > 0.0f; }, 600)) << "the bar follows the heal";
+    // When the heal ends, whoever ends it.
+    double stoppedAt = -1.0;
+    auto watch = [&] {
+        if (stoppedAt < 0.0 && local->HealActor() == nullptr) stoppedAt = engine->clock().Now();
+    };
+    ASSERT_TRUE(RunUntil([&] {
+        watch();
+        return panel->progressView->progress->fillAmount() > 0.0f;
+    }, 600)) << "the bar follows the heal";
 
-    ASSERT_TRUE(RunUntil([&] { return !local->IsDeadOrDying(); }, 1800));
-    EXPECT_EQ(local->HealActor(), nullptr);
-    const double stopped = engine->clock().Now();
+    // The host puts the healer back: the panel lingers a second, then goes.
+    healer->CharacterBehaviour()->SetState(CharacterStateType::Default);
+    ASSERT_TRUE(RunUntil([&] {
+        watch();
+        return stoppedAt >= 0.0;
+    }, 60));
     ASSERT_TRUE(RunUntil([&] { return !panel->Visible(); }, 180)) << "the panel goes after the heal";
-    EXPECT_GE(engine->clock().Now() - stopped, 1.0 - 2.0 / 60.0) << "lingering a second on its last value";
+    EXPECT_GE(engine->clock().Now() - stoppedAt, 1.0 - 2.0 / 60.0) << "lingering a second on its last value";
     const auto problems = Problems();
     EXPECT_TRUE(problems.empty()) << problems.front();
 }
