@@ -1,8 +1,10 @@
-// One frame of the battle HUD as the battle scene builds it: the input view, the survivors view
-// with five items following their characters, 20 tracker markers (half of them behind the
-// camera), the ticker with a notice every second, the overlays attached to the local survivor
-// and the camera organizer. The survivors lose and regain HP in turn, so the items and overlays
-// have work. The frame's budget for all of it is 250 µs.
+// One frame of the battle HUD as the battle scene builds it, with every view it places: the input
+// view with its movement stick and inventory panel, the survivors view with five items (icons, HP
+// gauges, state icons, sub gauges) following their characters, the progress panels, 20 tracker
+// markers (half of them behind the camera), the ticker with a notice every second, the overlays
+// attached to the local survivor and the camera organizer with its cover. The survivors lose and
+// regain HP in turn, so the items, their gauges and the overlays have work. The frame's budget for
+// all of it is 250 µs.
 #include <benchmark/benchmark.h>
 
 #include <chrono>

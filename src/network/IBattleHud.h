@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 
 #include "src/masterdata/FeedMessageMasterData.h"
 
@@ -19,8 +20,10 @@ public:
 
     // The HUD's objects of the in-game scene, made while the network builds that scene.
     virtual void BuildInGameObjects() = 0;
-    // The survivors' feed: the default message of the type from the character, which may be none.
-    virtual void Feed(Battle::CharacterBehaviour* character, MasterData::FeedMessageType type) = 0;
+    // The survivors' feed from the character, which may be none: the feed record `feedId`, or
+    // the type's default message when the id is empty.
+    virtual void Feed(Battle::CharacterBehaviour* character, MasterData::FeedMessageType type, const std::string& feedId) = 0;
+    void Feed(Battle::CharacterBehaviour* character, MasterData::FeedMessageType type) { Feed(character, type, std::string()); }
     // The battle camera follows the character and switches to the character's own camera.
     virtual void TransitCharacterCamera(AbstractNetworkCharacter& character) = 0;
 

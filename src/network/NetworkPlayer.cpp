@@ -211,7 +211,8 @@ void NetworkPlayer::OnFeed(FeedMessageType feedMessageType, Guid id) {
     auto* hud = IBattleHud::Installed();
     auto* mainCharacter = MainCharacterObject.Get();
     auto* face = mainCharacter ? mainCharacter->GetComponent<AbstractNetworkCharacter>() : nullptr;
-    if (hud) hud->Feed(face ? face->CharacterBehaviour() : nullptr, feedMessageType);
+    // The empty id asks for the type's own message; any other names the character's override.
+    if (hud) hud->Feed(face ? face->CharacterBehaviour() : nullptr, feedMessageType, id.IsEmpty() ? std::string() : id.ToString());
 }
 
 void NetworkPlayer::OnTransitCharacterCamera(AbstractNetworkCharacter* target) {

@@ -38,6 +38,7 @@
 #include "src/battle/character/IDamageReceiver.h"
 #include "src/battle/character/IUnlocker.h"
 #include "src/battle/character/InGameCharacterRole.h"
+#include "src/battle/character/InGameProgressViewLink.h"
 #include "src/battle/world/IContextualActionTarget.h"
 #include "src/data/CharacterWithSkin.h"
 #include "src/data/PlayerRole.h"
@@ -642,6 +643,9 @@ private:
     float maxHpMultip = 0.0f;
     CharacterBehaviour* healActor = nullptr;
     std::unique_ptr<Battle::PossessionTimer> possessionTimer;
+    // The HUD's panels, found when a work starts or a heal reaches this character.
+    mutable InGameProgressViewLink workProgressBar{InGameProgressViewKind::ProgressBar};
+    mutable InGameProgressViewLink workTaskProgression{InGameProgressViewKind::TaskProgression};
 
 public:
     Battle::CharacterTrackable* CharacterTrackable = nullptr;

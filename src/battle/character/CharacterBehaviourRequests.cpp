@@ -10,12 +10,15 @@
 #include "src/battle/body/CharacterComposition.h"
 #include "src/battle/body/IPossessionableBody.h"
 #include "src/battle/character/CharacterBehaviour.h"
+#include "src/battle/character/CharacterBehaviourHealingTarget.h"
 #include "src/battle/character/CharacterBehaviourLocalController.h"
 #include "src/battle/character/CharacterBehaviourSensor.h"
 #include "src/battle/character/CharacterBehaviourStealth.h"
+#include "src/battle/character/CharacterHealingState.h"
 #include "src/battle/character/EmergencyChecker.h"
 #include "src/battle/character/InGameCharacterInput.h"
 #include "src/battle/hud/input/InGameInputView.h"
+#include "src/battle/hud/input/InGameInventoryView.h"
 #include "src/battle/skill/AbstractWeapon.h"
 #include "src/battle/skill/InGameInventory.h"
 #include "src/battle/skill/InGameWeaponItem.h"
@@ -87,11 +90,22 @@ void CharacterBehaviour::EndUnboxing(bool isUnlocked) { onEndUnboxing.OnNext(isU
 void CharacterBehaviour::CancelInGameTask() { onCancelInGameTask.OnNext(Unit{}); }
 void CharacterBehaviour::ReceiveHealing() { onReceiveHealing.OnNext(Unit{}); }
 
-// The inventory view and the task progress bar of the HUD are not in the battle scene yet; what
-// is left of these two is the healer they record.
-void CharacterBehaviour::RecieveStartHealing(CharacterBehaviour* healer) { healActor = healer; }
+// The healed player's side of a heal: its inventory closes and its task panel shows who heals it.
+// A self-heal shows on the healer's own state instead.
+void CharacterBehaviour::RecieveStartHealing(CharacterBehaviour* healer) {
+    healActor = healer;
+    if (!ControlEnabled() || healer == this) return;
+    if (auto* inventory = InGameInventoryView::Instance()) inventory->Hide();
+    if (!workTaskProgression.Find()) return;
+    workTaskProgression.SetLabel(CharacterHealingState::Label, healer ? healer->PlayerName() : std::string());
+    workTaskProgression.SetTarget(HealingTarget());
+}
 
-void CharacterBehaviour::RecieveStopHealing(CharacterBehaviour*) { healActor = nullptr; }
+void CharacterBehaviour::RecieveStopHealing(CharacterBehaviour* healer) {
+    healActor = nullptr;
+    if (!ControlEnabled() || healer == this) return;
+    workTaskProgression.SetTarget(nullptr);
+}
 
 // ---- movement and control -----------------------------------------------------------------------
 

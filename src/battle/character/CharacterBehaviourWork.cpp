@@ -9,6 +9,7 @@
 #include "src/battle/character/CharacterUnboxingState.h"
 #include "src/battle/character/CharacterUnlockingState.h"
 #include "src/battle/character/NetworkCharacter.h"
+#include "src/battle/hud/input/InGameInventoryView.h"
 #include "src/battle/world/ItemBoxBehaviour.h"
 #include "src/battle/world/LockDeviceTerminal.h"
 
@@ -29,12 +30,17 @@ bool CharacterBehaviour::WorkContextualTargetIsCharacter() const {
     return ContextualTargetKindOf(ContextualActionTarget()) == ContextualTargetKind::Character;
 }
 
-// The battle HUD has no progress bars yet: the states work without showing their progress.
-IInGameProgressView* CharacterBehaviour::WorkFindProgressBar() const { return nullptr; }
-IInGameProgressView* CharacterBehaviour::WorkFindTaskProgression() const { return nullptr; }
+// Outside a battle HUD there is no panel, and the states work without showing their progress.
+IInGameProgressView* CharacterBehaviour::WorkFindProgressBar() const {
+    return workProgressBar.Find() ? &workProgressBar : nullptr;
+}
+IInGameProgressView* CharacterBehaviour::WorkFindTaskProgression() const {
+    return workTaskProgression.Find() ? &workTaskProgression : nullptr;
+}
 
-// The battle HUD has no inventory view yet.
-void CharacterBehaviour::WorkHideInventoryView() {}
+void CharacterBehaviour::WorkHideInventoryView() {
+    if (auto* inventory = InGameInventoryView::Instance()) inventory->Hide();
+}
 
 CharacterBehaviour::Observable<CharacterBehaviour::Unit> CharacterBehaviour::OnWorkTargetActing() const {
     auto acting = Observable<Unit>(onReplicateWeaponTrigger).Merge(onChangeCurrentItem);

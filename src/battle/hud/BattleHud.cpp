@@ -35,8 +35,11 @@ void BattleHud::Uninstall() { Network::IBattleHud::Install(nullptr); }
 // with the scene's other services (InGameSceneBuilder); nothing is left to add here.
 void BattleHud::BuildInGameObjects() {}
 
-void BattleHud::Feed(CharacterBehaviour* character, MasterData::FeedMessageType type) {
-    if (auto* organizer = FeedMessageOrganizer::Instance()) organizer->Show(character, type).Forget();
+void BattleHud::Feed(CharacterBehaviour* character, MasterData::FeedMessageType type, const std::string& feedId) {
+    auto* organizer = FeedMessageOrganizer::Instance();
+    if (!organizer) return;
+    if (feedId.empty()) organizer->Show(character, type).Forget();
+    else organizer->Show(character, type, feedId).Forget();
 }
 
 void BattleHud::TransitCharacterCamera(Network::AbstractNetworkCharacter& character) {

@@ -16,9 +16,12 @@ public:
 
     // The feed record shown for each type.
     static std::map<MasterData::FeedMessageType, std::string> DefaultFeedMessages();
+    // The camera organizer's camera for a transit that names none.
+    static constexpr const char* DefaultCamera = "Assets/Orvik/Cameras/Survivor";
 
     void BuildInGameObjects() override;
-    void Feed(CharacterBehaviour* character, MasterData::FeedMessageType type) override;
+    using Network::IBattleHud::Feed;
+    void Feed(CharacterBehaviour* character, MasterData::FeedMessageType type, const std::string& feedId) override;
     void TransitCharacterCamera(Network::AbstractNetworkCharacter& character) override;
 };
 

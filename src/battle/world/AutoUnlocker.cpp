@@ -2,6 +2,9 @@
 
 #include "platform/core/GameObject.h"
 #include "src/battle/character/CharacterBehaviour.h"
+#include "src/battle/hud/SceneSearch.h"
+#include "src/battle/world/IAutoUnlockerView.h"
+#include "src/battle/world/LockDeviceBehaviour.h"
 #include "src/battle/world/LockDeviceTerminal.h"
 
 namespace Orvik::Battle {
@@ -18,10 +21,23 @@ LockDeviceTerminal* AutoUnlocker::Target() const { return target_.get(); }
 
 void AutoUnlocker::StartUnlocking() {
     if (onStartUnlock) onStartUnlock();
+    auto* owner = Owner();
+    if (!owner || !owner->ControlEnabled()) return;
+    for (auto* view : SceneSearch::FindAll<IAutoUnlockerView>(true)) {
+        auto* object = dynamic_cast<const Platform::Core::Object*>(view);
+        if (!object) continue;
+        survivorsViewObject_ = object;
+        survivorsView_ = view;
+        break;
+    }
+    auto* terminal = Target();
+    if (survivorsViewObject_) survivorsView_->ShowAutoUnlocker(Label, terminal ? terminal->LockDevice() : nullptr);
 }
 
 void AutoUnlocker::EndUnlocking() {
     if (onEndUnlock) onEndUnlock();
+    if (survivorsViewObject_) survivorsView_->ShowAutoUnlocker(Label, nullptr);
+    survivorsViewObject_.reset();
     Destroy(gameObject(), DestroyDelaySeconds);
 }
 

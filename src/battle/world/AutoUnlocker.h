@@ -9,12 +9,14 @@
 namespace Orvik::Battle {
 
 class CharacterBehaviour;
+class IAutoUnlockerView;
 class LockDeviceTerminal;
 
 // Placed by an unlock skill at a terminal: unlocks on its own, for its owner, like a survivor.
 class AutoUnlocker : public Platform::Core::Behaviour, public IUnlocker {
 public:
     static constexpr float DestroyDelaySeconds = 3.0f;
+    static constexpr const char* Label = "解除中...";
 
     AutoUnlocker() = default;
     AutoUnlocker(const AutoUnlocker& other) = default;
@@ -39,6 +41,9 @@ private:
     Platform::Core::Ref<CharacterBehaviour> owner_;
     Platform::Core::Ref<LockDeviceTerminal> target_;
     float unlockSpeed_ = 0.0f;
+    // The HUD's survivors view, found at the start when the local player owns the unlocker.
+    Platform::Core::Ref<const Platform::Core::Object> survivorsViewObject_;
+    IAutoUnlockerView* survivorsView_ = nullptr;
 };
 
 }  // namespace Orvik::Battle

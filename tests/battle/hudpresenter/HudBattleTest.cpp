@@ -25,7 +25,9 @@
 #include "src/battle/hud/input/InGameInputView.h"
 #include "src/battle/hud/overlays/InGameBloodStainView.h"
 #include "src/battle/hud/overlays/InGameLowHealthOverlayView.h"
+#include "src/battle/hud/looks/ChangeGrayscaleBelowHierarchy.h"
 #include "src/battle/hud/overlays/SphereLerpController.h"
+#include "platform/render/Shader.h"
 #include "src/battle/hud/presenter/InGameHudBuilder.h"
 #include "src/battle/hud/presenter/InGameHudTemplates.h"
 #include "src/battle/hud/survivors/InGameMissionsView.h"
@@ -50,6 +52,7 @@
 #include "src/repositories/OptionSettingRepository.h"
 #include "src/settings/GameSetting.h"
 #include "src/sound/InGameBGMPlayer.h"
+#include "tests/battle/hudpresenter/HudShippedSprites.h"
 #include "tests/match/BattleScriptFixture.h"
 
 namespace Orvik::Testing {
@@ -73,6 +76,7 @@ protected:
         BattleScriptFixture::BeforeBoot();
         // The shipped catalog lists them; the fixture's catalog holds only what a test adds.
         for (const auto& address : Battle::InGameHudTemplates::Addresses()) AddCatalogAsset(address, "GameObject");
+        for (const auto& [address, file] : HudShippedSprites()) AddCatalogAsset(address, "Sprite", file);
     }
     void BeforeGameStart() override {
         BattleScriptFixture::BeforeGameStart();
@@ -280,6 +284,9 @@ TEST_P(HudBattleTest, TheHudFollowsTheBattle) {
         EXPECT_FLOAT_EQ(sphere->CurrentAmount(), 0.0f) << "the world changes at the message's timing, not before";
         RunSeconds(0.4);
         EXPECT_GT(sphere->CurrentAmount(), 0.0f);
+        RunFrames(2);
+        EXPECT_TRUE(Platform::Render::Shader::IsKeywordEnabled(Battle::ChangeGrayscaleBelowHierarchy::BlackoutKeyword))
+            << "the immortal world goes grey";
     }
     if (c.survivorSide) {
         SCOPED_TRACE("a survivor going down");

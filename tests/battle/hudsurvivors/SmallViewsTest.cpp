@@ -16,6 +16,7 @@
 #include "src/battle/hud/survivors/InGameProgressBar.h"
 #include "src/battle/hud/survivors/InGameTaskProgression.h"
 #include "src/battle/world/GameEnvironment.h"
+#include "src/battle/world/ItemBoxBehaviour.h"
 #include "tests/battle/hudsurvivors/SurvivorsFixture.h"
 
 namespace Orvik::Testing {
@@ -79,6 +80,49 @@ TEST_F(SmallViewsTest, TheTaskProgressionShowsItsHeaderAndHidesAfterTheLinger) {
     task->SetTarget(nullptr);
     RunFrames(65);
     EXPECT_FALSE(task->Visible());
+}
+
+// As the character states drive it: a work object destroyed while the panel lingers on it is
+// never read again, and the panel keeps the last value it read. A progression of no object is
+// read as it is.
+TEST_F(SmallViewsTest, APanelDrivenByTheStatesNeverReadsAGoneWorkObject) {
+    struct Case {
+        const char* name;
+        bool destroyed;
+        float expected;
+    };
+    for (const auto& c : {Case{"the box goes", true, 0.25f}, Case{"the box stays", false, 0.75f}}) {
+        SCOPED_TRACE(c.name);
+        auto* task = SmallViewsPanel<Battle::InGameTaskProgression>("Task");
+        Battle::IInGameProgressView* view = task;
+        EXPECT_EQ(view->ProgressViewKind(), Battle::InGameProgressViewKind::TaskProgression);
+        auto* box = GameObject::Create("Box")->AddComponent<Battle::ItemBoxBehaviour>();
+        box->maxProgress = 4.0f;
+        RunFrames(1);
+        box->ReplicateProgression(1.0f);
+        view->SetLabel("開封中…", "");
+        view->SetTarget(box);
+        RunFrames(2);
+        EXPECT_FLOAT_EQ(task->progressView->progress->fillAmount(), 0.25f);
+        view->SetTarget(nullptr);
+        if (c.destroyed)
+            Platform::Core::Object::Destroy(box->gameObject());
+        else
+            box->ReplicateProgression(3.0f);
+        RunFrames(30);
+        EXPECT_TRUE(task->Visible()) << "lingering";
+        EXPECT_FLOAT_EQ(task->progressView->progress->fillAmount(), c.expected);
+        RunFrames(40);
+        EXPECT_FALSE(task->Visible());
+    }
+    auto* bar = SmallViewsPanel<Battle::InGameProgressBar>("Bar");
+    EXPECT_EQ(static_cast<Battle::IInGameProgressView*>(bar)->ProgressViewKind(), Battle::InGameProgressViewKind::ProgressBar);
+    SurvivorsProgression free(5.0f);
+    RunFrames(1);
+    static_cast<Battle::IInGameProgressView*>(bar)->SetTarget(&free);
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(bar->progressView->progress->fillAmount(), 0.5f);
+    bar->SetTarget(nullptr);
 }
 
 // The option panel with the stage's local character.

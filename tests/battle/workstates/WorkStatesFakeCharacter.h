@@ -14,6 +14,7 @@ namespace Orvik::Testing {
 // A HUD bar that records what it is told.
 class WorkStatesFakeProgressView : public Battle::IInGameProgressView {
 public:
+    Battle::InGameProgressViewKind ProgressViewKind() const override { return Battle::InGameProgressViewKind::ProgressBar; }
     void SetLabel(const std::string& text, const std::string& headerText) override {
         label = text;
         header = headerText;

@@ -14,36 +14,56 @@
 #include "platform/timeline/TimelineAsset.h"
 #include "platform/tween/TweenAnimation.h"
 #include "platform/ui/Button.h"
+#include "platform/input/onscreen/OnScreenStick.h"
+#include "platform/localization/LocalizedString.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/math/Color.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/SimpleAnimation.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "src/battle/hud/CameraOrganizer.h"
+#include "src/battle/hud/CellrizedGauge.h"
+#include "src/battle/hud/CellrizedGaugeElement.h"
 #include "src/battle/hud/InGamePresenter.h"
+#include "src/battle/hud/InGameProgressView.h"
 #include "src/battle/hud/RingCircle.h"
 #include "src/battle/hud/cinematics/CinematicsPlayer.h"
 #include "src/battle/hud/cinematics/LetterBox.h"
 #include "src/battle/hud/input/AimingPad.h"
+#include "src/battle/hud/input/ButtonInteractionType.h"
+#include "src/battle/hud/input/InGameInputButtonsView.h"
 #include "src/battle/hud/input/InGameInputSystem.h"
 #include "src/battle/hud/input/InGameInputView.h"
 #include "src/battle/hud/input/VirtualPadTemplates.h"
+#include "src/battle/hud/input/InGameInventoryItemView.h"
+#include "src/battle/hud/input/InGameInventoryView.h"
+#include "src/battle/hud/input/InputMapping.h"
+#include "src/battle/hud/input/StickVisualizer.h"
+#include "src/battle/hud/input/VirtualButton.h"
+#include "src/battle/hud/looks/ChangeGrayscaleBelowHierarchy.h"
+#include "src/battle/hud/overlays/GlitchNoise.h"
 #include "src/battle/hud/overlays/InGameBloodStainView.h"
 #include "src/battle/hud/overlays/InGameHitEffectView.h"
 #include "src/battle/hud/overlays/InGameKillerStatusView.h"
 #include "src/battle/hud/overlays/InGameLowHealthOverlayView.h"
 #include "src/battle/hud/overlays/InGameOverlayView.h"
+#include "src/battle/hud/overlays/InGameScreenFog.h"
 #include "src/battle/hud/overlays/InGameScreenNoiseEffectView.h"
 #include "src/battle/hud/overlays/SphereLerpController.h"
 #include "src/battle/hud/overlays/WatcherOverlayView.h"
 #include "src/battle/hud/presenter/InGameHudTemplates.h"
+#include "src/battle/hud/survivors/InGameAppealSubGauge.h"
 #include "src/battle/hud/survivors/InGameMissionsView.h"
 #include "src/battle/hud/survivors/InGameOptionPanel.h"
 #include "src/battle/hud/survivors/InGameOptionView.h"
+#include "src/battle/hud/survivors/InGameProgressBar.h"
 #include "src/battle/hud/survivors/InGameSurvivorsView.h"
 #include "src/battle/hud/survivors/InGameSurvivorsViewItem.h"
+#include "src/battle/hud/survivors/InGameTaskProgression.h"
 #include "src/battle/hud/survivors/InGameTicker.h"
 #include "src/battle/hud/survivors/InGameTickerElement.h"
 #include "src/battle/hud/trackers/TrackerHUD.h"
@@ -56,7 +76,11 @@
 #include "src/battle/hud/widgets/TimeUpEffect.h"
 #include "src/battle/world/TrackerType.h"
 #include "src/repositories/OptionSettingRepository.h"
+#include "src/ui/AsyncSprite.h"
+#include "src/ui/CanvasGroupAlphaTween.h"
+#include "src/ui/DraggableButton.h"
 #include "src/ui/FadeBehaviour.h"
+#include "src/ui/TweenAnimator.h"
 
 namespace Orvik::Battle {
 
@@ -89,7 +113,10 @@ SimpleAnimation* HudAnimation(GameObject* object, std::initializer_list<const ch
 }
 
 Platform::UI::Text* HudText(const std::string& name, Transform* parent) {
-    return HudElement(name, parent)->AddComponent<Platform::UI::Text>();
+    auto* text = HudElement(name, parent)->AddComponent<Platform::UI::Text>();
+    // Labels never take the pointer from the pads and buttons below them.
+    text->raycastTarget = false;
+    return text;
 }
 
 Platform::UI::Button* HudButton(const std::string& name, Transform* parent) {
@@ -97,6 +124,93 @@ Platform::UI::Button* HudButton(const std::string& name, Transform* parent) {
     auto* button = object->AddComponent<Platform::UI::Button>();
     button->SetTargetGraphic(object->AddComponent<Platform::UI::Image>());
     return button;
+}
+
+// A decorative picture: it never takes the pointer from the pads and buttons below it.
+Platform::UI::Image* HudImage(GameObject* object, Platform::Math::Color color = Platform::Math::Color::white()) {
+    auto* image = object->AddComponent<Platform::UI::Image>();
+    image->raycastTarget = false;
+    image->color = color;
+    return image;
+}
+
+// An element built while inactive, so that its components wake with their fields set.
+GameObject* HudInactiveElement(const std::string& name, Transform* parent) {
+    auto* object = HudElement(name, parent);
+    object->SetActive(false);
+    return object;
+}
+
+// Animator states, each a tween of the group's alpha to its own level.
+UI::TweenAnimator* HudAlphaStates(GameObject* object, Platform::UI::CanvasGroup* group,
+                                  std::initializer_list<std::pair<const char*, float>> states, float seconds) {
+    auto* animator = object->AddComponent<UI::TweenAnimator>();
+    for (auto [name, alpha] : states) {
+        auto* tween = object->AddComponent<Platform::Tween::TweenAnimation>();
+        tween->duration = seconds;
+        Platform::Core::Ref<Platform::UI::CanvasGroup> target(group);
+        auto start = std::make_shared<float>(0.0f);
+        const float end = alpha;
+        // Each play goes from where the group stands.
+        tween->onCapture = [target, start] {
+            if (auto* g = target.get()) *start = g->alpha();
+        };
+        tween->onUpdate = [target, start, end](float eased) {
+            if (auto* g = target.get()) g->SetAlpha(*start + (end - *start) * eased);
+        };
+        animator->states[name].tweens.emplace_back(tween);
+    }
+    return animator;
+}
+
+// A fading view whose fade drives the object's own alpha; built on an inactive object, which the
+// caller activates.
+template <class T>
+T* HudFadingView(GameObject* object, float seconds = 0.2f) {
+    auto* group = object->AddComponent<Platform::UI::CanvasGroup>();
+    group->SetAlpha(0.0f);
+    auto* tween = object->AddComponent<Platform::Tween::TweenAnimation>();
+    tween->duration = seconds;
+    auto* binding = object->AddComponent<UI::CanvasGroupAlphaTween>();
+    binding->tween = tween;
+    binding->group = group;
+    auto* view = object->AddComponent<T>();
+    view->tweens.emplace_back(tween);
+    view->canvasGroups.emplace_back(group);
+    return view;
+}
+
+// A picture loaded by address.
+UI::AsyncSprite* HudIcon(const std::string& name, Transform* parent) {
+    auto* object = HudElement(name, parent);
+    auto* sprite = object->AddComponent<UI::AsyncSprite>();
+    sprite->icon = HudImage(object);
+    return sprite;
+}
+
+// A filled bar that follows a progression.
+InGameProgressView* HudProgressView(const std::string& name, Transform* parent) {
+    auto* object = HudElement(name, parent);
+    auto* image = HudImage(object);
+    image->SetFillAmount(0.0f);
+    auto* view = object->AddComponent<InGameProgressView>();
+    view->progress = image;
+    return view;
+}
+
+// One gauge cell: the trailing bar under the current value.
+CellrizedGaugeElement* HudGaugeCell(const std::string& name, Transform* parent, Platform::Math::Color current,
+                                    Platform::Math::Color trailing) {
+    auto* object = HudElement(name, parent);
+    HudImage(object, Platform::Math::Color(0.0f, 0.0f, 0.0f, 0.5f));
+    auto* cell = object->AddComponent<CellrizedGaugeElement>();
+    auto* progressMask = HudElement("ProgressMask", object->transform());
+    HudImage(progressMask, trailing);
+    cell->progressMaskTransform = progressMask->GetComponent<Platform::UI::RectTransform>();
+    auto* currentMask = HudElement("CurrentMask", object->transform());
+    HudImage(currentMask, current);
+    cell->currentMaskTransform = currentMask->GetComponent<Platform::UI::RectTransform>();
+    return cell;
 }
 
 // A director that waits for its caller, over a timeline of the given length.
@@ -115,6 +229,42 @@ std::shared_ptr<Repository::OptionSettingRepository> HudOptions() {
     return container ? container->TryResolve<Repository::OptionSettingRepository>() : nullptr;
 }
 
+// The inventory panel: a grid of item cells, a deselect button, and its own layout of the close
+// and cursor buttons that it lends to the input view while open.
+void BuildInventory(Transform* hud) {
+    auto* object = HudInactiveElement("InGameInventoryView", hud);
+    auto* view = object->AddComponent<InGameInventoryView>();
+    view->fadeRoot = HudFadingView<UI::FadeBehaviour>(object);
+    auto* grid = HudElement("Grid", object->transform());
+    view->gridLayoutGroup = grid->transform();
+    auto* cell = HudElement("Cell", grid->transform());
+    cell->SetActive(false);
+    auto* itemView = cell->AddComponent<InGameInventoryItemView>();
+    auto* cellButton = cell->AddComponent<UI::DraggableButton>();
+    cellButton->SetTargetGraphic(cell->AddComponent<Platform::UI::Image>());
+    itemView->button = cellButton;
+    itemView->icon = HudIcon("Icon", cell->transform());
+    itemView->itemText = HudText("Text", cell->transform());
+    itemView->selectIcon = HudElement("Selected", cell->transform());
+    HudImage(itemView->selectIcon.get());
+    view->itemTemplate = cell;
+    view->deselectButton = HudButton("DeselectButton", object->transform());
+
+    auto* layoutObject = HudElement("Buttons", object->transform());
+    auto* layout = layoutObject->AddComponent<InGameInputButtonsView>();
+    auto mapping = std::make_shared<UI::Input::InputMapping>();
+    for (const auto& [action, name, paths] : InGameHudBuilder::InventoryButtons()) {
+        mapping->definitions.push_back({action, UI::Input::ButtonInteractionType::OnPress, paths});
+        auto* button = HudButton(std::string(name) + "Button", layoutObject->transform());
+        auto* virtualButton = button->gameObject()->AddComponent<UI::Input::VirtualButton>();
+        virtualButton->button = button;
+        layout->buttonMapping.buttons[action] = virtualButton;
+    }
+    layout->inputMapping = mapping;
+    view->inGameInputButtonsView = layout;
+    object->SetActive(true);
+}
+
 void BuildInput(InGamePresenter& presenter, Transform* hud) {
     auto* viewObject = HudElement("InGameInputView", hud);
     // The layouts lay their buttons out on the whole screen.
@@ -130,22 +280,111 @@ void BuildInput(InGamePresenter& presenter, Transform* hud) {
     pad->SetControlPath(VirtualPadTemplates::TapControlPath);
     view->aimingPad = pad;
     presenter.inputView = view;
+
+    // The floating movement stick in the lower left: it writes the gamepad's left stick and shows
+    // where the thumb is.
+    auto* stickObject = HudInactiveElement("StickVisualizer", viewObject->transform());
+    auto* stickRect = stickObject->GetComponent<Platform::UI::RectTransform>();
+    stickRect->SetSizeDelta(InGameHudBuilder::StickAreaSize);
+    stickRect->SetAnchoredPosition(InGameHudBuilder::StickAreaPosition);
+    // Transparent, but it takes the touches of its area.
+    HudImage(stickObject, Platform::Math::Color(1.0f, 1.0f, 1.0f, 0.0f))->raycastTarget = true;
+    auto* stick = stickObject->AddComponent<Platform::Input::OnScreenStick>();
+    stick->SetControlPath("<Gamepad>/leftStick");
+    stick->movementRange = InGameHudBuilder::StickMovementRange;
+    auto* visualizer = stickObject->AddComponent<StickVisualizer>();
+    visualizer->onScreenStick = stick;
+    visualizer->stickCanvasGroup = stickObject->AddComponent<Platform::UI::CanvasGroup>();
+    auto* stickBase = HudElement("Root", stickObject->transform());
+    HudImage(stickBase, Platform::Math::Color(1.0f, 1.0f, 1.0f, 0.3f));
+    visualizer->stickRoot = stickBase->GetComponent<Platform::UI::RectTransform>();
+    auto* thumb = HudElement("Thumb", stickBase->transform());
+    HudImage(thumb, Platform::Math::Color(1.0f, 1.0f, 1.0f, 0.8f));
+    visualizer->stickThumb = thumb->GetComponent<Platform::UI::RectTransform>();
+    stickObject->SetActive(true);
+    view->stickVisualizer = visualizer;
+
+    BuildInventory(hud);
 }
 
 InGameSurvivorsViewItem* BuildSurvivorItem(const std::string& name, Transform* parent) {
-    auto* object = HudElement(name, parent);
+    // Built asleep: its gauge makes its cells when it first wakes, and the template never does.
+    auto* object = HudInactiveElement(name, parent);
     auto* item = object->AddComponent<InGameSurvivorsViewItem>();
+    item->icon = HudIcon("Icon", object->transform());
+    item->rollIcon = HudIcon("RollIcon", object->transform());
     item->userName = HudText("UserName", object->transform());
-    item->statusRoot = HudElement("Status", object->transform())->AddComponent<UI::FadeBehaviour>();
+    auto* status = HudElement("Status", object->transform());
+    item->statusRoot = status->AddComponent<UI::FadeBehaviour>();
+
+    auto* hpObject = HudElement("HpGauge", status->transform());
+    auto* hp = hpObject->AddComponent<CellrizedGauge>();
+    hp->cellSize = InGameHudBuilder::HpGaugeCells;
+    hp->placeholder = HudElement("Cells", hpObject->transform())->GetComponent<Platform::UI::RectTransform>();
+    auto* cell = HudGaugeCell("Cell", hpObject->transform(), Platform::Math::Color(0.3f, 0.9f, 0.4f, 1.0f),
+                              Platform::Math::Color(0.9f, 0.2f, 0.2f, 1.0f));
+    cell->gameObject()->SetActive(false);
+    hp->elementTemplate = cell;
+    item->hpGauge = hp;
+
+    // The states a survivor's row tells the others about.
+    auto* states = HudElement("StateIcons", status->transform());
+    for (auto type : InGameHudBuilder::SurvivorStateIcons()) {
+        auto* icon = HudElement(std::string("StateIcon") + std::string(CharacterStateTypeName(type)), states->transform());
+        HudImage(icon);
+        icon->SetActive(false);
+        item->stateIcons.push_back(StateIcon{type, icon});
+    }
+
+    // The sub gauge hides as one, with its two coloured pictures.
+    auto* sub = HudGaugeCell("SubGauge", status->transform(), Platform::Math::Color(1.0f, 0.8f, 0.2f, 1.0f),
+                             Platform::Math::Color(1.0f, 0.4f, 0.1f, 1.0f));
+    item->subGauge = sub;
+    item->subGaugeBlinkAnimation = HudAnimation(sub->gameObject(), {"Default"});
+    item->subMoveImg = HudImage(HudElement("Move", sub->transform()), Platform::Math::Color(1.0f, 0.4f, 0.1f, 1.0f));
+    item->subOnImg = HudImage(HudElement("On", sub->transform()), Platform::Math::Color(1.0f, 0.8f, 0.2f, 1.0f));
+
     item->feedMessageRoot = HudElement("FeedMessage", object->transform())->AddComponent<UI::FadeBehaviour>();
     item->treasureRoot = HudElement("Treasure", object->transform());
+    HudImage(item->treasureRoot.get());
     auto* logObject = HudElement("NameLog", object->transform());
     auto* log = logObject->AddComponent<NameLog>();
     log->animationPlayer = HudAnimation(logObject, {"Action_In", "Action_Out"});
     log->actionText = HudText("ActionText", logObject->transform());
     item->nameLog = log;
-    object->SetActive(false);
     return item;
+}
+
+// The unlock bar, the task panel and the big sub gauge.
+void BuildProgress(Transform* hud) {
+    auto* barObject = HudInactiveElement("InGameProgressBar", hud);
+    auto* bar = HudFadingView<InGameProgressBar>(barObject);
+    bar->labelText = HudText("Label", barObject->transform());
+    bar->progressView = HudProgressView("Progress", barObject->transform());
+    barObject->SetActive(true);
+
+    auto* taskObject = HudInactiveElement("InGameTaskProgression", hud);
+    auto* task = HudFadingView<InGameTaskProgression>(taskObject);
+    task->headerLabelText = HudText("Header", taskObject->transform());
+    task->labelText = HudText("Label", taskObject->transform());
+    task->progressView = HudProgressView("Progress", taskObject->transform());
+    taskObject->SetActive(true);
+
+    auto* appealObject = HudElement("InGameAppealSubGauge", hud);
+    auto* appeal = appealObject->AddComponent<InGameAppealSubGauge>();
+    appeal->inPD = HudDirector(HudElement("In", appealObject->transform()), 0.3);
+    appeal->focusPD = HudDirector(HudElement("Focus", appealObject->transform()), 0.5);
+    appeal->outPD = HudDirector(HudElement("Out", appealObject->transform()), 0.3);
+    auto* normal = HudElement("Normal", appealObject->transform());
+    appeal->subGauge = HudGaugeCell("Cell", normal->transform(), Platform::Math::Color(1.0f, 0.8f, 0.2f, 1.0f),
+                                    Platform::Math::Color(1.0f, 0.4f, 0.1f, 1.0f));
+    appeal->normal = normal;
+    auto* unlock = HudElement("Unlock", appealObject->transform());
+    appeal->progressView = HudProgressView("Progress", unlock->transform());
+    appeal->labelText = HudText("Label", unlock->transform());
+    appeal->unlock = unlock;
+    normal->SetActive(false);
+    unlock->SetActive(false);
 }
 
 void BuildSurvivors(InGamePresenter& presenter, Transform* hud) {
@@ -189,6 +428,8 @@ void BuildSurvivors(InGamePresenter& presenter, Transform* hud) {
     option->closeButton = HudButton("CloseButton", panel->transform());
     option->retireButton = HudButton("RetireButton", panel->transform());
     option->buttonText = HudText("Text", option->retireButton->transform());
+    option->retireText = Platform::Localization::LocalizedString(InGameHudBuilder::RetireText.first, InGameHudBuilder::RetireText.second);
+    option->leaveText = Platform::Localization::LocalizedString(InGameHudBuilder::LeaveText.first, InGameHudBuilder::LeaveText.second);
     option->emergencyButton = HudButton("EmergencyButton", panel->transform());
     option->emergencyButtonText = HudText("Text", option->emergencyButton->transform());
     option->emergencyButtonStatusText = HudText("Status", option->emergencyButton->transform());
@@ -202,7 +443,7 @@ void BuildWidgets(InGamePresenter& presenter, Transform* root, Transform* hud) {
     auto* tween = timeObject->AddComponent<Platform::Tween::TweenAnimation>();
     tween->duration = TimeLeft::REST_SEC;
     timeLeft->tweenAnimation = tween;
-    auto* gauge = HudElement("Gauge", timeObject->transform())->AddComponent<Platform::UI::Image>();
+    auto* gauge = HudImage(HudElement("Gauge", timeObject->transform()));
     gauge->SetFillAmount(0.0f);
     timeLeft->gaugeBar = gauge;
     presenter.timeLeft = timeLeft;
@@ -227,13 +468,57 @@ void BuildWidgets(InGamePresenter& presenter, Transform* root, Transform* hud) {
     presenter.timeUpEffect = timeUp;
 }
 
-void BuildOverlays(Transform* hud) {
+void BuildOverlays(Transform* hud, Platform::UI::Camera* camera) {
     auto* overlayObject = HudElement("InGameOverlayView", hud);
     auto* overlay = overlayObject->AddComponent<InGameOverlayView>();
-    auto* noise = HudElement("ScreenNoise", overlayObject->transform())->AddComponent<InGameScreenNoiseEffectView>();
+
+    // The noise layer opens while the killer is near; its strength follows the distance.
+    auto* noiseObject = HudElement("ScreenNoise", overlayObject->transform());
+    auto* noiseGroup = noiseObject->AddComponent<Platform::UI::CanvasGroup>();
+    noiseGroup->SetAlpha(0.0f);
+    auto* noise = noiseObject->AddComponent<InGameScreenNoiseEffectView>();
+    noise->canvasGroupTweenAnimator = HudAlphaStates(noiseObject, noiseGroup, {{"open", 1.0f}, {"close", 0.0f}}, 0.3f);
+    auto* noiseImage = HudElement("Noise", noiseObject->transform());
+    HudImage(noiseImage, Platform::Math::Color(0.6f, 0.6f, 0.6f, 1.0f));
+    auto* noiseImageGroup = noiseImage->AddComponent<Platform::UI::CanvasGroup>();
+    noiseImageGroup->SetAlpha(0.0f);
+    std::initializer_list<std::pair<const char*, float>> strengths = {
+        {InGameHudBuilder::NoiseStrong, 0.8f}, {InGameHudBuilder::NoiseMiddle, 0.5f}, {InGameHudBuilder::NoiseWeak, 0.25f}};
+    noise->imageTweenAnimator = HudAlphaStates(noiseImage, noiseImageGroup, strengths, 0.3f);
+    for (const auto& [distance, state] : InGameHudBuilder::NoiseDistances())
+        noise->propertiesArray.push_back(InGameScreenNoiseEffectView::Properties{distance, state});
     overlay->screenNoiseEffectView = noise;
-    overlay->GlitchNoiseEffect = HudElement("GlitchNoise", overlayObject->transform());
-    overlay->GlitchNoiseEffect->SetActive(false);
+
+    // A short frozen frame of the battle camera.
+    auto* glitchObject = HudInactiveElement("GlitchNoise", overlayObject->transform());
+    auto* glitch = glitchObject->AddComponent<GlitchNoise>();
+    glitch->image = glitchObject->AddComponent<Platform::UI::RawImage>();
+    glitch->image->raycastTarget = false;
+    glitch->inGameCamera = camera;
+    overlay->GlitchNoiseEffect = glitchObject;
+
+    // The sneaking look.
+    auto* stealthObject = HudElement("StealthEffect", overlayObject->transform());
+    HudImage(stealthObject, Platform::Math::Color(0.1f, 0.1f, 0.3f, 0.4f));
+    auto* stealthGroup = stealthObject->AddComponent<Platform::UI::CanvasGroup>();
+    stealthGroup->SetAlpha(0.0f);
+    overlay->StealthEffect = HudAlphaStates(stealthObject, stealthGroup, {{"open", 1.0f}, {"close", 0.0f}}, 0.3f);
+
+    // The killer side's fog, one node per level of the killer's height. The levels carry no
+    // animators: each switches at once.
+    auto* fogObject = HudInactiveElement("ScreenFog", overlayObject->transform());
+    auto* fog = fogObject->AddComponent<InGameScreenFog>();
+    for (const auto& [level, threshold] : InGameHudBuilder::ScreenFogLevels()) {
+        auto* node = HudElement("Fog" + std::to_string(static_cast<int>(level)), fogObject->transform());
+        HudImage(node, Platform::Math::Color(0.8f, 0.8f, 0.85f, 0.15f * static_cast<float>(level)));
+        node->SetActive(false);
+        InGameScreenFog::Setting setting;
+        setting.thresholdHeightPercentage = threshold;
+        setting.node = node;
+        fog->settings[level] = setting;
+    }
+    overlay->screenFog = fogObject;
+
     auto* poemObject = HudElement("KillerPoem", overlayObject->transform());
     auto* poem = poemObject->AddComponent<KillerPoem>();
     poem->playableDirector = HudDirector(poemObject, 3.0);
@@ -285,14 +570,17 @@ void BuildTrackers(Transform* hud) {
     auto* templates = HudElement("Templates", ringObject->transform());
     templates->SetActive(false);
     for (auto type : {TrackerType::Killer, TrackerType::Tower, TrackerType::UnlockedTower, TrackerType::ItemBox, TrackerType::Exit,
-                      TrackerType::Survivor, TrackerType::DetectSensing, TrackerType::Mob, TrackerType::Treasure,
-                      TrackerType::ImmortalKiller, TrackerType::DyingSurvivor}) {
+                      TrackerType::Survivor, TrackerType::DetectSensing, TrackerType::Mob, TrackerType::Messenger,
+                      TrackerType::Treasure, TrackerType::ImmortalKiller, TrackerType::DyingSurvivor}) {
         auto* markerObject = HudElement("Marker" + std::to_string(static_cast<int>(type)), templates->transform());
         auto* marker = markerObject->AddComponent<TrackerHUD>();
         marker->ringRadius = 400.0f;
+        marker->loopType = InGameHudBuilder::TrackerLoopType(type);
         // The look sits on a child the marker switches on while it shows.
         auto* body = HudElement("Body", markerObject->transform());
-        marker->image = body->AddComponent<Platform::UI::Image>();
+        marker->image = HudImage(body);
+        // The ring that pulses round the markers that call for attention.
+        marker->focusImage = HudImage(HudElement("Focus", body->transform()));
         marker->animator = HudAnimation(body, {TrackerHUD::FadeInState, TrackerHUD::FadeOutState, TrackerHUD::FocusState,
                                                TrackerHUD::FocusFastState});
         auto* angle = HudElement("Angle", markerObject->transform());
@@ -300,30 +588,97 @@ void BuildTrackers(Transform* hud) {
         marker->angleCanvasGroup = angle->AddComponent<Platform::UI::CanvasGroup>();
         auto* distance = HudElement("Distance", markerObject->transform());
         marker->distanceText = distance->AddComponent<Platform::UI::Text>();
+        marker->distanceText->raycastTarget = false;
         marker->distanceTextCanvasGroup = distance->AddComponent<Platform::UI::CanvasGroup>();
         ring->TrackerHUDs[type] = marker;
     }
 }
 
-void BuildCameras(Transform* root) {
+Platform::UI::Camera* BuildCameras(Transform* root, Transform* hud) {
     auto* cameraObject = GameObject::Create("MainCamera", root);
     cameraObject->SetTag(Platform::UI::Camera::MainCameraTag);
-    cameraObject->AddComponent<Platform::UI::Camera>();
+    auto* camera = cameraObject->AddComponent<Platform::UI::Camera>();
     cameraObject->AddComponent<Platform::CameraRig::CameraBrain>();
+
+    // The immortal world's grey look. Its clips would move these fields; headless they hold the
+    // look's full values, which "FadeIn" writes while it plays.
+    auto* lookObject = HudInactiveElement("ImmortalWorldLook", root);
+    auto* lookAnimation = HudAnimation(lookObject, {"FadeIn"}, InGameHudBuilder::ImmortalWorldFadeSeconds);
+    lookAnimation->AddState("FadeOut", InGameHudBuilder::ImmortalWorldFadeSeconds);
+    auto* look = lookObject->AddComponent<ChangeGrayscaleBelowHierarchy>();
+    look->simpleAnimation = lookAnimation;
+    look->Enable = true;
+    look->Amount = 0.85f;
+    look->Power = 1.2f;
+    look->ColorScreen = Platform::Math::Color(0.05f, 0.04f, 0.08f, 1.0f);
+    look->ColorMul = Platform::Math::Color(0.75f, 0.75f, 0.85f, 1.0f);
+    look->SkyAmount = 0.7f;
+    look->FogMulColor = Platform::Math::Color(0.55f, 0.55f, 0.65f, 1.0f);
+    look->darkFogMultiplyColor = Platform::Math::Color(0.25f, 0.25f, 0.3f, 1.0f);
+    look->fogTransition = 1.0f;
+    lookObject->SetActive(true);
+
+    // The cover the camera organizer fades over the screen between cameras.
+    auto* faderObject = HudInactiveElement(InGameHudBuilder::CameraFaderName, hud);
+    auto* faderRect = faderObject->GetComponent<Platform::UI::RectTransform>();
+    faderRect->SetAnchorMin({0.0f, 0.0f});
+    faderRect->SetAnchorMax({1.0f, 1.0f});
+    faderRect->SetSizeDelta({0.0f, 0.0f});
+    HudImage(faderObject, Platform::Math::Color::black());
+    auto* fader = HudFadingView<UI::FadeBehaviour>(faderObject, InGameHudBuilder::CameraFadeSeconds);
+    faderObject->SetActive(true);
+    // A HUD built without the scene's installer finds its organizer made already (tests); the
+    // battle scene gives the cover to the installer's organizer (InGameSceneBuilder).
+    if (auto* organizer = CameraOrganizer::Instance()) organizer->fader = fader;
+    return camera;
 }
 
 }  // namespace
+
+std::vector<CharacterStateType> InGameHudBuilder::SurvivorStateIcons() {
+    return {CharacterStateType::Dying,   CharacterStateType::Dead,      CharacterStateType::Escaped,
+            CharacterStateType::Healing, CharacterStateType::SelfHealing, CharacterStateType::Unlocking,
+            CharacterStateType::Unboxing, CharacterStateType::LostConnection};
+}
+
+std::vector<InGameHudBuilder::ButtonBinding> InGameHudBuilder::InventoryButtons() {
+    return {
+        {ButtonActionType::Close, "Close", {"<Gamepad>/buttonEast", "<Keyboard>/backspace"}},
+        {ButtonActionType::LeftCursorMove, "LeftCursor", {"<Gamepad>/dpad/left", "<Keyboard>/leftArrow"}},
+        {ButtonActionType::UpCursorMove, "UpCursor", {"<Gamepad>/dpad/up", "<Keyboard>/upArrow"}},
+        {ButtonActionType::DownCursorMove, "DownCursor", {"<Gamepad>/dpad/down", "<Keyboard>/downArrow"}},
+        {ButtonActionType::RightCursorMove, "RightCursor", {"<Gamepad>/dpad/right", "<Keyboard>/rightArrow"}},
+    };
+}
+
+std::vector<std::pair<float, std::string>> InGameHudBuilder::NoiseDistances() {
+    return {{5.0f, NoiseStrong}, {10.0f, NoiseMiddle}, {15.0f, NoiseWeak}};
+}
+
+std::vector<std::pair<InGameScreenFog::LEVEL, float>> InGameHudBuilder::ScreenFogLevels() {
+    return {{InGameScreenFog::LEVEL::LOW, 0.3f}, {InGameScreenFog::LEVEL::MIDDLE, 0.55f}, {InGameScreenFog::LEVEL::HIGH, 0.8f}};
+}
+
+TrackerHUD::LoopType InGameHudBuilder::TrackerLoopType(TrackerType type) {
+    switch (type) {
+        case TrackerType::DyingSurvivor: return TrackerHUD::LoopType::FocusFast;
+        case TrackerType::ImmortalKiller:
+        case TrackerType::Exit: return TrackerHUD::LoopType::Focus;
+        default: return TrackerHUD::LoopType::Defautl;
+    }
+}
 
 InGamePresenter* InGameHudBuilder::BuildViews(Transform* root, Transform* canvas) {
     auto* hudObject = HudElement("InGameHUD", canvas);
     HudStretch(hudObject);
     auto* hud = hudObject->transform();
     auto* presenter = GameObject::Create("InGamePresenter", root)->AddComponent<InGamePresenter>();
-    BuildCameras(root);
+    auto* camera = BuildCameras(root, hud);
     BuildInput(*presenter, hud);
     BuildSurvivors(*presenter, hud);
     BuildWidgets(*presenter, root, hud);
-    BuildOverlays(hud);
+    BuildProgress(hud);
+    BuildOverlays(hud, camera);
     BuildTrackers(hud);
     // The fades here have no authored targets: each fades only what is set on it.
     for (auto* fade : hud->gameObject()->GetComponentsInChildren<UI::FadeBehaviour>(true)) fade->setTargetManually = true;

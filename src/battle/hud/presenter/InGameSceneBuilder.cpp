@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/assets/AssetReference.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/camerarig/CameraBrain.h"
 #include "platform/core/Engine.h"
@@ -32,6 +33,7 @@
 #include "src/battle/world/InGameInstaller.h"
 #include "src/battle/world/InGameStringTable.h"
 #include "src/battle/world/MetaRepository.h"
+#include "src/ui/FadeBehaviour.h"
 #include "src/ui/UIRoot.h"
 
 namespace Orvik::Battle {
@@ -103,6 +105,9 @@ InGameInstaller* InGameSceneBuilder::BuildInstaller(Transform* parent) {
     installer->cinematicsPlayerTemplate = CinematicsPlayerTemplate();
     installer->metaRepositoryTemplate = ServiceTemplate<MetaRepository>("MetaRepository");
     installer->cameraOrganizerTemplate = ServiceTemplate<CameraOrganizer>("CameraOrganizer");
+    // A transit that names no camera gets the survivors' one.
+    installer->cameraOrganizerTemplate->GetComponent<CameraOrganizer>()->defaultCamera =
+        Platform::Assets::AssetReference(BattleHud::DefaultCamera);
     installer->ambiencePlayerTemplate = BattleSoundObjects::AmbiencePlayerTemplate();
     installer->gameEnvironmentTemplate = ServiceTemplate<GameEnvironment>("GameEnvironment");
     installer->characterWatcherTemplate = CharacterWatcherTemplate();
@@ -135,9 +140,13 @@ void InGameSceneBuilder::BuildFog(Transform* parent, GameObject* cameraBrainObje
 
 InGamePresenter* InGameSceneBuilder::Build(GameObject* rootObject, UI::UIRoot* sceneUI) {
     auto* root = rootObject->transform();
-    BuildInstaller(root);
+    auto* installer = BuildInstaller(root);
     BattleSoundObjects::Build(root);
     auto* presenter = InGameHudBuilder::BuildViews(root, sceneUI->transform());
+    // The organizer the installer makes fades the HUD's cover between cameras.
+    for (auto* fade : sceneUI->gameObject()->GetComponentsInChildren<UI::FadeBehaviour>(true))
+        if (fade->gameObject()->name() == InGameHudBuilder::CameraFaderName)
+            installer->cameraOrganizerTemplate->GetComponent<CameraOrganizer>()->fader = fade;
     GameObject* brainObject = nullptr;
     if (auto* brain = rootObject->GetComponentInChildren<Platform::CameraRig::CameraBrain>(true)) brainObject = brain->gameObject();
     BuildFog(root, brainObject);

@@ -1,6 +1,7 @@
 #include "src/battle/hud/survivors/InGameProgressBar.h"
 
 #include "src/battle/hud/InGameProgressView.h"
+#include "src/battle/hud/survivors/ObjectProgression.h"
 #include "src/battle/world/IProgression.h"
 
 namespace Orvik::Battle {
@@ -18,6 +19,8 @@ void InGameProgressBar::SetLabel(const std::string& label) {
 void InGameProgressBar::SetTarget(std::shared_ptr<const IProgression> target) {
     binding.SetTarget(*this, progressView.get(), std::move(target));
 }
+
+void InGameProgressBar::SetTarget(const IProgression* target) { SetTarget(ObjectProgression::Of(target)); }
 
 void InGameProgressBar::OnDestroy() {
     binding.Dispose();

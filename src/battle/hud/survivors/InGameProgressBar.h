@@ -4,6 +4,7 @@
 
 #include "platform/core/Object.h"
 #include "platform/ui/Text.h"
+#include "src/battle/character/IInGameProgressView.h"
 #include "src/battle/hud/survivors/ProgressPanelBinding.h"
 #include "src/ui/FadeBehaviour.h"
 
@@ -14,7 +15,7 @@ class InGameProgressView;
 
 // The panel shown while the local character unlocks a lock device; it lingers a second on its
 // last value once the target goes.
-class InGameProgressBar : public UI::FadeBehaviour {
+class InGameProgressBar : public UI::FadeBehaviour, public IInGameProgressView {
 public:
     // Authored.
     Platform::Core::Ref<Platform::UI::Text> labelText;
@@ -27,6 +28,12 @@ public:
 
     void SetLabel(const std::string& label);
     void SetTarget(std::shared_ptr<const IProgression> target);
+    void SetTarget(std::nullptr_t) { SetTarget(std::shared_ptr<const IProgression>()); }
+
+    // As the character states find and drive it.
+    InGameProgressViewKind ProgressViewKind() const override { return InGameProgressViewKind::ProgressBar; }
+    void SetLabel(const std::string& label, const std::string& /*header*/) override { SetLabel(label); }
+    void SetTarget(const IProgression* target) override;
 
 protected:
     void OnDestroy() override;

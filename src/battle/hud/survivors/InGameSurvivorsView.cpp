@@ -5,6 +5,7 @@
 #include "platform/reactive/Disposables.h"
 #include "src/battle/character/CharacterBehaviour.h"
 #include "src/battle/hud/survivors/InGameSurvivorsViewItem.h"
+#include "src/battle/hud/survivors/ObjectProgression.h"
 #include "src/battle/world/IProgression.h"
 
 namespace Orvik::Battle {
@@ -103,6 +104,10 @@ Platform::Async::Task<> InGameSurvivorsView::StunBossPerformance(float transform
 
 void InGameSurvivorsView::SetAutoUnlocker(const std::string& labelName, std::shared_ptr<const IProgression> target) {
     if (auto* item = playerItem.get()) item->SetAutoUnlocker(labelName, std::move(target));
+}
+
+void InGameSurvivorsView::ShowAutoUnlocker(const std::string& labelName, const IProgression* target) {
+    SetAutoUnlocker(labelName, ObjectProgression::Of(target));
 }
 
 void InGameSurvivorsView::EnterSkill(const Network::SkillEnterInformation& info) {

@@ -9,6 +9,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/Transform.h"
 #include "src/battle/hud/IFeedMessageView.h"
+#include "src/battle/world/IAutoUnlockerView.h"
 #include "src/masterdata/FeedMessageMasterData.h"
 #include "src/network/SkillEnterInformation.h"
 #include "src/ui/FadeBehaviour.h"
@@ -22,7 +23,7 @@ class InGameSurvivorsViewItem;
 // The column of status items on the battle HUD: the local player's own character (or, on the
 // killer side, the character it controls) on the fixed item, every other survivor on a clone of
 // the template. Items stay for the whole battle; a leaving survivor's item empties.
-class InGameSurvivorsView : public UI::FadeBehaviour, public IFeedMessageView {
+class InGameSurvivorsView : public UI::FadeBehaviour, public IFeedMessageView, public IAutoUnlockerView {
 public:
     // Authored.
     Platform::Core::Ref<InGameSurvivorsViewItem> playerItem;
@@ -45,6 +46,8 @@ public:
     Platform::Async::Task<> StunBossPerformance(float transformationTime);
     // A target starts the automatic-unlock display on the fixed item; none ends it.
     void SetAutoUnlocker(const std::string& labelName, std::shared_ptr<const IProgression> target);
+    // The same, as the automatic unlocker finds the view.
+    void ShowAutoUnlocker(const std::string& labelName, const IProgression* target) override;
     void EnterSkill(const Network::SkillEnterInformation& info);
     void ExitSkill(const Network::SkillEnterInformation& info);
 

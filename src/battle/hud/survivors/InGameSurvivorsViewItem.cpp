@@ -104,17 +104,30 @@ void InGameSurvivorsViewItem::OnDestroy() {
     if (auto* gauge = hpGauge.get()) gauge->Hide();
 }
 
+namespace {
+
+// A character without a picture shows none instead of failing a load of nothing.
+void ShowIcon(UI::AsyncSprite* sprite, const Platform::Assets::AssetReference& reference) {
+    if (!sprite) return;
+    if (reference.RuntimeKeyIsValid())
+        sprite->Show(reference).Forget();
+    else
+        sprite->Clear();
+}
+
+}  // namespace
+
 void InGameSurvivorsViewItem::SetIcons(const Platform::Assets::AssetReference& iconSprite,
                                        const Platform::Assets::AssetReference& rollIconSprite) {
-    if (auto* sprite = icon.get()) sprite->Show(iconSprite).Forget();
-    if (auto* sprite = rollIcon.get()) sprite->Show(rollIconSprite).Forget();
+    ShowIcon(icon.get(), iconSprite);
+    ShowIcon(rollIcon.get(), rollIconSprite);
     auto* move = subMoveImg.get();
     auto* on = subOnImg.get();
     if (move && on) std::swap(move->color, on->color);
 }
 
 void InGameSurvivorsViewItem::SetKillerIcons(const Platform::Assets::AssetReference& iconSprite) {
-    if (auto* sprite = icon.get()) sprite->Show(iconSprite).Forget();
+    ShowIcon(icon.get(), iconSprite);
     if (auto* treasure = treasureRoot.get()) treasure->SetActive(false);
 }
 

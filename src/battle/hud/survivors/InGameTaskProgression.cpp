@@ -1,6 +1,7 @@
 #include "src/battle/hud/survivors/InGameTaskProgression.h"
 
 #include "src/battle/hud/InGameProgressView.h"
+#include "src/battle/hud/survivors/ObjectProgression.h"
 #include "src/battle/world/IProgression.h"
 
 namespace Orvik::Battle {
@@ -20,6 +21,8 @@ void InGameTaskProgression::SetLabel(const std::string& label, const std::string
 void InGameTaskProgression::SetTarget(std::shared_ptr<const IProgression> target) {
     binding.SetTarget(*this, progressView.get(), std::move(target));
 }
+
+void InGameTaskProgression::SetTarget(const IProgression* target) { SetTarget(ObjectProgression::Of(target)); }
 
 void InGameTaskProgression::OnDestroy() {
     binding.Dispose();

@@ -4,6 +4,7 @@
 
 #include "platform/core/Object.h"
 #include "platform/ui/Text.h"
+#include "src/battle/character/IInGameProgressView.h"
 #include "src/battle/hud/survivors/ProgressPanelBinding.h"
 #include "src/ui/FadeBehaviour.h"
 
@@ -14,7 +15,7 @@ class InGameProgressView;
 
 // The panel shown while the local character heals, is healed or opens an item box, with a header
 // line; it lingers a second on its last value once the target goes.
-class InGameTaskProgression : public UI::FadeBehaviour {
+class InGameTaskProgression : public UI::FadeBehaviour, public IInGameProgressView {
 public:
     // Authored.
     Platform::Core::Ref<Platform::UI::Text> labelText;
@@ -26,8 +27,13 @@ public:
         : FadeBehaviour(other), labelText(other.labelText), headerLabelText(other.headerLabelText), progressView(other.progressView) {}
     void RemapReferences(const Platform::Core::CloneMap& map) override;
 
-    void SetLabel(const std::string& label, const std::string& headerLabel);
+    void SetLabel(const std::string& label, const std::string& headerLabel) override;
     void SetTarget(std::shared_ptr<const IProgression> target);
+    void SetTarget(std::nullptr_t) { SetTarget(std::shared_ptr<const IProgression>()); }
+
+    // As the character states find and drive it.
+    InGameProgressViewKind ProgressViewKind() const override { return InGameProgressViewKind::TaskProgression; }
+    void SetTarget(const IProgression* target) override;
 
 protected:
     void OnDestroy() override;
