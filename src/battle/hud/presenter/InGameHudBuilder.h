@@ -71,12 +71,11 @@ public:
     static constexpr float CameraFadeSeconds = 0.3f;
 
     // Builds the scene objects under `root` and the screen under `canvas`; returns the presenter.
-// references, the input view with its aiming pad, movement stick and the inventory panel, the
-// survivors view with the items' icons, HP gauges, state icons and sub gauges, the missions view,
-// the ticker, the option view, the progress panels and the big sub gauge, the small widgets, the
-// overlays (noise, glitch, stealth look, the killer side's fog), the tracker registry, the
-// immortal world's grey look, the camera organizer's cover and the main camera driven by the
-// camera rig's brain.
+    // The input system, the cinematics player and the sphere controller are the battle scene's
+    // services, which its installer makes (InGameSceneBuilder). The camera organizer, when the
+    // scene has one already, gets the screen cover.
+    static InGamePresenter* BuildViews(Platform::Core::Transform* root, Platform::Core::Transform* canvas);
+    // BuildViews and those three services made directly, for a HUD without the scene's installer.
     static InGamePresenter* Build(Platform::Core::Transform* root, Platform::Core::Transform* canvas);
 };
 
