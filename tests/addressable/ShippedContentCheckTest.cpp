@@ -90,12 +90,6 @@ const std::vector<KnownContentMiss> kKnownMisses = {
     // Stage objects.
     {A, "Assets/Orvik/Stages/AbandonedVillage/IntroCinematics", "issue 67: intro cinematics"},
     {A, "Assets/Orvik/Stages/OldSchool/IntroCinematics", "issue 67: intro cinematics"},
-    {M, "Exit", "issue 67: the exit"},
-    {M, "Harmful", "issue 67: hazards"},
-    {M, "ItemBox", "issue 67: item boxes"},
-    {M, "LockDevice", "issue 67: towers"},
-    {M, "LockDeviceTerminal", "issue 67: terminals"},
-    {M, "PositionTarget", "issue 67: position targets"},
     {M, "StageIntroCinematics", "issue 67: intro cinematics"},
     {M, "Weather", "no part describes the weather marker of Stages/Rain.json: it stays a marker"},
     // Button layouts.
@@ -281,6 +275,21 @@ TEST_F(ShippedContentCheckTest, ACueTheSheetLacksIsNamed) {
     WriteJson(record, sound);
     misses = Check(root);
     EXPECT_TRUE(Has(misses, ShippedContentCheck::Cue, missingCue)) << Lines(misses);
+}
+
+// A stage variation whose files place no tower is named; the shipped variations all have towers.
+TEST_F(ShippedContentCheckTest, AStageVariationWithoutATowerIsNamed) {
+    const std::string towerless = "Assets/Orvik/Scenes/Stages/RainAlone";
+    EXPECT_FALSE(Has(Check(kShippedAssets), ShippedContentCheck::Stage, towerless));
+    auto root = CopyOfAssets();
+    auto index = ReadJson(root / "Stages" / "StageScenes.json");
+    index["scenes"].push_back({{"address", towerless}, {"assets", {"Rain.json"}}});
+    WriteJson(root / "Stages" / "StageScenes.json", index);
+    auto misses = Check(root);
+    EXPECT_TRUE(Has(misses, ShippedContentCheck::Stage, towerless)) << Lines(misses);
+    for (const auto& shipped : {"Assets/Orvik/Scenes/Stages/AbandonedVillage", "Assets/Orvik/Scenes/Stages/AbandonedVillage_Rain",
+                                "Assets/Orvik/Scenes/Stages/OldSchool"})
+        EXPECT_FALSE(Has(misses, ShippedContentCheck::Stage, shipped)) << shipped;
 }
 
 // The list of known misses only shrinks: one that resolves is a difference, as is a new miss.

@@ -32,6 +32,7 @@
 #include "src/battle/world/PositionTarget.h"
 #include "src/battle/world/SpawnPoint.h"
 #include "src/battle/world/SpawnPointGroup.h"
+#include "src/battle/world/StageRecordResolver.h"
 #include "src/battle/world/StageIntroCinematics.h"
 #include "src/battle/world/Territory.h"
 #include "src/battle/world/TreasureSpawnPoint.h"
@@ -246,6 +247,11 @@ Platform::Async::Task<> GameEnvironment::Build() {
     repository.Fetch();
     auto* limit = repository.First<Battle::HeightLimit>();
     heightLimit = limit ? limit->Height() : std::numeric_limits<float>::infinity();
+    // The stage's mobs and box items by their records; a stage naming a record that does not
+    // resolve fails here, which fails the stage's load.
+    Platform::Core::Ref<GameEnvironment> self(this);
+    co_await StageRecordResolver::ResolveStage(*this);
+    if (!self) co_return;
     if (auto* engine = Platform::Core::Engine::Current())
         for (auto* scene : engine->Scenes())
             for (auto* root : scene->GetRootGameObjects())

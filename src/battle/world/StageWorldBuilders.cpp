@@ -11,6 +11,7 @@
 #include "src/battle/world/SpawnPoint.h"
 #include "src/battle/world/SpawnPointGroup.h"
 #include "src/battle/world/SplinePath.h"
+#include "src/battle/world/StageObjectKindBuilders.h"
 #include "src/battle/world/StealthArea.h"
 #include "src/battle/world/Territory.h"
 #include "src/battle/world/TreasureSpawnPoint.h"
@@ -87,6 +88,7 @@ void StageWorldBuilders::Install() {
     // Its boxes are the colliders on its object and below it.
     StageObjectBuilders::Register("StealthArea",
                                   [](StageObjectMarker& marker) { marker.gameObject()->AddComponent<Battle::StealthArea>(); });
+    StageObjectKindBuilders::Install();
     Network::StageScenes::SetSceneBuiltHook([] {
         auto* environment = Platform::Core::GameObject::Create("GameEnvironment")->AddComponent<GameEnvironment>();
         environment->Inject(nullptr, StageWorldWatcherFactory());
@@ -95,6 +97,7 @@ void StageWorldBuilders::Install() {
 
 void StageWorldBuilders::Uninstall() {
     for (const char* kind : kStageWorldKinds) Network::StageObjectBuilders::Unregister(kind);
+    StageObjectKindBuilders::Uninstall();
     Network::StageScenes::SetSceneBuiltHook(nullptr);
 }
 
