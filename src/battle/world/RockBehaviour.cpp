@@ -164,15 +164,17 @@ void RockBehaviour::RegisterTemplate() {
     Platform::Assets::TemplateRegistry::Register(TemplateAddress, [] {
         auto root = Platform::Core::GameObject::CreateTemplate("Rock");
         root->AddComponent<Platform::Realtime::NetworkObject>()->SetTemplateAddress(TemplateAddress);
-        // The rock itself is what the sensor offers and what the roll pushes out of the stage.
+        // The rock itself is what the sensor offers and what the roll pushes out of the stage. Off
+        // "Default", so that a roll is pushed out of the stage only, never out of another rock (or
+        // another peer's copy of this one, where peers share a process).
         root->SetTag("Interactive");
+        root->SetLayer(Platform::Core::LayerMask::IgnoreRaycast);
         auto* rock = root->AddComponent<RockBehaviour>();
         rock->sphereCollider = root->AddComponent<Platform::Physics::SphereCollider>();
         rock->sphereCollider->SetRadius(RockRadius);
         // The killer side moves it by psychokinesis.
         rock->availableRoles = {InGameCharacterRole::Killer};
-        // Hurts while rolling: a trigger a little larger than the rock, kept off "Default" so the
-        // roll's push-out never meets it.
+        // Hurts while rolling: a trigger a little larger than the rock, off "Default" like it.
         auto* harm = Platform::Core::GameObject::Create("Harm", root->transform());
         harm->SetTag("Harmful");
         harm->SetLayer(Platform::Core::LayerMask::IgnoreRaycast);

@@ -8,6 +8,7 @@
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/LayerMask.h"
 #include "platform/core/Object.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Collider.h"
@@ -245,7 +246,9 @@ TEST_F(StageObjectKindsTest, TheShippedPickableAndRockTemplatesCarryTheirCollide
     ASSERT_NE(rock->harmful, nullptr);
     EXPECT_TRUE(rock->harmful->gameObject()->CompareTag("Harmful"));
     EXPECT_TRUE(rock->harmful->gameObject()->GetComponent<Platform::Physics::Collider>()->isTrigger());
-    EXPECT_NE(rock->harmful->gameObject()->layer(), placed->layer()) << "off the layer the roll pushes out of";
+    const int stageLayer = Platform::Core::LayerMask::NameToLayer("Default");
+    EXPECT_NE(placed->layer(), stageLayer) << "off the layer rolls are pushed out of";
+    EXPECT_NE(rock->harmful->gameObject()->layer(), stageLayer);
     EXPECT_TRUE(rock->IsPsychokinesisObject());
     auto* killer = GameObject::Create("Killer")->AddComponent<Battle::CharacterBehaviour>();
     killer->CharacterRole = Battle::InGameCharacterRole::Killer;
@@ -253,7 +256,7 @@ TEST_F(StageObjectKindsTest, TheShippedPickableAndRockTemplatesCarryTheirCollide
 
     auto* path = GameObject::Create("Path")->AddComponent<Battle::SplinePath>();
     path->points = {{0, 1, 0}, {4, 1, 0}, {8, 1, 0}, {12, 1, 0}};
-    RunFrames(1);
+    RunFrames(10);  // past the looks' debounce, which drops a change within the first frames
     rock->SetPath(path);
     EXPECT_FALSE(rock->harmful->canHarm) << "harmless at rest";
     rock->TurnOn();
