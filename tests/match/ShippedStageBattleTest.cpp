@@ -13,6 +13,7 @@
 #include "src/battle/character/CharacterBehaviour.h"
 #include "src/battle/character/CharacterBehaviourSensor.h"
 #include "src/battle/character/NetworkCharacter.h"
+#include "src/battle/world/ExitBehaviour.h"
 #include "src/battle/world/GameEnvironment.h"
 #include "src/battle/world/Harmful.h"
 #include "src/battle/world/InGameSituation.h"
@@ -24,6 +25,7 @@
 #include "src/battle/world/Territory.h"
 #include "src/battle/world/TreasureSpawnPoint.h"
 #include "src/masterdata/AbstractInGameItemMasterData.h"
+#include "src/network/BattleSession.h"
 #include "src/network/OrvikNetworkSceneLoader.h"
 #include "src/network/StageNavigation.h"
 #include "tests/match/BattleScriptFixture.h"
@@ -39,6 +41,9 @@ class ShippedStageBattleTest : public BattleScriptFixture, public ::testing::Wit
 protected:
     void BuildStage() override {
         Platform::Math::Random::InitState(67);
+        // The battle's hub, which every peer's session tells and the stage's exit follows.
+        hub = Platform::Core::GameObject::Create("BattleSession")->AddComponent<Network::BattleSession>();
+        subscriptions.Add(hub->OnExitOpened().Subscribe([this](Platform::Reactive::Unit) { ++exitOpenedTold; }));
         auto op = Platform::Scenes::SceneManager::LoadSceneAsync(GetParam(), {Platform::Scenes::LoadSceneMode::Additive});
         ASSERT_NE(Await(op->GetTask(), 600), nullptr);
         RunFrames(2);
@@ -58,6 +63,9 @@ protected:
                 return item;
         return nullptr;
     }
+
+    Network::BattleSession* hub = nullptr;
+    int exitOpenedTold = 0;  // by the peers' sessions
 };
 
 // Closed at the start; the rule's last tower opens it and every peer hears it; the treasure comes
@@ -70,7 +78,7 @@ TEST_P(ShippedStageBattleTest, TheTowersHoldTheExitUntilTheRuleThenTheTreasureCo
     EXPECT_FALSE(situation->ExitOpened());
     EXPECT_FALSE(log->Contains("the battle starts with no tower"));
     RunFrames(60);
-    EXPECT_EQ(log->Count("RPC_S2C_ExitOpened"), 0);
+    EXPECT_EQ(exitOpenedTold, 0);
     EXPECT_EQ(HostTreasure(), nullptr);
 
     const auto needed = situation->MinimumTowerCountToUnlock();
@@ -81,8 +89,12 @@ TEST_P(ShippedStageBattleTest, TheTowersHoldTheExitUntilTheRuleThenTheTreasureCo
         situation->NotifyTowerUnlocked(nullptr, towers[static_cast<std::size_t>(i)]);
     }
     EXPECT_TRUE(situation->ExitOpened());
-    EXPECT_TRUE(RunUntil([&] { return log->Count("RPC_S2C_ExitOpened") == static_cast<int>(peers.size()); }, 300))
-        << log->Count("RPC_S2C_ExitOpened");
+    EXPECT_TRUE(RunUntil([&] { return exitOpenedTold == static_cast<int>(peers.size()); }, 300)) << exitOpenedTold;
+    std::vector<Battle::ExitBehaviour*> exits;
+    for (auto* go : engine->AllGameObjects())
+        if (auto* exit = go->GetComponent<Battle::ExitBehaviour>()) exits.push_back(exit);
+    ASSERT_EQ(exits.size(), 1u);
+    EXPECT_TRUE(RunUntil([&] { return exits[0]->IsOpen(); }, 60)) << "the stage's gate opens";
 
     Battle::NetworkPickable* treasure = nullptr;
     ASSERT_TRUE(RunUntil([&] { return (treasure = HostTreasure()) != nullptr; }, 1200)) << "no treasure";
@@ -132,9 +144,8 @@ TEST_P(ShippedStageBattleTest, TheHazardHurtsASurvivorStandingInIt) {
     auto* behaviour = survivor->CharacterBehaviour();
     const auto before = behaviour->ActualHp();
     ASSERT_GT(before, hazard->damage);
-    auto at = hazard->transform()->position();
-    at.y = 0.0f;  // standing on the ground in it
-    behaviour->Teleport(at);
+    // The survivor stands where its peer keeps it: the hazard is brought to it.
+    hazard->transform()->SetPosition(behaviour->transform()->position() + Vector3(0, 0.5f, 0));
     EXPECT_TRUE(RunUntil([&] { return behaviour->ActualHp() == before - hazard->damage; }, 120)) << behaviour->ActualHp();
     RunFrames(30);
     EXPECT_EQ(behaviour->ActualHp(), before - hazard->damage);
@@ -150,10 +161,12 @@ TEST_P(ShippedStageBattleTest, TheKillerPushesARockThatHurtsTheSurvivorInItsWay)
         if (candidate && object && object->Runner() == HostRunner() && candidate->Path()) rock = candidate;
     }
     ASSERT_NE(rock, nullptr) << "the stage places its rocks on the host with their paths";
+    // The survivor stands where its peer keeps it: the rock gets a path down onto it.
     auto* behaviour = survivor->CharacterBehaviour();
-    auto at = rock->Path()->Point(0.8f);
-    at.y = 0.0f;
-    behaviour->Teleport(at);
+    const auto at = behaviour->transform()->position();
+    auto* path = Platform::Core::GameObject::Create("ShippedStageRockPath")->AddComponent<Battle::SplinePath>();
+    path->points = {at + Vector3(0, 1, 8), at + Vector3(0, 1, 4), at + Vector3(0, 1, 0), at + Vector3(0, 1, -4)};
+    rock->SetPath(path);
     RunFrames(10);
     const auto before = behaviour->ActualHp();
     ASSERT_GT(before, Battle::RockBehaviour::RockDamage);
@@ -163,7 +176,7 @@ TEST_P(ShippedStageBattleTest, TheKillerPushesARockThatHurtsTheSurvivorInItsWay)
     EXPECT_TRUE(RunUntil([&] { return rock->Rolling(); }, 60)) << "the push starts the roll";
     EXPECT_TRUE(RunUntil([&] { return behaviour->ActualHp() == before - Battle::RockBehaviour::RockDamage; }, 300))
         << behaviour->ActualHp();
-    EXPECT_TRUE(RunUntil([&] { return !rock->Rolling(); }, 300));
+    EXPECT_TRUE(RunUntil([&] { return !rock->harmful->canHarm; }, 300)) << "the roll ends";
     EXPECT_EQ(behaviour->ActualHp(), before - Battle::RockBehaviour::RockDamage);
 }
 

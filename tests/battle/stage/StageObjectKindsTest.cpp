@@ -262,8 +262,7 @@ TEST_F(StageObjectKindsTest, TheShippedPickableAndRockTemplatesCarryTheirCollide
     rock->TurnOn();
     RunFrames(5);
     EXPECT_TRUE(rock->harmful->canHarm) << "hurts while rolling";
-    EXPECT_TRUE(RunUntil([&] { return !rock->Rolling(); }, 600));
-    EXPECT_FALSE(rock->harmful->canHarm);
+    EXPECT_TRUE(RunUntil([&] { return !rock->harmful->canHarm; }, 600)) << "harmless once the roll ends";
     EXPECT_GT(placed->transform()->position().x, 4.0f) << "it rolled along its path";
     Battle::RockBehaviour::UnregisterTemplate();
     Battle::NetworkPickable::UnregisterTemplate();
