@@ -550,13 +550,21 @@ void GameEnvironment::Register(IHighlightable* highlightable) {
         return;
     highlightables_.push_back(highlightable);
     if (auto* t = highlightable->GetTransform())
-        if (auto* collider = t->GetComponent<Platform::Physics::Collider>()) highlightableColliders_.push_back(collider);
+        if (auto* collider = t->GetComponent<Platform::Physics::Collider>())
+            highlightableColliderEntries_.push_back({highlightable, Platform::Core::Ref<Platform::Physics::Collider>(collider)});
 }
 
 void GameEnvironment::Unregister(IHighlightable* highlightable) {
     std::erase(highlightables_, highlightable);
-    if (auto* t = highlightable ? highlightable->GetTransform() : nullptr)
-        if (auto* collider = t->GetComponent<Platform::Physics::Collider>()) std::erase(highlightableColliders_, collider);
+    // By owner: its collider may be gone already.
+    std::erase_if(highlightableColliderEntries_, [&](const HighlightableCollider& entry) { return entry.owner == highlightable; });
+}
+
+const std::vector<Platform::Physics::Collider*>& GameEnvironment::HighlightableColliders() const {
+    highlightableColliders_.clear();
+    for (const auto& entry : highlightableColliderEntries_)
+        if (auto* collider = entry.collider.get()) highlightableColliders_.push_back(collider);
+    return highlightableColliders_;
 }
 
 }  // namespace Orvik::Battle

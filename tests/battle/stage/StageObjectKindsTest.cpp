@@ -19,6 +19,7 @@
 #include "src/battle/world/ExitBehaviour.h"
 #include "src/battle/world/GameEnvironment.h"
 #include "src/battle/world/Harmful.h"
+#include "src/battle/world/Highlightable.h"
 #include "src/battle/world/ItemBoxBehaviour.h"
 #include "src/battle/world/LockDeviceBehaviour.h"
 #include "src/battle/world/LockDeviceTerminal.h"
@@ -223,6 +224,23 @@ TEST_F(StageObjectKindsTest, ARecordThatDoesNotResolveFailsTheBuildNamingItsAddr
         Platform::Core::Object::Destroy(environment->gameObject());
         RunFrames(1);
     }
+}
+
+// The killer's sensor walks the highlightables' colliders: one that goes before its owner (a rock
+// whose peer leaves, a stage unloading) drops out of the list instead of staying behind.
+TEST_F(StageObjectKindsTest, AHighlightablesColliderThatGoesFirstLeavesTheList) {
+    auto* environment = GameObject::Create("GameEnvironment")->AddComponent<Battle::GameEnvironment>();
+    auto* object = GameObject::Create("Lit");
+    auto* collider = object->AddComponent<Platform::Physics::SphereCollider>();
+    object->AddComponent<Battle::Highlightable>();
+    RunFrames(1);
+    ASSERT_EQ(environment->HighlightableColliders(), std::vector<Platform::Physics::Collider*>{collider});
+    Platform::Core::Object::Destroy(collider);
+    RunFrames(1);
+    EXPECT_TRUE(environment->HighlightableColliders().empty());
+    Platform::Core::Object::Destroy(object);
+    RunFrames(1);
+    EXPECT_TRUE(environment->Highlightables().empty());
 }
 
 // The shipped templates: a pickable survivors can reach through a collider, and a rock the killer
