@@ -13,7 +13,15 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/math/Random.h"
 #include "platform/realtime/NetworkRunner.h"
+#include "platform/scenes/SceneManager.h"
+#include "src/battle/world/GameEnvironment.h"
+#include "src/battle/world/Territory.h"
+#include "src/network/OrvikNetworkSceneLoader.h"
+#include "src/network/StageNavigation.h"
 #include "src/battle/character/CharacterBehaviour.h"
 #include "src/battle/character/NetworkCharacter.h"
 #include "src/battle/world/InGameSituation.h"
@@ -29,10 +37,33 @@ using Platform::Math::Vector3;
 constexpr int kMobs = 20;
 constexpr const char* kWanderer = "c2d1f19e-0489-48fe-8d40-17aa8f97dde6";
 
-// The match tests' stage, started and filled, driven frame by frame from outside a test.
+// The match tests' stage, started and filled, driven frame by frame from outside a test. With a
+// shipped stage scene, the host plays on it with every object its builders make (towers, terminals,
+// boxes, the exit, hazards, rocks, territories and their mobs), and its territories' mobs count
+// toward the twenty.
 class BattleBenchStage : public Orvik::Testing::GameServerFixture {
 public:
+    explicit BattleBenchStage(const char* shippedScene = nullptr) : shippedScene_(shippedScene) {}
     void TestBody() override {}
+
+    void BuildStage() override {
+        Platform::Math::Random::InitState(67);
+        if (!shippedScene_) {
+            GameServerFixture::BuildStage();
+            return;
+        }
+        auto op = Platform::Scenes::SceneManager::LoadSceneAsync(shippedScene_, {Platform::Scenes::LoadSceneMode::Additive});
+        Await(op->GetTask(), 600);
+        RunFrames(2);
+        Await(peers[0].network->SceneLoader()->RegisterPlacedObject(), 600);
+        RunUntil(
+            [] {
+                for (auto* go : Platform::Core::Engine::Require().AllGameObjects())
+                    if (auto* navigation = go->GetComponent<Orvik::Network::StageNavigation>()) return !navigation->Results().empty();
+                return false;
+            },
+            600);
+    }
 
     bool Start() {
         SetUp();
@@ -45,12 +76,18 @@ public:
         }
         if (!wanderer) return false;
         int spawned = 0;
-        for (int i = 0; i < kMobs; ++i) {
-            const float angle = 6.2831853f * static_cast<float>(i) / kMobs;
+        int territoryMobs = 0;
+        if (auto* environment = Orvik::Battle::GameEnvironment::Instance(); environment && shippedScene_)
+            for (auto* territory : environment->Territories()) territoryMobs += territory->spawnCount;
+        const int extra = std::max(0, kMobs - territoryMobs);
+        for (int i = 0; i < extra; ++i) {
+            const float angle = 6.2831853f * static_cast<float>(i) / static_cast<float>(std::max(extra, 1));
             gameServer->SpawnMob(wanderer, {30.0f * std::cos(angle), 0.0f, 30.0f * std::sin(angle)},
                                  [&](CharacterBehaviour* mob) { spawned += mob ? 1 : 0; });
         }
-        if (!RunUntil([&] { return spawned == kMobs; }, 3000)) return false;
+        if (!RunUntil([&] { return spawned == extra; }, 3000)) return false;
+        // The territories' own, the last after its initial wait.
+        if (shippedScene_ && !RunUntil([&] { return LiveMobs() >= kMobs; }, 3000)) return false;
         for (std::size_t i = 0; i < peers.size(); ++i)
             for (auto* character : gameServer->MainCharacters())
                 if (character && peers[0].PlayerOf(peers[i]) &&
@@ -77,6 +114,13 @@ public:
     Platform::Realtime::NetworkRunner* Host() const { return peers[0].network->Runner(); }
 
 private:
+    int LiveMobs() const {
+        int count = 0;
+        for (auto* character : server->Characters())
+            if (character && character->CharacterBehaviour() && character->CharacterBehaviour()->IsMob()) ++count;
+        return count;
+    }
+    const char* shippedScene_ = nullptr;
     struct Walker {
         std::size_t peer;
         Platform::Realtime::NetworkId id;
@@ -91,8 +135,8 @@ double Median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-void BM_BattleHostFrameFivePlayersTwentyMobs(benchmark::State& state) {
-    BattleBenchStage stage;
+void RunBattleBench(benchmark::State& state, const char* shippedScene) {
+    BattleBenchStage stage(shippedScene);
     if (!stage.Start()) {
         state.SkipWithError("the battle did not start");
         stage.Stop();
@@ -114,6 +158,12 @@ void BM_BattleHostFrameFivePlayersTwentyMobs(benchmark::State& state) {
     state.counters["realtime_factor"] = wall > 0 ? static_cast<double>(wholeFrames.size()) / 60.0 / wall : 0;
     stage.Stop();
 }
+void BM_BattleHostFrameFivePlayersTwentyMobs(benchmark::State& state) { RunBattleBench(state, nullptr); }
+// Side by side with the above: the shipped stage's whole world on the host.
+void BM_BattleHostFrameShippedStageFivePlayersTwentyMobs(benchmark::State& state) {
+    RunBattleBench(state, "Assets/Orvik/Scenes/Stages/AbandonedVillage");
+}
+BENCHMARK(BM_BattleHostFrameShippedStageFivePlayersTwentyMobs)->Unit(benchmark::kMicrosecond)->Iterations(Orvik::Bench::BenchCount(1200));
 BENCHMARK(BM_BattleHostFrameFivePlayersTwentyMobs)->Unit(benchmark::kMicrosecond)->Iterations(Orvik::Bench::BenchCount(1200));
 
 }  // namespace

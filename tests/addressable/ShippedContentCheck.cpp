@@ -4,6 +4,9 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <set>
+#include <utility>
+#include <vector>
 #include <stdexcept>
 
 #include "platform/animation/AnimationAssets.h"
@@ -246,11 +249,20 @@ void ShippedContentCheck::CheckSceneCollection() {
 void ShippedContentCheck::CheckMarkerKinds() {
     json index = json::parse(ReadText(root_ / kStageIndex), nullptr, false);
     std::set<std::string> stageFiles;
+    // Each scene's address with its files.
+    std::vector<std::pair<std::string, std::vector<std::string>>> scenes;
     if (index.is_object() && index.contains("scenes") && index["scenes"].is_array())
         for (const auto& scene : index["scenes"])
-            if (scene.is_object() && scene.contains("assets") && scene["assets"].is_array())
+            if (scene.is_object() && scene.contains("assets") && scene["assets"].is_array()) {
+                auto& entry = scenes.emplace_back();
+                if (scene.contains("address") && scene["address"].is_string()) entry.first = scene["address"].get<std::string>();
                 for (const auto& file : scene["assets"])
-                    if (file.is_string()) stageFiles.insert(file.get<std::string>());
+                    if (file.is_string()) {
+                        stageFiles.insert(file.get<std::string>());
+                        entry.second.push_back(file.get<std::string>());
+                    }
+            }
+    std::map<std::string, int> towers;  // by file; a file that does not load has none counted
     for (const auto& file : stageFiles) {
         const std::string source = "Stages/" + file;
         Network::StageAsset stage;
@@ -261,11 +273,19 @@ void ShippedContentCheck::CheckMarkerKinds() {
             continue;
         }
         WalkStageObjects(stage.objects, "", [&](const Network::StageObject& object, const std::string& path) {
+            if (object.kind == "LockDevice") ++towers[file];
             if (object.kind.empty() || Network::StageObjectBuilders::Find(object.kind)) return;
             for (const char* builtIn : kBuiltInMarkerKinds)
                 if (object.kind == builtIn) return;
             Miss(MarkerKind, object.kind, source + " " + path);
         });
+    }
+    // A battle opens its exit once enough towers are unlocked: a variation without one would
+    // open it as the battle starts.
+    for (const auto& [address, files] : scenes) {
+        int count = 0;
+        for (const auto& file : files) count += towers.contains(file) ? towers[file] : 0;
+        if (count == 0) Miss(Stage, address, "no tower (LockDevice): its battle would open the exit at once");
     }
 }
 

@@ -51,13 +51,7 @@ const std::vector<KnownContentMiss> kKnownMisses = {
     {A, "Assets/Orvik/Items/Youtou/Weapon", "issue 66: weapons"},
     // Skill parts, effect volumes and the skill sounds.
     {A, "Assets/Orvik/Skills/Effects/FootstepVolumeDown", "issue 66: skill effects"},
-    // Stage objects.
-    {M, "Exit", "issue 67: the exit"},
-    {M, "Harmful", "issue 67: hazards"},
-    {M, "ItemBox", "issue 67: item boxes"},
-    {M, "LockDevice", "issue 67: towers"},
-    {M, "LockDeviceTerminal", "issue 67: terminals"},
-    {M, "PositionTarget", "issue 67: position targets"},
+    // Stage markers.
     {M, "Weather", "no part describes the weather marker of Stages/Rain.json: it stays a marker"},
     // Screens of subsystems not built yet.
     {S, "Assets/Orvik/Scenes/Shop.scene", "subsystem 16: shop"},
@@ -235,6 +229,21 @@ TEST_F(ShippedContentCheckTest, ACueTheSheetLacksIsNamed) {
     WriteJson(record, sound);
     misses = Check(root);
     EXPECT_TRUE(Has(misses, ShippedContentCheck::Cue, missingCue)) << Lines(misses);
+}
+
+// A stage variation whose files place no tower is named; the shipped variations all have towers.
+TEST_F(ShippedContentCheckTest, AStageVariationWithoutATowerIsNamed) {
+    const std::string towerless = "Assets/Orvik/Scenes/Stages/RainAlone";
+    EXPECT_FALSE(Has(Check(kShippedAssets), ShippedContentCheck::Stage, towerless));
+    auto root = CopyOfAssets();
+    auto index = ReadJson(root / "Stages" / "StageScenes.json");
+    index["scenes"].push_back({{"address", towerless}, {"assets", {"Rain.json"}}});
+    WriteJson(root / "Stages" / "StageScenes.json", index);
+    auto misses = Check(root);
+    EXPECT_TRUE(Has(misses, ShippedContentCheck::Stage, towerless)) << Lines(misses);
+    for (const auto& shipped : {"Assets/Orvik/Scenes/Stages/AbandonedVillage", "Assets/Orvik/Scenes/Stages/AbandonedVillage_Rain",
+                                "Assets/Orvik/Scenes/Stages/OldSchool"})
+        EXPECT_FALSE(Has(misses, ShippedContentCheck::Stage, shipped)) << shipped;
 }
 
 // The list of known misses only shrinks: one that resolves is a difference, as is a new miss.

@@ -124,6 +124,15 @@ protected:
 // The treasure is announced to every peer at once, before its item is loaded anywhere (slow peers
 // make the item take a while), and lies at one of the points, one use of one, without the drop effect.
 TEST_F(ActionTreasureStageTest, TheTreasureIsAnnouncedBeforeItLiesAtOneOfThePoints) {
+    // The stage has no tower, so its exit opened as the battle started and the treasure the rule
+    // asked for then comes first; this test asks for one of its own after it.
+    ASSERT_TRUE(RunUntil([&] {
+        const auto items = HostPickables();
+        return std::any_of(items.begin(), items.end(), [](Battle::NetworkPickable* item) {
+            return item->IsInitialized() && item->Pickable()->ItemMasterData()->Id() == ActionTreasureId;
+        });
+    }, 900));
+    RunFrames(30);
     int heard = 0;
     std::size_t itemsWhenHeard = 99;
     const auto before = HostPickables();

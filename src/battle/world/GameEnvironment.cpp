@@ -32,6 +32,7 @@
 #include "src/battle/world/PositionTarget.h"
 #include "src/battle/world/SpawnPoint.h"
 #include "src/battle/world/SpawnPointGroup.h"
+#include "src/battle/world/StageRecordResolver.h"
 #include "src/battle/world/StageIntroCinematics.h"
 #include "src/battle/world/Territory.h"
 #include "src/battle/world/TreasureSpawnPoint.h"
@@ -246,6 +247,11 @@ Platform::Async::Task<> GameEnvironment::Build() {
     repository.Fetch();
     auto* limit = repository.First<Battle::HeightLimit>();
     heightLimit = limit ? limit->Height() : std::numeric_limits<float>::infinity();
+    // The stage's mobs and box items by their records; a stage naming a record that does not
+    // resolve fails here, which fails the stage's load.
+    Platform::Core::Ref<GameEnvironment> self(this);
+    co_await StageRecordResolver::ResolveStage(*this);
+    if (!self) co_return;
     if (auto* engine = Platform::Core::Engine::Current())
         for (auto* scene : engine->Scenes())
             for (auto* root : scene->GetRootGameObjects())
@@ -544,13 +550,21 @@ void GameEnvironment::Register(IHighlightable* highlightable) {
         return;
     highlightables_.push_back(highlightable);
     if (auto* t = highlightable->GetTransform())
-        if (auto* collider = t->GetComponent<Platform::Physics::Collider>()) highlightableColliders_.push_back(collider);
+        if (auto* collider = t->GetComponent<Platform::Physics::Collider>())
+            highlightableColliderEntries_.push_back({highlightable, Platform::Core::Ref<Platform::Physics::Collider>(collider)});
 }
 
 void GameEnvironment::Unregister(IHighlightable* highlightable) {
     std::erase(highlightables_, highlightable);
-    if (auto* t = highlightable ? highlightable->GetTransform() : nullptr)
-        if (auto* collider = t->GetComponent<Platform::Physics::Collider>()) std::erase(highlightableColliders_, collider);
+    // By owner: its collider may be gone already.
+    std::erase_if(highlightableColliderEntries_, [&](const HighlightableCollider& entry) { return entry.owner == highlightable; });
+}
+
+const std::vector<Platform::Physics::Collider*>& GameEnvironment::HighlightableColliders() const {
+    highlightableColliders_.clear();
+    for (const auto& entry : highlightableColliderEntries_)
+        if (auto* collider = entry.collider.get()) highlightableColliders_.push_back(collider);
+    return highlightableColliders_;
 }
 
 }  // namespace Orvik::Battle

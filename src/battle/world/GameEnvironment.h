@@ -184,7 +184,8 @@ public:
     void Register(IHighlightable* highlightable);
     void Unregister(IHighlightable* highlightable);
     const std::vector<IHighlightable*>& Highlightables() const { return highlightables_; }
-    const std::vector<Platform::Physics::Collider*>& HighlightableColliders() const { return highlightableColliders_; }
+    // The live colliders of the registered highlightables (a collider may go before its owner).
+    const std::vector<Platform::Physics::Collider*>& HighlightableColliders() const;
 
     // Requests served by the host's modules; any peer may raise them.
     struct SpawnItemRequest {
@@ -285,7 +286,12 @@ private:
     bool isCharacterWatcherActive_ = false;
     Platform::Core::Ref<Battle::CharacterWatcher> characterWatcher_;
     std::vector<IHighlightable*> highlightables_;
-    std::vector<Platform::Physics::Collider*> highlightableColliders_;
+    struct HighlightableCollider {
+        IHighlightable* owner = nullptr;
+        Platform::Core::Ref<Platform::Physics::Collider> collider;
+    };
+    std::vector<HighlightableCollider> highlightableColliderEntries_;
+    mutable std::vector<Platform::Physics::Collider*> highlightableColliders_;  // rebuilt on each ask
     Platform::Reactive::Subject<SpawnItemRequest> onSpawnItem_;
     Platform::Reactive::Subject<SpawnDynamicObstacleRequest> onSpawnDynamicObstacle_;
     Platform::Reactive::Subject<OverTimeRequest> onHealOverTime_;

@@ -22,7 +22,7 @@ int Highlightable::FocusColorId() {
 void Highlightable::Start() {
     if (auto* environment = GameEnvironment::Instance()) {
         environment->Register(this);
-        registered_ = true;
+        registeredWith_ = Platform::Core::Ref<GameEnvironment>(environment);
     }
     renderers.clear();
     // Particles keep their own look: a focus written into them would light up the whole effect.
@@ -33,9 +33,8 @@ void Highlightable::Start() {
 }
 
 void Highlightable::OnDestroy() {
-    if (!registered_) return;
-    if (auto* environment = GameEnvironment::Instance()) environment->Unregister(this);
-    registered_ = false;
+    if (auto* environment = registeredWith_.get()) environment->Unregister(this);
+    registeredWith_.reset();
 }
 
 void Highlightable::EnableHighlight(bool enable) {

@@ -12,6 +12,8 @@ class Renderer;
 
 namespace Orvik::Battle {
 
+class GameEnvironment;
+
 // A stage object the killer side's sensor highlights. It writes the focus through one property
 // block per object, so its renderers keep their shared materials.
 class Highlightable : public Platform::Core::Behaviour, public IHighlightable {
@@ -34,7 +36,9 @@ private:
     // Held weakly: a child renderer may go before the object.
     std::vector<Platform::Core::Ref<Platform::Render::Renderer>> renderers;
     Platform::Render::MaterialPropertyBlock propertyBlock;
-    bool registered_ = false;
+    // The environment it registered with: with several stages loaded (peers sharing a process),
+    // the one found at its end may be another.
+    Platform::Core::Ref<GameEnvironment> registeredWith_;
 };
 
 }  // namespace Orvik::Battle

@@ -101,7 +101,7 @@ public:
     Observable<CharacterBehaviour*> OnDying() const { return onDying_; }
     Observable<CharacterBehaviour*> OnDead() const { return onDead_; }
     Observable<CharacterBehaviour*> OnEscaped() const { return onEscaped_; }
-    // Once per battle at most, then completes.
+    // Once per battle at most, then completes; a later subscriber still gets it.
     Observable<Unit> OnSpawnTreasure() const { return onSpawnTreasure_; }
     // Time events of the rule's limit, silent without one (a negative limit); each call builds a
     // new stream over the elapsed seconds, so one built late fires at once.
@@ -136,7 +136,9 @@ private:
     Platform::Reactive::Subject<CharacterBehaviour*> onDying_;
     Platform::Reactive::Subject<CharacterBehaviour*> onDead_;
     Platform::Reactive::Subject<CharacterBehaviour*> onEscaped_;
-    Platform::Reactive::Subject<Unit> onSpawnTreasure_;
+    // Replayed with its end: the request is made when the rule is set, before the host's logic
+    // subscribes, and must still reach it.
+    Platform::Reactive::ReplaySubject<Unit> onSpawnTreasure_{1};
     bool treasureRequested_ = false;
     bool gameSetAnnounced_ = false;
     // The running clock; kept after a client's replicated state stops it, so that its game set

@@ -24,6 +24,7 @@ ItemBoxBehaviour::ItemBoxBehaviour(const ItemBoxBehaviour& other)
     : Behaviour(other),
       maxProgress(other.maxProgress),
       itemMaster(other.itemMaster),
+      itemMasterAddress(other.itemMasterAddress),
       useCount(other.useCount),
       spawnPosition(other.spawnPosition),
       lockDevice(other.lockDevice),

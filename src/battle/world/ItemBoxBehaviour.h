@@ -42,6 +42,7 @@ public:
 
     float maxProgress = 10.0f;
     std::shared_ptr<const MasterData::AbstractInGameItemMasterData> itemMaster;
+    std::string itemMasterAddress;  // a stage's reference to the record, resolved when its world is built
     std::int32_t useCount = 1;
     Platform::Core::Transform* spawnPosition = nullptr;
     // Sealing: with a device the box starts sealed and opens its seal by its timeline once the

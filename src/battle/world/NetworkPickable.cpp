@@ -7,6 +7,7 @@
 #include "platform/async/Task.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
+#include "platform/physics/SphereCollider.h"
 #include "platform/realtime/NetworkObject.h"
 #include "platform/realtime/NetworkRunner.h"
 #include "src/battle/character/NetworkCharacter.h"
@@ -57,6 +58,11 @@ void NetworkPickable::RegisterTemplate() {
         twin->pickable = root->AddComponent<PickableBehaviour>();
         // The item's model is loaded under it once the item is known.
         twin->pickable->modelRoot = Platform::Core::GameObject::Create("Model", root->transform());
+        // Survivors find what they can take through colliders; a trigger, so nobody trips on it.
+        auto* reach = root->AddComponent<Platform::Physics::SphereCollider>();
+        reach->SetCenter({0, 0.3f, 0});
+        reach->SetRadius(0.5f);
+        reach->SetIsTrigger(true);
         return root;
     });
 }

@@ -12,6 +12,7 @@
 #include "platform/realtime/NetworkObject.h"
 #include "platform/realtime/NetworkTransform.h"
 #include "src/battle/world/Harmful.h"
+#include "src/battle/world/Highlightable.h"
 #include "src/battle/world/InGameStringTable.h"
 #include "src/battle/world/NetworkInteractive.h"
 #include "src/battle/world/SplinePath.h"
@@ -163,7 +164,28 @@ void RockBehaviour::RegisterTemplate() {
     Platform::Assets::TemplateRegistry::Register(TemplateAddress, [] {
         auto root = Platform::Core::GameObject::CreateTemplate("Rock");
         root->AddComponent<Platform::Realtime::NetworkObject>()->SetTemplateAddress(TemplateAddress);
+        // The rock itself is what the sensor offers and what the roll pushes out of the stage. Off
+        // "Default", so that a roll is pushed out of the stage only, never out of another rock (or
+        // another peer's copy of this one, where peers share a process).
+        root->SetTag("Interactive");
+        root->SetLayer(Platform::Core::LayerMask::IgnoreRaycast);
         auto* rock = root->AddComponent<RockBehaviour>();
+        rock->sphereCollider = root->AddComponent<Platform::Physics::SphereCollider>();
+        rock->sphereCollider->SetRadius(RockRadius);
+        // The killer side moves it by psychokinesis.
+        rock->availableRoles = {InGameCharacterRole::Killer};
+        // Hurts while rolling: a trigger a little larger than the rock, off "Default" like it.
+        auto* harm = Platform::Core::GameObject::Create("Harm", root->transform());
+        harm->SetTag("Harmful");
+        harm->SetLayer(Platform::Core::LayerMask::IgnoreRaycast);
+        auto* reach = harm->AddComponent<Platform::Physics::SphereCollider>();
+        reach->SetRadius(RockRadius + 0.2f);
+        reach->SetIsTrigger(true);
+        rock->harmful = harm->AddComponent<Harmful>();
+        rock->harmful->damage = RockDamage;
+        rock->harmful->cooldownTime = RockHarmCooldown;
+        // The killer's sensor looks among highlightables only.
+        root->AddComponent<Highlightable>();
         root->AddComponent<NetworkInteractive>()->interactive = rock;
         // The other peers have no path: they are shown where the host's rock rolls.
         root->AddComponent<Platform::Realtime::NetworkTransform>();

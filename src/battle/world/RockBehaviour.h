@@ -65,6 +65,10 @@ public:
 
     std::string ActionName() const override;
 
+    // The shipped rock: its size, and what it does to a survivor it rolls into.
+    static constexpr float RockRadius = 1.0f;
+    static constexpr int RockDamage = 3;
+    static constexpr float RockHarmCooldown = 1.0f;
     // The network template the stages place their rocks from.
     static constexpr const char* TemplateAddress = "Assets/Orvik/Stages/Objects/Rock";
     static void RegisterTemplate();

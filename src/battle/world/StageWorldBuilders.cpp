@@ -12,6 +12,7 @@
 #include "src/battle/world/SpawnPointGroup.h"
 #include "src/battle/world/SplinePath.h"
 #include "src/battle/world/StageIntroCinematicsBuilder.h"
+#include "src/battle/world/StageObjectKindBuilders.h"
 #include "src/battle/world/StealthArea.h"
 #include "src/battle/world/Territory.h"
 #include "src/battle/world/TreasureSpawnPoint.h"
@@ -89,6 +90,7 @@ void StageWorldBuilders::Install() {
     StageObjectBuilders::Register("StealthArea",
                                   [](StageObjectMarker& marker) { marker.gameObject()->AddComponent<Battle::StealthArea>(); });
     StageObjectBuilders::Register("StageIntroCinematics", StageIntroCinematicsBuilder::Build);
+    StageObjectKindBuilders::Install();
     Network::StageScenes::SetSceneBuiltHook([] {
         // The battle scene's installer makes the environment; a stage loaded without it gets its own.
         if (GameEnvironment::Instance()) return;
@@ -99,6 +101,7 @@ void StageWorldBuilders::Install() {
 
 void StageWorldBuilders::Uninstall() {
     for (const char* kind : kStageWorldKinds) Network::StageObjectBuilders::Unregister(kind);
+    StageObjectKindBuilders::Uninstall();
     Network::StageScenes::SetSceneBuiltHook(nullptr);
 }
 

@@ -282,6 +282,9 @@ Task<> OrvikGameServer::StartGame() {
             break;
         }
     }
+    // The rule opens the exit once enough towers are unlocked: with none, that is at once.
+    if (situation_->Towers().empty())
+        Platform::Core::Debug::LogWarning("OrvikGameServer: the battle starts with no tower, so its exit opens at once");
     situation_->SetRule(stageMasterData_ ? stageMasterData_->StageRuleMasterData() : nullptr);
 
     // The relays end with the situation object or with this module (the server's own end).

@@ -97,6 +97,26 @@ TEST_F(SituationTowersTest, TheTreasureComesWithTheExitOnlyWhenThereIsAKiller) {
     }
 }
 
+// The host's logic subscribes after the rule is set; a request made before that still reaches it,
+// once, with its end, and a later "one survivor left" asks for nothing more.
+TEST_F(SituationTowersTest, ATreasureAskedForBeforeTheLogicSubscribesReachesItOnce) {
+    situation->RegisterKiller(SituationCharacter(InGameCharacterRole::Killer, "Killer"));
+    situation->SetRule(SituationRule(*engine, records.path(), 1, 600));
+    Unlock(0);
+    ASSERT_TRUE(situation->ExitOpened());
+    RunFrames(5);
+
+    int requests = 0;
+    bool completed = false;
+    auto late = situation->OnSpawnTreasure().Subscribe([&](const auto&) { ++requests; }, nullptr, [&] { completed = true; });
+    EXPECT_EQ(requests, 1);
+    EXPECT_TRUE(completed);
+    situation->AllTowerUnlock(nullptr);
+    situation->EvaluateTower();
+    EXPECT_EQ(requests, 1);
+    if (late) late->Dispose();
+}
+
 TEST_F(SituationTowersTest, AGoneTowerNoLongerCounts) {
     situation->SetRule(SituationRule(*engine, records.path(), 5, 600));
     Platform::Core::Object::Destroy(towers[0]->gameObject());

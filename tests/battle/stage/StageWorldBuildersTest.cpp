@@ -20,6 +20,7 @@
 #include "src/battle/world/StealthArea.h"
 #include "src/battle/world/StageWorldBuilders.h"
 #include "src/battle/world/Territory.h"
+#include "src/masterdata/MasterDataAssetSource.h"
 #include "src/network/StageAsset.h"
 #include "src/network/StageSceneBuilder.h"
 #include "src/network/StageScenes.h"
@@ -38,12 +39,15 @@ class StageWorldBuildersTest : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        // The world's build reads the records its territories and boxes name.
+        MasterData::MasterDataAssetSource::UseFilesUnder(ORVIK_SOURCE_DIR "/assets");
         Battle::StageWorldBuilders::Install();
         Network::StageScenes::Register();
     }
     void TearDown() override {
         Network::StageScenes::Unregister();
         Battle::StageWorldBuilders::Uninstall();
+        MasterData::MasterDataAssetSource::UseFilesUnder("");
         EngineFixture::TearDown();
     }
     Platform::Core::Scene* Load(const std::string& address) {
