@@ -7,6 +7,7 @@
 
 #include "platform/animation/Animator.h"
 #include "platform/core/ExecutionOrder.h"
+#include "platform/core/Object.h"
 #include "platform/reactive/ReactiveProperty.h"
 #include "src/battle/body/CharacterAnimationAction.h"
 #include "src/battle/body/ICharacterAnimationController.h"
@@ -54,7 +55,8 @@ protected:
     bool aimIKEnabled = false;
     bool isReadyToAction = false;
     std::optional<int> speedMultiplierHash;
-    AbstractWeapon* weapon = nullptr;
+    // Held weakly: a used or dropped item goes while the body still holds its look.
+    Platform::Core::Ref<AbstractWeapon> weapon;
     int currentPriority = 0;
     std::string currentAnimatorState;
     ActionPtr currentAction;
