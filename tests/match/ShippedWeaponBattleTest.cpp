@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/behaviortree/TreeComponent.h"
@@ -103,7 +104,11 @@ protected:
             [&] {
                 return std::all_of(peers.begin(), peers.end(), [&](const MatchPeer& peer) {
                     auto* copy = CopyOn<NetworkCharacter>(peer, holder);
-                    return copy && dynamic_cast<Weapon*>(copy->CharacterBehaviour()->Weapon());
+                    auto* weapon = copy ? dynamic_cast<Weapon*>(copy->CharacterBehaviour()->Weapon()) : nullptr;
+                    // A kit carries the default weapon's item; a weapon its own record's.
+                    if (!weapon) return false;
+                    if constexpr (std::is_same_v<Weapon, Battle::MedicalKit>) return true;
+                    else return weapon->AttachedWeaponItem() && weapon->AttachedWeaponItem()->MasterId() == record->Id();
                 });
             },
             600);
@@ -221,10 +226,11 @@ TEST_F(ShippedWeaponBattleTest, TheTalismanGunShootsThreeTimesWithItsScope) {
     const int hp = mob->CharacterBehaviour()->MaxHp();
     for (int shot = 1; shot <= 4; ++shot) {
         SCOPED_TRACE(shot);
-        holderCopy->CharacterBehaviour()->Weapon()->Trigger(Vector3::forward());
+        // A spent gun may leave the hand; a pull then has nothing to fire.
+        if (auto* gun = holderCopy->CharacterBehaviour()->Weapon()) gun->Trigger(Vector3::forward());
         const int expected = hp - std::min(shot, 3);
-        EXPECT_TRUE(HpEverywhere(mob, expected, 90)) << HpSeen(mob);
-        RunFrames(40);  // past the gun's 1 s interval
+        EXPECT_TRUE(HpEverywhere(mob, expected, 50)) << HpSeen(mob);
+        RunFrames(70);  // past the gun's 1 s interval, or the host refuses the next shot's replay
         EXPECT_TRUE(HpEverywhere(mob, expected, 1)) << HpSeen(mob);
     }
 }
@@ -270,15 +276,17 @@ TEST_F(ShippedWeaponBattleTest, TheMedicalKitHealsItsBearer) {
 TEST_F(ShippedWeaponBattleTest, ALaidItemShowsItsModel) {
     for (const char* id : {ActionElixirId, ActionTreasureId, ActionMedicalKitId, ShippedTalismanGun}) {
         SCOPED_TRACE(id);
-        auto* laid = Lay(id, PositionOf(holder) + Vector3(3, 0, 0));
-        ASSERT_NE(laid, nullptr);
-        auto* network = laid->GetComponent<Battle::NetworkPickable>();
-        ASSERT_NE(network, nullptr);
+        const auto before = HostPickables();
+        ASSERT_NE(Lay(id, PositionOf(holder) + Vector3(3, 0, 0)), nullptr);
+        const auto added = NewPickables(before);
+        ASSERT_EQ(added.size(), 1u);
+        auto* network = added[0];
         EXPECT_TRUE(RunUntil(
             [&] {
                 return std::all_of(peers.begin(), peers.end(), [&](const MatchPeer& peer) {
                     auto* copy = CopyOn<Battle::NetworkPickable>(peer, network);
-                    return copy && !copy->gameObject()->GetComponentsInChildren<Platform::Render::MeshRenderer>(false).empty();
+                    auto* root = copy && copy->Pickable() ? copy->Pickable()->modelRoot : nullptr;
+                    return root && !root->GetComponentsInChildren<Platform::Render::MeshRenderer>(false).empty();
                 });
             },
             300));
