@@ -48,16 +48,14 @@ constexpr const char* ShippedTalismanGun = "7d60795d-4b08-477c-92f4-a7977c5663ab
 constexpr const char* ShippedByakko = "c8969fe3-a56b-43fa-919c-e4ab697c4157";
 
 // A started battle on the shipped stage record with the templates the client registers for
-// weapons, items and effects (and nothing built by the test): the last client's survivor, the one
+// weapons and items, and the effects the network fixture registers (nothing built by the test): the last client's survivor, the one
 // character a client of this process steers for real, takes each weapon in hand.
 class ShippedWeaponBattleTest : public BattleScriptFixture {
 protected:
     void BeforeBoot() override {
         BattleScriptFixture::BeforeBoot();
         Battle::ItemTemplates::Register();
-        Battle::BattleEffectTemplates::Register();
         for (const auto& address : Battle::ItemTemplates::Addresses()) AddCatalogAsset(address, "GameObject");
-        for (const auto& address : Battle::BattleEffectTemplates::Addresses()) AddCatalogAsset(address, "GameObject");
     }
     void SetUp() override {
         BattleScriptFixture::SetUp();
@@ -68,7 +66,6 @@ protected:
     }
     void TearDown() override {
         BattleScriptFixture::TearDown();
-        Battle::BattleEffectTemplates::Unregister();
         Battle::ItemTemplates::Unregister();
     }
 
@@ -211,6 +208,48 @@ TEST_F(ShippedWeaponBattleTest, EachMeleeWeaponHitsAMobForItsDamageOnEveryPeer) 
         HostRunner()->Despawn(mob->Object());
         RunFrames(10);
     }
+}
+
+// The killer's mimic, made offensive, holds the settings' mimic blade on every peer, and its swing
+// takes the blade's damage off the survivor just ahead of it on every peer.
+TEST_F(ShippedWeaponBattleTest, TheMimicSwingsTheMimicBlade) {
+    killer->CharacterBehaviour()->ReplicateMimicTarget(ally->CharacterBehaviour()->CharacterWithSkin);
+    killer->onRequestMimicTransform.OnNext({});
+    ASSERT_TRUE(RunUntil([&] { return Steered() && Steered() != killer; }, 1800));
+    auto* mimic = Steered();
+    ASSERT_TRUE(mimic->CharacterBehaviour()->IsMimicSurvivor());
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            return std::all_of(peers.begin(), peers.end(), [&](const MatchPeer& peer) {
+                auto* copy = CopyOn<NetworkCharacter>(peer, mimic);
+                return copy && copy->CharacterBehaviour()->IsInitialized();
+            });
+        },
+        600));
+    mimic->RPC_C2S_RequestOffensive();
+    ASSERT_TRUE(RunUntil([&] { return mimic->CharacterBehaviour()->IsOffensive; }, 300));
+    const auto& items = mimic->Inventory()->InGameInventory().Items();
+    ASSERT_EQ(items.size(), 1u);
+    ASSERT_EQ(items[0]->MasterId(), ShippedMimicBlade);
+    mimic->CharacterBehaviour()->ChangeCurrentItem(items[0]->Id());
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            return std::all_of(peers.begin(), peers.end(), [&](const MatchPeer& peer) {
+                auto* copy = CopyOn<NetworkCharacter>(peer, mimic);
+                auto* blade = copy ? dynamic_cast<Battle::MeleeWeapon*>(copy->CharacterBehaviour()->Weapon()) : nullptr;
+                return blade && Shows(blade);
+            });
+        },
+        600));
+
+    mimic->CharacterBehaviour()->Teleport(PositionOf(survivor) + Vector3(0, 0, -1.0f));
+    RunFrames(10);
+    const int hp = survivor->CharacterBehaviour()->ActualHp();
+    ASSERT_TRUE(HpEverywhere(survivor, hp, 60));
+    mimic->CharacterBehaviour()->Weapon()->Trigger(Vector3::forward());
+    EXPECT_TRUE(HpEverywhere(survivor, hp - 2, 120)) << HpSeen(survivor);
+    RunFrames(60);
+    EXPECT_TRUE(HpEverywhere(survivor, hp - 2, 1)) << "one hit per swing\n" << HpSeen(survivor);
 }
 
 // The talisman gun shows its scope on the steering client only; each of its three shots at a mob

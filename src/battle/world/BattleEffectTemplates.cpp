@@ -4,6 +4,7 @@
 
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
 #include "platform/effects/ParticleSystem.h"
 #include "platform/math/Color.h"
 #include "src/battle/hud/ChainParticle.h"
@@ -61,7 +62,12 @@ void BattleEffectTemplates::Register() {
     TemplateRegistry::Register(PossessionCatch, [] { return BattleEffectTemplatesBuild(kCatch, false); });
     TemplateRegistry::Register(PossessionBullet, [] { return BattleEffectTemplatesBuild(kBullet, true); });
     TemplateRegistry::Register(PossessionComplete, [] { return BattleEffectTemplatesBuild(kComplete, false); });
-    TemplateRegistry::Register(Recovery, [] { return BattleEffectTemplatesBuild(kRecovery, false); });
+    TemplateRegistry::Register(Recovery, [] {
+        // Placed at its own offset on the healed character: about the chest.
+        auto root = BattleEffectTemplatesBuild(kRecovery, false);
+        root->transform()->SetLocalPosition({0, 1.0f, 0});
+        return root;
+    });
 }
 
 void BattleEffectTemplates::Unregister() {
