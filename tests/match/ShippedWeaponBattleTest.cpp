@@ -9,6 +9,7 @@
 #include "platform/behaviortree/TreeComponent.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/navigation/NavMeshAgent.h"
 #include "platform/effects/ParticleSystem.h"
 #include "platform/render/MeshRenderer.h"
 #include "src/battle/body/AbstractCharacterBody.h"
@@ -17,6 +18,7 @@
 #include "src/battle/body/SurvivorAnimationController.h"
 #include "src/battle/character/CharacterBehaviour.h"
 #include "src/battle/character/NetworkCharacter.h"
+#include "src/battle/world/ai/AbstractBrain.h"
 #include "src/battle/hud/AimScope.h"
 #include "src/battle/skill/GunWeapon.h"
 #include "src/battle/skill/InGameInventory.h"
@@ -134,9 +136,14 @@ protected:
             },
             600);
         if (!everywhere) return nullptr;
-        for (const auto& peer : peers)
-            for (auto* tree : CopyOn<NetworkCharacter>(peer, mob)->gameObject()->GetComponentsInChildren<Platform::BehaviorTree::TreeComponent>(true))
-                tree->SetEnabled(false);
+        // Its brain and tree would stroll it about, and its agent would walk on to where they sent it.
+        for (const auto& peer : peers) {
+            auto* copy = CopyOn<NetworkCharacter>(peer, mob)->gameObject();
+            for (auto* tree : copy->GetComponentsInChildren<Platform::BehaviorTree::TreeComponent>(true)) tree->SetEnabled(false);
+            for (auto* brain : copy->GetComponentsInChildren<Battle::AbstractBrain>(true)) brain->SetEnabled(false);
+            for (auto* agent : copy->GetComponentsInChildren<Platform::Navigation::NavMeshAgent>(true))
+                if (agent->enabled()) agent->ResetPath();
+        }
         return mob;
     }
     // Whether every peer's copy of `character` has `hp` left.
@@ -158,14 +165,16 @@ protected:
         return seen;
     }
     // The shipped survivor bodies carry no animation yet; the client's gets an animation controller
-    // (on an inactive child: it only holds the aim-IK target) aiming at `at`.
-    void AimAt(const Vector3& at) {
+    // (on an inactive child: it only holds the aim-IK target) aiming `up` above the client's copy of
+    // `character`, wherever that goes.
+    void AimAt(const NetworkCharacter* character, float up) {
         auto* body = holderCopy->CharacterBehaviour()->Body();
         auto* aimHolder = Platform::Core::GameObject::Create("ShippedWeaponAim", body->transform());
         aimHolder->SetActive(false);
         auto* aim = aimHolder->AddComponent<Battle::SurvivorAnimationController>();
-        auto* target = Platform::Core::GameObject::Create("ShippedWeaponAimTarget");
-        target->transform()->SetPosition(at);
+        auto* followed = CopyOn<NetworkCharacter>(peers.back(), character);
+        auto* target = Platform::Core::GameObject::Create("ShippedWeaponAimTarget", followed->CharacterBehaviour()->transform());
+        target->transform()->SetLocalPosition({0, up, 0});
         aim->aimIKTarget = target->transform();
     }
     // Whether the weapon's model shows: some renderer of it is on.
@@ -257,11 +266,12 @@ TEST_F(ShippedWeaponBattleTest, TheMimicSwingsTheMimicBlade) {
 TEST_F(ShippedWeaponBattleTest, TheTalismanGunShootsThreeTimesWithItsScope) {
     auto* mob = StillMob(4.0f);
     ASSERT_NE(mob, nullptr);
+    // Before the gun is in hand: taking it in hand finds the aim.
+    AimAt(mob, 1.0f);
     ASSERT_FALSE(Arm<Battle::GunWeapon>(ShippedTalismanGun, 3).empty());
     EXPECT_NE(holderCopy->CharacterBehaviour()->Composition()->ScopeUI(), nullptr) << "the steering client aims through the scope";
     EXPECT_EQ(holder->CharacterBehaviour()->Composition()->ScopeUI(), nullptr) << "the host does not steer it";
     for (const auto& peer : peers) EXPECT_TRUE(Shows(CopyOn<NetworkCharacter>(peer, holder)->CharacterBehaviour()->Weapon())) << peer.Id();
-    AimAt(PositionOf(mob) + Vector3(0, 1.0f, 0));
     const int hp = mob->CharacterBehaviour()->MaxHp();
     for (int shot = 1; shot <= 4; ++shot) {
         SCOPED_TRACE(shot);
@@ -334,20 +344,33 @@ TEST_F(ShippedWeaponBattleTest, ALaidItemShowsItsModel) {
     }
 }
 
-// The mobs whose tree attacks hold their record's weapon from the start, on every peer.
-TEST_F(ShippedWeaponBattleTest, TheShippedMobsHoldTheirWeapons) {
-    for (const char* id : {ActionWandererId, ShippedByakko}) {
-        SCOPED_TRACE(id);
-        auto* mob = StillMob(6.0f, id);
+// The mobs whose tree attacks hold their record's weapon from the start on every peer, and a swing
+// of it (the host's: a mob is the host's) takes the weapon's damage off the survivor ahead of it.
+TEST_F(ShippedWeaponBattleTest, TheShippedMobsHoldAndSwingTheirWeapons) {
+    struct Case {
+        const char* mob;
+        const char* weapon;
+        int damage;
+    };
+    for (const auto& c : {Case{ActionWandererId, ShippedNata, 2}, Case{ShippedByakko, ShippedGoukaClaw, 4}}) {
+        SCOPED_TRACE(c.mob);
+        auto* mob = StillMob(-1.2f, c.mob);
         ASSERT_NE(mob, nullptr);
-        EXPECT_TRUE(RunUntil(
+        ASSERT_TRUE(RunUntil(
             [&] {
                 return std::all_of(peers.begin(), peers.end(), [&](const MatchPeer& peer) {
                     auto* copy = CopyOn<NetworkCharacter>(peer, mob);
-                    return copy && dynamic_cast<Battle::MeleeWeapon*>(copy->CharacterBehaviour()->Weapon());
+                    auto* weapon = copy ? dynamic_cast<Battle::MeleeWeapon*>(copy->CharacterBehaviour()->Weapon()) : nullptr;
+                    return weapon && weapon->AttachedWeaponItem() && weapon->AttachedWeaponItem()->MasterId() == c.weapon;
                 });
             },
             600));
+        auto* target = holder->CharacterBehaviour();
+        target->SetActualHp(target->MaxHp());
+        const int hp = target->MaxHp();
+        ASSERT_TRUE(HpEverywhere(holder, hp, 120));
+        mob->CharacterBehaviour()->Weapon()->Trigger(Vector3::forward());
+        EXPECT_TRUE(HpEverywhere(holder, hp - c.damage, 120)) << HpSeen(holder);
         HostRunner()->Despawn(mob->Object());
         RunFrames(10);
     }
