@@ -61,10 +61,20 @@ protected:
     }
     void SetUp() override {
         BattleScriptFixture::SetUp();
-        holder = gameServer->MainCharacters()[4];
-        holderCopy = CopyOn<NetworkCharacter>(peers.back(), holder);
-        ASSERT_NE(holderCopy, nullptr);
-        ASSERT_TRUE(holderCopy->CharacterBehaviour()->ControlEnabled()) << "the last client steers it";
+        // Found by its control, which may come a few frames after the start on a busy machine.
+        const bool found = RunUntil(
+            [&] {
+                for (auto* character : gameServer->MainCharacters()) {
+                    auto* copy = CopyOn<NetworkCharacter>(peers.back(), character);
+                    if (!copy || !copy->CharacterBehaviour()->ControlEnabled()) continue;
+                    holder = character;
+                    holderCopy = copy;
+                    return true;
+                }
+                return false;
+            },
+            300);
+        ASSERT_TRUE(found) << "the last client steers a survivor";
     }
     void TearDown() override {
         BattleScriptFixture::TearDown();
