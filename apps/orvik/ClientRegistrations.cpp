@@ -2,9 +2,11 @@
 
 #include "src/addressable/IDTransformer.h"
 #include "src/app/AppScenes.h"
+#include "src/app/OtherPlayerProfileStandIn.h"
 #include "src/battle/body/BodyKindBuilders.h"
 #include "src/battle/hud/BattleHud.h"
 #include "src/battle/skill/ItemTemplates.h"
+#include "src/battle/skill/SkillTemplates.h"
 #include "src/battle/world/BattleEffectTemplates.h"
 #include "src/battle/world/ai/BrainTemplates.h"
 #include "src/battle/world/ai/tasks/BehaviorTreeTasks.h"
@@ -23,6 +25,7 @@
 #include "src/matchmaking/team/TeamTemplates.h"
 #include "src/network/NetworkScenes.h"
 #include "src/network/match/MatchScenes.h"
+#include "src/sound/VoiceTemplates.h"
 #include "src/title/TitleScenes.h"
 
 namespace Orvik::Client {
@@ -30,6 +33,7 @@ namespace Orvik::Client {
 void ClientRegistrations::Register() {
     IDTransformer::SetInternalIdTransform();
     AppScenes::Register();
+    OtherPlayerProfileStandIn::Register();
     Title::TitleScenes::Register();
     // The menu's screens first: their installers ride on the header template the bars build.
     Home::OptionSettingUITemplates::Register();
@@ -50,12 +54,16 @@ void ClientRegistrations::Register() {
     Battle::BattleHud::Install();
     // Battle bodies loaded from templates get their kind's components.
     Battle::BodyKindBuilders::Install();
+    // The skill parts and effect volumes the skill master data names.
+    Battle::SkillTemplates::Register();
     // Every character's brain, with the tree it runs; the trees name the battle's tasks.
     Battle::BehaviorTreeTasks::Register();
     Battle::BrainTemplates::Register();
     // Weapons, kits, scopes and item models; the effects the settings name.
     Battle::ItemTemplates::Register();
     Battle::BattleEffectTemplates::Register();
+    // Every character's and mob's voice set.
+    Sound::VoiceTemplates::Register();
 }
 
 }  // namespace Orvik::Client

@@ -39,6 +39,7 @@
 #include "platform/resources/Resources.h"
 #include "platform/scenes/SceneManager.h"
 #include "src/app/App.h"
+#include "src/battle/hud/input/VirtualPadTemplates.h"
 #include "src/battle/world/BattleWorldViewSource.h"
 #include "src/settings/AppSetting.h"
 
@@ -98,6 +99,9 @@ int main(int argc, char** argv) {
     cli.add_flag("--debugbot", debugBot, "StartDebugBot.");
     bool soundLog = false;
     cli.add_flag("--sound-log", soundLog, "Log every sound the audio middleware starts and stops");
+    cli.footer(std::string("Battle controls (move with WASD or the left stick; drag the battle view or use the right stick to\n"
+                           "turn the camera; tap or click it to attack). Each action by layout, keys first, then the pad:\n") +
+               Orvik::Battle::VirtualPadTemplates::KeysText());
     CLI11_PARSE(cli, argc, argv);
 
     std::vector<std::string> bootArgs{argv[0]};

@@ -1,5 +1,5 @@
-// The input road of one battle frame on a shown layout of ten actions on gamepad, keyboard and
-// mouse paths: the input system updates its controls, the layout computes its states, the input
+// The input road of one battle frame on the shipped survivor layout (fifteen actions on gamepad,
+// keyboard and mouse paths): the input system updates its controls, the layout computes its states, the input
 // view copies its 25 flags, and the local character's record is packed as at the input poll.
 // Half the frames press or release the space key, so presses and streams are part of the work.
 // The frame's budget for all of it is 20 µs.
@@ -32,6 +32,7 @@
 #include "src/battle/hud/input/InGameInputView.h"
 #include "src/battle/hud/input/InputMapping.h"
 #include "src/battle/hud/input/VirtualButton.h"
+#include "src/battle/hud/input/VirtualPadTemplates.h"
 #include "src/repositories/OptionSettingRepository.h"
 
 namespace {
@@ -42,41 +43,8 @@ using Platform::Core::GameObject;
 
 constexpr const char* kLayoutAddress = "Bench/Input/Layout";
 
-std::shared_ptr<GameObject> BenchLayout() {
-    struct Action {
-        ButtonActionType action;
-        ButtonInteractionType interaction;
-        std::vector<std::string> paths;
-    };
-    const std::vector<Action> actions{
-        {ButtonActionType::Jump, ButtonInteractionType::OnPress, {"<Gamepad>/buttonSouth", "<Keyboard>/space"}},
-        {ButtonActionType::Attack, ButtonInteractionType::Hold, {"<Gamepad>/rightTrigger", "<Mouse>/leftButton"}},
-        {ButtonActionType::Possess, ButtonInteractionType::OnPress, {"<Gamepad>/buttonEast", "<Keyboard>/e"}},
-        {ButtonActionType::Skill, ButtonInteractionType::OnPress, {"<Gamepad>/buttonNorth", "<Keyboard>/q"}},
-        {ButtonActionType::Movement, ButtonInteractionType::OnPress, {"<Gamepad>/leftStickPress", "<Keyboard>/leftShift"}},
-        {ButtonActionType::Inventory, ButtonInteractionType::OnPress, {"<Gamepad>/select", "<Keyboard>/tab"}},
-        {ButtonActionType::Contextual, ButtonInteractionType::OnPress, {"<Gamepad>/buttonWest", "<Keyboard>/f"}},
-        {ButtonActionType::Focus, ButtonInteractionType::Hold, {"<Gamepad>/leftTrigger", "<Mouse>/rightButton"}},
-        {ButtonActionType::BehindLook, ButtonInteractionType::OnPress, {"<Gamepad>/rightStickPress", "<Keyboard>/b"}},
-        {ButtonActionType::Call, ButtonInteractionType::OnPress, {"<Gamepad>/start", "<Keyboard>/c"}},
-    };
-    auto root = GameObject::CreateTemplate("BenchLayout");
-    root->AddComponent<Platform::UI::RectTransform>();
-    auto mapping = std::make_shared<Orvik::UI::Input::InputMapping>();
-    auto* buttons = root->AddComponent<Orvik::Battle::InGameInputButtonsView>();
-    for (const auto& a : actions) {
-        mapping->definitions.push_back({a.action, a.interaction, a.paths});
-        auto* go = GameObject::Create("Button", root->transform());
-        go->AddComponent<Platform::UI::RectTransform>();
-        auto* ui = go->AddComponent<Platform::UI::Button>();
-        ui->SetTargetGraphic(go->AddComponent<Platform::UI::Image>());
-        auto* button = go->AddComponent<Orvik::UI::Input::VirtualButton>();
-        button->button = ui;
-        buttons->buttonMapping.buttons[a.action] = button;
-    }
-    buttons->inputMapping = mapping;
-    return root;
-}
+// The shipped survivor layout: its fifteen actions on gamepad, keyboard and mouse paths.
+std::shared_ptr<GameObject> BenchLayout() { return Orvik::Battle::VirtualPadTemplates::BuildLayout(Orvik::Battle::VirtualPadTemplates::Survivor); }
 
 void BM_InputRoadFrame(benchmark::State& state) {
     const auto dir = Orvik::Bench::BenchTempDir("orvik-bench-input");

@@ -1,5 +1,7 @@
 #include "src/app/ApplicationServicesInstaller.h"
 
+#include "src/app/OtherPlayerProfileStandIn.h"
+
 #include "platform/di/DiContainer.h"
 #include "src/data/ApplicationSessionModel.h"
 #include "src/device/AndroidDeviceQualityDetector.h"
@@ -63,6 +65,8 @@ void SingleWithInterfaces(DiContainer& container) {
 
 void ApplicationServicesInstaller::InstallBindings(DiContainer& container) {
     Single<ApplicationSessionModel>(container);
+    // Other players' profiles, from the result screen, the chat, the panels and the invitations.
+    OtherPlayerProfileStandIn::Bind(container);
     container.Bind<CharacterModelFactory>()
         .FromFactory([](DiContainer& c) {
             return std::make_shared<CharacterModelFactory>(c.Resolve<MasterData::CharacterMasterDataRepository>(),

@@ -104,6 +104,15 @@ const std::vector<KindRule>& Kinds() {
         {"SplinePath", {{"points", F::Numbers, std::vector<double>{}, -StageAssetLimits::MaxCoordinate, StageAssetLimits::MaxCoordinate, true, 6},
                         {"closed", F::Bool, false}}},
         {"Weather", {{"type", F::String, std::string("Rain")}, {"intensity", F::Number, 1.0, 0, 1}}},
+        // A volume of the stage's ambience: global, or a box of `size` about the object.
+        {"Ambience",
+         {{"type", F::String, std::string("None")},
+          {"volume", F::Number, 1.0, 0, 1},
+          {"pitch", F::Number, 0.0, -1200, 1200},
+          {"global", F::Bool, false},
+          {"size", F::Numbers, std::vector<double>{1, 1, 1}, 0, StageAssetLimits::MaxCoordinate, false, 3},
+          {"blendDistance", F::Number, 0.0, 0, StageAssetLimits::MaxCoordinate},
+          {"priority", F::Number, 0.0, -1000, 1000}}},
     };
     return kinds;
 }

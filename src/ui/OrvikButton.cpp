@@ -245,14 +245,15 @@ void OrvikButton::OnPointerClick(PointerEventData& eventData) {
 
 void OrvikButton::PlayClickSound() const {
     auto sound = clickSoundOverride ? clickSoundOverride : transitionAsset ? transitionAsset->clickSound : nullptr;
-    Sound::UI::UISoundPlayer::PlayOnInstance(sound);
+    // Buttons authored without a sound of their own click like every other button.
+    Sound::UI::UISoundPlayer::PlayOnInstance(sound ? sound : OrvikButtonSetting::Instance().clickSound);
 }
 
 void OrvikButton::PlayInactiveSound() const {
     auto sound = inactiveClickSoundOverride ? inactiveClickSoundOverride
                  : transitionAsset          ? transitionAsset->inactiveClickSound
                                             : nullptr;
-    Sound::UI::UISoundPlayer::PlayOnInstance(sound);
+    Sound::UI::UISoundPlayer::PlayOnInstance(sound ? sound : OrvikButtonSetting::Instance().inactiveClickSound);
 }
 
 void OrvikButton::OnPointerDown(PointerEventData& eventData) {

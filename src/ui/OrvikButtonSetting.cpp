@@ -3,6 +3,7 @@
 #include "platform/core/Debug.h"
 #include "platform/resources/Resources.h"
 #include "src/settings/SettingsAssetReader.h"
+#include "src/sound/SoundMasterDataJson.h"
 
 namespace Orvik::UI {
 namespace {
@@ -19,6 +20,11 @@ void ReadJson(const Json::Reader& in, OrvikButtonSetting& value) {
         v("longPressedInitialWait", r.longPressedInitialWait);
         v("longPressedDuration", r.longPressedDuration);
         v("longTapGaugeTemplate", r.longTapGaugeTemplate);
+        v("clickSound", r.clickSound);
+        v("inactiveClickSound", r.inactiveClickSound);
+        v("toggleOnSound", r.toggleOnSound);
+        v("toggleOffSound", r.toggleOffSound);
+        v("tabSound", r.tabSound);
     });
 }
 

@@ -5,10 +5,12 @@
 
 #include "platform/assets/AssetReference.h"
 #include "src/data/JsonFwd.h"
+#include "src/settings/SoundMasterData.h"
 
 namespace Orvik::UI {
 
-// The long-press timings and the gauge template of every button: the settings asset
+// The long-press timings, the gauge template and the default UI sounds of every button, toggle
+// and tab group (played when neither the widget nor its transition names one): the settings asset
 // "OrvikButtonSetting" of the built-in resources, loaded on first use and kept. Without the asset
 // the default timings apply and no gauge can be shown (a warning says so once).
 class OrvikButtonSetting {
@@ -31,6 +33,11 @@ public:
     float longPressedDuration = 1.0f;
     // Address (or GUID) of the gauge template.
     std::string longTapGaugeTemplate;
+    std::shared_ptr<const Sound::SoundMasterData> clickSound;
+    std::shared_ptr<const Sound::SoundMasterData> inactiveClickSound;
+    std::shared_ptr<const Sound::SoundMasterData> toggleOnSound;
+    std::shared_ptr<const Sound::SoundMasterData> toggleOffSound;
+    std::shared_ptr<const Sound::SoundMasterData> tabSound;
 };
 
 void ReadJson(const Json::Reader& in, OrvikButtonSetting& value);

@@ -3,6 +3,7 @@
 #include "platform/reactive/Disposables.h"
 #include "platform/reactive/Pair.h"
 #include "src/sound/UISoundPlayer.h"
+#include "src/ui/OrvikButtonSetting.h"
 
 namespace Orvik::UI {
 
@@ -19,13 +20,17 @@ void OrvikToggle::ShowObjects(bool on) {
 }
 
 void OrvikToggle::SwapObject(bool value) {
-    Sound::UI::UISoundPlayer::PlayOnInstance(value ? onSound : offSound);
+    auto sound = value ? onSound : offSound;
+    // A toggle whose sounds were removed stays silent; one authored without them plays the defaults.
+    if (!sound && !soundRemoved) sound = value ? OrvikButtonSetting::Instance().toggleOnSound : OrvikButtonSetting::Instance().toggleOffSound;
+    Sound::UI::UISoundPlayer::PlayOnInstance(sound);
     ShowObjects(value);
 }
 
 void OrvikToggle::RemoveSound() {
     onSound = nullptr;
     offSound = nullptr;
+    soundRemoved = true;
 }
 
 void OrvikToggle::Start() {

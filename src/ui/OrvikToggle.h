@@ -31,6 +31,8 @@ protected:
 
 private:
     void ShowObjects(bool on);
+
+    bool soundRemoved = false;
 };
 
 }  // namespace Orvik::UI

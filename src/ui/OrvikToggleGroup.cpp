@@ -7,6 +7,7 @@
 #include "platform/reactive/Disposables.h"
 #include "platform/reactive/Pair.h"
 #include "src/sound/UISoundPlayer.h"
+#include "src/ui/OrvikButtonSetting.h"
 #include "src/ui/OrvikToggle.h"
 
 namespace Orvik::UI {
@@ -19,7 +20,9 @@ void OrvikToggleGroup::RemapReferences(const Platform::Core::CloneMap& map) {
     for (auto& info : toggles) info.Toggle = map.Map(info.Toggle.get());
 }
 
-void OrvikToggleGroup::PlaySound() const { Sound::UI::UISoundPlayer::PlayOnInstance(sound); }
+void OrvikToggleGroup::PlaySound() const {
+    Sound::UI::UISoundPlayer::PlayOnInstance(sound ? sound : OrvikButtonSetting::Instance().tabSound);
+}
 
 void OrvikToggleGroup::Awake() {
     toggleGroup = gameObject()->AddComponent<Platform::UI::ToggleGroup>();

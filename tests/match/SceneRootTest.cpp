@@ -38,7 +38,9 @@ protected:
     void BeforeBoot() override {
         SceneRootFixture::BeforeBoot();
         Platform::Scenes::SceneRegistry::Register(StageScene, [] {
-            auto* environment = Platform::Core::GameObject::Create("GameEnvironment")->AddComponent<Battle::GameEnvironment>();
+            // The battle scene's installer made the environment already.
+            auto* environment = Battle::GameEnvironment::Instance();
+            if (!environment) environment = Platform::Core::GameObject::Create("GameEnvironment")->AddComponent<Battle::GameEnvironment>();
             auto* cinematicsObject = Platform::Core::GameObject::Create("IntroCinematics");
             cinematicsObject->SetActive(false);
             auto* cinematics = cinematicsObject->AddComponent<Cinematics::CinematicsObject>();
@@ -184,7 +186,11 @@ TEST_F(SceneRootTest, WithoutANetworkThePlayerGoesHomeWithTheLostConnectionNotic
     auto* root = LoadBattleScene();
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->StageMasterData(), nullptr) << "the stage is not loaded";
-    EXPECT_EQ(Battle::GameEnvironment::Instance(), nullptr);
+    // The battle scene's own environment, with no stage markers to find.
+    auto* environment = Battle::GameEnvironment::Instance();
+    ASSERT_NE(environment, nullptr);
+    EXPECT_EQ(environment->gameObject()->scene(), root->gameObject()->scene());
+    EXPECT_EQ(environment->StageIntroCinematics(), nullptr);
     ASSERT_TRUE(RunUntil([&] { return !Notice().empty(); }, 120));
     EXPECT_EQ(Notice(), (std::vector<std::string>{Text(StringTableKey::Error), Text(StringTableKey::LostBattleConnection)}));
     ASSERT_TRUE(RunUntil([&] { return app().CurrentSceneName() == "Home"; }, 600));

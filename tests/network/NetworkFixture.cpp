@@ -199,12 +199,15 @@ Network::OrvikServer* NetworkFixture::Server(const std::vector<MatchPeer>& peers
 
 void NetworkFixture::AddShippedBodyAssets() {
     for (const auto& body : Network::BodyTemplates::Entries()) AddCatalogAsset(body.address, "GameObject");
-    // Every character also loads the brain its master data names, with the tree that brain runs.
+    // Every character also loads the brain its master data names, with the tree that brain runs;
+    // the stages' intro cinematics load their timelines.
     for (const auto& brain : Battle::BrainTemplates::Entries()) AddCatalogAsset(brain.address, "GameObject");
     std::ifstream shipped(ORVIK_SOURCE_DIR "/assets/AddressableCatalog.json");
     const auto catalog = nlohmann::json::parse(shipped);
     for (const auto& asset : catalog["assets"])
-        if (asset["type"] == "AnimatorController" || asset["type"] == "BehaviorTree")
+        // The battle scene preloads and plays the shipped cue sheets; stages play their timelines.
+        if (asset["type"] == "AnimatorController" || asset["type"] == "BehaviorTree" || asset["type"] == "CueSheet" ||
+            asset["type"] == "TimelineAsset")
             AddCatalogAsset(asset["address"], asset["type"], asset["file"]);
 }
 

@@ -5,7 +5,6 @@
 #include "platform/core/GameObject.h"
 #include "src/battle/hud/CameraOrganizer.h"
 #include "src/battle/hud/FeedMessageOrganizer.h"
-#include "src/battle/hud/FeedMessageRepository.h"
 #include "src/network/AbstractNetworkCharacter.h"
 
 namespace Orvik::Battle {
@@ -32,12 +31,9 @@ void BattleHud::Install() { Network::IBattleHud::Install(std::make_shared<Battle
 
 void BattleHud::Uninstall() { Network::IBattleHud::Install(nullptr); }
 
-void BattleHud::BuildInGameObjects() {
-    Platform::Core::GameObject::Create("FeedMessageRepository")->AddComponent<FeedMessageRepository>();
-    auto* feeds = Platform::Core::GameObject::Create("FeedMessageOrganizer")->AddComponent<FeedMessageOrganizer>();
-    feeds->defaultFeedMessageMap = DefaultFeedMessages();
-    Platform::Core::GameObject::Create("CameraOrganizer")->AddComponent<CameraOrganizer>();
-}
+// The battle scene's installer makes the feed repository and organizer and the camera organizer
+// with the scene's other services (InGameSceneBuilder); nothing is left to add here.
+void BattleHud::BuildInGameObjects() {}
 
 void BattleHud::Feed(CharacterBehaviour* character, MasterData::FeedMessageType type) {
     if (auto* organizer = FeedMessageOrganizer::Instance()) organizer->Show(character, type).Forget();

@@ -83,8 +83,14 @@ void InGamePresenter::Inject(CameraOrganizer* cameraOrganizer, CinematicsPlayer*
     apiCacheController_ = std::move(apiCacheController);
 }
 
+// The battle scene's installer binds the organizer, the cinematics player and the sphere; a
+// container without them leaves them to be found in the scene.
 void InGamePresenter::Inject(Platform::DI::DiContainer& container) {
-    Inject(CameraOrganizer::Instance(), nullptr, container.TryResolve<Repository::OptionSettingRepository>(), nullptr,
+    auto cameras = container.TryResolve<CameraOrganizer>();
+    auto cinematics = container.TryResolve<CinematicsPlayer>();
+    auto sphere = container.TryResolve<SphereLerpController>();
+    Inject(cameras ? cameras.get() : CameraOrganizer::Instance(), cinematics.get(),
+           container.TryResolve<Repository::OptionSettingRepository>(), sphere.get(),
            container.TryResolve<RemoteAPI::ApiCacheController>());
 }
 

@@ -9,11 +9,10 @@ class GameObject;
 
 namespace Orvik::Battle {
 
-// The battle scene's services. Each is made eagerly, once, from its template on a new object under
-// the installer, and bound to its own type; the spectator watcher is bound through its factory,
-// which makes nothing until asked. A service without a template is left out. The cinematics
-// player, the feed-message repository, the sphere lerp controller and the input system take their
-// places (first, after the hit effects, after that, before the string table) when they exist.
+// The battle scene's twelve services. Each is made eagerly, once, from its template on a new object
+// under the installer, and bound to its own type; the spectator watcher is bound through its
+// factory, which makes nothing until asked. A service without a template is left out. Built into
+// the presenter's library: it names services of the HUD folders, which sit above the world.
 class InGameInstaller : public Platform::DI::MonoInstaller {
 public:
     using Template = std::shared_ptr<const Platform::Core::GameObject>;
@@ -22,13 +21,17 @@ public:
     InGameInstaller(const InGameInstaller& other) = default;
 
     // Authored, in binding order.
+    Template cinematicsPlayerTemplate;
     Template metaRepositoryTemplate;
     Template cameraOrganizerTemplate;
     Template ambiencePlayerTemplate;
     Template gameEnvironmentTemplate;
     Template characterWatcherTemplate;
     Template hitEffectRepositoryTemplate;
+    Template feedMessageRepositoryTemplate;
     Template feedMessageOrganizerTemplate;
+    Template sphereLerpControllerTemplate;
+    Template inputSystemTemplate;
     Template inGameStringTableTemplate;
 
     void InstallBindings(Platform::DI::DiContainer& container) override;

@@ -11,6 +11,7 @@
 #include "src/battle/world/SpawnPoint.h"
 #include "src/battle/world/SpawnPointGroup.h"
 #include "src/battle/world/SplinePath.h"
+#include "src/battle/world/StageIntroCinematicsBuilder.h"
 #include "src/battle/world/StealthArea.h"
 #include "src/battle/world/Territory.h"
 #include "src/battle/world/TreasureSpawnPoint.h"
@@ -29,7 +30,7 @@ InGameCharacterRole StageWorldRole(const std::string& name) {
 }
 
 constexpr const char* kStageWorldKinds[] = {"SpawnPoint", "SpawnPointGroup", "TreasureSpawnPoint", "HeightLimit",
-                                            "Territory",  "SplinePath",      "StealthArea"};
+                                            "Territory",  "SplinePath",      "StealthArea", "StageIntroCinematics"};
 
 void BuildSpawnPoint(StageObjectMarker& marker) {
     marker.gameObject()->AddComponent<Battle::SpawnPoint>()->targetRole = StageWorldRole(marker.Fields().String("targetRole"));
@@ -87,7 +88,10 @@ void StageWorldBuilders::Install() {
     // Its boxes are the colliders on its object and below it.
     StageObjectBuilders::Register("StealthArea",
                                   [](StageObjectMarker& marker) { marker.gameObject()->AddComponent<Battle::StealthArea>(); });
+    StageObjectBuilders::Register("StageIntroCinematics", StageIntroCinematicsBuilder::Build);
     Network::StageScenes::SetSceneBuiltHook([] {
+        // The battle scene's installer makes the environment; a stage loaded without it gets its own.
+        if (GameEnvironment::Instance()) return;
         auto* environment = Platform::Core::GameObject::Create("GameEnvironment")->AddComponent<GameEnvironment>();
         environment->Inject(nullptr, StageWorldWatcherFactory());
     });

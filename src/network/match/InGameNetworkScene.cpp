@@ -109,14 +109,17 @@ Task<> InGameNetworkScene::Preload() {
 Task<> InGameNetworkScene::BuildWorld() {
     UI::LoadingBarrierScope building("Build Environment");
     auto* environment = Battle::GameEnvironment::Instance();
-    // The shipped stage scenes do not carry their environment yet; the battle goes on without.
+    // The battle scene's installer makes it; without one the battle goes on without.
     if (!environment) {
         Platform::Core::Debug::LogError("[InGameNetworkScene] The stage has no game environment", this);
         co_return;
     }
-    // The stage scene has no installer: its world makes the battle's spectators from the HUD's template.
-    if (!watcherFactory_) watcherFactory_ = Battle::InGameHudTemplates::CreateWatcherFactory();
-    environment->Inject(nullptr, watcherFactory_.get());
+    // The battle scene's installer injected its own environment; one that a stage scene carries
+    // makes the battle's spectators from the HUD's template.
+    if (environment->gameObject()->scene() != gameObject()->scene()) {
+        if (!watcherFactory_) watcherFactory_ = Battle::InGameHudTemplates::CreateWatcherFactory();
+        environment->Inject(nullptr, watcherFactory_.get());
+    }
     co_await environment->Build();
 }
 

@@ -11,8 +11,9 @@
 #include "src/battle/hud/result/BattleResultScene.h"
 #include "src/battle/hud/result/BattleResultSceneBuilder.h"
 #include "src/battle/hud/InGamePresenter.h"
-#include "src/battle/hud/presenter/InGameHudBuilder.h"
+#include "src/battle/hud/presenter/InGameSceneBuilder.h"
 #include "src/battle/hud/presenter/InGameHudTemplates.h"
+#include "src/battle/world/BattleSoundObjects.h"
 #include "src/battle/world/InGameSituation.h"
 #include "src/battle/world/NetworkDynamicObstacle.h"
 #include "src/battle/world/NetworkEffectVolume.h"
@@ -38,7 +39,7 @@ void BuildInGameRoot(GameObject* rootObject, UI::UIRoot* sceneUI) {
     root->sceneUIRoot = sceneUI;
     root->homeScene = Platform::Scenes::SceneReference(Boot::HomeSceneAddress);
     root->resultScene = Battle::BattleResultScene::ScenePath;
-    root->presenter = Battle::InGameHudBuilder::Build(rootObject->transform(), sceneUI->transform());
+    root->presenter = Battle::InGameSceneBuilder::Build(rootObject, sceneUI);
 }
 
 }  // namespace
@@ -48,6 +49,7 @@ void MatchScenes::Register() {
     Platform::Scenes::SceneRegistry::Register(Battle::BattleResultScene::ScenePath, Battle::BattleResultSceneBuilder::Build);
     Battle::StageWorldBuilders::Install();
     Battle::StageTargetKinds::Install();
+    Battle::BattleSoundObjects::Install();
     Battle::NetworkInGameSituation::RegisterTemplate();
     Battle::NetworkPickable::RegisterTemplate();
     Battle::NetworkEffectVolume::RegisterTemplate();
@@ -68,6 +70,7 @@ void MatchScenes::Unregister() {
     Battle::NetworkEffectVolume::UnregisterTemplate();
     Battle::NetworkPickable::UnregisterTemplate();
     Battle::NetworkInGameSituation::UnregisterTemplate();
+    Battle::BattleSoundObjects::Uninstall();
     Battle::StageTargetKinds::Uninstall();
     Battle::StageWorldBuilders::Uninstall();
 }

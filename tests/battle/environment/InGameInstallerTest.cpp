@@ -11,6 +11,10 @@
 #include "platform/localization/LocalizationSettings.h"
 #include "src/battle/hud/CameraOrganizer.h"
 #include "src/battle/hud/FeedMessageOrganizer.h"
+#include "src/battle/hud/FeedMessageRepository.h"
+#include "src/battle/hud/cinematics/CinematicsPlayer.h"
+#include "src/battle/hud/input/InGameInputSystem.h"
+#include "src/battle/hud/overlays/SphereLerpController.h"
 #include "src/battle/world/CharacterWatcher.h"
 #include "src/battle/world/CharacterWatcherFactory.h"
 #include "src/battle/world/GameEnvironment.h"
@@ -34,13 +38,17 @@ protected:
         CharacterBehaviourFixture::SetUp();
         Platform::Localization::LocalizationSettings::Reset();
         installer = GameObject::Create("InGameInstaller")->AddComponent<InGameInstaller>();
+        installer->cinematicsPlayerTemplate = Template<CinematicsPlayer>("CinematicsPlayer");
         installer->metaRepositoryTemplate = Template<MetaRepository>("MetaRepository");
         installer->cameraOrganizerTemplate = Template<CameraOrganizer>("CameraOrganizer");
         installer->ambiencePlayerTemplate = Template<Orvik::Sound::AmbiencePlayer>("AmbiencePlayer");
         installer->gameEnvironmentTemplate = Template<GameEnvironment>("GameEnvironment");
         installer->characterWatcherTemplate = Template<CharacterWatcher>("CharacterWatcher");
         installer->hitEffectRepositoryTemplate = Template<HitEffectRepository>("HitEffectRepository");
+        installer->feedMessageRepositoryTemplate = Template<FeedMessageRepository>("FeedMessageRepository");
         installer->feedMessageOrganizerTemplate = Template<FeedMessageOrganizer>("FeedMessageOrganizer");
+        installer->sphereLerpControllerTemplate = Template<SphereLerpController>("SphereLerpController");
+        installer->inputSystemTemplate = Template<InGameInputSystem>("InGameInputSystem");
         installer->inGameStringTableTemplate = Template<InGameStringTable>("InGameStringTable");
     }
     void TearDown() override {
@@ -72,8 +80,10 @@ protected:
 TEST_F(InGameInstallerTest, EveryServiceIsMadeAtOnceInOrderUnderTheInstallerAndTheWatcherOnlyWhenAsked) {
     Install();
     const auto children = Children();
-    const std::vector<std::string> order{"MetaRepository",      "CameraOrganizer",      "AmbiencePlayer",   "GameEnvironment",
-                                         "HitEffectRepository", "FeedMessageOrganizer", "InGameStringTable"};
+    const std::vector<std::string> order{"CinematicsPlayer",      "MetaRepository",       "CameraOrganizer",
+                                         "AmbiencePlayer",        "GameEnvironment",      "HitEffectRepository",
+                                         "FeedMessageRepository", "FeedMessageOrganizer", "SphereLerpController",
+                                         "InGameInputSystem",     "InGameStringTable"};
     ASSERT_EQ(children.size(), order.size());
     for (std::size_t i = 0; i < order.size(); ++i)
         EXPECT_EQ(children[i].rfind(order[i], 0), 0u) << children[i] << " at " << i << ", expected " << order[i];
@@ -82,6 +92,8 @@ TEST_F(InGameInstallerTest, EveryServiceIsMadeAtOnceInOrderUnderTheInstallerAndT
     EXPECT_EQ(environment.get(), GameEnvironment::Instance());
     EXPECT_EQ(container->Resolve<GameEnvironment>(), environment) << "one instance";
     EXPECT_EQ(container->Resolve<InGameStringTable>().get(), InGameStringTable::Instance());
+    EXPECT_EQ(container->Resolve<InGameInputSystem>().get(), InGameInputSystem::Instance());
+    EXPECT_EQ(container->Resolve<FeedMessageRepository>().get(), FeedMessageRepository::Instance());
 
     // The environment asks the bound repository and spectates through the bound factory.
     auto* gate = GameObject::Create("Gate")->AddComponent<PositionTarget>();

@@ -176,6 +176,48 @@ TEST_F(InputViewWidgetsTest, TheSkillButtonShowsUsesAndItsCoolDown) {
     EXPECT_EQ(button->skillNumText->text(), "4/5") << "the earlier skill still drives the button";
 }
 
+// No skill empties the button, and the skill shown before no longer drives it: neither its uses
+// nor whether it can trigger reach the button any more.
+TEST_F(InputViewWidgetsTest, NoSkillEmptiesTheSkillButtonAndEndsThePreviousSkillsWatchers) {
+    struct Case {
+        const char* name;
+        bool dying;
+    };
+    const Case cases[] = {{"the active skill", false}, {"the dying skill", true}};
+    auto* button = layout->activeSkillButton.get();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.dying) {
+            layout->SetActiveSkill(nullptr);
+            layout->dyingSkillButton = button;
+            layout->activeSkillButton = nullptr;
+        }
+        auto set = [&](std::shared_ptr<Battle::InGameSkill> skill) {
+            if (c.dying)
+                layout->SetDyingSkill(std::move(skill));
+            else
+                layout->SetActiveSkill(std::move(skill));
+        };
+        auto skill = std::make_shared<Battle::InGameSkill>();
+        skill->DefaultUsageCount = 3;
+        skill->RemainedUsageCount = 2;
+        set(skill);
+        RunFrames(1);
+        ASSERT_EQ(button->skillNumText->text(), "2/3");
+        ASSERT_NE(button->skillCoolDownProgressionView->Target(), nullptr);
+
+        set(nullptr);
+        EXPECT_EQ(c.dying ? layout->CurrentDyingSkill() : layout->CurrentActiveSkill(), nullptr);
+        EXPECT_EQ(button->skillCoolDownProgressionView->Target(), nullptr) << "the dial still follows the old skill";
+        EXPECT_FALSE(button->skillNumText->gameObject()->activeSelf());
+        EXPECT_FALSE(button->Button()->interactable()) << "a button without a skill cannot be pressed";
+        skill->RemainedUsageCount = 1;
+        RunFrames(3);
+        EXPECT_EQ(button->skillNumText->text(), "2/3") << "the old skill's watchers still run";
+        EXPECT_FALSE(button->Button()->interactable()) << "the old skill's watchers still run";
+    }
+}
+
 TEST_F(InputViewWidgetsTest, TheMimicButtonStartsAndEndsAsACopyButton) {
     auto* mimic = layout->mimicButton.get();
     EXPECT_EQ(mimic->text->text(), Battle::MimicButton::CopyTargetText);

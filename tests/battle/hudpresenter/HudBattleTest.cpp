@@ -16,7 +16,10 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/SimpleAnimation.h"
 #include "platform/ui/Text.h"
+#include "src/battle/hud/BattleHud.h"
 #include "src/battle/hud/CameraOrganizer.h"
+#include "src/battle/hud/FeedMessageOrganizer.h"
+#include "src/battle/hud/FeedMessageRepository.h"
 #include "src/battle/hud/InGamePresenter.h"
 #include "src/battle/hud/RingCircle.h"
 #include "src/battle/hud/input/InGameInputView.h"
@@ -75,7 +78,11 @@ protected:
         BattleScriptFixture::BeforeGameStart();
         if (!Network::BattleSession::Instance()) GameObject::Create("HudBattleSession")->AddComponent<Network::BattleSession>();
         GameObject::Create("HudBattleMusic")->AddComponent<Sound::InGameBGMPlayer>();
-        if (auto* hud = Network::IBattleHud::Installed()) hud->BuildInGameObjects();
+        // What the battle scene's installer makes for the HUD.
+        GameObject::Create("FeedMessageRepository")->AddComponent<Battle::FeedMessageRepository>();
+        GameObject::Create("FeedMessageOrganizer")->AddComponent<Battle::FeedMessageOrganizer>()->defaultFeedMessageMap =
+            Battle::BattleHud::DefaultFeedMessages();
+        GameObject::Create("CameraOrganizer")->AddComponent<Battle::CameraOrganizer>();
         // As the battle scene's root gives it to the stage's world.
         watcherFactory = Battle::InGameHudTemplates::CreateWatcherFactory();
         ASSERT_NE(watcherFactory, nullptr);

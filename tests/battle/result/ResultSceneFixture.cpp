@@ -15,8 +15,7 @@
 #include "src/app/Boot.h"
 #include "src/data/Json.h"
 #include "src/login/Authentication.h"
-#include "src/profile/OtherPlayerProfileUIArg.h"
-#include "src/profile/OtherPlayerProfileUIAsyncFactory.h"
+#include "src/app/OtherPlayerProfileStandIn.h"
 #include "src/settings/AppSetting.h"
 #include "src/settings/MatchMakingQueue.h"
 #include "src/settings/SoundMasterData.h"
@@ -51,27 +50,10 @@ std::shared_ptr<GameObject> ResultSceneVoiceTemplate() {
 
 }  // namespace
 
-void ResultSceneProfileProbe::Inject(Platform::DI::DiContainer& container) {
-    if (auto arg = container.TryResolve<Profile::OtherPlayerProfileUIArg>()) playerId = arg->PlayerId;
-}
-
-void ResultSceneFixture::BindProfileScreens() {
-    auto* container = Platform::Scenes::SceneContext::ApplicationContainer();
-    auto factory = std::make_shared<Profile::OtherPlayerProfileUIAsyncFactory>(std::make_shared<AssetLoader>(),
-                                                                              Platform::Assets::AssetReference(ProfileTemplate));
-    factory->Inject(*container);
-    container->Bind<Profile::OtherPlayerProfileUIAsyncFactory>().FromInstance(factory).AsCached();
-}
-
 void ResultSceneFixture::BeforeBoot() {
-    Platform::Assets::TemplateRegistry::Register(ProfileTemplate, [] {
-        auto root = GameObject::CreateTemplate("OtherPlayerProfile");
-        root->AddComponent<Platform::UI::Canvas>();
-        root->AddComponent<ResultSceneProfileProbe>();
-        root->AddComponent<UI::UIRoot>();
-        return root;
-    });
-    AddCatalogAsset(ProfileTemplate, "GameObject");
+    // Other players' profiles open the application's stand-in screen.
+    OtherPlayerProfileStandIn::Register();
+    AddCatalogAsset(OtherPlayerProfileStandIn::TemplateAddress, "GameObject");
     AddScene("Home", {}, Boot::HomeSceneAddress);
     AddScene("BattleMatchMaking", {}, MatchMakingScene);
     AddShippedBodyAssets();
@@ -113,7 +95,7 @@ void ResultSceneFixture::SetUp() {
 void ResultSceneFixture::TearDown() {
     NetworkFixture::TearDown();
     for (const auto& address : voiceAddresses_) Platform::Assets::TemplateRegistry::Unregister(address);
-    Platform::Assets::TemplateRegistry::Unregister(ProfileTemplate);
+    OtherPlayerProfileStandIn::Unregister();
 }
 
 SharedModels::LastBattleResult ResultSceneFixture::FixtureResult(const std::string& roomId) const {

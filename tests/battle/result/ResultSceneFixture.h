@@ -33,13 +33,6 @@ private:
     std::shared_ptr<const BattleMatchMakingUIArg> arg_;
 };
 
-// Stands for another player's profile screen: records whose profile it was made for.
-class ResultSceneProfileProbe : public Platform::Core::Behaviour, public Platform::DI::IInjectable {
-public:
-    std::string playerId;
-    void Inject(Platform::DI::DiContainer& container) override;
-};
-
 // The result scene on the shell with the backend in process: five accounts (the app logged in as
 // the first), their last battle result as the backend holds it, voice sets whose voices sound as
 // cues named after them, and a team session the test controls.
@@ -52,7 +45,6 @@ protected:
     // A killer with an immortal form.
     static constexpr const char* Onibi = "4a64530e-3995-4c36-b25c-6730071a7bfd";
     static constexpr const char* MatchMakingScene = "Assets/Orvik/Scenes/BattleMatchMaking.scene";
-    static constexpr const char* ProfileTemplate = "Test/OtherPlayerProfile";
 
     void BeforeBoot() override;
     void SetUp() override;
@@ -90,8 +82,6 @@ protected:
     static std::vector<std::string> Music();
 
     std::shared_ptr<TestTeamController> team = std::make_shared<TestTeamController>();
-    // Binds a profile screen factory over ProfileTemplate.
-    void BindProfileScreens();
 
 private:
     std::vector<std::shared_ptr<const Authentication::BackendSession>> accounts_;

@@ -10,6 +10,7 @@
 #include "platform/ui/Text.h"
 #include "platform/scenes/SceneContext.h"
 #include "src/app/App.h"
+#include "src/app/OtherPlayerProfileStandIn.h"
 #include "src/login/Authentication.h"
 #include "src/remoteapi/APIContext.h"
 #include "src/remoteapi/BackendOtherPlayerAPI.h"
@@ -77,17 +78,23 @@ TEST_F(ResultSceneFlowTest, RowsShowTheParticipantsProfilesAsTheyAreNow) {
     EXPECT_EQ(View()->GetItem(0)->rank->text(), "脱出名人") << "the title set after the profile was first read";
 }
 
-// A row menu's view-profile button opens that player's profile as a modal screen.
+// A row menu's view-profile button opens that player's profile as a modal screen: the
+// application's stand-in, naming the player.
 TEST_F(ResultSceneFlowTest, AMenusViewProfileOpensThatPlayersProfile) {
-    BindProfileScreens();
     ASSERT_TRUE(PlayThrough("room-profile"));
     auto* item = View()->GetItem(3);
     item->menuButton->Press();
     RunFrames(1);
     ASSERT_EQ(View()->OpenedMenu(), item->ChatSettingMenu());
     item->ChatSettingMenu()->viewProfileButton->Press();
-    ASSERT_TRUE(RunUntil([&] { return Live<ResultSceneProfileProbe>().size() == 1; }, 300));
-    EXPECT_EQ(Live<ResultSceneProfileProbe>()[0]->playerId, PlayerId(4));
+    ASSERT_TRUE(RunUntil([&] { return Live<OtherPlayerProfileStandIn>().size() == 1; }, 300));
+    auto* profile = Live<OtherPlayerProfileStandIn>()[0];
+    EXPECT_EQ(profile->PlayerId(), PlayerId(4));
+    RunFrames(1);
+    EXPECT_EQ(profile->playerText->text(), "プレイヤー " + PlayerId(4));
+    // Its button closes it.
+    profile->closeButton->Press();
+    EXPECT_TRUE(RunUntil([&] { return Live<OtherPlayerProfileStandIn>().empty(); }, 60));
 }
 
 // A backend that has not written this battle's result yet still holds the one before: it is read

@@ -228,6 +228,24 @@ TEST_F(SpectatorTest, AnotherLayoutIsPushedAsideOnTheNextFrame) {
     EXPECT_TRUE(view->CheckCurrentViewIsActive(watcher->inGameInputButtonsView.get()));
 }
 
+// With no layout shown (its template did not load) there is nothing to lend the buttons to: the
+// spectator's own cursors still step through the others.
+TEST_F(SpectatorTest, WithoutAnyLayoutShownTheCursorsStillStep) {
+    Platform::Core::Object::Destroy(view->CurrentInputButtons()->gameObject());
+    RunFrames(2);
+    ASSERT_EQ(view->CurrentInputButtons(), nullptr);
+    auto* first = Survivor("first");
+    auto* second = Survivor("second");
+    auto* watcher = StartWatching();
+    ASSERT_NE(watcher, nullptr);
+    EXPECT_EQ(owner->WatchTarget(), first);
+    Tap(Key::RightArrow);
+    EXPECT_EQ(owner->WatchTarget(), second);
+    EXPECT_EQ(ShownName(), "second player");
+    Tap(Key::RightArrow);
+    EXPECT_EQ(owner->WatchTarget(), first) << "past the last comes the first";
+}
+
 TEST_F(SpectatorTest, TheFollowPointTurnsWithTheAimingPad) {
     auto* padObject = GameObject::Create("AimingPad", view->transform());
     padObject->AddComponent<Platform::UI::RectTransform>();

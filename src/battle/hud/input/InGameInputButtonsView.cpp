@@ -160,11 +160,13 @@ void InGameInputButtonsView::ReBind() {
 
 void InGameInputButtonsView::SetActiveSkill(std::shared_ptr<InGameSkill> skill) {
     currentActiveSkill = skill;
-    auto* button = activeSkillButton.get();
-    if (!button || !skill) return;
-    button->SetSkill(skill);
-    // A skill set later replaces this one's watchers.
+    // A skill set later, none included, replaces this one's watchers.
     activeSkillSubscriptions.Clear();
+    auto* button = activeSkillButton.get();
+    if (!button) return;
+    // No skill shows none: the button must not keep the previous skill's icon and dial.
+    button->SetSkill(skill);
+    if (!skill) return;
     Platform::Core::Ref<InGameSkillButton> target(button);
     std::weak_ptr<InGameSkill> watched = skill;
     activeSkillSubscriptions.Add(Platform::Reactive::EveryUpdate()
@@ -195,7 +197,7 @@ void InGameInputButtonsView::SetActiveSkill(std::shared_ptr<InGameSkill> skill) 
 
 void InGameInputButtonsView::SetDyingSkill(std::shared_ptr<InGameSkill> skill) {
     currentDyingSkill = skill;
-    if (auto* button = dyingSkillButton.get(); button && skill) button->SetSkill(skill);
+    if (auto* button = dyingSkillButton.get()) button->SetSkill(skill);
 }
 
 void InGameInputButtonsView::SetCurrentItem(const std::shared_ptr<IInGameItem>& currentItem) {

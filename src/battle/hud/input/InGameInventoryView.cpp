@@ -164,7 +164,10 @@ void InGameInventoryView::Show() {
 
 void InGameInventoryView::Hide() {
     if (auto* fade = fadeRoot.get()) fade->FadeOut().Forget();
-    if (auto* inputView = InGameInputView::Instance()) inputView->ClearOverride();
+    // Only its own lending is given back: closing must not push aside buttons another view
+    // lent meanwhile (the spectator's, whose cursors also move this panel's selection).
+    if (auto* inputView = InGameInputView::Instance(); inputView && inputView->CheckCurrentViewIsActive(inGameInputButtonsView.get()))
+        inputView->ClearOverride();
 }
 
 void InGameInventoryView::Deselect() { onDeselect.OnNext(Unit{}); }

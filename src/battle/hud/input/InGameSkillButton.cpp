@@ -21,7 +21,15 @@ Platform::UI::Button* InGameSkillButton::Button() {
 }
 
 void InGameSkillButton::SetSkill(const std::shared_ptr<InGameSkill>& skill) {
-    if (!skill) return;
+    if (!skill) {
+        ShowIcon({});
+        SetSkillCoolDownProgression(nullptr);
+        if (auto* view = skillCoolDownProgressionView.get()) view->SetRatio(0.0f);
+        if (auto* text = skillNumText.get()) text->gameObject()->SetActive(false);
+        defaultUsageCount = 0;
+        SetCanTrigger(false);
+        return;
+    }
     ShowIcon(skill->MainButtonIcon);
     SetSkillCoolDownProgression(std::make_shared<ActiveSkillCoolDownProgression>(skill));
     if (auto* text = skillNumText.get()) text->gameObject()->SetActive(skill->UsageCountLimited());

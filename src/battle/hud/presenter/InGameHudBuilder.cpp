@@ -16,6 +16,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/math/Color.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/SimpleAnimation.h"
@@ -28,6 +29,7 @@
 #include "src/battle/hud/input/AimingPad.h"
 #include "src/battle/hud/input/InGameInputSystem.h"
 #include "src/battle/hud/input/InGameInputView.h"
+#include "src/battle/hud/input/VirtualPadTemplates.h"
 #include "src/battle/hud/overlays/InGameBloodStainView.h"
 #include "src/battle/hud/overlays/InGameHitEffectView.h"
 #include "src/battle/hud/overlays/InGameKillerStatusView.h"
@@ -71,6 +73,14 @@ GameObject* HudElement(const std::string& name, Transform* parent) {
     return object;
 }
 
+// Covers its parent's whole rectangle.
+void HudStretch(GameObject* object) {
+    auto* rect = object->GetComponent<Platform::UI::RectTransform>();
+    rect->SetAnchorMin({0.0f, 0.0f});
+    rect->SetAnchorMax({1.0f, 1.0f});
+    rect->SetSizeDelta({0.0f, 0.0f});
+}
+
 SimpleAnimation* HudAnimation(GameObject* object, std::initializer_list<const char*> states, float length = 0.5f) {
     auto* animation = object->AddComponent<SimpleAnimation>();
     animation->playAutomatically = false;
@@ -105,13 +115,20 @@ std::shared_ptr<Repository::OptionSettingRepository> HudOptions() {
     return container ? container->TryResolve<Repository::OptionSettingRepository>() : nullptr;
 }
 
-void BuildInput(InGamePresenter& presenter, Transform* root, Transform* hud) {
-    auto* system = GameObject::Create("InGameInputSystem", root)->AddComponent<InGameInputSystem>();
-    // The repository lives in the application context for the whole run.
-    system->Inject(HudOptions().get());
+void BuildInput(InGamePresenter& presenter, Transform* hud) {
     auto* viewObject = HudElement("InGameInputView", hud);
+    // The layouts lay their buttons out on the whole screen.
+    HudStretch(viewObject);
     auto* view = viewObject->AddComponent<InGameInputView>();
-    view->aimingPad = HudElement("AimingPad", viewObject->transform())->AddComponent<AimingPad>();
+    // The battle view itself: a transparent graphic over the whole screen beneath the rest of the
+    // HUD, since pointers reach only graphics; drags turn the camera, a still tap fires.
+    auto* padObject = HudElement("AimingPad", hud->parent() ? hud->parent() : viewObject->transform());
+    padObject->transform()->SetAsFirstSibling();
+    HudStretch(padObject);
+    padObject->AddComponent<Platform::UI::Image>()->color = Platform::Math::Color(1.0f, 1.0f, 1.0f, 0.0f);
+    auto* pad = padObject->AddComponent<AimingPad>();
+    pad->SetControlPath(VirtualPadTemplates::TapControlPath);
+    view->aimingPad = pad;
     presenter.inputView = view;
 }
 
@@ -210,7 +227,7 @@ void BuildWidgets(InGamePresenter& presenter, Transform* root, Transform* hud) {
     presenter.timeUpEffect = timeUp;
 }
 
-void BuildOverlays(Transform* root, Transform* hud) {
+void BuildOverlays(Transform* hud) {
     auto* overlayObject = HudElement("InGameOverlayView", hud);
     auto* overlay = overlayObject->AddComponent<InGameOverlayView>();
     auto* noise = HudElement("ScreenNoise", overlayObject->transform())->AddComponent<InGameScreenNoiseEffectView>();
@@ -259,15 +276,6 @@ void BuildOverlays(Transform* root, Transform* hud) {
     killer->hpGauge = HudElement("HpGauge", killerObject->transform())->AddComponent<Platform::UI::Slider>();
     killer->timeGauge = HudElement("TimeGauge", killerObject->transform())->AddComponent<Platform::UI::Slider>();
 
-    // The immortal killer's sphere: it grows over 3 s to 40 units, its colour cuts in.
-    auto* sphere = GameObject::Create("SphereLerpController", root)->AddComponent<SphereLerpController>();
-    sphere->interpolationSwitch.period = 3.0f;
-    sphere->interpolationSwitch.onValue = 40.0f;
-    sphere->colorSwitch.period = 1.0f;
-    sphere->colorSwitch.onValue = 1.0f;
-    sphere->h.BaseValue = 1.0f;
-    sphere->s.BaseValue = 0.3f;
-    sphere->v.BaseValue = 0.8f;
 }
 
 void BuildTrackers(Transform* hud) {
@@ -297,29 +305,50 @@ void BuildTrackers(Transform* hud) {
     }
 }
 
-void BuildCameras(Transform* root, Transform* hud) {
+void BuildCameras(Transform* root) {
     auto* cameraObject = GameObject::Create("MainCamera", root);
     cameraObject->SetTag(Platform::UI::Camera::MainCameraTag);
     cameraObject->AddComponent<Platform::UI::Camera>();
     cameraObject->AddComponent<Platform::CameraRig::CameraBrain>();
-
-    auto* player = GameObject::Create("CinematicsPlayer", root)->AddComponent<CinematicsPlayer>();
-    player->letterBox = HudElement("LetterBox", hud)->AddComponent<Cinematics::LetterBox>();
 }
 
 }  // namespace
 
-InGamePresenter* InGameHudBuilder::Build(Transform* root, Transform* canvas) {
-    auto* hud = HudElement("InGameHUD", canvas)->transform();
+InGamePresenter* InGameHudBuilder::BuildViews(Transform* root, Transform* canvas) {
+    auto* hudObject = HudElement("InGameHUD", canvas);
+    HudStretch(hudObject);
+    auto* hud = hudObject->transform();
     auto* presenter = GameObject::Create("InGamePresenter", root)->AddComponent<InGamePresenter>();
-    BuildCameras(root, hud);
-    BuildInput(*presenter, root, hud);
+    BuildCameras(root);
+    BuildInput(*presenter, hud);
     BuildSurvivors(*presenter, hud);
     BuildWidgets(*presenter, root, hud);
-    BuildOverlays(root, hud);
+    BuildOverlays(hud);
     BuildTrackers(hud);
     // The fades here have no authored targets: each fades only what is set on it.
     for (auto* fade : hud->gameObject()->GetComponentsInChildren<UI::FadeBehaviour>(true)) fade->setTargetManually = true;
+    return presenter;
+}
+
+InGamePresenter* InGameHudBuilder::Build(Transform* root, Transform* canvas) {
+    auto* presenter = BuildViews(root, canvas);
+    auto* hud = canvas->Find("InGameHUD");
+    auto* system = GameObject::Create("InGameInputSystem", root)->AddComponent<InGameInputSystem>();
+    // The repository lives in the application context for the whole run.
+    system->Inject(HudOptions().get());
+    auto* player = GameObject::Create("CinematicsPlayer", root)->AddComponent<CinematicsPlayer>();
+    auto* letterBox = HudElement("LetterBox", hud)->AddComponent<Cinematics::LetterBox>();
+    letterBox->setTargetManually = true;
+    player->letterBox = letterBox;
+    // The immortal killer's sphere: it grows over 3 s to 40 units, its colour cuts in.
+    auto* sphere = GameObject::Create("SphereLerpController", root)->AddComponent<SphereLerpController>();
+    sphere->interpolationSwitch.period = 3.0f;
+    sphere->interpolationSwitch.onValue = 40.0f;
+    sphere->colorSwitch.period = 1.0f;
+    sphere->colorSwitch.onValue = 1.0f;
+    sphere->h.BaseValue = 1.0f;
+    sphere->s.BaseValue = 0.3f;
+    sphere->v.BaseValue = 0.8f;
     return presenter;
 }
 

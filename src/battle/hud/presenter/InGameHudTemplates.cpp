@@ -14,6 +14,7 @@
 #include "src/battle/hud/input/InGameInputButtonsView.h"
 #include "src/battle/hud/input/InputMapping.h"
 #include "src/battle/hud/input/VirtualButton.h"
+#include "src/battle/hud/input/VirtualPadTemplates.h"
 #include "src/battle/character/CharacterBehaviour.h"
 #include "src/battle/hud/input/AimingPad.h"
 #include "src/battle/hud/spectator/CharacterWatcherFollowTarget.h"
@@ -69,34 +70,16 @@ std::shared_ptr<Platform::Core::GameObject> InGameHudCameraTemplate(Platform::Ma
     return root;
 }
 
-// The spectator: its own layout with the two cursor buttons over the battle's, the watched player's
+// The spectator: its own layout (the cursors, the skill, the watch toggle and the call) over the battle's, the watched player's
 // name and the watcher camera.
 std::shared_ptr<Platform::Core::GameObject> InGameHudWatcherTemplate() {
     using Battle::ButtonActionType;
     auto root = Platform::Core::GameObject::CreateTemplate("CharacterWatcher");
-    root->AddComponent<Platform::UI::RectTransform>();
-    auto mapping = std::make_shared<UI::Input::InputMapping>();
-    auto* buttons = root->AddComponent<InGameInputButtonsView>();
-    struct Cursor {
-        ButtonActionType action;
-        const char* gamepad;
-        const char* keyboard;
-    };
-    const std::array<Cursor, 2> cursors = {{
-        {ButtonActionType::LeftCursorMove, "<Gamepad>/dpad/left", "<Keyboard>/leftArrow"},
-        {ButtonActionType::RightCursorMove, "<Gamepad>/dpad/right", "<Keyboard>/rightArrow"},
-    }};
-    for (const auto& [action, gamepad, keyboard] : cursors) {
-        mapping->definitions.push_back({action, UI::Input::ButtonInteractionType::OnPress, {gamepad, keyboard}});
-        auto* object = Platform::Core::GameObject::Create("CursorButton", root->transform());
-        object->AddComponent<Platform::UI::RectTransform>();
-        auto* button = object->AddComponent<Platform::UI::Button>();
-        button->SetTargetGraphic(object->AddComponent<Platform::UI::Image>());
-        auto* virtualButton = object->AddComponent<UI::Input::VirtualButton>();
-        virtualButton->button = button;
-        buttons->buttonMapping.buttons[action] = virtualButton;
-    }
-    buttons->inputMapping = mapping;
+    auto* rect = root->AddComponent<Platform::UI::RectTransform>();
+    rect->SetAnchorMin({0.0f, 0.0f});
+    rect->SetAnchorMax({1.0f, 1.0f});
+    rect->SetSizeDelta({0.0f, 0.0f});
+    auto* buttons = VirtualPadTemplates::BuildButtons(*root, VirtualPadTemplates::SpectatorBindings());
     auto* watcher = root->AddComponent<Spectator::CharacterWatcher>();
     watcher->inGameInputButtonsView = buttons;
     auto* ui = Platform::Core::GameObject::Create("UI", root->transform());
@@ -123,6 +106,7 @@ void InGameHudTemplates::Register() {
     TemplateRegistry::Register(TimeUpStartEffect, [] { return InGameHudEffectTemplate("TimeUpStartEffect"); });
     TemplateRegistry::Register(TimeUpLoopEffect, [] { return InGameHudEffectTemplate("TimeUpLoopEffect"); });
     TemplateRegistry::Register(CharacterWatcher, InGameHudWatcherTemplate);
+    VirtualPadTemplates::Register();
     for (const auto& [address, offset] : InGameHudCameras) {
         const auto cameraOffset = offset;
         TemplateRegistry::Register(address, [cameraOffset] { return InGameHudCameraTemplate(cameraOffset); });
@@ -142,6 +126,7 @@ std::unique_ptr<CharacterWatcherFactory> InGameHudTemplates::CreateWatcherFactor
 
 void InGameHudTemplates::Unregister() {
     for (const auto& address : Addresses()) Platform::Assets::TemplateRegistry::Unregister(address);
+    VirtualPadTemplates::Unregister();
 }
 
 }  // namespace Orvik::Battle

@@ -5,6 +5,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/math/Quaternion.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "src/battle/character/CharacterBehaviour.h"
 #include "src/battle/character/CharacterStateType.h"
@@ -59,6 +60,9 @@ void CharacterWatcher::Awake() {
 
 void CharacterWatcher::Start() {
     auto* view = InGameInputView::Instance();
+    // Made outside any canvas, its buttons and name could be neither seen nor touched: they go
+    // on the battle HUD, over the input view's layout.
+    if (view && !GetComponentInParent<Platform::UI::Canvas>(true)) transform()->SetParent(view->transform(), false);
     if (view) view->Override(inGameInputButtonsView.get());
     aimingPad_ = view ? view->GetAimingPad() : nullptr;
     survivorsView_ = FindSurvivorsView();
@@ -180,12 +184,22 @@ void CharacterWatcher::Update() {
     if (!Owner() || !follow) return;
     auto* view = InGameInputView::Instance();
     if (!view) return;
-    if (!view->CheckCurrentViewIsActive(inGameInputButtonsView.get())) {
-        view->Override(inGameInputButtonsView.get());
-        return;
+    auto* own = inGameInputButtonsView.get();
+    if (view->CurrentInputButtons()) {
+        if (!view->CheckCurrentViewIsActive(own)) {
+            view->Override(own);
+            return;
+        }
+        roundRobinPreviousTrigger.SetValue(view->LeftCursorMovePressed());
+        roundRobinNextTrigger.SetValue(view->RightCursorMovePressed());
+    } else {
+        // No layout to lend the buttons to (its template did not load): the spectator's own
+        // buttons still step and the follow point still follows, rather than asking again for an
+        // override that cannot take every frame.
+        const bool enabled = view->InputEnabled();
+        roundRobinPreviousTrigger.SetValue(enabled && own && own->IsPressed(ButtonActionType::LeftCursorMove));
+        roundRobinNextTrigger.SetValue(enabled && own && own->IsPressed(ButtonActionType::RightCursorMove));
     }
-    roundRobinPreviousTrigger.SetValue(view->LeftCursorMovePressed());
-    roundRobinNextTrigger.SetValue(view->RightCursorMovePressed());
     if (auto* pad = aimingPad_.get()) follow->transform()->SetRotation(Platform::Math::Quaternion::Euler(pad->Pitch(), pad->Yaw(), 0.0f));
     if (auto* target = CurrentTarget())
         if (auto* lookAt = target->CameraLookAtTarget()) follow->transform()->SetPosition(lookAt->position());
