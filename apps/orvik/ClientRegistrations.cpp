@@ -5,7 +5,9 @@
 #include "src/app/OtherPlayerProfileStandIn.h"
 #include "src/battle/body/BodyKindBuilders.h"
 #include "src/battle/hud/BattleHud.h"
+#include "src/battle/skill/ItemTemplates.h"
 #include "src/battle/skill/SkillTemplates.h"
+#include "src/battle/world/BattleEffectTemplates.h"
 #include "src/battle/world/ai/BrainTemplates.h"
 #include "src/battle/world/ai/tasks/BehaviorTreeTasks.h"
 #include "src/home/bars/BarTemplates.h"
@@ -57,6 +59,9 @@ void ClientRegistrations::Register() {
     // Every character's brain, with the tree it runs; the trees name the battle's tasks.
     Battle::BehaviorTreeTasks::Register();
     Battle::BrainTemplates::Register();
+    // Weapons, kits, scopes and item models; the effects the settings name.
+    Battle::ItemTemplates::Register();
+    Battle::BattleEffectTemplates::Register();
     // Every character's and mob's voice set.
     Sound::VoiceTemplates::Register();
 }

@@ -33,22 +33,6 @@ constexpr const char* M = ShippedContentCheck::MarkerKind;
 // What the shipped content names and the client does not have yet, with who brings it. A line goes
 // when its content lands: the check fails on a known miss that resolves.
 const std::vector<KnownContentMiss> kKnownMisses = {
-    // Weapons, item models, the scope and the medical kit.
-    {A, "Assets/Orvik/Items/Elixir/Model", "issue 66: item models"},
-    {A, "Assets/Orvik/Items/FirstAidKit/Kit", "issue 66: the medical kit"},
-    {A, "Assets/Orvik/Items/FirstAidKit/Model", "issue 66: item models"},
-    {A, "Assets/Orvik/Items/GoukaClaw/Model", "issue 66: item models"},
-    {A, "Assets/Orvik/Items/GoukaClaw/Weapon", "issue 66: weapons"},
-    {A, "Assets/Orvik/Items/MimicBlade/Model", "issue 66: item models"},
-    {A, "Assets/Orvik/Items/MimicBlade/Weapon", "issue 66: weapons"},
-    {A, "Assets/Orvik/Items/Nata/Model", "issue 66: item models"},
-    {A, "Assets/Orvik/Items/Nata/Weapon", "issue 66: weapons"},
-    {A, "Assets/Orvik/Items/TalismanGun/Model", "issue 66: item models"},
-    {A, "Assets/Orvik/Items/TalismanGun/Scope", "issue 66: the scope"},
-    {A, "Assets/Orvik/Items/TalismanGun/Weapon", "issue 66: weapons"},
-    {A, "Assets/Orvik/Items/Treasure/Model", "issue 66: item models"},
-    {A, "Assets/Orvik/Items/Youtou/Model", "issue 66: item models"},
-    {A, "Assets/Orvik/Items/Youtou/Weapon", "issue 66: weapons"},
     // Skill parts, effect volumes and the skill sounds.
     {A, "Assets/Orvik/Skills/Effects/FootstepVolumeDown", "issue 66: skill effects"},
     // Stage markers.

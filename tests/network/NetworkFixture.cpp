@@ -14,6 +14,7 @@
 #include "src/battle/body/BodyKindBuilders.h"
 #include "src/battle/hud/BattleHud.h"
 #include "src/battle/hud/result/BattleResultScene.h"
+#include "src/battle/world/BattleEffectTemplates.h"
 #include "src/battle/world/ai/BrainTemplates.h"
 #include "src/battle/world/ai/tasks/BehaviorTreeTasks.h"
 #include "src/login/Authentication.h"
@@ -61,6 +62,9 @@ void NetworkFixture::SetUp() {
     Battle::BodyKindBuilders::Install();
     Battle::BehaviorTreeTasks::Register();
     Battle::BrainTemplates::Register();
+    // The effects the shipped settings name (a heal plays one on every peer).
+    Battle::BattleEffectTemplates::Register();
+    for (const auto& effect : Battle::BattleEffectTemplates::Addresses()) AddCatalogAsset(effect, "GameObject");
     AddCatalogAsset(Network::OrvikNetworkFactory::Path, "GameObject");
     AddCatalogAsset(Network::NetworkScenes::ServerTemplate, "GameObject");
     AddCatalogAsset(Network::OrvikNetworkSceneLoader::MatchMakingRoomScenePath, "Scene");
@@ -90,6 +94,7 @@ void NetworkFixture::TearDown() {
     directory->Stop();
     directory.reset();
     MasterData::MasterDataAssetSource::UseFilesUnder("");
+    Battle::BattleEffectTemplates::Unregister();
     Battle::BrainTemplates::Unregister();
     Battle::BodyKindBuilders::Uninstall();
     Battle::BattleHud::Uninstall();
