@@ -70,12 +70,10 @@ protected:
         GameServerFixture::TearDown();
     }
 
-    // The shipped catalog lists no item models: a laid item goes on without its look, and the
-    // loader's answer and the pickable's line both name the model's key.
+    // This stage's catalog lists no item models (the client's item templates are not registered
+    // here): a laid item goes on without its look, and the loader's answer and the pickable's line
+    // both name the model's key.
     static bool NamesUnshippedItemModel(const std::string& message) {
-        // TEMPORARY, until the battle's sound sheets land beside the bodies: the sheets the bodies'
-        // sound players name.
-        if (message.find("Assets/Orvik/Sound/CueSheets/") != std::string::npos) return true;
         const auto at = message.find("Assets/Orvik/Items/");
         return at != std::string::npos && message.find("/Model", at) != std::string::npos;
     }

@@ -54,13 +54,11 @@ void BattleScriptFixture::SwingOnHost(Battle::NetworkCharacter* character) {
 }
 
 std::vector<std::string> BattleScriptFixture::BattleProblems() const {
-    // The loader's answer, its summary and the composition's own line all name the part's key;
-    // skill templates are not shipped either, and one shipped skill effect names no trigger.
+    // This fixture's catalog lists only the templates its tests register, not the client's
+    // weapons, voice sets or skill parts: the loader's answer, its summary and the composition's
+    // own line all name the part's key.
     static const std::regex notShipped(
-        R"(Assets/Orvik/([A-Za-z0-9/]+/(Brain|Voice|Weapon)(["\s]|$)|Skills/)|names no trigger: it could not be made|)"
-        // TEMPORARY, until the bodies' cue sheets land beside them: the footstep, killer and mob
-        // sheets the body sound players name.
-        R"(Assets/Orvik/Sound/CueSheets/(Footsteps|Killer|Mob)\b)");
+        R"(Assets/Orvik/([A-Za-z0-9/]+/(Brain|Voice|Weapon)(["\s]|$)|Skills/)|names no trigger: it could not be made)");
     std::vector<std::string> kept;
     for (const auto& line : problems)
         if (!std::regex_search(line, notShipped)) kept.push_back(line);

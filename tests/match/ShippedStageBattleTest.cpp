@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <map>
-#include <regex>
 #include <utility>
 #include <string>
 #include <vector>
@@ -16,9 +15,12 @@
 #include "src/battle/character/CharacterBehaviour.h"
 #include "src/battle/character/CharacterBehaviourStateMachine.h"
 #include "src/battle/character/NetworkCharacter.h"
+#include "src/battle/skill/ItemTemplates.h"
+#include "src/battle/skill/SkillTemplates.h"
 #include "src/battle/world/InGameSituation.h"
 #include "src/masterdata/StageRuleMasterData.h"
 #include "src/network/match/OrvikGameLogicServer.h"
+#include "src/sound/VoiceTemplates.h"
 #include "tests/match/GameServerFixture.h"
 
 namespace Orvik::Testing {
@@ -47,9 +49,22 @@ protected:
         peers[0].Session()->SetStage(GetParam().stageId, 0);
         RunFrames(3);
     }
+    // The weapons, items, skill parts and voice sets the client registers, as it registers them.
+    void BeforeBoot() override {
+        GameServerFixture::BeforeBoot();
+        Battle::ItemTemplates::Register();
+        Battle::SkillTemplates::Register();
+        Sound::VoiceTemplates::Register();
+        for (const auto& address : Battle::ItemTemplates::Addresses()) AddCatalogAsset(address, "GameObject");
+        for (const auto& address : Battle::SkillTemplates::Addresses()) AddCatalogAsset(address, "GameObject");
+        for (const auto& voice : Sound::VoiceTemplates::Entries()) AddCatalogAsset(voice.address, "GameObject");
+    }
     void TearDown() override {
         Platform::Core::Debug::RemoveSink(sink);
         GameServerFixture::TearDown();
+        Sound::VoiceTemplates::Unregister();
+        Battle::SkillTemplates::Unregister();
+        Battle::ItemTemplates::Unregister();
     }
     void BuildStage() override {
         auto op = Platform::Scenes::SceneManager::LoadSceneAsync(GetParam().scene, {Platform::Scenes::LoadSceneMode::Additive});
@@ -57,17 +72,11 @@ protected:
         RunFrames(2);
     }
 
-    // Lines that name an address under "Assets/Orvik/" the shipped content lacks.
+    // Lines that name an address under "Assets/Orvik/": the shipped content lacks it.
     std::vector<std::string> MissingAddresses() const {
-        // TEMPORARY, emptied when the other parts of the battle content are merged: what the
-        // weapons, skills, voice sets and sound sheets ship beside the bodies (brains as well).
-        static const std::regex shippedElsewhere(
-            R"(Assets/Orvik/(Characters|Mobs)/[A-Za-z]+/(Brain|Voice)|Assets/Orvik/Items/|Assets/Orvik/Skills/|)"
-            R"(Assets/Orvik/Sound/CueSheets/|Assets/Orvik/UI/VirtualPad/|Assets/Orvik/Battle/EffectVolumes/)");
         std::vector<std::string> missing;
         for (const auto& line : problems)
-            if (line.find("Assets/Orvik/") != std::string::npos && !std::regex_search(line, shippedElsewhere))
-                missing.push_back(line);
+            if (line.find("Assets/Orvik/") != std::string::npos) missing.push_back(line);
         return missing;
     }
 

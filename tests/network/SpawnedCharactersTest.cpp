@@ -135,7 +135,7 @@ protected:
 };
 
 // Whether a log line is the content layer's answer for a brain, voice player, weapon model or skill part that
-// the shipped catalog does not list.
+// this fixture's catalog does not list (it registers none of the client's).
 bool SpawnedPartNotShipped(const std::string& line) {
     const auto at = line.find("No asset or label for key \"Assets/Orvik/");
     if (at == std::string::npos) return false;
@@ -144,9 +144,6 @@ bool SpawnedPartNotShipped(const std::string& line) {
     const auto key = line.substr(at, end - at);
     // Nor are the skills' trigger, life-cycle, effect and range templates.
     if (key.find("/Skills/") != std::string::npos) return true;
-    // TEMPORARY, until the battle's sound sheets land beside the bodies: the sheets their sound
-    // players name.
-    if (key.find("/Sound/CueSheets/") != std::string::npos) return true;
     for (const char* part : {"/Brain", "/Voice", "/Weapon"})
         if (key.size() >= std::strlen(part) && key.compare(key.size() - std::strlen(part), std::string::npos, part) == 0) return true;
     return false;
