@@ -339,19 +339,25 @@ Platform::Animation::Animator* SecondAnimator(GameObject& host, const Platform::
     return second;
 }
 
-// A walking mob plays through a possessionable front: a runner controller for each look.
-void BuildWalkingMob(GameObject& root, const BodyTemplateAsset& asset) {
+// A mob plays through a possessionable front: a controller of the mob's kind for each look.
+template <class Controller>
+PossessionableCharacterAnimationController* AddPossessionableFront(GameObject& root, const BodyTemplateAsset& asset) {
     auto* animator = AnimatorOf(root, asset);
     auto* host = animator ? animator->gameObject() : &root;
-    auto* normal = host->AddComponent<RunnerAnimationController>();
+    auto* normal = host->AddComponent<Controller>();
     CharacterAnimationControllerTemplates::Author(*normal);
     normal->animator = animator;
-    auto* possessed = host->AddComponent<RunnerAnimationController>();
+    auto* possessed = host->AddComponent<Controller>();
     CharacterAnimationControllerTemplates::Author(*possessed);
     possessed->animator = SecondAnimator(*host, animator);
     auto* front = host->AddComponent<PossessionableCharacterAnimationController>();
     front->normal = normal;
     front->possession = possessed;
+    return front;
+}
+
+void BuildWalkingMob(GameObject& root, const BodyTemplateAsset& asset) {
+    auto* front = AddPossessionableFront<RunnerAnimationController>(root, asset);
     GameObject* normalLook = nullptr;
     auto* possessedLook = AddPossessedLook(root, asset, normalLook);
     auto* body = AddBody<MobRunnerCharacterBody>(root, asset);
@@ -370,17 +376,7 @@ void BuildWalkingMob(GameObject& root, const BodyTemplateAsset& asset) {
 }
 
 void BuildFloatingMob(GameObject& root, const BodyTemplateAsset& asset) {
-    auto* animator = AnimatorOf(root, asset);
-    auto* host = animator ? animator->gameObject() : &root;
-    auto* normal = host->AddComponent<FloaterCharacterAnimationController>();
-    CharacterAnimationControllerTemplates::Author(*normal);
-    normal->animator = animator;
-    auto* possessed = host->AddComponent<FloaterCharacterAnimationController>();
-    CharacterAnimationControllerTemplates::Author(*possessed);
-    possessed->animator = SecondAnimator(*host, animator);
-    auto* front = host->AddComponent<PossessionableCharacterAnimationController>();
-    front->normal = normal;
-    front->possession = possessed;
+    auto* front = AddPossessionableFront<FloaterCharacterAnimationController>(root, asset);
     GameObject* normalLook = nullptr;
     auto* possessedLook = AddPossessedLook(root, asset, normalLook);
     auto* body = AddBody<MobFloaterCharacterBody>(root, asset);

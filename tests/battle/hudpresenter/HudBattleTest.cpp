@@ -54,6 +54,7 @@
 #include "src/sound/InGameBGMPlayer.h"
 #include "tests/battle/hudpresenter/HudShippedSprites.h"
 #include "tests/match/BattleScriptFixture.h"
+#include "tests/battle/hudpresenter/HudSceneServices.h"
 
 namespace Orvik::Testing {
 namespace {
@@ -82,11 +83,7 @@ protected:
         BattleScriptFixture::BeforeGameStart();
         if (!Network::BattleSession::Instance()) GameObject::Create("HudBattleSession")->AddComponent<Network::BattleSession>();
         GameObject::Create("HudBattleMusic")->AddComponent<Sound::InGameBGMPlayer>();
-        // What the battle scene's installer makes for the HUD.
-        GameObject::Create("FeedMessageRepository")->AddComponent<Battle::FeedMessageRepository>();
-        GameObject::Create("FeedMessageOrganizer")->AddComponent<Battle::FeedMessageOrganizer>()->defaultFeedMessageMap =
-            Battle::BattleHud::DefaultFeedMessages();
-        GameObject::Create("CameraOrganizer")->AddComponent<Battle::CameraOrganizer>();
+        MakeHudSceneServices();
         // As the battle scene's root gives it to the stage's world.
         watcherFactory = Battle::InGameHudTemplates::CreateWatcherFactory();
         ASSERT_NE(watcherFactory, nullptr);

@@ -61,6 +61,7 @@
 #include "src/ui/AsyncSprite.h"
 #include "tests/battle/hudpresenter/HudShippedSprites.h"
 #include "tests/match/BattleScriptFixture.h"
+#include "tests/battle/hudpresenter/HudSceneServices.h"
 
 namespace Orvik::Testing {
 namespace {
@@ -127,12 +128,7 @@ protected:
         BattleScriptFixture::BeforeGameStart();
         if (!Network::BattleSession::Instance()) GameObject::Create("HudViewsSession")->AddComponent<Network::BattleSession>();
         GameObject::Create("HudViewsMusic")->AddComponent<Sound::InGameBGMPlayer>();
-        // What the battle scene's installer makes for the HUD.
-        GameObject::Create("FeedMessageRepository")->AddComponent<Battle::FeedMessageRepository>();
-        GameObject::Create("FeedMessageOrganizer")->AddComponent<Battle::FeedMessageOrganizer>()->defaultFeedMessageMap =
-            Battle::BattleHud::DefaultFeedMessages();
-        GameObject::Create("CameraOrganizer")->AddComponent<Battle::CameraOrganizer>()->defaultCamera =
-            Platform::Assets::AssetReference(Battle::BattleHud::DefaultCamera);
+        MakeHudSceneServices()->defaultCamera = Platform::Assets::AssetReference(Battle::BattleHud::DefaultCamera);
     }
     void BuildHud() {
         auto* root = GameObject::Create("HudViewsRoot");

@@ -46,6 +46,7 @@
 #include "src/repositories/OptionSettingRepository.h"
 #include "src/sound/InGameBGMPlayer.h"
 #include "tests/match/BattleScriptFixture.h"
+#include "tests/battle/hudpresenter/HudSceneServices.h"
 
 namespace Orvik::Testing {
 namespace {
@@ -81,11 +82,7 @@ protected:
         BattleScriptFixture::BeforeGameStart();
         if (!Network::BattleSession::Instance()) GameObject::Create("InputLayoutsSession")->AddComponent<Network::BattleSession>();
         GameObject::Create("InputLayoutsMusic")->AddComponent<Sound::InGameBGMPlayer>();
-        // What the battle scene's installer makes for the HUD.
-        GameObject::Create("FeedMessageRepository")->AddComponent<Battle::FeedMessageRepository>();
-        GameObject::Create("FeedMessageOrganizer")->AddComponent<Battle::FeedMessageOrganizer>()->defaultFeedMessageMap =
-            Battle::BattleHud::DefaultFeedMessages();
-        GameObject::Create("CameraOrganizer")->AddComponent<Battle::CameraOrganizer>();
+        MakeHudSceneServices();
         auto* root = hudRoot = GameObject::Create("InputLayoutsRoot");
         auto* canvas = GameObject::Create("InputLayoutsCanvas", root->transform());
         canvas->AddComponent<Platform::UI::RectTransform>();

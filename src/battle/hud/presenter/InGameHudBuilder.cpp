@@ -695,16 +695,19 @@ InGamePresenter* InGameHudBuilder::Build(Transform* root, Transform* canvas) {
     auto* letterBox = HudElement("LetterBox", hud)->AddComponent<Cinematics::LetterBox>();
     letterBox->setTargetManually = true;
     player->letterBox = letterBox;
-    // The immortal killer's sphere: it grows over 3 s to 40 units, its colour cuts in.
-    auto* sphere = GameObject::Create("SphereLerpController", root)->AddComponent<SphereLerpController>();
-    sphere->interpolationSwitch.period = 3.0f;
-    sphere->interpolationSwitch.onValue = 40.0f;
-    sphere->colorSwitch.period = 1.0f;
-    sphere->colorSwitch.onValue = 1.0f;
-    sphere->h.BaseValue = 1.0f;
-    sphere->s.BaseValue = 0.3f;
-    sphere->v.BaseValue = 0.8f;
+    InGameHudBuilder::AuthorSphere(*GameObject::Create("SphereLerpController", root)->AddComponent<SphereLerpController>());
     return presenter;
+}
+
+// The immortal killer's sphere: it grows over 3 s to 40 units, its colour cuts in.
+void InGameHudBuilder::AuthorSphere(SphereLerpController& sphere) {
+    sphere.interpolationSwitch.period = 3.0f;
+    sphere.interpolationSwitch.onValue = 40.0f;
+    sphere.colorSwitch.period = 1.0f;
+    sphere.colorSwitch.onValue = 1.0f;
+    sphere.h.BaseValue = 1.0f;
+    sphere.s.BaseValue = 0.3f;
+    sphere.v.BaseValue = 0.8f;
 }
 
 }  // namespace Orvik::Battle

@@ -17,6 +17,7 @@ class Transform;
 namespace Orvik::Battle {
 
 class InGamePresenter;
+class SphereLerpController;
 
 // The battle scene's HUD as the scene holds it, built by code: the presenter with its scene
 // references, the input view with its aiming pad, movement stick and the inventory panel, the
@@ -77,6 +78,8 @@ public:
     static InGamePresenter* BuildViews(Platform::Core::Transform* root, Platform::Core::Transform* canvas);
     // BuildViews and those three services made directly, for a HUD without the scene's installer.
     static InGamePresenter* Build(Platform::Core::Transform* root, Platform::Core::Transform* canvas);
+    // The immortal killer's sphere as the battle authors it.
+    static void AuthorSphere(SphereLerpController& sphere);
 };
 
 }  // namespace Orvik::Battle

@@ -70,17 +70,9 @@ std::shared_ptr<GameObject> FeedMessageOrganizerTemplate() {
     return t;
 }
 
-// The immortal killer's sphere: it grows over 3 s to 40 units, its colour cuts in.
 std::shared_ptr<GameObject> SphereLerpControllerTemplate() {
     auto t = GameObject::CreateTemplate("SphereLerpController");
-    auto* sphere = t->AddComponent<SphereLerpController>();
-    sphere->interpolationSwitch.period = 3.0f;
-    sphere->interpolationSwitch.onValue = 40.0f;
-    sphere->colorSwitch.period = 1.0f;
-    sphere->colorSwitch.onValue = 1.0f;
-    sphere->h.BaseValue = 1.0f;
-    sphere->s.BaseValue = 0.3f;
-    sphere->v.BaseValue = 0.8f;
+    InGameHudBuilder::AuthorSphere(*t->AddComponent<SphereLerpController>());
     return t;
 }
 
