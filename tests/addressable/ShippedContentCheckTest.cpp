@@ -49,8 +49,6 @@ const std::vector<KnownContentMiss> kKnownMisses = {
     {A, "Assets/Orvik/Items/Treasure/Model", "issue 66: item models"},
     {A, "Assets/Orvik/Items/Youtou/Model", "issue 66: item models"},
     {A, "Assets/Orvik/Items/Youtou/Weapon", "issue 66: weapons"},
-    // Skill parts, effect volumes and the skill sounds.
-    {A, "Assets/Orvik/Skills/Effects/FootstepVolumeDown", "issue 66: skill effects"},
     // Stage markers.
     {M, "Weather", "no part describes the weather marker of Stages/Rain.json: it stays a marker"},
     // Screens of subsystems not built yet.
