@@ -100,19 +100,19 @@ TEST_F(SkillContentEffectsTest, OverlappingFootstepVolumesKeepTheQuietestAndTake
     ASSERT_FLOAT_EQ(FootstepVolume(survivor), 1.0f);
     auto* slight = Effect<Battle::FootstepVolumeSkillEffect>();
     slight->volume = 0.7f;
-    auto* silent = Effect<Battle::FootstepVolumeSkillEffect>();
-    silent->volume = 0.0f;
+    auto* quiet = Effect<Battle::FootstepVolumeSkillEffect>();
+    quiet->volume = 0.1f;
     slight->Privilege(survivor, survivor);
-    silent->Privilege(survivor, survivor);
+    quiet->Privilege(survivor, survivor);
     slight->Privilege(survivor, survivor);
-    EXPECT_FLOAT_EQ(FootstepVolume(survivor), 0.0f) << "the quietest holds";
-    silent->Deprivation(survivor);
+    EXPECT_FLOAT_EQ(FootstepVolume(survivor), 0.1f) << "the quietest holds; the two do not multiply";
+    quiet->Deprivation(survivor);
     EXPECT_FLOAT_EQ(FootstepVolume(survivor), 0.7f) << "the milder one is still given, once";
-    silent->Privilege(survivor, survivor);
+    quiet->Privilege(survivor, survivor);
     slight->Deprivation(survivor);
-    EXPECT_FLOAT_EQ(FootstepVolume(survivor), 0.0f);
+    EXPECT_FLOAT_EQ(FootstepVolume(survivor), 0.1f);
     // One gone without taking its share back leaves the body heard again.
-    Platform::Core::Object::Destroy(silent->gameObject());
+    Platform::Core::Object::Destroy(quiet->gameObject());
     RunFrames(1);
     EXPECT_FLOAT_EQ(FootstepVolume(survivor), 1.0f);
     // A body without footsteps (a floating killer's) is left alone.

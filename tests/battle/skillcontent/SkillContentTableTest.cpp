@@ -93,12 +93,13 @@ const std::vector<Case> kCases = {
     {"BlazeBoost", 1, "鬼火の舞の再使用までの時間が短くなる。", Role::Killer, Slot::Enhance, Fire::Button, Change::Move, 1.25f, Owner, 5, 24, 0, "SE_OnibiDance", "OnibiFlame", false},
     {"BlazeBoost", 2, "鬼火の舞の効果が長くなり、再使用までの時間がさらに短くなる。", Role::Killer, Slot::Enhance, Fire::Button, Change::Move, 1.25f, Owner, 8, 18, 0, "SE_OnibiDance", "OnibiFlame", false},
     {"ShadowStep", 1, "前方の影へ瞬時に移動する。", Role::Killer, Slot::Unique, Fire::Button, Change::Teleport, 0, Near | Mid, 0.1f, 40, 0, nullptr, nullptr, false},
-    // The silenced footsteps of the second level are not built yet (see the known misses).
+    // The silenced footsteps of the second level are not built: the floating killer's movement sound
+    // keeps its own volume (docs/battle-content.md, Skills).
     {"ShadowStep", 2, "前方の影へ瞬時に移動し、足音を消す。", Role::Killer, Slot::Unique, Fire::Button, Change::Teleport, 0, Near | Mid, 0.1f, 40, 0, nullptr, nullptr, false},
     {"FirstAid", 1, "仲間の治療が少し速くなる。", Role::Survivor, Slot::Unique, Fire::Start, Change::HealTime, 1.2f, Owner, kBattleLong, 0, 0, nullptr, nullptr, false},
     {"FirstAid", 2, "仲間の治療が速くなる。", Role::Survivor, Slot::Unique, Fire::Start, Change::HealTime, 1.4f, Owner, kBattleLong, 0, 0, nullptr, nullptr, false},
     {"QuickFeet", 1, "3秒間、全力で駆け抜ける。3回まで使える。", Role::Survivor, Slot::Unique, Fire::Button, Change::Move, 1.5f, Owner, 3, 20, 3, nullptr, nullptr, false},
-    // The fading footprints of the second level are not built yet.
+    // The fading footprints of the second level are not built: the body sets the fade time.
     {"QuickFeet", 2, "3秒間、全力で駆け抜ける。使うたびに足跡が薄くなる。", Role::Survivor, Slot::Unique, Fire::Button, Change::Move, 1.5f, Owner, 3, 20, 3, nullptr, nullptr, false},
     {"LastStand", 1, "瀕死の間、一度だけ素早く這って逃げられる。", Role::Survivor, Slot::Dying, Fire::DyingButton, Change::Crawl, 1.8f, Owner, 5, 0, 1, nullptr, nullptr, false},
     // The owner's footsteps, on its shipped body; they come back when it goes down.
