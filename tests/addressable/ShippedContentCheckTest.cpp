@@ -33,8 +33,6 @@ constexpr const char* M = ShippedContentCheck::MarkerKind;
 // What the shipped content names and the client does not have yet, with who brings it. A line goes
 // when its content lands: the check fails on a known miss that resolves.
 const std::vector<KnownContentMiss> kKnownMisses = {
-    // Skill parts, effect volumes and the skill sounds.
-    {A, "Assets/Orvik/Skills/Effects/FootstepVolumeDown", "issue 66: skill effects"},
     // Stage markers.
     {M, "Weather", "no part describes the weather marker of Stages/Rain.json: it stays a marker"},
     // Screens of subsystems not built yet.

@@ -19,6 +19,7 @@
 #include "src/battle/skill/DistanceSkillRange.h"
 #include "src/battle/skill/DurationSkillLifeCycle.h"
 #include "src/battle/skill/DyingSkillTrigger.h"
+#include "src/battle/skill/FootstepVolumeSkillEffect.h"
 #include "src/battle/skill/HealingSpeedSkillEffect.h"
 #include "src/battle/skill/MovementSpeedSkillEffect.h"
 #include "src/battle/skill/NearByCharacterSkillLifeCycle.h"
@@ -86,6 +87,10 @@ Builder Movement(const char* name, float multiplier) {
 
 Builder Crawl(const char* name, float multiplier) {
     return One<CrawlSpeedSkillEffect>(name, [multiplier](CrawlSpeedSkillEffect& effect) { effect.multiplier = multiplier; });
+}
+
+Builder Footsteps(const char* name, float volume) {
+    return One<FootstepVolumeSkillEffect>(name, [volume](FootstepVolumeSkillEffect& effect) { effect.volume = volume; });
 }
 
 Builder Attack(const char* name, float multiplier) {
@@ -178,6 +183,10 @@ const std::vector<std::pair<std::string, Builder>>& Parts() {
         add(kEffects, "DetectRangeUpSlight", Sensing("DetectRangeUpSlight", 1.15f));
         add(kEffects, "DetectRangeUp", Sensing("DetectRangeUp", 1.3f));
         add(kEffects, "DetectRangeUpLarge", Sensing("DetectRangeUpLarge", 1.5f));
+        // Footsteps: "少し小さく" (a little quieter), "小さく", "ほとんど聞こえなくなる" (next to inaudible).
+        add(kEffects, "FootstepVolumeDownSlight", Footsteps("FootstepVolumeDownSlight", 0.7f));
+        add(kEffects, "FootstepVolumeDown", Footsteps("FootstepVolumeDown", 0.5f));
+        add(kEffects, "FootstepVolumeDownLarge", Footsteps("FootstepVolumeDownLarge", 0.1f));
         add(kEffects, "HealSpeedUpSlight", Healing("HealSpeedUpSlight", 1.2f));
         add(kEffects, "HealSpeedUp", Healing("HealSpeedUp", 1.4f));
         add(kEffects, "HealSpeedUpLarge", Healing("HealSpeedUpLarge", 1.6f));

@@ -8,6 +8,7 @@
 #include "src/battle/character/CharacterBehaviour.h"
 #include "src/battle/character/CharacterMovement.h"
 #include "src/battle/skill/CrawlSpeedSkillEffect.h"
+#include "src/battle/skill/FootstepVolumeSkillEffect.h"
 #include "src/battle/skill/StealthSkillEffect.h"
 #include "src/battle/skill/TeleportSkillEffect.h"
 #include "tests/battle/skillcontent/SkillContentFixture.h"
@@ -90,6 +91,34 @@ TEST_F(SkillContentEffectsTest, CrawlSpeedsStackAndComeBackInAnyOrder) {
     auto* killer = Character("Killer", Role::Killer, {5, 0, 0});
     large->Privilege(killer, killer);
     EXPECT_FALSE(large->Holds(killer));
+}
+
+// Two activations overlapping on one shipped body: the quietest holds, and each takes back only its
+// own share, in any order.
+TEST_F(SkillContentEffectsTest, OverlappingFootstepVolumesKeepTheQuietestAndTakeBackTheirOwn) {
+    auto* survivor = Character("Survivor", Role::Survivor, {0, 0, 0}, "Assets/Orvik/Characters/Aoi/Body");
+    ASSERT_FLOAT_EQ(FootstepVolume(survivor), 1.0f);
+    auto* slight = Effect<Battle::FootstepVolumeSkillEffect>();
+    slight->volume = 0.7f;
+    auto* quiet = Effect<Battle::FootstepVolumeSkillEffect>();
+    quiet->volume = 0.1f;
+    slight->Privilege(survivor, survivor);
+    quiet->Privilege(survivor, survivor);
+    slight->Privilege(survivor, survivor);
+    EXPECT_FLOAT_EQ(FootstepVolume(survivor), 0.1f) << "the quietest holds; the two do not multiply";
+    quiet->Deprivation(survivor);
+    EXPECT_FLOAT_EQ(FootstepVolume(survivor), 0.7f) << "the milder one is still given, once";
+    quiet->Privilege(survivor, survivor);
+    slight->Deprivation(survivor);
+    EXPECT_FLOAT_EQ(FootstepVolume(survivor), 0.1f);
+    // One gone without taking its share back leaves the body heard again.
+    Platform::Core::Object::Destroy(quiet->gameObject());
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(FootstepVolume(survivor), 1.0f);
+    // A body without footsteps (a floating killer's) is left alone.
+    auto* killer = Character("Killer", Role::Killer, {5, 0, 0});
+    slight->Privilege(killer, killer);
+    EXPECT_FALSE(slight->Holds(killer));
 }
 
 }  // namespace

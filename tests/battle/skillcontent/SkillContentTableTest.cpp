@@ -50,9 +50,12 @@ enum class Slot { Unique, Learned, Equipped, Dying, Item, Enhance };
 // survivor coming near.
 enum class Fire { Button, DyingButton, Start, Down, Chase };
 // What it changes on the characters it reaches.
-enum class Change { Move, Crawl, Attack, HealTime, Sensing, Stealth, Reveal, Detect, Stun, Teleport, None };
+enum class Change { Move, Crawl, Attack, HealTime, Sensing, Stealth, Reveal, Detect, Stun, Teleport, Footsteps };
 // The cast: the owner, and four of the other side 5 m ahead, 9 m ahead, 13 m ahead, 5 m behind.
 enum Reach : unsigned { Owner = 1, Near = 2, Mid = 4, Far = 8, Behind = 16 };
+
+// The body a footstep skill's owner wears: the first survivor's.
+constexpr const char* kShippedSurvivorBody = "Assets/Orvik/Characters/Aoi/Body";
 
 // Lasts as long as the battle: nothing of its own ends it.
 constexpr float kBattleLong = 0.0f;
@@ -90,18 +93,19 @@ const std::vector<Case> kCases = {
     {"BlazeBoost", 1, "鬼火の舞の再使用までの時間が短くなる。", Role::Killer, Slot::Enhance, Fire::Button, Change::Move, 1.25f, Owner, 5, 24, 0, "SE_OnibiDance", "OnibiFlame", false},
     {"BlazeBoost", 2, "鬼火の舞の効果が長くなり、再使用までの時間がさらに短くなる。", Role::Killer, Slot::Enhance, Fire::Button, Change::Move, 1.25f, Owner, 8, 18, 0, "SE_OnibiDance", "OnibiFlame", false},
     {"ShadowStep", 1, "前方の影へ瞬時に移動する。", Role::Killer, Slot::Unique, Fire::Button, Change::Teleport, 0, Near | Mid, 0.1f, 40, 0, nullptr, nullptr, false},
-    // The silenced footsteps of the second level are not built yet (see the known misses).
+    // The silenced footsteps of the second level are not built: the floating killer's movement sound
+    // keeps its own volume (docs/battle-content.md, Skills).
     {"ShadowStep", 2, "前方の影へ瞬時に移動し、足音を消す。", Role::Killer, Slot::Unique, Fire::Button, Change::Teleport, 0, Near | Mid, 0.1f, 40, 0, nullptr, nullptr, false},
     {"FirstAid", 1, "仲間の治療が少し速くなる。", Role::Survivor, Slot::Unique, Fire::Start, Change::HealTime, 1.2f, Owner, kBattleLong, 0, 0, nullptr, nullptr, false},
     {"FirstAid", 2, "仲間の治療が速くなる。", Role::Survivor, Slot::Unique, Fire::Start, Change::HealTime, 1.4f, Owner, kBattleLong, 0, 0, nullptr, nullptr, false},
     {"QuickFeet", 1, "3秒間、全力で駆け抜ける。3回まで使える。", Role::Survivor, Slot::Unique, Fire::Button, Change::Move, 1.5f, Owner, 3, 20, 3, nullptr, nullptr, false},
-    // The fading footprints of the second level are not built yet.
+    // The fading footprints of the second level are not built: the body sets the fade time.
     {"QuickFeet", 2, "3秒間、全力で駆け抜ける。使うたびに足跡が薄くなる。", Role::Survivor, Slot::Unique, Fire::Button, Change::Move, 1.5f, Owner, 3, 20, 3, nullptr, nullptr, false},
     {"LastStand", 1, "瀕死の間、一度だけ素早く這って逃げられる。", Role::Survivor, Slot::Dying, Fire::DyingButton, Change::Crawl, 1.8f, Owner, 5, 0, 1, nullptr, nullptr, false},
-    // No footstep volume exists to lower yet: the skill is left out of the battle.
-    {"SilentSteps", 1, "足音が少し小さくなる。", Role::Survivor, Slot::Equipped, Fire::Start, Change::None, 0, 0, 0, 0, 0, nullptr, nullptr, false},
-    {"SilentSteps", 2, "足音が小さくなる。", Role::Survivor, Slot::Equipped, Fire::Start, Change::None, 0, 0, 0, 0, 0, nullptr, nullptr, false},
-    {"SilentSteps", 3, "足音がほとんど聞こえなくなる。", Role::Survivor, Slot::Equipped, Fire::Start, Change::None, 0, 0, 0, 0, 0, nullptr, nullptr, false},
+    // The owner's footsteps, on its shipped body; they come back when it goes down.
+    {"SilentSteps", 1, "足音が少し小さくなる。", Role::Survivor, Slot::Equipped, Fire::Start, Change::Footsteps, 0.7f, Owner, kBattleLong, 0, 0, nullptr, nullptr, false},
+    {"SilentSteps", 2, "足音が小さくなる。", Role::Survivor, Slot::Equipped, Fire::Start, Change::Footsteps, 0.5f, Owner, kBattleLong, 0, 0, nullptr, nullptr, false},
+    {"SilentSteps", 3, "足音がほとんど聞こえなくなる。", Role::Survivor, Slot::Equipped, Fire::Start, Change::Footsteps, 0.1f, Owner, kBattleLong, 0, 0, nullptr, nullptr, false},
     {"KeenSense", 1, "気配を感じ取れる距離が少し伸びる。", Role::Killer, Slot::Equipped, Fire::Start, Change::Sensing, 1.15f, Owner, kBattleLong, 0, 0, nullptr, nullptr, false},
     {"KeenSense", 2, "気配を感じ取れる距離が伸びる。", Role::Killer, Slot::Equipped, Fire::Start, Change::Sensing, 1.3f, Owner, kBattleLong, 0, 0, nullptr, nullptr, false},
     {"KeenSense", 3, "気配を感じ取れる距離が大きく伸びる。", Role::Killer, Slot::Equipped, Fire::Start, Change::Sensing, 1.5f, Owner, kBattleLong, 0, 0, nullptr, nullptr, false},
@@ -146,7 +150,8 @@ protected:
 
     // The owner at the centre facing ahead (+z), the other side around it.
     void Cast(const Case& c) {
-        owner = Character("Owner", c.role, {0, 0, 0});
+        owner = Character("Owner", c.role, {0, 0, 0}, c.change == Change::Footsteps ? kShippedSurvivorBody : "");
+        if (c.change == Change::Footsteps) ASSERT_FLOAT_EQ(FootstepVolume(owner), 1.0f) << "full before the battle";
         const Role other = c.role == Role::Survivor ? Role::Killer : Role::Survivor;
         if (other == Role::Killer) {
             // A survivor's skills reach only itself: one killer near and a fellow beside it.
@@ -200,7 +205,7 @@ protected:
         case Change::Teleport:
             // The owner stands a metre short of the first character reached.
             return character == owner && near(owner->transform()->position().z, 4.0f);
-        case Change::None: return false;
+        case Change::Footsteps: return near(FootstepVolume(character), c.value);
         }
         return false;
     }
@@ -250,10 +255,6 @@ TEST_P(SkillContentTableTest, ActivatesReachesChangesAndEndsAsItsDescriptionSays
     auto& holder = *owner->Skill();
     Await(holder.Initialize(owner, arg));
     ASSERT_EQ(holder.CharacterBehaviour(), owner);
-    if (c.change == Change::None) {
-        EXPECT_TRUE(holder.Skills().empty()) << "a skill whose parts do not ship is left out";
-        return;
-    }
     ASSERT_EQ(holder.Skills().size(), 1u);
     auto skill = holder.Skills().front();
     EXPECT_FLOAT_EQ(skill->CoolTime, c.coolTime);
@@ -338,6 +339,13 @@ TEST_P(SkillContentTableTest, ActivatesReachesChangesAndEndsAsItsDescriptionSays
             RunSeconds(60);
             EXPECT_TRUE(skill->Invoker()->HasActiveInstance()) << "it lasts the battle";
             EXPECT_TRUE(Changed(c, owner));
+            if (c.change == Change::Footsteps) {
+                // Alive only: down, the owner is heard again.
+                owner->SetState(CharacterStateType::Dying);
+                RunFrames(2);
+                EXPECT_FALSE(skill->Invoker()->HasActiveInstance());
+                EXPECT_FLOAT_EQ(FootstepVolume(owner), 1.0f);
+            }
             return;
         }
         if (c.seconds > 0.5f) {
