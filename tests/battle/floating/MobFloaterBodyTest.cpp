@@ -81,17 +81,19 @@ constexpr const char* FloatMobCompleteAddress = "Tests/FloatMobComplete";
 
 class MobFloaterBodyTest : public FloatingStageFixture {
 protected:
-    // The shipped settings with a complete effect of our own.
+    // The shipped settings with a complete effect of our own in place of the shipped one.
     void SetUp() override {
         FloatingStageFixture::SetUp();
         std::ifstream file(std::string(ORVIK_SOURCE_DIR) + "/assets/Resources/GameSetting.json");
         std::stringstream text;
         text << file.rdbuf();
         std::string json = text.str();
-        const std::string empty = "\"completeVfx\": \"\"";
-        auto at = json.find(empty);
+        const std::string key = "\"completeVfx\": \"";
+        auto at = json.find(key);
         ASSERT_NE(at, std::string::npos);
-        json.replace(at, empty.size(), std::string("\"completeVfx\": \"") + FloatMobCompleteAddress + "\"");
+        const auto end = json.find('"', at + key.size());
+        ASSERT_NE(end, std::string::npos);
+        json.replace(at + key.size(), end - at - key.size(), FloatMobCompleteAddress);
         GameSetting::SetInstance(GameSetting::FromJson(json, "GameSetting"));
         Platform::Assets::TemplateRegistry::Register(FloatMobCompleteAddress,
                                                      [] { return GameObject::CreateTemplate("CompleteEffect"); });
