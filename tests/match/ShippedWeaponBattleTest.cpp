@@ -12,6 +12,7 @@
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/effects/ParticleSystem.h"
 #include "platform/render/MeshRenderer.h"
+#include "src/battle/body/AbstractCharacterAnimationController.h"
 #include "src/battle/body/AbstractCharacterBody.h"
 #include "src/battle/body/CharacterComposition.h"
 #include "src/battle/body/EffectTemplates.h"
@@ -174,18 +175,15 @@ protected:
                 seen += peer.Id() + ": " + std::to_string(copy->CharacterBehaviour()->ActualHp()) + "\n";
         return seen;
     }
-    // The shipped survivor bodies carry no animation yet; the client's gets an animation controller
-    // (on an inactive child: it only holds the aim-IK target) aiming `up` above the client's copy of
-    // `character`, wherever that goes.
+    // The client's shipped survivor body aims through its animation controller's aim-IK target,
+    // which the controller moves every frame: put `up` above the client's copy of `character` just
+    // before a pull, which reads it at once.
     void AimAt(const NetworkCharacter* character, float up) {
         auto* body = holderCopy->CharacterBehaviour()->Body();
-        auto* aimHolder = Platform::Core::GameObject::Create("ShippedWeaponAim", body->transform());
-        aimHolder->SetActive(false);
-        auto* aim = aimHolder->AddComponent<Battle::SurvivorAnimationController>();
+        auto* controller = body->gameObject()->GetComponentInChildren<Battle::AbstractCharacterAnimationController>(true);
+        ASSERT_TRUE(controller && controller->aimIKTarget) << "the shipped survivor body has no aim target";
         auto* followed = CopyOn<NetworkCharacter>(peers.back(), character);
-        auto* target = Platform::Core::GameObject::Create("ShippedWeaponAimTarget", followed->CharacterBehaviour()->transform());
-        target->transform()->SetLocalPosition({0, up, 0});
-        aim->aimIKTarget = target->transform();
+        controller->aimIKTarget->SetPosition(followed->CharacterBehaviour()->transform()->position() + Vector3(0, up, 0));
     }
     // Whether the weapon's model shows: some renderer of it is on.
     static bool Shows(const Battle::AbstractWeapon* weapon) {
@@ -273,13 +271,9 @@ TEST_F(ShippedWeaponBattleTest, TheMimicSwingsTheMimicBlade) {
 
 // The talisman gun shows its scope on the steering client only; each of its three shots at a mob
 // takes one off the mob on every peer, and a fourth pull fires nothing.
-// Off for now: since the shipped survivor bodies carry their animation controller, the first shot
-// takes nothing off the mob (the aim this test gives no longer steers the shot); to be mended.
-TEST_F(ShippedWeaponBattleTest, DISABLED_TheTalismanGunShootsThreeTimesWithItsScope) {
+TEST_F(ShippedWeaponBattleTest, TheTalismanGunShootsThreeTimesWithItsScope) {
     auto* mob = StillMob(4.0f);
     ASSERT_NE(mob, nullptr);
-    // Before the gun is in hand: taking it in hand finds the aim.
-    AimAt(mob, 1.0f);
     ASSERT_FALSE(Arm<Battle::GunWeapon>(ShippedTalismanGun, 3).empty());
     EXPECT_NE(holderCopy->CharacterBehaviour()->Composition()->ScopeUI(), nullptr) << "the steering client aims through the scope";
     EXPECT_EQ(holder->CharacterBehaviour()->Composition()->ScopeUI(), nullptr) << "the host does not steer it";
@@ -288,7 +282,10 @@ TEST_F(ShippedWeaponBattleTest, DISABLED_TheTalismanGunShootsThreeTimesWithItsSc
     for (int shot = 1; shot <= 4; ++shot) {
         SCOPED_TRACE(shot);
         // A spent gun may leave the hand; a pull then has nothing to fire.
-        if (auto* gun = holderCopy->CharacterBehaviour()->Weapon()) gun->Trigger(Vector3::forward());
+        if (auto* gun = holderCopy->CharacterBehaviour()->Weapon()) {
+            AimAt(mob, 1.0f);
+            gun->Trigger(Vector3::forward());
+        }
         const int expected = hp - std::min(shot, 3);
         EXPECT_TRUE(HpEverywhere(mob, expected, 50)) << HpSeen(mob);
         RunFrames(70);  // past the gun's 1 s interval, or the host refuses the next shot's replay
