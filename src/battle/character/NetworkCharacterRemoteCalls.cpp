@@ -46,6 +46,8 @@ std::string Text(const Vector3& v) {
     return "(" + std::to_string(v.x) + ", " + std::to_string(v.y) + ", " + std::to_string(v.z) + ")";
 }
 std::string Text(bool value) { return value ? "True" : "False"; }
+// A hit lands on or near its object: a point farther out is no hit of a body or a stage object.
+constexpr float kMaxLocalHitOffset = 16.0f;
 Battle::CharacterBehaviour* BehaviourOf(const NetworkCharacter* character) {
     return character ? character->CharacterBehaviour() : nullptr;
 }
@@ -271,6 +273,9 @@ void NetworkCharacter::S2C_SetCameraRotation(float pitch, float yaw) {
 void NetworkCharacter::C2S_NotifyHit(const RpcInfo& info, ObjectRef hitObject, HitEffectType effectType,
                                      OnHitEffectType onHitEffectType, Vector3 position, Vector3 normal) {
     if (!AcceptsFromController(RPC_C2S_NotifyHit, info)) return;
+    // Every peer places the effect there: a point far off its object is refused.
+    if (!Finite(position) || !Finite(normal)) return;
+    if (hitObject && position.sqrMagnitude() > kMaxLocalHitOffset * kMaxLocalHitOffset) return;
     if (hitEffectWitness) {
         auto* object = hitObject ? hitObject->gameObject() : nullptr;
         auto* receiver = object ? object->GetComponent<IDamageReceiver>() : nullptr;

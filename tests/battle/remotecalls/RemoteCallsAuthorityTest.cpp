@@ -178,6 +178,39 @@ TEST_F(RemoteCallsAuthorityTest, AnAttackIsTakenFromTheAttackersPeerWithTheDamag
     Platform::Assets::TemplateRegistry::Unregister(AuthorityCrate::Address);
 }
 
+// Every peer places a relayed hit effect: on an object the host relays only points near it (the
+// wire carries floats as clamped fixed point, so an infinite one arrives far off).
+TEST_F(RemoteCallsAuthorityTest, AHitEffectOnAnObjectIsRelayedOnlyNearIt) {
+    auto* killer = Spawn(KillerAddress, PlayerOf(1));
+    auto* survivor = Spawn(SurvivorAddress, PlayerOf(2));
+    RunFrames(6);
+    const float inf = std::numeric_limits<float>::infinity();
+    struct HitCase {
+        const char* name;
+        bool onObject;
+        Vector3 position;
+        bool relayed;
+    };
+    const std::vector<HitCase> cases{
+        {"on the body", true, Vector3(0, 1, 0.3f), true},
+        {"on the stage", false, Vector3(250, 0, -400), true},
+        {"far off its object", true, Vector3(0, 1, 1e5f), false},
+        {"infinitely off its object", true, Vector3(inf, 1, 0), false},
+    };
+    auto relays = AuthorityRelays(*killer, "RPC_S2C_Hit");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int before = relays();
+        At(1, killer)->RPC_C2S_NotifyHit(c.onObject ? At(1, survivor)->Object() : nullptr, {}, {}, c.position, Vector3::up());
+        if (c.relayed) {
+            EXPECT_TRUE(RunUntil([&] { return relays() == before + 1; }));
+        } else {
+            RunFrames(6);
+            EXPECT_EQ(relays(), before);
+        }
+    }
+}
+
 TEST_F(RemoteCallsAuthorityTest, SpawnAndLoadReportsCountOnlyForTheSendersOwnPlayer) {
     struct ReportCase {
         const char* name;
