@@ -207,6 +207,8 @@ std::vector<Ref<Behaviour>> ReceiversOf(const Collider& collider) {
 // --- Impl ---
 
 PhysicsWorld::Impl::Impl(Engine& engine) : engine(engine) {
+    // No pair search as a collider moves: there is no pair to keep.
+    broadphase.m_deferedcollide = true;
     // The character layers walk through water and are not held by the characters' hit volumes.
     for (int character : {Platform::Core::LayerMask::Character, Platform::Core::LayerMask::FlyingCharacter})
         for (int other : {Platform::Core::LayerMask::Water, Platform::Core::LayerMask::CharacterHit}) {
@@ -290,7 +292,7 @@ void PhysicsWorld::Impl::SyncEntry(ColliderEntry& e) {
     if (!e.inWorld) {
         world.addCollisionObject(&e.object);
         e.inWorld = true;
-        treeChanged = true;
+        ++addedSinceRebuild;
     } else {
         world.updateSingleAabb(&e.object);
     }
@@ -304,11 +306,12 @@ void PhysicsWorld::Impl::Sync() {
         syncedChanges = changes;
         anyDirty = false;
     }
-    if (treeChanged) {
-        // Leaves added one by one make a poor tree for long rays; a stage is built once, so
-        // rebuilding after it costs little.
+    // Leaves added one by one make a poor tree for long rays, so a stage built at once is rebuilt;
+    // a collider or two spawned in a battle is not worth rebuilding the whole world for.
+    if (addedSinceRebuild > 0 && addedSinceRebuild * 8 >= leavesAtRebuild) {
         broadphase.optimize();
-        treeChanged = false;
+        leavesAtRebuild = world.getNumCollisionObjects();
+        addedSinceRebuild = 0;
     }
 }
 

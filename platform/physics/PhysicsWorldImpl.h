@@ -79,14 +79,19 @@ struct PhysicsWorld::Impl {
     Platform::Core::Engine& engine;
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
-    btDbvtBroadphase broadphase;
+    // The world answers queries only: nothing reads overlapping pairs, so the broadphase keeps none
+    // and finds none as colliders move (its trees still serve every query).
+    btNullPairCache pairCache;
+    btDbvtBroadphase broadphase{&pairCache};
     btCollisionWorld world{&dispatcher, &broadphase, &configuration};
 
     std::vector<std::unique_ptr<ColliderEntry>> slots;
     std::vector<int> freeSlots;
     unsigned long long syncedChanges = ~0ull;
     bool anyDirty = false;
-    bool treeChanged = false;  // colliders came or went: the broadphase tree wants rebuilding
+    // Colliders added since the broadphase tree was last rebuilt, and how many were in it then.
+    int addedSinceRebuild = 0;
+    int leavesAtRebuild = 0;
     RayGrid grid;
     bool gridDirty = true;  // a still collider came, went or moved
     uint32_t rayStamp = 0;
