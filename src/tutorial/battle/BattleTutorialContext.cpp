@@ -168,6 +168,10 @@ BattleTutorialCameraManager& BattleTutorialContext::CameraManager() {
     return *cameraManager_;
 }
 
+const Battle::AutoUnlocker* BattleTutorialContext::AutoUnlockerTemplate() const { return autoUnlockerTemplate.get(); }
+
+TutorialTaskMessage* BattleTutorialContext::CurrentTutorialTaskMessage() const { return currentTutorialTaskMessage_.get(); }
+
 Network::OrvikServer* BattleTutorialContext::OrvikServer() const { return FindFirst<Network::OrvikServer>(); }
 
 }  // namespace Orvik::Tutorial
