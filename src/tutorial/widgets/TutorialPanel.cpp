@@ -1,6 +1,7 @@
 #include "src/tutorial/widgets/TutorialPanel.h"
 
 #include <stdexcept>
+#include <string>
 
 namespace Orvik::Tutorial {
 
@@ -14,10 +15,20 @@ void TutorialPanel::RemapReferences(const Platform::Core::CloneMap& map) {
     for (auto& [type, cover] : maskMap) cover = map.Map(cover.get());
 }
 
-void TutorialPanel::Show() {}
+void TutorialPanel::Show() { gameObject()->SetActive(true); }
 
-void TutorialPanel::Hide() {}
+void TutorialPanel::Hide() { gameObject()->SetActive(false); }
 
-Platform::UI::Button* TutorialPanel::MaskButton(MaskType) { return nullptr; }
+Platform::UI::Button* TutorialPanel::MaskButton(MaskType maskType) {
+    Platform::UI::Button* button = nullptr;
+    for (auto& [type, cover] : maskMap) {
+        auto* go = cover.get();
+        if (!go) continue;
+        go->SetActive(type == maskType);
+        // Inactive ones too: the panel itself may not be up yet.
+        if (type == maskType) button = go->GetComponentInChildren<Platform::UI::Button>(true);
+    }
+    return button;
+}
 
 }  // namespace Orvik::Tutorial
