@@ -112,4 +112,6 @@ void BattleTutorialCharacterManager::KillMob(const std::string& id) {
     if (auto* mob = it->second.get()) mob->TakeActualDamage(KillMobDamage);
 }
 
+BattleTutorialContext* BattleTutorialCharacterManager::Context() const { return context_.get(); }
+
 }  // namespace Orvik::Tutorial
