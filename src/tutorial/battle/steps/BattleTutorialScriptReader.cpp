@@ -168,6 +168,12 @@ public:
             if (parts[i].size() > Reader::MaxStringLength) Fail(name + "." + keys[i], "too long");
         }
         target = Platform::Localization::LocalizedString(parts[0], parts[1]);
+        // A missing entry would show the error marker in place of the text.
+        try {
+            (void)target.GetLocalizedString();
+        } catch (const std::exception& e) {
+            Fail(name, "no text \"" + parts[0] + "/" + parts[1] + "\": " + e.what());
+        }
     }
 
     // An addressable asset the catalog must list; empty is allowed only when not required.

@@ -29,7 +29,7 @@ Platform::Async::Task<> SpawnCharacterTutorialStep::DoStep(BattleTutorialContext
     if (!registerSurvivor || !spawned || !held) co_return;
     auto* server = BattleTutorialWorld::GameServer(*held);
     auto* situation = server ? server->Situation() : nullptr;
-    auto* behaviour = spawned->GetComponent<Battle::CharacterBehaviour>();
+    auto* behaviour = spawned->CharacterBehaviour();
     if (!situation || !behaviour) co_return;
     situation->RegisterSurvivor(behaviour);
     situation->EvaluateOneMoreSurvivor();
