@@ -28,6 +28,7 @@
 #include "src/sound/VoiceTemplates.h"
 #include "src/title/TitleScenes.h"
 #include "src/tutorial/battle/steps/BattleTutorialStepTemplates.h"
+#include "src/tutorial/widgets/TutorialWidgetTemplates.h"
 
 namespace Orvik::Client {
 
@@ -67,6 +68,8 @@ void ClientRegistrations::Register() {
     Sound::VoiceTemplates::Register();
     // The marker and camera the tutorial scripts place.
     Tutorial::BattleTutorialStepTemplates::Register();
+    // The tutorial widgets and their factories in the application context.
+    Tutorial::TutorialWidgetTemplates::Register();
 }
 
 }  // namespace Orvik::Client
