@@ -1,0 +1,21 @@
+#include "src/tutorial/battle/steps/WaitForCharacterRevealedTutorialStep.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "platform/async/CancellationToken.h"
+#include "platform/reactive/Operators.h"
+#include "src/data/Exceptions.h"
+#include "src/tutorial/battle/BattleTutorialCharacterManager.h"
+#include "src/tutorial/battle/BattleTutorialContext.h"
+
+namespace Orvik::Tutorial {
+
+Platform::Async::Task<> WaitForCharacterRevealedTutorialStep::DoStep(BattleTutorialContext& context, Platform::Async::CancellationToken ct) {
+    co_await context.CharacterManager()
+        .OnSilhouetteDetected()
+        .Where([id = Id](const std::string& revealed) { return revealed == id; })
+        .FirstAsTask(ct);
+}
+
+}  // namespace Orvik::Tutorial
