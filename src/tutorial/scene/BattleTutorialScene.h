@@ -71,6 +71,8 @@ public:
     std::string survivorScript;
     // The battle result scene's address.
     std::string resultScene;
+    // Held for the context, whose unlock steps place copies of it.
+    std::shared_ptr<Platform::Core::GameObject> autoUnlockerTemplate;
 
     BattleTutorialScene();
     ~BattleTutorialScene() override;
