@@ -43,4 +43,6 @@ void BattleTutorialCameraManager::ClearAllCameras() {
     cameras_.clear();
 }
 
+BattleTutorialContext* BattleTutorialCameraManager::Context() const { return context_.get(); }
+
 }  // namespace Orvik::Tutorial

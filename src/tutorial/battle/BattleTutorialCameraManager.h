@@ -20,7 +20,7 @@ class BattleTutorialCameraManager {
 public:
     explicit BattleTutorialCameraManager(BattleTutorialContext* context);
 
-    BattleTutorialContext* Context() const { return context_.get(); }
+    BattleTutorialContext* Context() const;
 
     // A copy of the template under `at`, at its zero, unturned in the world, named as the template,
     // looking at `lookAt`. A repeated id replaces the map's entry; the earlier camera stays.

@@ -8,6 +8,8 @@
 #include "src/battle/character/CharacterStateType.h"
 #include "src/battle/character/NetworkCharacter.h"
 #include "src/masterdata/MobMasterData.h"
+#include "src/network/NetworkSession.h"
+#include "src/network/OrvikNetwork.h"
 #include "src/network/OrvikServer.h"
 #include "src/network/match/OrvikGameServer.h"
 #include "src/tutorial/battle/BattleTutorialContext.h"
@@ -109,5 +111,7 @@ void BattleTutorialCharacterManager::KillMob(const std::string& id) {
     if (it == mobs_.end()) return;
     if (auto* mob = it->second.get()) mob->TakeActualDamage(KillMobDamage);
 }
+
+BattleTutorialContext* BattleTutorialCharacterManager::Context() const { return context_.get(); }
 
 }  // namespace Orvik::Tutorial

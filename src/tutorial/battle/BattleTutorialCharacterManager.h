@@ -37,7 +37,7 @@ public:
     BattleTutorialCharacterManager(const BattleTutorialCharacterManager&) = delete;
     BattleTutorialCharacterManager& operator=(const BattleTutorialCharacterManager&) = delete;
 
-    BattleTutorialContext* Context() const { return context_.get(); }
+    BattleTutorialContext* Context() const;
 
     // A bot without weapons at `at`, its brain loaded, stored under `id` (replacing an earlier one).
     // None without a game server ("Server is not found." in the log).

@@ -20,6 +20,8 @@
 #include "src/tutorial/battle/BattleTutorialCameraManager.h"
 #include "src/tutorial/battle/BattleTutorialCharacterManager.h"
 #include "src/tutorial/battle/BattleTutorialMarkerManager.h"
+#include "src/tutorial/widgets/TutorialCharacterMessage.h"
+#include "src/tutorial/widgets/TutorialTaskMessage.h"
 #include "src/ui/LoadingBarrier3D.h"
 
 namespace Orvik::Tutorial {
@@ -75,23 +77,61 @@ Task<> BattleTutorialContext::FadeIn3DScene() {
 }
 
 Task<> BattleTutorialContext::SetTask(std::string message, CancellationToken ct) {
-    (void)message;
-    (void)ct;
-    co_return;
+    if (!tutorialTaskMessageAsyncFactory_) throw std::logic_error("The tutorial context was not injected");
+    Ref<BattleTutorialContext> self(this);
+    auto factory = tutorialTaskMessageAsyncFactory_;
+    if (auto* previous = currentTutorialTaskMessage_.get()) {
+        Ref<TutorialTaskMessage> shown(previous);
+        auto hide = previous->Hide(ct);
+        co_await hide;
+        if (auto* old = shown.get()) factory->Release(old);
+        if (!self) co_return;
+        if (self->currentTutorialTaskMessage_.get() == shown.get()) self->currentTutorialTaskMessage_.reset();
+    }
+    auto create = factory->Create();
+    auto* created = co_await create;
+    if (!self) {
+        // The scene went meanwhile: the line has no context to stay on.
+        if (created) factory->Release(created);
+        co_return;
+    }
+    self->currentTutorialTaskMessage_ = created;
+    ct.ThrowIfCancellationRequested();
+    if (created) created->SetMessage(message);
 }
 
 Task<> BattleTutorialContext::AchieveTask(CancellationToken ct) {
-    (void)ct;
-    co_return;
+    auto* current = currentTutorialTaskMessage_.get();
+    if (!current) throw std::logic_error("No task to achieve: the script sets a task before it achieves one");
+    Ref<BattleTutorialContext> self(this);
+    Ref<TutorialTaskMessage> shown(current);
+    auto factory = tutorialTaskMessageAsyncFactory_;
+    auto achieve = current->Achieve(ct);
+    co_await achieve;
+    if (auto* line = shown.get()) {
+        if (factory) factory->Release(line);
+        else Platform::Core::Object::Destroy(line->gameObject());
+    }
+    if (self && self->currentTutorialTaskMessage_.get() == shown.get()) self->currentTutorialTaskMessage_.reset();
 }
 
 Task<> BattleTutorialContext::ShowMessage(Platform::Assets::AssetReference characterImage, std::string message, float duration,
                                           CancellationToken ct) {
-    (void)characterImage;
-    (void)message;
-    (void)duration;
-    (void)ct;
-    co_return;
+    if (!tutorialCharacterMessageAsyncFactory_) throw std::logic_error("The tutorial context was not injected");
+    auto factory = tutorialCharacterMessageAsyncFactory_;
+    auto create = factory->Create();
+    auto* created = co_await create;
+    if (!created) co_return;
+    Ref<TutorialCharacterMessage> widget(created);
+    ct.ThrowIfCancellationRequested();
+    auto show = created->Show(std::move(characterImage), std::move(message));
+    co_await show;
+    co_await Platform::Async::Delay(duration, ct);
+    if (auto* shown = widget.get()) {
+        auto hide = shown->Hide();
+        co_await hide;
+    }
+    if (auto* shown = widget.get()) factory->Release(shown);
 }
 
 Battle::InGameInputView* BattleTutorialContext::InputView() const { return FindFirst<Battle::InGameInputView>(); }
@@ -167,6 +207,10 @@ BattleTutorialCameraManager& BattleTutorialContext::CameraManager() {
     if (!cameraManager_) cameraManager_ = std::make_unique<BattleTutorialCameraManager>(this);
     return *cameraManager_;
 }
+
+const Battle::AutoUnlocker* BattleTutorialContext::AutoUnlockerTemplate() const { return autoUnlockerTemplate.get(); }
+
+TutorialTaskMessage* BattleTutorialContext::CurrentTutorialTaskMessage() const { return currentTutorialTaskMessage_.get(); }
 
 Network::OrvikServer* BattleTutorialContext::OrvikServer() const { return FindFirst<Network::OrvikServer>(); }
 

@@ -85,11 +85,11 @@ public:
     BattleTutorialMarkerManager& MarkerManager();
     BattleTutorialCharacterManager& CharacterManager();
     BattleTutorialCameraManager& CameraManager();
-    const Battle::AutoUnlocker* AutoUnlockerTemplate() const { return autoUnlockerTemplate.get(); }
+    const Battle::AutoUnlocker* AutoUnlockerTemplate() const;
     // The first server among the scene objects, searched at every read; none when there is none.
     Network::OrvikServer* OrvikServer() const;
     // The task line on screen, or none.
-    TutorialTaskMessage* CurrentTutorialTaskMessage() const { return currentTutorialTaskMessage_.get(); }
+    TutorialTaskMessage* CurrentTutorialTaskMessage() const;
 
     // False once the tutorial is left by retiring.
     bool IsCompleteTutorial = true;

@@ -12,6 +12,10 @@ void BattleTutorialMarker::RemapReferences(const Platform::Core::CloneMap& map) 
     context_ = map.Map(context_.get());
 }
 
+BattleTutorialContext* BattleTutorialMarker::Context() const { return context_.get(); }
+
+void BattleTutorialMarker::SetContext(BattleTutorialContext* context) { context_ = context; }
+
 void BattleTutorialMarker::Touch() {
     Platform::Core::Ref<BattleTutorialMarker> self(this);
     if (auto* context = context_.get()) context->MarkerManager().TriggerMarker(this);

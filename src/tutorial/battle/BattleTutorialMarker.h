@@ -19,8 +19,8 @@ public:
     BattleTutorialMarker(const BattleTutorialMarker& other);
     void RemapReferences(const Platform::Core::CloneMap& map) override;
 
-    BattleTutorialContext* Context() const { return context_.get(); }
-    void SetContext(BattleTutorialContext* context) { context_ = context; }
+    BattleTutorialContext* Context() const;
+    void SetContext(BattleTutorialContext* context);
 
     // Authored: run at every touch, after the marker manager has reported it.
     std::vector<std::function<void()>> onTouch;

@@ -44,4 +44,6 @@ void BattleTutorialMarkerManager::ClearAllMarkers() {
     markers_.clear();
 }
 
+BattleTutorialContext* BattleTutorialMarkerManager::Context() const { return context_.get(); }
+
 }  // namespace Orvik::Tutorial

@@ -20,7 +20,7 @@ class BattleTutorialMarkerManager {
 public:
     explicit BattleTutorialMarkerManager(BattleTutorialContext* context);
 
-    BattleTutorialContext* Context() const { return context_.get(); }
+    BattleTutorialContext* Context() const;
     // The live markers, in creation order.
     std::vector<BattleTutorialMarker*> Markers() const;
 
