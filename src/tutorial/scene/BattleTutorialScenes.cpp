@@ -2,6 +2,8 @@
 
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "src/battle/hud/InGamePresenter.h"
 #include "platform/scenes/SceneContext.h"
 #include "platform/scenes/SceneRegistry.h"
 #include "src/battle/hud/presenter/InGameSceneBuilder.h"
@@ -65,11 +67,11 @@ void BuildTutorialRoot(GameObject* rootObject, UI::UIRoot* sceneUI) {
     root->tutorialPlayer = player;
 }
 
-void BuildTutorialScene() { Network::NetworkScenes::BuildBattleScene("BattleTutorialScene", BuildTutorialRoot); }
-
 }  // namespace
 
-void BattleTutorialScenes::Register() { Platform::Scenes::SceneRegistry::Register(ScenePath, BuildTutorialScene); }
+void BattleTutorialScenes::Build() { Network::NetworkScenes::BuildBattleScene("BattleTutorialScene", BuildTutorialRoot); }
+
+void BattleTutorialScenes::Register() { Platform::Scenes::SceneRegistry::Register(ScenePath, Build); }
 
 void BattleTutorialScenes::Unregister() { Platform::Scenes::SceneRegistry::Unregister(ScenePath); }
 

@@ -13,6 +13,8 @@ public:
     static constexpr const char* KillerScript = "Tutorials/Battle/Killer.json";
     static constexpr const char* SurvivorScript = "Tutorials/Battle/Survivor.json";
 
+    // The scene's objects, in the scene being built: what the registration builds.
+    static void Build();
     static void Register();
     static void Unregister();
 };

@@ -16,6 +16,7 @@
 #include "src/battle/skill/CharacterBehaviourSkill.h"
 #include "src/battle/skill/InGameSkill.h"
 #include "src/battle/world/GameEnvironment.h"
+#include "src/network/NetworkSession.h"
 #include "src/network/OrvikNetwork.h"
 #include "src/network/OrvikNetworkSceneLoader.h"
 #include "src/network/OrvikServer.h"
@@ -47,7 +48,7 @@ BattleTutorialPlayer* FindTutorialPlayer() {
 }  // namespace
 
 OrvikGameTutorialStarterServer::OrvikGameTutorialStarterServer(Platform::Assets::AssetReference stageAssetReference,
-                                                               PlayerRole playerRole)
+                                                               SharedModels::PlayerRole playerRole)
     : stageAssetReference_(std::move(stageAssetReference)), playerRole_(playerRole) {}
 
 OrvikGameTutorialStarterServer::~OrvikGameTutorialStarterServer() = default;

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "platform/core/GameObject.h"
+#include "src/battle/world/AutoUnlocker.h"
+#include "src/tutorial/widgets/TutorialTaskMessage.h"
 #include "src/tutorial/battle/TutorialScenario.h"
 #include "src/tutorial/battle/steps/BattleTutorialScriptReader.h"
 #include "src/tutorial/battle/steps/BattleTutorialStepTemplates.h"
@@ -160,7 +162,7 @@ TEST_F(BattleTutorialScriptReaderTest, FieldsAreReadAndDefaultsKept) {
     ASSERT_NE(spawn->SkinMasterData, nullptr);
     EXPECT_EQ(spawn->SkinMasterData->Id(), kRenSkin);
     EXPECT_TRUE(spawn->RegisterToSituation);
-    EXPECT_EQ(std::string(spawn->BrainAssetReference.GetRuntimeKey()), "Assets/Orvik/Characters/Ren/Brain");
+    EXPECT_EQ(spawn->BrainAssetReference.GetRuntimeKey().Text(), "Assets/Orvik/Characters/Ren/Brain");
     auto* unlock = dynamic_cast<UnlockTowerTutorialStep*>(steps[3].get());
     ASSERT_NE(unlock, nullptr);
     EXPECT_EQ(unlock->UnlockSpeed, 100.0f);

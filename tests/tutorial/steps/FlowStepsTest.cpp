@@ -8,6 +8,8 @@
 #include "platform/camerarig/VirtualCamera.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
+#include "src/battle/world/AutoUnlocker.h"
+#include "src/tutorial/widgets/TutorialTaskMessage.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/math/Quaternion.h"

@@ -2,7 +2,11 @@
 
 #include "platform/async/PlayerLoopAwaits.h"
 #include "platform/core/Object.h"
+#include "src/battle/world/AutoUnlocker.h"
+#include "src/network/NetworkSession.h"
+#include "src/network/OrvikNetwork.h"
 #include "src/tutorial/battle/BattleTutorialContext.h"
+#include "src/tutorial/widgets/TutorialTaskMessage.h"
 
 namespace Orvik::Tutorial {
 

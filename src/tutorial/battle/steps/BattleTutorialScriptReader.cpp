@@ -17,6 +17,7 @@
 #include "platform/core/Transform.h"
 #include "platform/resources/Resources.h"
 #include "src/battle/hud/ButtonActionType.h"
+#include "src/battle/world/AutoUnlocker.h"
 #include "src/masterdata/AbstractInGameItemMasterData.h"
 #include "src/masterdata/CharacterSkinMasterData.h"
 #include "src/masterdata/CharacterSkinMasterDataRepository.h"
@@ -24,8 +25,12 @@
 #include "src/masterdata/MasterDataAssetSource.h"
 #include "src/masterdata/MobMasterData.h"
 #include "src/masterdata/MobMasterDataRepository.h"
+#include "src/network/NetworkSession.h"
+#include "src/network/OrvikNetwork.h"
+#include "src/network/OrvikServer.h"
 #include "src/network/StageAsset.h"
 #include "src/network/StageIndexReader.h"
+#include "src/tutorial/battle/BattleTutorialContext.h"
 #include "src/tutorial/battle/BattleTutorialMarker.h"
 #include "src/tutorial/battle/TutorialScenario.h"
 #include "src/tutorial/battle/steps/AchieveTaskTutorialStep.h"
@@ -58,6 +63,7 @@
 #include "src/tutorial/battle/steps/WaitForStealthTutorialStep.h"
 #include "src/tutorial/battle/steps/WaitForTowerUnlockedTutorialStep.h"
 #include "src/tutorial/battle/steps/WaitForTutorialEventTutorialStep.h"
+#include "src/tutorial/widgets/TutorialTaskMessage.h"
 
 namespace Orvik::Tutorial {
 

@@ -5,7 +5,13 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/SphereCollider.h"
+#include "src/battle/world/AutoUnlocker.h"
+#include "src/network/NetworkSession.h"
+#include "src/network/OrvikNetwork.h"
+#include "src/network/OrvikServer.h"
+#include "src/tutorial/battle/BattleTutorialContext.h"
 #include "src/tutorial/battle/BattleTutorialMarker.h"
+#include "src/tutorial/widgets/TutorialTaskMessage.h"
 
 namespace Orvik::Tutorial {
 

@@ -1,11 +1,15 @@
 #include "src/tutorial/battle/steps/BattleTutorialWorld.h"
 
 #include "src/battle/character/CharacterBehaviour.h"
+#include "src/battle/world/AutoUnlocker.h"
 #include "src/battle/world/GameEnvironment.h"
 #include "src/data/Exceptions.h"
+#include "src/network/NetworkSession.h"
+#include "src/network/OrvikNetwork.h"
 #include "src/network/OrvikServer.h"
 #include "src/network/match/OrvikGameServer.h"
 #include "src/tutorial/battle/BattleTutorialContext.h"
+#include "src/tutorial/widgets/TutorialTaskMessage.h"
 
 namespace Orvik::Tutorial {
 

@@ -6,10 +6,14 @@
 #include "platform/async/CancellationToken.h"
 #include "platform/async/PlayerLoopAwaits.h"
 #include "platform/camerarig/VirtualCamera.h"
+#include "src/battle/world/AutoUnlocker.h"
 #include "src/data/Exceptions.h"
+#include "src/network/NetworkSession.h"
+#include "src/network/OrvikNetwork.h"
 #include "src/tutorial/battle/BattleTutorialCameraManager.h"
 #include "src/tutorial/battle/BattleTutorialContext.h"
 #include "src/tutorial/battle/steps/BattleTutorialFade.h"
+#include "src/tutorial/widgets/TutorialTaskMessage.h"
 
 namespace Orvik::Tutorial {
 
@@ -19,11 +23,12 @@ Platform::Async::Task<> CreateCameraTutorialStep::DoStep(BattleTutorialContext& 
     auto keep = CameraTemplate;
     auto* at = At.Get();
     auto* lookAt = LookAt.Get();
-    co_await BattleTutorialFade::Around(context, FadeOut3DScene, FadeOutTime, ct,
-                                        [id = Id, cameraTemplate, at = Platform::Core::Ref(at), lookAt = Platform::Core::Ref(lookAt)](
-                                            BattleTutorialContext& held) {
-                                            held.CameraManager().CreateCamera(id, cameraTemplate, at.get(), lookAt.get());
-                                        });
+    // The step may go while the scene fades; the change holds the template itself.
+    auto create = [id = Id, keep, at = Platform::Core::Ref(at), lookAt = Platform::Core::Ref(lookAt)](BattleTutorialContext& held) {
+        held.CameraManager().CreateCamera(id, keep->GetComponent<Platform::CameraRig::VirtualCamera>(), at.get(), lookAt.get());
+    };
+    auto fade = BattleTutorialFade::Around(context, FadeOut3DScene, FadeOutTime, ct, std::move(create));
+    co_await fade;
 }
 
 }  // namespace Orvik::Tutorial

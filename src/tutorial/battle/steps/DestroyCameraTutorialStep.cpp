@@ -4,17 +4,22 @@
 #include <string>
 
 #include "platform/async/CancellationToken.h"
+#include "src/battle/world/AutoUnlocker.h"
 #include "src/data/Exceptions.h"
+#include "src/network/NetworkSession.h"
+#include "src/network/OrvikNetwork.h"
 #include "src/tutorial/battle/BattleTutorialCameraManager.h"
 #include "src/tutorial/battle/BattleTutorialContext.h"
 #include "src/tutorial/battle/steps/BattleTutorialFade.h"
+#include "src/tutorial/widgets/TutorialTaskMessage.h"
 
 namespace Orvik::Tutorial {
 
 Platform::Async::Task<> DestroyCameraTutorialStep::DoStep(BattleTutorialContext& context, Platform::Async::CancellationToken ct) {
     // An id no camera has raises, which ends the scenario.
-    co_await BattleTutorialFade::Around(context, FadeOut3DScene, FadeOutTime, ct,
-                                        [id = Id](BattleTutorialContext& held) { held.CameraManager().RemoveCamera(id); });
+    auto remove = [id = Id](BattleTutorialContext& held) { held.CameraManager().RemoveCamera(id); };
+    auto fade = BattleTutorialFade::Around(context, FadeOut3DScene, FadeOutTime, ct, std::move(remove));
+    co_await fade;
 }
 
 }  // namespace Orvik::Tutorial

@@ -6,6 +6,10 @@
 #include "src/tutorial/battle/AbstractTutorialStep.h"
 #include "src/tutorial/battle/steps/TutorialObjectReference.h"
 
+namespace Orvik::Battle {
+class InGameInputView;
+}
+
 namespace Orvik::Tutorial {
 
 // Shows a screen object until a button is pressed, without holding the script.

@@ -4,9 +4,13 @@
 #include <string>
 
 #include "platform/async/CancellationToken.h"
+#include "src/battle/world/AutoUnlocker.h"
 #include "src/data/Exceptions.h"
+#include "src/network/NetworkSession.h"
+#include "src/network/OrvikNetwork.h"
 #include "src/tutorial/battle/BattleTutorialCharacterManager.h"
 #include "src/tutorial/battle/BattleTutorialContext.h"
+#include "src/tutorial/widgets/TutorialTaskMessage.h"
 
 namespace Orvik::Tutorial {
 

@@ -6,15 +6,20 @@
 #include "platform/async/CancellationToken.h"
 #include "src/battle/character/CharacterBehaviour.h"
 #include "src/battle/character/NetworkCharacter.h"
+#include "src/battle/world/AutoUnlocker.h"
 #include "src/battle/world/InGameSituation.h"
 #include "src/data/CharacterWithSkin.h"
 #include "src/data/Exceptions.h"
 #include "src/masterdata/CharacterMasterData.h"
 #include "src/masterdata/CharacterSkinMasterData.h"
+#include "src/network/NetworkSession.h"
+#include "src/network/OrvikNetwork.h"
+#include "src/network/OrvikServer.h"
 #include "src/network/match/OrvikGameServer.h"
 #include "src/tutorial/battle/BattleTutorialCharacterManager.h"
 #include "src/tutorial/battle/BattleTutorialContext.h"
 #include "src/tutorial/battle/steps/BattleTutorialWorld.h"
+#include "src/tutorial/widgets/TutorialTaskMessage.h"
 
 namespace Orvik::Tutorial {
 

@@ -5,10 +5,16 @@
 
 #include "platform/async/CancellationToken.h"
 #include "platform/core/Debug.h"
+#include "src/battle/world/AutoUnlocker.h"
 #include "src/data/Exceptions.h"
+#include "src/network/NetworkSession.h"
+#include "src/network/OrvikNetwork.h"
+#include "src/network/OrvikServer.h"
 #include "src/network/match/OrvikGameServer.h"
 #include "src/settings/GameSetting.h"
+#include "src/tutorial/battle/BattleTutorialContext.h"
 #include "src/tutorial/battle/steps/BattleTutorialWorld.h"
+#include "src/tutorial/widgets/TutorialTaskMessage.h"
 
 namespace Orvik::Tutorial {
 

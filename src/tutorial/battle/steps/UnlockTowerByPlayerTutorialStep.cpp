@@ -8,9 +8,12 @@
 #include "src/battle/world/GameEnvironment.h"
 #include "src/battle/world/LockDeviceBehaviour.h"
 #include "src/data/Exceptions.h"
+#include "src/network/NetworkSession.h"
+#include "src/network/OrvikNetwork.h"
 #include "src/tutorial/battle/BattleTutorialContext.h"
 #include "src/tutorial/battle/steps/BattleTutorialUnlock.h"
 #include "src/tutorial/battle/steps/BattleTutorialWorld.h"
+#include "src/tutorial/widgets/TutorialTaskMessage.h"
 
 namespace Orvik::Tutorial {
 

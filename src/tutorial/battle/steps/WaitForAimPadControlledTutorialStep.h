@@ -2,6 +2,7 @@
 
 #include "platform/async/CancellationToken.h"
 #include "platform/async/Task.h"
+#include "platform/math/Quaternion.h"
 #include "src/tutorial/battle/AbstractTutorialStep.h"
 
 namespace Orvik::Tutorial {

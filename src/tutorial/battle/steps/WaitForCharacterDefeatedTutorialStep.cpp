@@ -5,14 +5,19 @@
 
 #include "platform/async/CancellationToken.h"
 #include "platform/reactive/Operators.h"
+#include "src/battle/world/AutoUnlocker.h"
 #include "src/data/Exceptions.h"
+#include "src/network/NetworkSession.h"
+#include "src/network/OrvikNetwork.h"
 #include "src/tutorial/battle/BattleTutorialCharacterManager.h"
 #include "src/tutorial/battle/BattleTutorialContext.h"
+#include "src/tutorial/widgets/TutorialTaskMessage.h"
 
 namespace Orvik::Tutorial {
 
 Platform::Async::Task<> WaitForCharacterDefeatedTutorialStep::DoStep(BattleTutorialContext& context, Platform::Async::CancellationToken ct) {
-    co_await context.CharacterManager().OnDefeated().Where([id = Id](const std::string& defeated) { return defeated == id; }).FirstAsTask(ct);
+    auto defeated = context.CharacterManager().OnDefeated().Where([id = Id](const std::string& which) { return which == id; }).FirstAsTask(ct);
+    co_await defeated;
 }
 
 }  // namespace Orvik::Tutorial

@@ -5,17 +5,22 @@
 
 #include "platform/async/CancellationToken.h"
 #include "platform/reactive/Operators.h"
+#include "src/battle/world/AutoUnlocker.h"
 #include "src/data/Exceptions.h"
+#include "src/network/NetworkSession.h"
+#include "src/network/OrvikNetwork.h"
 #include "src/tutorial/battle/BattleTutorialCharacterManager.h"
 #include "src/tutorial/battle/BattleTutorialContext.h"
+#include "src/tutorial/widgets/TutorialTaskMessage.h"
 
 namespace Orvik::Tutorial {
 
 Platform::Async::Task<> WaitForCharacterRevealedTutorialStep::DoStep(BattleTutorialContext& context, Platform::Async::CancellationToken ct) {
-    co_await context.CharacterManager()
-        .OnSilhouetteDetected()
-        .Where([id = Id](const std::string& revealed) { return revealed == id; })
-        .FirstAsTask(ct);
+    auto revealed = context.CharacterManager()
+                        .OnSilhouetteDetected()
+                        .Where([id = Id](const std::string& which) { return which == id; })
+                        .FirstAsTask(ct);
+    co_await revealed;
 }
 
 }  // namespace Orvik::Tutorial

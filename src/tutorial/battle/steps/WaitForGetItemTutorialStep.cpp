@@ -8,9 +8,13 @@
 #include "src/battle/character/CharacterBehaviour.h"
 #include "src/battle/skill/IInGameItem.h"
 #include "src/battle/skill/InGameInventory.h"
+#include "src/battle/world/AutoUnlocker.h"
 #include "src/data/Exceptions.h"
 #include "src/masterdata/AbstractInGameItemMasterData.h"
+#include "src/network/NetworkSession.h"
+#include "src/network/OrvikNetwork.h"
 #include "src/tutorial/battle/steps/BattleTutorialWorld.h"
+#include "src/tutorial/widgets/TutorialTaskMessage.h"
 
 namespace Orvik::Tutorial {
 

@@ -6,8 +6,12 @@
 #include "platform/async/CancellationToken.h"
 #include "platform/async/PlayerLoopAwaits.h"
 #include "src/battle/character/CharacterBehaviour.h"
+#include "src/battle/world/AutoUnlocker.h"
 #include "src/data/Exceptions.h"
+#include "src/network/NetworkSession.h"
+#include "src/network/OrvikNetwork.h"
 #include "src/tutorial/battle/steps/BattleTutorialWorld.h"
+#include "src/tutorial/widgets/TutorialTaskMessage.h"
 
 namespace Orvik::Tutorial {
 
