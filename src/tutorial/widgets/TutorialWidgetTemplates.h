@@ -10,8 +10,9 @@ public:
     static constexpr const char* TutorialTaskMessageAddress = "Assets/Orvik/UI/Tutorial/TutorialTaskMessage.prefab";
     static constexpr const char* TutorialCharacterMessageAddress = "Assets/Orvik/UI/Tutorial/TutorialCharacterMessage.prefab";
     static constexpr const char* TutorialPanelAddress = "Assets/Orvik/UI/Tutorial/TutorialPanel.prefab";
-    // Above the battle HUD and the home screens, below dialogs and the loading overlay.
-    static constexpr int SortingOrder = 9000;
+    // Above the battle HUD, the home screens and the 3D fade (a message may speak while the view
+    // is covered), below the ticker, dialogs and the loading overlay.
+    static constexpr int SortingOrder = 9200;
 
     static UI::UITemplates::Template TutorialTaskMessageTemplate();
     static UI::UITemplates::Template TutorialCharacterMessageTemplate();
