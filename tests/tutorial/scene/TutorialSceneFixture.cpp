@@ -77,6 +77,8 @@ void TutorialSceneFixture::BeforeBoot() {
             root->debug_PlayerRole = debugRole;
         }
     });
+    // The picture the test scripts show with their messages.
+    AddCatalogAsset("Assets/Orvik/Characters/Ren/Icon", "Sprite", "Sprites/Placeholders/Icon.json");
     AddCatalogAsset(BattleTutorialScenes::ScenePath, "Scene");
     AddCatalogAsset(TutorialStageScene, "Scene");
     // A stage whose scene is gone: its load fails.
