@@ -119,7 +119,7 @@ TEST_F(BattleTutorialScriptReaderTest, AFaultyScriptIsRefusedNamingWhere) {
              for (int i = 0; i < 5; ++i) call = R"({"type": "CallTutorialStep", "scenario": {"steps": [)" + call + "]}}";
              return call;
          }()), "sub-scripts nest deeper than 4"},
-        {"nesting past the bound", std::string(20, '[') + std::string(20, ']'), "nests deeper than 16"},
+        {"nesting past the bound", std::string(30, '[') + std::string(30, ']'), "nests deeper than 24"},
         {"more steps than the bound", Script([] {
              std::string steps;
              for (int i = 0; i < 513; ++i) steps += std::string(i ? ", " : "") + R"({"type": "FinishTutorialStep"})";

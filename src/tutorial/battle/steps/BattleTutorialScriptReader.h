@@ -44,7 +44,7 @@ public:
     using Steps = std::vector<std::shared_ptr<AbstractTutorialStep>>;
 
     static constexpr std::size_t MaxBytes = 256 * 1024;
-    static constexpr int MaxJsonDepth = 16;
+    static constexpr int MaxJsonDepth = 24;
     static constexpr std::size_t MaxSteps = 512;        // over the whole script, sub-scripts included
     static constexpr int MaxCallDepth = 4;              // sub-scripts within sub-scripts
     static constexpr std::size_t MaxStringLength = 512;
