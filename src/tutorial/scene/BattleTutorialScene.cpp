@@ -122,6 +122,8 @@ Task<> BattleTutorialScene::Preload() {
                                    : MatchMaking::MatchMakingPlayer::PlayerRole::Survivor);
     auto matchMakingSession = std::make_shared<MatchMaking::MatchMakingSession>(
         backendSession, AppSetting::SingleQueueForDebug(), true, std::vector<std::shared_ptr<MatchMaking::MatchMakingPlayer>>{me});
+    // No matchmaking names this room; the realtime session still needs a name, one only this player uses.
+    matchMakingSession->SetRoomId(std::string(RoomNamePrefix) + backendSession->BackendId());
     auto request = std::make_shared<const Network::RoomRequest>(backendSession, matchMakingSession, 0, 1, 1);
 
     if (!characterMasterDataRepository_ || !characterSkinMasterDataRepository_ || !stageMasterDataRepository_)

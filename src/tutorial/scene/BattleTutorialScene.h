@@ -55,6 +55,8 @@ public:
     // How long the game set stays on screen before the result scene, in seconds of game time.
     static constexpr double GameSetSeconds = 3.0;
     static constexpr const char* NetworkObjectName = "Orvik Network - Tutorial";
+    // The room's name: this prefix and the player's backend id.
+    static constexpr const char* RoomNamePrefix = "Tutorial-";
 
     // Authored.
     Platform::Core::Ref<Battle::InGamePresenter> presenter;

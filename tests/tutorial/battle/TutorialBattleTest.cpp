@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "platform/analytics/Attribution.h"
+#include "platform/assets/TemplateRegistry.h"
+#include "platform/di/DiContainer.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/LayerMask.h"
 #include "platform/physics/BoxCollider.h"
@@ -30,8 +32,11 @@
 #include "src/repositories/TutorialProgressionRepository.h"
 #include "src/tutorial/battle/BattleTutorialCharacterManager.h"
 #include "src/tutorial/battle/BattleTutorialContext.h"
+#include "src/tutorial/battle/BattleTutorialInstaller.h"
 #include "src/tutorial/battle/BattleTutorialMarker.h"
+#include "src/tutorial/battle/BattleTutorialMarkerFactory.h"
 #include "src/tutorial/battle/BattleTutorialMarkerManager.h"
+#include "src/tutorial/battle/steps/BattleTutorialStepTemplates.h"
 #include "tests/network/NetworkFixture.h"
 
 namespace Orvik::Tutorial {
@@ -51,7 +56,10 @@ constexpr const char* TutorialMob = "c2d1f19e-0489-48fe-8d40-17aa8f97dde6";
 // context on a small stage and a home scene to leave for.
 class TutorialBattleTest : public Orvik::Testing::NetworkFixture {
 protected:
-    void BeforeBoot() override { homeAddress = AddScene("Home"); }
+    void BeforeBoot() override {
+        homeAddress = AddScene("Home");
+        BattleTutorialStepTemplates::Register();
+    }
     void SetUp() override {
         NetworkFixture::SetUp();
         AddShippedBodyAssets();
@@ -74,6 +82,7 @@ protected:
         Platform::Physics::Physics::IgnoreLayerCollision(Platform::Core::LayerMask::Character,
                                                          Platform::Core::LayerMask::Character, false);
         NetworkFixture::TearDown();
+        BattleTutorialStepTemplates::Unregister();
     }
     void BuildStage() {
         auto* floor = GameObject::Create("TutorialFloor");
@@ -130,8 +139,8 @@ protected:
     Platform::Reactive::CompositeDisposable subscriptions;
 };
 
-// Finishing records the taught side, sends its event (complete or skipped), finishes the session
-// before the network goes, and loads home once.
+// Finishing records the taught side, sends its event, finishes the session before the network goes,
+// and loads home once, even when a retire comes while it writes.
 TEST_F(TutorialBattleTest, FinishRecordsTheSideFinishesTheSessionAndGoesHome) {
     context->SetRole(PlayerRole::Survivor);
     Ref<Network::OrvikNetwork> network(peers[0].network.get());
@@ -142,8 +151,15 @@ TEST_F(TutorialBattleTest, FinishRecordsTheSideFinishesTheSessionAndGoesHome) {
     }));
     const auto before = SentKinds().size();
     auto finish = context->Finish();
+    RunFrames(1);
+    ASSERT_FALSE(finish.IsCompleted()) << "still writing";
+    // The player retires while the finish still writes: the retire joins it.
+    context->IsCompleteTutorial = false;
+    auto retire = context->Finish();
     ASSERT_TRUE(RunUntilDone(finish, 900));
     finish.GetResult();
+    ASSERT_TRUE(retire.IsCompleted());
+    retire.GetResult();
     EXPECT_EQ(statesAtShutdown, (std::vector<Network::OrvikNetworkState>{Network::OrvikNetworkState::Finished}));
     RunFrames(2);
     EXPECT_FALSE(network) << "the network object goes with the shut-down";
@@ -272,22 +288,15 @@ TEST_F(TutorialBattleTest, ClearingTheCharactersDestroysEveryOne) {
     for (const auto& character : made) EXPECT_FALSE(character);
 }
 
-// The host's own character walking into a marker's trigger touches it (every time it enters); a
-// bot standing in another marker never does.
+// The host's own character walking into a shipped marker's trigger touches it (every time it
+// enters); a bot standing in another marker never does.
 TEST_F(TutorialBattleTest, OnlyTheLocalPlayersCharacterTouchesMarkers) {
     ASSERT_NE(StartGameServer(), nullptr);
-    auto markerTemplate = GameObject::CreateTemplate("MarkerTemplate");
-    markerTemplate->AddComponent<BattleTutorialMarker>();
-    auto trigger = GameObject::CreateTemplate("Trigger");
-    trigger->SetTag("TutorialMarker");
-    auto* box = trigger->AddComponent<Platform::Physics::BoxCollider>();
-    box->SetSize({3, 3, 3});
-    box->SetIsTrigger(true);
-    trigger->transform()->SetParent(markerTemplate->transform());
+    auto markerTemplate = Platform::Assets::TemplateRegistry::Find(BattleTutorialStepTemplates::Marker)();
     auto* playerAnchor = GameObject::Create("PlayerMarkerAnchor")->transform();
-    playerAnchor->SetPosition({-5, 1, 5});
+    playerAnchor->SetPosition({-5, 0, 5});
     auto* botAnchor = GameObject::Create("BotMarkerAnchor")->transform();
-    botAnchor->SetPosition({10, 1, -10});
+    botAnchor->SetPosition({10, 0, -10});
     auto& markers = context->MarkerManager();
     markers.CreateMarker("player", markerTemplate->GetComponent<BattleTutorialMarker>(), playerAnchor);
     markers.CreateMarker("bot", markerTemplate->GetComponent<BattleTutorialMarker>(), botAnchor);
@@ -310,6 +319,22 @@ TEST_F(TutorialBattleTest, OnlyTheLocalPlayersCharacterTouchesMarkers) {
         RunFrames(10);
     }
     EXPECT_EQ(touched, (std::vector<std::string>{"player", "player"}));
+}
+
+// The scene's installer binds the marker factory over the shipped template: a marker at the
+// position asked, unturned.
+TEST_F(TutorialBattleTest, TheInstallerBindsTheMarkerFactoryOverTheShippedTemplate) {
+    auto* installer = GameObject::Create("Installer")->AddComponent<BattleTutorialInstaller>();
+    installer->markerTemplate = Platform::Assets::TemplateRegistry::Find(BattleTutorialStepTemplates::Marker)();
+    Platform::DI::DiContainer container;
+    installer->InstallBindings(container);
+    auto factory = container.Resolve<BattleTutorialMarkerFactory>();
+    ASSERT_NE(factory, nullptr);
+    EXPECT_EQ(container.Resolve<BattleTutorialMarkerFactory>(), factory) << "cached";
+    auto* marker = factory->Create({3, 0, 4});
+    ASSERT_NE(marker, nullptr);
+    EXPECT_EQ(marker->transform()->position(), Platform::Math::Vector3(3, 0, 4));
+    EXPECT_EQ(marker->transform()->rotation(), Platform::Math::Quaternion::identity());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "src/tutorial/battle/BattleTutorialContext.h"
 #include "src/tutorial/battle/BattleTutorialPlayer.h"
 #include "src/tutorial/battle/TutorialScenario.h"
+#include "src/tutorial/battle/steps/DestroyCameraTutorialStep.h"
 #include "src/utils/ExpirableDictionary.h"
 #include "tests/testing/EngineFixture.h"
 
@@ -110,17 +111,15 @@ TEST_F(TutorialScenarioTest, AFailingStepEndsThePlay) {
     EXPECT_EQ(log, (std::vector<std::string>{"a start", "a end", "bad start"}));
 }
 
-// The manager's key-not-found error of an unknown camera ends the script.
+// Removing a camera the script never made ends the script with the manager's key-not-found error.
 TEST_F(TutorialScenarioTest, AnUnknownCameraIdEndsTheScenario) {
-    auto* scenario = Scenario("Script", {Step("remove", [](BattleTutorialContext& c, CancellationToken) -> Task<> {
-                                             c.CameraManager().RemoveCamera("nowhere");
-                                             co_return;
-                                         }),
-                                         Step("after")});
+    auto remove = std::make_shared<DestroyCameraTutorialStep>();
+    remove->Id = "nowhere";
+    auto* scenario = Scenario("Script", {Step("before"), remove, Step("after")});
     auto play = scenario->Play(*context, {});
-    ASSERT_TRUE(play.IsCompleted());
+    ASSERT_TRUE(RunUntil([&] { return play.IsCompleted(); }, 10));
     EXPECT_THROW(play.GetResult(), Utils::KeyNotFoundException);
-    EXPECT_EQ(log, (std::vector<std::string>{"remove start"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"before start", "before end"}));
 }
 
 // Playing the other side cancels the script that runs; the side the context finishes is the new one.

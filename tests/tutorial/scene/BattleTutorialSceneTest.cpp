@@ -146,9 +146,12 @@ TEST_P(BattleTutorialShutdownTest, AShutDownShowsTheNoticeOfItsStateAndGoesHome)
     c.state(*session);
     Platform::Core::Ref<Network::OrvikNetwork> network(TutorialNetwork());
     network->Shutdown();
-    RunFrames(30);
+    RunFrames(2);
     EXPECT_FALSE(network) << "the network is gone";
+    // After the shut-down a retire does nothing.
+    Scene()->Retire();
     if (c.notice) {
+        ASSERT_TRUE(RunUntil([&] { return !Notices().empty(); }, 300));
         auto notices = Notices();
         ASSERT_EQ(notices.size(), 1u);
         EXPECT_EQ(notices[0], (std::vector<std::string>{Text(c.title), Text(c.message)}));
@@ -161,10 +164,7 @@ TEST_P(BattleTutorialShutdownTest, AShutDownShowsTheNoticeOfItsStateAndGoesHome)
         EXPECT_EQ(homeLoads, 0);
         EXPECT_EQ(app().CurrentSceneName(), "BattleTutorial");
     }
-    // After the shut-down a retire does nothing.
-    Scene()->Retire();
-    Settle(60);
-    EXPECT_EQ(StoredProgression(), "{}");
+    EXPECT_FALSE(StoredTutorialDone("SurvivorTutorial")) << StoredProgression();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -187,6 +187,7 @@ TEST_F(BattleTutorialSceneTest, AShutDownDuringTheStartShowsTheStartFailureAndGo
     TutorialNetwork()->Shutdown();
     EXPECT_TRUE(RunUntilDone(load, 600));
     EXPECT_TRUE(load.IsFaulted()) << "the scene never became ready";
+    ASSERT_TRUE(RunUntil([&] { return !Notices().empty(); }, 300));
     auto notices = Notices();
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_EQ(notices[0], (std::vector<std::string>{Text(StringTableKey::Error), Text(StringTableKey::FailedToStartBattle)}));

@@ -1,12 +1,21 @@
 #include "tests/tutorial/scene/TutorialSceneFixture.h"
 
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <map>
+
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Physics.h"
 #include "platform/scenes/SceneRegistry.h"
 #include "platform/ui/Text.h"
 #include "services/backend/ServerApi.h"
+#include "platform/analytics/Attribution.h"
+#include "src/app/AttributionSetting.h"
 #include "src/app/Boot.h"
+#include "src/battle/hud/input/VirtualPadTemplates.h"
+#include "src/battle/hud/presenter/InGameHudTemplates.h"
 #include "src/battle/skill/ItemTemplates.h"
 #include "src/battle/skill/SkillTemplates.h"
 #include "src/network/NetworkSession.h"
@@ -49,6 +58,9 @@ void TutorialSceneFixture::BeforeBoot() {
     for (const auto& address : Battle::ItemTemplates::Addresses()) AddCatalogAsset(address, "GameObject");
     for (const auto& address : Battle::SkillTemplates::Addresses()) AddCatalogAsset(address, "GameObject");
     for (const auto& voice : Sound::VoiceTemplates::Entries()) AddCatalogAsset(voice.address, "GameObject");
+    // The HUD's pads, cameras and views, as the match road registers them.
+    for (const auto& address : Battle::InGameHudTemplates::Addresses()) AddCatalogAsset(address, "GameObject");
+    for (const auto& address : Battle::VirtualPadTemplates::Addresses()) AddCatalogAsset(address, "GameObject");
     Tutorial::BattleTutorialStepTemplates::Register();
     for (const auto& address : Tutorial::BattleTutorialStepTemplates::Addresses()) AddCatalogAsset(address, "GameObject");
     Tutorial::TutorialWidgetTemplates::Register();
@@ -65,8 +77,12 @@ void TutorialSceneFixture::BeforeBoot() {
             root->debug_PlayerRole = debugRole;
         }
     });
+    // The picture the test scripts show with their messages.
+    AddCatalogAsset("Assets/Orvik/Characters/Ren/Icon", "Sprite", "Sprites/Placeholders/Icon.json");
     AddCatalogAsset(BattleTutorialScenes::ScenePath, "Scene");
     AddCatalogAsset(TutorialStageScene, "Scene");
+    // A stage whose scene is gone: its load fails.
+    if (!stageRegistered) Platform::Scenes::SceneRegistry::Unregister(TutorialStageScene);
     TestSceneSpec home;
     AddScene("Home", home, Boot::HomeSceneAddress);
 }
@@ -148,6 +164,26 @@ std::vector<std::vector<std::string>> TutorialSceneFixture::Notices() {
 }
 
 std::string TutorialSceneFixture::Text(StringTableKey key) { return StringTable::Load()->GetLocalized(key); }
+
+std::vector<std::string> TutorialSceneFixture::AttributionEvents() {
+    auto setting = AttributionSetting::Instance();
+    std::map<std::string, std::string> kinds;
+    for (auto kind : AttributionSetting::EventKinds) kinds[setting->Token(kind)] = std::string(kind);
+    std::vector<std::string> events;
+    std::ifstream in(Platform::Analytics::Attribution::EventsFilePath());
+    for (std::string text; std::getline(in, text);) {
+        auto line = nlohmann::json::parse(text, nullptr, false);
+        if (!line.is_object()) continue;
+        auto kind = kinds.find(line.value("event_token", ""));
+        events.push_back(kind == kinds.end() ? line.value("event_token", "") : kind->second);
+    }
+    return events;
+}
+
+bool TutorialSceneFixture::StoredTutorialDone(const char* key) {
+    auto stored = nlohmann::json::parse(StoredProgression(), nullptr, false);
+    return stored.is_object() && stored.value(key, false);
+}
 
 std::string TutorialSceneFixture::StoredProgression() {
     std::string value = "{}";

@@ -49,11 +49,18 @@ protected:
     static std::string Text(StringTableKey key);
     // The account's tutorial progression as the backend holds it ("{}" when never written).
     std::string StoredProgression();
+    // Whether the stored progression marks that tutorial ("SurvivorTutorial", "KillerTutorial") done.
+    bool StoredTutorialDone(const char* key);
+
+    // The kinds of the analytics events sent so far ("SkipHumanTutorial" …).
+    static std::vector<std::string> AttributionEvents();
 
     // What the scene's scripts are set to when it is built: files under the assets root.
     std::string killerScript;
     std::string survivorScript;
     SharedModels::PlayerRole debugRole = SharedModels::PlayerRole::Survivor;
+    // Off: the tutorial stage's scene is not registered, so its load fails.
+    bool stageRegistered = true;
     std::shared_ptr<const Authentication::BackendSession> account;
     std::vector<std::string> overlayTexts;  // each text the overlay showed, in turn
     Platform::Async::Task<> load;
