@@ -36,6 +36,11 @@ using Tutorial::BattleTutorialScriptReader;
 // the exit reached once the script asks for it.
 class TutorialStageStepsTest : public TutorialSceneFixture {
 protected:
+    // The killer script's guide picture, beside the survivor's the scene's fixture lists.
+    void BeforeBoot() override {
+        TutorialSceneFixture::BeforeBoot();
+        AddCatalogAsset("Assets/Orvik/Characters/Kagekiri/Icon", "Sprite", "Sprites/Placeholders/Icon.json");
+    }
     Tutorial::BattleTutorialPlayer* Player() const { return Scene() ? Scene()->tutorialPlayer.get() : nullptr; }
     Tutorial::BattleTutorialContext* Context() const {
         auto* player = Player();
@@ -88,33 +93,30 @@ protected:
         return Player()->Play(scenario);
     }
 
+    void PlayShippedToItsFinish(SharedModels::PlayerRole role, const char* file, const std::string& recorded) {
+        (role == SharedModels::PlayerRole::Survivor ? survivorScript : killerScript) = file;
+        Enter(role);
+        ASSERT_TRUE(WaitReady());
+        EXPECT_TRUE(DriveUntil([&] { return homeLoads > 0; }, 60 * 120)) << "the script did not finish";
+        EXPECT_TRUE(OnScene("Home"));
+        EXPECT_EQ(homeLoads, 1);
+        EXPECT_NE(StoredProgression().find("\"" + recorded + "\":true"), std::string::npos) << StoredProgression();
+        EXPECT_TRUE(Notices().empty());
+    }
+
     int frame_ = 0;
 };
 
 constexpr const char* kAlly = R"({"type": "SpawnCharacterTutorialStep", "Id": "Ally", "SkinMasterData": "MasterData/Skin/Ren_Default.asset", "BrainAssetReference": "Assets/Orvik/Characters/Ren/Brain", "At": "Anchors/BotSurvivorSpawn")";
 
-// Both shipped scripts, each on its side, run to their finish: the side's tutorial recorded and
-// home loaded once.
-TEST_F(TutorialStageStepsTest, TheShippedScriptsReachTheirFinish) {
-    struct Case {
-        SharedModels::PlayerRole role;
-        const char* file;
-        const char* recorded;
-    };
-    for (const auto& c : {Case{SharedModels::PlayerRole::Survivor, "Tutorials/Battle/Survivor.json", "SurvivorTutorial"},
-                          Case{SharedModels::PlayerRole::Killer, "Tutorials/Battle/Killer.json", "KillerTutorial"}}) {
-        SCOPED_TRACE(c.file);
-        survivorScript = c.role == SharedModels::PlayerRole::Survivor ? c.file : "";
-        killerScript = c.role == SharedModels::PlayerRole::Killer ? c.file : "";
-        homeLoads = 0;
-        Enter(c.role);
-        ASSERT_TRUE(WaitReady());
-        EXPECT_TRUE(DriveUntil([&] { return homeLoads > 0; }, 60 * 240)) << "the script did not finish";
-        EXPECT_TRUE(OnScene("Home"));
-        EXPECT_EQ(homeLoads, 1);
-        EXPECT_NE(StoredProgression().find(std::string("\"") + c.recorded + "\":true"), std::string::npos) << StoredProgression();
-        EXPECT_TRUE(Notices().empty());
-    }
+// A shipped script, on its side, runs to its finish: the side's tutorial recorded and home loaded
+// once, with no notice. One test a side, each within its time.
+TEST_F(TutorialStageStepsTest, TheShippedSurvivorScriptReachesItsFinish) {
+    PlayShippedToItsFinish(SharedModels::PlayerRole::Survivor, "Tutorials/Battle/Survivor.json", "SurvivorTutorial");
+}
+
+TEST_F(TutorialStageStepsTest, TheShippedKillerScriptReachesItsFinish) {
+    PlayShippedToItsFinish(SharedModels::PlayerRole::Killer, "Tutorials/Battle/Killer.json", "KillerTutorial");
 }
 
 // The unlock step holds the script until its device is unlocked; the player's one lets the next
