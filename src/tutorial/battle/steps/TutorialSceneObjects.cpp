@@ -6,6 +6,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
 #include "platform/scenes/SceneManager.h"
+#include "src/network/StageObjectMarker.h"
 
 namespace Orvik::Tutorial {
 
@@ -52,7 +53,11 @@ Platform::Core::GameObject* TutorialSceneObjects::Find(const std::string& path) 
     const auto names = Split(path);
     for (auto* scene : Scenes())
         for (auto* root : scene->GetRootGameObjects()) {
-            if (root->IsDestroyRequested() || root->name() != names.front()) continue;
+            if (root->IsDestroyRequested()) continue;
+            // A stage's objects stand under its root, named after the stage file.
+            if (root->GetComponent<Network::StageRoot>())
+                if (auto* found = Descend(root, names, 0)) return found;
+            if (root->name() != names.front()) continue;
             if (auto* found = Descend(root, names, 1)) return found;
         }
     return nullptr;
