@@ -145,11 +145,18 @@ void BattleTutorialContext::EnableInput(bool value) {
 }
 
 Task<> BattleTutorialContext::Finish() {
+    // A retire while the finish step still writes joins that finish: one record, one way home.
+    if (finishing_ && !finishing_->IsCompleted()) return *finishing_;
+    finishing_ = FinishOnce();
+    return *finishing_;
+}
+
+Task<> BattleTutorialContext::FinishOnce() {
     // The side is checked before anything is read or written.
     if (playerRole_ != Role::Survivor && playerRole_ != Role::Killer)
         throw std::out_of_range("The tutorial has no side " + std::to_string(static_cast<int>(playerRole_)));
     if (!tutorialProgressionRepository_) throw std::logic_error("The tutorial context was not injected");
-    Ref<BattleTutorialContext> self(this);
+    // What the finish needs is copied first: the context may go with the scene while it writes.
     auto* authentication = Authentication::Authentication::Instance();
     if (!authentication) throw std::logic_error("Authentication is not instantiated.");
     RemoteAPI::APIContext apiContext(authentication->CurrentSession());
@@ -171,7 +178,8 @@ Task<> BattleTutorialContext::Finish() {
     }
     auto write = repository->Set(apiContext, model);
     co_await write;
-    // The server is searched again: it may have gone while the progression was written.
+    // The server is searched again: it may have gone while the progression was written (a shut-down
+    // meanwhile); the tutorial is recorded either way and the player still goes home.
     auto* server = FindFirst<Network::OrvikServer>();
     if (server) {
         Ref<Network::OrvikNetwork> network(server->OrvikNetwork());

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/assets/AssetReference.h"
@@ -69,7 +70,8 @@ public:
 
     // Records the taught side's tutorial as done (the analytics flag from IsCompleteTutorial),
     // finishes the session, shuts the network down and starts loading the next scene.
-    // std::out_of_range for a role other than the two, before anything is written.
+    // std::out_of_range for a role other than the two, before anything is written. A call while one
+    // runs joins it.
     Platform::Async::Task<> Finish();
 
     void SetRole(SharedModels::PlayerRole role) { playerRole_ = role; }
@@ -96,6 +98,7 @@ public:
 
 private:
     Battle::InGameInputView* InputView() const;
+    Platform::Async::Task<> FinishOnce();
 
     Platform::Core::Ref<UI::LoadingBarrier3D> loadingBarrier3D_;
     std::shared_ptr<TutorialTaskMessageAsyncFactory> tutorialTaskMessageAsyncFactory_;
@@ -107,6 +110,7 @@ private:
     std::unique_ptr<BattleTutorialCameraManager> cameraManager_;
     Platform::Core::Ref<TutorialTaskMessage> currentTutorialTaskMessage_;
     SharedModels::PlayerRole playerRole_ = SharedModels::PlayerRole::Survivor;
+    std::optional<Platform::Async::Task<>> finishing_;
 };
 
 }  // namespace Orvik::Tutorial

@@ -139,8 +139,8 @@ protected:
     Platform::Reactive::CompositeDisposable subscriptions;
 };
 
-// Finishing records the taught side, sends its event (complete or skipped), finishes the session
-// before the network goes, and loads home once.
+// Finishing records the taught side, sends its event, finishes the session before the network goes,
+// and loads home once, even when a retire comes while it writes.
 TEST_F(TutorialBattleTest, FinishRecordsTheSideFinishesTheSessionAndGoesHome) {
     context->SetRole(PlayerRole::Survivor);
     Ref<Network::OrvikNetwork> network(peers[0].network.get());
@@ -151,8 +151,15 @@ TEST_F(TutorialBattleTest, FinishRecordsTheSideFinishesTheSessionAndGoesHome) {
     }));
     const auto before = SentKinds().size();
     auto finish = context->Finish();
+    RunFrames(1);
+    ASSERT_FALSE(finish.IsCompleted()) << "still writing";
+    // The player retires while the finish still writes: the retire joins it.
+    context->IsCompleteTutorial = false;
+    auto retire = context->Finish();
     ASSERT_TRUE(RunUntilDone(finish, 900));
     finish.GetResult();
+    ASSERT_TRUE(retire.IsCompleted());
+    retire.GetResult();
     EXPECT_EQ(statesAtShutdown, (std::vector<Network::OrvikNetworkState>{Network::OrvikNetworkState::Finished}));
     RunFrames(2);
     EXPECT_FALSE(network) << "the network object goes with the shut-down";

@@ -51,14 +51,17 @@ std::vector<Platform::Core::Scene*> TutorialSceneObjects::Scenes() {
 Platform::Core::GameObject* TutorialSceneObjects::Find(const std::string& path) {
     if (path.empty()) return nullptr;
     const auto names = Split(path);
-    for (auto* scene : Scenes())
+    const auto scenes = Scenes();
+    for (auto* scene : scenes)
         for (auto* root : scene->GetRootGameObjects()) {
-            if (root->IsDestroyRequested()) continue;
-            // A stage's objects stand under its root, named after the stage file.
-            if (root->GetComponent<Network::StageRoot>())
-                if (auto* found = Descend(root, names, 0)) return found;
-            if (root->name() != names.front()) continue;
+            if (root->IsDestroyRequested() || root->name() != names.front()) continue;
             if (auto* found = Descend(root, names, 1)) return found;
+        }
+    // A stage is built under a root of its own name; its paths start below it.
+    for (auto* scene : scenes)
+        for (auto* root : scene->GetRootGameObjects()) {
+            if (root->IsDestroyRequested() || !root->GetComponent<Network::StageRoot>()) continue;
+            if (auto* found = Descend(root, names, 0)) return found;
         }
     return nullptr;
 }

@@ -11,8 +11,9 @@ namespace Orvik::Tutorial {
 // and screen objects by path, since their scenes are built after the script is read.
 class TutorialSceneObjects {
 public:
-    // The first object at a path of names from a scene root ("Towers/Tower1/Terminal"), inactive
-    // objects included; null when there is none.
+    // The first object at a path of names from a scene root ("Towers/Tower1/Terminal"), or else from
+    // a stage's root (stages are built under a root named after them), inactive objects included;
+    // null when there is none.
     static Platform::Core::GameObject* Find(const std::string& path);
 
     // The first active component of the type, or null.
