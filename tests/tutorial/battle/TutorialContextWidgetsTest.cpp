@@ -14,6 +14,8 @@
 #include "src/tutorial/battle/BattleTutorialContext.h"
 #include "src/tutorial/widgets/TutorialCharacterMessage.h"
 #include "src/tutorial/widgets/TutorialTaskMessage.h"
+#include "src/ui/LoadingBarrier3D.h"
+#include "src/ui/UITemplates.h"
 #include "tests/tutorial/widgets/TutorialWidgetsFixture.h"
 
 namespace Orvik::Tutorial::Testing {
@@ -117,6 +119,22 @@ TEST_F(TutorialContextWidgetsTest, EachMessageShowsForItsDurationThenGoes) {
     RunFrames(1);
     EXPECT_TRUE(Live<TutorialCharacterMessage>().empty());
     EXPECT_EQ(context->CurrentTutorialTaskMessage(), task);
+}
+
+// With the overlay the fade-out ends once it covers the view; the fade-in only queues the hiding.
+TEST_F(TutorialContextWidgetsTest, TheFadeOutWaitsForTheOverlayAndTheFadeInOnlyQueuesItsHiding) {
+    auto overlayTemplate = UI::UITemplates::LoadingBarrier3DTemplate(900);
+    auto* overlay = Platform::Core::Instantiate(overlayTemplate.get())->GetComponent<UI::LoadingBarrier3D>();
+    context->Inject3dSceneFader(overlay);
+    auto fadeOut = context->FadeOut3DScene();
+    EXPECT_FALSE(fadeOut.IsCompleted());
+    ASSERT_TRUE(RunUntil([&] { return fadeOut.IsCompleted(); }, 60));
+    fadeOut.GetResult();
+    EXPECT_TRUE(overlay->Visible());
+    auto fadeIn = context->FadeIn3DScene();
+    EXPECT_TRUE(fadeIn.IsCompleted());
+    EXPECT_TRUE(overlay->mask->activeSelf()) << "the hiding runs on";
+    EXPECT_TRUE(RunUntil([&] { return !overlay->mask->activeSelf(); }, 60));
 }
 
 // The mask and the input switch reach the scene's battle input view.

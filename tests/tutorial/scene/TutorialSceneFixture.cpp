@@ -77,8 +77,11 @@ void TutorialSceneFixture::BeforeBoot() {
             root->debug_PlayerRole = debugRole;
         }
     });
-    // The picture the test scripts show with their messages.
-    AddCatalogAsset("Assets/Orvik/Characters/Ren/Icon", "Sprite", "Sprites/Placeholders/Icon.json");
+    // The shipped pictures: the scripts' characters, the HUD's icons.
+    std::ifstream shipped(ORVIK_SOURCE_DIR "/assets/AddressableCatalog.json");
+    const auto catalog = nlohmann::json::parse(shipped);
+    for (const auto& asset : catalog["assets"])
+        if (asset["type"] == "Sprite" && asset.contains("file")) AddCatalogAsset(asset["address"], asset["type"], asset["file"]);
     AddCatalogAsset(BattleTutorialScenes::ScenePath, "Scene");
     AddCatalogAsset(TutorialStageScene, "Scene");
     // A stage whose scene is gone: its load fails.

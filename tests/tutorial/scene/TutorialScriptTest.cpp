@@ -139,7 +139,9 @@ TEST_F(TutorialScriptTest, AScriptPlaysThroughToItsFinishOnTheTutorialStage) {
     RunFrames(60 * 2 - 15);
     EXPECT_FALSE(StoredTutorialDone("SurvivorTutorial"));
     EXPECT_EQ(homeLoads, 0);
-    ASSERT_TRUE(RunUntil([&] { return session && session->State() == Network::OrvikNetworkState::Finished; }, 600));
+    // The session finishes before the network goes (in the same frame): the shut-down that
+    // follows, in any other state, would show its notice.
+    ASSERT_TRUE(RunUntil([&] { return !session; }, 600));
     ASSERT_TRUE(OnScene("Home", 1200));
     Settle(120);
     EXPECT_EQ(homeLoads, 1);
