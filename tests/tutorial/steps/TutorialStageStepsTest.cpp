@@ -36,11 +36,6 @@ using Tutorial::BattleTutorialScriptReader;
 // the exit reached once the script asks for it.
 class TutorialStageStepsTest : public TutorialSceneFixture {
 protected:
-    // The killer script's guide picture, beside the survivor's the scene's fixture lists.
-    void BeforeBoot() override {
-        TutorialSceneFixture::BeforeBoot();
-        AddCatalogAsset("Assets/Orvik/Characters/Kagekiri/Icon", "Sprite", "Sprites/Placeholders/Icon.json");
-    }
     Tutorial::BattleTutorialPlayer* Player() const { return Scene() ? Scene()->tutorialPlayer.get() : nullptr; }
     Tutorial::BattleTutorialContext* Context() const {
         auto* player = Player();
