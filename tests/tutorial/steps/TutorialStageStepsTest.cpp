@@ -92,7 +92,10 @@ protected:
         (role == SharedModels::PlayerRole::Survivor ? survivorScript : killerScript) = file;
         Enter(role);
         ASSERT_TRUE(WaitReady());
-        EXPECT_TRUE(DriveUntil([&] { return homeLoads > 0; }, 60 * 120)) << "the script did not finish";
+        // Frames of 1/30 s: the script's messages and fades pass in half the frames.
+        clock->SetFrameDelta(1.0 / 30.0);
+        EXPECT_TRUE(DriveUntil([&] { return homeLoads > 0; }, 30 * 120)) << "the script did not finish";
+        clock->SetFrameDelta(1.0 / 60.0);
         EXPECT_TRUE(OnScene("Home"));
         EXPECT_EQ(homeLoads, 1);
         EXPECT_NE(StoredProgression().find("\"" + recorded + "\":true"), std::string::npos) << StoredProgression();
