@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/GameObject.h"
+#include "platform/input/ScriptedInputBackend.h"
 #include "platform/core/Transform.h"
 #include "src/battle/character/CharacterBehaviour.h"
 #include "src/battle/hud/input/AimingPad.h"
@@ -148,6 +149,26 @@ TEST_F(TutorialStageStepsTest, TheUnlockStepsHoldOrNot) {
     EXPECT_FALSE(unlock.IsFaulted());
     EXPECT_TRUE(tower2->Unlocked());
     EXPECT_TRUE(log->Contains("after the ally's unlock"));
+}
+
+// A highlight does not hold the script: it shows its object, and hides it once the battle's input
+// view reads its button pressed.
+TEST_F(TutorialStageStepsTest, AHighlightShowsUntilItsButtonIsPressed) {
+    Enter(SharedModels::PlayerRole::Survivor);
+    ASSERT_TRUE(WaitReady());
+    auto input = Platform::Input::ScriptedInputBackend::Install();
+    auto* target = Platform::Core::GameObject::Create("TutorialHighlight");
+    target->SetActive(false);
+    auto play = PlayScript(R"({"type": "HighlightUITutorialStep", "TargetUI": "TutorialHighlight", "Until": "BehindLook"},
+        {"type": "DebugTutorialStep", "debugMessage": "after the highlight"})");
+    EXPECT_TRUE(play.IsCompleted());
+    EXPECT_TRUE(log->Contains("after the highlight"));
+    EXPECT_TRUE(target->activeSelf());
+    RunFrames(10);
+    EXPECT_TRUE(target->activeSelf());
+    input->KeyDown(Platform::Input::Key::B);
+    EXPECT_TRUE(RunUntil([&] { return !target->activeSelf(); }, 60));
+    input->KeyUp(Platform::Input::Key::B);
 }
 
 // A spawned survivor with RegisterToSituation is followed by the situation (its fall is the
