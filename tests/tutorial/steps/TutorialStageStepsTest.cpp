@@ -9,6 +9,7 @@
 #include "platform/core/Transform.h"
 #include "src/battle/character/CharacterBehaviour.h"
 #include "src/battle/hud/input/AimingPad.h"
+#include "src/battle/hud/input/InGameInputView.h"
 #include "src/battle/world/AutoUnlocker.h"
 #include "src/battle/world/GameEnvironment.h"
 #include "src/battle/world/InGameSituation.h"
@@ -169,6 +170,30 @@ TEST_F(TutorialStageStepsTest, AHighlightShowsUntilItsButtonIsPressed) {
     input->KeyDown(Platform::Input::Key::B);
     EXPECT_TRUE(RunUntil([&] { return !target->activeSelf(); }, 60));
     input->KeyUp(Platform::Input::Key::B);
+}
+
+// A message keeps every control of the player off for its whole time, and gives them back after.
+TEST_F(TutorialStageStepsTest, AMessageKeepsTheControlsOffForItsTime) {
+    Enter(SharedModels::PlayerRole::Survivor);
+    ASSERT_TRUE(WaitReady());
+    auto* view = Tutorial::TutorialSceneObjects::FindComponent<Battle::InGameInputView>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->InputEnabled());
+    auto play = PlayScript(R"({"type": "MessageTutorialStep", "characterImage": "Assets/Orvik/Characters/Ren/Icon",
+        "message": {"table": "Tutorial", "entry": "Survivor_Welcome"}, "duration": 1})");
+    int frames = 0;
+    bool offThroughout = true;
+    RunUntil([&] {
+        if (play.IsCompleted()) return true;
+        ++frames;
+        offThroughout = offThroughout && !view->InputEnabled();
+        return false;
+    }, 600);
+    ASSERT_TRUE(play.IsCompleted());
+    EXPECT_FALSE(play.IsFaulted());
+    EXPECT_TRUE(offThroughout);
+    EXPECT_GE(frames, 60);
+    EXPECT_TRUE(view->InputEnabled());
 }
 
 // A spawned survivor with RegisterToSituation is followed by the situation (its fall is the
