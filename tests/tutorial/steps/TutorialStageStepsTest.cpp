@@ -14,6 +14,8 @@
 #include "src/battle/world/GameEnvironment.h"
 #include "src/battle/world/InGameSituation.h"
 #include "src/battle/world/LockDeviceBehaviour.h"
+#include "src/battle/world/PickableBehaviour.h"
+#include "src/battle/world/Trackable.h"
 #include "src/network/OrvikServer.h"
 #include "src/network/match/OrvikGameServer.h"
 #include "src/tutorial/battle/BattleTutorialCharacterManager.h"
@@ -194,6 +196,38 @@ TEST_F(TutorialStageStepsTest, AMessageKeepsTheControlsOffForItsTime) {
     EXPECT_TRUE(offThroughout);
     EXPECT_GE(frames, 60);
     EXPECT_TRUE(view->InputEnabled());
+}
+
+// The world actions on the stage: a tower tracked at any distance, the treasure at its place, a mob
+// spawned under its id and brought down by its kill.
+TEST_F(TutorialStageStepsTest, TheWorldActionsOnTheStage) {
+    Enter(SharedModels::PlayerRole::Survivor);
+    ASSERT_TRUE(WaitReady());
+    auto* towerObject = Tutorial::TutorialSceneObjects::Find("Towers/Tower1");
+    ASSERT_NE(towerObject, nullptr);
+    auto* trackable = towerObject->GetComponentInChildren<Battle::Trackable>(true);
+    ASSERT_NE(trackable, nullptr);
+    ASSERT_FALSE(trackable->IgnoredDistance);
+    auto* spot = Tutorial::TutorialSceneObjects::Find("Anchors/TreasureSpot");
+    ASSERT_NE(spot, nullptr);
+    auto& environment = *Battle::GameEnvironment::Instance();
+    const auto pickablesBefore = environment.Pickables().size();
+
+    auto play = PlayScript(R"({"type": "IgnoreTrackableDistanceTutorialStep", "targetTrackable": "Towers/Tower1"},
+        {"type": "SpawnTreasureTutorialStep", "At": "Anchors/TreasureSpot"},
+        {"type": "SpawnMobTutorialStep", "Id": "Beast", "MobMasterData": "MasterData/Mob/Wanderer.asset", "At": "Anchors/MobSpawn"},
+        {"type": "KillMobTutorialStep", "Id": "Beast"})");
+    EXPECT_TRUE(trackable->IgnoredDistance);
+    ASSERT_TRUE(RunUntil([&] { return play.IsCompleted(); }, 1200));
+    ASSERT_FALSE(play.IsFaulted());
+    ASSERT_GT(environment.Pickables().size(), pickablesBefore);
+    auto* treasure = environment.Pickables().back();
+    EXPECT_LT((treasure->transform()->position() - spot->transform()->position()).magnitude(), 1.0f);
+    auto& mobs = Context()->CharacterManager().Mobs();
+    ASSERT_TRUE(mobs.contains("Beast"));
+    auto* beast = mobs.at("Beast").get();
+    ASSERT_NE(beast, nullptr);
+    EXPECT_LE(beast->ActualHp(), 0);
 }
 
 // A spawned survivor with RegisterToSituation is followed by the situation (its fall is the
