@@ -5,13 +5,17 @@
 #include <vector>
 
 #include "platform/core/GameObject.h"
+#include "platform/input/ScriptedInputBackend.h"
 #include "platform/core/Transform.h"
 #include "src/battle/character/CharacterBehaviour.h"
 #include "src/battle/hud/input/AimingPad.h"
+#include "src/battle/hud/input/InGameInputView.h"
 #include "src/battle/world/AutoUnlocker.h"
 #include "src/battle/world/GameEnvironment.h"
 #include "src/battle/world/InGameSituation.h"
 #include "src/battle/world/LockDeviceBehaviour.h"
+#include "src/battle/world/PickableBehaviour.h"
+#include "src/battle/world/Trackable.h"
 #include "src/network/OrvikServer.h"
 #include "src/network/match/OrvikGameServer.h"
 #include "src/tutorial/battle/BattleTutorialCharacterManager.h"
@@ -88,33 +92,33 @@ protected:
         return Player()->Play(scenario);
     }
 
+    void PlayShippedToItsFinish(SharedModels::PlayerRole role, const char* file, const std::string& recorded) {
+        (role == SharedModels::PlayerRole::Survivor ? survivorScript : killerScript) = file;
+        Enter(role);
+        ASSERT_TRUE(WaitReady());
+        // Frames of 1/30 s: the script's messages and fades pass in half the frames.
+        clock->SetFrameDelta(1.0 / 30.0);
+        EXPECT_TRUE(DriveUntil([&] { return homeLoads > 0; }, 30 * 120)) << "the script did not finish";
+        clock->SetFrameDelta(1.0 / 60.0);
+        EXPECT_TRUE(OnScene("Home"));
+        EXPECT_EQ(homeLoads, 1);
+        EXPECT_NE(StoredProgression().find("\"" + recorded + "\":true"), std::string::npos) << StoredProgression();
+        EXPECT_TRUE(Notices().empty());
+    }
+
     int frame_ = 0;
 };
 
 constexpr const char* kAlly = R"({"type": "SpawnCharacterTutorialStep", "Id": "Ally", "SkinMasterData": "MasterData/Skin/Ren_Default.asset", "BrainAssetReference": "Assets/Orvik/Characters/Ren/Brain", "At": "Anchors/BotSurvivorSpawn")";
 
-// Both shipped scripts, each on its side, run to their finish: the side's tutorial recorded and
-// home loaded once.
-TEST_F(TutorialStageStepsTest, TheShippedScriptsReachTheirFinish) {
-    struct Case {
-        SharedModels::PlayerRole role;
-        const char* file;
-        const char* recorded;
-    };
-    for (const auto& c : {Case{SharedModels::PlayerRole::Survivor, "Tutorials/Battle/Survivor.json", "SurvivorTutorial"},
-                          Case{SharedModels::PlayerRole::Killer, "Tutorials/Battle/Killer.json", "KillerTutorial"}}) {
-        SCOPED_TRACE(c.file);
-        survivorScript = c.role == SharedModels::PlayerRole::Survivor ? c.file : "";
-        killerScript = c.role == SharedModels::PlayerRole::Killer ? c.file : "";
-        homeLoads = 0;
-        Enter(c.role);
-        ASSERT_TRUE(WaitReady());
-        EXPECT_TRUE(DriveUntil([&] { return homeLoads > 0; }, 60 * 240)) << "the script did not finish";
-        EXPECT_TRUE(OnScene("Home"));
-        EXPECT_EQ(homeLoads, 1);
-        EXPECT_NE(StoredProgression().find(std::string("\"") + c.recorded + "\":true"), std::string::npos) << StoredProgression();
-        EXPECT_TRUE(Notices().empty());
-    }
+// A shipped script, on its side, runs to its finish: the side's tutorial recorded and home loaded
+// once, with no notice. One test a side, each within its time.
+TEST_F(TutorialStageStepsTest, TheShippedSurvivorScriptReachesItsFinish) {
+    PlayShippedToItsFinish(SharedModels::PlayerRole::Survivor, "Tutorials/Battle/Survivor.json", "SurvivorTutorial");
+}
+
+TEST_F(TutorialStageStepsTest, TheShippedKillerScriptReachesItsFinish) {
+    PlayShippedToItsFinish(SharedModels::PlayerRole::Killer, "Tutorials/Battle/Killer.json", "KillerTutorial");
 }
 
 // The unlock step holds the script until its device is unlocked; the player's one lets the next
@@ -148,6 +152,82 @@ TEST_F(TutorialStageStepsTest, TheUnlockStepsHoldOrNot) {
     EXPECT_FALSE(unlock.IsFaulted());
     EXPECT_TRUE(tower2->Unlocked());
     EXPECT_TRUE(log->Contains("after the ally's unlock"));
+}
+
+// A highlight does not hold the script: it shows its object, and hides it once the battle's input
+// view reads its button pressed.
+TEST_F(TutorialStageStepsTest, AHighlightShowsUntilItsButtonIsPressed) {
+    Enter(SharedModels::PlayerRole::Survivor);
+    ASSERT_TRUE(WaitReady());
+    auto input = Platform::Input::ScriptedInputBackend::Install();
+    auto* target = Platform::Core::GameObject::Create("TutorialHighlight");
+    target->SetActive(false);
+    auto play = PlayScript(R"({"type": "HighlightUITutorialStep", "TargetUI": "TutorialHighlight", "Until": "BehindLook"},
+        {"type": "DebugTutorialStep", "debugMessage": "after the highlight"})");
+    EXPECT_TRUE(play.IsCompleted());
+    EXPECT_TRUE(log->Contains("after the highlight"));
+    EXPECT_TRUE(target->activeSelf());
+    RunFrames(10);
+    EXPECT_TRUE(target->activeSelf());
+    input->KeyDown(Platform::Input::Key::B);
+    EXPECT_TRUE(RunUntil([&] { return !target->activeSelf(); }, 60));
+    input->KeyUp(Platform::Input::Key::B);
+}
+
+// A message keeps every control of the player off for its whole time, and gives them back after.
+TEST_F(TutorialStageStepsTest, AMessageKeepsTheControlsOffForItsTime) {
+    Enter(SharedModels::PlayerRole::Survivor);
+    ASSERT_TRUE(WaitReady());
+    auto* view = Tutorial::TutorialSceneObjects::FindComponent<Battle::InGameInputView>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->InputEnabled());
+    auto play = PlayScript(R"({"type": "MessageTutorialStep", "characterImage": "Assets/Orvik/Characters/Ren/Icon",
+        "message": {"table": "Tutorial", "entry": "Survivor_Welcome"}, "duration": 1})");
+    int frames = 0;
+    bool offThroughout = true;
+    RunUntil([&] {
+        if (play.IsCompleted()) return true;
+        ++frames;
+        offThroughout = offThroughout && !view->InputEnabled();
+        return false;
+    }, 600);
+    ASSERT_TRUE(play.IsCompleted());
+    EXPECT_FALSE(play.IsFaulted());
+    EXPECT_TRUE(offThroughout);
+    EXPECT_GE(frames, 60);
+    EXPECT_TRUE(view->InputEnabled());
+}
+
+// The world actions on the stage: a tower tracked at any distance, the treasure at its place, a mob
+// spawned under its id and brought down by its kill.
+TEST_F(TutorialStageStepsTest, TheWorldActionsOnTheStage) {
+    Enter(SharedModels::PlayerRole::Survivor);
+    ASSERT_TRUE(WaitReady());
+    auto* towerObject = Tutorial::TutorialSceneObjects::Find("Towers/Tower1");
+    ASSERT_NE(towerObject, nullptr);
+    auto* trackable = towerObject->GetComponentInChildren<Battle::Trackable>(true);
+    ASSERT_NE(trackable, nullptr);
+    ASSERT_FALSE(trackable->IgnoredDistance);
+    auto* spot = Tutorial::TutorialSceneObjects::Find("Anchors/TreasureSpot");
+    ASSERT_NE(spot, nullptr);
+    auto& environment = *Battle::GameEnvironment::Instance();
+    const auto pickablesBefore = environment.Pickables().size();
+
+    auto play = PlayScript(R"({"type": "IgnoreTrackableDistanceTutorialStep", "targetTrackable": "Towers/Tower1"},
+        {"type": "SpawnTreasureTutorialStep", "At": "Anchors/TreasureSpot"},
+        {"type": "SpawnMobTutorialStep", "Id": "Beast", "MobMasterData": "MasterData/Mob/Wanderer.asset", "At": "Anchors/MobSpawn"},
+        {"type": "KillMobTutorialStep", "Id": "Beast"})");
+    EXPECT_TRUE(trackable->IgnoredDistance);
+    ASSERT_TRUE(RunUntil([&] { return play.IsCompleted(); }, 1200));
+    ASSERT_FALSE(play.IsFaulted());
+    ASSERT_GT(environment.Pickables().size(), pickablesBefore);
+    auto* treasure = environment.Pickables().back();
+    EXPECT_LT((treasure->transform()->position() - spot->transform()->position()).magnitude(), 1.0f);
+    auto& mobs = Context()->CharacterManager().Mobs();
+    ASSERT_TRUE(mobs.contains("Beast"));
+    auto* beast = mobs.at("Beast").get();
+    ASSERT_NE(beast, nullptr);
+    EXPECT_LE(beast->ActualHp(), 0);
 }
 
 // A spawned survivor with RegisterToSituation is followed by the situation (its fall is the
