@@ -108,7 +108,13 @@ Task<> BattleTutorialScene::Preload() {
     if (!token_) token_ = std::make_shared<BattleTutorialSceneToken>(debug_PlayerRole);
     const auto role = token_->PlayerRole;
     CheckRole(role);
-    co_await LoadScript();
+    // A script that cannot be read is a start that fails: the player is told and goes home.
+    try {
+        co_await LoadScript();
+    } catch (...) {
+        if (self) self->FailStart();
+        throw;
+    }
     if (!self) co_return;
 
     auto* authentication = Authentication::Authentication::Instance();

@@ -93,6 +93,21 @@ TEST_F(TutorialStartFailureTest, AMissingStageSceneShowsTheNoticeAndGoesHome) {
     EXPECT_TRUE(OverlayText().empty()) << "no overlay is left open";
 }
 
+// A script that cannot be read stops the start the same way.
+TEST_F(TutorialStartFailureTest, AScriptThatCannotBeReadShowsTheNoticeAndGoesHome) {
+    stageRegistered = true;
+    survivorScript = "Tutorials/Battle/Missing.json";
+    Enter(PlayerRole::Survivor);
+    EXPECT_FALSE(WaitReady(1200));
+    EXPECT_TRUE(load.IsFaulted());
+    ASSERT_TRUE(RunUntil([&] { return !Notices().empty(); }, 300));
+    EXPECT_EQ(Notices()[0], (std::vector<std::string>{Text(StringTableKey::Error), Text(StringTableKey::FailedToStartBattle)}));
+    EXPECT_TRUE(OnScene("Home"));
+    Settle(60);
+    EXPECT_EQ(homeLoads, 1);
+    EXPECT_TRUE(Live<Network::OrvikNetwork>().empty()) << "no network was started";
+}
+
 class TutorialKillerTest : public TutorialSceneFixture {};
 
 // The killer's script starts only once the local player controls the killer, and the killer's
