@@ -27,6 +27,9 @@
 #include "src/network/match/MatchScenes.h"
 #include "src/sound/VoiceTemplates.h"
 #include "src/title/TitleScenes.h"
+#include "src/tutorial/battle/steps/BattleTutorialStepTemplates.h"
+#include "src/tutorial/scene/BattleTutorialScenes.h"
+#include "src/tutorial/widgets/TutorialWidgetTemplates.h"
 
 namespace Orvik::Client {
 
@@ -64,6 +67,12 @@ void ClientRegistrations::Register() {
     Battle::BattleEffectTemplates::Register();
     // Every character's and mob's voice set.
     Sound::VoiceTemplates::Register();
+    // The marker and camera the tutorial scripts place.
+    Tutorial::BattleTutorialStepTemplates::Register();
+    // The battle tutorial scene, on the match road's battle scene.
+    Tutorial::BattleTutorialScenes::Register();
+    // The tutorial widgets and their factories in the application context.
+    Tutorial::TutorialWidgetTemplates::Register();
 }
 
 }  // namespace Orvik::Client

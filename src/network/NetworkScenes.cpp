@@ -1,5 +1,7 @@
 #include "src/network/NetworkScenes.h"
 
+#include <string>
+
 #include "platform/assets/AssetReference.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/core/Debug.h"
@@ -72,19 +74,21 @@ NetworkScenes::InGameSceneRootBuilder& InGameSceneRoot() {
     return builder;
 }
 
-void BuildInGame() {
-    GameObject::Create("SceneContext")->AddComponent<Platform::Scenes::SceneContext>();
-    auto* rootObject = GameObject::Create("InGameNetworkScene");
-    auto* ui = SceneUI("InGameUI", rootObject->transform());
-    if (auto& builder = InGameSceneRoot()) builder(rootObject, ui);
-    else Platform::Core::Debug::LogError("[NetworkScenes] The battle scene has no root installed");
-    GameObject::Create("BattleSession")->AddComponent<BattleSession>();
-    if (auto* hud = IBattleHud::Installed()) hud->BuildInGameObjects();
-}
+void BuildInGame() { NetworkScenes::BuildBattleScene("InGameNetworkScene", InGameSceneRoot()); }
 
 }  // namespace
 
 void NetworkScenes::SetInGameSceneRoot(InGameSceneRootBuilder builder) { InGameSceneRoot() = std::move(builder); }
+
+void NetworkScenes::BuildBattleScene(const char* rootName, const InGameSceneRootBuilder& root) {
+    GameObject::Create("SceneContext")->AddComponent<Platform::Scenes::SceneContext>();
+    auto* rootObject = GameObject::Create(rootName);
+    auto* ui = SceneUI("InGameUI", rootObject->transform());
+    if (root) root(rootObject, ui);
+    else Platform::Core::Debug::LogError(std::string("[NetworkScenes] The battle scene ") + rootName + " has no root installed");
+    GameObject::Create("BattleSession")->AddComponent<BattleSession>();
+    if (auto* hud = IBattleHud::Installed()) hud->BuildInGameObjects();
+}
 
 void NetworkScenes::SetMatchMakingRoomScene(MatchMakingRoomSceneBuilder builder) { MatchMakingRoomScene() = std::move(builder); }
 

@@ -26,6 +26,10 @@ public:
     // cannot name the room. None leaves a bare room that only takes its token.
     using MatchMakingRoomSceneBuilder = std::function<void()>;
     static void SetMatchMakingRoomScene(MatchMakingRoomSceneBuilder builder);
+    // Builds a battle scene as the battle scene is built: its context, a root object of that name
+    // with the scene's main UI (given to `root`), the battle session and the HUD's scene objects.
+    // Other scenes that play a battle (the tutorial) build on it with a root of their own.
+    static void BuildBattleScene(const char* rootName, const InGameSceneRootBuilder& root);
 
     static void Register();
     static void Unregister();

@@ -4,12 +4,12 @@
 
 namespace Orvik::Tutorial {
 
-// The battle tutorial scene's argument: the side the player plays.
+// The battle tutorial scene's argument: the side the player is taught.
 class BattleTutorialSceneToken : public ISceneLoadToken {
 public:
-    explicit BattleTutorialSceneToken(SharedModels::PlayerRole role) : Role(role) {}
+    explicit BattleTutorialSceneToken(SharedModels::PlayerRole role) : PlayerRole(role) {}
 
-    const SharedModels::PlayerRole Role;
+    SharedModels::PlayerRole PlayerRole;
 };
 
 }  // namespace Orvik::Tutorial

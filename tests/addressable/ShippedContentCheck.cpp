@@ -36,7 +36,7 @@ using Platform::Scenes::SceneRegistry;
 namespace {
 
 // The folders whose files name assets, below the assets root.
-constexpr const char* kDataFolders[] = {"MasterData", "Resources", "Stages", "Bodies", "Brains", "Animation", "Sound", "Timelines"};
+constexpr const char* kDataFolders[] = {"MasterData", "Resources", "Stages", "Bodies", "Brains", "Animation", "Sound", "Timelines", "Tutorials"};
 constexpr const char* kTitleData = "services/title-data.json";
 // Read by its own check: its scenes must be registered, a catalog entry alone does not load one.
 constexpr const char* kSceneCollection = "Resources/SceneCollectionInstaller.json";

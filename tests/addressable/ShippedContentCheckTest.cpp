@@ -43,7 +43,6 @@ const std::vector<KnownContentMiss> kKnownMisses = {
     {S, "Assets/Orvik/Scenes/CharacterSkill.scene", "subsystem 18: characters out of battle"},
     {S, "Assets/Orvik/Scenes/Skin.scene", "subsystem 18: characters out of battle"},
     {S, "Assets/Orvik/Scenes/RepairMemories.scene", "subsystem 18: story"},
-    {S, "Assets/Orvik/Scenes/BattleTutorial.scene", "subsystem 19: tutorials"},
     {A, "Assets/Orvik/Scenarios/Aoi_01", "subsystem 18: story scenarios"},
     {A, "Assets/Orvik/Scenarios/Aoi_02", "subsystem 18: story scenarios"},
     {A, "Assets/Orvik/Scenarios/Kagekiri_01", "subsystem 18: story scenarios"},

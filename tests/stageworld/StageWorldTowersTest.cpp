@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/GameObject.h"
+#include "src/battle/world/AutoUnlocker.h"
+#include "src/battle/world/GameEnvironment.h"
 #include "src/battle/world/InGameServerUnlockTask.h"
 #include "src/network/BattleSession.h"
 #include "tests/stageworld/StageWorldFixture.h"
@@ -178,6 +181,29 @@ protected:
         return layout;
     }
 };
+
+// An auto-unlocker ended at its device's own unlocked event (a tutorial's unlock step does so) ends
+// cleanly: the unlock task's pass no longer writes to the record the end erased.
+TEST_F(StageWorldTowersTest, AnAutoUnlockerEndedAtItsDevicesUnlockEndsCleanly) {
+    auto* tower = HostTowers()[0];
+    auto* environment = Battle::GameEnvironment::Instance();
+    ASSERT_NE(environment, nullptr);
+    auto unlockerTemplate = Platform::Core::GameObject::CreateTemplate("TestAutoUnlocker");
+    auto* templateUnlocker = unlockerTemplate->AddComponent<Battle::AutoUnlocker>();
+    auto* unlocker = environment->StartAutoUnlocker(survivors[0]->CharacterBehaviour(), TerminalOf(tower), templateUnlocker, 100.0f);
+    ASSERT_NE(unlocker, nullptr);
+    Platform::Core::Ref<Battle::AutoUnlocker> held(unlocker);
+    int ended = 0;
+    auto watch = tower->OnUnlocked().Subscribe([&](auto) {
+        if (auto* live = held.get()) environment->EndAutoUnlocker(live);
+        ++ended;
+    });
+    ASSERT_TRUE(RunUntil([&] { return tower->Unlocked(); }, 3000)) << "progress " << tower->Progress();
+    RunFrames(30);
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(tasks->UnlockTask().IsUnlocking(unlocker));
+    watch->Dispose();
+}
 
 // The last 30 of a tower's 120 units, done by one survivor, add 25 to its player's unlock amount
 // and one to its unlock count.

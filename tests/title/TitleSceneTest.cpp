@@ -135,7 +135,7 @@ TEST_F(TitleSceneTest, AFirstStartAgreesCreatesTheAccountAndEndsOnTheSurvivorTut
         auto* root = Live<Orvik::Testing::TestSceneRoot>().front();
         auto token = std::dynamic_pointer_cast<Tutorial::BattleTutorialSceneToken>(root->Token());
         ASSERT_TRUE(token);
-        EXPECT_EQ(token->Role, PlayerRole::Survivor);
+        EXPECT_EQ(token->PlayerRole, PlayerRole::Survivor);
         transport->sent.clear();
     }
 }

@@ -17,6 +17,7 @@
 #include "src/battle/body/CharacterComposition.h"
 #include "src/battle/character/CharacterBehaviour.h"
 #include "src/battle/character/CharacterEye.h"
+#include "src/battle/character/ITutorialMarker.h"
 #include "src/battle/character/InGameCharacterInput.h"
 #include "src/battle/character/PhysicsAttributeExtension.h"
 #include "src/battle/hud/CameraOrganizer.h"
@@ -191,8 +192,12 @@ void CharacterBehaviour::OnTriggerEnter(Platform::Physics::Collider* other) {
         if (harmful && harmful->canHarm) Harm(harmful);
     } else if (volume->CompareTag("OutOfPlayField")) {
         onOutOfPlayField.OnNext(Unit{});
+    } else if (volume->CompareTag("TutorialMarker")) {
+        // Only the local player's own character walks the tutorial: bots and other peers' characters
+        // pass markers by.
+        if (!ControlEnabled()) return;
+        if (auto* marker = volume->GetComponentInParent<ITutorialMarker>()) marker->Touch();
     }
-    // The tutorial's markers are not on the battle stages yet.
 }
 
 void CharacterBehaviour::Harm(Harmful* harmful) {

@@ -121,15 +121,18 @@ void InGameServerUnlockTask::Update() {
         }
         const float before = tower->Progress();
         const float half = 0.5f * tower->MaxProgress();
-        float amount = 0.0f;
-        const bool completed = tower->TryUnlock(unlocker->UnlockSpeed(), amount);
-        // Credited before the events: the unlocked event ends the unlocking, and its share counts
-        // this last step.
-        it->second.Progression += amount;
         CharacterBehaviour* character = it->second.Character;
         // Only characters are sent back, and a character is always tracked.
         const auto alive = it->second.UnlockerObject;
         const auto seat = it->second.SeatPos;
+        float amount = 0.0f;
+        const bool completed = tower->TryUnlock(unlocker->UnlockSpeed(), amount);
+        // The device's own unlocked event may already have ended this unlocking (a watcher that ends
+        // its auto-unlocker there), and with it the record.
+        it = unlockingMap.find(id);
+        // Credited before the events: the unlocked event ends the unlocking, and its share counts
+        // this last step.
+        if (it != unlockingMap.end() && it->second.Unlocker == unlocker) it->second.Progression += amount;
 
         if (completed) {
             onUnlocked.OnNext(UnlockedEvent{unlocker, tower});

@@ -15,6 +15,7 @@
 #include "src/battle/character/CharacterBehaviour.h"
 #include "src/battle/character/CharacterBehaviourLocalController.h"
 #include "src/battle/character/CharacterBehaviourSensor.h"
+#include "src/battle/character/ITutorialMarker.h"
 #include "src/battle/character/InGameCharacterInput.h"
 #include "src/battle/character/SimplePhysicsAttribute.h"
 #include "src/battle/skill/InGameInventory.h"
@@ -33,6 +34,13 @@ using Platform::Core::GameObject;
 using Platform::Core::LayerMask;
 using Platform::Math::Vector3;
 using Sound::CharacterSoundMaterialType;
+
+// Counts the touches a character reports.
+class ContactsMarker : public Platform::Core::Behaviour, public Battle::ITutorialMarker {
+public:
+    void Touch() override { ++touches; }
+    int touches = 0;
+};
 
 class CharacterBehaviourContactsTest : public CharacterBehaviourFixture {
 protected:
@@ -128,6 +136,37 @@ TEST_F(CharacterBehaviourContactsTest, TriggerVolumesActByTagAndRole) {
     hurt->gameObject()->GetComponent<Battle::Harmful>()->canHarm = false;
     CharacterBehaviourTestAccess::TriggerEnter(*survivor, hurt);
     EXPECT_TRUE(harms->empty()) << "a harmful object that cannot harm";
+}
+
+// A marker's trigger (here a child of the marker) is touched by the character the local player
+// drives, whatever its side; characters driven elsewhere (bots, other peers) pass it by.
+TEST_F(CharacterBehaviourContactsTest, OnlyTheLocallyDrivenCharacterTouchesATutorialMarker) {
+    auto* markerObject = GameObject::Create("Marker");
+    auto* marker = markerObject->AddComponent<ContactsMarker>();
+    auto* trigger = ContactsBox("MarkerTrigger", {0, 0, 0}, {1, 1, 1}, Orvik::PhysicsAttributeType::Animal, LayerMask::Default,
+                                true, "TutorialMarker");
+    trigger->transform()->SetParent(markerObject->transform());
+    auto* bare = ContactsBox("BareTrigger", {0, 0, 0}, {1, 1, 1}, Orvik::PhysicsAttributeType::Animal, LayerMask::Default,
+                             true, "TutorialMarker");
+    struct Case {
+        InGameCharacterRole role;
+        bool controlled;
+        int touches;
+    };
+    const Case cases[] = {
+        {InGameCharacterRole::Survivor, true, 1},
+        {InGameCharacterRole::Survivor, false, 0},
+        {InGameCharacterRole::Killer, true, 1},
+        {InGameCharacterRole::Killer, false, 0},
+    };
+    for (const auto& c : cases) {
+        auto* character = Make(c.role);
+        character->SetControlEnabled(c.controlled);
+        marker->touches = 0;
+        CharacterBehaviourTestAccess::TriggerEnter(*character, trigger);
+        CharacterBehaviourTestAccess::TriggerEnter(*character, bare);
+        EXPECT_EQ(marker->touches, c.touches) << EnumName(c.role) << (c.controlled ? " driven here" : " driven elsewhere");
+    }
 }
 
 TEST_F(CharacterBehaviourContactsTest, EachHarmfulObjectHasItsOwnCooldown) {

@@ -364,7 +364,7 @@ TEST_F(BattleTopTest, AKillerWithoutTheKillerTutorialIsOfferedItFirst) {
     EXPECT_TRUE(blood);
     auto* token = dynamic_cast<const Tutorial::BattleTutorialSceneToken*>(CurrentRoot()->Token().get());
     ASSERT_NE(token, nullptr);
-    EXPECT_EQ(token->Role, PlayerRole::Killer);
+    EXPECT_EQ(token->PlayerRole, PlayerRole::Killer);
 }
 
 // A start pressed while the screen still reads the player's profile (a running season), with the

@@ -1,0 +1,21 @@
+#include "src/tutorial/battle/steps/MaskButtonsTutorialStep.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "platform/async/CancellationToken.h"
+#include "src/battle/world/AutoUnlocker.h"
+#include "src/data/Exceptions.h"
+#include "src/network/NetworkSession.h"
+#include "src/network/OrvikNetwork.h"
+#include "src/tutorial/battle/BattleTutorialContext.h"
+#include "src/tutorial/widgets/TutorialTaskMessage.h"
+
+namespace Orvik::Tutorial {
+
+Platform::Async::Task<> MaskButtonsTutorialStep::DoStep(BattleTutorialContext& context, Platform::Async::CancellationToken ct) {
+    context.SetButtonActionMask(mask);
+    co_return;
+}
+
+}  // namespace Orvik::Tutorial
