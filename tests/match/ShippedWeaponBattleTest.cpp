@@ -50,16 +50,11 @@ constexpr const char* ShippedMimicBlade = "6cb3e098-cf85-4798-b361-ad57d353b821"
 constexpr const char* ShippedTalismanGun = "7d60795d-4b08-477c-92f4-a7977c5663ab";
 constexpr const char* ShippedByakko = "c8969fe3-a56b-43fa-919c-e4ab697c4157";
 
-// A started battle on the shipped stage record with the templates the client registers for
-// weapons and items, and the effects the network fixture registers (nothing built by the test): the last client's survivor, the one
-// character a client of this process steers for real, takes each weapon in hand.
+// A started battle on the shipped stage record with the battle content the client registers
+// (nothing built by the test): the last client's survivor, the one character a client of this
+// process steers for real, takes each weapon in hand.
 class ShippedWeaponBattleTest : public BattleScriptFixture {
 protected:
-    void BeforeBoot() override {
-        BattleScriptFixture::BeforeBoot();
-        Battle::ItemTemplates::Register();
-        for (const auto& address : Battle::ItemTemplates::Addresses()) AddCatalogAsset(address, "GameObject");
-    }
     void SetUp() override {
         BattleScriptFixture::SetUp();
         // Found by its control, which may come a few frames after the start on a busy machine.
@@ -77,11 +72,6 @@ protected:
             300);
         ASSERT_TRUE(found) << "the last client steers a survivor";
     }
-    void TearDown() override {
-        BattleScriptFixture::TearDown();
-        Battle::ItemTemplates::Unregister();
-    }
-
     std::shared_ptr<const MasterData::AbstractInGameItemMasterData> Record(const char* id) {
         MasterData::InGameItemMasterDataRepository repository;
         return Await(repository.Get(id));
