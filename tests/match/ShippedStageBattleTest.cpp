@@ -15,12 +15,9 @@
 #include "src/battle/character/CharacterBehaviour.h"
 #include "src/battle/character/CharacterBehaviourStateMachine.h"
 #include "src/battle/character/NetworkCharacter.h"
-#include "src/battle/skill/ItemTemplates.h"
-#include "src/battle/skill/SkillTemplates.h"
 #include "src/battle/world/InGameSituation.h"
 #include "src/masterdata/StageRuleMasterData.h"
 #include "src/network/match/OrvikGameLogicServer.h"
-#include "src/sound/VoiceTemplates.h"
 #include "tests/match/GameServerFixture.h"
 
 namespace Orvik::Testing {

@@ -23,7 +23,6 @@
 #include "src/battle/hud/AimScope.h"
 #include "src/battle/skill/GunWeapon.h"
 #include "src/battle/skill/InGameInventory.h"
-#include "src/battle/skill/ItemTemplates.h"
 #include "src/battle/skill/MedicalKit.h"
 #include "src/battle/skill/MeleeWeapon.h"
 #include "src/battle/skill/NetworkInventory.h"
