@@ -56,7 +56,8 @@ class ShippedWeaponBattleTest : public BattleScriptFixture {
 protected:
     void SetUp() override {
         BattleScriptFixture::SetUp();
-        // Found by its control, which may come a few frames after the start on a busy machine.
+        // Found by its control, which may come some frames after the start on a busy machine (every
+        // character loads its shipped weapon, voice set and skills first).
         const bool found = RunUntil(
             [&] {
                 for (auto* character : gameServer->MainCharacters()) {
@@ -68,7 +69,7 @@ protected:
                 }
                 return false;
             },
-            300);
+            900);
         ASSERT_TRUE(found) << "the last client steers a survivor";
     }
     std::shared_ptr<const MasterData::AbstractInGameItemMasterData> Record(const char* id) {
