@@ -1,15 +1,9 @@
 #include "apps/orvik/ClientRegistrations.h"
 
+#include "apps/orvik/BattleRegistrations.h"
 #include "src/addressable/IDTransformer.h"
 #include "src/app/AppScenes.h"
 #include "src/app/OtherPlayerProfileStandIn.h"
-#include "src/battle/body/BodyKindBuilders.h"
-#include "src/battle/hud/BattleHud.h"
-#include "src/battle/skill/ItemTemplates.h"
-#include "src/battle/skill/SkillTemplates.h"
-#include "src/battle/world/BattleEffectTemplates.h"
-#include "src/battle/world/ai/BrainTemplates.h"
-#include "src/battle/world/ai/tasks/BehaviorTreeTasks.h"
 #include "src/home/bars/BarTemplates.h"
 #include "src/home/items/ItemListTemplates.h"
 #include "src/home/options/OptionSettingUITemplates.h"
@@ -25,7 +19,6 @@
 #include "src/matchmaking/team/TeamTemplates.h"
 #include "src/network/NetworkScenes.h"
 #include "src/network/match/MatchScenes.h"
-#include "src/sound/VoiceTemplates.h"
 #include "src/title/TitleScenes.h"
 #include "src/tutorial/battle/steps/BattleTutorialStepTemplates.h"
 #include "src/tutorial/scene/BattleTutorialScenes.h"
@@ -54,19 +47,8 @@ void ClientRegistrations::Register() {
     BattleMatchMakingRoomScenes::Register();
     BattleMatchMakingScenes::Register();
     BattleMatchMakingLineupTemplates::Register();
-    Battle::BattleHud::Install();
-    // Battle bodies loaded from templates get their kind's components.
-    Battle::BodyKindBuilders::Install();
-    // The skill parts and effect volumes the skill master data names.
-    Battle::SkillTemplates::Register();
-    // Every character's brain, with the tree it runs; the trees name the battle's tasks.
-    Battle::BehaviorTreeTasks::Register();
-    Battle::BrainTemplates::Register();
-    // Weapons, kits, scopes and item models; the effects the settings name.
-    Battle::ItemTemplates::Register();
-    Battle::BattleEffectTemplates::Register();
-    // Every character's and mob's voice set.
-    Sound::VoiceTemplates::Register();
+    // The battle: its HUD, bodies, skills, brains, items, effects and voices.
+    BattleRegistrations::Register();
     // The marker and camera the tutorial scripts place.
     Tutorial::BattleTutorialStepTemplates::Register();
     // The battle tutorial scene, on the match road's battle scene.

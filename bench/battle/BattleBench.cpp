@@ -3,6 +3,8 @@
 // 20 wandering mobs the host spawns, the five players walking on their own peers. Reports the
 // median of the host runner's processor time per frame, the median of the whole process's frame
 // (host and four clients), and the real-time factor: simulated seconds per second of wall time.
+// The battle runs on what the shipped client registers for one (its bodies, weapons, skills, brains
+// and voices); a warning or error naming a shipped address fails the run.
 #include <benchmark/benchmark.h>
 
 #include "bench/common/BenchSmoke.h"
@@ -11,8 +13,10 @@
 #include <chrono>
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/math/Random.h"
@@ -46,6 +50,11 @@ public:
     explicit BattleBenchStage(const char* shippedScene = nullptr) : shippedScene_(shippedScene) {}
     void TestBody() override {}
 
+    void BeforeBoot() override {
+        GameServerFixture::BeforeBoot();
+        AddShippedBattleContent();
+    }
+
     void BuildStage() override {
         Platform::Math::Random::InitState(67);
         if (!shippedScene_) {
@@ -66,6 +75,10 @@ public:
     }
 
     bool Start() {
+        sink_ = Platform::Core::Debug::AddSink([this](const Platform::Core::LogEntry& entry) {
+            if (entry.type != Platform::Core::LogType::Log && entry.message.find("Assets/Orvik/") != std::string::npos)
+                missing_.push_back(entry.message);
+        });
         SetUp();
         StartGame();
         if (!gameServer) return false;
@@ -97,7 +110,12 @@ public:
         RunFrames(static_cast<int>(Orvik::Bench::BenchCount(60)));
         return true;
     }
-    void Stop() { TearDown(); }
+    void Stop() {
+        TearDown();
+        Platform::Core::Debug::RemoveSink(sink_);
+    }
+    // Warnings and errors that named a shipped address: content the battle wanted and did not get.
+    const std::vector<std::string>& Missing() const { return missing_; }
 
     // One frame: every player walks a circle on the peer that steers it.
     void Frame() {
@@ -121,6 +139,8 @@ private:
         return count;
     }
     const char* shippedScene_ = nullptr;
+    int sink_ = 0;
+    std::vector<std::string> missing_;
     struct Walker {
         std::size_t peer;
         Platform::Realtime::NetworkId id;
@@ -138,8 +158,10 @@ double Median(std::vector<double> values) {
 void RunBattleBench(benchmark::State& state, const char* shippedScene) {
     BattleBenchStage stage(shippedScene);
     if (!stage.Start()) {
-        state.SkipWithError("the battle did not start");
         stage.Stop();
+        const std::string why = stage.Missing().empty() ? "the battle did not start"
+                                                        : "the battle did not start; first missing: " + stage.Missing().front();
+        state.SkipWithError(why.c_str());
         return;
     }
     std::vector<double> hostFrames;
@@ -157,6 +179,10 @@ void RunBattleBench(benchmark::State& state, const char* shippedScene) {
     state.counters["process_frame_median_us"] = Median(wholeFrames) * 1e6;
     state.counters["realtime_factor"] = wall > 0 ? static_cast<double>(wholeFrames.size()) / 60.0 / wall : 0;
     stage.Stop();
+    if (!stage.Missing().empty())
+        state.SkipWithError(("the battle missed shipped content (" + std::to_string(stage.Missing().size()) +
+                             " lines), first: " + stage.Missing().front())
+                                .c_str());
 }
 void BM_BattleHostFrameFivePlayersTwentyMobs(benchmark::State& state) { RunBattleBench(state, nullptr); }
 // Side by side with the above: the shipped stage's whole world on the host.

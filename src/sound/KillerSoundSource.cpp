@@ -40,8 +40,13 @@ void KillerSoundSource::SetMovingRate(float rate) {
     const float target = std::sqrt(rate);
     const float t = std::clamp(5.0f * Platform::Core::Time::deltaTime(), 0.0f, 1.0f);
     moveVolume += (target - moveVolume) * t;
-    source->SetVolume(moveVolume);
+    source->SetVolume(moveVolume * moveVolumeScale);
     source->SetFloatValue(MoveAisacKey, rate);
+}
+
+void KillerSoundSource::SetMoveVolumeScale(float scale) {
+    moveVolumeScale = std::isfinite(scale) ? std::clamp(scale, 0.0f, 1.0f) : 1.0f;
+    if (auto* source = move.get()) source->SetVolume(moveVolume * moveVolumeScale);
 }
 
 }  // namespace Orvik::Sound

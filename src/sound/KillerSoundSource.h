@@ -33,14 +33,19 @@ public:
     // `rate` in [0, 1]: the volume eases towards its square root, 5 x the frame time of the gap a
     // frame, so the sound fades in from wherever it was when the killer stopped.
     void SetMovingRate(float rate);
+    // Scales the movement sound on top of its speed-driven volume (a skill silencing the killer);
+    // in [0, 1], outside values clamped.
+    void SetMoveVolumeScale(float scale);
 
     float MoveVolume() const { return moveVolume; }
+    float MoveVolumeScale() const { return moveVolumeScale; }
 
 protected:
     void Awake() override;
 
 private:
     float moveVolume = 0;
+    float moveVolumeScale = 1;
 };
 
 }  // namespace Orvik::Sound

@@ -125,6 +125,9 @@ std::string AppFixture::AddScene(const std::string& name, TestSceneSpec spec, st
 }
 
 void AppFixture::AddCatalogAsset(const std::string& address, const std::string& type) {
+    // Listed once: a fixture's shipped content and a test's own template may name one address.
+    for (const auto& extra : extraAssets_)
+        if (extra.address == address && extra.type == type && extra.file.empty()) return;
     extraAssets_.push_back({address, type, {}});
     WriteCatalog();
 }

@@ -41,8 +41,7 @@ protected:
     void SetUp() override {
         GameServerFixture::SetUp();
         sink = Platform::Core::Debug::AddSink([this](const Platform::Core::LogEntry& entry) {
-            if (entry.type != Platform::Core::LogType::Log && !NamesUnshippedItemModel(entry.message))
-                problems.push_back(entry.message);
+            if (entry.type != Platform::Core::LogType::Log) problems.push_back(entry.message);
         });
         BeforeGameStart();
         StartGame();
@@ -69,13 +68,11 @@ protected:
         Platform::Core::Debug::RemoveSink(sink);
         GameServerFixture::TearDown();
     }
-
-    // This stage's catalog lists no item models (the client's item templates are not registered
-    // here): a laid item goes on without its look, and the loader's answer and the pickable's line
-    // both name the model's key.
-    static bool NamesUnshippedItemModel(const std::string& message) {
-        const auto at = message.find("Assets/Orvik/Items/");
-        return at != std::string::npos && message.find("/Model", at) != std::string::npos;
+    // The shipped characters load what the client's do: weapons, item models, voice sets, skill
+    // parts. A test that needs its own template at a shipped address registers it after this.
+    void BeforeBoot() override {
+        GameServerFixture::BeforeBoot();
+        AddShippedBattleContent();
     }
 
     // The stage's last additions before the game starts on it.

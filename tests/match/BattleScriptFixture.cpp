@@ -1,7 +1,6 @@
 #include "tests/match/BattleScriptFixture.h"
 
 #include <nlohmann/json.hpp>
-#include <regex>
 
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/core/GameObject.h"
@@ -51,18 +50,6 @@ void BattleScriptFixture::SwingOnHost(Battle::NetworkCharacter* character) {
     auto* sword = behaviour->Weapon();
     ASSERT_NE(sword, nullptr) << "the sword is not in hand";
     sword->ReplicateTrigger(behaviour->transform()->position(), behaviour->transform()->forward(), true, 0);
-}
-
-std::vector<std::string> BattleScriptFixture::BattleProblems() const {
-    // This fixture's catalog lists only the templates its tests register, not the client's
-    // weapons, voice sets or skill parts: the loader's answer, its summary and the composition's
-    // own line all name the part's key.
-    static const std::regex notShipped(
-        R"(Assets/Orvik/([A-Za-z0-9/]+/(Brain|Voice|Weapon)(["\s]|$)|Skills/)|names no trigger: it could not be made)");
-    std::vector<std::string> kept;
-    for (const auto& line : problems)
-        if (!std::regex_search(line, notShipped)) kept.push_back(line);
-    return kept;
 }
 
 std::map<std::string, BattleScriptFixture::BattleScoreRow> BattleScriptFixture::GameSetScores(

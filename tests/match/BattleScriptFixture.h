@@ -76,9 +76,8 @@ protected:
     // when nothing was uploaded.
     std::map<std::string, BattleScoreRow> GameSetScores(SharedModels::BattleResult result);
 
-    // The warnings and errors so far, less the content layer's answer for a mob's brain, voice or
-    // weapon that the shipped catalog does not list.
-    std::vector<std::string> BattleProblems() const;
+    // The warnings and errors so far.
+    std::vector<std::string> BattleProblems() const { return problems; }
 
     // The sword's model for the shipped record: one motion whose hit objects live 0.5 s, at the
     // weapon. From BeforeBoot; Unregister it in TearDown.

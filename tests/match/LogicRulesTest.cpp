@@ -326,15 +326,18 @@ TEST_F(LogicRulesTest, TheHostCapsTheProposedDamageAtTheAttackersWeapons) {
         const char* name;
         int weaponDamage;
         float correction;
-        int skillWeaponDamage;  // 0: no skill attack
+        int skillWeaponDamage;  // 0: no skill attack weapon named
         int proposed;
         int applied;
+        bool inSkillAttack = false;  // the host's copy of the killer in its skill attack
     };
     const std::vector<Case> cases = {
         {"within the weapon", 30, 1.0f, 0, 20, 20},
         {"above the weapon", 30, 1.0f, 0, 1000, 30},
         {"with the attack correction", 30, 2.0f, 0, 1000, 60},
-        {"the skill attack's weapon is larger", 30, 1.0f, 80, 1000, 80},
+        {"the skill attack's weapon is larger", 30, 1.0f, 80, 1000, 80, true},
+        // The id stays on the character after its skill attack: it no longer raises the cap.
+        {"a past skill attack's weapon no longer counts", 30, 1.0f, 80, 1000, 30},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -351,11 +354,24 @@ TEST_F(LogicRulesTest, TheHostCapsTheProposedDamageAtTheAttackersWeapons) {
                 co_return id == "logic-skill-weapon" ? skillWeapon : nullptr;
             };
         }
+        auto* attacker = killer->CharacterBehaviour();
+        if (c.inSkillAttack) {
+            // Without control the state takes up no weapon of its own: it only holds the attack.
+            attacker->SetControlEnabled(false);
+            attacker->SetState(CharacterStateType::SkillAttack);
+            attacker->SetControlEnabled(true);
+            ASSERT_EQ(StateOf(killer), CharacterStateType::SkillAttack);
+        }
         const int before = behaviour->ActualHp();
         Attack(killer, survivor, c.proposed);
         RunFrames(2);
         EXPECT_EQ(before - behaviour->ActualHp(), c.applied);
-        killer->CharacterBehaviour()->AttackDamageParameterCorrection().RemoveMultiplier(77);
+        if (c.inSkillAttack) {
+            attacker->SetState(CharacterStateType::Default);
+            // Past the grace for the attack's last hits.
+            RunFrames(60);
+        }
+        attacker->AttackDamageParameterCorrection().RemoveMultiplier(77);
     }
 }
 

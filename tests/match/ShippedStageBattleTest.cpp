@@ -15,12 +15,9 @@
 #include "src/battle/character/CharacterBehaviour.h"
 #include "src/battle/character/CharacterBehaviourStateMachine.h"
 #include "src/battle/character/NetworkCharacter.h"
-#include "src/battle/skill/ItemTemplates.h"
-#include "src/battle/skill/SkillTemplates.h"
 #include "src/battle/world/InGameSituation.h"
 #include "src/masterdata/StageRuleMasterData.h"
 #include "src/network/match/OrvikGameLogicServer.h"
-#include "src/sound/VoiceTemplates.h"
 #include "tests/match/GameServerFixture.h"
 
 namespace Orvik::Testing {
@@ -49,22 +46,14 @@ protected:
         peers[0].Session()->SetStage(GetParam().stageId, 0);
         RunFrames(3);
     }
-    // The weapons, items, skill parts and voice sets the client registers, as it registers them.
+    // The battle content the client registers, as it registers it.
     void BeforeBoot() override {
         GameServerFixture::BeforeBoot();
-        Battle::ItemTemplates::Register();
-        Battle::SkillTemplates::Register();
-        Sound::VoiceTemplates::Register();
-        for (const auto& address : Battle::ItemTemplates::Addresses()) AddCatalogAsset(address, "GameObject");
-        for (const auto& address : Battle::SkillTemplates::Addresses()) AddCatalogAsset(address, "GameObject");
-        for (const auto& voice : Sound::VoiceTemplates::Entries()) AddCatalogAsset(voice.address, "GameObject");
+        AddShippedBattleContent();
     }
     void TearDown() override {
         Platform::Core::Debug::RemoveSink(sink);
         GameServerFixture::TearDown();
-        Sound::VoiceTemplates::Unregister();
-        Battle::SkillTemplates::Unregister();
-        Battle::ItemTemplates::Unregister();
     }
     void BuildStage() override {
         auto op = Platform::Scenes::SceneManager::LoadSceneAsync(GetParam().scene, {Platform::Scenes::LoadSceneMode::Additive});

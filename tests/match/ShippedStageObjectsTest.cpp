@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -123,13 +124,25 @@ TEST_P(ShippedStageObjectsTest, EveryTerritorySpawnsItsWalkingMobs) {
     ASSERT_NE(environment, nullptr);
     const auto territories = environment->Territories();
     ASSERT_FALSE(territories.empty());
+    // Where each mob stood when it was first seen: armed with their shipped weapons, mobs spawned
+    // early may walk off (after a survivor) while a later territory still waits.
+    std::map<const Battle::CharacterBehaviour*, Vector3> firstSeen;
+    auto look = [&] {
+        for (auto* territory : territories)
+            for (auto* mob : territory->ActiveMobs()) firstSeen.try_emplace(mob, mob->transform()->position());
+    };
     for (auto* territory : territories) {
         SCOPED_TRACE(territory->gameObject()->name());
-        EXPECT_TRUE(RunUntil([&] { return static_cast<int>(territory->ActiveMobs().size()) == territory->spawnCount; },
-                             static_cast<int>((territory->initialWaitInSeconds + 20) * 60)));
+        EXPECT_TRUE(RunUntil(
+            [&] {
+                look();
+                return static_cast<int>(territory->ActiveMobs().size()) == territory->spawnCount;
+            },
+            static_cast<int>((territory->initialWaitInSeconds + 20) * 60)));
         for (auto* mob : territory->ActiveMobs()) {
             EXPECT_TRUE(mob->IsMob());
-            EXPECT_LT(Vector3::Distance(mob->transform()->position(), territory->transform()->position()), 5.0f);
+            ASSERT_TRUE(firstSeen.contains(mob));
+            EXPECT_LT(Vector3::Distance(firstSeen[mob], territory->transform()->position()), 5.0f);
         }
     }
 }

@@ -23,7 +23,6 @@
 #include "src/battle/hud/AimScope.h"
 #include "src/battle/skill/GunWeapon.h"
 #include "src/battle/skill/InGameInventory.h"
-#include "src/battle/skill/ItemTemplates.h"
 #include "src/battle/skill/MedicalKit.h"
 #include "src/battle/skill/MeleeWeapon.h"
 #include "src/battle/skill/NetworkInventory.h"
@@ -50,19 +49,15 @@ constexpr const char* ShippedMimicBlade = "6cb3e098-cf85-4798-b361-ad57d353b821"
 constexpr const char* ShippedTalismanGun = "7d60795d-4b08-477c-92f4-a7977c5663ab";
 constexpr const char* ShippedByakko = "c8969fe3-a56b-43fa-919c-e4ab697c4157";
 
-// A started battle on the shipped stage record with the templates the client registers for
-// weapons and items, and the effects the network fixture registers (nothing built by the test): the last client's survivor, the one
-// character a client of this process steers for real, takes each weapon in hand.
+// A started battle on the shipped stage record with the battle content the client registers
+// (nothing built by the test): the last client's survivor, the one character a client of this
+// process steers for real, takes each weapon in hand.
 class ShippedWeaponBattleTest : public BattleScriptFixture {
 protected:
-    void BeforeBoot() override {
-        BattleScriptFixture::BeforeBoot();
-        Battle::ItemTemplates::Register();
-        for (const auto& address : Battle::ItemTemplates::Addresses()) AddCatalogAsset(address, "GameObject");
-    }
     void SetUp() override {
         BattleScriptFixture::SetUp();
-        // Found by its control, which may come a few frames after the start on a busy machine.
+        // Found by its control, which may come some frames after the start on a busy machine (every
+        // character loads its shipped weapon, voice set and skills first).
         const bool found = RunUntil(
             [&] {
                 for (auto* character : gameServer->MainCharacters()) {
@@ -74,14 +69,9 @@ protected:
                 }
                 return false;
             },
-            300);
+            900);
         ASSERT_TRUE(found) << "the last client steers a survivor";
     }
-    void TearDown() override {
-        BattleScriptFixture::TearDown();
-        Battle::ItemTemplates::Unregister();
-    }
-
     std::shared_ptr<const MasterData::AbstractInGameItemMasterData> Record(const char* id) {
         MasterData::InGameItemMasterDataRepository repository;
         return Await(repository.Get(id));

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "apps/orvik/BattleRegistrations.h"
 #include "platform/backend/BackendClientAPI.h"
 #include "platform/realtime/BackendClientAuthenticator.h"
 #include "platform/realtime/HttpSessionDirectory.h"
@@ -94,6 +95,8 @@ void NetworkFixture::TearDown() {
     directory->Stop();
     directory.reset();
     MasterData::MasterDataAssetSource::UseFilesUnder("");
+    if (shippedBattleContent) Client::BattleRegistrations::Unregister();
+    shippedBattleContent = false;
     Battle::BattleEffectTemplates::Unregister();
     Battle::BrainTemplates::Unregister();
     Battle::BodyKindBuilders::Uninstall();
@@ -195,6 +198,12 @@ bool NetworkFixture::WaitResolved(const std::vector<MatchPeer>& peers, int maxFr
 
 Network::OrvikServer* NetworkFixture::Server(const std::vector<MatchPeer>& peers) const {
     return peers.empty() || !peers[0].network ? nullptr : peers[0].network->Server();
+}
+
+void NetworkFixture::AddShippedBattleContent() {
+    Client::BattleRegistrations::Register();
+    shippedBattleContent = true;
+    for (const auto& address : Client::BattleRegistrations::TemplateAddresses()) AddCatalogAsset(address, "GameObject");
 }
 
 void NetworkFixture::AddShippedBodyAssets() {

@@ -67,6 +67,11 @@ protected:
     // The catalog entries the characters load: the body and brain templates, the shipped animator
     // controllers and the brains' trees.
     void AddShippedBodyAssets();
+    // The battle content the shipped client registers (Client::BattleRegistrations, the one list),
+    // each template with its catalog entry, so that shipped characters load their weapons, voice
+    // sets and skill parts as in the client. Before the boot (BeforeBoot); taken back in TearDown.
+    // A test's own template at a shipped address, registered after, replaces the shipped one.
+    void AddShippedBattleContent();
 
     // Players of one match (the first hosts; the one at `killer` is the killer), with requests for
     // `room`; none connected yet.
@@ -83,6 +88,7 @@ protected:
     std::shared_ptr<Platform::Realtime::InProcessNetwork> transportNetwork;
     int accounts = 0;
     std::map<std::string, std::string> customIds;  // by player id, of the accounts Login made
+    bool shippedBattleContent = false;
 };
 
 }  // namespace Orvik::Testing

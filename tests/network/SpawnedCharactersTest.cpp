@@ -106,6 +106,11 @@ protected:
             if (entry.type != Platform::Core::LogType::Log) problems.push_back(entry.message);
         });
     }
+    // The characters load what the client's do: their weapons, voice sets and skill parts.
+    void BeforeBoot() override {
+        NetworkFixture::BeforeBoot();
+        AddShippedBattleContent();
+    }
     void TearDown() override {
         Platform::Core::Debug::RemoveSink(warningSink);
         Platform::Physics::Physics::IgnoreLayerCollision(Platform::Core::LayerMask::Character, Platform::Core::LayerMask::Character, false);
@@ -133,21 +138,6 @@ protected:
     std::vector<std::string> problems;
     int warningSink = 0;
 };
-
-// Whether a log line is the content layer's answer for a brain, voice player, weapon model or skill part that
-// this fixture's catalog does not list (it registers none of the client's).
-bool SpawnedPartNotShipped(const std::string& line) {
-    const auto at = line.find("No asset or label for key \"Assets/Orvik/");
-    if (at == std::string::npos) return false;
-    const auto end = line.find('"', at + 30);
-    if (end == std::string::npos) return false;
-    const auto key = line.substr(at, end - at);
-    // Nor are the skills' trigger, life-cycle, effect and range templates.
-    if (key.find("/Skills/") != std::string::npos) return true;
-    for (const char* part : {"/Brain", "/Voice", "/Weapon"})
-        if (key.size() >= std::strlen(part) && key.compare(key.size() - std::strlen(part), std::string::npos, part) == 0) return true;
-    return false;
-}
 
 CharacterWithSkin SpawnedPair(const char* character) { return CharacterWithSkin(CharacterId(character), CharacterSkinId()); }
 
@@ -203,14 +193,9 @@ TEST_F(SpawnedCharactersTest, EveryKindLoadsOnEveryPeerAndThePlayersOnesGetTheir
             if (c.withHp) EXPECT_EQ(copy->CurrentHp(), behaviour->ActualHp());
         }
     }
-    // The shipped content has no brains, voice players or weapon models yet: each character says
-    // so and plays on without them. Anything else is a problem.
+    // Every part the shipped records name loads: nothing to tell.
     std::string told;
-    for (const auto& problem : problems) {
-        const bool partNotShipped = problem.find("could not be made; the character goes on without it") != std::string::npos ||
-                                    SpawnedPartNotShipped(problem);
-        if (!partNotShipped) told += problem + "\n";
-    }
+    for (const auto& problem : problems) told += problem + "\n";
     EXPECT_TRUE(told.empty()) << told;
 }
 

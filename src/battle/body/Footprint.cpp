@@ -23,7 +23,8 @@ Footprint::Footprint(const Footprint& other)
       xRayMaterial(other.xRayMaterial),
       xRay(other.xRay),
       fadeTime(other.fadeTime),
-      startTime(other.startTime) {}
+      startTime(other.startTime),
+      strength(other.strength) {}
 
 void Footprint::RemapReferences(const Platform::Core::CloneMap& map) { targetRenderer = map.Map(targetRenderer.get()); }
 
@@ -37,6 +38,11 @@ void Footprint::Initialize(float fadeTimeValue, bool xRayValue) {
 
 void Footprint::SetFadeTime(float value) {
     fadeTime = value;
+    UpdateOpacity();
+}
+
+void Footprint::SetStrength(float value) {
+    strength = value;
     UpdateOpacity();
 }
 
@@ -62,7 +68,7 @@ void Footprint::UpdateOpacity() {
     if (!instancedMat) return;
     const float t = fadeTime <= 0.0f ? 1.0f : std::clamp((Time::time() - startTime) / fadeTime, 0.0f, 1.0f);
     auto color = instancedMat->color();
-    color.a = fadeCurve.Evaluate(1.0f - t);
+    color.a = fadeCurve.Evaluate(1.0f - t) * strength;
     instancedMat->SetMainColor(color);
 }
 

@@ -34,12 +34,16 @@ public:
     bool xRay = false;
     float fadeTime = 0.0f;
     float startTime = 0.0f;
+    // Scales the faded opacity: its footprinter's strength.
+    float strength = 1.0f;
     Platform::Reactive::ReactiveProperty<bool> removed{false};
 
     // Starts a new life now with this look and fade time.
     void Initialize(float fadeTime, bool xRay);
     // Applies at once, the fade still measured from the footprint's start.
     void SetFadeTime(float value);
+    // Applies at once, like the fade time.
+    void SetStrength(float value);
     // Swaps the material (a new instance of it) and the layer.
     void SetXRay(bool value);
     // Fires when the lifetime has passed; ends when the footprint's object is destroyed.

@@ -1,5 +1,8 @@
 #include "src/battle/body/Footprinter.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
@@ -23,7 +26,8 @@ Footprinter::Footprinter(const Footprinter& other)
       timeThreshold(other.timeThreshold),
       fadeTime(other.fadeTime),
       xRay(other.xRay),
-      debugging(other.debugging) {}
+      debugging(other.debugging),
+      strength(other.strength) {}
 
 // A footprinter dropped without its destroy callback still must not be called back by its footprints.
 Footprinter::~Footprinter() { DropRemovals(); }
@@ -57,6 +61,7 @@ void Footprinter::Tick() {
     Footprint* footprint = footprints.Rent();
     if (!footprint) return;
     footprint->Initialize(FadeTime(), xRay);
+    footprint->SetStrength(strength);
     footprint->transform()->SetPositionAndRotation(lastPos, Quaternion::LookRotation(Vector3(v.x, 0.0f, v.z)));
 
     Platform::Core::Ref<Footprint> rented(footprint);
@@ -75,6 +80,11 @@ void Footprinter::SetFadeTime(float value) {
 void Footprinter::SetXRay(bool value) {
     xRay = value;
     for (auto* footprint : ActiveFootprints()) footprint->SetXRay(value);
+}
+
+void Footprinter::SetStrength(float value) {
+    strength = std::isfinite(value) ? std::clamp(value, 0.0f, 1.0f) : 1.0f;
+    for (auto* footprint : ActiveFootprints()) footprint->SetStrength(strength);
 }
 
 void Footprinter::SetDebug(bool enabled) {

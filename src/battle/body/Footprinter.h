@@ -38,6 +38,10 @@ public:
     // The new fade time applies to the footprints on the ground at once.
     void SetFadeTime(float value);
     void SetXRay(bool value);
+    // How strongly this body's footprints show, in [0, 1] (outside values clamped): scales their
+    // opacity on top of the fade, new and existing ones alike. A skill lowers it for its owner.
+    void SetStrength(float value);
+    float Strength() const { return strength; }
     void SetDebug(bool enabled);
     bool Debugging() const { return debugging; }
     bool XRay() const { return xRay; }
@@ -63,6 +67,7 @@ private:
     float fadeTime = 0.0f;
     bool xRay = false;
     bool debugging = false;
+    float strength = 1.0f;
     // One return-to-pool subscription per pooled footprint, replaced when it is rented again.
     std::unordered_map<const Footprint*, Platform::Reactive::DisposablePtr> removals_;
 };

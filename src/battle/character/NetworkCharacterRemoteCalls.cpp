@@ -231,7 +231,12 @@ void NetworkCharacter::DetectedBySensing(Network::NetworkPlayer* invoker) {
     onDetectedBySensing.OnNext(Platform::Reactive::Unit{});
 }
 
-void NetworkCharacter::PlayVoice(Sound::VoiceId voiceId) { RPC_C2S_PlayVoice(voiceId); }
+void NetworkCharacter::PlayVoice(Sound::VoiceId voiceId) {
+    // The host takes a voice only from the character's controller or from its own copy: a client's
+    // copy of someone else's character stays quiet instead of sending a call the host drops.
+    if (!HasStateAuthority() && !HasInputAuthority()) return;
+    RPC_C2S_PlayVoice(voiceId);
+}
 
 void NetworkCharacter::DropItem(const std::string& itemId) { RPC_C2S_DropItem(Guid::Parse(itemId)); }
 

@@ -6,24 +6,29 @@
 
 namespace Orvik::Sound {
 class FootstepSoundSource;
+class KillerSoundSource;
 }
 
 namespace Orvik::Battle {
 
-// The footstep volume shares that skills hold on one body's footstep sources, keyed by the effect
-// component's instance id. The lowest share wins: a quieter step never gets louder from a second,
-// milder effect, and taking one back leaves the others as they were. Nothing else sets footstep
-// volumes, so without shares the sources play at full volume (1).
+// The footstep volume shares that skills hold on one body's footstep sources (a runner's steps, or
+// a floating killer's movement sound), keyed by the effect component's instance id. The lowest
+// share wins: a quieter step never gets louder from a second, milder effect, and taking one back
+// leaves the others as they were. Nothing else sets footstep volumes, so without shares the
+// sources play at full volume (1).
 class FootstepVolumeShares : public Platform::Core::Behaviour {
 public:
     // Found on, or added to, the object of `source`.
     static FootstepVolumeShares* Of(Sound::FootstepSoundSource& source);
+    static FootstepVolumeShares* Of(Sound::KillerSoundSource& source);
 
     FootstepVolumeShares() = default;
     // A copy holds no shares: the effects that gave them know only the original.
-    FootstepVolumeShares(const FootstepVolumeShares& other) : Behaviour(other), source(other.source) {}
+    FootstepVolumeShares(const FootstepVolumeShares& other)
+        : Behaviour(other), source(other.source), killerSource(other.killerSource) {}
 
     Platform::Core::Ref<Sound::FootstepSoundSource> source;
+    Platform::Core::Ref<Sound::KillerSoundSource> killerSource;
 
     // `share` in [0, 1]; outside values are clamped.
     void Set(int key, float share);

@@ -1,9 +1,11 @@
 #include "src/battle/skill/FootstepVolumeSkillEffect.h"
 
 #include "src/battle/body/AbstractRunnerCharacterBody.h"
+#include "src/battle/body/KillerCharacterBody.h"
 #include "src/battle/character/CharacterBehaviour.h"
 #include "src/battle/skill/FootstepVolumeShares.h"
 #include "src/sound/CharacterSoundPlayer.h"
+#include "src/sound/KillerSoundPlayer.h"
 
 namespace Orvik::Battle {
 
@@ -13,10 +15,15 @@ bool FootstepVolumeSkillEffect::Holds(const CharacterBehaviour* character) const
 
 void FootstepVolumeSkillEffect::Privilege(CharacterBehaviour* /*owner*/, CharacterBehaviour* target) {
     if (!target || target->IsDestroyed() || Holds(target)) return;
-    auto* body = dynamic_cast<AbstractRunnerCharacterBody*>(target->Body());
-    auto* player = body ? body->characterSoundPlayer.get() : nullptr;
-    auto* footsteps = player ? player->footStepSource.get() : nullptr;
-    auto* shares = footsteps ? FootstepVolumeShares::Of(*footsteps) : nullptr;
+    FootstepVolumeShares* shares = nullptr;
+    if (auto* runner = dynamic_cast<AbstractRunnerCharacterBody*>(target->Body())) {
+        auto* player = runner->characterSoundPlayer.get();
+        if (auto* footsteps = player ? player->footStepSource.get() : nullptr) shares = FootstepVolumeShares::Of(*footsteps);
+    } else if (auto* killer = dynamic_cast<KillerCharacterBody*>(target->Body())) {
+        // A floating killer has no steps: its movement sound is what gives it away.
+        auto* player = killer->killerSoundPlayer.get();
+        if (auto* source = player ? player->killerSoundSource.get() : nullptr) shares = FootstepVolumeShares::Of(*source);
+    }
     if (!shares) return;
     shares->Set(GetInstanceID(), volume);
     given_[target->GetInstanceID()] = shares;

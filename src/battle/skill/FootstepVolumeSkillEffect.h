@@ -9,8 +9,9 @@ namespace Orvik::Battle {
 class FootstepVolumeShares;
 
 // Quietens the target's footsteps while given: the footstep sources of its body play at `volume`
-// (0 silences them). Overlapping effects on one body do not multiply; the quietest holds
-// (FootstepVolumeShares). A body without footstep sources (the killers, the mobs) is left alone.
+// (0 silences them); on a floating killer, its movement sound. Overlapping effects on one body do
+// not multiply; the quietest holds (FootstepVolumeShares). A body without such sources (the
+// immortal killer, the mobs) is left alone.
 class FootstepVolumeSkillEffect : public AbstractSkillEffect {
 public:
     float volume = 1.0f;

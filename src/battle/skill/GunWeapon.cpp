@@ -54,11 +54,18 @@ void GunWeapon::RemapReferences(const Platform::Core::CloneMap& map) {
 
 void GunWeapon::SetOwner(CharacterBehaviour* character) {
     AbstractWeapon::SetOwner(character);
-    abstractCharacterAnimationController_ = nullptr;
-    if (character)
-        if (auto* body = character->Body())
-            abstractCharacterAnimationController_ =
-                body->gameObject()->GetComponentInChildren<AbstractCharacterAnimationController>(true);
+    abstractCharacterAnimationController_ = {};
+    FindAnimationController();
+}
+
+AbstractCharacterAnimationController* GunWeapon::FindAnimationController() {
+    if (auto* controller = abstractCharacterAnimationController_.get()) return controller;
+    // Gone with its body, or never found: the owner's current body may have one.
+    auto* owner = Owner();
+    auto* body = owner && !owner->IsDestroyed() ? owner->Body() : nullptr;
+    auto* controller = body ? body->gameObject()->GetComponentInChildren<AbstractCharacterAnimationController>(true) : nullptr;
+    abstractCharacterAnimationController_ = controller;
+    return controller;
 }
 
 bool GunWeapon::IsAvailableTrigger() const {
@@ -100,8 +107,9 @@ Platform::Math::Vector3 GunWeapon::MuzzlePosition() const {
 void GunWeapon::Trigger(const Vector3& /*forward*/) {
     const auto position = MuzzlePosition();
     Vector3 direction;
-    if (abstractCharacterAnimationController_ && abstractCharacterAnimationController_->aimIKTarget) {
-        const auto toTarget = abstractCharacterAnimationController_->aimIKTarget->position() - position;
+    auto* controller = FindAnimationController();
+    if (controller && controller->aimIKTarget) {
+        const auto toTarget = controller->aimIKTarget->position() - position;
         direction = toTarget.magnitude() < Vector3::kEpsilon ? Vector3::zero() : toTarget.normalized();
     } else {
         direction = transform()->right() * -1.0f;

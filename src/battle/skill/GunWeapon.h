@@ -72,11 +72,14 @@ private:
     void Damage(IDamageReceiver* receiver, const Vector3& firedFrom, const Vector3& bulletPosition);
     Vector3 MuzzlePosition() const;
     void RunTimers();
+    AbstractCharacterAnimationController* FindAnimationController();
 
     Subject<AttackWindow> onAttackWindow;
     bool triggerInput_ = false;
     float coolTime_ = 0.0f;
-    AbstractCharacterAnimationController* abstractCharacterAnimationController_ = nullptr;
+    // The owner body's controller, whose aim target steers the shots; held weakly, since the body
+    // can go (or be replaced) while the gun stays in hand.
+    Platform::Core::Ref<AbstractCharacterAnimationController> abstractCharacterAnimationController_;
     // Withdraws the trigger request unless a new one comes first; negative when not running.
     float forceStopAt_ = -1.0f;
     std::vector<float> reloadSoundAt_;

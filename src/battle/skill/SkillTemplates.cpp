@@ -19,6 +19,7 @@
 #include "src/battle/skill/DistanceSkillRange.h"
 #include "src/battle/skill/DurationSkillLifeCycle.h"
 #include "src/battle/skill/DyingSkillTrigger.h"
+#include "src/battle/skill/FootprintStrengthSkillEffect.h"
 #include "src/battle/skill/FootstepVolumeSkillEffect.h"
 #include "src/battle/skill/HealingSpeedSkillEffect.h"
 #include "src/battle/skill/MovementSpeedSkillEffect.h"
@@ -187,6 +188,8 @@ const std::vector<std::pair<std::string, Builder>>& Parts() {
         add(kEffects, "FootstepVolumeDownSlight", Footsteps("FootstepVolumeDownSlight", 0.7f));
         add(kEffects, "FootstepVolumeDown", Footsteps("FootstepVolumeDown", 0.5f));
         add(kEffects, "FootstepVolumeDownLarge", Footsteps("FootstepVolumeDownLarge", 0.1f));
+        // "足音を消す": gone, for as long as the record's life cycle.
+        add(kEffects, "FootstepSilence", Footsteps("FootstepSilence", 0.0f));
         add(kEffects, "HealSpeedUpSlight", Healing("HealSpeedUpSlight", 1.2f));
         add(kEffects, "HealSpeedUp", Healing("HealSpeedUp", 1.4f));
         add(kEffects, "HealSpeedUpLarge", Healing("HealSpeedUpLarge", 1.6f));
@@ -201,6 +204,16 @@ const std::vector<std::pair<std::string, Builder>>& Parts() {
         add(kEffects, "SpeedUpSlight", Movement("SpeedUpSlight", 1.1f));
         add(kEffects, "SpeedUp", Movement("SpeedUp", 1.25f));
         add(kEffects, "SpeedUpLarge", Movement("SpeedUpLarge", 1.5f));
+        // The dash that "使うたびに足跡が薄くなる": each use leaves the footprints at 0.7 of their
+        // strength, down to a fifth (fainter, never gone: the description promises no vanishing).
+        add(kEffects, "SpeedUpLargeFadingFootprints", [] {
+            auto object = GameObject::CreateTemplate("SpeedUpLargeFadingFootprints");
+            object->AddComponent<MovementSpeedSkillEffect>()->multiplier = 1.5f;
+            auto* footprints = object->AddComponent<FootprintStrengthSkillEffect>();
+            footprints->multiplier = 0.7f;
+            footprints->minimum = 0.2f;
+            return object;
+        });
         add(kEffects, "Stealth", One<StealthSkillEffect>("Stealth"));
         add(kEffects, "StealthOnStart", One<StealthSkillEffect>("StealthOnStart"));
         add(kEffects, "Stun", [] {

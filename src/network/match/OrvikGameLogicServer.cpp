@@ -476,7 +476,10 @@ Platform::Async::Task<> OrvikGameLogicServer::OnAttack(NetworkCharacter* charact
     auto* attacker = character ? character->CharacterBehaviour() : nullptr;
     if (!attacker || !target || !Server) co_return;
     std::shared_ptr<const MasterData::WeaponMasterData> skillAttackWeapon;
-    if (!attacker->SkillAttackWeaponMasterId.empty() && weaponLookup) {
+    // The id names the last skill attack's weapon and stays after it: it counts only while the
+    // host's copy is in that attack (or its grace), else any later hit could deal the skill
+    // weapon's damage.
+    if (!attacker->SkillAttackWeaponMasterId.empty() && weaponLookup && attackWitness_.InSkillAttack(attacker)) {
         const auto alive = alive_;
         const Platform::Core::Ref<NetworkCharacter> attackerRef(character);
         skillAttackWeapon = co_await weaponLookup(attacker->SkillAttackWeaponMasterId);

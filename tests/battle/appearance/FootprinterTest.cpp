@@ -167,6 +167,30 @@ TEST_F(FootprinterTest, ANewFadeTimeAppliesAtOnceToTheFootprintsOnTheGround) {
     EXPECT_GT(Opacity(*prints.back()), Opacity(*prints.front()));
 }
 
+// A lowered strength scales the opacity of the footprints on the ground at once, and of new ones,
+// on top of their fade; out-of-range strengths are clamped.
+TEST_F(FootprinterTest, TheStrengthScalesExistingAndNewFootprintsOnTopOfTheFade) {
+    runner->transform()->SetPosition({5, 0, 0});
+    runner->velocity = {3, 0, 0};
+    RunFrames(Frames(1.0f));
+    auto before = printer->ActiveFootprints();
+    ASSERT_FALSE(before.empty());
+    auto faded = [](const Footprint& footprint) {
+        return 1.0f - (Platform::Core::Time::time() - footprint.startTime) / 4.0f;
+    };
+    printer->SetStrength(0.5f);
+    for (auto* footprint : before) EXPECT_NEAR(Opacity(*footprint), 0.5f * faded(*footprint), 1e-4f);
+    RunFrames(Frames(1.0f));
+    auto after = printer->ActiveFootprints();
+    ASSERT_GT(after.size(), before.size());
+    for (auto* footprint : after) EXPECT_NEAR(Opacity(*footprint), 0.5f * faded(*footprint), 1e-4f) << "new ones too";
+    printer->SetStrength(-1.0f);
+    EXPECT_FLOAT_EQ(printer->Strength(), 0.0f);
+    for (auto* footprint : after) EXPECT_FLOAT_EQ(Opacity(*footprint), 0.0f);
+    printer->SetStrength(3.0f);
+    EXPECT_FLOAT_EQ(printer->Strength(), 1.0f);
+}
+
 TEST_F(FootprinterTest, AFootprintReturnsToThePoolAfterTenSecondsWhateverItsFade) {
     printer->SetFadeTime(30.0f);
     runner->transform()->SetPosition({5, 0, 0});

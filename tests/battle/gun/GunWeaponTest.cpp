@@ -6,6 +6,8 @@
 #include "platform/animation/AnimationCurve.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Time.h"
+#include "src/battle/body/SurvivorAnimationController.h"
+#include "src/battle/body/SurvivorCharacterBody.h"
 #include "src/battle/skill/AttackParameter.h"
 #include "src/battle/skill/HandGunBullet.h"
 #include "tests/battle/gun/GunFixture.h"
@@ -56,6 +58,34 @@ TEST_F(GunWeaponTest, TheLastBulletFiresOnceAndLaterTriggersOnlyShow) {
     EXPECT_EQ(hits->size(), 1u) << "only the first trigger had a bullet";
     EXPECT_EQ(attacks->size(), 1u);
     EXPECT_FALSE(gun->IsAvailableTrigger());
+}
+
+// The owner's body aims the shots through its animation controller's target; when that controller
+// goes (its body replaced), the gun must not reach it, and aims with the body that replaced it.
+TEST_F(GunWeaponTest, ShotsAimAtTheOwnerBodysTargetAndOutliveItsController) {
+    auto body = [&](const char* name, Vector3 aimAt) {
+        auto* object = Platform::Core::GameObject::Create(name, shooter->transform());
+        object->SetActive(false);
+        object->AddComponent<Battle::SurvivorCharacterBody>();
+        auto* controller = Platform::Core::GameObject::Create(std::string(name) + "Controller", object->transform())
+                               ->AddComponent<Battle::SurvivorAnimationController>();
+        auto* target = Platform::Core::GameObject::Create(std::string(name) + "AimTarget", object->transform());
+        target->transform()->SetPosition(aimAt);
+        controller->aimIKTarget = target->transform();
+        return object;
+    };
+    auto* first = body("FirstBody", {5, 1, 0});
+    gun->SetOwner(shooter);
+    gun->Trigger(Vector3::forward());
+    Platform::Core::Object::Destroy(first);
+    RunFrames(1);
+    gun->Trigger(Vector3::forward());
+    body("SecondBody", {-5, 1, 0});
+    gun->Trigger(Vector3::forward());
+    ASSERT_EQ(triggers->size(), 3u);
+    EXPECT_NEAR((*triggers)[0].Forward.x, 1.0f, 1e-4) << "at the first body's target";
+    EXPECT_NEAR((*triggers)[1].Forward.z, 1.0f, 1e-4) << "no body: the negated right axis";
+    EXPECT_NEAR((*triggers)[2].Forward.x, -1.0f, 1e-4) << "at the new body's target";
 }
 
 TEST_F(GunWeaponTest, AGunWithoutItemShowsItsTriggerButNeverFires) {

@@ -120,6 +120,22 @@ TEST_F(RemoteCallsAuthorityTest, TheHostTakesARequestOnlyFromTheControllingPeerO
     EXPECT_TRUE(log.Contains(LogType::Warning, ".RPC_C2S_NotifyHit from " + PlayerOf(2).ToString()));
 }
 
+// Every peer's copy asks for a character's voices (a skill announced everywhere asks on each); only
+// the controller's and the host's copies send the request, so the host has nothing to drop.
+TEST_F(RemoteCallsAuthorityTest, OnlyTheControllerAndTheHostAskForACharactersVoice) {
+    auto* host = Spawn(SurvivorAddress, PlayerOf(1));
+    auto relays = AuthorityRelays(*host, "RPC_S2C_PlayVoice");
+    LogCapture log;
+    At(2, host)->PlayVoice(Sound::VoiceId::Skill);
+    RunFrames(6);
+    EXPECT_EQ(relays(), 0);
+    At(1, host)->PlayVoice(Sound::VoiceId::Skill);
+    EXPECT_TRUE(RunUntil([&] { return relays() == 1; }));
+    host->PlayVoice(Sound::VoiceId::Skill);
+    EXPECT_EQ(relays(), 2);
+    EXPECT_FALSE(log.Contains(LogType::Warning, "RPC_C2S_PlayVoice")) << "nothing was dropped";
+}
+
 // A breakable stage object with hit points, on a network object of its own.
 class AuthorityCrate : public Platform::Core::Behaviour, public Battle::IDamageReceiver {
 public:

@@ -18,6 +18,7 @@
 #include "platform/core/Transform.h"
 #include "src/battle/body/AbstractRunnerCharacterBody.h"
 #include "src/battle/character/CharacterMovement.h"
+#include "src/battle/body/Footprinter.h"
 #include "src/battle/body/KillerCharacterBody.h"
 #include "src/battle/character/CharacterBehaviour.h"
 #include "src/battle/character/CharacterInitializationParameter.h"
@@ -31,6 +32,7 @@
 #include "src/masterdata/SkillMasterData.h"
 #include "src/masterdata/SkillMasterDataRepository.h"
 #include "src/models/SkillModel.h"
+#include "src/sound/KillerSoundPlayer.h"
 #include "src/sound/SoundSource.h"
 #include "tests/battle/skillcontent/SkillContentFixture.h"
 #include "tests/testing/ShippedContent.h"
@@ -51,11 +53,16 @@ enum class Slot { Unique, Learned, Equipped, Dying, Item, Enhance };
 enum class Fire { Button, DyingButton, Start, Down, Chase };
 // What it changes on the characters it reaches.
 enum class Change { Move, Crawl, Attack, HealTime, Sensing, Stealth, Reveal, Detect, Stun, Teleport, Footsteps };
+// What a level adds on top of its main change, from a record or a part of its own: the owner's
+// movement sound silenced for a while, its footprints fainter after every use.
+enum class Extra { None, Silence, FadingFootprints };
 // The cast: the owner, and four of the other side 5 m ahead, 9 m ahead, 13 m ahead, 5 m behind.
 enum Reach : unsigned { Owner = 1, Near = 2, Mid = 4, Far = 8, Behind = 16 };
 
-// The body a footstep skill's owner wears: the first survivor's.
+// The body a footstep or footprint skill's owner wears: the first survivor's, or the killer's
+// whose own skill silences it.
 constexpr const char* kShippedSurvivorBody = "Assets/Orvik/Characters/Aoi/Body";
+constexpr const char* kShippedKillerBody = "Assets/Orvik/Characters/Kagekiri/Body";
 
 // Lasts as long as the battle: nothing of its own ends it.
 constexpr float kBattleLong = 0.0f;
@@ -76,12 +83,16 @@ struct Case {
     const char* cue;
     const char* ownerVfx;
     bool characterVfx;
+    Extra extra = Extra::None;
+    int enhancedLevel = 1;    // an enhancement's: the level of the dance it enhances
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.skill << " Lv" << c.level; }
 
 std::string Name(const ::testing::TestParamInfo<Case>& info) {
-    return std::string(info.param.skill) + "_Lv" + std::to_string(info.param.level);
+    std::string name = std::string(info.param.skill) + "_Lv" + std::to_string(info.param.level);
+    if (info.param.slot == Slot::Enhance) name += "_OnLv" + std::to_string(info.param.enhancedLevel);
+    return name;
 }
 
 // Every shipped skill at each of its levels, and the support items that carry skill effects.
@@ -89,18 +100,20 @@ const std::vector<Case> kCases = {
     {"OnibiDance", 1, "5秒間、移動速度が上がる。", Role::Killer, Slot::Unique, Fire::Button, Change::Move, 1.25f, Owner, 5, 30, 0, "SE_OnibiDance", "OnibiFlame", false},
     {"OnibiDance", 2, "5秒間、移動速度が大きく上がる。", Role::Killer, Slot::Unique, Fire::Button, Change::Move, 1.5f, Owner, 5, 30, 0, "SE_OnibiDance", "OnibiFlame", false},
     {"OnibiDance", 3, "8秒間、移動速度が大きく上がる。", Role::Killer, Slot::Unique, Fire::Button, Change::Move, 1.5f, Owner, 8, 25, 0, "SE_OnibiDance", "OnibiFlame", false},
-    // Enhancing the first level of the dance.
+    // Enhancing the first and the last level of the dance: shorter at each, and longer than the
+    // longest dance (8 s) at the second.
     {"BlazeBoost", 1, "鬼火の舞の再使用までの時間が短くなる。", Role::Killer, Slot::Enhance, Fire::Button, Change::Move, 1.25f, Owner, 5, 24, 0, "SE_OnibiDance", "OnibiFlame", false},
-    {"BlazeBoost", 2, "鬼火の舞の効果が長くなり、再使用までの時間がさらに短くなる。", Role::Killer, Slot::Enhance, Fire::Button, Change::Move, 1.25f, Owner, 8, 18, 0, "SE_OnibiDance", "OnibiFlame", false},
+    {"BlazeBoost", 1, "鬼火の舞の再使用までの時間が短くなる。", Role::Killer, Slot::Enhance, Fire::Button, Change::Move, 1.5f, Owner, 8, 24, 0, "SE_OnibiDance", "OnibiFlame", false, Extra::None, 3},
+    {"BlazeBoost", 2, "鬼火の舞の効果が長くなり、再使用までの時間がさらに短くなる。", Role::Killer, Slot::Enhance, Fire::Button, Change::Move, 1.25f, Owner, 10, 18, 0, "SE_OnibiDance", "OnibiFlame", false},
+    {"BlazeBoost", 2, "鬼火の舞の効果が長くなり、再使用までの時間がさらに短くなる。", Role::Killer, Slot::Enhance, Fire::Button, Change::Move, 1.5f, Owner, 10, 18, 0, "SE_OnibiDance", "OnibiFlame", false, Extra::None, 3},
     {"ShadowStep", 1, "前方の影へ瞬時に移動する。", Role::Killer, Slot::Unique, Fire::Button, Change::Teleport, 0, Near | Mid, 0.1f, 40, 0, nullptr, nullptr, false},
-    // The silenced footsteps of the second level are not built: the floating killer's movement sound
-    // keeps its own volume (docs/battle-content.md, Skills).
-    {"ShadowStep", 2, "前方の影へ瞬時に移動し、足音を消す。", Role::Killer, Slot::Unique, Fire::Button, Change::Teleport, 0, Near | Mid, 0.1f, 40, 0, nullptr, nullptr, false},
+    // A second record on the same button silences the killer's movement for 5 s.
+    {"ShadowStep", 2, "前方の影へ瞬時に移動し、足音を消す。", Role::Killer, Slot::Unique, Fire::Button, Change::Teleport, 0, Near | Mid, 0.1f, 40, 0, nullptr, nullptr, false, Extra::Silence},
     {"FirstAid", 1, "仲間の治療が少し速くなる。", Role::Survivor, Slot::Unique, Fire::Start, Change::HealTime, 1.2f, Owner, kBattleLong, 0, 0, nullptr, nullptr, false},
     {"FirstAid", 2, "仲間の治療が速くなる。", Role::Survivor, Slot::Unique, Fire::Start, Change::HealTime, 1.4f, Owner, kBattleLong, 0, 0, nullptr, nullptr, false},
     {"QuickFeet", 1, "3秒間、全力で駆け抜ける。3回まで使える。", Role::Survivor, Slot::Unique, Fire::Button, Change::Move, 1.5f, Owner, 3, 20, 3, nullptr, nullptr, false},
-    // The fading footprints of the second level are not built: the body sets the fade time.
-    {"QuickFeet", 2, "3秒間、全力で駆け抜ける。使うたびに足跡が薄くなる。", Role::Survivor, Slot::Unique, Fire::Button, Change::Move, 1.5f, Owner, 3, 20, 3, nullptr, nullptr, false},
+    // No limit of uses any more; every dash leaves the footprints fainter.
+    {"QuickFeet", 2, "3秒間、全力で駆け抜ける。使うたびに足跡が薄くなる。", Role::Survivor, Slot::Unique, Fire::Button, Change::Move, 1.5f, Owner, 3, 20, 0, nullptr, nullptr, false, Extra::FadingFootprints},
     {"LastStand", 1, "瀕死の間、一度だけ素早く這って逃げられる。", Role::Survivor, Slot::Dying, Fire::DyingButton, Change::Crawl, 1.8f, Owner, 5, 0, 1, nullptr, nullptr, false},
     // The owner's footsteps, on its shipped body; they come back when it goes down.
     {"SilentSteps", 1, "足音が少し小さくなる。", Role::Survivor, Slot::Equipped, Fire::Start, Change::Footsteps, 0.7f, Owner, kBattleLong, 0, 0, nullptr, nullptr, false},
@@ -150,7 +163,10 @@ protected:
 
     // The owner at the centre facing ahead (+z), the other side around it.
     void Cast(const Case& c) {
-        owner = Character("Owner", c.role, {0, 0, 0}, c.change == Change::Footsteps ? kShippedSurvivorBody : "");
+        const char* body = c.change == Change::Footsteps || c.extra == Extra::FadingFootprints ? kShippedSurvivorBody
+                           : c.extra == Extra::Silence                                          ? kShippedKillerBody
+                                                                                                : "";
+        owner = Character("Owner", c.role, {0, 0, 0}, body);
         if (c.change == Change::Footsteps) ASSERT_FLOAT_EQ(FootstepVolume(owner), 1.0f) << "full before the battle";
         const Role other = c.role == Role::Survivor ? Role::Killer : Role::Survivor;
         if (other == Role::Killer) {
@@ -210,6 +226,19 @@ protected:
         return false;
     }
 
+    // The owner's movement sound scale, -1 without one.
+    float MoveVolumeScale() const {
+        auto* body = dynamic_cast<Battle::KillerCharacterBody*>(owner->Body());
+        auto* player = body ? body->killerSoundPlayer.get() : nullptr;
+        auto* source = player ? player->killerSoundSource.get() : nullptr;
+        return source ? source->MoveVolumeScale() : -1.0f;
+    }
+    // The strength of the owner's footprints, -1 without a footprinter.
+    float FootprintStrength() const {
+        auto* printer = owner->Body() ? owner->Body()->footprinter.get() : nullptr;
+        return printer ? printer->Strength() : -1.0f;
+    }
+
     CharacterBehaviour* owner = nullptr;
     CharacterBehaviour* fellow = nullptr;
     std::map<unsigned, CharacterBehaviour*> cast;
@@ -247,7 +276,7 @@ TEST_P(SkillContentTableTest, ActivatesReachesChangesAndEndsAsItsDescriptionSays
         case Slot::Dying: arg.DyingSkill = model; break;
         case Slot::Enhance:
             arg.LearnedSkills = std::vector<SkillModel>{model};
-            arg.UniqueSkills = std::vector<SkillModel>{SkillModel(Skill("OnibiDance"), 1)};
+            arg.UniqueSkills = std::vector<SkillModel>{SkillModel(Skill("OnibiDance"), c.enhancedLevel)};
             break;
         case Slot::Item: break;
         }
@@ -255,8 +284,17 @@ TEST_P(SkillContentTableTest, ActivatesReachesChangesAndEndsAsItsDescriptionSays
     auto& holder = *owner->Skill();
     Await(holder.Initialize(owner, arg));
     ASSERT_EQ(holder.CharacterBehaviour(), owner);
-    ASSERT_EQ(holder.Skills().size(), 1u);
+    // The level's main record first; a second one only for the silence.
+    ASSERT_EQ(holder.Skills().size(), c.extra == Extra::Silence ? 2u : 1u);
     auto skill = holder.Skills().front();
+    auto companion = holder.Skills().back();
+    std::vector<std::string> ids;
+    for (const auto& each : holder.Skills()) ids.push_back(each->MasterId());
+    if (c.extra == Extra::Silence) {
+        EXPECT_FLOAT_EQ(companion->CoolTime, c.coolTime) << "in step with the step";
+        EXPECT_FLOAT_EQ(MoveVolumeScale(), 1.0f);
+    }
+    if (c.extra == Extra::FadingFootprints) EXPECT_FLOAT_EQ(FootprintStrength(), 1.0f);
     EXPECT_FLOAT_EQ(skill->CoolTime, c.coolTime);
     EXPECT_EQ(skill->UsageCountLimited(), c.uses > 0);
     if (c.uses > 0) EXPECT_EQ(skill->DefaultUsageCount, c.uses);
@@ -288,12 +326,17 @@ TEST_P(SkillContentTableTest, ActivatesReachesChangesAndEndsAsItsDescriptionSays
     case Fire::Chase: RunFrames(2); break;
     }
     Deliver();
-    EXPECT_EQ(announced, (std::vector<std::string>{skill->MasterId()}));
+    EXPECT_EQ(announced, ids);
     int elapsed = 3;
     RunFrames(elapsed);
     ASSERT_TRUE(skill->Invoker()->HasActiveInstance());
 
     // Reaches the right characters and changes what the description says, there only.
+    if (c.extra == Extra::Silence) {
+        EXPECT_TRUE(companion->Invoker()->HasActiveInstance());
+        EXPECT_FLOAT_EQ(MoveVolumeScale(), 0.0f) << "its movement is not heard";
+    }
+    if (c.extra == Extra::FadingFootprints) EXPECT_FLOAT_EQ(FootprintStrength(), 0.7f);
     if (c.change == Change::Teleport) {
         EXPECT_TRUE(Changed(c, owner)) << "the owner stepped into the shadow ahead";
         for (const auto& [bit, character] : cast) EXPECT_NE(character->transform()->position().z, 4.0f);
@@ -364,6 +407,30 @@ TEST_P(SkillContentTableTest, ActivatesReachesChangesAndEndsAsItsDescriptionSays
         // A detection shown, or a step taken, is not taken back.
         if (c.change != Change::Detect && c.change != Change::Teleport)
             EXPECT_FALSE(Changed(c, character)) << character->gameObject()->name() << " after the end";
+    }
+
+    // What the level adds.
+    if (c.extra == Extra::Silence) {
+        // Still silent well after the step, heard again after its 5 s.
+        EXPECT_TRUE(companion->Invoker()->HasActiveInstance());
+        EXPECT_FLOAT_EQ(MoveVolumeScale(), 0.0f);
+        RunSeconds(2.6f);
+        EXPECT_FALSE(companion->Invoker()->HasActiveInstance());
+        EXPECT_FLOAT_EQ(MoveVolumeScale(), 1.0f);
+    }
+    if (c.extra == Extra::FadingFootprints) {
+        // The dash is over, the footprints stay faint; every further dash fades them more, to a floor.
+        EXPECT_FLOAT_EQ(FootprintStrength(), 0.7f);
+        const std::vector<float> after = {0.49f, 0.343f, 0.2401f, 0.2f, 0.2f};
+        for (float expected : after) {
+            RunSeconds(c.coolTime);
+            announced.clear();
+            holder.TriggerActiveSkill();
+            Deliver();
+            ASSERT_EQ(announced, ids) << "no limit of uses";
+            RunFrames(3);
+            EXPECT_NEAR(FootprintStrength(), expected, 1e-4f);
+        }
     }
 }
 
