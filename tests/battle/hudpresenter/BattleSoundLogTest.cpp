@@ -227,6 +227,8 @@ TEST_F(BattleSoundLogTest, EachSoundOfTheBattleIsLoggedWhenItHappens) {
         SCOPED_TRACE("the chase music when the killer nears in a mob");
         auto* mob = SpawnBattleMob(Vector3(0, 0, 2));
         ASSERT_NE(mob, nullptr);
+        // It waits by the killer, far from the survivor, until the killer takes it over.
+        mob->CharacterBehaviour()->StopAI();
         killer->onRequestPossession.OnNext(mob->CharacterBehaviour());
         ASSERT_TRUE(RunUntilSteered(mob, 10.0));
         // The killer's player steers the mob on the host now: its music is the host's, not ours.
@@ -241,7 +243,7 @@ TEST_F(BattleSoundLogTest, EachSoundOfTheBattleIsLoggedWhenItHappens) {
         mob->CharacterBehaviour()->Teleport(PositionOf(played) + Vector3(0, 0, 2));
         EXPECT_TRUE(StartsAfter(neared, chase, 180))
             << "the mob is " << (PositionOf(seen) - local->transform()->position()).magnitude() << " m away, possessed "
-            << seen->CharacterBehaviour()->IsPossessed() << BgmSince(neared);
+            << seen->CharacterBehaviour()->IsPossessed() << BgmSince(at);
         mob->CharacterBehaviour()->Teleport(away);
         mob->onReleasePossession.OnNext({});
         ASSERT_TRUE(RunUntilSteered(killer, 10.0));
