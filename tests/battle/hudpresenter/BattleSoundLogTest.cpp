@@ -117,22 +117,6 @@ protected:
         Sound::VoiceTemplates::Unregister();
     }
 
-    // Every peer of the match runs in this process, and with it every peer's own character, while
-    // the music and the listener are the process's one each. In the client only the player's own
-    // character decides them: the other peers' characters are taken off local control here, and
-    // every character is heard by the played survivor.
-    void PlayOnlyTheLocalSurvivor() {
-        for (const auto& peer : peers)
-            for (auto* go : engine->AllGameObjects()) {
-                auto* network = go->GetComponent<Battle::NetworkCharacter>();
-                auto* character = network ? network->CharacterBehaviour() : nullptr;
-                if (!character || network->Object()->Runner() != peer.network->Runner()) continue;
-                if (character != local && character->ControlEnabled()) character->EnableLocalControl(false);
-                network->SetListenerCharacter(local);
-            }
-        presenter->OnLocalControlCharacterChanged(local);
-    }
-
     // The started cues from `from` on (an index into the log), in order.
     static std::vector<SoundRecord> StartsSince(std::size_t from) {
         std::vector<SoundRecord> starts;
@@ -159,6 +143,7 @@ protected:
     bool StartsAfter(std::size_t from, const std::function<bool(const std::string&)>& cue, int frames) {
         return RunUntil([&] { return Has(StartsSince(from), cue); }, frames);
     }
+    // The music's starts and stops from `from` on, one a line, for a failure's message.
     static std::string BgmSince(std::size_t from) {
         std::string out;
         const auto& records = SoundRecorder::Records();
@@ -185,7 +170,6 @@ TEST_F(BattleSoundLogTest, EachSoundOfTheBattleIsLoggedWhenItHappens) {
         EXPECT_FALSE(Has(StartsSince(0), chase));
         EXPECT_FALSE(Has(StartsSince(0), boss));
     }
-    PlayOnlyTheLocalSurvivor();
     auto* view = Battle::InGameInputView::Instance();
     ASSERT_NE(view, nullptr);
     view->Show();
@@ -231,9 +215,7 @@ TEST_F(BattleSoundLogTest, EachSoundOfTheBattleIsLoggedWhenItHappens) {
         mob->CharacterBehaviour()->StopAI();
         killer->onRequestPossession.OnNext(mob->CharacterBehaviour());
         ASSERT_TRUE(RunUntilSteered(mob, 10.0));
-        // The killer's player steers the mob on the host now: its music is the host's, not ours.
-        PlayOnlyTheLocalSurvivor();
-        const auto at = Mark();
+            const auto at = Mark();
         RunFrames(60);
         ASSERT_FALSE(Has(StartsSince(at), chase)) << "the mob is still far";
         auto* seen = CopyOn<Battle::NetworkCharacter>(*SteeringPeerOf(played), mob);
@@ -252,8 +234,7 @@ TEST_F(BattleSoundLogTest, EachSoundOfTheBattleIsLoggedWhenItHappens) {
     }
     {
         SCOPED_TRACE("the boss music with the killer's transformation");
-        PlayOnlyTheLocalSurvivor();
-        const auto at = Mark();
+            const auto at = Mark();
         RunFrames(10);
         EXPECT_FALSE(Has(StartsSince(at), boss));
         killer->CharacterBehaviour()->AddImmortalPower(1'000'000);
