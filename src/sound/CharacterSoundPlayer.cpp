@@ -1,5 +1,7 @@
 #include "src/sound/CharacterSoundPlayer.h"
 
+#include <string_view>
+
 namespace Orvik::Sound {
 
 void CharacterSoundPlayer::SetMaterial(CharacterSoundMaterialType value) {
@@ -43,6 +45,17 @@ void CharacterSoundPlayer::Land() {
 }
 void CharacterSoundPlayer::Squat() {
     if (auto* source = footStepSource.get()) source->Squat();
+}
+
+void CharacterSoundPlayer::OnAnimationEvent(const Platform::Animation::AnimationEvent& event) {
+    const std::string_view name = event.functionName;
+    if (name == "Run") Run();
+    else if (name == "Walk") Walk();
+    else if (name == "Stealth") Stealth();
+    else if (name == "Crawl") Crawl();
+    else if (name == "Jump") Jump();
+    else if (name == "Land") Land();
+    else if (name == "Squat") Squat();
 }
 
 }  // namespace Orvik::Sound

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/animation/Animator.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "src/settings/CharacterSoundMaterialType.h"
@@ -9,7 +10,9 @@
 namespace Orvik::Sound {
 
 // The movement sounds of a runner body. Label changes reach the sounds already playing at once.
-class CharacterSoundPlayer : public Platform::Core::Behaviour {
+// On the body's animator object it takes the steps from the clips' events, by name: "Run", "Walk",
+// "Stealth", "Crawl", "Jump" (and "Land", "Squat"); other events are not its.
+class CharacterSoundPlayer : public Platform::Core::Behaviour, public Platform::Animation::IAnimationEventReceiver {
 public:
     Platform::Core::Ref<FootstepSoundSource> footStepSource;
 
@@ -28,6 +31,8 @@ public:
     void Jump();
     void Land();
     void Squat();
+
+    void OnAnimationEvent(const Platform::Animation::AnimationEvent& event) override;
 };
 
 }  // namespace Orvik::Sound

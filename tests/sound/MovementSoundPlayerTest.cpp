@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/animation/AnimationClip.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorController.h"
 #include "platform/audio/AtomPlayer.h"
 #include "platform/audio/AtomSource.h"
 #include "platform/core/GameObject.h"
@@ -107,6 +110,26 @@ TEST_F(MovementSoundPlayerTest, RunnerLabelsReachEveryFootstepSourceAndPlayingSo
         ASSERT_EQ(playing.size(), 1u);
         EXPECT_EQ(playing[0].labels.at(c.selector), c.label) << "the running step takes it at once";
     }
+}
+
+// Beside an animator, the player takes the steps its clips call by name; other calls are not its.
+TEST_F(MovementSoundPlayerTest, ARunnersClipCallsItsStepsByName) {
+    auto* runner = MakeRunner();
+    auto walk = std::make_shared<Platform::Animation::AnimationClip>();
+    walk->name = "Walk";
+    walk->length = 1.0f;
+    walk->loop = true;
+    walk->AddEvent({0.25f, "Walk", "", 0, 0});
+    walk->AddEvent({0.5f, "Blink", "", 0, 0});
+    walk->AddEvent({0.75f, "Walk", "", 0, 0});
+    auto controller = std::make_shared<Platform::Animation::AnimatorController>();
+    controller->states = {{"Walk", walk}};
+    ClearRecords();
+    runner->gameObject()->AddComponent<Platform::Animation::Animator>()->runtimeAnimatorController = controller;
+    RunFrames(40);  // two thirds of a lap: one step
+    EXPECT_EQ(Starts(), (std::vector<std::string>{"Walk Walk"}));
+    RunFrames(20);
+    EXPECT_EQ(Starts(), (std::vector<std::string>{"Walk Walk", "Walk Walk"}));
 }
 
 TEST_F(MovementSoundPlayerTest, KillerMoveVolumeEasesTowardsTheRootOfTheRate) {

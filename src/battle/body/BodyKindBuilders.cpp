@@ -43,6 +43,7 @@
 #include "src/network/CharacterBodyTemplate.h"
 #include "src/settings/GameSetting.h"
 #include "src/settings/SoundMasterData.h"
+#include "src/sound/BattleSoundSetting.h"
 #include "src/sound/CharacterSoundBodyType.h"
 #include "src/sound/CharacterSoundPlayer.h"
 #include "src/sound/FootstepSoundSource.h"
@@ -66,15 +67,21 @@ constexpr BodyKind kBodyKinds[] = {BodyKind::Survivor, BodyKind::Killer, BodyKin
 
 // ---- sound cues ----
 
-std::shared_ptr<const Sound::SoundMasterData> Cue(const char* sheet, int id, const char* name) {
-    return std::make_shared<Sound::SoundMasterData>(std::string("Body/") + name, std::string(sheet), id, name);
-}
-
-Platform::Core::Ref<Sound::SoundSource> MakeSource(Transform* parent, const char* sheet, int id, const char* name) {
-    auto* source = GameObject::Create(name, parent)->AddComponent<Sound::SoundSource>();
-    source->soundMasterData = Cue(sheet, id, name);
+// The cues come from the battle's sound setting, the one place they are authored; a cue the
+// setting leaves out gets no source, and the sound players skip what is not there.
+Platform::Core::Ref<Sound::SoundSource> MakeSource(Transform* parent, const Sound::BattleSoundSetting::Record& cue) {
+    if (!cue) return {};
+    auto* source = GameObject::Create(cue->CueName(), parent)->AddComponent<Sound::SoundSource>();
+    source->soundMasterData = cue;
     source->layer = GameSetting::WorldSpaceSoundLayer();
     return Platform::Core::Ref<Sound::SoundSource>(source);
+}
+
+std::vector<Platform::Core::Ref<Sound::SoundSource>> MakeSources(Transform* parent, const std::vector<Sound::BattleSoundSetting::Record>& cues) {
+    std::vector<Platform::Core::Ref<Sound::SoundSource>> sources;
+    for (const auto& cue : cues)
+        if (auto source = MakeSource(parent, cue)) sources.push_back(source);
+    return sources;
 }
 
 // ---- shared parts ----
@@ -185,19 +192,21 @@ void AddWeaponConstraint(GameObject& root, AbstractCharacterBody& body) {
 }
 
 void AddFootsteps(GameObject& root, AbstractRunnerCharacterBody& body, const BodyTemplateAsset& asset) {
-    constexpr const char* Sheet = "Assets/Orvik/Sound/CueSheets/Footsteps";
+    const auto& cues = Sound::BattleSoundSetting::Instance().footsteps;
     auto* object = GameObject::Create("CharacterSoundPlayer", root.transform());
     auto* source = object->AddComponent<Sound::FootstepSoundSource>();
     source->layer = GameSetting::WorldSpaceSoundLayer();
     auto* t = object->transform();
-    source->run = MakeSource(t, Sheet, 1, "SE_Footstep_Run");
-    source->walk = MakeSource(t, Sheet, 2, "SE_Footstep_Walk");
-    source->stealth = MakeSource(t, Sheet, 3, "SE_Footstep_Stealth");
-    source->crawl = MakeSource(t, Sheet, 4, "SE_Footstep_Crawl");
-    source->jump = MakeSource(t, Sheet, 5, "SE_Footstep_Jump");
-    source->land = MakeSource(t, Sheet, 6, "SE_Footstep_Land");
-    source->squat = MakeSource(t, Sheet, 7, "SE_Footstep_Squat");
-    auto* player = object->AddComponent<Sound::CharacterSoundPlayer>();
+    source->run = MakeSource(t, cues.run);
+    source->walk = MakeSource(t, cues.walk);
+    source->stealth = MakeSource(t, cues.stealth);
+    source->crawl = MakeSource(t, cues.crawl);
+    source->jump = MakeSource(t, cues.jump);
+    source->land = MakeSource(t, cues.land);
+    source->squat = MakeSource(t, cues.squat);
+    // The player sits beside the animator, whose clips' events call the steps by name.
+    auto* animator = AnimatorOf(root, asset);
+    auto* player = (animator ? animator->gameObject() : object)->AddComponent<Sound::CharacterSoundPlayer>();
     player->footStepSource = source;
     body.characterSoundPlayer = player;
     if (auto type = EnumFromName<Sound::CharacterSoundBodyType>(asset.parts.soundBody)) body.characterSoundBodyType = *type;
@@ -251,14 +260,14 @@ void BuildKiller(GameObject& root, const BodyTemplateAsset& asset) {
     // As long as the host waits for an immortal killer's transformation by default.
     body->transformationTimeline = MakeTimeline(TimelineRoot(root), "Transformation", 3.0);
 
-    constexpr const char* Sheet = "Assets/Orvik/Sound/CueSheets/Killer";
+    const auto& cues = Sound::BattleSoundSetting::Instance().killer;
     auto* object = GameObject::Create("KillerSoundPlayer", root.transform());
     auto* source = object->AddComponent<Sound::KillerSoundSource>();
     source->layer = GameSetting::WorldSpaceSoundLayer();
     auto* t = object->transform();
-    source->move = MakeSource(t, Sheet, 1, "SE_Killer_Move");
-    source->copyMimicTarget = MakeSource(t, Sheet, 2, "SE_Killer_CopyMimicTarget");
-    source->releasePossession = MakeSource(t, Sheet, 3, "SE_Killer_ReleasePossession");
+    source->move = MakeSource(t, cues.move);
+    source->copyMimicTarget = MakeSource(t, cues.copyMimicTarget);
+    source->releasePossession = MakeSource(t, cues.releasePossession);
     auto* player = object->AddComponent<Sound::KillerSoundPlayer>();
     player->killerSoundSource = source;
     body->killerSoundPlayer = player;
@@ -279,8 +288,6 @@ void BuildImmortalKiller(GameObject& root, const BodyTemplateAsset& asset) {
 }
 
 // ---- mobs ----
-
-constexpr const char* MobSheet = "Assets/Orvik/Sound/CueSheets/Mob";
 
 // The possessed look: a second skin over the same skeleton (so the hit colliders on its bones serve
 // both looks), dark with a glow, beside the normal one under the animator's object; the body shows
@@ -309,19 +316,18 @@ GameObject* AddPossessedLook(GameObject& root, const BodyTemplateAsset& asset, G
 void AddFourFootedSounds(GameObject& look, Transform* t, Sound::FourFootedAnimalSoundSource*& made) {
     auto* source = look.AddComponent<Sound::FourFootedAnimalSoundSource>();
     source->layer = GameSetting::WorldSpaceSoundLayer();
-    source->walks = {MakeSource(t, MobSheet, 1, "SE_Mob_Walk_01"), MakeSource(t, MobSheet, 2, "SE_Mob_Walk_02"),
-                     MakeSource(t, MobSheet, 3, "SE_Mob_Walk_03")};
-    source->runs = {MakeSource(t, MobSheet, 4, "SE_Mob_Run_01"), MakeSource(t, MobSheet, 5, "SE_Mob_Run_02"),
-                    MakeSource(t, MobSheet, 6, "SE_Mob_Run_03")};
-    source->land = MakeSource(t, MobSheet, 7, "SE_Mob_Land");
-    source->releasePossession = MakeSource(t, MobSheet, 8, "SE_Mob_ReleasePossession");
-    source->voiceIdle = MakeSource(t, MobSheet, 9, "VO_Mob_Idle");
-    source->voiceWalk = MakeSource(t, MobSheet, 10, "VO_Mob_Walk");
-    source->voiceTension = MakeSource(t, MobSheet, 11, "VO_Mob_Tension");
-    source->voiceRun = MakeSource(t, MobSheet, 12, "VO_Mob_Run");
-    source->voiceAttack = MakeSource(t, MobSheet, 13, "VO_Mob_Attack");
-    source->voiceSkill = MakeSource(t, MobSheet, 14, "VO_Mob_Skill");
-    source->voiceDead = MakeSource(t, MobSheet, 15, "VO_Mob_Dead");
+    const auto& cues = Sound::BattleSoundSetting::Instance().fourFootedAnimal;
+    source->walks = MakeSources(t, cues.walks);
+    source->runs = MakeSources(t, cues.runs);
+    source->land = MakeSource(t, cues.land);
+    source->releasePossession = MakeSource(t, cues.releasePossession);
+    source->voiceIdle = MakeSource(t, cues.voiceIdle);
+    source->voiceWalk = MakeSource(t, cues.voiceWalk);
+    source->voiceTension = MakeSource(t, cues.voiceTension);
+    source->voiceRun = MakeSource(t, cues.voiceRun);
+    source->voiceAttack = MakeSource(t, cues.voiceAttack);
+    source->voiceSkill = MakeSource(t, cues.voiceSkill);
+    source->voiceDead = MakeSource(t, cues.voiceDead);
     look.AddComponent<Sound::FourFootedAnimalSoundPlayer>()->animalSoundSource = source;
     made = source;
 }

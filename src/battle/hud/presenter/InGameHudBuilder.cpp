@@ -80,6 +80,7 @@
 #include "src/ui/CanvasGroupAlphaTween.h"
 #include "src/ui/DraggableButton.h"
 #include "src/ui/FadeBehaviour.h"
+#include "src/ui/OrvikButton.h"
 #include "src/ui/TweenAnimator.h"
 
 namespace Orvik::Battle {
@@ -122,6 +123,15 @@ Platform::UI::Text* HudText(const std::string& name, Transform* parent) {
 Platform::UI::Button* HudButton(const std::string& name, Transform* parent) {
     auto* object = HudElement(name, parent);
     auto* button = object->AddComponent<Platform::UI::Button>();
+    button->SetTargetGraphic(object->AddComponent<Platform::UI::Image>());
+    return button;
+}
+
+// A button of the HUD's menus: it clicks like the client's other menu buttons (the pad's action
+// buttons stay silent).
+Platform::UI::Button* HudMenuButton(const std::string& name, Transform* parent) {
+    auto* object = HudElement(name, parent);
+    auto* button = object->AddComponent<UI::OrvikButton>();
     button->SetTargetGraphic(object->AddComponent<Platform::UI::Image>());
     return button;
 }
@@ -421,16 +431,16 @@ void BuildSurvivors(InGamePresenter& presenter, Transform* hud) {
     // Switched on by the presenter when it starts.
     optionObject->SetActive(false);
     auto* option = optionObject->AddComponent<InGameOptionView>();
-    option->openButton = HudButton("OpenButton", optionObject->transform());
+    option->openButton = HudMenuButton("OpenButton", optionObject->transform());
     auto* panel = HudElement("Panel", optionObject->transform());
     option->panelCanvasGroup = panel->AddComponent<Platform::UI::CanvasGroup>();
     option->inGameOptionPanel = panel->AddComponent<InGameOptionPanel>();
-    option->closeButton = HudButton("CloseButton", panel->transform());
-    option->retireButton = HudButton("RetireButton", panel->transform());
+    option->closeButton = HudMenuButton("CloseButton", panel->transform());
+    option->retireButton = HudMenuButton("RetireButton", panel->transform());
     option->buttonText = HudText("Text", option->retireButton->transform());
     option->retireText = Platform::Localization::LocalizedString(InGameHudBuilder::RetireText.first, InGameHudBuilder::RetireText.second);
     option->leaveText = Platform::Localization::LocalizedString(InGameHudBuilder::LeaveText.first, InGameHudBuilder::LeaveText.second);
-    option->emergencyButton = HudButton("EmergencyButton", panel->transform());
+    option->emergencyButton = HudMenuButton("EmergencyButton", panel->transform());
     option->emergencyButtonText = HudText("Text", option->emergencyButton->transform());
     option->emergencyButtonStatusText = HudText("Status", option->emergencyButton->transform());
     presenter.optionView = option;
