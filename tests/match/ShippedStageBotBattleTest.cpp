@@ -59,12 +59,13 @@ void PrintTo(const BotStageCase& c, std::ostream* os) { *os << c.name; }
 
 // A battle on a shipped stage where every character is a bot thinking on the host: the killer and
 // two survivors on the shipped survivor tree, with the host and its two clients watching. Walks
-// longer than a few metres are cut short (the bot is set down where it is going); every decision,
-// the last metres of each walk and all the work are the bots' own.
+// longer than a few metres are cut short (the bot is set down a few metres from where it is going);
+// every decision, the last metres of each walk and all the work are the bots' own.
 class ShippedStageBotBattleTest : public NetworkFixture, public ::testing::WithParamInterface<BotStageCase> {
 protected:
     static constexpr int Clients = 2;
     static constexpr float WalkedForReal = 4.0f;  // metres; a longer walk is cut short
+    static constexpr float LastWalk = 3.5f;       // to this many metres from where it is going
 
     void SetUp() override {
         Platform::Math::Random::InitState(71);
@@ -143,8 +144,8 @@ protected:
     }
     Platform::Realtime::NetworkRunner* HostRunner() const { return peers[0].network->Runner(); }
 
-    // One fixed step; a survivor whose brain is going farther than WalkedForReal is set down at the
-    // place it is going to.
+    // One fixed step; a survivor whose brain is going farther than WalkedForReal is set down LastWalk
+    // short of it, on the straight line.
     void Step() {
         // The killer bot thinks, held in a far corner of the stage.
         for (auto& killer : killers)
@@ -154,9 +155,9 @@ protected:
             if (!brain || !brain->HasMoveTarget() || survivor->IsDeadOrDying() || survivor->IsEscaped()) continue;
             Vector3 offset = brain->MoveTargetPos() - survivor->transform()->position();
             offset.y = 0.0f;
-            if (offset.magnitude() > WalkedForReal) {
+            if (const float far = offset.magnitude(); far > WalkedForReal) {
                 brain->StopNavigation();
-                survivor->Teleport(brain->MoveTargetPos());
+                survivor->Teleport(survivor->transform()->position() + offset * ((far - LastWalk) / far));
             }
         }
         RunFrames(1);
