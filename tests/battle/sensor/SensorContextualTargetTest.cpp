@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "platform/physics/Collider.h"
 
@@ -165,6 +166,15 @@ TEST_F(SensorContextualTargetTest, AnInteractiveObjectIsATargetForTheKillerSideA
 TEST_F(SensorContextualTargetTest, ATriggerIsATargetToo) {
     auto* door = MakeObject("Door", {0, 1, 4});
     door->GetComponent<Platform::Physics::Collider>()->SetIsTrigger(true);
+    Wait(0.15f);
+    EXPECT_EQ(SensorOf(survivor).ContextualActionTarget(), static_cast<Battle::IContextualActionTarget*>(door));
+}
+
+// A crowded spot (walls, steps, towers all within range) still offers the target that came last.
+TEST_F(SensorContextualTargetTest, ATargetAmongManyCollidersInRangeIsStillFound) {
+    for (int i = 0; i < 24; ++i)
+        BodyStageBox("Clutter" + std::to_string(i), {static_cast<float>(i % 2 == 0 ? -8 : 8), 1, static_cast<float>(i)}, {1, 1, 1});
+    auto* door = MakeObject("Door", {0, 1, 4});
     Wait(0.15f);
     EXPECT_EQ(SensorOf(survivor).ContextualActionTarget(), static_cast<Battle::IContextualActionTarget*>(door));
 }
