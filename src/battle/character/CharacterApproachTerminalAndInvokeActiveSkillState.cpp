@@ -44,7 +44,7 @@ Platform::Async::Task<> CharacterApproachTerminalAndInvokeActiveSkillState::Star
         co_await ApproachTerminal(token);
         token.ThrowIfCancellationRequested();
         CurrentTask = [&context, seat = Seat, target = Target](float deltaTime) {
-            if (!context.ControlEnabled()) return;
+            if (!context.StateDrivenHere()) return;
             context.StateRotate(seat->forward(), deltaTime);
             context.StateSetContextualActionTarget(target);
         };
@@ -79,7 +79,7 @@ Platform::Async::Task<> CharacterApproachTerminalAndInvokeActiveSkillState::Appr
     auto& context = Context;
     auto* seat = Seat;
     CurrentTask = [&context, seat](float deltaTime) {
-        if (context.ControlEnabled()) context.StateMoveToward(seat->position(), deltaTime);
+        if (context.StateDrivenHere()) context.StateMoveToward(seat->position(), deltaTime);
     };
     approaching = true;
     auto seated = Platform::Async::WaitUntil([&context, seat] { return InvokeSeatReached(context, *seat); }, token);

@@ -47,7 +47,9 @@ void CharacterApproachTerminalState::FixedUpdate() {
     }
     const float deltaTime = Platform::Core::Time::fixedDeltaTime();
     const auto seatPosition = Seat->position();
-    if (Context.ControlEnabled()) Context.StateMoveToward(seatPosition, deltaTime);
+    // Walked by whoever steers it here, a bot's brain included: a bot left to the seat's other peers
+    // never sat down.
+    if (Context.StateDrivenHere()) Context.StateMoveToward(seatPosition, deltaTime);
     if (HorizontalDistance(seatPosition, Context.StatePosition()) < SeatReachedDistance) {
         Context.StateRotate(Seat->forward(), deltaTime);
         Context.StateSetContextualActionTarget(Target);

@@ -664,6 +664,12 @@ void CharacterBehaviour::StopAI() {
     if (auto* brain = Brain()) brain->StopThinking();
 }
 
+bool CharacterBehaviour::StateDrivenHere() const {
+    if (ControlEnabled()) return true;
+    auto* brain = Brain();
+    return brain && brain->Thinking();
+}
+
 Platform::Async::Task<> CharacterBehaviour::LoadBrain(const std::string& runtimeKeyValue) {
     if (!composition) return Platform::Async::CompletedTask();
     return composition->LoadBrain(Platform::Assets::RuntimeKey(runtimeKeyValue));

@@ -796,6 +796,7 @@ private:
     void InstallWorkStateBuilders();
     // ---- the character as the skill and terminal-approach states see it ----
     void StateMoveToward(const Vector3& position, float deltaTime) override { MoveToward(position, deltaTime); }
+    bool StateDrivenHere() const override;
     void StateRotate(const Vector3& forward, float deltaTime) override { Rotate(forward, deltaTime); }
     std::string StateCurrentItemId() const override { return CurrentItemId(); }
     std::string StateSkillAttackWeaponMasterId() const override { return SkillAttackWeaponMasterId; }

@@ -67,6 +67,18 @@ CharacterBehaviourSensor::CharacterBehaviourSensor(Battle::CharacterBehaviour* o
     intervalTask.AddTask([this](float dt) { RevealEnemy(dt); }, 0.5f);
 }
 
+IContextualActionTarget* CharacterBehaviourSensor::ContextualActionTarget() const {
+    auto* value = contextualActionTarget.Value();
+    return value && contextualActionTargetIsComponent && !contextualActionTargetComponent ? nullptr : value;
+}
+
+void CharacterBehaviourSensor::SetContextualActionTarget(IContextualActionTarget* value) {
+    auto* component = dynamic_cast<Platform::Core::Component*>(value);
+    contextualActionTargetIsComponent = component != nullptr;
+    contextualActionTargetComponent = Platform::Core::Ref<Platform::Core::Component>(component);
+    contextualActionTarget.SetValue(value);
+}
+
 Battle::CharacterBehaviour* CharacterBehaviourSensor::PossessionTarget() const { return possessionTarget.Value().get(); }
 
 void CharacterBehaviourSensor::SetPossessionTarget(Battle::CharacterBehaviour* value) {
@@ -204,8 +216,9 @@ void CharacterBehaviourSensor::UpdateContextualActionTarget(float) {
     }
     sortBuffer_.clear();
 
-    if (next == ContextualActionTarget()) return;
-    contextualActionTarget.SetValue(next);
+    // A target that went since is replaced even by none.
+    if (next == ContextualActionTarget() && (next || !contextualActionTarget.Value())) return;
+    SetContextualActionTarget(next);
     if (!local || !inputView) return;
     if (next)
         inputView->SetContextualActionTarget(next);

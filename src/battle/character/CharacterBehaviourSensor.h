@@ -45,8 +45,9 @@ public:
     void SetPossessionTarget(Battle::CharacterBehaviour* value);
     Battle::CharacterBehaviour* MimicTarget() const;
     void SetMimicTarget(Battle::CharacterBehaviour* value);
-    IContextualActionTarget* ContextualActionTarget() const { return contextualActionTarget.Value(); }
-    void SetContextualActionTarget(IContextualActionTarget* value) { contextualActionTarget.SetValue(value); }
+    // So is a contextual target destroyed since it was set (an item another survivor took).
+    IContextualActionTarget* ContextualActionTarget() const;
+    void SetContextualActionTarget(IContextualActionTarget* value);
     bool HasPossessionTarget() const { return PossessionTarget() != nullptr; }
     bool HasMimicTarget() const { return MimicTarget() != nullptr; }
     bool HasContextualActionTarget() const { return ContextualActionTarget() != nullptr; }
@@ -90,6 +91,9 @@ private:
     Platform::Reactive::ReactiveProperty<bool> nearByKiller{false};
     Platform::Reactive::ReactiveProperty<float> distanceToKiller{0.0f};
     Platform::Reactive::ReactiveProperty<IContextualActionTarget*> contextualActionTarget{nullptr};
+    // The component behind the target, when it is one: it tells whether the target still exists.
+    Platform::Core::Ref<Platform::Core::Component> contextualActionTargetComponent;
+    bool contextualActionTargetIsComponent = false;
     Platform::Reactive::ReactiveProperty<CharacterRef> possessionTarget{CharacterRef()};
     Platform::Reactive::ReactiveProperty<CharacterRef> mimicTarget{CharacterRef()};
     IntervalTask intervalTask;

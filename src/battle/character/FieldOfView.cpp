@@ -36,9 +36,11 @@ bool FieldOfView::InRange(const Platform::Core::Transform& eye, const Platform::
 
 std::vector<Platform::Physics::Collider*> FieldOfView::Overlapped(const Platform::Core::Transform& eye, int layerMask) {
     colliders.fill(nullptr);
-    int count = Platform::Physics::Physics::OverlapSphereNonAlloc(eye.position(), maxDistance,
-                                                                  std::span<Platform::Physics::Collider*>(colliders),
-                                                                  layerMask);
+    // Triggers included: what a survivor acts on (a terminal, an item on the ground) is a trigger,
+    // so that nobody trips on it.
+    int count = Platform::Physics::Physics::OverlapSphereNonAlloc(
+        eye.position(), maxDistance, std::span<Platform::Physics::Collider*>(colliders), layerMask,
+        Platform::Physics::QueryTriggerInteraction::Collide);
     std::vector<Platform::Physics::Collider*> seen;
     for (int i = 0; i < count && i < MaxColliders; ++i) {
         auto* collider = colliders[static_cast<size_t>(i)];

@@ -14,7 +14,9 @@ namespace Orvik::Battle {
 // A view cone with a range, widened towards its boosted angle and range by a 0-to-1 boost.
 class FieldOfView {
 public:
-    static constexpr int MaxColliders = 10;
+    // Room for a whole stage's share within range: a shipped stage has some twenty colliders within
+    // 20 m of a spot, and with ten the target found last (an item just spawned) was cut off.
+    static constexpr int MaxColliders = 64;
 
     float angle = 90.0f;  // full opening angle in degrees without boost
     float maxDistance = 20.0f;

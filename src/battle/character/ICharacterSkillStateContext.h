@@ -33,6 +33,9 @@ public:
 
     // ---- the character ----
     virtual bool ControlEnabled() const = 0;
+    // This peer steers the character: its local player, or its brain thinking here (a bot's
+    // moves are made on the host, where it thinks).
+    virtual bool StateDrivenHere() const { return ControlEnabled(); }
     virtual InGameCharacterInput& CurrentInput() const = 0;
     virtual void Move(const InGameCharacterInput& input, float deltaTime) = 0;
     virtual void SetState(CharacterStateType stateType) = 0;

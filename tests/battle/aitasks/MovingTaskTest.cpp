@@ -5,6 +5,8 @@
 #include "platform/math/Quaternion.h"
 #include "platform/math/Random.h"
 #include "src/battle/character/CharacterMovement.h"
+#include "src/battle/character/CharacterBehaviourSensor.h"
+#include "src/battle/world/ItemBoxBehaviour.h"
 #include "src/battle/world/PositionTarget.h"
 #include "tests/battle/aitasks/AiTaskStage.h"
 
@@ -85,6 +87,20 @@ TEST_F(MovingTaskPositionTargetTest, AnUnknownIdFailsAndNotWaitingSucceedsAtOnce
     LoadGoto("gate", false);
     EXPECT_EQ(Tick(), TaskStatus::Success);
     EXPECT_EQ(brain->MoveTargetPos(), Vector3(5, 0, 0));
+}
+
+// The work an action starts breaks off at any push of the stick: once it acts, the brain stops
+// steering toward the place it walked to; with nothing at hand it walks on.
+TEST_F(MovingTaskTest, DoContextualActionStopsSteeringOnlyWhenItActs) {
+    LoadTask("DoContextualAction");
+    brain->SetMoveTarget(0.0f, {0, 0, 10});
+    EXPECT_EQ(Tick(), TaskStatus::Failure);
+    EXPECT_TRUE(brain->HasMoveTarget());
+    auto* box = GameObject::Create("Box")->AddComponent<Orvik::Battle::ItemBoxBehaviour>();
+    own->Sensor()->SetContextualActionTarget(box);
+    EXPECT_EQ(Tick(), TaskStatus::Success);
+    EXPECT_FALSE(brain->HasMoveTarget());
+    EXPECT_FALSE(brain->IsNavigating());
 }
 
 struct MovingTaskPostCase {

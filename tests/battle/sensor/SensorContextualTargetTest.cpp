@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+
+#include "platform/physics/Collider.h"
 
 #include "src/battle/hud/ButtonActionType.h"
 #include "src/battle/hud/input/ContextualButtonView.h"
@@ -157,6 +160,36 @@ TEST_F(SensorContextualTargetTest, AnInteractiveObjectIsATargetForTheKillerSideA
         EXPECT_EQ(SensorOf(survivor).ContextualActionTarget(),
                   c.target ? static_cast<Battle::IContextualActionTarget*>(door) : nullptr);
     }
+}
+
+// What survivors act on is often a trigger (a terminal's box, an item's reach): the sensor sees it.
+TEST_F(SensorContextualTargetTest, ATriggerIsATargetToo) {
+    auto* door = MakeObject("Door", {0, 1, 4});
+    door->GetComponent<Platform::Physics::Collider>()->SetIsTrigger(true);
+    Wait(0.15f);
+    EXPECT_EQ(SensorOf(survivor).ContextualActionTarget(), static_cast<Battle::IContextualActionTarget*>(door));
+}
+
+// A crowded spot (walls, steps, towers all within range) still offers the target that came last.
+TEST_F(SensorContextualTargetTest, ATargetAmongManyCollidersInRangeIsStillFound) {
+    for (int i = 0; i < 24; ++i)
+        BodyStageBox("Clutter" + std::to_string(i), {static_cast<float>(i % 2 == 0 ? -8 : 8), 1, static_cast<float>(i)}, {1, 1, 1});
+    auto* door = MakeObject("Door", {0, 1, 4});
+    Wait(0.15f);
+    EXPECT_EQ(SensorOf(survivor).ContextualActionTarget(), static_cast<Battle::IContextualActionTarget*>(door));
+}
+
+// A target that goes before the next look (an item another survivor took) is none at once, never a
+// dangling one for the host to act on.
+TEST_F(SensorContextualTargetTest, ATargetDestroyedSinceItWasFoundReadsAsNone) {
+    auto* door = MakeObject("Door", {0, 1, 4});
+    Wait(0.15f);
+    ASSERT_EQ(SensorOf(survivor).ContextualActionTarget(), static_cast<Battle::IContextualActionTarget*>(door));
+    Platform::Core::Object::DestroyImmediate(door->gameObject());
+    EXPECT_EQ(SensorOf(survivor).ContextualActionTarget(), nullptr);
+    EXPECT_FALSE(SensorOf(survivor).HasContextualActionTarget());
+    Wait(0.15f);
+    EXPECT_EQ(SensorOf(survivor).ContextualActionTarget(), nullptr);
 }
 
 TEST_F(SensorContextualTargetTest, AnObjectWithoutTheInteractiveTagIsNoTarget) {

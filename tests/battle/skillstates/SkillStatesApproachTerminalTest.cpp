@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/core/Time.h"
@@ -57,10 +58,18 @@ TEST_F(ApproachTerminalStateTest, TheSeatIsRentedWhenBuiltAndReturnedOnceWhenThe
     EXPECT_EQ(character->returnedSeats, std::vector{character->SeatTransform()});
 }
 
-TEST_F(ApproachTerminalStateTest, OnlyTheControllingPeerWalksButEveryPeerSitsDownOnArrival) {
-    for (bool controlled : {true, false}) {
-        SCOPED_TRACE(controlled);
-        character->controlEnabled = controlled;
+// The peer that steers it walks it to the seat: its local player's, or the host for a bot whose
+// brain thinks there (a bot left standing timed out and never unlocked).
+TEST_F(ApproachTerminalStateTest, OnlyTheSteeringPeerWalksButEveryPeerSitsDownOnArrival) {
+    struct Case {
+        bool localPlayer;
+        bool brain;
+    };
+    for (const auto c : {Case{true, false}, Case{false, true}, Case{false, false}}) {
+        const bool controlled = c.localPlayer || c.brain;
+        SCOPED_TRACE(std::to_string(c.localPlayer) + "/" + std::to_string(c.brain));
+        character->controlEnabled = c.localPlayer;
+        character->brainThinking = c.brain;
         character->moveTargets.clear();
         character->stateRequests.clear();
         character->contextualTargets.clear();

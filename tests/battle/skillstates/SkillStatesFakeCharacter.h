@@ -35,6 +35,7 @@ public:
 
     // ---- the character ----
     bool ControlEnabled() const override { return controlEnabled; }
+    bool StateDrivenHere() const override { return controlEnabled || brainThinking; }
     Battle::InGameCharacterInput& CurrentInput() const override { return input; }
     void Move(const Battle::InGameCharacterInput& moved, float) override {
         ++moves;
@@ -119,6 +120,7 @@ public:
     Platform::Core::Transform* SeatTransform() const { return seatObject->transform(); }
 
     bool controlEnabled = true;
+    bool brainThinking = false;  // a bot's brain drives it on this peer
     mutable Battle::InGameCharacterInput input;
     Vector3 position{0, 0, 0};
     std::string currentItemId = "held-item";

@@ -91,8 +91,8 @@ struct StageObjectsCase {
 };
 
 const StageObjectsCase kStageObjectsCases[] = {
-    {"Assets/Orvik/Scenes/Stages/AbandonedVillage", 5, 4, {"Tower2"}, {"Center", "North", "South", "Pond"}, "Bonfire", 2, 1.0f, 3},
-    {"Assets/Orvik/Scenes/Stages/OldSchool", 5, 3, {}, {"Yard", "Gym", "Gate"}, "BrokenWires", 1, 0.5f, 2},
+    {"Assets/Orvik/Scenes/Stages/AbandonedVillage", 5, 4, {"Tower2"}, {"Center", "North", "South", "Pond", "VillageExit", "VillageItemBox3Approach", "VillageItemBox3", "VillageTower3Approach", "VillageTower3", "VillageItemBox1Approach", "VillageItemBox1", "VillageTower1Approach", "VillageTower1", "VillageTower2Approach", "VillageTower2", "VillageItemBox4Approach", "VillageItemBox4", "VillageTower4Approach", "VillageTower4", "VillageItemBox2Approach", "VillageItemBox2", "VillageTower5Approach", "VillageTower5"}, "Bonfire", 2, 1.0f, 3},
+    {"Assets/Orvik/Scenes/Stages/OldSchool", 5, 3, {}, {"Yard", "Gym", "Gate", "SchoolExit", "SchoolTower5Approach", "SchoolTower5", "SchoolItemBox2Approach", "SchoolItemBox2", "SchoolTower4Approach", "SchoolTower4", "SchoolTower3Approach", "SchoolTower3", "SchoolItemBox3Approach", "SchoolItemBox3", "SchoolTower1Approach", "SchoolTower1", "SchoolItemBox1Approach", "SchoolItemBox1", "SchoolTower2Approach", "SchoolTower2"}, "BrokenWires", 1, 0.5f, 2},
 };
 
 TEST_F(StageObjectKindsTest, EveryShippedMarkerGetsItsComponents) {

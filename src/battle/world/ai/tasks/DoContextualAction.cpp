@@ -15,6 +15,10 @@ TaskStatus DoContextualAction::OnUpdate() {
     if (!attached) return TaskStatus::Failure;
     auto* character = attached->Character();
     if (!character->ContextualActionTarget()) return TaskStatus::Failure;
+    // The work it starts (unlocking, unboxing, healing) breaks off at any push of the stick: the
+    // brain stops steering toward its last place, so it does not walk away from what it acts on.
+    attached->StopNavigation();
+    attached->ClearMoveTarget();
     character->DoContextualAction();
     return TaskStatus::Success;
 }
