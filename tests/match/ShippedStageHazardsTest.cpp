@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/behaviortree/TreeComponent.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -15,9 +16,11 @@
 #include "platform/core/Transform.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Random.h"
+#include "platform/navigation/NavMeshAgent.h"
 #include "platform/physics/Physics.h"
 #include "platform/realtime/NetworkObject.h"
 #include "platform/realtime/NetworkRunner.h"
+#include "platform/scenes/SceneManager.h"
 #include "src/app/App.h"
 #include "src/app/Boot.h"
 #include "src/battle/character/CharacterBehaviour.h"
@@ -51,6 +54,7 @@ struct HazardStageCase {
     const char* name;
     const char* stageId;
     const char* scene;
+    bool battleScene;  // the battle scene over the stage, as the client loads it; else the stage scene alone
     bool hostIsLocal;  // whose battle scene this process shows: the host's (the killer) or the last client's
 };
 
@@ -92,6 +96,23 @@ protected:
     // The battle scene loads for the local peer's network, as the scene loader loads it, and the
     // host registers the stage's placed objects.
     void BuildStage() override {
+        if (!GetParam().battleScene) {
+            auto op = Platform::Scenes::SceneManager::LoadSceneAsync(GetParam().scene, {Platform::Scenes::LoadSceneMode::Additive});
+            ASSERT_NE(Await(op->GetTask(), 1200), nullptr);
+            RunFrames(2);
+        } else {
+            LoadBattleScene();
+        }
+        Await(peers[0].network->SceneLoader()->RegisterPlacedObject(), 600);
+        ASSERT_TRUE(RunUntil(
+            [] {
+                for (auto* go : Platform::Core::Engine::Require().AllGameObjects())
+                    if (auto* navigation = go->GetComponent<Network::StageNavigation>()) return !navigation->Results().empty();
+                return false;
+            },
+            600));
+    }
+    void LoadBattleScene() {
         auto& local = GetParam().hostIsLocal ? peers.front() : peers.back();
         for (std::size_t i = 0; i < peers.size() && Network::OrvikNetwork::Current() != local.network.get(); ++i)
             peers[0].network->SwitchContext();
@@ -102,20 +123,12 @@ protected:
         ASSERT_TRUE(RunUntilDone(load, 1800));
         ASSERT_FALSE(load.IsFaulted());
         RunFrames(2);
-        Await(peers[0].network->SceneLoader()->RegisterPlacedObject(), 600);
-        ASSERT_TRUE(RunUntil(
-            [] {
-                for (auto* go : Platform::Core::Engine::Require().AllGameObjects())
-                    if (auto* navigation = go->GetComponent<Network::StageNavigation>()) return !navigation->Results().empty();
-                return false;
-            },
-            600));
     }
 
     // Started as the starter starts it: the game server, the opening on every peer, then the game.
     void StartBattle() {
         ASSERT_NE(StartGameServer(), nullptr);
-        PlayOpeningOnEveryPeer();
+        if (GetParam().battleScene) PlayOpeningOnEveryPeer();
         Await(gameServer->StartGame(), 6000);
         ASSERT_NE(gameServer->Situation()->Rule(), nullptr);
         for (auto* character : gameServer->MainCharacters()) {
@@ -163,6 +176,7 @@ protected:
     void Place(Battle::NetworkCharacter* character, const Vector3& at) {
         for (auto& peer : peers)
             if (auto* copy = CopyOn(peer, character->CharacterBehaviour())) copy->Teleport(at);
+        character->Position = at;
         character->ResetPositionReach(at);
     }
     // The stage's ground under a point.
@@ -285,7 +299,7 @@ TEST_P(ShippedStageHazardsTest, WalkingMobsSpawnInEveryTerritoryPatrolAndChaseAS
     for (auto& [territory, own] : spawned) {
         for (std::size_t k = 0; k < own.size(); ++k, ++next) {
             SCOPED_TRACE(territory->gameObject()->name() + " mob " + std::to_string(k));
-            EXPECT_GT(farthest[next], 1.0f) << "it never patrolled";
+            EXPECT_GT(farthest[next], 1.0f) << own[k]->gameObject()->name() << " never patrolled";
             EXPECT_LT(Flat(PositionOf(own[k]), territory->transform()->position()), 25.0f) << "it left its post";
         }
     }
@@ -325,8 +339,10 @@ TEST_P(ShippedStageHazardsTest, AMobWhoseTreeIsOffStandsStill) {
     struct StillCase {
         const char* name;
         float awayFromPost;  // where the mob is put before its tree goes off (0: where it patrols)
+        bool byMesh;         // led by the navigation mesh, as when the way is blocked
     };
-    const StillCase cases[] = {{"patrolling", 0.0f}, {"going back to its post", 22.0f}};
+    const StillCase cases[] = {{"patrolling", 0.0f, false}, {"walking back to its post", 22.0f, false},
+                               {"led back to its post by the navigation mesh", 22.0f, true}};
     auto own = spawned.front().second;
     ASSERT_GE(own.size(), 1u);
     std::size_t index = 0;
@@ -340,6 +356,12 @@ TEST_P(ShippedStageHazardsTest, AMobWhoseTreeIsOffStandsStill) {
             Vector3 away = Ground(post + Vector3(c.awayFromPost, 0, 0));
             if (Flat(away, post) < c.awayFromPost - 1.0f) away = Ground(post - Vector3(c.awayFromPost, 0, 0));
             mob->Teleport(away);
+            RunFrames(10);
+            if (c.byMesh) {
+                brain->StartNavigation();
+                ASSERT_TRUE(RunUntil([&] { return mob->NavMeshAgent() && mob->NavMeshAgent()->enabled(); }, 300))
+                    << "the mesh never led it";
+            }
         }
         // Moving at the moment it goes off.
         Vector3 last = PositionOf(mob);
@@ -425,16 +447,16 @@ TEST_P(ShippedStageHazardsTest, TheKillerPushesARockDownItsPathAndItHurtsWhomItH
 
 INSTANTIATE_TEST_SUITE_P(
     ShippedStages, ShippedStageHazardsTest,
-    ::testing::Values(HazardStageCase{"AbandonedVillage", "144b3d6a-734d-4a9e-9a1c-e61b43f298e6", "Assets/Orvik/Scenes/Stages/AbandonedVillage", false},
-                      HazardStageCase{"OldSchool", "1b1e8b2c-ef50-4740-80c1-8f2707e1c70a", "Assets/Orvik/Scenes/Stages/OldSchool", false}),
+    ::testing::Values(HazardStageCase{"AbandonedVillage", "144b3d6a-734d-4a9e-9a1c-e61b43f298e6", "Assets/Orvik/Scenes/Stages/AbandonedVillage", false, false},
+                      HazardStageCase{"OldSchool", "1b1e8b2c-ef50-4740-80c1-8f2707e1c70a", "Assets/Orvik/Scenes/Stages/OldSchool", false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     ShippedStages, ShippedStageOpeningTest,
-    ::testing::Values(HazardStageCase{"AbandonedVillageHost", "144b3d6a-734d-4a9e-9a1c-e61b43f298e6", "Assets/Orvik/Scenes/Stages/AbandonedVillage", true},
-                      HazardStageCase{"AbandonedVillageClient", "144b3d6a-734d-4a9e-9a1c-e61b43f298e6", "Assets/Orvik/Scenes/Stages/AbandonedVillage", false},
-                      HazardStageCase{"OldSchoolHost", "1b1e8b2c-ef50-4740-80c1-8f2707e1c70a", "Assets/Orvik/Scenes/Stages/OldSchool", true},
-                      HazardStageCase{"OldSchoolClient", "1b1e8b2c-ef50-4740-80c1-8f2707e1c70a", "Assets/Orvik/Scenes/Stages/OldSchool", false}),
+    ::testing::Values(HazardStageCase{"AbandonedVillageHost", "144b3d6a-734d-4a9e-9a1c-e61b43f298e6", "Assets/Orvik/Scenes/Stages/AbandonedVillage", true, true},
+                      HazardStageCase{"AbandonedVillageClient", "144b3d6a-734d-4a9e-9a1c-e61b43f298e6", "Assets/Orvik/Scenes/Stages/AbandonedVillage", true, false},
+                      HazardStageCase{"OldSchoolHost", "1b1e8b2c-ef50-4740-80c1-8f2707e1c70a", "Assets/Orvik/Scenes/Stages/OldSchool", true, true},
+                      HazardStageCase{"OldSchoolClient", "1b1e8b2c-ef50-4740-80c1-8f2707e1c70a", "Assets/Orvik/Scenes/Stages/OldSchool", true, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
