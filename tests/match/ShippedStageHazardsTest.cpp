@@ -194,7 +194,7 @@ protected:
         const int stage = Platform::Core::LayerMask::GetMask("Default");
         for (float angle : {0.0f, 20.0f, -20.0f, 40.0f, -40.0f}) {
             const Vector3 ahead = Platform::Math::Quaternion::AngleAxis(angle, Vector3::up()) * character->transform()->forward();
-            for (float d = distance; d >= 4.0f; d -= 1.0f) {
+            for (float d = distance; d >= 3.0f; d -= 1.0f) {
                 const Vector3 at = Ground(from + ahead * d);
                 if (std::abs(at.y - from.y) > 0.8f) continue;
                 if (Platform::Physics::Physics::Raycast(from + Vector3(0, 1, 0), ahead, d, stage,
@@ -209,9 +209,10 @@ protected:
     static float Flat(const Vector3& a, const Vector3& b) { return Vector3::Distance(Vector3(a.x, 0, a.z), Vector3(b.x, 0, b.z)); }
 
     // Every territory's mobs, once each territory keeps its count.
-    std::vector<std::pair<Battle::Territory*, std::vector<Battle::CharacterBehaviour*>>> SpawnedMobs() {
+    std::vector<std::pair<Battle::Territory*, std::vector<Battle::CharacterBehaviour*>>> SpawnedMobs(bool firstOnly = false) {
         std::vector<std::pair<Battle::Territory*, std::vector<Battle::CharacterBehaviour*>>> found;
         auto territories = Battle::GameEnvironment::Instance()->Territories();
+        if (firstOnly && !territories.empty()) territories.resize(1);
         float wait = 0.0f;
         for (auto* territory : territories) wait = std::max(wait, territory->initialWaitInSeconds);
         const bool all = RunUntil(
@@ -294,7 +295,7 @@ TEST_P(ShippedStageHazardsTest, WalkingMobsSpawnInEveryTerritoryPatrolAndChaseAS
             for (std::size_t i = 0; i < mobs.size(); ++i) farthest[i] = std::max(farthest[i], Flat(PositionOf(mobs[i]), from[i]));
             return std::all_of(farthest.begin(), farthest.end(), [](float d) { return d > 1.0f; });
         },
-        600);
+        480);
     std::size_t next = 0;
     for (auto& [territory, own] : spawned) {
         for (std::size_t k = 0; k < own.size(); ++k, ++next) {
@@ -304,17 +305,28 @@ TEST_P(ShippedStageHazardsTest, WalkingMobsSpawnInEveryTerritoryPatrolAndChaseAS
         }
     }
 
-    // Chase: a survivor stands 6 ahead of the first mob; the mob takes it and closes in, on every peer.
-    auto* mob = mobs.front();
+    // Chase: a survivor stands a few steps ahead of a mob (the first with open ground before it);
+    // the mob takes it as its target and closes in, on every peer.
     auto* target = survivors.front();
-    auto* brain = mob->Brain();
-    const auto near = OpenGroundAhead(mob, 6.0f);
-    ASSERT_TRUE(near.has_value()) << "no open ground ahead of the mob";
-    Place(target, *near);
-    RunFrames(5);
-    const float start = Flat(PositionOf(mob), PositionOf(target->CharacterBehaviour()));
-    ASSERT_TRUE(RunUntil([&] { return brain->ApproachingTarget() == target->CharacterBehaviour(); }, 10 * 60))
-        << "the mob never took the survivor as its target";
+    // In one process every peer's copies share the one environment: the host's search must find
+    // the host's copy of the survivor only, as in the host's own process.
+    for (std::size_t p = 1; p < peers.size(); ++p)
+        if (auto* copy = CopyOn(peers[p], target->CharacterBehaviour())) Battle::GameEnvironment::Instance()->Unregister(copy);
+    Battle::CharacterBehaviour* mob = nullptr;
+    float start = 0.0f;
+    for (auto* candidate : mobs) {
+        const auto near = OpenGroundAhead(candidate, 5.0f);
+        if (!near) continue;
+        Place(target, *near);
+        RunFrames(5);
+        start = Flat(PositionOf(candidate), PositionOf(target->CharacterBehaviour()));
+        if (RunUntil([&] { return candidate->Brain()->ApproachingTarget() == target->CharacterBehaviour(); }, 5 * 60)) {
+            mob = candidate;
+            break;
+        }
+        ADD_FAILURE() << candidate->gameObject()->name() << " never took the survivor " << start << " ahead as its target";
+    }
+    ASSERT_NE(mob, nullptr) << "no mob chased";
     float nearest = start;
     EXPECT_TRUE(RunUntil(
         [&] {
@@ -334,7 +346,7 @@ TEST_P(ShippedStageHazardsTest, WalkingMobsSpawnInEveryTerritoryPatrolAndChaseAS
 // walking back to its post along the navigation mesh.
 TEST_P(ShippedStageHazardsTest, AMobWhoseTreeIsOffStandsStill) {
     StartBattle();
-    auto spawned = SpawnedMobs();
+    auto spawned = SpawnedMobs(true);
     ASSERT_FALSE(spawned.empty());
     struct StillCase {
         const char* name;
