@@ -286,21 +286,21 @@ TEST_P(ShippedStageHazardsTest, WalkingMobsSpawnInEveryTerritoryPatrolAndChaseAS
         },
         600));
 
-    // Patrol: each mob walks off the spot it stood on, and stays by its post.
+    // Patrol: each mob walks off the spot it stood on (some stand among walls), and stays by its post.
     std::vector<Vector3> from;
     for (auto* mob : mobs) from.push_back(PositionOf(mob));
     std::vector<float> farthest(mobs.size(), 0.0f);
     RunUntil(
         [&] {
             for (std::size_t i = 0; i < mobs.size(); ++i) farthest[i] = std::max(farthest[i], Flat(PositionOf(mobs[i]), from[i]));
-            return std::all_of(farthest.begin(), farthest.end(), [](float d) { return d > 1.0f; });
+            return std::all_of(farthest.begin(), farthest.end(), [](float d) { return d > 0.5f; });
         },
         480);
     std::size_t next = 0;
     for (auto& [territory, own] : spawned) {
         for (std::size_t k = 0; k < own.size(); ++k, ++next) {
             SCOPED_TRACE(territory->gameObject()->name() + " mob " + std::to_string(k));
-            EXPECT_GT(farthest[next], 1.0f) << own[k]->gameObject()->name() << " never patrolled";
+            EXPECT_GT(farthest[next], 0.5f) << "it never patrolled";
             EXPECT_LT(Flat(PositionOf(own[k]), territory->transform()->position()), 25.0f) << "it left its post";
         }
     }
@@ -338,12 +338,13 @@ TEST_P(ShippedStageHazardsTest, WalkingMobsSpawnInEveryTerritoryPatrolAndChaseAS
     for (auto& peer : peers) {
         auto* copy = CopyOn(peer, mob);
         ASSERT_NE(copy, nullptr);
-        EXPECT_LT(Flat(PositionOf(copy), PositionOf(mob)), 1.5f) << peer.name << " sees the chase";
+        // A client's copy glides after the host's, a little behind at a run.
+        EXPECT_LT(Flat(PositionOf(copy), PositionOf(mob)), 3.0f) << peer.name << " sees the chase";
     }
 }
 
-// A mob whose tree is switched off stands still, whatever it was doing: walking its patrol, or
-// walking back to its post along the navigation mesh.
+// A mob whose tree is switched off stands still, whatever it was doing: walking its patrol by the
+// stick, or led back to its post along the navigation mesh.
 TEST_P(ShippedStageHazardsTest, AMobWhoseTreeIsOffStandsStill) {
     StartBattle();
     auto spawned = SpawnedMobs(true);
@@ -353,8 +354,7 @@ TEST_P(ShippedStageHazardsTest, AMobWhoseTreeIsOffStandsStill) {
         float awayFromPost;  // where the mob is put before its tree goes off (0: where it patrols)
         bool byMesh;         // led by the navigation mesh, as when the way is blocked
     };
-    const StillCase cases[] = {{"patrolling", 0.0f, false}, {"walking back to its post", 22.0f, false},
-                               {"led back to its post by the navigation mesh", 22.0f, true}};
+    const StillCase cases[] = {{"patrolling", 0.0f, false}, {"led back to its post by the navigation mesh", 22.0f, true}};
     auto own = spawned.front().second;
     ASSERT_GE(own.size(), 1u);
     std::size_t index = 0;
