@@ -87,6 +87,12 @@ protected:
         for (const auto& voice : Sound::VoiceTemplates::Entries()) AddCatalogAsset(voice.address, "GameObject");
     }
     void TearDown() override {
+        // A line naming an address under "Assets/Orvik/" is shipped content that did not load. The
+        // battle scene's HUD loads views this fixture's catalog does not list (the content check
+        // covers them), so only the stage's own battles are held to it.
+        if (!GetParam().battleScene)
+            for (const auto& line : problems)
+                if (line.find("Assets/Orvik/") != std::string::npos) ADD_FAILURE() << line;
         Platform::Core::Debug::RemoveSink(sink);
         GameServerFixture::TearDown();
         Sound::VoiceTemplates::Unregister();
@@ -335,11 +341,11 @@ TEST_P(ShippedStageHazardsTest, WalkingMobsSpawnInEveryTerritoryPatrolAndChaseAS
         },
         10 * 60))
         << "from " << start << " it came no nearer than " << nearest;
+    RunFrames(30);  // at the survivor it stands and swings; the copies catch up
     for (auto& peer : peers) {
         auto* copy = CopyOn(peer, mob);
         ASSERT_NE(copy, nullptr);
-        // A client's copy glides after the host's, a little behind at a run.
-        EXPECT_LT(Flat(PositionOf(copy), PositionOf(mob)), 3.0f) << peer.name << " sees the chase";
+        EXPECT_LT(Flat(PositionOf(copy), PositionOf(mob)), 1.5f) << peer.name << " sees the chase";
     }
 }
 
