@@ -296,12 +296,20 @@ TEST_P(ShippedStageHazardsTest, WalkingMobsSpawnInEveryTerritoryPatrolAndChaseAS
     std::vector<Vector3> from;
     for (auto* mob : mobs) from.push_back(PositionOf(mob));
     std::vector<float> farthest(mobs.size(), 0.0f);
+    // Until a mob of each territory has moved: one held by its first point walks on to a new point
+    // once that patrol's moving time is spent.
     RunUntil(
         [&] {
             for (std::size_t i = 0; i < mobs.size(); ++i) farthest[i] = std::max(farthest[i], Flat(PositionOf(mobs[i]), from[i]));
-            return std::all_of(farthest.begin(), farthest.end(), [](float d) { return d > 0.5f; });
+            std::size_t at = 0;
+            for (auto& [territory, own] : spawned) {
+                bool moved = false;
+                for (std::size_t k = 0; k < own.size(); ++k, ++at) moved = moved || farthest[at] > 0.5f;
+                if (!moved) return false;
+            }
+            return true;
         },
-        480);
+        20 * 60);
     std::size_t next = 0;
     for (auto& [territory, own] : spawned) {
         SCOPED_TRACE(territory->gameObject()->name());

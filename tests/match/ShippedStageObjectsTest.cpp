@@ -24,6 +24,7 @@
 #include "src/battle/world/SplinePath.h"
 #include "src/battle/world/Territory.h"
 #include "src/battle/world/TreasureSpawnPoint.h"
+#include "src/battle/world/ai/AbstractBrain.h"
 #include "src/masterdata/AbstractInGameItemMasterData.h"
 #include "src/network/BattleSession.h"
 #include "src/network/OrvikNetworkSceneLoader.h"
@@ -129,7 +130,9 @@ TEST_P(ShippedStageObjectsTest, EveryTerritorySpawnsItsWalkingMobs) {
                              static_cast<int>((territory->initialWaitInSeconds + 20) * 60)));
         for (auto* mob : territory->ActiveMobs()) {
             EXPECT_TRUE(mob->IsMob());
-            EXPECT_LT(Vector3::Distance(mob->transform()->position(), territory->transform()->position()), 5.0f);
+            // Where it spawned (its brain's post): by now it may have patrolled off.
+            ASSERT_NE(mob->Brain(), nullptr);
+            EXPECT_LT(Vector3::Distance(mob->Brain()->PostPosition, territory->transform()->position()), 5.0f);
         }
     }
 }
