@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -25,6 +24,7 @@
 #include "src/battle/world/SplinePath.h"
 #include "src/battle/world/Territory.h"
 #include "src/battle/world/TreasureSpawnPoint.h"
+#include "src/battle/world/ai/AbstractBrain.h"
 #include "src/masterdata/AbstractInGameItemMasterData.h"
 #include "src/network/BattleSession.h"
 #include "src/network/OrvikNetworkSceneLoader.h"
@@ -124,25 +124,15 @@ TEST_P(ShippedStageObjectsTest, EveryTerritorySpawnsItsWalkingMobs) {
     ASSERT_NE(environment, nullptr);
     const auto territories = environment->Territories();
     ASSERT_FALSE(territories.empty());
-    // Where each mob stood when it was first seen: armed with their shipped weapons, mobs spawned
-    // early may walk off (after a survivor) while a later territory still waits.
-    std::map<const Battle::CharacterBehaviour*, Vector3> firstSeen;
-    auto look = [&] {
-        for (auto* territory : territories)
-            for (auto* mob : territory->ActiveMobs()) firstSeen.try_emplace(mob, mob->transform()->position());
-    };
     for (auto* territory : territories) {
         SCOPED_TRACE(territory->gameObject()->name());
-        EXPECT_TRUE(RunUntil(
-            [&] {
-                look();
-                return static_cast<int>(territory->ActiveMobs().size()) == territory->spawnCount;
-            },
-            static_cast<int>((territory->initialWaitInSeconds + 20) * 60)));
+        EXPECT_TRUE(RunUntil([&] { return static_cast<int>(territory->ActiveMobs().size()) == territory->spawnCount; },
+                             static_cast<int>((territory->initialWaitInSeconds + 20) * 60)));
         for (auto* mob : territory->ActiveMobs()) {
             EXPECT_TRUE(mob->IsMob());
-            ASSERT_TRUE(firstSeen.contains(mob));
-            EXPECT_LT(Vector3::Distance(firstSeen[mob], territory->transform()->position()), 5.0f);
+            // Where it spawned (its brain's post): by now it may have patrolled off.
+            ASSERT_NE(mob->Brain(), nullptr);
+            EXPECT_LT(Vector3::Distance(mob->Brain()->PostPosition, territory->transform()->position()), 5.0f);
         }
     }
 }

@@ -88,6 +88,7 @@ void RockBehaviour::ResetRock() {
 void RockBehaviour::StopRoll() {
     if (roll_) roll_->Dispose();
     roll_.reset();
+    rolling_ = false;
 }
 
 void RockBehaviour::OnTurnOn() {
@@ -99,8 +100,10 @@ void RockBehaviour::OnTurnOn() {
     // Without a path (a client's copy) the rock does not roll: the host's rock is shown instead.
     if (!path_.get()) return;
     SetCanHarm(true);
+    rolling_ = true;
     roll_ = ObservableExtensions::LerpTimer(periodInSeconds)
                 .Subscribe([this](float t) { RollStep(t); }, nullptr, [this] {
+                    rolling_ = false;
                     SetCanHarm(false);
                     if (rollingSoundSource) rollingSoundSource->Stop();
                     if (crashSoundSource) crashSoundSource->Play();

@@ -61,7 +61,8 @@ public:
 
     // The sphere collider's radius at the collider's largest scale.
     float R() const;
-    bool Rolling() const { return static_cast<bool>(roll_); }
+    // From the push until the roll ends or the rock is turned off.
+    bool Rolling() const { return rolling_; }
 
     std::string ActionName() const override;
 
@@ -93,6 +94,7 @@ private:
     float travelled_ = 0.0f;
     float circumference_ = 0.0f;
     float radius_ = 0.0f;
+    bool rolling_ = false;
 };
 
 }  // namespace Orvik::Battle

@@ -76,5 +76,40 @@ TEST_F(AiBrainNavigationTest, ADestinationThatKeepsDisagreeingIsAbandonedAfterAS
     EXPECT_FALSE(mob.c.agent->enabled());
 }
 
+// However the brain stops, it leaves no path behind: the agent would otherwise walk its character
+// on to the old destination with nobody thinking.
+TEST_F(AiBrainNavigationTest, AStoppedBrainLeavesNoPathWalking) {
+    BakeNavMesh();
+    struct StopCase {
+        const char* name;
+        bool treeOnly;  // its tree switched off directly, not through the brain's stop
+    };
+    const StopCase cases[] = {{"stopped", false}, {"its tree switched off", true}};
+    float x = 0.0f;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        x += 20.0f;
+        auto mob = MakeBot(InGameCharacterRole::Mob, {x, 0.1f, 0}, true);
+        RunFrames(5);
+        Think(mob.brain);
+        mob.brain->SetMoveTarget(0.1f, {x, 0, 40});
+        mob.brain->StartNavigation();
+        ASSERT_TRUE(RunUntil([&] { return mob.c.agent->enabled() && mob.c.object->transform()->position().z > 2.0f; }, 300));
+        if (c.treeOnly) {
+            mob.tree->SetEnabled(false);
+        } else {
+            Stop(mob.brain);
+        }
+        RunFrames(3);
+        const auto at = mob.c.object->transform()->position();
+        RunFrames(60);
+        EXPECT_LT(Vector3::Distance(mob.c.object->transform()->position(), at), 0.05f) << "it walked on";
+        EXPECT_FALSE(mob.brain->IsNavigating());
+        EXPECT_FALSE(mob.c.agent->enabled());
+        Platform::Core::Object::Destroy(mob.c.object);
+        RunFrames(1);
+    }
+}
+
 }  // namespace
 }  // namespace Orvik::Testing

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "platform/math/Quaternion.h"
 #include "platform/math/Random.h"
+#include "platform/navigation/NavMeshBaker.h"
 #include "src/battle/character/CharacterMovement.h"
 #include "src/battle/character/CharacterBehaviourSensor.h"
 #include "src/battle/world/ItemBoxBehaviour.h"
@@ -163,6 +165,26 @@ TEST_F(MovingTaskTest, PatrolToAPointWithinArrivalRangeWalksAndSucceedsAtOnce) {
     LoadTask("Patrol", R"({"WalkRange": 2, "MinSamplePointDistance": 1, "MaxSamplePointDistance": 1})");
     EXPECT_EQ(Tick(), TaskStatus::Success) << "no navigation mesh: the point stays at the character's height";
     EXPECT_EQ(own->Movement(), CharacterMovement::Walk);
+}
+
+// A block whose roof is mesh too: from a point over it at the agent's height the roof is nearer
+// than the ground, but no path climbs it, so the patrol takes the ground beside it instead.
+TEST_F(MovingTaskTest, PatrolNeverHeadsForAMeshPointThatNoPathReaches) {
+    BodyStageBox("Block", {0, 1.5f, 3.0f}, {4, 3, 4});
+    auto baked = Platform::Navigation::NavMeshBaker::BakeStaticColliders(LayerMask::GetMask("Default"), dataDir);
+    ASSERT_FALSE(baked.empty());
+    ASSERT_TRUE(baked[0].data) << baked[0].error;
+    int overTheBlock = 0;
+    for (int seed = 1; seed <= 24; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        Platform::Math::Random::InitState(seed);
+        LoadTask("Patrol", R"({"WalkRange": 2, "MinSamplePointDistance": 3, "MaxSamplePointDistance": 3})");
+        Tick();
+        const auto to = brain->MoveTargetPos();
+        if (std::abs(to.x) < 2.0f && to.z > 1.0f && to.z < 5.0f) ++overTheBlock;
+        EXPECT_LT(to.y, 0.5f) << "a patrol point on the roof";
+    }
+    EXPECT_LT(overTheBlock, 24);
 }
 
 struct MovingTaskRotateCase {

@@ -62,6 +62,7 @@ TEST_F(RockObjectTest, ARollHarmsAlongThePathAndEndsHarmlessAndTurningOffSendsIt
     EXPECT_TRUE(rock->harmful->canHarm);
     RunFrames(70);
     EXPECT_FALSE(rock->harmful->canHarm);
+    EXPECT_FALSE(rock->Rolling()) << "a rock at rest reads as rolling";
     EXPECT_GT(rock->transform()->position().z, 5.0f);
     // Rolled about its own x axis, facing along the path.
     EXPECT_NE(rock->transform()->rotation(), Platform::Math::Quaternion::identity());

@@ -105,6 +105,8 @@ void AbstractBrain::Awake() {
 }
 
 void AbstractBrain::FixedUpdate() {
+    // A tree switched off directly (not through StopThinking) ends the brain's own path too.
+    if (isNavigating_ && !Thinking()) StopNavigation();
     intervalTask_.Update();
     if (taskQueue_) taskQueue_->Update();
     if (Attached()) ApplyLogicLod();
@@ -187,6 +189,9 @@ void AbstractBrain::StopThinking() {
             tree->SetEnabled(false);
         }
         thinkingWithoutTree_ = false;
+        // A path left behind would walk the character on with nobody thinking.
+        if (isNavigating_) StopNavigation();
+        ClearMoveTarget();
         SetApproachingTarget(nullptr);
         SetTension(0.0f);
         co_return;

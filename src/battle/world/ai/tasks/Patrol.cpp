@@ -8,7 +8,9 @@
 #include "platform/core/Transform.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Random.h"
+#include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshAgent.h"
+#include "src/battle/body/AbstractCharacterBody.h"
 
 namespace Orvik::Battle {
 
@@ -35,9 +37,27 @@ void Patrol::OnStart() {
     patrolPoint = character->transform()->position() + Quaternion::AngleAxis(a, Vector3::up()) * Vector3::forward() * d;
     // Sampled from the agent's height so that a point on a slope above still finds the mesh. Without
     // a mesh there the point stays at the character's own height: a raised one could never be reached.
+    // The nearest mesh can be a roof or a ledge that no path reaches (a patrol towards it holds the
+    // character against the wall for the whole moving time): such a point is sampled again from the
+    // character's own height, and else the point stays where it was drawn, at the character's height.
     Vector3 sampleFrom = patrolPoint;
     if (auto* agent = character->NavMeshAgent()) sampleFrom.y += agent->height;
-    if (auto onMesh = attached->FindNearestNavmeshPoint(sampleFrom, SampleRange)) patrolPoint = *onMesh;
+    const Vector3 own = character->transform()->position();
+    auto* body = character->Body();
+    const auto filter = body ? body->NavMeshQueryFilter() : Platform::Navigation::NavMeshQueryFilter{};
+    auto reachable = [&](const Vector3& point) {
+        Platform::Navigation::NavMeshPath path;
+        const auto from = attached->FindNearestNavmeshPoint(own, SampleRange);
+        if (!from) return true;  // off the mesh: nothing to plan from, so nothing to refuse
+        return Platform::Navigation::NavMesh::CalculatePath(*from, point, filter, path) &&
+               path.status() == Platform::Navigation::NavMeshPathStatus::PathComplete;
+    };
+    if (auto onMesh = attached->FindNearestNavmeshPoint(sampleFrom, SampleRange); onMesh && reachable(*onMesh)) {
+        patrolPoint = *onMesh;
+    } else if (auto level = attached->FindNearestNavmeshPoint(Vector3(patrolPoint.x, own.y, patrolPoint.z), SampleRange);
+               level && reachable(*level)) {
+        patrolPoint = *level;
+    }
     walk = d < WalkRange.Value();
 }
 
