@@ -356,7 +356,9 @@ TEST_P(ShippedStageHazardsTest, WalkingMobsSpawnInEveryTerritoryPatrolAndChaseAS
     for (auto& peer : peers) {
         auto* copy = CopyOn(peer, mob);
         ASSERT_NE(copy, nullptr);
-        EXPECT_LT(Flat(PositionOf(copy), PositionOf(target->CharacterBehaviour())), start - 1.0f) << peer.name << " sees the chase";
+        // Nearer than it started, or at the survivor if it started close (it stops at its reach).
+        EXPECT_LT(Flat(PositionOf(copy), PositionOf(target->CharacterBehaviour())), std::max(start - 1.0f, 3.5f))
+            << peer.name << " sees the chase";
     }
 }
 

@@ -22,6 +22,7 @@
 #include "src/network/NetworkPlayer.h"
 #include "src/network/NetworkSession.h"
 #include "src/network/OrvikNetwork.h"
+#include "src/network/SessionShutdownNotice.h"
 #include "src/remoteapi/ApiCacheController.h"
 #include "src/strings/StringTable.h"
 #include "src/strings/StringTableKey.h"
@@ -205,32 +206,10 @@ Task<> InGameNetworkScene::Retire() {
 }
 
 void InGameNetworkScene::HandleShutdown(OrvikNetworkState state) {
-    StringTableKey title{};
-    StringTableKey message{};
-    switch (state) {
-        case OrvikNetworkState::MatchMaking:
-            title = StringTableKey::Error;
-            message = StringTableKey::FailedToStartBattle;
-            break;
-        case OrvikNetworkState::InGame:
-            title = StringTableKey::Error;
-            message = StringTableKey::LostBattleConnection;
-            break;
-        case OrvikNetworkState::Retired:
-            title = StringTableKey::BattleFinished;
-            message = StringTableKey::RetireBattle;
-            break;
-        case OrvikNetworkState::Leaved:
-            title = StringTableKey::BattleFinished;
-            message = StringTableKey::LeaveBattle;
-            break;
-        case OrvikNetworkState::Finished:
-            return;
-        default:
-            throw std::out_of_range("No shutdown notice for session state " + std::to_string(static_cast<std::int32_t>(state)));
-    }
+    const auto notice = SessionShutdownNotice::For(state);
+    if (!notice) return;
     if (auto* app = App::Instance())
-        app->NotifyError(Localized(static_cast<std::int32_t>(title)), Localized(static_cast<std::int32_t>(message))).Forget();
+        app->NotifyError(Localized(static_cast<std::int32_t>(notice->title)), Localized(static_cast<std::int32_t>(notice->message))).Forget();
     GoToHome().Forget();
 }
 

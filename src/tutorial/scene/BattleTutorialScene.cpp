@@ -29,6 +29,7 @@
 #include "src/network/NetworkPlayer.h"
 #include "src/network/NetworkSession.h"
 #include "src/network/OrvikNetwork.h"
+#include "src/network/SessionShutdownNotice.h"
 #include "src/network/OrvikServer.h"
 #include "src/network/RoomRequest.h"
 #include "src/remoteapi/ApiCacheController.h"
@@ -312,35 +313,13 @@ void BattleTutorialScene::Retire() {
 }
 
 void BattleTutorialScene::HandleShutdown(OrvikNetworkState state) {
-    StringTableKey title{};
-    StringTableKey message{};
-    switch (state) {
-        case OrvikNetworkState::MatchMaking:
-            title = StringTableKey::Error;
-            message = StringTableKey::FailedToStartBattle;
-            break;
-        case OrvikNetworkState::InGame:
-            title = StringTableKey::Error;
-            message = StringTableKey::LostBattleConnection;
-            break;
-        case OrvikNetworkState::Retired:
-            title = StringTableKey::BattleFinished;
-            message = StringTableKey::RetireBattle;
-            break;
-        case OrvikNetworkState::Leaved:
-            title = StringTableKey::BattleFinished;
-            message = StringTableKey::LeaveBattle;
-            break;
-        case OrvikNetworkState::Finished:
-            return;
-        default:
-            throw std::out_of_range("No shut-down notice for session state " + std::to_string(static_cast<std::int32_t>(state)));
-    }
+    const auto notice = Network::SessionShutdownNotice::For(state);
+    if (!notice) return;
     // A start that failed has shown its notice and gone home already.
     if (leaving_) return;
     leaving_ = true;
     if (auto* app = App::Instance())
-        app->NotifyError(Localized(static_cast<std::int32_t>(title)), Localized(static_cast<std::int32_t>(message))).Forget();
+        app->NotifyError(Localized(static_cast<std::int32_t>(notice->title)), Localized(static_cast<std::int32_t>(notice->message))).Forget();
     GoToHome().Forget();
     // A shut-down before the start's end ends the preload's wait.
     onServerStarted_.OnError(std::make_exception_ptr(TutorialStartException("The tutorial's network shut down before it started")));

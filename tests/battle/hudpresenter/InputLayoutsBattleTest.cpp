@@ -445,6 +445,8 @@ TEST_P(InputLayoutsKillerBattleTest, AKillerPlaysThroughItsLayouts) {
         const auto forward = local->transform()->forward();
         auto* mob = SpawnBattleMob(forward * 3.0f);
         ASSERT_NE(mob, nullptr);
+        // It stays where it was put: a wandering mob can walk out of reach while the button is held.
+        mob->CharacterBehaviour()->StopAI();
         ASSERT_TRUE(RunUntil([&] { auto* seen = CopyOn<Battle::NetworkCharacter>(*SteeringPeerOf(killer), mob);
             return seen && local->Sensor() && local->Sensor()->PossessionTarget() == seen->CharacterBehaviour(); }, 300))
             << "the mob is not the killer's possession target";
