@@ -106,6 +106,12 @@ public:
                 if (character && peers[0].PlayerOf(peers[i]) &&
                     peers[0].PlayerOf(peers[i])->AttachedObject.Get() == character->Object())
                     walkers.push_back({i, character->Object()->Id()});
+        // The mobs carry their weapons: the players outlast them, so the battle stays steady.
+        for (auto* character : gameServer->MainCharacters())
+            if (auto* behaviour = character ? character->CharacterBehaviour() : nullptr) {
+                behaviour->SetMaxHp(1 << 20);
+                behaviour->SetActualHp(1 << 20);
+            }
         // A second for the walkers and mobs to settle (a smoke run only starts them).
         RunFrames(static_cast<int>(Orvik::Bench::BenchCount(60)));
         return true;
@@ -129,7 +135,7 @@ public:
         }
         RunFrames(1);
     }
-    Platform::Realtime::NetworkRunner* Host() const { return peers[0].network->Runner(); }
+    Platform::Realtime::NetworkRunner* Host() const { return peers[0].network ? peers[0].network->Runner() : nullptr; }
 
 private:
     int LiveMobs() const {
@@ -167,10 +173,18 @@ void RunBattleBench(benchmark::State& state, const char* shippedScene) {
     std::vector<double> hostFrames;
     std::vector<double> wholeFrames;
     for (auto _ : state) {
+        if (!stage.Host()) {
+            state.SkipWithError("the battle ended");
+            break;
+        }
         const auto before = stage.Host()->Stats().tickSeconds;
         const auto started = std::chrono::steady_clock::now();
         stage.Frame();
         wholeFrames.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+        if (!stage.Host()) {
+            state.SkipWithError("the battle ended");
+            break;
+        }
         hostFrames.push_back(stage.Host()->Stats().tickSeconds - before);
     }
     double wall = 0;
