@@ -105,12 +105,9 @@ void CharacterBehaviour::CancelNavigation() {
     if (navMeshAgent) navMeshAgent->SetEnabled(false);
 }
 
-void CharacterBehaviour::Teleport(const Vector3& pos) {
-    bool wasEnabled = characterController && characterController->enabled();
-    if (characterController) characterController->SetEnabled(false);
-    transform()->SetPosition(pos);
-    if (characterController) characterController->SetEnabled(wasEnabled);
-}
+// The controller reads its place from the transform at every move, so it stays on: switching it
+// off and on took it out of the collision world and built it anew, for every copy every tick.
+void CharacterBehaviour::Teleport(const Vector3& pos) { transform()->SetPosition(pos); }
 
 void CharacterBehaviour::SetFloaterCollider(bool value) {
     gameObject()->SetLayer(Platform::Core::LayerMask::NameToLayer(value ? "Flying Character" : "Character"));
