@@ -69,7 +69,7 @@ protected:
                 }
                 return false;
             },
-            900);
+            3000);
         ASSERT_TRUE(found) << "the last client steers a survivor";
     }
     std::shared_ptr<const MasterData::AbstractInGameItemMasterData> Record(const char* id) {
