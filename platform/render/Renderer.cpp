@@ -1,7 +1,10 @@
 #include "platform/render/Renderer.h"
 
+#include <algorithm>
 #include <array>
 
+#include "platform/core/Engine.h"
+#include "platform/core/EngineLocal.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Material.h"
@@ -9,6 +12,18 @@
 namespace Platform::Render {
 
 namespace {
+
+std::vector<Renderer*>& Enabled() {
+    static Platform::Core::EngineLocal<std::vector<Renderer*>> renderersPerEngine;
+    auto& renderers = renderersPerEngine.Get();
+    static const bool listening = [] {
+        Platform::Core::Engine::AddGlobalShutdownListener([] { renderersPerEngine.Get().clear(); });
+        return true;
+    }();
+    (void)listening;
+    return renderers;
+}
+
 std::shared_ptr<Material> InstanceOf(const Material& shared) {
     auto copy = std::make_shared<Material>(shared);
     copy->SetName(shared.name() + " (Instance)");
@@ -81,6 +96,15 @@ bool Renderer::isVisible() const {
     for (const auto& m : materials_)
         if (m) return true;
     return false;
+}
+
+const std::vector<Renderer*>& Renderer::allEnabled() { return Enabled(); }
+
+void Renderer::OnEnable() { Enabled().push_back(this); }
+
+void Renderer::OnDisable() {
+    auto& list = Enabled();
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
 }
 
 }  // namespace Platform::Render

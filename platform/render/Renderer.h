@@ -55,6 +55,13 @@ public:
     // Headless: drawn when enabled in an active object, with materials, and not only as a shadow.
     bool isVisible() const;
 
+    // Renderers enabled on active objects of the current engine, in the order they were enabled.
+    static const std::vector<Renderer*>& allEnabled();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     std::vector<std::shared_ptr<Material>> materials_;
     std::vector<bool> owned_;  // parallel to materials_

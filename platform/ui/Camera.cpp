@@ -80,7 +80,10 @@ Platform::Math::Ray Camera::ScreenPointToRay(const Platform::Math::Vector3& scre
     return {t->position(), t->rotation() * local};
 }
 
-void Camera::OnEnable() { Enabled().push_back(this); }
+void Camera::OnEnable() {
+    Enabled().push_back(this);
+    RenderPipelineManager::EnsureRendering();
+}
 
 void Camera::OnDisable() {
     auto& list = Enabled();

@@ -4,6 +4,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
+#include "platform/math/Color.h"
 #include "platform/math/Ray.h"
 #include "platform/math/Vector3.h"
 
@@ -19,8 +20,8 @@ enum class CameraType { Game = 1, SceneView = 2, Preview = 4, Reflection = 16 };
 
 // The little of a camera that canvases and world-anchored UI need headless: it can be a canvas's
 // camera, has a render type, and projects world points onto the screen as a perspective camera
-// looking along its object's forward (+z). It draws no pixels: rendering it tells the render
-// pipeline's listeners and marks its target texture as holding its picture.
+// looking along its object's forward (+z). A camera with a target texture draws its scene's
+// renderers into it as lit boxes (CameraTargetRenderer); the screen's picture is the window's.
 class Camera : public Platform::Core::Behaviour {
 public:
     static constexpr const char* MainCameraTag = "MainCamera";
@@ -35,6 +36,12 @@ public:
     std::vector<Platform::Core::Ref<Camera>> cameraStack;
     // Where it renders; none for the screen.
     std::shared_ptr<RenderTexture> targetTexture;
+    // What a target texture holds before anything is drawn.
+    Platform::Math::Color backgroundColor{0.19f, 0.3f, 0.47f, 0.0f};
+    // The layers it draws: bit n for layer n.
+    int cullingMask = -1;
+    float nearClipPlane = 0.3f;
+    float farClipPlane = 1000.0f;
 
     // Enabled cameras on active objects, oldest first.
     static std::vector<Camera*> allCameras();

@@ -8,6 +8,7 @@
 #include "platform/render/VolumeManager.h"
 #include "platform/render/VolumeStack.h"
 #include "platform/ui/Camera.h"
+#include "platform/ui/CameraTargetRenderer.h"
 
 namespace Platform::UI {
 namespace {
@@ -34,8 +35,10 @@ PipelineState& State() {
     return state;
 }
 
+}  // namespace
+
 // The frame's rendering comes after every behaviour's late update.
-void EnsureRendering() {
+void RenderPipelineManager::EnsureRendering() {
     auto& state = State();
     auto* engine = Platform::Core::Engine::Current();
     if (!engine || state.engine == engine) return;
@@ -45,8 +48,6 @@ void EnsureRendering() {
         return true;
     });
 }
-
-}  // namespace
 
 int RenderPipelineManager::AddEndCameraRenderingListener(CameraListener listener) {
     auto& state = State();
@@ -81,6 +82,7 @@ void RenderPipelineManager::RenderCamera(Camera& camera) {
     notify(State().beginListeners, true);
     auto position = camera.transform() ? camera.transform()->position() : Platform::Math::Vector3{};
     Platform::Render::VolumeManager::stack().Update(position);
+    if (camera.targetTexture) CameraTargetRenderer::Draw(camera);
     notify(State().listeners, false);
 }
 

@@ -21,6 +21,7 @@ void Texture2D::Reinitialize(int width, int height) {
     width_ = width;
     height_ = height;
     pixels_.clear();
+    ++contentVersion_;
 }
 
 void Texture2D::LoadRawTextureData(std::vector<std::uint8_t> rgba) {
@@ -28,6 +29,7 @@ void Texture2D::LoadRawTextureData(std::vector<std::uint8_t> rgba) {
     if (rgba.size() != static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4)
         throw std::invalid_argument("LoadRawTextureData: the data does not match the texture's size");
     pixels_ = std::move(rgba);
+    ++contentVersion_;
 }
 
 Platform::Math::Color Texture2D::GetPixel(int x, int y) const {

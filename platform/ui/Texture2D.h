@@ -42,8 +42,16 @@ public:
         destroyed_ = true;
         pixels_.clear();
         pixels_.shrink_to_fit();
+        ++contentVersion_;
     }
     bool IsDestroyed() const { return destroyed_; }
+    // Changes whenever the pixels do, so that copies of them (the window's) know to refresh.
+    unsigned long long contentVersion() const { return contentVersion_; }
+
+protected:
+    // For textures that draw into their own pixels; call TouchContent once drawn.
+    std::vector<std::uint8_t>& MutablePixels() { return pixels_; }
+    void TouchContent() { ++contentVersion_; }
 
 private:
     int width_;
@@ -53,6 +61,7 @@ private:
     int contentFrame_ = -1;
     int pendingFrame_ = -1;
     bool destroyed_ = false;
+    unsigned long long contentVersion_ = 0;
     std::vector<std::uint8_t> pixels_;
 };
 

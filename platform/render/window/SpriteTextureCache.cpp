@@ -35,7 +35,7 @@ SDL_Texture* SpriteTextureCache::Get(const std::shared_ptr<Platform::UI::Texture
     auto it = entries_.find(texture.get());
     if (it != entries_.end()) {
         // The same object still: a texture freed and another made at its address is a new one.
-        if (it->second.texture.lock() == texture) {
+        if (it->second.texture.lock() == texture && it->second.version == texture->contentVersion()) {
             if (!it->second.texels.pixels.empty()) texels = &it->second.texels;
             return it->second.copy;
         }
@@ -44,6 +44,7 @@ SDL_Texture* SpriteTextureCache::Get(const std::shared_ptr<Platform::UI::Texture
     }
     Entry entry;
     entry.texture = texture;
+    entry.version = texture->contentVersion();
     if (!Upload(*texture, entry)) return nullptr;
     auto& stored = entries_.emplace(texture.get(), std::move(entry)).first->second;
     if (!stored.texels.pixels.empty()) texels = &stored.texels;

@@ -14,7 +14,8 @@ class Texture2D;
 namespace Platform::Render {
 
 // The SDL copies of textures that graphics show: each texture is uploaded on first use and its
-// copy dropped once the texture is released (or destroyed). It holds the textures weakly. For a
+// copy dropped once the texture is released (or destroyed), and uploaded again when its pixels
+// change (a camera's target texture does every frame). It holds the textures weakly. For a
 // renderer that writes pixels itself it can keep a CPU copy too, made and dropped with SDL's.
 class SpriteTextureCache {
 public:
@@ -47,6 +48,7 @@ private:
     struct Entry {
         std::weak_ptr<Platform::UI::Texture2D> texture;
         SDL_Texture* copy = nullptr;
+        unsigned long long version = 0;
         Texels texels;
     };
     bool Upload(const Platform::UI::Texture2D& texture, Entry& entry);
