@@ -4,6 +4,7 @@
 #include "src/addressable/IDTransformer.h"
 #include "src/app/AppScenes.h"
 #include "src/app/OtherPlayerProfileStandIn.h"
+#include "src/characters/photobooth/PhotoBoothTemplates.h"
 #include "src/home/bars/BarTemplates.h"
 #include "src/home/items/ItemListTemplates.h"
 #include "src/home/options/OptionSettingUITemplates.h"
@@ -55,6 +56,8 @@ void ClientRegistrations::Register() {
     Tutorial::BattleTutorialScenes::Register();
     // The tutorial widgets and their factories in the application context.
     Tutorial::TutorialWidgetTemplates::Register();
+    // The photo booth, its stages and its factory in the application context.
+    PhotoBooth::PhotoBoothTemplates::Register();
 }
 
 }  // namespace Orvik::Client

@@ -2,6 +2,7 @@
 
 #include "src/network/StageIndexReader.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -53,6 +54,55 @@ void CollectBones(Platform::Core::Transform* bone, std::vector<Platform::Core::T
     for (int i = 0; i < bone->childCount(); ++i) CollectBones(bone->GetChild(i), bones);
 }
 
+// Bodies carry no meshes; a camera draws a renderer as its box. A skinned renderer's box holds the
+// bones under its root bone, padded by the controller's radius (the flesh around them).
+Platform::Render::Bounds SkinnedBounds(const Transform& renderer, const std::vector<Transform*>& bones, float padding) {
+    Platform::Render::Bounds bounds;
+    for (std::size_t i = 0; i < bones.size(); ++i) {
+        const auto point = renderer.InverseTransformPoint(bones[i]->position());
+        if (i == 0)
+            bounds = Platform::Render::Bounds(point, Platform::Math::Vector3::zero());
+        else
+            bounds.Encapsulate(point);
+    }
+    bounds.extents = bounds.extents + Platform::Math::Vector3(padding, padding, padding);
+    return bounds;
+}
+
+// A mesh renderer's box holds the colliders on its bone and below it.
+Platform::Render::Bounds MeshBounds(const Transform& templateRoot, const Transform& renderer, const std::string& bonePath,
+                                   const BodyTemplateAsset& asset) {
+    Platform::Render::Bounds bounds;
+    bool any = false;
+    for (const auto& collider : asset.colliders) {
+        if (collider.bone != bonePath && collider.bone.rfind(bonePath + "/", 0) != 0) continue;
+        const auto& shape = collider.collider;
+        Platform::Math::Vector3 half(shape.radius, shape.radius, shape.radius);
+        if (shape.shape == StageShapeType::Box) {
+            half = shape.size * 0.5f;
+        } else if (shape.shape == StageShapeType::Capsule) {
+            const float along = std::max(shape.radius, shape.height * 0.5f);
+            if (shape.direction == 0) half.x = along;
+            if (shape.direction == 1) half.y = along;
+            if (shape.direction == 2) half.z = along;
+        }
+        const auto* bone = templateRoot.Find(collider.bone);
+        if (!bone) continue;
+        for (int corner = 0; corner < 8; ++corner) {
+            const Platform::Math::Vector3 local(shape.center.x + ((corner & 1) ? half.x : -half.x),
+                                                shape.center.y + ((corner & 2) ? half.y : -half.y),
+                                                shape.center.z + ((corner & 4) ? half.z : -half.z));
+            const auto point = renderer.InverseTransformPoint(bone->TransformPoint(local));
+            if (!any)
+                bounds = Platform::Render::Bounds(point, Platform::Math::Vector3::zero());
+            else
+                bounds.Encapsulate(point);
+            any = true;
+        }
+    }
+    return bounds;
+}
+
 void AddBodyRenderers(Platform::Core::GameObject& root, const BodyTemplateAsset& asset) {
     for (const auto& description : asset.renderers) {
         auto* go = root.transform()->Find(description.bone)->gameObject();
@@ -67,12 +117,14 @@ void AddBodyRenderers(Platform::Core::GameObject& root, const BodyTemplateAsset&
         Platform::Render::Renderer* renderer = nullptr;
         if (description.rootBone.empty()) {
             renderer = go->AddComponent<Platform::Render::MeshRenderer>();
+            renderer->localBounds = MeshBounds(*root.transform(), *go->transform(), description.bone, asset);
         } else {
             auto* skinned = go->AddComponent<Platform::Render::SkinnedMeshRenderer>();
             auto* rootBone = root.transform()->Find(description.rootBone);
             std::vector<Platform::Core::Transform*> bones;
             CollectBones(rootBone, bones);
             skinned->SetRootBone(rootBone);
+            skinned->localBounds = SkinnedBounds(*go->transform(), bones, asset.controllerRadius);
             skinned->SetBones(std::move(bones));
             renderer = skinned;
         }

@@ -4,7 +4,7 @@
 #include "src/characters/CharacterDetailInstaller.h"
 #include "src/characters/CharacterSelectUIInstaller.h"
 #include "src/characters/CharacterSkinInstaller.h"
-#include "src/characters/PhotoBoothInstaller.h"
+#include "src/characters/photobooth/PhotoBoothInstaller.h"
 #include "src/characters/SkillEquipInstaller.h"
 #include "src/characters/SkillStairsInstaller.h"
 #include "src/characters/StoryInstaller.h"

@@ -65,22 +65,22 @@ Platform::Async::Task<> OutGameCharacterBodyLoader::Load(CharacterWithSkin chara
     const std::string characterId = characterWithSkin.CharacterId().ToString();
     const std::string skinId = characterWithSkin.SkinId().IsEmpty() ? std::string() : characterWithSkin.SkinId().ToString();
 
-    const auto character = co_await characters->Get(characterId);
-    if (!character) throw std::runtime_error("No character " + characterId);
-    std::shared_ptr<const MasterData::CharacterSkinMasterData> skin;
-    if (!skinId.empty()) skin = co_await skins->Get(skinId);
-    if (token.IsCancellationRequested()) co_return;
-
+    // A skin names its own bodies; only without one does the character's record answer.
     Platform::Assets::AssetReference bodyAsset;
-    if (immortal) {
-        if (skin) {
-            bodyAsset = skin->ImmortalKillerBodyTemplateAsset();
+    if (!skinId.empty()) {
+        const auto skin = co_await skins->Get(skinId);
+        if (!skin) throw std::runtime_error("No skin " + skinId);
+        bodyAsset = immortal ? skin->ImmortalKillerBodyTemplateAsset() : skin->BodyTemplateAsset();
+    } else {
+        const auto character = co_await characters->Get(characterId);
+        if (!character) throw std::runtime_error("No character " + characterId);
+        if (!immortal) {
+            bodyAsset = character->BodyTemplateAsset();
         } else if (auto immortalKiller = character->ImmortalKillerMasterData()) {
             bodyAsset = immortalKiller->BodyTemplateAsset();
         }
-    } else {
-        bodyAsset = skin ? skin->BodyTemplateAsset() : character->BodyTemplateAsset();
     }
+    if (token.IsCancellationRequested()) co_return;
     auto* parent = position.get();
     if (!parent || !loader) co_return;
     GameObject* instance = co_await loader->InstantiateAsync(bodyAsset, parent, false);
@@ -90,17 +90,19 @@ Platform::Async::Task<> OutGameCharacterBodyLoader::Load(CharacterWithSkin chara
         loader->Destroy(instance);
         co_return;
     }
+    auto* body = instance->GetComponentInChildren<Battle::AbstractCharacterBody>(true);
+    if (!body) {
+        // Not a body: nothing stands at the spot for this request.
+        Platform::Core::Debug::LogError("body is null. characterId: " + characterId + ", skinId: " + skinId);
+        loader->Destroy(instance);
+        co_return;
+    }
     auto* transform = instance->transform();
     transform->SetLocalPosition(Platform::Math::Vector3(0.0f, 0.0f, 0.0f));
     transform->SetLocalRotation(Platform::Math::Quaternion::identity());
     transform->SetLocalScale(Platform::Math::Vector3(1.0f, 1.0f, 1.0f));
     bodies.emplace_back(instance);
 
-    auto* body = instance->GetComponentInChildren<Battle::AbstractCharacterBody>(true);
-    if (!body) {
-        Platform::Core::Debug::LogError("body is null. characterId: " + characterId + ", skinId: " + skinId);
-        co_return;
-    }
     if (playLoseAnimation) {
         if (auto* survivor = dynamic_cast<Battle::SurvivorCharacterBody*>(body)) survivor->Lose();
     }
