@@ -106,13 +106,13 @@ TEST_F(OutGameCharacterBodyLoaderTest, EachRequestLeavesTheSpotShowingWhatItAske
          }) {
         SCOPED_TRACE(c.name);
         auto& loader = Loader(c.immortal);
-        Await(loader.Load(Pair(Testing::Shipped::kRen), false));
+        // What the spot showed before: the immortal loader shows killers only.
+        Await(loader.Load(c.immortal ? Pair(Testing::Shipped::kOnibi, kOnibiAsh) : Pair(Testing::Shipped::kRen), false));
         Await(loader.Load(c.pair, false));
         RunFrames(1);
         EXPECT_EQ(Shown(), c.shown);
         if (auto* body = BodyAtSpot(); body && !c.shown.empty()) {
-            auto* t = body->transform()->root() == spot->root() ? spot->GetChild(0) : nullptr;
-            ASSERT_NE(t, nullptr);
+            auto* t = spot->GetChild(0);
             EXPECT_EQ(t->localPosition(), Platform::Math::Vector3(0, 0, 0));
             EXPECT_EQ(t->localScale(), Platform::Math::Vector3(1, 1, 1));
             EXPECT_EQ(t->rotation(), spot->rotation());

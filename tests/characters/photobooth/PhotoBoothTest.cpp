@@ -173,8 +173,8 @@ TEST_F(PhotoBoothTest, AStageStaysForItsIdAndAnotherIdReplacesItWithItsModels) {
     EXPECT_FALSE(firstModel) << "the stage's models are replaced";
     EXPECT_EQ(profile->ItemInstances(), std::vector<GameObject*>{second});
 
-    auto* bright = Await(booth->Load(Body(Testing::Shipped::kAoi), PhotoBoothPosition::Character, "SkinBright"));
     Ref<GameObject> secondModel = second;
+    auto* bright = Await(booth->Load(Body(Testing::Shipped::kAoi), PhotoBoothPosition::Character, "SkinBright"));
     RunFrames(1);
     EXPECT_FALSE(profile) << "another id destroys the old stage";
     EXPECT_FALSE(secondModel) << "with its models";
@@ -241,12 +241,13 @@ TEST_F(PhotoBoothTest, QuickLoadsOnOneStageEndEvenWhenTheQueueDropsOrFailsThem) 
     auto third = booth->Load(Body(Testing::Shipped::kOnibi), PhotoBoothPosition::Character, "Default");
     EXPECT_TRUE(second.IsCompleted()) << "dropped from the queue at once";
     EXPECT_THROW(second.GetResult(), OperationCanceledException);
-    auto* firstModel = Await(first);
+    Ref<GameObject> firstModel = Await(first);
+    EXPECT_TRUE(firstModel) << "the first completes";
     EXPECT_FALSE(third.IsCompleted()) << "the third runs after the first";
     auto* thirdModel = Await(third);
     RunFrames(1);
     EXPECT_EQ(booth->CurrentStage()->ItemInstances(), std::vector<GameObject*>{thirdModel});
-    EXPECT_FALSE(Ref<GameObject>(firstModel));
+    EXPECT_FALSE(firstModel);
 
     Platform::Core::LogCapture log;
     auto failing = booth->Load(AssetReference("Tests/PhotoBooth/NoSuchModel"), PhotoBoothPosition::Character, "Default");
