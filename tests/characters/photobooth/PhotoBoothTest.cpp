@@ -16,10 +16,12 @@
 #include "platform/math/Quaternion.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
+#include "platform/scenes/SceneContext.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RenderTexture.h"
+#include "src/app/ApplicationContextInstallers.h"
 #include "src/battle/body/BodyKindBuilders.h"
 #include "src/characters/photobooth/MissingStageException.h"
 #include "src/characters/photobooth/PhotoBoothAdjustPosition.h"
@@ -300,6 +302,18 @@ TEST_F(PhotoBoothTest, TheClientsRegistrationsShipTheBoothEveryStageAndTheInstal
     }
     auto booth = PhotoBoothTemplates::PhotoBoothTemplate();
     EXPECT_EQ(booth->GetComponent<PhotoBoothPresenter>()->stageMap.size(), 6u);
+
+    // The application context gets one installer of the shipped booth.
+    auto* context = GameObject::Create("ApplicationContext")->AddComponent<Platform::Scenes::SceneContext>();
+    ApplicationContextInstallers::PlaceOn(*context);
+    int placed = 0;
+    for (const auto& placedInstaller : context->monoInstallers) {
+        if (auto* photoBooth = dynamic_cast<PhotoBoothInstaller*>(placedInstaller.get())) {
+            ++placed;
+            EXPECT_EQ(photoBooth->photoBoothTemplateAssetReference.AssetGUID(), PhotoBoothTemplates::PhotoBoothAddress);
+        }
+    }
+    EXPECT_EQ(placed, 1);
 }
 
 }  // namespace

@@ -14,8 +14,13 @@
 #include "platform/render/window/GameWindow.h"
 #include "platform/render/window/ScreenViewport.h"
 #include "platform/ui/Canvas.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/ui/Camera.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/RenderTexture.h"
 #include "tests/testing/EngineFixture.h"
 #include "tests/testing/XvfbDisplay.h"
 
@@ -133,6 +138,52 @@ TEST_F(GameWindowTest, TheAttachedWindowDrawsEachFrameAndItsScreenshotLetterboxe
     // 1440 x 1080 fits as 720 x 540, centred: 240 pixels of bar each side.
     EXPECT_EQ(pixel(100, 270)[0], 0) << "a bar";
     EXPECT_EQ(pixel(250, 270)[0], 255) << "just inside the Screen";
+    window->Detach();
+}
+
+TEST_F(GameWindowTest, ARawImageShowsWhatACameraDrawsIntoItsTextureFrameAfterFrame) {
+    auto texture = std::make_shared<Platform::UI::RenderTexture>(64, 64, 8, Platform::UI::GraphicsFormat::R8G8B8A8_UNorm);
+    auto* camera = GameObject::Create("BoothCamera")->AddComponent<Platform::UI::Camera>();
+    camera->backgroundColor = Platform::Math::Color(0, 0, 1, 1);
+    camera->targetTexture = texture;
+    auto* cube = GameObject::Create("Cube");
+    cube->transform()->SetPosition({0, 0, 5});
+    auto* renderer = cube->AddComponent<Platform::Render::MeshRenderer>();
+    renderer->localBounds = Platform::Render::Bounds({0, 0, 0}, {1, 1, 1});
+    auto material = std::make_shared<Platform::Render::Material>("Orvik/Character");
+    material->SetColor("_Color", Platform::Math::Color::red());
+    renderer->SetSharedMaterial(material);
+
+    auto* canvasObject = GameObject::Create("Canvas");
+    canvasObject->AddComponent<Platform::UI::RectTransform>();
+    canvasObject->AddComponent<Platform::UI::Canvas>();
+    auto* shot = GameObject::Create("Shot", canvasObject->transform());
+    auto* rect = shot->AddComponent<Platform::UI::RectTransform>();
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({1, 1});
+    rect->SetSizeDelta({0, 0});
+    shot->AddComponent<Platform::UI::RawImage>()->texture = texture;
+    window->Attach(*engine);
+
+    // The middle of the window is the middle of the texture: the cube; its edge the clear colour.
+    const auto middle = [&] {
+        Orvik::Testing::TempDir dir;
+        const std::string path = dir.path() + "/shot.png";
+        window->SaveScreenshot(path);
+        std::vector<std::uint8_t> rgba;
+        int width = 0, height = 0;
+        EXPECT_TRUE(GameWindowReadPng(path, rgba, width, height));
+        const std::uint8_t* centre = &rgba[(static_cast<std::size_t>(height / 2) * width + width / 2) * 4];
+        const std::uint8_t* edge = &rgba[(static_cast<std::size_t>(height / 2) * width + 2) * 4];
+        EXPECT_EQ(edge[2], 255) << "the clear colour";
+        return std::vector<int>{centre[0], centre[1], centre[2]};
+    };
+    RunFrames(2);
+    EXPECT_EQ(middle(), (std::vector<int>{255, 0, 0}));
+    // A new picture in the same texture reaches the window.
+    material->SetColor("_Color", Platform::Math::Color::green());
+    RunFrames(2);
+    EXPECT_EQ(middle(), (std::vector<int>{0, 255, 0}));
     window->Detach();
 }
 
