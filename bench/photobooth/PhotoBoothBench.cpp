@@ -28,6 +28,7 @@
 #include "src/masterdata/CharacterMasterDataRepository.h"
 #include "src/masterdata/ImmortalKillerMasterData.h"
 #include "src/network/BodyTemplates.h"
+#include "src/sound/SoundRoot.h"
 
 namespace {
 
@@ -65,6 +66,8 @@ struct Booths {
         installer->photoBoothTemplateAssetReference = Platform::Assets::AssetReference(PhotoBooth::PhotoBoothTemplates::PhotoBoothAddress);
         container.Install(*installer);
         factory = container.Resolve<PhotoBooth::PhotoBoothInstaller::AsyncFactory>();
+        // The bodies' sound sources register with it, as in the client.
+        GameObject::Create("SoundRoot")->AddComponent<Orvik::Sound::SoundRoot>();
 
         auto characters = std::make_shared<Orvik::MasterData::CharacterMasterDataRepository>();
         const auto killer = Await(*engine, characters->Get(kOnibi));

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
+#include <limits>
 
 #include "platform/math/Mathf.h"
 
@@ -31,8 +33,6 @@ std::uint8_t SNormByte(float v) {
     return static_cast<std::uint8_t>(s);
 }
 
-float Edge(float ax, float ay, float bx, float by, float px, float py) { return (bx - ax) * (py - ay) - (by - ay) * (px - ax); }
-
 }  // namespace
 
 BoxRasterizer::BoxRasterizer(const RasterView& view, const RasterTarget& target)
@@ -52,8 +52,11 @@ void BoxRasterizer::Clear(const Color& colour) {
     std::uint8_t pixel[4];
     Encode(colour, pixel);
     const std::size_t count = static_cast<std::size_t>(target_.width) * static_cast<std::size_t>(target_.height);
-    for (std::size_t i = 0; i < count; ++i) std::copy(pixel, pixel + 4, target_.rgba + i * 4);
-    if (target_.depth) std::fill(target_.depth, target_.depth + count, view_.farClip);
+    std::uint32_t colourBytes;
+    std::memcpy(&colourBytes, pixel, 4);
+    for (std::size_t i = 0; i < count; ++i) std::memcpy(target_.rgba + i * 4, &colourBytes, 4);
+    // Inverse depths: 0 is infinitely far, so anything drawn comes nearer.
+    if (target_.depth) std::fill(target_.depth, target_.depth + count, 0.0f);
 }
 
 Vector3 BoxRasterizer::ToView(const Vector3& world) const { return toView_ * (world - view_.position); }
@@ -121,40 +124,74 @@ void BoxRasterizer::DrawFace(const Vector3 (&quad)[4], const std::uint8_t (&pixe
         const float z = std::max(v.z, nearZ);
         screen[i] = {(v.x / (z * kx) + 1.0f) * 0.5f * w, (v.y / (z * ky) + 1.0f) * 0.5f * h, 1.0f / z};
     }
-    for (int i = 1; i + 1 < count; ++i) DrawTriangle(screen[0], screen[i], screen[i + 1], pixel);
+    FillPolygon(screen, count, pixel);
 }
 
-void BoxRasterizer::DrawTriangle(const ScreenVertex& a, const ScreenVertex& b, const ScreenVertex& c, const std::uint8_t (&pixel)[4]) {
-    const float area = Edge(a.x, a.y, b.x, b.y, c.x, c.y);
-    if (std::fabs(area) < 1e-8f) return;
-    const float minX = std::min({a.x, b.x, c.x}), maxX = std::max({a.x, b.x, c.x});
-    const float minY = std::min({a.y, b.y, c.y}), maxY = std::max({a.y, b.y, c.y});
-    const int x0 = std::max(0, static_cast<int>(std::floor(std::max(minX, -1.0f))));
-    const int x1 = std::min(target_.width - 1, static_cast<int>(std::ceil(std::min(maxX, static_cast<float>(target_.width)))));
-    const int y0 = std::max(0, static_cast<int>(std::floor(std::max(minY, -1.0f))));
-    const int y1 = std::min(target_.height - 1, static_cast<int>(std::ceil(std::min(maxY, static_cast<float>(target_.height)))));
-    if (x0 > x1 || y0 > y1) return;
-    const float inverseArea = 1.0f / area;
-    const float farZ = view_.farClip;
+void BoxRasterizer::FillPolygon(const ScreenVertex* v, int count, const std::uint8_t (&pixel)[4]) {
+    // The inverse depth is linear across the screen: invZ = a x + b y + c, from the fan's widest
+    // triangle (the polygon is flat and convex).
+    float bestDet = 0.0f;
+    int best = -1;
+    for (int i = 1; i + 1 < count; ++i) {
+        const float det = (v[i].x - v[0].x) * (v[i + 1].y - v[0].y) - (v[i + 1].x - v[0].x) * (v[i].y - v[0].y);
+        if (std::fabs(det) > std::fabs(bestDet)) {
+            bestDet = det;
+            best = i;
+        }
+    }
+    if (best < 0 || std::fabs(bestDet) < 1e-6f) return;
+    const ScreenVertex &p0 = v[0], &p1 = v[best], &p2 = v[best + 1];
+    const float a = ((p1.invZ - p0.invZ) * (p2.y - p0.y) - (p2.invZ - p0.invZ) * (p1.y - p0.y)) / bestDet;
+    const float b = ((p1.x - p0.x) * (p2.invZ - p0.invZ) - (p2.x - p0.x) * (p1.invZ - p0.invZ)) / bestDet;
+    const float c = p0.invZ - a * p0.x - b * p0.y;
+
+    float minY = v[0].y, maxY = v[0].y;
+    for (int i = 1; i < count; ++i) {
+        minY = std::min(minY, v[i].y);
+        maxY = std::max(maxY, v[i].y);
+    }
+    // Rows whose pixel centres lie within the polygon's height.
+    const int y0 = std::max(0, static_cast<int>(std::ceil(std::max(minY, -1.0f) - 0.5f)));
+    const int y1 = std::min(target_.height - 1, static_cast<int>(std::floor(std::min(maxY, static_cast<float>(target_.height) + 1.0f) - 0.5f)));
+    const float farthestInvZ = 1.0f / view_.farClip;
+    std::uint32_t colour;
+    std::memcpy(&colour, pixel, 4);
     for (int y = y0; y <= y1; ++y) {
         const float py = static_cast<float>(y) + 0.5f;
+        float left = std::numeric_limits<float>::max(), right = std::numeric_limits<float>::lowest();
+        for (int i = 0; i < count; ++i) {
+            const ScreenVertex& e0 = v[i];
+            const ScreenVertex& e1 = v[(i + 1) % count];
+            const float lo = std::min(e0.y, e1.y), hi = std::max(e0.y, e1.y);
+            if (py < lo || py > hi || hi - lo < 1e-12f) continue;
+            const float x = e0.x + (py - e0.y) * (e1.x - e0.x) / (e1.y - e0.y);
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+        if (left > right) continue;
+        const int x0 = std::max(0, static_cast<int>(std::ceil(std::max(left, -1.0f) - 0.5f)));
+        const int x1 = std::min(target_.width - 1, static_cast<int>(std::floor(std::min(right, static_cast<float>(target_.width) + 1.0f) - 0.5f)));
+        if (x0 > x1) continue;
         std::uint8_t* row = target_.rgba + static_cast<std::size_t>(y) * static_cast<std::size_t>(target_.width) * 4;
         float* depthRow = target_.depth ? target_.depth + static_cast<std::size_t>(y) * static_cast<std::size_t>(target_.width) : nullptr;
-        for (int x = x0; x <= x1; ++x) {
-            const float px = static_cast<float>(x) + 0.5f;
-            const float w0 = Edge(b.x, b.y, c.x, c.y, px, py) * inverseArea;
-            const float w1 = Edge(c.x, c.y, a.x, a.y, px, py) * inverseArea;
-            const float w2 = 1.0f - w0 - w1;
-            if (w0 < 0.0f || w1 < 0.0f || w2 < 0.0f) continue;
-            const float invZ = w0 * a.invZ + w1 * b.invZ + w2 * c.invZ;
-            if (invZ <= 0.0f) continue;
-            const float z = 1.0f / invZ;
-            if (z > farZ) continue;
-            if (depthRow) {
-                if (z >= depthRow[x]) continue;
-                depthRow[x] = z;
+        const float rowInvZ = b * py + c + a * 0.5f;
+        // Branch-free, so the compiler runs the span several pixels at a time. Nearer means a larger
+        // inverse depth; beyond the far plane nothing is drawn.
+        if (depthRow) {
+            for (int x = x0; x <= x1; ++x) {
+                const float depth = a * static_cast<float>(x) + rowInvZ;
+                const bool pass = (depth > depthRow[x]) & (depth >= farthestInvZ);
+                depthRow[x] = pass ? depth : depthRow[x];
+                std::uint32_t shown;
+                std::memcpy(&shown, row + static_cast<std::size_t>(x) * 4, 4);
+                shown = pass ? colour : shown;
+                std::memcpy(row + static_cast<std::size_t>(x) * 4, &shown, 4);
             }
-            std::copy(pixel, pixel + 4, row + static_cast<std::size_t>(x) * 4);
+        } else {
+            for (int x = x0; x <= x1; ++x) {
+                if (a * static_cast<float>(x) + rowInvZ < farthestInvZ) continue;
+                std::memcpy(row + static_cast<std::size_t>(x) * 4, &colour, 4);
+            }
         }
     }
 }

@@ -20,8 +20,8 @@ struct RasterView {
     float farClip = 1000.0f;
 };
 
-// Pixels as RGBA rows from the bottom up; depth (distance along the view, one float a pixel) may be
-// null, and then later boxes simply draw over earlier ones.
+// Pixels as RGBA rows from the bottom up; depth (one over the distance along the view, one float a
+// pixel, so nearer is larger) may be null, and then later boxes simply draw over earlier ones.
 struct RasterTarget {
     std::uint8_t* rgba = nullptr;
     float* depth = nullptr;
@@ -50,7 +50,8 @@ private:
     Platform::Math::Vector3 ToView(const Platform::Math::Vector3& world) const;
     bool Culled(const Platform::Math::Vector3 (&corners)[8]) const;
     void DrawFace(const Platform::Math::Vector3 (&quad)[4], const std::uint8_t (&pixel)[4]);
-    void DrawTriangle(const ScreenVertex& a, const ScreenVertex& b, const ScreenVertex& c, const std::uint8_t (&pixel)[4]);
+    // Fills a convex polygon row by row, depth-tested.
+    void FillPolygon(const ScreenVertex* vertices, int count, const std::uint8_t (&pixel)[4]);
     void Encode(const Platform::Math::Color& colour, std::uint8_t (&pixel)[4]) const;
 
     RasterView view_;
