@@ -2,7 +2,10 @@
 
 #include <vector>
 
+#include "platform/async/ComponentCancellation.h"
 #include "platform/core/Debug.h"
+#include "platform/core/Scene.h"
+#include "platform/reactive/Operators.h"
 #include "platform/di/DiContainer.h"
 #include "platform/reactive/Disposables.h"
 #include "src/app/App.h"
@@ -33,12 +36,6 @@ RemoteAPI::APIContext CurrentContext() {
     auto* auth = Authentication::Authentication::Instance();
     if (!auth) throw Authentication::AuthenticationException("Authentication is not instantiated.");
     return RemoteAPI::APIContext(auth->CurrentSession());
-}
-
-// A character the screen cannot show: it goes back where it came from.
-void LeaveWithout(const std::string& what) {
-    Platform::Core::Debug::LogError("The skill stairs screen has no character " + what);
-    App::LoadPrevScene();
 }
 
 }  // namespace
@@ -83,7 +80,8 @@ Task<> SkillStairsPresenter::StartInternal() {
     auto character = co_await select;
     if (!self) co_return;
     if (!character) {
-        LeaveWithout(context->CharacterId.IsEmpty() ? "listed" : context->CharacterId.ToString());
+        auto leave = Leave(context->CharacterId.IsEmpty() ? "listed" : context->CharacterId.ToString());
+        co_await leave;
         co_return;
     }
     auto* v = view.get();
@@ -125,7 +123,8 @@ Task<> SkillStairsPresenter::GrowthSkillStairs(std::string characterId, std::str
     auto character = co_await select;
     if (!self) co_return;
     if (!character) {
-        LeaveWithout(characterId);
+        auto leave = Leave(characterId);
+        co_await leave;
         co_return;
     }
     const auto& stairs = character->SkillStairs();
@@ -162,11 +161,26 @@ Task<> SkillStairsPresenter::ResetSkillStairs(std::string characterId) {
     auto character = co_await select;
     if (!self) co_return;
     if (!character) {
-        LeaveWithout(characterId);
+        auto leave = Leave(characterId);
+        co_await leave;
         co_return;
     }
     if (auto* v = view.get()) v->SetSkillStairs(character->SkillStairs(), character->SkillPoint());
     if (currency) currency->OnNext(Unit{});
+}
+
+Task<> SkillStairsPresenter::Leave(std::string what) {
+    Platform::Core::Debug::LogError("The skill stairs screen has no character " + what);
+    Ref<SkillStairsPresenter> self(this);
+    auto* scene = gameObject()->scene();
+    // The scene enters the history only once ready; going back before would find nothing to go to.
+    auto loaded = App::Require()
+                      .OnMainSceneLoaded()
+                      .Where([scene](Platform::Core::Scene* loadedScene) { return loadedScene == scene; })
+                      .FirstAsTask(Platform::Async::GetCancellationTokenOnDestroy(this));
+    co_await loaded;
+    if (!self) co_return;
+    App::LoadPrevScene();
 }
 
 Task<SharedModel::SkillStairsResetPrice> SkillStairsPresenter::GetResetPrice() {

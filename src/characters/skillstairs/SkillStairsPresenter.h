@@ -56,6 +56,9 @@ protected:
     void Start() override;
 
 private:
+    // A character the screen cannot show: once the scene is in the history, back where it came from.
+    Platform::Async::Task<> Leave(std::string what);
+
     Platform::Reactive::AsyncSubject<Platform::Reactive::Unit> onInjected;
     std::optional<SkillStairsUIArg> context;
     std::shared_ptr<Repository::ICharacterRepository> characterRepository;

@@ -130,8 +130,9 @@ void SkillStairsSidePanel::ShowStepSkills(const SkillStairsModel::Step& step, st
         SkillIcon::ViewModel viewModel;
         viewModel.Skill = candidates[k];
         viewModel.GrayOut = candidates[k].Level() == 0 && !learnable;
-        row->SetSkill(viewModel, candidates[k].Level());
+        // Shown first: an icon that wakes later would hide its grey-out again.
         row->SetActive(true);
+        row->SetSkill(viewModel, candidates[k].Level());
         if (learnable) {
             row->SetInteractable(true);
             resetViewCycle.Add(row->OnSelect().Subscribe([self, ownedSkillPoint](const SkillModel& skill) {
@@ -183,8 +184,8 @@ void SkillStairsSidePanel::SelectSkillDetail(const SkillModel& skill, std::int32
 void SkillStairsSidePanel::ShowLevelUpSkill(const SkillModel& selectSkill, std::int32_t ownedSkillPoint) {
     auto* stepper = levelStepper.get();
     if (stepper) {
-        stepper->SetModel(selectSkill, ownedSkillPoint);
         stepper->gameObject()->SetActive(true);
+        stepper->SetModel(selectSkill, ownedSkillPoint);
     }
     Ref<SkillStairsSidePanel> self(this);
     if (stepper) {
@@ -209,8 +210,8 @@ void SkillStairsSidePanel::ShowLevelUpSkill(const SkillModel& selectSkill, std::
         if (auto* row = skillDetails.front().get()) {
             SkillIcon::ViewModel viewModel;
             viewModel.Skill = selectSkill;
-            row->SetSkill(viewModel, selectSkill.Level());
             row->SetActive(true);
+            row->SetSkill(viewModel, selectSkill.Level());
         }
     }
     SetShown(levelUpButton, true);

@@ -90,8 +90,9 @@ void SkillStairsView::SetSkillStairs(const SkillStairsModel& skillStairs, std::i
         if (k >= stepViews.size()) continue;
         auto* widget = stepViews[k].get();
         if (!widget) continue;
-        widget->SetModel(skillStairs, static_cast<std::int32_t>(k));
+        // Shown first: icons that wake later would hide their grey-out again.
         widget->SetActive(true);
+        widget->SetModel(skillStairs, static_cast<std::int32_t>(k));
         resetViewCycle.Add(widget->OnSelect().Subscribe([self, ownedSkillPoint, total](const SkillStairsStep::Selection& selection) {
             auto* v = self.get();
             if (!v) return;
