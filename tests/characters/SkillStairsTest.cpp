@@ -147,6 +147,9 @@ TEST_F(SkillStairsTest, LockedLearnableAndLearnedStepsOpenThePanelTheirWay) {
         EXPECT_EQ(Panel().attentionRoot->activeSelf(), c.hint != nullptr);
         if (c.hint) EXPECT_EQ(Panel().attentionText->text(), c.hint);
         if (c.step == 1) EXPECT_TRUE(Panel().skillDetails[0]->icon->grayImage->activeSelf());
+        // The row scrolls to the tapped step: index / (steps - 1), within a second.
+        RunFrames(40);
+        EXPECT_NEAR(View().scrollRect->horizontalNormalizedPosition(), c.step / 2.0f, 0.002f);
         // Back clears every highlight.
         Tap(Panel().backButton.get());
         Settle(30);
