@@ -12,6 +12,8 @@
 #include "src/characters/skills/NeedSkillPoint.h"
 #include "src/characters/skills/SkillLevelStepper.h"
 #include "src/characters/skills/SkillWidgetParts.h"
+#include "src/characters/skillstairs/SkillStairsScenes.h"
+#include "src/characters/skillstairs/SkillStairsView.h"
 #include "src/masterdata/MasterDataAssetSource.h"
 #include "src/masterdata/SkillMasterDataRepository.h"
 #include "tests/testing/EngineFixture.h"
@@ -175,6 +177,30 @@ TEST_F(SkillWidgetsTest, TheStepperStaysBetweenTheLevelAndTheTopAndShowsWhatItCo
     EXPECT_EQ(targets.back(), 3);
     EXPECT_FALSE(stepper->levelUp->interactable());
     watch->Dispose();
+}
+
+TEST_F(SkillWidgetsTest, TheStepsScrollToTheirShareOfTheRowAndASingleStepStaysLeft) {
+    auto original = Characters::SkillStairsScenes::SkillStairsUITemplate();
+    auto* copy = Platform::Core::Instantiate(original.get(), canvas->transform());
+    auto* view = copy->GetComponent<Characters::SkillStairsView>();
+    ASSERT_NE(view, nullptr);
+    RunFrames(1);
+    struct Case {
+        const char* name;
+        int index, total;
+        float position;
+    };
+    const Case cases[] = {
+        {"the last of four", 3, 4, 1.0f},
+        {"the second of five", 1, 5, 0.25f},
+        {"a single step", 0, 1, 0.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        view->ForceScroll(c.index, c.total);
+        RunFrames(65);  // a second, and a little
+        EXPECT_NEAR(view->scrollRect->horizontalNormalizedPosition(), c.position, 0.002f);
+    }
 }
 
 }  // namespace widgets
