@@ -5,6 +5,8 @@
 #include "src/app/AppScenes.h"
 #include "src/app/OtherPlayerProfileStandIn.h"
 #include "src/characters/photobooth/PhotoBoothTemplates.h"
+#include "src/characters/skills/SkillEquipTemplates.h"
+#include "src/characters/skillstairs/SkillStairsScenes.h"
 #include "src/home/bars/BarTemplates.h"
 #include "src/home/items/ItemListTemplates.h"
 #include "src/home/options/OptionSettingUITemplates.h"
@@ -41,6 +43,9 @@ void ClientRegistrations::Register() {
     Home::VoiceNavigationTemplates::Register();
     Home::HomeScenes::Register();
     BattleTopScenes::Register();
+    // The character screens' skill equip screen and skill stairs scene.
+    Characters::SkillEquipTemplates::Register();
+    Characters::SkillStairsScenes::Register();
     Network::NetworkScenes::Register();
     Network::MatchScenes::Register();
     MatchMaking::MatchMakerJobInstaller::Register();

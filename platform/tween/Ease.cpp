@@ -19,6 +19,10 @@ float Evaluate(Ease ease, float t) {
             float u = 1.0f - t;
             return 1.0f - u * u * u;
         }
+        case Ease::OutQuart: {
+            float u = 1.0f - t;
+            return 1.0f - u * u * u * u;
+        }
     }
     throw std::out_of_range("Ease value out of range: " + std::to_string(static_cast<int>(ease)));
 }

@@ -9,6 +9,7 @@ enum class Ease {
     OutQuad = 2,
     InOutQuad = 3,
     OutCubic = 4,
+    OutQuart = 5,
 };
 
 // The eased value of linear progress `t` (0..1); 0 maps to 0 and 1 to 1 for every ease.

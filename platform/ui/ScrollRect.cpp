@@ -49,6 +49,44 @@ void ScrollRect::SetVerticalNormalizedPosition(float value) {
     c->SetAnchoredPosition(position);
 }
 
+float ScrollRect::ViewportWidth() const {
+    auto* v = viewport.get();
+    return v ? v->rect().width : 0.0f;
+}
+
+float ScrollRect::ContentWidth() const {
+    auto* c = content.get();
+    return c ? c->rect().width : 0.0f;
+}
+
+float ScrollRect::ScrollableWidth() const { return std::max(0.0f, ContentWidth() - ViewportWidth()); }
+
+namespace {
+// How far the content's left edge lies left of the viewport's, in the viewport's units.
+float Shifted(const RectTransform& viewport, const RectTransform& content) {
+    const float contentLeft = content.localPosition().x + content.rect().x;
+    return viewport.rect().x - contentLeft;
+}
+}  // namespace
+
+float ScrollRect::horizontalNormalizedPosition() const {
+    auto* c = content.get();
+    auto* v = viewport.get();
+    const float scrollable = ScrollableWidth();
+    if (!c || !v || scrollable <= 0.0f) return 0.0f;
+    return std::clamp(Shifted(*v, *c) / scrollable, 0.0f, 1.0f);
+}
+
+void ScrollRect::SetHorizontalNormalizedPosition(float value) {
+    auto* c = content.get();
+    auto* v = viewport.get();
+    if (!c || !v) return;
+    const float wanted = std::clamp(value, 0.0f, 1.0f) * ScrollableWidth();
+    auto position = c->anchoredPosition();
+    position.x += Shifted(*v, *c) - wanted;
+    c->SetAnchoredPosition(position);
+}
+
 void ScrollRect::OnDrag(PointerEventData& eventData) {
     auto* v = viewport.get();
     const float scrollable = ScrollableHeight();

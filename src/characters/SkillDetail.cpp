@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "platform/reactive/Operators.h"
+
 namespace Orvik::Characters {
 
 void SkillDetail::RemapReferences(const Platform::Core::CloneMap& map) {
@@ -10,6 +12,20 @@ void SkillDetail::RemapReferences(const Platform::Core::CloneMap& map) {
     title = map.Map(title.get());
     detail = map.Map(detail.get());
     skillType = map.Map(skillType.get());
+    button = map.Map(button.get());
+}
+
+Platform::Reactive::Observable<SkillModel> SkillDetail::OnSelect() {
+    auto* b = button.get();
+    if (!b) return Platform::Reactive::Observable<SkillModel>::Empty();
+    Platform::Core::Ref<SkillDetail> self(this);
+    return b->OnClickAsObservable()
+        .Where([self](const Platform::Reactive::Unit&) { return self && self->skill.has_value(); })
+        .Select([self](const Platform::Reactive::Unit&) { return *self->skill; });
+}
+
+void SkillDetail::SetInteractable(bool interactable) const {
+    if (auto* b = button.get()) b->SetInteractable(interactable);
 }
 
 std::string SkillDetail::GetTypeName(MasterData::SkillType type) {

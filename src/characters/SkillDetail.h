@@ -6,10 +6,12 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
+#include "platform/reactive/Observable.h"
 #include "platform/ui/Text.h"
 #include "src/characters/SkillIcon.h"
 #include "src/masterdata/SkillMasterData.h"
 #include "src/ui/ISkillDetail.h"
+#include "src/ui/OrvikButton.h"
 
 namespace Orvik::Characters {
 
@@ -22,6 +24,7 @@ public:
     Platform::Core::Ref<Platform::UI::Text> title;
     Platform::Core::Ref<Platform::UI::Text> detail;
     Platform::Core::Ref<Platform::UI::Text> skillType;
+    Platform::Core::Ref<UI::OrvikButton> button;
 
     void RemapReferences(const Platform::Core::CloneMap& map) override;
 
@@ -29,6 +32,9 @@ public:
     void SetActive(bool isActive) { gameObject()->SetActive(isActive); }
     // The view model must carry a skill (std::invalid_argument otherwise); its flags reach the icon.
     void SetSkill(const SkillIconViewModel& viewModel, std::int32_t descriptionLevel) override;
+    // The skill shown at each tap; taps before the first skill yield nothing.
+    Platform::Reactive::Observable<SkillModel> OnSelect();
+    void SetInteractable(bool interactable) const;
     void Select() const;
     void UnSelect() const;
 

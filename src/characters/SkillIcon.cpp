@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/reactive/Operators.h"
 #include "src/masterdata/SkillMasterData.h"
 
 namespace Orvik::Characters {
@@ -20,7 +21,9 @@ void SkillIcon::RemapReferences(const Platform::Core::CloneMap& map) {
     noticeBadgeImage = map.Map(noticeBadgeImage.get());
     skillLevelRoot = map.Map(skillLevelRoot.get());
     skillLevel = map.Map(skillLevel.get());
+    selectButton = map.Map(selectButton.get());
     groundAnimation = map.Map(groundAnimation.get());
+    unlockAnimationTemplate = map.Map(unlockAnimationTemplate.get());
     selectFrame = map.Map(selectFrame.get());
 }
 
@@ -45,6 +48,23 @@ void SkillIcon::SetModel(const SkillModel& model) {
         text->SetText(std::to_string(model.Level()) + "/" + std::to_string(model.MaxLevel()));
         text->color = model.IsLevelMax() ? levelMaxTextColor : normalTextColor;
     }
+}
+
+Platform::Reactive::Observable<SkillModel> SkillIcon::OnSelect() {
+    auto* button = selectButton.get();
+    if (!button) return Platform::Reactive::Observable<SkillModel>::Empty();
+    Platform::Core::Ref<SkillIcon> self(this);
+    return button->OnClickAsObservable()
+        .Where([self](const Platform::Reactive::Unit&) { return self && self->skill.has_value(); })
+        .Select([self](const Platform::Reactive::Unit&) { return *self->skill; });
+}
+
+void SkillIcon::PlayGrowthAnimation() {
+    auto* original = unlockAnimationTemplate.get();
+    if (!original) return;
+    auto* effect = Platform::Core::Instantiate(original, transform());
+    effect->SetActive(true);
+    Destroy(effect, GrowthAnimationSeconds);
 }
 
 }  // namespace Orvik::Characters

@@ -5,6 +5,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
 #include "platform/math/Color.h"
+#include "platform/reactive/Observable.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "src/models/SkillIconViewModel.h"
 #include "src/models/SkillModel.h"
@@ -23,7 +25,10 @@ public:
     Platform::Core::Ref<Platform::Core::GameObject> noticeBadgeImage;
     Platform::Core::Ref<Platform::Core::GameObject> skillLevelRoot;
     Platform::Core::Ref<Platform::UI::Text> skillLevel;
+    Platform::Core::Ref<Platform::UI::Button> selectButton;
     Platform::Core::Ref<Platform::Core::GameObject> groundAnimation;
+    // The growth effect; an instance lives for GrowthAnimationSeconds under the icon.
+    Platform::Core::Ref<Platform::Core::GameObject> unlockAnimationTemplate;
     Platform::Core::Ref<Platform::Core::GameObject> selectFrame;
     Platform::Math::Color normalTextColor = Platform::Math::Color::white();
     Platform::Math::Color levelMaxTextColor = Platform::Math::Color::white();
@@ -36,6 +41,11 @@ public:
     void SetViewModel(const ViewModel& viewModel);
     // The skill, its picture (loading, not awaited) and its level as "level/max".
     void SetModel(const SkillModel& model);
+    // The skill shown at each tap; taps before the first skill yield nothing.
+    Platform::Reactive::Observable<SkillModel> OnSelect();
+    void PlayGrowthAnimation();
+
+    static constexpr float GrowthAnimationSeconds = 1.0f;
 
 protected:
     void Awake() override;

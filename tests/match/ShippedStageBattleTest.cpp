@@ -39,9 +39,7 @@ class ShippedStageBattleTest : public GameServerFixture, public ::testing::WithP
 protected:
     void SetUp() override {
         Platform::Math::Random::InitState(68);
-        sink = Platform::Core::Debug::AddSink([this](const Platform::Core::LogEntry& entry) {
-            if (entry.type != Platform::Core::LogType::Log) problems.push_back(entry.message);
-        });
+        KeepProblems();
         GameServerFixture::SetUp();
         peers[0].Session()->SetStage(GetParam().stageId, 0);
         RunFrames(3);
@@ -51,26 +49,7 @@ protected:
         GameServerFixture::BeforeBoot();
         AddShippedBattleContent();
     }
-    void TearDown() override {
-        Platform::Core::Debug::RemoveSink(sink);
-        GameServerFixture::TearDown();
-    }
-    void BuildStage() override {
-        auto op = Platform::Scenes::SceneManager::LoadSceneAsync(GetParam().scene, {Platform::Scenes::LoadSceneMode::Additive});
-        ASSERT_NE(Await(op->GetTask(), 1200), nullptr);
-        RunFrames(2);
-    }
-
-    // Lines that name an address under "Assets/Orvik/": the shipped content lacks it.
-    std::vector<std::string> MissingAddresses() const {
-        std::vector<std::string> missing;
-        for (const auto& line : problems)
-            if (line.find("Assets/Orvik/") != std::string::npos) missing.push_back(line);
-        return missing;
-    }
-
-    std::vector<std::string> problems;
-    int sink = 0;
+    void BuildStage() override { LoadStageScene(GetParam().scene); }
 };
 
 // Four bot survivors and a bot killer run past time-up: the time-up damage downs every survivor,

@@ -70,9 +70,7 @@ protected:
     void SetUp() override {
         Platform::Math::Random::InitState(71);
         NetworkFixture::SetUp();
-        sink = Platform::Core::Debug::AddSink([this](const Platform::Core::LogEntry& entry) {
-            if (entry.type != Platform::Core::LogType::Log) problems.push_back(entry.message);
-        });
+        KeepProblems();
         AddShippedBodyAssets();
         // The peers' copies of a character share this process's physics.
         Platform::Physics::Physics::IgnoreLayerCollision(Platform::Core::LayerMask::Character,
@@ -97,42 +95,22 @@ protected:
         ASSERT_EQ(survivors.size(), static_cast<std::size_t>(Clients));
         ASSERT_EQ(killers.size(), 1u);
     }
-    void BeforeBoot() override {
-        Battle::ItemTemplates::Register();
-        Battle::SkillTemplates::Register();
-        Sound::VoiceTemplates::Register();
-        for (const auto& address : Battle::ItemTemplates::Addresses()) AddCatalogAsset(address, "GameObject");
-        for (const auto& address : Battle::SkillTemplates::Addresses()) AddCatalogAsset(address, "GameObject");
-        for (const auto& voice : Sound::VoiceTemplates::Entries()) AddCatalogAsset(voice.address, "GameObject");
-    }
+    void BeforeBoot() override { AddShippedBattleContent(); }
     void TearDown() override {
         subscriptions.Dispose();
-        Platform::Core::Debug::RemoveSink(sink);
         Platform::Physics::Physics::IgnoreLayerCollision(Platform::Core::LayerMask::Character,
                                                          Platform::Core::LayerMask::Character, false);
         NetworkFixture::TearDown();
-        Sound::VoiceTemplates::Unregister();
-        Battle::SkillTemplates::Unregister();
-        Battle::ItemTemplates::Unregister();
     }
     void BuildStage() {
         // The battle's hub, which every peer's session tells.
         hub = Platform::Core::GameObject::Create("BattleSession")->AddComponent<Network::BattleSession>();
         subscriptions.Add(hub->OnExitOpened().Subscribe([this](Platform::Reactive::Unit) { ++exitOpenedTold; }));
-        auto op = Platform::Scenes::SceneManager::LoadSceneAsync(GetParam().scene, {Platform::Scenes::LoadSceneMode::Additive});
-        ASSERT_NE(Await(op->GetTask(), 1200), nullptr);
-        RunFrames(2);
+        LoadStageScene(GetParam().scene);
         // No walking mobs: they have tests of their own, and twenty of them on three peers would
         // make this battle too slow to play.
         for (auto* territory : AllOf<Battle::Territory>()) territory->spawnCount = 0;
-        Await(peers[0].network->SceneLoader()->RegisterPlacedObject(), 600);
-        ASSERT_TRUE(RunUntil(
-            [] {
-                for (auto* go : Platform::Core::Engine::Require().AllGameObjects())
-                    if (auto* navigation = go->GetComponent<Network::StageNavigation>()) return !navigation->Results().empty();
-                return false;
-            },
-            1200));
+        RegisterPlacedObjects(*peers[0].network);
     }
 
     // Every main character a bot with no player steering it: its brain thinks on the host.
@@ -200,12 +178,6 @@ protected:
             if (std::dynamic_pointer_cast<const MasterData::TreasureMasterData>(pickable->ItemMasterData())) return pickable;
         return nullptr;
     }
-    std::vector<std::string> MissingAddresses() const {
-        std::vector<std::string> missing;
-        for (const auto& line : problems)
-            if (line.find("Assets/Orvik/") != std::string::npos) missing.push_back(line);
-        return missing;
-    }
 
     std::vector<MatchPeer> peers;
     Network::OrvikServer* server = nullptr;
@@ -217,8 +189,6 @@ protected:
     Network::BattleSession* hub = nullptr;
     int exitOpenedTold = 0;  // by the peers' sessions
     Platform::Reactive::CompositeDisposable subscriptions;
-    std::vector<std::string> problems;
-    int sink = 0;
 };
 
 // The exit stays shut until the bots unlock the rule's last tower through its terminal (the others

@@ -68,9 +68,7 @@ class ShippedStageHazardsTest : public GameServerFixture, public ::testing::With
 protected:
     void SetUp() override {
         Platform::Math::Random::InitState(69);
-        sink = Platform::Core::Debug::AddSink([this](const Platform::Core::LogEntry& entry) {
-            if (entry.type != Platform::Core::LogType::Log) problems.push_back(entry.message);
-        });
+        KeepProblems();
         GameServerFixture::SetUp();
         peers[0].Session()->SetStage(GetParam().stageId, 0);
         RunFrames(3);
@@ -79,44 +77,24 @@ protected:
         GameServerFixture::BeforeBoot();
         AddCatalogAsset(GetParam().scene, "Scene");
         AddScene("Home", {}, Boot::HomeSceneAddress);
-        Battle::ItemTemplates::Register();
-        Battle::SkillTemplates::Register();
-        Sound::VoiceTemplates::Register();
-        for (const auto& address : Battle::ItemTemplates::Addresses()) AddCatalogAsset(address, "GameObject");
-        for (const auto& address : Battle::SkillTemplates::Addresses()) AddCatalogAsset(address, "GameObject");
-        for (const auto& voice : Sound::VoiceTemplates::Entries()) AddCatalogAsset(voice.address, "GameObject");
+        AddShippedBattleContent();
     }
     void TearDown() override {
         // A line naming an address under "Assets/Orvik/" is shipped content that did not load. The
         // battle scene's HUD loads views this fixture's catalog does not list (the content check
         // covers them), so only the stage's own battles are held to it.
         if (!GetParam().battleScene)
-            for (const auto& line : problems)
-                if (line.find("Assets/Orvik/") != std::string::npos) ADD_FAILURE() << line;
-        Platform::Core::Debug::RemoveSink(sink);
+            for (const auto& line : MissingAddresses()) ADD_FAILURE() << line;
         GameServerFixture::TearDown();
-        Sound::VoiceTemplates::Unregister();
-        Battle::SkillTemplates::Unregister();
-        Battle::ItemTemplates::Unregister();
     }
     // The battle scene loads for the local peer's network, as the scene loader loads it, and the
     // host registers the stage's placed objects.
     void BuildStage() override {
-        if (!GetParam().battleScene) {
-            auto op = Platform::Scenes::SceneManager::LoadSceneAsync(GetParam().scene, {Platform::Scenes::LoadSceneMode::Additive});
-            ASSERT_NE(Await(op->GetTask(), 1200), nullptr);
-            RunFrames(2);
-        } else {
+        if (!GetParam().battleScene)
+            LoadStageScene(GetParam().scene);
+        else
             LoadBattleScene();
-        }
-        Await(peers[0].network->SceneLoader()->RegisterPlacedObject(), 600);
-        ASSERT_TRUE(RunUntil(
-            [] {
-                for (auto* go : Platform::Core::Engine::Require().AllGameObjects())
-                    if (auto* navigation = go->GetComponent<Network::StageNavigation>()) return !navigation->Results().empty();
-                return false;
-            },
-            600));
+        RegisterPlacedObjects(*peers[0].network, 600);
     }
     void LoadBattleScene() {
         auto& local = GetParam().hostIsLocal ? peers.front() : peers.back();
@@ -233,8 +211,6 @@ protected:
         return found;
     }
 
-    std::vector<std::string> problems;
-    int sink = 0;
     const MatchPeer* localPeer = nullptr;
     std::vector<Platform::Realtime::PlayerRef> openingFinished;
     bool cinematicsStarted = false;

@@ -45,17 +45,8 @@ protected:
         // The battle's hub, which every peer's session tells and the stage's exit follows.
         hub = Platform::Core::GameObject::Create("BattleSession")->AddComponent<Network::BattleSession>();
         subscriptions.Add(hub->OnExitOpened().Subscribe([this](Platform::Reactive::Unit) { ++exitOpenedTold; }));
-        auto op = Platform::Scenes::SceneManager::LoadSceneAsync(GetParam(), {Platform::Scenes::LoadSceneMode::Additive});
-        ASSERT_NE(Await(op->GetTask(), 600), nullptr);
-        RunFrames(2);
-        Await(peers[0].network->SceneLoader()->RegisterPlacedObject(), 600);
-        RunUntil(
-            [] {
-                for (auto* go : Platform::Core::Engine::Require().AllGameObjects())
-                    if (auto* navigation = go->GetComponent<Network::StageNavigation>()) return !navigation->Results().empty();
-                return false;
-            },
-            600);
+        LoadStageScene(GetParam(), 600);
+        RegisterPlacedObjects(*peers[0].network, 600);
     }
 
     Battle::NetworkPickable* HostTreasure() const {

@@ -5,10 +5,14 @@
 
 #include "apps/orvik/BattleRegistrations.h"
 #include "platform/backend/BackendClientAPI.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 #include "platform/realtime/BackendClientAuthenticator.h"
 #include "platform/realtime/HttpSessionDirectory.h"
 #include "platform/realtime/NetworkRunner.h"
 #include "platform/realtime/RealtimeServices.h"
+#include "platform/scenes/SceneManager.h"
 #include "services/backend/BackendService.h"
 #include "services/backend/ServerApi.h"
 #include "services/realtime/SessionDirectory.h"
@@ -29,6 +33,7 @@
 #include "src/network/OrvikNetworkFactory.h"
 #include "src/network/OrvikNetworkSceneLoader.h"
 #include "src/network/OrvikServer.h"
+#include "src/network/StageNavigation.h"
 #include "src/network/match/MatchScenes.h"
 #include "src/settings/AppSetting.h"
 
@@ -87,6 +92,8 @@ void NetworkFixture::SetUp() {
 }
 
 void NetworkFixture::TearDown() {
+    if (problemSink) Platform::Core::Debug::RemoveSink(problemSink);
+    problemSink = 0;
     // Its templates go while the engine that made them still runs.
     Network::MatchScenes::Unregister();
     // Runners still talking to the directory finish before it goes.
@@ -218,6 +225,38 @@ void NetworkFixture::AddShippedBodyAssets() {
         if (asset["type"] == "AnimatorController" || asset["type"] == "AnimatorOverrideController" || asset["type"] == "BehaviorTree" ||
             asset["type"] == "CueSheet" || asset["type"] == "TimelineAsset")
             AddCatalogAsset(asset["address"], asset["type"], asset["file"]);
+}
+
+void NetworkFixture::LoadStageScene(const std::string& scene, int maxFrames) {
+    auto op = Platform::Scenes::SceneManager::LoadSceneAsync(scene, {Platform::Scenes::LoadSceneMode::Additive});
+    ASSERT_NE(Await(op->GetTask(), maxFrames), nullptr) << scene;
+    RunFrames(2);
+}
+
+void NetworkFixture::RegisterPlacedObjects(Network::OrvikNetwork& host, int maxFrames) {
+    Await(host.SceneLoader()->RegisterPlacedObject(), maxFrames);
+    ASSERT_TRUE(RunUntil(
+        [] {
+            for (auto* go : Platform::Core::Engine::Require().AllGameObjects())
+                if (auto* navigation = go->GetComponent<Network::StageNavigation>()) return !navigation->Results().empty();
+            return false;
+        },
+        maxFrames))
+        << "the stage's navigation was not built";
+}
+
+void NetworkFixture::KeepProblems() {
+    if (problemSink) return;
+    problemSink = Platform::Core::Debug::AddSink([this](const Platform::Core::LogEntry& entry) {
+        if (entry.type != Platform::Core::LogType::Log) problems.push_back(entry.message);
+    });
+}
+
+std::vector<std::string> NetworkFixture::MissingAddresses() const {
+    std::vector<std::string> missing;
+    for (const auto& line : problems)
+        if (line.find("Assets/Orvik/") != std::string::npos) missing.push_back(line);
+    return missing;
 }
 
 }  // namespace Orvik::Testing

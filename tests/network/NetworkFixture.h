@@ -72,6 +72,14 @@ protected:
     // sets and skill parts as in the client. Before the boot (BeforeBoot); taken back in TearDown.
     // A test's own template at a shipped address, registered after, replaces the shipped one.
     void AddShippedBattleContent();
+    // A stage scene loaded beside the running scene, as the stage loader loads it.
+    void LoadStageScene(const std::string& scene, int maxFrames = 1200);
+    // `host` registers the loaded stage's placed objects; then the stage's navigation is built.
+    void RegisterPlacedObjects(Network::OrvikNetwork& host, int maxFrames = 1200);
+    // Keeps every warning and error logged from now until TearDown in `problems`.
+    void KeepProblems();
+    // The kept lines that name an address under "Assets/Orvik/": shipped content that did not load.
+    std::vector<std::string> MissingAddresses() const;
 
     // Players of one match (the first hosts; the one at `killer` is the killer), with requests for
     // `room`; none connected yet.
@@ -89,6 +97,8 @@ protected:
     int accounts = 0;
     std::map<std::string, std::string> customIds;  // by player id, of the accounts Login made
     bool shippedBattleContent = false;
+    std::vector<std::string> problems;
+    int problemSink = 0;
 };
 
 }  // namespace Orvik::Testing

@@ -344,11 +344,18 @@ Task<> BattleTutorialScene::GoResult(SharedModels::BattleResult result) {
     const auto roomId = roomId_;
     const auto address = resultScene;
     const auto cancellation = Platform::Async::GetCancellationTokenOnDestroy(this);
-    {
+    try {
         UI::LoadingBarrierScope waiting("Game Set: " + std::string(EnumName(result)));
         co_await Platform::Async::Delay(GameSetSeconds, false, Platform::Core::PlayerLoopTiming::Update, cancellation);
+    } catch (const Platform::Async::OperationCanceledException&) {
+        co_return;
     }
-    if (!self) co_return;
+    // A reboot, a shut-down that went home, or a scene change during the wait has moved the player
+    // on: the result is not theirs to open any more.
+    auto* scene = self.get();
+    auto* app = App::Instance();
+    if (!scene || scene->leaving_ || !app || App::IsRebooting() || app->MainScene() != scene->gameObject()->scene())
+        co_return;
     if (cache) cache->Clear(RemoteAPI::ApiCacheClearType::BattleFinished);
     auto token = std::make_shared<Network::BattleResultSceneLoadToken>();
     token->RoomId = roomId;

@@ -17,7 +17,7 @@ TEST(EaseTest, EachEaseRunsFromZeroToOneThroughItsShape) {
     };
     std::vector<Case> cases = {
         {Ease::Linear, 0.25f, 0.5f},        {Ease::InQuad, 0.0625f, 0.25f},  {Ease::OutQuad, 0.4375f, 0.75f},
-        {Ease::InOutQuad, 0.125f, 0.5f},    {Ease::OutCubic, 0.578125f, 0.875f},
+        {Ease::InOutQuad, 0.125f, 0.5f},    {Ease::OutCubic, 0.578125f, 0.875f}, {Ease::OutQuart, 0.68359375f, 0.9375f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.ease));

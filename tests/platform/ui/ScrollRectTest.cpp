@@ -45,6 +45,26 @@ TEST_F(ScrollRectTest, ThePositionIsReadFromWhereTheContentStandsHoweverItIsAnch
     }
 }
 
+TEST_F(ScrollRectTest, AcrossZeroPutsTheLeftEdgesTogetherAndOneTheRightEdges) {
+    for (const float anchor : {0.0f, 0.5f, 1.0f}) {
+        Build({0.5f, 0.5f});
+        auto* rect = scroll->content.get();
+        rect->SetSizeDelta({1000, 200});
+        rect->SetAnchorMin({anchor, 0.5f});
+        rect->SetAnchorMax({anchor, 0.5f});
+        rect->SetPivot({anchor, 0.5f});
+        ASSERT_FLOAT_EQ(scroll->ScrollableWidth(), 600.0f);
+        for (const float p : {0.0f, 0.25f, 1.0f}) {
+            scroll->SetHorizontalNormalizedPosition(p);
+            EXPECT_NEAR(scroll->horizontalNormalizedPosition(), p, 1e-5f) << anchor;
+            // The viewport's left edge is at 1000; the content moves left by p * 600.
+            EXPECT_NEAR(rect->GetWorldCorners()[0].x, 1000.0f - p * 600.0f, 1e-3f) << anchor;
+        }
+        scroll->SetHorizontalNormalizedPosition(-1.0f);
+        EXPECT_FLOAT_EQ(scroll->horizontalNormalizedPosition(), 0.0f);
+    }
+}
+
 TEST_F(ScrollRectTest, DraggingDownShowsTheUpperRowsWithinTheEnds) {
     Build({0.5f, 0.0f});
     events->PointerDown(0, {1200, 540});

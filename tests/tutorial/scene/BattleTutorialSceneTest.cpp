@@ -228,5 +228,21 @@ TEST_F(BattleTutorialSceneTest, AGameSetShowsTheResultThenOpensTheResultScene) {
     EXPECT_EQ(homeLoads, 0);
 }
 
+// A shut-down while the game set is shown goes home once; the result scene does not open after it.
+TEST_F(BattleTutorialSceneTest, AShutDownDuringTheGameSetGoesHomeWithoutTheResult) {
+    Enter(PlayerRole::Survivor);
+    ASSERT_TRUE(WaitReady());
+    auto* hub = Network::BattleSession::Instance();
+    ASSERT_NE(hub, nullptr);
+    hub->GameSet(SharedModels::BattleResult::KillerWin);
+    RunFrames(30);
+    TutorialNetwork()->Shutdown();
+    ASSERT_TRUE(OnScene("Home", 600));
+    Settle(60 * 4);
+    EXPECT_TRUE(OnScene("Home"));
+    EXPECT_EQ(homeLoads, 1);
+    EXPECT_TRUE(Live<Battle::BattleResultScene>().empty());
+}
+
 }  // namespace
 }  // namespace Orvik::Testing
