@@ -41,6 +41,8 @@ Task<std::shared_ptr<SharedModels::GrantedItemsResponse>> PurchaseController::Pu
     }
     cache->Clear(RemoteAPI::ApiCacheClearType::Purchased);
     if (changed) changed->OnNext(Platform::Reactive::Unit{});
+    // A purchase that granted nothing may answer no text.
+    if (result.Result.empty()) co_return std::make_shared<SharedModels::GrantedItemsResponse>();
     co_return std::make_shared<SharedModels::GrantedItemsResponse>(Json::Parse<SharedModels::GrantedItemsResponse>(result.Result));
 }
 
