@@ -168,7 +168,7 @@ Task<LotteryService::SelectStatus> LotteryService::ShowGachaSelectDialog(std::ve
     });
     auto lastHandled = std::make_shared<std::optional<double>>();
     Platform::Reactive::AddTo(buttons.Subscribe([self, run, lastHandled](const Info& info) {
-                                  const double now = Platform::Core::Time::realtimeSinceStartup();
+                                  const double now = Platform::Core::Time::unscaledTime();
                                   if (*lastHandled && now - **lastHandled < ClickGapSeconds) return;
                                   *lastHandled = now;
                                   self->HandleButton(run, info).Forget();
