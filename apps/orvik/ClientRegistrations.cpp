@@ -4,6 +4,7 @@
 #include "src/addressable/IDTransformer.h"
 #include "src/app/AppScenes.h"
 #include "src/app/OtherPlayerProfileStandIn.h"
+#include "src/gacha/GachaTemplates.h"
 #include "src/home/bars/BarTemplates.h"
 #include "src/home/items/ItemListTemplates.h"
 #include "src/home/options/OptionSettingUITemplates.h"
@@ -19,6 +20,7 @@
 #include "src/matchmaking/team/TeamTemplates.h"
 #include "src/network/NetworkScenes.h"
 #include "src/network/match/MatchScenes.h"
+#include "src/shop/purchase/PurchaseServicesInstaller.h"
 #include "src/title/TitleScenes.h"
 #include "src/tutorial/battle/steps/BattleTutorialStepTemplates.h"
 #include "src/tutorial/scene/BattleTutorialScenes.h"
@@ -31,6 +33,9 @@ void ClientRegistrations::Register() {
     AppScenes::Register();
     OtherPlayerProfileStandIn::Register();
     Title::TitleScenes::Register();
+    // The purchase controller and confirmation dialog in the application context; the lottery's dialog.
+    PurchaseServicesInstaller::Register();
+    GachaTemplates::Register();
     // The menu's screens first: their installers ride on the header template the bars build.
     Home::OptionSettingUITemplates::Register();
     Home::SupportMenuTemplates::Register();

@@ -123,7 +123,6 @@ UI::UITemplates::Template PurchaseTemplates::RewardConfirmationDialogTemplate() 
 void PurchaseTemplates::Register() {
     using Platform::Assets::TemplateRegistry;
     TemplateRegistry::Register(PurchaseConfirmationDialogAddress, [] { return PurchaseConfirmationDialogTemplate(); });
-    TemplateRegistry::Register(RewardConfirmationDialogAddress, [] { return RewardConfirmationDialogTemplate(); });
 }
 
 }  // namespace Orvik

@@ -3,8 +3,9 @@
 
 namespace Orvik {
 
-// The shared purchase dialogs' templates, built as their serialized templates would read, and their
-// registration by address.
+// The shared purchase dialogs' templates, built as their serialized templates would read. Register
+// lists the confirmation dialog; the reward dialog is registered by the screens that place its
+// installer (the home).
 class PurchaseTemplates {
 public:
     static constexpr const char* PurchaseConfirmationDialogAddress = "Assets/Orvik/UI/Shop/PurchaseConfirmationDialog.prefab";

@@ -14,6 +14,7 @@
 #include "services/backend/PlayerDataStore.h"
 #include "services/backend/ServerApi.h"
 #include "src/addressable/AssetLoader.h"
+#include "src/data/DateTime.h"
 #include "src/gacha/GachaSelectDialog.h"
 #include "src/gacha/GachaSelectDialogAsyncFactory.h"
 #include "src/gacha/GachaSelectDialogInstaller.h"
@@ -324,6 +325,66 @@ TEST_F(LotteryServiceTest, ADrawClearsTheLotteryCachesOnlyWhenItSucceeds) {
     EXPECT_EQ(drawArguments[1]["LotteryPodCost"]["CostAmount"], 10);
     EXPECT_EQ(cleared, std::vector<RemoteAPI::ApiCacheClearType>{RemoteAPI::ApiCacheClearType::Lottery});
     EXPECT_EQ(Await(userLotteries->Get("TestLottery")).DrawnCount, 2);
+}
+
+TEST_F(LotteryServiceTest, TheSelectDialogSaysWhatADrawConsumesAndWhatIsLeft) {
+    const std::string red = PurchaseConfirmationDialog::BelowZeroText;
+    auto factory = HeaderScope().Resolve<GachaSelectDialogAsyncFactory>();
+    LotteryModel ending;
+    ending.EndAt = ParseIsoDateTime("2024-05-31T23:59:00Z");
+    struct Case {
+        const char* name;
+        std::vector<MasterLotteryPods> pods;
+        int paid, free, tickets;
+        LotteryModel lottery;
+        std::string info;
+        bool enoughTicket, enoughStone;
+        std::string ticketRemain, paidRemain, freeRemain;
+        bool ticketPanel, freePanel, oneShot;
+        std::string period;  // "" hidden
+    };
+    const std::vector<Case> cases = {
+        {"tickets or stones", {Pod("t", 10, {Ticket(10)}), Pod("s", 10, {Stones("TS", 40)})}, 50, 30, 1200, ending,
+         "チケットを10枚 または 神玉を40個消費してガチャを10回行います", true, true, "1,190", "40", red, true, true, false,
+         "2024/5/31/ 23:59"},
+        {"tickets alone", {Pod("t", 1, {Ticket(10)})}, 0, 0, 3, LotteryModel{}, "チケットを10枚消費してガチャを1回行います", false, false,
+         red, "", "", true, false, false, ""},
+        {"paid stones only", {Pod("s", 1, {Stones("PS", 10)})}, 5, 100, 0, LotteryModel{}, "神玉(有償)を10個消費してガチャを1回行います",
+         false, false, "", red, "100", false, false, false, ""},
+        {"the daily paid one-shot", {Pod("d", 1, {Stones("PS", 10)}, 1, "Daily")}, 20, 0, 0, LotteryModel{},
+         "神玉(有償)を10個消費してガチャを1回行います", false, true, "", "10", "0", false, false, true, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GachaSelectDialogArg arg{"title", c.paid, c.free, c.tickets, c.pods, c.lottery};
+        auto creation = factory->Create(arg);
+        ASSERT_TRUE(RunUntilDone(creation));
+        auto* dialog = creation.GetResult()->GetComponentInChildren<GachaSelectDialog>(true);
+        ASSERT_TRUE(dialog);
+        ASSERT_TRUE(RunUntil([&] { return dialog->Shown(); }, 60));
+        Settle(30);
+        EXPECT_EQ(dialog->titleText->text(), "title");
+        EXPECT_EQ(dialog->infoText->text(), c.info);
+        EXPECT_EQ(dialog->IsEnoughTicket, c.enoughTicket);
+        EXPECT_EQ(dialog->IsEnoughStone, c.enoughStone);
+        if (!c.ticketRemain.empty()) EXPECT_EQ(dialog->itemRemainText->text(), c.ticketRemain);
+        if (!c.paidRemain.empty()) EXPECT_EQ(dialog->paidRemainText->text(), c.paidRemain);
+        if (!c.freeRemain.empty()) EXPECT_EQ(dialog->freeRemainText->text(), c.freeRemain);
+        EXPECT_EQ(dialog->ticketButtonObject->activeSelf(), c.ticketPanel);
+        EXPECT_EQ(dialog->freeCostObject->activeSelf(), c.freePanel);
+        EXPECT_EQ(dialog->payOneShotButtonObject->activeSelf(), c.oneShot);
+        EXPECT_EQ(dialog->currencyButtonObject->activeSelf(), !c.oneShot && c.pods.front().Costs.front().CostType == "CurrencyCode");
+        EXPECT_EQ(dialog->purchasePeriodObject->activeSelf(), !c.period.empty());
+        if (!c.period.empty()) EXPECT_EQ(dialog->purchasePeriodText->text(), c.period);
+        // The back key is the close button.
+        int closes = 0;
+        dialog->OnCloseButtonClicked().Subscribe([&](const Platform::Reactive::Unit&) { ++closes; });
+        bool transition = false;
+        dialog->OnBack(transition).Forget();
+        EXPECT_EQ(closes, 1);
+        Platform::Core::Object::Destroy(creation.GetResult()->gameObject());
+        RunFrames(2);
+    }
 }
 
 }  // namespace
