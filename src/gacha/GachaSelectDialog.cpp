@@ -28,9 +28,14 @@ void SetActive(const Ref<Platform::Core::GameObject>& go, bool active) {
     if (auto* g = go.get()) g->SetActive(active);
 }
 
-Observable<SelectPodData> PodClicks(const Ref<Platform::UI::Button>& button, const std::optional<SelectPodData>& pod) {
-    // The pod as it stands at the click: Show sets it after the streams are taken.
-    return UI::DialogParts::Clicks(button).Select([pod = &pod](const Unit&) { return pod->value_or(SelectPodData{}); });
+// The pod as it stands at the click: Show sets it after the streams are taken.
+Observable<SelectPodData> PodClicks(const Ref<Platform::UI::Button>& button, const GachaSelectDialog* dialog,
+                                    const std::optional<SelectPodData>& (GachaSelectDialog::*pod)() const) {
+    Ref<GachaSelectDialog> self(const_cast<GachaSelectDialog*>(dialog));
+    return UI::DialogParts::Clicks(button).Select([self, pod](const Unit&) {
+        auto* live = self.get();
+        return live ? (live->*pod)().value_or(SelectPodData{}) : SelectPodData{};
+    });
 }
 
 }  // namespace
@@ -109,9 +114,9 @@ void GachaSelectDialog::ShowOnce() {
     Show(a.DisplayName, a.PaidStoneNum, a.FreeStoneNum, a.TicketNum, a.LotteryPods, a.LotteryModel).Forget();
 }
 
-Observable<SelectPodData> GachaSelectDialog::OnPayOneShotButtonClicked() const { return PodClicks(payOneShotButton, currencyPod); }
-Observable<SelectPodData> GachaSelectDialog::OnTicketButtonClicked() const { return PodClicks(ticketButton, itemPod); }
-Observable<SelectPodData> GachaSelectDialog::OnCurrencyButtonClicked() const { return PodClicks(currencyButton, currencyPod); }
+Observable<SelectPodData> GachaSelectDialog::OnPayOneShotButtonClicked() const { return PodClicks(payOneShotButton, this, &GachaSelectDialog::CurrencyPod); }
+Observable<SelectPodData> GachaSelectDialog::OnTicketButtonClicked() const { return PodClicks(ticketButton, this, &GachaSelectDialog::ItemPod); }
+Observable<SelectPodData> GachaSelectDialog::OnCurrencyButtonClicked() const { return PodClicks(currencyButton, this, &GachaSelectDialog::CurrencyPod); }
 Observable<Unit> GachaSelectDialog::OnCloseButtonClicked() const { return UI::DialogParts::Clicks(closeButton); }
 Observable<Unit> GachaSelectDialog::OnCancelButtonClicked() const { return UI::DialogParts::Clicks(cancelButton); }
 

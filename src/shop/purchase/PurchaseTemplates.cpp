@@ -2,6 +2,7 @@
 
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/tween/TweenAnimation.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "src/home/menu/ScreenParts.h"
 #include "src/shop/purchase/PurchaseConfirmationDialog.h"
@@ -115,6 +116,10 @@ UI::UITemplates::Template PurchaseTemplates::RewardConfirmationDialogTemplate() 
     ScreenParts::Label("TotalCrystalLabel", block, "所持神晶", {200.0f, 60.0f}, {120.0f, 0.0f});
     dialog->totalCrystalText = Value("TotalCrystalText", block, {340.0f, 0.0f});
 
+    // The rows' own tweens are no part of the dialog's fade (the hidden row's would never end it).
+    fader->setTargetManually = true;
+    fader->tweens = {root->GetComponent<Platform::Tween::TweenAnimation>()};
+    fader->canvasGroups = {root->GetComponent<Platform::UI::CanvasGroup>()};
     dialog->confirmButton = ScreenParts::MakeButton("ConfirmButton", panel, "OK", {0.0f, -330.0f});
     dialog->closeButton = ScreenParts::MakeButton("CloseButton", panel, "×", {500.0f, 350.0f}, {80.0f, 80.0f});
     return root;

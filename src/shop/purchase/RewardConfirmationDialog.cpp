@@ -121,11 +121,16 @@ Task<> RewardConfirmationDialog::StartInternal() {
     if (auto* block = self->redeemCrystalObject.get()) block->SetActive(true);
 }
 
-Task<> RewardConfirmationDialog::Show() { return UI::DialogParts::Fade(fader, true); }
+Task<> RewardConfirmationDialog::Show() {
+    // The stack shows its roots again on every re-sort; a closing dialog stays closing.
+    if (closing) return {};
+    return UI::DialogParts::Fade(fader, true);
+}
 
 Task<> RewardConfirmationDialog::Hide() { return UI::DialogParts::Fade(fader, false); }
 
 Task<> RewardConfirmationDialog::HideAndDestroy() {
+    closing = true;
     return UI::DialogParts::FadeOutAndDestroy(fader, Ref<Platform::Core::GameObject>(UI::DialogParts::ScreenRootObject(this)));
 }
 

@@ -76,6 +76,7 @@ private:
     std::shared_ptr<Repository::ICurrencyRepository> currencyRepository;
     bool started = false;
     bool filling = false;
+    bool closing = false;
 };
 
 }  // namespace Orvik

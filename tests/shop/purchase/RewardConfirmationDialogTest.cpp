@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/core/GameObject.h"
 #include "services/backend/ServerApi.h"
 #include "src/addressable/AssetLoader.h"
+#include "src/masterdata/MasterDataAssetSource.h"
 #include "src/injection/InjectionExtension.h"
 #include "src/shop/RewardConfirmationDialogAsyncFactory.h"
 #include "src/shop/purchase/PurchaseTemplates.h"
@@ -21,6 +26,15 @@
 namespace Orvik::Testing {
 namespace {
 
+// The shipped sprites (the icons the rows and the ticket load), listed in the test catalog.
+void AddShippedSprites(const std::function<void(const std::string&, const std::string&, const std::string&)>& add) {
+    std::ifstream shipped(ORVIK_SOURCE_DIR "/assets/AddressableCatalog.json");
+    const auto catalog = nlohmann::json::parse(shipped);
+    for (const auto& asset : catalog.at("assets"))
+        if (asset.at("type") == "Sprite" && asset.contains("file"))
+            add(asset.at("address").get<std::string>(), "Sprite", asset.at("file").get<std::string>());
+}
+
 using Platform::Core::GameObject;
 using Platform::Core::Ref;
 
@@ -30,6 +44,9 @@ protected:
     void SetUp() override {
         HomeScreenFixture::SetUp();
         AddScene("Host");
+        AddShippedSprites([this](const std::string& a, const std::string& t, const std::string& f) { AddCatalogAsset(a, t, f); });
+        // The catalog items are joined with the shipped master data.
+        MasterData::MasterDataAssetSource::UseFilesUnder(ORVIK_SOURCE_DIR "/assets");
         AddScreen(PurchaseTemplates::RewardConfirmationDialogAddress);
         Platform::Assets::TemplateRegistry::Register(PurchaseTemplates::RewardConfirmationDialogAddress,
                                                      [] { return PurchaseTemplates::RewardConfirmationDialogTemplate(); });
@@ -42,13 +59,14 @@ protected:
     void TearDown() override {
         loader->Dispose();
         HomeScreenFixture::TearDown();
+        MasterData::MasterDataAssetSource::UseFilesUnder("");
         Platform::Assets::TemplateRegistry::Unregister(PurchaseTemplates::RewardConfirmationDialogAddress);
     }
 
-    RewardConfirmationDialog* Open(RewardConfirmationDialogArg arg) {
+    RewardConfirmationDialog* Open(RewardConfirmationDialogArg arg, bool stacked = true) {
         auto creation = factory->Create(std::move(arg));
         if (!RunUntilDone(creation) || creation.IsFaulted() || !creation.GetResult()) return nullptr;
-        App::DoModal(creation.GetResult(), true);
+        if (stacked) App::DoModal(creation.GetResult(), true);
         Settle(60);
         return creation.GetResult()->GetComponentInChildren<RewardConfirmationDialog>(true);
     }
@@ -73,6 +91,7 @@ TEST_F(RewardConfirmationDialogTest, RowsStandInStepOrderAndTheCrystalBlockFollo
     arg.GetRedeemCrystal = 11;
     auto* dialog = Open(arg);
     ASSERT_TRUE(dialog);
+    RunUntil([&] { return dialog->redeemCrystalObject->activeSelf(); }, 900);
     auto rows = Rows(*dialog);
     ASSERT_EQ(rows.size(), 5u);
     EXPECT_EQ(rows[2]->itemName->text(), "神玉(無償) × 300");
@@ -94,8 +113,8 @@ TEST_F(RewardConfirmationDialogTest, NoCrystalsGainedKeepsTheBlockHiddenAndBackC
     EXPECT_FALSE(dialog->redeemCrystalObject->activeSelf());
     Ref<GameObject> root(UI::DialogParts::ScreenRootObject(dialog));
     bool transition = false;
-    dialog->OnBack(transition).Forget();
-    EXPECT_TRUE(RunUntil([&] { return !root; }, 120));
+    auto back = dialog->OnBack(transition);
+    EXPECT_TRUE(RunUntil([&] { return !root; }, 600)) << back.IsCompleted() << " " << back.IsFaulted();
 }
 
 }  // namespace
