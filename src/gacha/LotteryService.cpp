@@ -85,12 +85,14 @@ Task<LotteryService::LotteryStatus> LotteryService::GetLotteryStatus(LotteryMode
     const auto userLottery = co_await self->userLotteryRepository_->Get(lotteryModel.LotteryId);
     const auto now = UtcNow();
     auto enabled = [&](const MasterLotteryPods& pod) {
+        std::int32_t drawn = 0;  // none drawn without a record
         for (const auto& record : userLottery.LotteryPods) {
             if (record.LotteryPodId != pod.LotteryPodId) continue;
             if (record.ResetAt && *record.ResetAt <= now) return true;
-            return pod.LimitedCounts == 0 || pod.LimitedCounts - record.DrawnCount > 0;
+            drawn = record.DrawnCount;
+            break;
         }
-        return pod.LimitedCounts == 0 || pod.LimitedCounts > 0;
+        return pod.LimitedCounts == 0 || static_cast<std::int64_t>(pod.LimitedCounts) - drawn > 0;
     };
     for (const auto& pod : lotteryModel.MasterLotteryPods) {
         for (const auto& cost : pod.Costs) {
