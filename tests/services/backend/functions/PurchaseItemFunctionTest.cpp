@@ -64,6 +64,19 @@ TEST_F(PurchaseItemFunctionTest, APurchaseDebitsGrantsAndRecordsItsHistory) {
     EXPECT_NE(ReadOnly(player, std::string(SharedModels::ConsumedHistory::HistoryKeyName)).find("PurchaseItem"), std::string::npos);
 }
 
+TEST_F(PurchaseItemFunctionTest, ARandomBoxDrawsOneItemOfItsTable) {
+    auto answer = Buy("GoldStore", "portable_random_box", 300, "GD");
+    ASSERT_EQ(answer.status, "ok") << answer.errorDetail << answer.executionError.dump();
+    auto granted = json::parse(answer.result);
+    ASSERT_EQ(granted["Results"].size(), 1u);
+    const auto& drawn = granted["Results"][0]["GrantedItemIdsFromRandomTable"];
+    ASSERT_EQ(drawn.size(), 1u);
+    const auto id = drawn[0].get<std::string>();
+    EXPECT_TRUE(id == Seed::SmokeCharm || id == "a6ae687c-6998-4a4a-a1dc-6f87444d6274") << id;
+    EXPECT_EQ(ItemCount(player, id), 1u);
+    EXPECT_EQ(Balances(player).at("GD"), 700);
+}
+
 TEST_F(PurchaseItemFunctionTest, AStockOfOneBoughtTwiceIsRefusedTheSecondTime) {
     Service().RunServer([&](ServerApi& s) { s.AddVirtualCurrency(player.id, "FS", 1000); });
     ASSERT_EQ(Buy("StoneStore", kFestivalSkin, 500, "TS").status, "ok");
