@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "services/backend/BackendError.h"
 #include "services/backend/ServerApi.h"
 #include "services/backend/functions/FunctionArguments.h"
 #include "services/backend/functions/FunctionRefusal.h"
@@ -36,7 +37,7 @@ CloudFunctionAnswer PurchaseItemFunction::Run(FunctionSession& session, const Fu
     if (!item) throw FunctionRefusal("ITEM_NOT_FOUND");
     const auto prices = item->value("VirtualCurrencyPrices", json::object());
     if (!prices.is_object() || !prices.contains(code) || !prices[code].is_number_integer())
-        throw FunctionRefusal("INVALID_VIRTUAL_CURRENCY");
+        throw BackendError(BackendErrorCode::InvalidVirtualCurrency, "Invalid virtual currency", {{"VirtualCurrency", {code}}});
     if (prices[code].get<std::int64_t>() != price) throw FunctionRefusal("PRICE_MISMATCH");
 
     std::optional<SharedModels::StoreItemCustomData> custom;

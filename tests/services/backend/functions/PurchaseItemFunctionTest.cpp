@@ -39,7 +39,6 @@ TEST_F(PurchaseItemFunctionTest, ARefusedPurchaseChangesNothing) {
     };
     const std::vector<Case> cases = {
         {"a price not the store's", "GoldStore", Seed::SmokeCharm, 100, "GD", "PRICE_MISMATCH"},
-        {"a currency without a price", "GoldStore", Seed::SmokeCharm, 200, "PS", "INVALID_VIRTUAL_CURRENCY"},
         {"an item not in the store", "GoldStore", Seed::Aoi, 200, "GD", "ITEM_NOT_FOUND"},
         {"an unknown store", "NoStore", Seed::SmokeCharm, 200, "GD", "STORE_NOT_FOUND"},
         {"a short balance", "GoldStore", "0f917073-29b9-4787-8d46-c27503a9d8cb", 1500, "GD", "INSUFFICIENT_FUNDS"},
@@ -51,6 +50,17 @@ TEST_F(PurchaseItemFunctionTest, ARefusedPurchaseChangesNothing) {
         EXPECT_EQ(answer.errorDetail, c.detail);
     }
     EXPECT_EQ(Balances(player), before);
+    EXPECT_EQ(ItemCount(player, Seed::SmokeCharm), 0u);
+}
+
+TEST_F(PurchaseItemFunctionTest, ACurrencyTheItemIsNotPricedInFailsTheCallWith1051) {
+    auto reply = Call("ExecuteFunction",
+                      json{{"FunctionName", "PurchaseItem"},
+                           {"FunctionParameter", {{"CatalogVersion", "0.0.1"}, {"StoreId", "GoldStore"}, {"ItemId", Seed::SmokeCharm},
+                                                  {"Price", 200}, {"VirtualCurrency", "PS"}}}},
+                      "X-EntityToken", player.entityToken);
+    ASSERT_TRUE(reply.contains("Error")) << reply.dump();
+    EXPECT_EQ(reply["Error"].value("Code", 0), 1051) << reply.dump();
     EXPECT_EQ(ItemCount(player, Seed::SmokeCharm), 0u);
 }
 
