@@ -9,6 +9,7 @@
 #include "platform/reactive/Subjects.h"
 #include "services/backend/CloudFunctionRegistry.h"
 #include "src/models/StoreItemModel.h"
+#include "src/remoteapi/APIExceptions.h"
 #include "src/remoteapi/ApiCacheController.h"
 #include "src/remoteapi/BackendAPI.h"
 #include "src/remoteapi/BackendInventoryAPI.h"
@@ -100,6 +101,31 @@ TEST_F(PurchaseControllerTest, ARefusalIsHandledAndChangesNothing) {
 TEST_F(PurchaseControllerTest, AnUnpricedCurrencyFailsBeforeTheCall) {
     EXPECT_THROW(controller->PurchaseShopItem("0.0.1", "GoldStore", StoreItem({{"GD", 500}}), "PS").GetResult(), std::out_of_range);
     EXPECT_TRUE(arguments.empty());
+}
+
+// The controller against the backend's own "PurchaseItem" and the shipped gold store.
+class ShippedPurchaseTest : public Repository::Testing::RepositoryFixture {};
+
+TEST_F(ShippedPurchaseTest, TheGoldStoreSellsAndAnUnpricedCurrencyFailsTheCallWith1051) {
+    auto cache = std::make_shared<RemoteAPI::ApiCacheController>(std::vector<std::shared_ptr<RemoteAPI::IApiCacheControllable>>{});
+    auto changed = std::make_shared<Platform::Reactive::Subject<Unit>>();
+    PurchaseController controller(std::make_shared<RemoteAPI::BackendPurchaseItemAPI>(), cache, changed);
+    auto item = StoreItem({{"GD", 200}});
+    auto granted = Await(controller.PurchaseShopItem("0.0.1", "GoldStore", item, "GD"));
+    ASSERT_TRUE(granted);
+    ASSERT_EQ(granted->Granted.Items.size(), 1u);
+    EXPECT_EQ(granted->Granted.Items[0].ItemId, Shipped::kLuckyBell);
+
+    RemoteAPI::BackendPurchaseItemAPI api;
+    auto failure = Failure(api.PurchaseItem(context, "0.0.1", "GoldStore", Shipped::kLuckyBell, 200, "PS"));
+    ASSERT_TRUE(failure);
+    try {
+        std::rethrow_exception(failure);
+    } catch (const RemoteAPI::ClientAPIException& e) {
+        EXPECT_EQ(static_cast<int>(e.Error.Error), 1051);
+    } catch (...) {
+        ADD_FAILURE() << "not a ClientAPIException";
+    }
 }
 
 // The confirmation dialog built from its shipped template.
