@@ -7,6 +7,7 @@
 #include "src/characters/photobooth/PhotoBoothTemplates.h"
 #include "src/characters/skills/SkillEquipTemplates.h"
 #include "src/characters/skillstairs/SkillStairsScenes.h"
+#include "src/gacha/GachaTemplates.h"
 #include "src/home/bars/BarTemplates.h"
 #include "src/home/items/ItemListTemplates.h"
 #include "src/home/options/OptionSettingUITemplates.h"
@@ -22,6 +23,7 @@
 #include "src/matchmaking/team/TeamTemplates.h"
 #include "src/network/NetworkScenes.h"
 #include "src/network/match/MatchScenes.h"
+#include "src/shop/purchase/PurchaseServicesInstaller.h"
 #include "src/title/TitleScenes.h"
 #include "src/tutorial/battle/steps/BattleTutorialStepTemplates.h"
 #include "src/tutorial/scene/BattleTutorialScenes.h"
@@ -34,6 +36,9 @@ void ClientRegistrations::Register() {
     AppScenes::Register();
     OtherPlayerProfileStandIn::Register();
     Title::TitleScenes::Register();
+    // The purchase controller and confirmation dialog in the application context; the lottery's dialog.
+    PurchaseServicesInstaller::Register();
+    GachaTemplates::Register();
     // The menu's screens first: their installers ride on the header template the bars build.
     Home::OptionSettingUITemplates::Register();
     Home::SupportMenuTemplates::Register();

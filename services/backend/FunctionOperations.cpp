@@ -39,6 +39,13 @@ json RunGuarded(OperationContext& ctx, const std::string& name, json& data, bool
     } catch (const CloudFunctionError& e) {
         data["Error"] = ExecutionError(e.Name(), e.what());
     } catch (const BackendError& e) {
+        // A currency the call names but the item is not priced in fails the call itself, as the
+        // backend's own purchase does; other backend errors inside a function are its execution error.
+        if (e.Code() == BackendErrorCode::InvalidVirtualCurrency) {
+            if (savepoint) savepoint->RollBack();
+            ctx.server.DropAfterCommit(afterCommit);
+            throw;
+        }
         data["Error"] = ExecutionError(std::string(BackendErrorCodeName(e.Code())), e.what());
     } catch (const json::exception& e) {
         data["Error"] = ExecutionError("ArgumentError", e.what());

@@ -162,6 +162,8 @@ std::vector<ItemInstanceRecord> ServerApi::GetInventory(const std::string& playe
     return storage_.Inventory().Items(playerId);
 }
 
+std::optional<StoreRecord> ServerApi::GetStore(const std::string& storeId) { return storage_.Title().Store(storeId); }
+
 CatalogItemRecord ServerApi::RequireCatalogItem(const std::string& catalogVersion, const std::string& itemId) {
     auto item = storage_.Title().CatalogItem(catalogVersion, itemId);
     if (!item) {

@@ -78,6 +78,8 @@ public:
 
     // Catalog
     CatalogItemRecord RequireCatalogItem(const std::string& catalogVersion, const std::string& itemId);
+    // Stores: the stored body of one, or none.
+    std::optional<StoreRecord> GetStore(const std::string& storeId);
     DropTableRecord RequireDropTable(const std::string& tableId);
 
     // Statistics

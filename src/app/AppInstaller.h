@@ -20,13 +20,13 @@ class LoadingBarrier3D;
 // The installer of the application-context scene: the services that live as long as the
 // application, which every scene's container reaches as its parent. After its own screens and
 // streams it binds the data, backend and device services (ApplicationServicesInstaller). The
-// matchmaker job's factory sits above the shell and comes through ApplicationContextInstallers
-// (MatchMakerJobInstaller).
+// matchmaker job's factory and the purchase services (one PurchaseController, the purchase
+// confirmation dialog's installer) sit above the shell and come through
+// ApplicationContextInstallers (MatchMakerJobInstaller, PurchaseServicesInstaller).
 //
 // Still to come, each with the issue that builds its class:
-// - PurchaseController, ReasonStringTable, OrvikInAppPurchase, InAppPurchaseService and
-//   IInAppPurchaseModule (the process-wide store module kept across reboots): the shop and
-//   in-app purchase issue.
+// - ReasonStringTable, OrvikInAppPurchase, InAppPurchaseService and IInAppPurchaseModule (the
+//   process-wide store module kept across reboots): the in-app purchase issue.
 class AppInstaller : public Platform::DI::MonoInstaller {
 public:
     static constexpr const char* OnCurrencyChangedId = "CurrencyChanged";

@@ -20,6 +20,7 @@
 #include "services/backend/functions/FunctionRefusal.h"
 #include "services/backend/functions/FunctionSession.h"
 #include "services/backend/functions/GrowthSkillStairsFunction.h"
+#include "services/backend/functions/PurchaseItemFunction.h"
 #include "services/backend/functions/LobbyChatFunction.h"
 #include "services/backend/functions/ProfileFunction.h"
 #include "services/backend/functions/PubSubClientUrlFunction.h"
@@ -82,6 +83,7 @@ void GameFunctions::Register(CloudFunctionRegistry& registry, GameFunctionsOptio
     registry.RegisterFunction(ReadScenarioFunction::Name, guarded(ReadScenarioFunction::Run));
     registry.RegisterFunction(EquipSkillsFunction::Name, guarded(EquipSkillsFunction::Run));
     registry.RegisterFunction(GrowthSkillStairsFunction::Name, guarded(GrowthSkillStairsFunction::Run));
+    registry.RegisterFunction(PurchaseItemFunction::Name, guarded(PurchaseItemFunction::Run));
     registry.RegisterFunction(ResetSkillStairsFunction::Name, guarded(ResetSkillStairsFunction::Run));
     registry.RegisterFunction(UpdateAchievementFunction::Name, guarded(UpdateAchievementFunction::Run));
     registry.RegisterFunction(FriendFunctions::RequestName, guarded(FriendFunctions::Request));

@@ -6,6 +6,11 @@
 #include "services/backend/functions/FunctionSession.h"
 #include "src/data/GrantedHistory.h"
 
+#include <algorithm>
+#include <random>
+
+#include "services/backend/ServerApi.h"
+
 namespace Orvik::Services::Backend::Functions {
 namespace {
 
@@ -68,9 +73,6 @@ void ItemGranter::GrantOne(const std::string& playerId, const std::string& itemI
         return;
     }
     if (depth >= kMaxBundleDepth) throw std::logic_error("bundle " + itemId + " nests too deeply");
-    if (bundle->contains("BundledResultTables") && !(*bundle)["BundledResultTables"].empty()) {
-        throw std::logic_error("bundle " + itemId + " holds random tables, which rewards do not draw");
-    }
     if (auto currencies = bundle->find("BundledVirtualCurrencies"); currencies != bundle->end()) {
         for (const auto& [code, amount] : currencies->items()) {
             session_.AddVirtualCurrency(playerId, code, amount.get<std::int64_t>());
@@ -80,6 +82,35 @@ void ItemGranter::GrantOne(const std::string& playerId, const std::string& itemI
     if (auto items = bundle->find("BundledItems"); items != bundle->end()) {
         for (const auto& bundled : *items) GrantOne(playerId, bundled.get<std::string>(), depth + 1, response, detail);
     }
+    if (auto tables = bundle->find("BundledResultTables"); tables != bundle->end() && tables->is_array()) {
+        for (const auto& table : *tables) {
+            auto picked = Pick(table.get<std::string>(), depth + 1);
+            detail.GrantedItemIdsFromRandomTable.push_back(picked);
+            GrantOne(playerId, picked, depth + 1, response, detail);
+        }
+    }
+}
+
+std::string ItemGranter::Pick(const std::string& tableId, int depth) {
+    if (depth >= kMaxBundleDepth) throw std::logic_error("random table " + tableId + " nests too deeply");
+    const auto body = nlohmann::json::parse(session_.Server().RequireDropTable(tableId).body);
+    const auto nodes = body.value("Nodes", nlohmann::json::array());
+    std::int64_t total = 0;
+    for (const auto& node : nodes) total += std::max<std::int64_t>(node.value("Weight", 0), 0);
+    if (total <= 0) throw std::logic_error("random table " + tableId + " has no weight");
+    // The service's own source: what a player draws is never the client's to choose.
+    thread_local std::mt19937_64 random{std::random_device{}()};
+    auto roll = std::uniform_int_distribution<std::int64_t>(0, total - 1)(random);
+    for (const auto& node : nodes) {
+        const auto weight = std::max<std::int64_t>(node.value("Weight", 0), 0);
+        if (roll >= weight) {
+            roll -= weight;
+            continue;
+        }
+        const auto result = node.value("ResultItem", std::string());
+        return node.value("ResultItemType", std::string("ItemId")) == "TableId" ? Pick(result, depth + 1) : result;
+    }
+    throw std::logic_error("random table " + tableId + " picked nothing");
 }
 
 }  // namespace Orvik::Services::Backend::Functions

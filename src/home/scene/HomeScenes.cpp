@@ -117,8 +117,7 @@ void HomeScenes::Register() {
     TemplateRegistry::Register(AchievementUIAddress, [] { return BarTemplates::StandInTemplate("AchievementUI", HeaderMode::BackButtonOnly); });
     TemplateRegistry::Register(PresentBoxUIAddress, [] { return BarTemplates::StandInTemplate("PresentBoxUI", HeaderMode::BackButtonOnly); });
     ChatTemplates::Register();
-    TemplateRegistry::Register(RewardConfirmationDialogAddress,
-                               [] { return BarTemplates::StandInTemplate("RewardConfirmationDialog", HeaderMode::Keep); });
+    TemplateRegistry::Register(RewardConfirmationDialogAddress, [] { return PurchaseTemplates::RewardConfirmationDialogTemplate(); });
     TemplateRegistry::Register(RewardReceivedDialogAddress, [] { return BarTemplates::StandInTemplate("RewardReceivedDialog", HeaderMode::Keep); });
     TemplateRegistry::Register(DailyLoginBonusAddress, [] { return LoginBonusTemplate("DailyLoginBonus"); });
     ApplicationContextInstallers::Add(HomeScenes::OutGameTutorialPlacer, [](Platform::Scenes::SceneContext& context) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "src/shop/purchase/PurchaseTemplates.h"
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,7 +25,7 @@ public:
     // Screens of other areas the home opens, as stand-ins until those areas bring their own.
     static constexpr const char* AchievementUIAddress = "Assets/Orvik/UI/Home/StandIn/AchievementUI.prefab";
     static constexpr const char* PresentBoxUIAddress = "Assets/Orvik/UI/Home/StandIn/PresentBoxUI.prefab";
-    static constexpr const char* RewardConfirmationDialogAddress = "Assets/Orvik/UI/Home/StandIn/RewardConfirmationDialog.prefab";
+    static constexpr const char* RewardConfirmationDialogAddress = PurchaseTemplates::RewardConfirmationDialogAddress;
     static constexpr const char* RewardReceivedDialogAddress = "Assets/Orvik/UI/Home/StandIn/RewardReceivedDialog.prefab";
     // The shipped daily bonus's screen (title data "LoginBonus", PrefabPath).
     static constexpr const char* DailyLoginBonusAddress = "Assets/Orvik/Home/LoginBonus/DailyLoginBonus.prefab";
