@@ -45,7 +45,7 @@ void PhysicsWorldViewSource::Refresh() {
         shape.a = {a.x, a.z};
         shape.b = {b.x, b.z};
         shape.c = {c.x, c.z};
-        shape.color = flat ? floorColor : wallColor;
+        shape.color = flat ? palette.floor : palette.wall;
         cached_.push_back(shape);
     }
 }

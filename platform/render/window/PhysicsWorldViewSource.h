@@ -3,6 +3,7 @@
 
 #include "platform/math/Vector3.h"
 #include "platform/render/window/IWorldViewSource.h"
+#include "platform/render/window/WorldViewPalette.h"
 
 namespace Platform::Render {
 
@@ -13,8 +14,8 @@ public:
     // Triangles kept from the collision world (a bound for huge meshes).
     static constexpr std::size_t MaxTriangles = 60'000;
 
-    Platform::Math::Color floorColor{0.22f, 0.26f, 0.30f, 0.55f};
-    Platform::Math::Color wallColor{0.70f, 0.74f, 0.80f, 0.9f};
+    // Its floor and wall colours; a change shows at the next refresh.
+    WorldViewPalette palette;
 
     bool Collect(std::vector<WorldViewShape>& shapes) override;
 
