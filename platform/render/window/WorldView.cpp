@@ -173,7 +173,13 @@ void WorldView::Draw(const ScreenViewport& viewport) {
     float marker = MarkerSize * viewport.scale / 2;
     // A radius in window pixels, never under the shape's least size.
     auto pixels = [&](const WorldViewShape& s) { return std::max({s.radius * perMetre_, s.minPixels / 2, 1.0f}); };
+    opaqueIndices_ = 0;
+    bool opaqueRun = true;  // the opaque fills before anything else, drawn as a batch of their own
     for (const auto& s : shapes_) {
+        if (opaqueRun && !(s.kind == WorldViewShape::Kind::Fill && s.color.a >= 1.0f)) {
+            opaqueRun = false;
+            opaqueIndices_ = indices_.size();
+        }
         switch (s.kind) {
             case WorldViewShape::Kind::Fill:
             case WorldViewShape::Kind::Outline: {
@@ -249,10 +255,20 @@ void WorldView::Draw(const ScreenViewport& viewport) {
         }
         ++drawnShapes_;
     }
+    if (opaqueRun) opaqueIndices_ = indices_.size();
     if (indices_.empty()) return;
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                       static_cast<int>(indices_.size()));
+    // The opaque ground first without blending, which a software renderer fills much faster (it
+    // is most of the view); the rest over it, blended.
+    const int vertices = static_cast<int>(vertices_.size());
+    if (opaqueIndices_ > 0) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), vertices, indices_.data(), static_cast<int>(opaqueIndices_));
+    }
+    if (indices_.size() > opaqueIndices_) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), vertices, indices_.data() + opaqueIndices_,
+                           static_cast<int>(indices_.size() - opaqueIndices_));
+    }
 }
 
 }  // namespace Platform::Render

@@ -48,6 +48,7 @@ private:
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     int drawnShapes_ = 0;
+    std::size_t opaqueIndices_ = 0;  // the leading indices of opaque fills
     // The projection of the current Draw.
     float perMetre_ = 1.0f;
     float centreX_ = 0.0f, centreY_ = 0.0f;

@@ -9,8 +9,8 @@ namespace Platform::Render {
 struct WorldViewPalette {
     using Color = Platform::Math::Color;
 
-    // The stage.
-    Color floor{0.22f, 0.26f, 0.30f, 0.55f};
+    // The stage. The ground is opaque: it is most of the view, and an opaque ground draws fastest.
+    Color floor{0.12f, 0.14f, 0.17f, 1.0f};
     Color wall{0.70f, 0.74f, 0.80f, 0.9f};
     Color hazard{0.95f, 0.45f, 0.10f, 0.45f};
     // Characters by side; a downed survivor is drawn in `down`.
