@@ -7,8 +7,8 @@
 
 namespace Platform::Render {
 
-// The current engine's static colliders seen from above: ground-facing faces filled, steep ones
-// (walls) as outlines. Collected again only when the number of colliders changes.
+// The current engine's static colliders seen from above: upward faces filled, steep ones (walls) as
+// outlines, downward ones left out. Collected again only when the number of colliders changes.
 class PhysicsWorldViewSource : public IWorldViewSource {
 public:
     // Triangles kept from the collision world (a bound for huge meshes).
