@@ -12,6 +12,7 @@
 #include "platform/render/window/PhysicsWorldViewSource.h"
 #include "platform/render/window/WorldView.h"
 #include "platform/scenes/SceneManager.h"
+#include "src/battle/body/AbstractCharacterBody.h"
 #include "src/battle/character/CharacterBehaviour.h"
 #include "src/battle/world/BattleWorldViewSource.h"
 #include "src/battle/world/ExitBehaviour.h"
@@ -83,8 +84,9 @@ TEST_F(BattleWorldViewShippedTest, ReportsEveryKindOfThingOnTheStageInItsState) 
     auto towers = situation->Towers();
     ASSERT_EQ(towers.size(), 5u);
 
-    // Every peer here holds a copy of each character; one is this peer's own.
-    EXPECT_GE(Count(shapes, Kind::Circle, palette.killer), 1u);
+    // Every peer here holds a copy of each character; one is this peer's own, a survivor, from
+    // whom the killer is hidden as its body is.
+    EXPECT_EQ(Count(shapes, Kind::Circle, palette.killer), 0u);
     EXPECT_GE(Count(shapes, Kind::Circle, palette.survivor), 4u);
     EXPECT_TRUE(RunUntil([&] { return Count(Collect(), Kind::Circle, palette.mob) >= 1u; }, 1200)) << "the territories' mobs";
     shapes = Collect();
@@ -106,7 +108,12 @@ TEST_F(BattleWorldViewShippedTest, ReportsEveryKindOfThingOnTheStageInItsState) 
     towers[1]->ReplicateProgression(towers[1]->MaxProgress() / 2);
     Lay(ActionElixirId, PositionOf(survivor) + Platform::Math::Vector3(1.5f, 0, 0));
     SwingOnHost(killer);
+    // Shown (as to its own player), the killer's swing shows how far it reaches.
+    for (auto* go : engine->AllGameObjects())
+        if (auto* character = go->GetComponent<Battle::CharacterBehaviour>(); character && character->IsKiller() && character->Body())
+            character->Body()->Visibility.SetValue(Battle::CharacterVisibility::Visible);
     shapes = Collect();
+    EXPECT_GE(Count(shapes, Kind::Circle, palette.killer), 1u);
     auto dial = std::find_if(shapes.begin(), shapes.end(), [&](const auto& s) { return s.kind == Kind::Sector; });
     ASSERT_NE(dial, shapes.end());
     EXPECT_FLOAT_EQ(dial->b.x, 0.5f);

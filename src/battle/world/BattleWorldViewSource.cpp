@@ -7,6 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Collider.h"
+#include "src/battle/body/AbstractCharacterBody.h"
 #include "src/battle/character/CharacterBehaviour.h"
 #include "src/battle/skill/AbstractWeapon.h"
 #include "src/battle/world/ExitBehaviour.h"
@@ -159,6 +160,12 @@ bool BattleWorldViewSource::Collect(std::vector<WorldViewShape>& shapes) {
         auto* character = shown(ref);
         // Dead, escaped or going: only a downed one is still on the field.
         if (!character || character->IsEscaped() || (character->IsDeadOrDying() && !character->IsDying())) continue;
+        // Whom this peer's player cannot see (a stealthy survivor to the killer, a hidden killer) is
+        // not shown from above either.
+        if (auto* body = character->Body()) {
+            const auto visibility = body->Visibility.Value();
+            if (visibility == CharacterVisibility::Stealth || visibility == CharacterVisibility::Hidden) continue;
+        }
         auto* go = character->gameObject();
         const Vector2 at = Ground(*go);
         auto* controller = go->GetComponent<Platform::Physics::CharacterController>();

@@ -24,8 +24,8 @@ class PickableBehaviour;
 
 // What the top-down view shows of a battle, in drawing order: hazards, the exit (open or shut),
 // towers with their unlock progress, item boxes, pickables, the killer's reach while it attacks,
-// every character as a disc of its side with a nose for its facing, and a ring round the local one,
-// on which the view centres. A built stage (a StageRoot in a loaded scene) is what makes the view draw.
+// every character as a disc of its side with a nose for its facing (none this peer's player cannot
+// see), and a ring round the local one, on which the view centres. A built stage (a StageRoot in a loaded scene) is what makes the view draw.
 class BattleWorldViewSource : public Platform::Render::IWorldViewSource {
 public:
     static constexpr float DefaultCharacterRadius = 0.4f;
