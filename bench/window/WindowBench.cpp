@@ -1,6 +1,7 @@
 // What drawing a busy screen costs: 300 graphics (plain and textured images, some in faded groups)
-// and 50 texts in a 1280 x 576 window with the software renderer on a virtual display. The frame
-// budget holds a frame's drawing to 4 ms. A second run draws 1,000 frames and counts the heap
+// and 50 texts over a battle's top-down view (a stage-sized ground and walls, characters, mobs and
+// the stage's things, followed about the local character) in a 1280 x 576 window with the software
+// renderer on a virtual display. The frame budget holds a frame's drawing to 4 ms. A second run draws 1,000 frames and counts the heap
 // allocations of each, which must not grow from the first frames to the last.
 #include <benchmark/benchmark.h>
 
@@ -18,6 +19,9 @@
 #include "platform/core/GameObject.h"
 #include "platform/render/window/CanvasRenderer.h"
 #include "platform/render/window/GameWindow.h"
+#include "platform/render/window/IWorldViewSource.h"
+#include "platform/render/window/WorldView.h"
+#include "platform/render/window/WorldViewPalette.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -105,13 +109,64 @@ struct BusyScreen {
     }
 };
 
+// A battle as the top-down view gets it: 120 x 120 m of opaque ground in 2 m cells, 400 walls, 5 players
+// and 20 mobs with their facing, the stage's things, and the local character's ring and focus.
+class BattleViewStage : public Platform::Render::IWorldViewSource {
+public:
+    BattleViewStage() {
+        using Kind = Platform::Render::WorldViewShape::Kind;
+        const Platform::Render::WorldViewPalette palette;
+        auto add = [&](Kind kind, Vector2 a, Vector2 b, Vector2 c, float radius, Color color, float minPixels = 0.0f) {
+            Platform::Render::WorldViewShape s;
+            s.kind = kind;
+            s.a = a;
+            s.b = b;
+            s.c = c;
+            s.radius = radius;
+            s.color = color;
+            s.minPixels = minPixels;
+            shapes_.push_back(s);
+        };
+        for (int x = -30; x < 30; ++x)
+            for (int z = -30; z < 30; ++z) {
+                Vector2 p{2.0f * static_cast<float>(x), 2.0f * static_cast<float>(z)};
+                add(Kind::Fill, p, p + Vector2{2, 0}, p + Vector2{2, 2}, 0, palette.floor);
+                add(Kind::Fill, p, p + Vector2{2, 2}, p + Vector2{0, 2}, 0, palette.floor);
+            }
+        for (int i = 0; i < 400; ++i) {
+            Vector2 p{static_cast<float>(i % 20) * 6.0f - 57.0f, static_cast<float>(i / 20) * 6.0f - 57.0f};
+            add(Kind::Outline, p, p + Vector2{3, 0}, p + Vector2{3, 0.3f}, 0, palette.wall);
+            add(Kind::Outline, p, p + Vector2{3, 0.3f}, p + Vector2{0, 0.3f}, 0, palette.wall);
+        }
+        for (int i = 0; i < 5; ++i) add(Kind::Square, {static_cast<float>(i) * 9 - 18, 6}, {}, {}, 0.7f, palette.towerLocked, 14);
+        for (int i = 0; i < 3; ++i) add(Kind::Square, {static_cast<float>(i) * 7 - 7, -8}, {}, {}, 0.45f, palette.itemBox, 11);
+        add(Kind::Square, {20, 0}, {}, {}, 1.2f, palette.exitShut, 21);
+        add(Kind::Marker, {3, 3}, {}, {}, 0, palette.pickable);
+        add(Kind::Circle, {-4, 2}, {}, {}, 3.0f, palette.killerReach);
+        for (int i = 0; i < 25; ++i) {
+            Vector2 p{static_cast<float>(i % 5) * 4 - 8, static_cast<float>(i / 5) * 4 - 8};
+            add(Kind::Circle, p, {}, {}, 0.4f, i == 0 ? palette.killer : i < 5 ? palette.survivor : palette.mob, 12);
+            add(Kind::Pointer, p, {0.6f, 0.8f}, {}, 0.4f, palette.facing, 12);
+        }
+        add(Kind::Ring, {0, 0}, {}, {}, 0.68f, palette.local, 20.4f);
+        add(Kind::Focus, {0, 0}, {}, {}, 12.0f, palette.local);
+    }
+    bool Collect(std::vector<Platform::Render::WorldViewShape>& shapes) override {
+        shapes.insert(shapes.end(), shapes_.begin(), shapes_.end());
+        return true;
+    }
+
+private:
+    std::vector<Platform::Render::WorldViewShape> shapes_;
+};
+
 struct WindowBenchRig {
     Orvik::Testing::XvfbDisplay display{1920, 1080};
     std::unique_ptr<Platform::Core::Engine> engine;
     std::unique_ptr<Platform::Render::GameWindow> window;
     std::unique_ptr<BusyScreen> screen;
 
-    bool Start(benchmark::State& state) {
+    bool Start(benchmark::State& state, bool battleView = true) {
         if (!display.started()) {
             state.SkipWithError(("no virtual display: " + display.error()).c_str());
             return false;
@@ -124,6 +179,7 @@ struct WindowBenchRig {
         options.software = true;
         window = std::make_unique<Platform::Render::GameWindow>(options);
         screen = std::make_unique<BusyScreen>();
+        if (battleView) window->worldView().AddSource(std::make_shared<BattleViewStage>());
         engine->RunFrame();
         return true;
     }
@@ -138,15 +194,20 @@ struct WindowBenchRig {
     }
 };
 
-void BM_DrawBusyScreen(benchmark::State& state) {
+void DrawScreen(benchmark::State& state, bool battleView) {
     WindowBenchRig rig;
-    if (!rig.Start(state)) return;
+    if (!rig.Start(state, battleView)) return;
     for (int i = 0; i < 10; ++i) rig.Frame();
     for (auto _ : state) rig.Frame();
     // The time column is the frame's drawing and presenting.
     state.counters["graphics"] = rig.window->canvases().drawnGraphics();
+    state.counters["world_shapes"] = rig.window->worldView().drawnShapes();
 }
+// The canvases alone, as in the shell, and over a battle's view.
+void BM_DrawBusyScreen(benchmark::State& state) { DrawScreen(state, false); }
 BENCHMARK(BM_DrawBusyScreen)->Unit(benchmark::kMillisecond);
+void BM_DrawBattleScreen(benchmark::State& state) { DrawScreen(state, true); }
+BENCHMARK(BM_DrawBattleScreen)->Unit(benchmark::kMillisecond);
 
 void BM_DrawAllocations(benchmark::State& state) {
     WindowBenchRig rig;

@@ -34,18 +34,21 @@ void PhysicsWorldViewSource::Refresh() {
         const auto& a = vertices_[ia];
         const auto& b = vertices_[ib];
         const auto& c = vertices_[ic];
-        // The face's normal: mostly up or down is ground or a roof, else a wall.
+        // The face's normal (faces wind clockwise seen from their front): mostly up is ground or a
+        // roof, mostly down faces away from the view (a floor's underside, drawn twice over the
+        // ground otherwise), else a wall.
         Platform::Math::Vector3 u = b - a, v = c - a;
         float nx = u.y * v.z - u.z * v.y, ny = u.z * v.x - u.x * v.z, nz = u.x * v.y - u.y * v.x;
         float length = std::sqrt(nx * nx + ny * ny + nz * nz);
         if (length < 1e-8f) continue;
-        bool flat = std::fabs(ny) / length > 0.7f;
+        if (ny / length < -0.7f) continue;
+        bool flat = ny / length > 0.7f;
         WorldViewShape shape;
         shape.kind = flat ? WorldViewShape::Kind::Fill : WorldViewShape::Kind::Outline;
         shape.a = {a.x, a.z};
         shape.b = {b.x, b.z};
         shape.c = {c.x, c.z};
-        shape.color = flat ? floorColor : wallColor;
+        shape.color = flat ? palette.floor : palette.wall;
         cached_.push_back(shape);
     }
 }

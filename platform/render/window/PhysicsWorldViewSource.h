@@ -3,18 +3,19 @@
 
 #include "platform/math/Vector3.h"
 #include "platform/render/window/IWorldViewSource.h"
+#include "platform/render/window/WorldViewPalette.h"
 
 namespace Platform::Render {
 
-// The current engine's static colliders seen from above: ground-facing faces filled, steep ones
-// (walls) as outlines. Collected again only when the number of colliders changes.
+// The current engine's static colliders seen from above: upward faces filled, steep ones (walls) as
+// outlines, downward ones left out. Collected again only when the number of colliders changes.
 class PhysicsWorldViewSource : public IWorldViewSource {
 public:
     // Triangles kept from the collision world (a bound for huge meshes).
     static constexpr std::size_t MaxTriangles = 60'000;
 
-    Platform::Math::Color floorColor{0.22f, 0.26f, 0.30f, 0.55f};
-    Platform::Math::Color wallColor{0.70f, 0.74f, 0.80f, 0.9f};
+    // Its floor and wall colours; a change shows at the next refresh.
+    WorldViewPalette palette;
 
     bool Collect(std::vector<WorldViewShape>& shapes) override;
 

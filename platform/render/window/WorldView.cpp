@@ -20,6 +20,8 @@ SDL_Color ToSdl(const Color& c) {
     return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
 }
 
+bool Finite(Vector2 p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+
 }  // namespace
 
 WorldView::WorldView(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -63,17 +65,52 @@ void WorldView::AddDisc(Vector2 centre, float radius, const Color& color) {
         indices_.insert(indices_.end(), {first, first + 1 + i, first + 1 + (i + 1) % kWorldViewDiscSegments});
 }
 
-void WorldView::Draw(const ScreenViewport& viewport) {
-    drawnShapes_ = 0;
-    shapes_.clear();
-    bool active = false;
-    for (const auto& source : sources_) {
-        if (source->Collect(shapes_)) active = true;
-        if (shapes_.size() > MaxShapes) shapes_.resize(MaxShapes);
+void WorldView::AddRing(Vector2 centre, float radius, float width, const Color& color) {
+    int first = static_cast<int>(vertices_.size());
+    SDL_Color sdl = ToSdl(color);
+    float inner = std::max(radius - width, 0.0f);
+    for (int i = 0; i < kWorldViewDiscSegments; ++i) {
+        float a = 2 * kWorldViewPi * static_cast<float>(i) / kWorldViewDiscSegments;
+        float c = std::cos(a), s = std::sin(a);
+        vertices_.push_back({{centre.x + radius * c, centre.y + radius * s}, sdl, {0, 0}});
+        vertices_.push_back({{centre.x + inner * c, centre.y + inner * s}, sdl, {0, 0}});
     }
-    if (!active || shapes_.empty()) return;
+    for (int i = 0; i < kWorldViewDiscSegments; ++i) {
+        int o0 = first + 2 * i, i0 = o0 + 1;
+        int o1 = first + 2 * ((i + 1) % kWorldViewDiscSegments), i1 = o1 + 1;
+        indices_.insert(indices_.end(), {o0, o1, i1, i1, i0, o0});
+    }
+}
 
-    // The ground area the shapes cover, fitted into the Screen with a margin.
+// From the top (world +z, window up) clockwise, as a dial fills.
+void WorldView::AddSector(Vector2 centre, float radius, float share, const Color& color) {
+    share = std::clamp(share, 0.0f, 1.0f);
+    int steps = std::max(1, static_cast<int>(std::ceil(share * kWorldViewDiscSegments)));
+    int first = static_cast<int>(vertices_.size());
+    SDL_Color sdl = ToSdl(color);
+    vertices_.push_back({{centre.x, centre.y}, sdl, {0, 0}});
+    for (int i = 0; i <= steps; ++i) {
+        float a = 2 * kWorldViewPi * share * static_cast<float>(i) / static_cast<float>(steps);
+        vertices_.push_back({{centre.x + radius * std::sin(a), centre.y - radius * std::cos(a)}, sdl, {0, 0}});
+    }
+    for (int i = 0; i < steps; ++i) indices_.insert(indices_.end(), {first, first + 1 + i, first + 2 + i});
+}
+
+// The local character's focus when a source gives one; else the ground all shapes cover, fitted
+// into the Screen with a margin.
+void WorldView::Project(const ScreenViewport& viewport) {
+    float screenW = static_cast<float>(viewport.screenWidth), screenH = static_cast<float>(viewport.screenHeight);
+    windowCentreX_ = viewport.x + viewport.scale * screenW / 2;
+    windowCentreY_ = viewport.y + viewport.scale * screenH / 2;
+    const WorldViewShape* focus = nullptr;
+    for (const auto& s : shapes_)
+        if (s.kind == WorldViewShape::Kind::Focus && Finite(s.a) && std::isfinite(s.radius)) focus = &s;
+    if (focus) {
+        perMetre_ = viewport.scale * screenH / (2 * std::max(focus->radius, 1.0f));
+        centreX_ = focus->a.x;
+        centreY_ = focus->a.y;
+        return;
+    }
     float minX = std::numeric_limits<float>::max(), minY = minX, maxX = -minX, maxY = -minX;
     auto grow = [&](Vector2 p, float r) {
         minX = std::min(minX, p.x - r);
@@ -93,58 +130,145 @@ void WorldView::Draw(const ScreenViewport& viewport) {
                 grow(s.a, s.radius);
                 grow(s.b, s.radius);
                 break;
+            case WorldViewShape::Kind::Focus: break;
             default:
                 grow(s.a, s.radius);
                 break;
         }
     }
-    if (!std::isfinite(minX) || !std::isfinite(maxX) || !std::isfinite(minY) || !std::isfinite(maxY)) return;
+    if (!std::isfinite(minX) || !std::isfinite(maxX) || !std::isfinite(minY) || !std::isfinite(maxY) || minX > maxX) {
+        perMetre_ = 0;
+        return;
+    }
     float spanX = std::max(maxX - minX, 1.0f), spanY = std::max(maxY - minY, 1.0f);
-    float screenW = static_cast<float>(viewport.screenWidth), screenH = static_cast<float>(viewport.screenHeight);
     float usableW = screenW * (1 - 2 * Margin), usableH = screenH * (1 - 2 * Margin);
-    float perMetre = std::min(usableW / spanX, usableH / spanY) * viewport.scale;
-    float centreX = (minX + maxX) / 2, centreY = (minY + maxY) / 2;
-    float windowCentreX = viewport.x + viewport.scale * screenW / 2, windowCentreY = viewport.y + viewport.scale * screenH / 2;
-    auto toWindow = [&](Vector2 p) -> Vector2 {
-        return {windowCentreX + (p.x - centreX) * perMetre, windowCentreY - (p.y - centreY) * perMetre};
-    };
+    perMetre_ = std::min(usableW / spanX, usableH / spanY) * viewport.scale;
+    centreX_ = (minX + maxX) / 2;
+    centreY_ = (minY + maxY) / 2;
+}
+
+void WorldView::Draw(const ScreenViewport& viewport) {
+    drawnShapes_ = 0;
+    shapes_.clear();
+    bool active = false;
+    for (const auto& source : sources_) {
+        if (source->Collect(shapes_)) active = true;
+        if (shapes_.size() > MaxShapes) shapes_.resize(MaxShapes);
+    }
+    if (!active || shapes_.empty()) return;
+    Project(viewport);
+    if (!(perMetre_ > 0) || !std::isfinite(perMetre_)) return;
+
+    // What lies wholly outside the Screen's part of the window is left out: a followed view shows a
+    // small part of a large stage.
+    const float left = viewport.x, top = viewport.y;
+    const float right = left + viewport.scale * static_cast<float>(viewport.screenWidth);
+    const float bottom = top + viewport.scale * static_cast<float>(viewport.screenHeight);
+    auto outside = [&](float x0, float y0, float x1, float y1) { return x1 < left || x0 > right || y1 < top || y0 > bottom; };
+    auto outsideDisc = [&](Vector2 p, float r) { return outside(p.x - r, p.y - r, p.x + r, p.y + r); };
 
     vertices_.clear();
     indices_.clear();
     float lineWidth = std::max(1.0f, 2.0f * viewport.scale);
     float marker = MarkerSize * viewport.scale / 2;
+    // A radius in window pixels, never under the shape's least size.
+    auto pixels = [&](const WorldViewShape& s) { return std::max({s.radius * perMetre_, s.minPixels / 2, 1.0f}); };
+    opaqueIndices_ = 0;
+    bool opaqueRun = true;  // the opaque fills before anything else, drawn as a batch of their own
     for (const auto& s : shapes_) {
+        if (opaqueRun && !(s.kind == WorldViewShape::Kind::Fill && s.color.a >= 1.0f)) {
+            opaqueRun = false;
+            opaqueIndices_ = indices_.size();
+        }
         switch (s.kind) {
             case WorldViewShape::Kind::Fill:
-                AddTriangle(toWindow(s.a), toWindow(s.b), toWindow(s.c), s.color);
+            case WorldViewShape::Kind::Outline: {
+                Vector2 a = ToWindow(s.a), b = ToWindow(s.b), c = ToWindow(s.c);
+                if (outside(std::min({a.x, b.x, c.x}), std::min({a.y, b.y, c.y}), std::max({a.x, b.x, c.x}),
+                            std::max({a.y, b.y, c.y})))
+                    continue;
+                if (s.kind == WorldViewShape::Kind::Fill) {
+                    AddTriangle(a, b, c, s.color);
+                } else {
+                    AddLine(a, b, lineWidth, s.color);
+                    AddLine(b, c, lineWidth, s.color);
+                    AddLine(c, a, lineWidth, s.color);
+                }
                 break;
-            case WorldViewShape::Kind::Outline:
-                AddLine(toWindow(s.a), toWindow(s.b), lineWidth, s.color);
-                AddLine(toWindow(s.b), toWindow(s.c), lineWidth, s.color);
-                AddLine(toWindow(s.c), toWindow(s.a), lineWidth, s.color);
+            }
+            case WorldViewShape::Kind::Circle: {
+                Vector2 p = ToWindow(s.a);
+                float r = pixels(s);
+                if (outsideDisc(p, r)) continue;
+                AddDisc(p, r, s.color);
                 break;
-            case WorldViewShape::Kind::Circle:
-                AddDisc(toWindow(s.a), std::max(s.radius * perMetre, 1.0f), s.color);
+            }
+            case WorldViewShape::Kind::Ring: {
+                Vector2 p = ToWindow(s.a);
+                float r = pixels(s);
+                if (outsideDisc(p, r)) continue;
+                AddRing(p, r, std::max(lineWidth, r * 0.25f), s.color);
                 break;
+            }
+            case WorldViewShape::Kind::Square: {
+                Vector2 p = ToWindow(s.a);
+                float r = pixels(s);
+                if (outsideDisc(p, r)) continue;
+                AddTriangle({p.x - r, p.y - r}, {p.x + r, p.y - r}, {p.x + r, p.y + r}, s.color);
+                AddTriangle({p.x + r, p.y + r}, {p.x - r, p.y + r}, {p.x - r, p.y - r}, s.color);
+                break;
+            }
+            case WorldViewShape::Kind::Sector: {
+                Vector2 p = ToWindow(s.a);
+                float r = pixels(s);
+                if (outsideDisc(p, r) || !(s.b.x > 0)) continue;
+                AddSector(p, r, s.b.x, s.color);
+                break;
+            }
+            case WorldViewShape::Kind::Pointer: {
+                Vector2 p = ToWindow(s.a);
+                float r = pixels(s);
+                float length = std::sqrt(s.b.x * s.b.x + s.b.y * s.b.y);
+                if (outsideDisc(p, 2 * r) || !(length > 1e-4f)) continue;
+                // The window's y runs down where world z runs up.
+                Vector2 d{s.b.x / length, -s.b.y / length}, n{-d.y, d.x};
+                AddTriangle(p + d * (1.6f * r), p + n * (0.55f * r) + d * (0.45f * r), p - n * (0.55f * r) + d * (0.45f * r), s.color);
+                break;
+            }
             case WorldViewShape::Kind::Capsule: {
-                float r = std::max(s.radius * perMetre, 1.0f);
-                AddDisc(toWindow(s.a), r, s.color);
-                AddDisc(toWindow(s.b), r, s.color);
-                AddLine(toWindow(s.a), toWindow(s.b), 2 * r, s.color);
+                float r = std::max(s.radius * perMetre_, 1.0f);
+                Vector2 a = ToWindow(s.a), b = ToWindow(s.b);
+                if (outside(std::min(a.x, b.x) - r, std::min(a.y, b.y) - r, std::max(a.x, b.x) + r, std::max(a.y, b.y) + r)) continue;
+                AddDisc(a, r, s.color);
+                AddDisc(b, r, s.color);
+                AddLine(a, b, 2 * r, s.color);
                 break;
             }
             case WorldViewShape::Kind::Marker: {
-                Vector2 p = toWindow(s.a);
+                Vector2 p = ToWindow(s.a);
+                if (outsideDisc(p, marker)) continue;
                 AddTriangle({p.x - marker, p.y}, {p.x, p.y - marker}, {p.x + marker, p.y}, s.color);
                 AddTriangle({p.x + marker, p.y}, {p.x, p.y + marker}, {p.x - marker, p.y}, s.color);
                 break;
             }
+            case WorldViewShape::Kind::Focus: continue;
         }
         ++drawnShapes_;
     }
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                       static_cast<int>(indices_.size()));
+    if (opaqueRun) opaqueIndices_ = indices_.size();
+    if (indices_.empty()) return;
+    // The opaque ground first without blending, which a software renderer fills much faster (it
+    // is most of the view); the rest over it, blended.
+    const int vertices = static_cast<int>(vertices_.size());
+    if (opaqueIndices_ > 0) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), vertices, indices_.data(), static_cast<int>(opaqueIndices_));
+    }
+    if (indices_.size() > opaqueIndices_) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), vertices, indices_.data() + opaqueIndices_,
+                           static_cast<int>(indices_.size() - opaqueIndices_));
+    }
 }
 
 }  // namespace Platform::Render

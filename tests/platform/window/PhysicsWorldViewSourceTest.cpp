@@ -30,8 +30,8 @@ TEST_F(PhysicsWorldViewSourceTest, StaticCollidersShowTheirTopsFilledAndTheirWal
     Platform::Render::PhysicsWorldViewSource source;
     std::vector<WorldViewShape> shapes;
     EXPECT_FALSE(source.Collect(shapes)) << "colliders alone do not make a stage";
-    // A box: top and bottom faces two triangles each, four walls two each.
-    EXPECT_EQ(CountPhysicsViewShapes(shapes, WorldViewShape::Kind::Fill), 4);
+    // A box: its top two triangles (its bottom faces away from the view), four walls two each.
+    EXPECT_EQ(CountPhysicsViewShapes(shapes, WorldViewShape::Kind::Fill), 2);
     EXPECT_EQ(CountPhysicsViewShapes(shapes, WorldViewShape::Kind::Outline), 8);
     for (const auto& s : shapes)
         for (auto p : {s.a, s.b, s.c}) {
@@ -45,7 +45,7 @@ TEST_F(PhysicsWorldViewSourceTest, StaticCollidersShowTheirTopsFilledAndTheirWal
     RunFrames(1);
     shapes.clear();
     source.Collect(shapes);
-    EXPECT_EQ(shapes.size(), 24u);
+    EXPECT_EQ(shapes.size(), 20u);
 }
 
 }  // namespace
