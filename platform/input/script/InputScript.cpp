@@ -218,7 +218,11 @@ void Press(Step& step, InputEvent down, Type upType) {
 Step ReadStep(LineReader& in, int number) {
     Step step;
     step.line = number;
-    const std::string verb = in.Word("step");
+    std::string verb = in.Word("step");
+    if (verb == "try") {
+        step.optional = true;
+        verb = in.Word("step to try");
+    }
     if (verb == "wait") {
         const std::string& what = in.Word("what to wait for");
         if (what == "scene" || what == "log" || what == "object") {
@@ -300,6 +304,9 @@ Step ReadStep(LineReader& in, int number) {
         in.Fail("unknown step \"" + verb + "\"");
     }
     in.End();
+    const bool waitsForSomething = step.kind == Step::Kind::WaitScene || step.kind == Step::Kind::WaitLog || step.kind == Step::Kind::WaitObject;
+    if (step.optional && !waitsForSomething && step.target.empty())
+        in.Fail("only a wait for something or a step at an object can be tried");
     return step;
 }
 

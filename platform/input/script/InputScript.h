@@ -10,7 +10,8 @@ namespace Platform::Input {
 
 // A player's input written ahead: one step a line, played in order by InputScriptPlayer. Steps
 // press and move the devices (touches, keys, mouse, gamepad), pause for a time, wait for a scene,
-// a log line or an object (each with a time-out that fails the script), take a screenshot or quit.
+// a log line or an object (each with a time-out that fails the script, unless the step is tried),
+// take a screenshot or quit.
 // Positions are Screen pixels (origin bottom-left) or "@name", the centre of a shown object.
 // Reading refuses anything outside the limits below, naming the line (InputScriptError).
 // The format is described in docs/input-and-controls.md.
@@ -54,6 +55,9 @@ public:
         Duration time;
         // Quit: the client's exit code.
         int exitCode = 0;
+        // "try": a wait that times out, or an object that is not shown, skips the step instead of
+        // failing the script.
+        bool optional = false;
     };
 
     // Throws InputScriptError.

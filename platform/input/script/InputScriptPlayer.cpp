@@ -77,10 +77,7 @@ InputScriptPlayer::Outcome InputScriptPlayer::Play(const InputScript::Step& step
             std::optional<Vector2> at;
             if (!step.target.empty()) {
                 if (hooks_.objectScreenPoint) at = hooks_.objectScreenPoint(step.target);
-                if (!at) {
-                    Fail(step, "the object " + step.target + " is not shown");
-                    return Outcome::Stop;
-                }
+                if (!at) return Miss(step, "the object " + step.target + " is not shown");
             }
             for (InputEvent event : step.events) {
                 if (at && Positioned(event.type)) event.value = *at;
@@ -108,10 +105,7 @@ InputScriptPlayer::Outcome InputScriptPlayer::Play(const InputScript::Step& step
                            Seconds(now - stepTime_) + " (at " + Seconds(now) + ")");
                 return Outcome::Next;
             }
-            if (Elapsed(step.time, now)) {
-                Fail(step, "no " + std::string(what) + " " + step.text + " within " + step.time.ToString());
-                return Outcome::Stop;
-            }
+            if (Elapsed(step.time, now)) return Miss(step, "no " + std::string(what) + " " + step.text + " within " + step.time.ToString());
             return Outcome::Wait;
         }
         case Kind::Screenshot:
@@ -132,6 +126,15 @@ InputScriptPlayer::Outcome InputScriptPlayer::Play(const InputScript::Step& step
             return Outcome::Stop;
     }
     return Outcome::Next;
+}
+
+InputScriptPlayer::Outcome InputScriptPlayer::Miss(const InputScript::Step& step, const std::string& why) {
+    if (step.optional) {
+        Debug::Log(std::string(OwnPrefix) + " " + Line(step) + ": skipped, " + why);
+        return Outcome::Next;
+    }
+    Fail(step, why);
+    return Outcome::Stop;
 }
 
 bool InputScriptPlayer::Elapsed(const InputScript::Duration& time, double now) const {

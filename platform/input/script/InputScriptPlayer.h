@@ -19,7 +19,8 @@ namespace Platform::Input {
 //
 // A pause counts polls (frames) or unscaled seconds from the poll it is reached in. A wait is
 // met at the first poll its condition holds, or fails the script when its time-out has passed:
-// the failure is reported once (onFailed) and the rest of the script is dropped. A log wait looks
+// the failure is reported once (onFailed) and the rest of the script is dropped; a tried step
+// ("try …") is skipped instead. A log wait looks
 // at the lines logged since the line the previous log wait matched (from the start for the
 // first), at most MaxLogLines of them; the player's own lines ("[InputScript] …") never match.
 // What the player cannot see for itself (the scene, objects, the window) it asks its hooks.
@@ -63,6 +64,8 @@ public:
 
 private:
     enum class Outcome { Next, Wait, Stop };
+    // Fails the script, or skips a tried step: what comes next.
+    Outcome Miss(const InputScript::Step& step, const std::string& why);
     Outcome Play(const InputScript::Step& step, double now);
     bool Elapsed(const InputScript::Duration& time, double now) const;
     bool TakeLogLine(const std::string& fragment);

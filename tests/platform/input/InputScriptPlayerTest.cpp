@@ -101,15 +101,17 @@ TEST_F(InputScriptPlayerTest, WaitsForTheSceneAndObjectsAndTapsAnObjectWhereItIs
 }
 
 TEST_F(InputScriptPlayerTest, ALogWaitLooksAfterThePreviousMatchAndNeverAtItsOwnLines) {
-    Debug::Log("boot: early line");
     auto& player = Play(
-        "wait log \"early line\" 5f\n"   // logged before the script started
+        "wait 2f\n"
+        "wait log \"early line\" 5f\n"   // logged before the wait began
         "wait log \"early line\" 5f\n"); // the same line is not matched twice
+    Debug::Log("boot: early line");
+    RunFrames(2);
     RunFrames(1);
-    EXPECT_EQ(player.played(), 1u);
+    EXPECT_EQ(player.played(), 2u);
     RunFrames(10);
     ASSERT_EQ(failures.size(), 1u);
-    EXPECT_EQ(failures[0], "line 2: no log line early line within 5 frames");
+    EXPECT_EQ(failures[0], "line 3: no log line early line within 5 frames");
     EXPECT_TRUE(player.failed());
 
     failures.clear();
@@ -143,6 +145,14 @@ TEST_F(InputScriptPlayerTest, AFailureStopsTheScriptAndReportsItsLineOnce) {
         EXPECT_EQ(player.failure(), c.failure);
         EXPECT_FALSE(pressed) << "the rest of the script is dropped: " << c.script;
     }
+}
+
+TEST_F(InputScriptPlayerTest, ATriedStepThatMissesIsSkipped) {
+    auto& player = Play("try wait object Bonus 3f\ntry tap @Bonus\nkey press a\n");
+    EXPECT_EQ(FrameWhen([] { return InputSystem::GetKeyDown(Key::A); }, 10), 4) << "after the wait's three frames";
+    EXPECT_TRUE(InputSystem::touches().empty());
+    EXPECT_TRUE(failures.empty());
+    EXPECT_TRUE(player.finished());
 }
 
 TEST_F(InputScriptPlayerTest, WithoutAFailureHookTheClientQuitsWithItsCode) {

@@ -79,6 +79,9 @@ const Refused kRefused[] = {
     {"key press a\x01", 1, "control character"},
     {"wait 1f\n\x7f", 2, "control character"},
     {"tap 1 2 3 4 5 6 7 8 9", 1, "too many words"},
+    {"try key press a", 1, "only a wait for something or a step at an object can be tried"},
+    {"try wait 3f", 1, "can be tried"},
+    {"try", 1, "missing step to try"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Lines, InputScriptRefusalTest, ::testing::ValuesIn(kRefused));
@@ -133,9 +136,13 @@ TEST(InputScriptTest, ReadsEveryStepWithItsLine) {
         "stick right -0.5 1\n"
         "wait 0.25s\n"
         "screenshot \"shots/home one.png\"\n"
-        "quit 4\n");
+        "quit 4\n"
+        "try tap @Close\n");
     const auto& s = script.steps();
-    ASSERT_EQ(s.size(), 17u);
+    ASSERT_EQ(s.size(), 18u);
+    EXPECT_TRUE(s[17].optional);
+    EXPECT_EQ(s[17].target, "Close");
+    EXPECT_FALSE(s[1].optional);
     EXPECT_EQ(script.FirstScreenshotLine(), 17);
 
     EXPECT_EQ(s[0].kind, Kind::WaitScene);
