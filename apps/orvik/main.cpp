@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/orvik/ClientInputScript.h"
 #include "apps/orvik/ClientRegistrations.h"
 #include "apps/orvik/EmbeddedServices.h"
 #include "platform/audio/SoundRecorder.h"
@@ -26,6 +27,8 @@
 #include "platform/core/PlayerLoopTiming.h"
 #include "platform/core/Time.h"
 #include "platform/input/InputSystem.h"
+#include "platform/input/script/InputScript.h"
+#include "platform/input/script/InputScriptError.h"
 #include "platform/input/sdl/SdlInputBackend.h"
 #include "platform/push/PushMessaging.h"
 #include "platform/realtime/BackendClientAuthenticator.h"
@@ -55,8 +58,10 @@ bool DisplayAvailable() {
     return false;
 }
 
-// The window, its input devices and its top-down view on the running engine.
-std::unique_ptr<Platform::Render::GameWindow> OpenWindow(Platform::Core::Engine& engine) {
+// The window, its input devices (played by the input script, when there is one) and its top-down
+// view on the running engine.
+std::unique_ptr<Platform::Render::GameWindow> OpenWindow(Platform::Core::Engine& engine,
+                                                         std::optional<Platform::Input::InputScript>& script) {
     auto window = std::make_unique<Platform::Render::GameWindow>();
     auto* shown = window.get();
     Platform::Input::SdlInputBackend::Mapping mapping;
@@ -64,7 +69,12 @@ std::unique_ptr<Platform::Render::GameWindow> OpenWindow(Platform::Core::Engine&
     mapping.windowSize = [shown] { return shown->WindowSize(); };
     auto input = std::make_shared<Platform::Input::SdlInputBackend>(mapping);
     input->onOtherEvent = [shown](const SDL_Event& event) { shown->HandleEvent(event); };
-    Platform::Input::InputSystem::SetBackend(input);
+    if (script) {
+        Platform::Input::InputSystem::SetBackend(Orvik::Client::ClientInputScript::Make(std::move(*script), shown, input));
+        script.reset();
+    } else {
+        Platform::Input::InputSystem::SetBackend(input);
+    }
     window->worldView().AddSource(std::make_shared<Platform::Render::PhysicsWorldViewSource>());
     window->worldView().AddSource(std::make_shared<Orvik::Battle::BattleWorldViewSource>());
     window->Attach(engine);
@@ -80,7 +90,7 @@ int main(int argc, char** argv) {
     std::string dataDir, assets, backendUrl, contentUrl, identityUrl, pushUrl, realtimeUrl, autologin;
     bool debugBot = false;
     bool headless = false, forceWindow = false;
-    std::string screenshot;
+    std::string screenshot, inputScriptPath;
     cli.add_option("--frames", maxFrames, "Exit after N frames (default: run until stopped)")->check(CLI::NonNegativeNumber);
     cli.add_option("--data-dir", dataDir, "The user's data folder (default $XDG_DATA_HOME/orvik)");
     cli.add_option("--assets", assets, "The assets folder (default $ORVIK_ASSETS, beside the executable, or installed)");
@@ -94,15 +104,36 @@ int main(int argc, char** argv) {
     auto* headlessFlag = cli.add_flag("--headless", headless, "No window, even where a display is available");
     cli.add_flag("--window", forceWindow, "Open the window; fail when no display can be opened")->excludes(headlessFlag);
     cli.add_option("--screenshot", screenshot, "Write a PNG of the window's last frame at exit (needs the window)");
+    cli.add_option("--input-script", inputScriptPath,
+                   "Play a player's input from FILE, one step a line (see below); a failed wait exits with code 3");
     // The start-up's own options: read leniently by the boot scene, so any value is taken here.
     cli.add_option("--autologin", autologin, "AutoLogin.");
     cli.add_flag("--debugbot", debugBot, "StartDebugBot.");
     bool soundLog = false;
     cli.add_flag("--sound-log", soundLog, "Log every sound the audio middleware starts and stops");
-    cli.footer(std::string("Battle controls (move with WASD or the left stick; drag the battle view or use the right stick to\n"
+    cli.footer(std::string("Input script steps (times 30f or 1.5s; POS is X Y in Screen pixels from the bottom left, or @NAME,\n"
+                           "the centre of a shown object; a wait's time-out is 60 s unless given; docs/input-and-controls.md):\n"
+                           "  wait TIME | wait scene NAME [TIME] | wait log TEXT [TIME] | wait object NAME [TIME]\n"
+                           "  tap POS | touch down|move|up FINGER POS | touch cancel FINGER | key down|up|press KEY\n"
+                           "  mouse move POS | mouse down|up BUTTON | mouse click BUTTON POS | mouse scroll DX DY\n"
+                           "  pad down|up|press BUTTON | stick left|right X Y | screenshot FILE | quit [CODE]\n"
+                           "  try STEP (a wait, or a step at @NAME, that skips itself instead of failing)\n\n"
+                           "Battle controls (move with WASD or the left stick; drag the battle view or use the right stick to\n"
                            "turn the camera; tap or click it to attack). Each action by layout, keys first, then the pad:\n") +
                Orvik::Battle::VirtualPadTemplates::KeysText());
     CLI11_PARSE(cli, argc, argv);
+
+    // A script that cannot be played is refused before anything starts, as a bad option is.
+    std::optional<Platform::Input::InputScript> inputScript;
+    if (!inputScriptPath.empty()) {
+        try {
+            inputScript = Platform::Input::InputScript::Load(inputScriptPath);
+        } catch (const Platform::Input::InputScriptError& e) {
+            std::cerr << "orvik: " << e.what() << "\n";
+            return 1;
+        }
+    }
+    const int scriptScreenshotLine = inputScript ? inputScript->FirstScreenshotLine() : 0;
 
     std::vector<std::string> bootArgs{argv[0]};
     if (!autologin.empty()) bootArgs.insert(bootArgs.end(), {"--autologin", autologin});
@@ -119,6 +150,11 @@ int main(int argc, char** argv) {
         std::cerr << "orvik: --screenshot needs the window (a display, or --window)\n";
         return 1;
     }
+    if (scriptScreenshotLine > 0 && !wantWindow) {
+        std::cerr << "orvik: " << inputScriptPath << ": line " << scriptScreenshotLine
+                  << ": a screenshot needs the window (a display, or --window)\n";
+        return 1;
+    }
 
     EngineOptions options;
     options.clock = std::make_shared<WallClock>();
@@ -131,16 +167,18 @@ int main(int argc, char** argv) {
     std::unique_ptr<Platform::Render::GameWindow> window;
     if (wantWindow) {
         try {
-            window = OpenWindow(engine);
+            window = OpenWindow(engine, inputScript);
             Debug::Log("[Orvik] Window open (" + window->rendererName() + " renderer)");
         } catch (const std::exception& e) {
-            if (forceWindow || !screenshot.empty()) {
+            if (forceWindow || !screenshot.empty() || scriptScreenshotLine > 0) {
                 std::cerr << "orvik: " << e.what() << "\n";
                 return 1;
             }
             Debug::LogWarning(std::string("[Orvik] Running headless: ") + e.what());
         }
     }
+    // Headless, the script is the only device.
+    if (inputScript) Platform::Input::InputSystem::SetBackend(Orvik::Client::ClientInputScript::Make(std::move(*inputScript), nullptr, nullptr));
     engine.AddAction(PlayerLoopTiming::EarlyUpdate, [] {
         if (stopRequested) Application::Quit(0);
         return true;

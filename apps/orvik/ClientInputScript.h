@@ -1,0 +1,33 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/input/IInputBackend.h"
+#include "platform/input/script/InputScript.h"
+#include "platform/input/script/InputScriptPlayer.h"
+
+namespace Platform::Core {
+class GameObject;
+}
+namespace Platform::Render {
+class GameWindow;
+}
+
+namespace Orvik::Client {
+
+// `orvik --input-script FILE`: the script's player with what it asks of the client: the scene
+// the player is on (the application's current main scene, none while it reboots), objects by
+// name, or by a path whose earlier names are some of its parents, in order ("Dialog/OkButton": an
+// OkButton below a Dialog; a template's copy answers to its name without "(Clone)"), shown while
+// active in the hierarchy, with UI objects at their rectangle's centre, and window screenshots.
+class ClientInputScript {
+public:
+    // The player, wrapping the window's devices when there are any; screenshots need the window.
+    static std::shared_ptr<Platform::Input::InputScriptPlayer> Make(Platform::Input::InputScript script,
+                                                                    Platform::Render::GameWindow* window,
+                                                                    std::shared_ptr<Platform::Input::IInputBackend> devices);
+    // The first active object, in creation order, that the path names; none when there is none.
+    static Platform::Core::GameObject* FindShown(const std::string& path);
+};
+
+}  // namespace Orvik::Client
