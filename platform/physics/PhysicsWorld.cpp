@@ -12,6 +12,7 @@
 #include "platform/core/Transform.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Mesh.h"
+#include "platform/physics/MeshCollider.h"
 #include "platform/physics/PhysicsWorldImpl.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereSweep.h"
@@ -299,13 +300,24 @@ void PhysicsWorld::Impl::SyncEntry(ColliderEntry& e) {
 }
 
 void PhysicsWorld::Impl::Sync() {
-    auto changes = Platform::Core::Transform::ChangeCount();
-    if (changes != syncedChanges || anyDirty) {
+    using Platform::Core::Transform;
+    auto changes = Transform::ChangeCount();
+    const auto logEnd = Transform::TouchLogEnd();
+    if (anyDirty || touchCursor < Transform::TouchLogBegin()) {
         for (auto& e : slots)
             if (e) SyncEntry(*e);
-        syncedChanges = changes;
         anyDirty = false;
+    } else if (changes != syncedChanges) {
+        // Only what moved since the last read: the log names every changed transform that holds a
+        // collider on it or below it.
+        for (auto i = touchCursor; i < logEnd; ++i)
+            if (const Transform* t = Transform::TouchLogAt(i)) SyncBelow(*t);
     }
+    for (auto* e : meshEntries)
+        if (e->desc.mesh && e->desc.mesh->version() != e->meshVersion) SyncEntry(*e);
+    touchCursor = logEnd;
+    Transform::TouchLogRead(logEnd);
+    syncedChanges = changes;
     // Leaves added one by one make a poor tree for long rays, so a stage built at once is rebuilt;
     // a collider or two spawned in a battle is not worth rebuilding the whole world for.
     if (addedSinceRebuild > 0 && addedSinceRebuild * 8 >= leavesAtRebuild) {
@@ -313,6 +325,35 @@ void PhysicsWorld::Impl::Sync() {
         leavesAtRebuild = world.getNumCollisionObjects();
         addedSinceRebuild = 0;
     }
+}
+
+void PhysicsWorld::Impl::SyncBelow(const Platform::Core::Transform& t) {
+    if (auto found = byTransform.find(&t); found != byTransform.end())
+        for (auto* e : found->second) SyncEntry(*e);
+    for (int i = 0, n = t.childCount(); i < n; ++i) {
+        const auto* child = t.GetChild(i);
+        if (child->watchCount() > 0) SyncBelow(*child);
+    }
+}
+
+void PhysicsWorld::Impl::Track(ColliderEntry& e) {
+    e.watched = e.collider->transform();
+    if (!e.watched) return;
+    Platform::Core::Transform::Watch(e.watched, 1);
+    byTransform[e.watched].push_back(&e);
+    if (dynamic_cast<const MeshCollider*>(e.collider)) meshEntries.push_back(&e);
+}
+
+void PhysicsWorld::Impl::Untrack(ColliderEntry& e) {
+    std::erase(meshEntries, &e);
+    if (!e.watched) return;
+    if (auto found = byTransform.find(e.watched); found != byTransform.end()) {
+        std::erase(found->second, &e);
+        if (found->second.empty()) byTransform.erase(found);
+    }
+    // A transform already torn down (its object went without switching the collider off) is not read.
+    if (e.collider->transform() == e.watched) Platform::Core::Transform::Watch(e.watched, -1);
+    e.watched = nullptr;
 }
 
 void PhysicsWorld::Impl::SyncOne(ColliderEntry& e) {
@@ -496,6 +537,7 @@ void PhysicsWorld::Register(Collider* collider) {
     collider->world_ = this;
     collider->slot_ = slot;
     im.SyncEntry(*e);
+    im.Track(*e);
     im.slots[static_cast<size_t>(slot)] = std::move(e);
 }
 
@@ -506,6 +548,7 @@ void PhysicsWorld::Unregister(Collider* collider) {
     int slot = collider->slot_;
     collider->slot_ = -1;
     if (!e) return;
+    im.Untrack(*e);
     if (e->inWorld) im.world.removeCollisionObject(&e->object);
     e->inWorld = false;
     im.gridDirty = true;
