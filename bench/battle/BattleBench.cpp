@@ -175,7 +175,9 @@ public:
     void Frame() {
         const float angle = 0.02f * static_cast<float>(step++);
         for (const auto& walker : walkers) {
-            auto* object = peers[walker.peer].network->Runner()->FindObject(walker.id);
+            // A peer that left (its network gone) steers nothing.
+            auto* runner = Runner(walker.peer);
+            auto* object = runner ? runner->FindObject(walker.id) : nullptr;
             auto* character = object ? object->GetComponent<Orvik::Battle::CharacterBehaviour>() : nullptr;
             if (!character) continue;
             const auto at = character->transform()->position();
@@ -271,8 +273,16 @@ void RunBattleBench(benchmark::State& state, const char* shippedScene, bool host
             state.SkipWithError("the battle ended");
             break;
         }
+        bool everyPeer = true;
         for (std::size_t i = 0; i < peers; ++i)
-            if (stage.Runner(i)) ticks[i].push_back(stage.Runner(i)->Stats().tickSeconds - before[i]);
+            if (stage.Runner(i))
+                ticks[i].push_back(stage.Runner(i)->Stats().tickSeconds - before[i]);
+            else
+                everyPeer = false;
+        if (!everyPeer) {
+            state.SkipWithError("a peer left the battle");
+            break;
+        }
     }
     double wall = 0;
     for (double frame : wholeFrames) wall += frame;

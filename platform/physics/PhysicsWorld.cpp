@@ -241,6 +241,36 @@ ColliderEntry* PhysicsWorld::Impl::EntryOf(const Collider* collider) const {
     return e && e->collider == collider ? e : nullptr;
 }
 
+namespace {
+
+// A transform's world position, rotation and scale in one walk up its parents, by the very steps
+// of Transform::position(), rotation() and lossyScale() (so to the last bit the same).
+void ReadWorldPose(const Platform::Core::Transform& t, Vector3& position, Quaternion& rotation, Vector3& scale) {
+    constexpr int kDeepest = 64;
+    const Platform::Core::Transform* chain[kDeepest];
+    int depth = 0;
+    for (const auto* at = &t; at; at = at->parent()) {
+        if (depth == kDeepest) {
+            position = t.position();
+            rotation = t.rotation();
+            scale = t.lossyScale();
+            return;
+        }
+        chain[depth++] = at;
+    }
+    position = t.localPosition();
+    for (int i = 1; i < depth; ++i)
+        position = chain[i]->localRotation() * Vector3::Scale(chain[i]->localScale(), position) + chain[i]->localPosition();
+    rotation = chain[depth - 1]->localRotation();
+    scale = chain[depth - 1]->localScale();
+    for (int i = depth - 2; i >= 0; --i) {
+        rotation = rotation * chain[i]->localRotation();
+        scale = Vector3::Scale(scale, chain[i]->localScale());
+    }
+}
+
+}  // namespace
+
 void PhysicsWorld::Impl::SyncEntry(ColliderEntry& e) {
     auto* t = e.collider->transform();
     if (!t) return;
@@ -248,9 +278,9 @@ void PhysicsWorld::Impl::SyncEntry(ColliderEntry& e) {
     const bool meshStale = e.desc.kind == ColliderShape::Kind::Mesh && e.desc.mesh && e.desc.mesh->version() != e.meshVersion;
     if (e.inWorld && !e.shapeDirty && !meshStale && t->LatestChange() <= e.syncedAt) return;
     e.syncedAt = Platform::Core::Transform::ChangeCount();
-    Vector3 p = t->position();
-    Quaternion r = t->rotation();
-    Vector3 s = t->lossyScale();
+    Vector3 p, s;
+    Quaternion r;
+    ReadWorldPose(*t, p, r, s);
     if (!Finite(p) || !std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.z) || !std::isfinite(r.w)) {
         // Not a place: out of the broadphase until it has one again.
         if (e.inWorld) {
@@ -303,7 +333,10 @@ void PhysicsWorld::Impl::Sync() {
     using Platform::Core::Transform;
     auto changes = Transform::ChangeCount();
     const auto logEnd = Transform::TouchLogEnd();
-    if (anyDirty || touchCursor < Transform::TouchLogBegin()) {
+    // Past a few changes per collider (a frame's animated bones) a plain pass over every collider
+    // is cheaper than walking down from each changed transform.
+    const bool many = logEnd - touchCursor > slots.size() / 4;
+    if (anyDirty || touchCursor < Transform::TouchLogBegin() || (many && changes != syncedChanges)) {
         for (auto& e : slots)
             if (e) SyncEntry(*e);
         anyDirty = false;
