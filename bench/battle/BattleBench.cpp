@@ -127,6 +127,9 @@ public:
         SetUp();
         StartGame();
         if (!gameServer) return false;
+        // The mobs carry their weapons: the players outlast them, so the battle stays steady (from
+        // the start: a survivor downed while the mobs come would end its peer's battle).
+        Outlast(gameServer->MainCharacters());
         std::shared_ptr<const Orvik::MasterData::MobMasterData> wanderer;
         {
             Orvik::MasterData::MobMasterDataRepository repository;
@@ -145,6 +148,7 @@ public:
         }
         if (!RunUntil([&] { return spawned == extra; }, 3000)) return false;
         if (hostAlone_ && !SpawnBots()) return false;
+        Outlast(bots_);
         // The territories' own, the last after its initial wait.
         if (shippedScene_ && !RunUntil([&] { return LiveMobs() >= kMobs; }, 3000)) return false;
         for (std::size_t i = 0; i < peers.size() && !hostAlone_; ++i)
@@ -152,14 +156,6 @@ public:
                 if (character && peers[0].PlayerOf(peers[i]) &&
                     peers[0].PlayerOf(peers[i])->AttachedObject.Get() == character->Object())
                     walkers.push_back({i, character->Object()->Id()});
-        // The mobs carry their weapons: the players outlast them, so the battle stays steady.
-        auto players = gameServer->MainCharacters();
-        players.insert(players.end(), bots_.begin(), bots_.end());
-        for (auto* character : players)
-            if (auto* behaviour = character ? character->CharacterBehaviour() : nullptr) {
-                behaviour->SetMaxHp(1 << 20);
-                behaviour->SetActualHp(1 << 20);
-            }
         // A second for the walkers and mobs to settle (a smoke run only starts them).
         RunFrames(static_cast<int>(Orvik::Bench::BenchCount(60)));
         return true;
@@ -192,6 +188,13 @@ public:
     std::size_t PeerCount() const { return peers.size(); }
 
 private:
+    static void Outlast(const std::vector<Orvik::Battle::NetworkCharacter*>& characters) {
+        for (auto* character : characters)
+            if (auto* behaviour = character ? character->CharacterBehaviour() : nullptr) {
+                behaviour->SetMaxHp(1 << 20);
+                behaviour->SetActualHp(1 << 20);
+            }
+    }
     // Four survivors at the survivor points, and the host's own killer, made bots.
     bool SpawnBots() {
         // The stage's survivor points (the code-built stage keeps its own list).

@@ -333,18 +333,16 @@ void PhysicsWorld::Impl::Sync() {
     using Platform::Core::Transform;
     auto changes = Transform::ChangeCount();
     const auto logEnd = Transform::TouchLogEnd();
-    // Past a few changes per collider (a frame's animated bones) a plain pass over every collider
-    // is cheaper than walking down from each changed transform.
-    const bool many = logEnd - touchCursor > slots.size() / 4;
-    if (anyDirty || touchCursor < Transform::TouchLogBegin() || (many && changes != syncedChanges)) {
+    // Only a change of a transform with a collider on it or below it (the touch log) moves a
+    // collider: other transforms' changes (a model's bones, the interface) need no read. When
+    // something moved, one pass over every collider re-reads those whose transform or a parent
+    // changed; that beats walking down from each changed transform once a frame's animated bones
+    // are among them.
+    const bool moved = changes != syncedChanges && (logEnd != touchCursor || touchCursor < Transform::TouchLogBegin());
+    if (anyDirty || moved) {
         for (auto& e : slots)
             if (e) SyncEntry(*e);
         anyDirty = false;
-    } else if (changes != syncedChanges) {
-        // Only what moved since the last read: the log names every changed transform that holds a
-        // collider on it or below it.
-        for (auto i = touchCursor; i < logEnd; ++i)
-            if (const Transform* t = Transform::TouchLogAt(i)) SyncBelow(*t);
     }
     for (auto* e : meshEntries)
         if (e->desc.mesh && e->desc.mesh->version() != e->meshVersion) SyncEntry(*e);
@@ -360,30 +358,16 @@ void PhysicsWorld::Impl::Sync() {
     }
 }
 
-void PhysicsWorld::Impl::SyncBelow(const Platform::Core::Transform& t) {
-    if (auto found = byTransform.find(&t); found != byTransform.end())
-        for (auto* e : found->second) SyncEntry(*e);
-    for (int i = 0, n = t.childCount(); i < n; ++i) {
-        const auto* child = t.GetChild(i);
-        if (child->watchCount() > 0) SyncBelow(*child);
-    }
-}
-
 void PhysicsWorld::Impl::Track(ColliderEntry& e) {
     e.watched = e.collider->transform();
     if (!e.watched) return;
     Platform::Core::Transform::Watch(e.watched, 1);
-    byTransform[e.watched].push_back(&e);
     if (dynamic_cast<const MeshCollider*>(e.collider)) meshEntries.push_back(&e);
 }
 
 void PhysicsWorld::Impl::Untrack(ColliderEntry& e) {
     std::erase(meshEntries, &e);
     if (!e.watched) return;
-    if (auto found = byTransform.find(e.watched); found != byTransform.end()) {
-        std::erase(found->second, &e);
-        if (found->second.empty()) byTransform.erase(found);
-    }
     // A transform already torn down (its object went without switching the collider off) is not read.
     if (e.collider->transform() == e.watched) Platform::Core::Transform::Watch(e.watched, -1);
     e.watched = nullptr;
