@@ -369,7 +369,9 @@ void SoundSource::Update() {
     // A flow already on its way to this layer's listener is left to finish (it waits for the
     // listener and the source to be ready) unless that listener went.
     const bool onItsWay = applyingLayer_ && layer == applyingLayer_ && applyingListener_;
-    if (layer != currentLayer_ && !onItsWay && Initialized()) {
+    // With no listener of the layer yet and none applied, a flow would only find that out.
+    const bool nothingToApply = layer && !currentLayer_ && !applyingLayer_ && !Listener::Get(*layer);
+    if (layer != currentLayer_ && !onItsWay && !nothingToApply && Initialized()) {
         if (applyLayerCts_) applyLayerCts_->Cancel();
         applyLayerCts_.emplace();
         ApplyLayer(applyLayerCts_->Token()).Forget();

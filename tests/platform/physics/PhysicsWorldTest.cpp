@@ -71,11 +71,11 @@ TEST_F(PhysicsWorldTest, QueriesSeeEveryMoveOfAColliderOrOfAnyOfItsParents) {
     EXPECT_NEAR(hitAt({0, 0, 0}), 4.5f, 1e-4f) << "taken out of the hierarchy";
 }
 
-// Only the colliders whose transforms changed are read again; the reads stay exact however the
-// changes come: a collider under a reparented branch, a branch switched off and on, a mesh edited
+// Colliders are read again only after a change of a transform that holds one; the reads stay exact
+// however the changes come: a collider under a reparented branch, a branch switched off and on, a mesh edited
 // in place with nothing moved, a collider whose object went while its move waited to be read, and
 // more changes than the world keeps a record of between two of its reads.
-TEST_F(PhysicsWorldTest, OnlyMovedCollidersAreReadAgainAndEveryReadStaysExact) {
+TEST_F(PhysicsWorldTest, EveryReadStaysExactHoweverTheTransformsChange) {
     auto hitAt = [](const Vector3& origin) {
         Phys::RaycastHit hit;
         return Physics::Raycast(origin, Vector3::forward(), hit, 100) ? hit.point.z : -1.0f;
