@@ -334,15 +334,19 @@ void PhysicsWorld::Impl::Sync() {
     auto changes = Transform::ChangeCount();
     const auto logEnd = Transform::TouchLogEnd();
     // Only a change of a transform with a collider on it or below it (the touch log) moves a
-    // collider: other transforms' changes (a model's bones, the interface) need no read. When
-    // something moved, one pass over every collider re-reads those whose transform or a parent
-    // changed; that beats walking down from each changed transform once a frame's animated bones
-    // are among them.
-    const bool moved = changes != syncedChanges && (logEnd != touchCursor || touchCursor < Transform::TouchLogBegin());
-    if (anyDirty || moved) {
+    // collider: other transforms' changes (a model's bones, the interface) need no read.
+    const bool behind = touchCursor < Transform::TouchLogBegin();
+    const bool moved = changes != syncedChanges && (logEnd != touchCursor || behind);
+    // A few changed transforms (a character moved between two queries): walk down from each. More
+    // (a frame's animated bones): one pass over every collider, which beats walking down from each.
+    constexpr unsigned long long kFew = 16;
+    if (anyDirty || behind || (moved && logEnd - touchCursor > kFew)) {
         for (auto& e : slots)
             if (e) SyncEntry(*e);
         anyDirty = false;
+    } else if (moved) {
+        for (auto i = touchCursor; i < logEnd; ++i)
+            if (const Transform* t = Transform::TouchLogAt(i)) SyncBelow(*t);
     }
     for (auto* e : meshEntries)
         if (e->desc.mesh && e->desc.mesh->version() != e->meshVersion) SyncEntry(*e);
@@ -358,16 +362,30 @@ void PhysicsWorld::Impl::Sync() {
     }
 }
 
+void PhysicsWorld::Impl::SyncBelow(const Platform::Core::Transform& t) {
+    if (auto found = byTransform.find(&t); found != byTransform.end())
+        for (auto* e : found->second) SyncEntry(*e);
+    for (int i = 0, n = t.childCount(); i < n; ++i) {
+        const auto* child = t.GetChild(i);
+        if (child->watchCount() > 0) SyncBelow(*child);
+    }
+}
+
 void PhysicsWorld::Impl::Track(ColliderEntry& e) {
     e.watched = e.collider->transform();
     if (!e.watched) return;
     Platform::Core::Transform::Watch(e.watched, 1);
+    byTransform[e.watched].push_back(&e);
     if (dynamic_cast<const MeshCollider*>(e.collider)) meshEntries.push_back(&e);
 }
 
 void PhysicsWorld::Impl::Untrack(ColliderEntry& e) {
     std::erase(meshEntries, &e);
     if (!e.watched) return;
+    if (auto found = byTransform.find(e.watched); found != byTransform.end()) {
+        std::erase(found->second, &e);
+        if (found->second.empty()) byTransform.erase(found);
+    }
     // A transform already torn down (its object went without switching the collider off) is not read.
     if (e.collider->transform() == e.watched) Platform::Core::Transform::Watch(e.watched, -1);
     e.watched = nullptr;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -88,7 +89,9 @@ struct PhysicsWorld::Impl {
 
     std::vector<std::unique_ptr<ColliderEntry>> slots;
     std::vector<int> freeSlots;
-    // The mesh entries: a mesh edited in place moves no transform.
+    // The entries on each watched transform, and the mesh entries (a mesh edited in place moves no
+    // transform).
+    std::unordered_map<const Platform::Core::Transform*, std::vector<ColliderEntry*>> byTransform;
     std::vector<ColliderEntry*> meshEntries;
     unsigned long long syncedChanges = ~0ull;
     unsigned long long touchCursor = 0;  // how far this world read the transforms' touch log
@@ -116,6 +119,8 @@ struct PhysicsWorld::Impl {
     ColliderEntry* EntryOf(const Collider* collider) const;
     void Sync();
     void SyncEntry(ColliderEntry& e);
+    // The entries on `t` and on its watched children, down the hierarchy.
+    void SyncBelow(const Platform::Core::Transform& t);
     void Track(ColliderEntry& e);
     void Untrack(ColliderEntry& e);
     // Whether every collider's pose was read since the last transform change.

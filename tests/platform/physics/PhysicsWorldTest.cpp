@@ -72,9 +72,10 @@ TEST_F(PhysicsWorldTest, QueriesSeeEveryMoveOfAColliderOrOfAnyOfItsParents) {
 }
 
 // Colliders are read again only after a change of a transform that holds one; the reads stay exact
-// however the changes come: a collider under a reparented branch, a branch switched off and on, a mesh edited
-// in place with nothing moved, a collider whose object went while its move waited to be read, and
-// more changes than the world keeps a record of between two of its reads.
+// however the changes come: a collider under a reparented branch, a branch switched off and on, a
+// mesh edited in place with nothing moved, many parents moved at once, a collider whose object went
+// while its move waited to be read, and more changes than the world keeps a record of between two
+// of its reads.
 TEST_F(PhysicsWorldTest, EveryReadStaysExactHoweverTheTransformsChange) {
     auto hitAt = [](const Vector3& origin) {
         Phys::RaycastHit hit;
@@ -107,6 +108,18 @@ TEST_F(PhysicsWorldTest, EveryReadStaysExactHoweverTheTransformsChange) {
     mesh->SetVertices({{-2, 5, -2}, {-2, 5, 2}, {2, 5, 2}, {2, 5, -2}});
     ASSERT_TRUE(Physics::Raycast({0, 10, 30}, Vector3::down(), hit, 100));
     EXPECT_NEAR(hit.point.y, 2.0f, 1e-4f) << "the edited mesh, though nothing moved";
+
+    // Many parents moved at once (a frame's animated bones) as well as a few.
+    std::vector<Platform::Core::GameObject*> bones;
+    for (int i = 0; i < 40; ++i) {
+        bones.push_back(Platform::Core::GameObject::Create("Bone"));
+        bones.back()->transform()->SetPosition({-50.0f - 3.0f * static_cast<float>(i), 0, 0});
+        StageBox("Volume", {-50.0f - 3.0f * static_cast<float>(i), 0, 5}, {1, 1, 1})->transform()->SetParent(bones.back()->transform());
+    }
+    ASSERT_NEAR(hitAt({-50, 0, 0}), 4.5f, 1e-4f);
+    for (auto* bone : bones) bone->transform()->Translate({0, 0, 1}, false);
+    EXPECT_NEAR(hitAt({-50, 0, 0}), 5.5f, 1e-4f);
+    EXPECT_NEAR(hitAt({-50.0f - 3.0f * 39, 0, 0}), 5.5f, 1e-4f);
 
     auto* doomed = StageBox("Doomed", {5, 0, 5}, {2, 2, 1});
     doomed->transform()->SetPosition({5, 0, 6});
