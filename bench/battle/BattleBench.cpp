@@ -1,8 +1,11 @@
-// What the host's frame of a battle costs: the started game of the match tests (the host is the
-// killer's player, four survivor clients, all in this one process on the in-process network) with
-// 20 wandering mobs the host spawns, the five players walking on their own peers. Reports the
-// median of the host runner's processor time per frame, the median of the whole process's frame
-// (host and four clients), and the real-time factor: simulated seconds per second of wall time.
+// What a frame of a battle costs: the started game of the match tests (the host is the killer's
+// player, four survivor clients, all in this one process and engine on the in-process network) with
+// 20 wandering mobs the host spawns, the five players walking on their own peers. Reports, per
+// frame, each peer's runner ticks (processor time: the host's and each client's median and p99),
+// the whole process's frame (median and p99, host and four clients with everything their objects
+// run), the real-time factor (simulated seconds per second of wall time) and the allocations the
+// frame made on the main thread (mean and median). The peers share one engine, so a client's
+// behaviours outside its runner's ticks count in the process frame only.
 // The battle runs on what the shipped client registers for one (its bodies, weapons, skills, brains
 // and voices); a warning or error naming a shipped address fails the run.
 #include <benchmark/benchmark.h>
@@ -12,7 +15,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -29,9 +34,28 @@
 #include "src/battle/character/CharacterBehaviour.h"
 #include "src/battle/character/NetworkCharacter.h"
 #include "src/battle/world/InGameSituation.h"
+#include "src/battle/world/SpawnPointGroup.h"
+#include "src/data/CharacterWithSkin.h"
 #include "src/masterdata/MobMasterData.h"
 #include "src/masterdata/MobMasterDataRepository.h"
+#include "platform/core/LayerMask.h"
+#include "platform/physics/Physics.h"
 #include "tests/match/GameServerFixture.h"
+
+// Allocations on this thread (the engines' frames run on the main one; the services have theirs).
+namespace {
+thread_local long long threadAllocations = 0;
+}
+void* operator new(std::size_t size) {
+    ++threadAllocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return ::operator new(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -40,6 +64,8 @@ using Platform::Math::Vector3;
 
 constexpr int kMobs = 20;
 constexpr const char* kWanderer = "c2d1f19e-0489-48fe-8d40-17aa8f97dde6";
+// The shipped survivors the host-alone run spawns as bots, two of each.
+constexpr const char* kBotSurvivors[] = {"42a9a3af-c89a-40f4-80d2-b0a2a432fb37", "db251068-9e02-4535-9811-04cf75d3f98b"};
 
 // The match tests' stage, started and filled, driven frame by frame from outside a test. With a
 // shipped stage scene, the host plays on it with every object its builders make (towers, terminals,
@@ -47,8 +73,27 @@ constexpr const char* kWanderer = "c2d1f19e-0489-48fe-8d40-17aa8f97dde6";
 // toward the twenty.
 class BattleBenchStage : public Orvik::Testing::GameServerFixture {
 public:
-    explicit BattleBenchStage(const char* shippedScene = nullptr) : shippedScene_(shippedScene) {}
+    // `hostAlone`: no clients; the host's killer and four survivor bots the host spawns, all thinking
+    // on the host.
+    BattleBenchStage(const char* shippedScene, bool hostAlone) : shippedScene_(shippedScene), hostAlone_(hostAlone) {}
     void TestBody() override {}
+
+    void SetUp() override {
+        if (!hostAlone_) {
+            GameServerFixture::SetUp();
+            return;
+        }
+        NetworkFixture::SetUp();
+        AddShippedBodyAssets();
+        Platform::Physics::Physics::IgnoreLayerCollision(Platform::Core::LayerMask::Character,
+                                                         Platform::Core::LayerMask::Character, true);
+        peers = StartRoom("room-bench-host-alone", 0, 1, 0);
+        server = Server(peers);
+        server->ForceSetAllPLayersReady();
+        BuildStage();
+        peers[0].Session()->SetStage(Orvik::Testing::GameServerShippedStage, 0);
+        RunFrames(3);
+    }
 
     void BeforeBoot() override {
         GameServerFixture::BeforeBoot();
@@ -82,6 +127,9 @@ public:
         SetUp();
         StartGame();
         if (!gameServer) return false;
+        // The mobs carry their weapons: the players outlast them, so the battle stays steady (from
+        // the start: a survivor downed while the mobs come would end its peer's battle).
+        Outlast(gameServer->MainCharacters());
         std::shared_ptr<const Orvik::MasterData::MobMasterData> wanderer;
         {
             Orvik::MasterData::MobMasterDataRepository repository;
@@ -99,19 +147,15 @@ public:
                                  [&](CharacterBehaviour* mob) { spawned += mob ? 1 : 0; });
         }
         if (!RunUntil([&] { return spawned == extra; }, 3000)) return false;
+        if (hostAlone_ && !SpawnBots()) return false;
+        Outlast(bots_);
         // The territories' own, the last after its initial wait.
         if (shippedScene_ && !RunUntil([&] { return LiveMobs() >= kMobs; }, 3000)) return false;
-        for (std::size_t i = 0; i < peers.size(); ++i)
+        for (std::size_t i = 0; i < peers.size() && !hostAlone_; ++i)
             for (auto* character : gameServer->MainCharacters())
                 if (character && peers[0].PlayerOf(peers[i]) &&
                     peers[0].PlayerOf(peers[i])->AttachedObject.Get() == character->Object())
                     walkers.push_back({i, character->Object()->Id()});
-        // The mobs carry their weapons: the players outlast them, so the battle stays steady.
-        for (auto* character : gameServer->MainCharacters())
-            if (auto* behaviour = character ? character->CharacterBehaviour() : nullptr) {
-                behaviour->SetMaxHp(1 << 20);
-                behaviour->SetActualHp(1 << 20);
-            }
         // A second for the walkers and mobs to settle (a smoke run only starts them).
         RunFrames(static_cast<int>(Orvik::Bench::BenchCount(60)));
         return true;
@@ -127,7 +171,9 @@ public:
     void Frame() {
         const float angle = 0.02f * static_cast<float>(step++);
         for (const auto& walker : walkers) {
-            auto* object = peers[walker.peer].network->Runner()->FindObject(walker.id);
+            // A peer that left (its network gone) steers nothing.
+            auto* runner = Runner(walker.peer);
+            auto* object = runner ? runner->FindObject(walker.id) : nullptr;
             auto* character = object ? object->GetComponent<Orvik::Battle::CharacterBehaviour>() : nullptr;
             if (!character) continue;
             const auto at = character->transform()->position();
@@ -135,9 +181,45 @@ public:
         }
         RunFrames(1);
     }
-    Platform::Realtime::NetworkRunner* Host() const { return peers[0].network ? peers[0].network->Runner() : nullptr; }
+    Platform::Realtime::NetworkRunner* Host() const { return Runner(0); }
+    Platform::Realtime::NetworkRunner* Runner(std::size_t peer) const {
+        return peer < peers.size() && peers[peer].network ? peers[peer].network->Runner() : nullptr;
+    }
+    std::size_t PeerCount() const { return peers.size(); }
 
 private:
+    static void Outlast(const std::vector<Orvik::Battle::NetworkCharacter*>& characters) {
+        for (auto* character : characters)
+            if (auto* behaviour = character ? character->CharacterBehaviour() : nullptr) {
+                behaviour->SetMaxHp(1 << 20);
+                behaviour->SetActualHp(1 << 20);
+            }
+    }
+    // Four survivors at the survivor points, and the host's own killer, made bots.
+    bool SpawnBots() {
+        // The stage's survivor points (the code-built stage keeps its own list).
+        std::vector<Vector3> places = survivorPoints;
+        for (auto* go : Platform::Core::Engine::Require().AllGameObjects())
+            if (auto* group = go->GetComponent<Orvik::Battle::SpawnPointGroup>();
+                group && group->targetRole == Orvik::Battle::InGameCharacterRole::Survivor)
+                for (const auto& point : group->spawnPoints)
+                    if (point) places.push_back(point->position());
+        if (places.empty()) return false;
+        for (int i = 0; i < 4; ++i) {
+            auto* point = Platform::Core::GameObject::Create("BenchBotPoint" + std::to_string(i));
+            point->transform()->SetPosition(places[static_cast<std::size_t>(i) % places.size()] +
+                                            Vector3{0.0f, 0.0f, 1.5f * static_cast<float>(i / static_cast<int>(places.size()))});
+            const Orvik::CharacterWithSkin survivor{Orvik::CharacterId{std::string_view(kBotSurvivors[i % 2])}, Orvik::CharacterSkinId{}};
+            auto* bot = Await(gameServer->SpawnBotCharacter(survivor, {}, *point->transform()), 3000);
+            if (!bot) return false;
+            bots_.push_back(bot);
+        }
+        for (auto* character : gameServer->MainCharacters()) {
+            character->SetBot(true);
+            Host()->SetInputAuthority(*character->Object(), Platform::Realtime::PlayerRef::None());
+        }
+        return true;
+    }
     int LiveMobs() const {
         int count = 0;
         for (auto* character : server->Characters())
@@ -145,6 +227,8 @@ private:
         return count;
     }
     const char* shippedScene_ = nullptr;
+    bool hostAlone_ = false;
+    std::vector<Orvik::Battle::NetworkCharacter*> bots_;
     int sink_ = 0;
     std::vector<std::string> missing_;
     struct Walker {
@@ -155,14 +239,16 @@ private:
     int step = 0;
 };
 
-double Median(std::vector<double> values) {
+// The value at `fraction` of the sorted values (0.5 the median, 0.99 the p99).
+double Percentile(std::vector<double> values, double fraction) {
     if (values.empty()) return 0;
-    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-    return values[values.size() / 2];
+    const auto at = std::min(values.size() - 1, static_cast<std::size_t>(fraction * static_cast<double>(values.size())));
+    std::nth_element(values.begin(), values.begin() + static_cast<long>(at), values.end());
+    return values[at];
 }
 
-void RunBattleBench(benchmark::State& state, const char* shippedScene) {
-    BattleBenchStage stage(shippedScene);
+void RunBattleBench(benchmark::State& state, const char* shippedScene, bool hostAlone = false) {
+    BattleBenchStage stage(shippedScene, hostAlone);
     if (!stage.Start()) {
         stage.Stop();
         const std::string why = stage.Missing().empty() ? "the battle did not start"
@@ -170,28 +256,52 @@ void RunBattleBench(benchmark::State& state, const char* shippedScene) {
         state.SkipWithError(why.c_str());
         return;
     }
-    std::vector<double> hostFrames;
+    const std::size_t peers = stage.PeerCount();
+    std::vector<std::vector<double>> ticks(peers);
     std::vector<double> wholeFrames;
+    std::vector<double> allocations;
+    std::vector<double> before(peers);
     for (auto _ : state) {
         if (!stage.Host()) {
             state.SkipWithError("the battle ended");
             break;
         }
-        const auto before = stage.Host()->Stats().tickSeconds;
+        for (std::size_t i = 0; i < peers; ++i) before[i] = stage.Runner(i) ? stage.Runner(i)->Stats().tickSeconds : 0;
+        const long long allocated = threadAllocations;
         const auto started = std::chrono::steady_clock::now();
         stage.Frame();
         wholeFrames.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+        allocations.push_back(static_cast<double>(threadAllocations - allocated));
         if (!stage.Host()) {
             state.SkipWithError("the battle ended");
             break;
         }
-        hostFrames.push_back(stage.Host()->Stats().tickSeconds - before);
+        bool everyPeer = true;
+        for (std::size_t i = 0; i < peers; ++i)
+            if (stage.Runner(i))
+                ticks[i].push_back(stage.Runner(i)->Stats().tickSeconds - before[i]);
+            else
+                everyPeer = false;
+        if (!everyPeer) {
+            state.SkipWithError("a peer left the battle");
+            break;
+        }
     }
     double wall = 0;
     for (double frame : wholeFrames) wall += frame;
-    state.counters["host_frame_median_us"] = Median(hostFrames) * 1e6;
-    state.counters["process_frame_median_us"] = Median(wholeFrames) * 1e6;
+    double allocated = 0;
+    for (double count : allocations) allocated += count;
+    state.counters["host_frame_median_us"] = Percentile(ticks[0], 0.5) * 1e6;
+    state.counters["host_frame_p99_us"] = Percentile(ticks[0], 0.99) * 1e6;
+    for (std::size_t i = 1; i < peers; ++i) {
+        state.counters["client" + std::to_string(i) + "_tick_median_us"] = Percentile(ticks[i], 0.5) * 1e6;
+        state.counters["client" + std::to_string(i) + "_tick_p99_us"] = Percentile(ticks[i], 0.99) * 1e6;
+    }
+    state.counters["process_frame_median_us"] = Percentile(wholeFrames, 0.5) * 1e6;
+    state.counters["process_frame_p99_us"] = Percentile(wholeFrames, 0.99) * 1e6;
     state.counters["realtime_factor"] = wall > 0 ? static_cast<double>(wholeFrames.size()) / 60.0 / wall : 0;
+    state.counters["allocs_per_frame_mean"] = allocations.empty() ? 0 : allocated / static_cast<double>(allocations.size());
+    state.counters["allocs_per_frame_median"] = Percentile(allocations, 0.5);
     stage.Stop();
     if (!stage.Missing().empty())
         state.SkipWithError(("the battle missed shipped content (" + std::to_string(stage.Missing().size()) +
@@ -203,8 +313,13 @@ void BM_BattleHostFrameFivePlayersTwentyMobs(benchmark::State& state) { RunBattl
 void BM_BattleHostFrameShippedStageFivePlayersTwentyMobs(benchmark::State& state) {
     RunBattleBench(state, "Assets/Orvik/Scenes/Stages/AbandonedVillage");
 }
+// The host alone on the shipped stage: four survivor bots, its killer a bot, twenty mobs, no clients.
+void BM_BattleHostAloneShippedStageFiveBotsTwentyMobs(benchmark::State& state) {
+    RunBattleBench(state, "Assets/Orvik/Scenes/Stages/AbandonedVillage", true);
+}
 BENCHMARK(BM_BattleHostFrameShippedStageFivePlayersTwentyMobs)->Unit(benchmark::kMicrosecond)->Iterations(Orvik::Bench::BenchCount(1200));
 BENCHMARK(BM_BattleHostFrameFivePlayersTwentyMobs)->Unit(benchmark::kMicrosecond)->Iterations(Orvik::Bench::BenchCount(1200));
+BENCHMARK(BM_BattleHostAloneShippedStageFiveBotsTwentyMobs)->Unit(benchmark::kMicrosecond)->Iterations(Orvik::Bench::BenchCount(1200));
 
 }  // namespace
 

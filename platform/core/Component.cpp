@@ -8,8 +8,6 @@ namespace Platform::Core {
 
 Component::~Component() = default;
 
-Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
-
 const std::string& Component::tag() const {
     static const std::string untagged = "Untagged";
     return gameObject_ ? gameObject_->tag() : untagged;
@@ -55,7 +53,7 @@ void Behaviour::SetEnabled(bool value) {
         if (engine->InCreationBatch())
             engine->QueueAwake(go);
         else
-            engine->Activate(go);
+            engine->ActivateBehaviour(this);  // the rest of the object is awake already
     } else if (onEnableCalled_) {
         onEnableCalled_ = false;
         try {

@@ -47,7 +47,7 @@ public:
     ~Component() override;
 
     GameObject* gameObject() const { return gameObject_; }
-    Transform* transform() const;
+    Transform* transform() const { return transform_; }
 
     // Called on the copy after Instantiate copied the whole hierarchy.
     virtual void RemapReferences(const CloneMap&) {}
@@ -79,6 +79,7 @@ protected:
 
 private:
     GameObject* gameObject_ = nullptr;
+    Transform* transform_ = nullptr;  // its object's, kept beside it: read on every hot path
     std::map<int, std::function<void()>> destroyCallbacks_;
     int nextCallbackId_ = 1;
     std::vector<std::pair<const void*, std::shared_ptr<void>>> attachments_;

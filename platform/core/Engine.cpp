@@ -527,6 +527,7 @@ void Engine::DestroyGameObject(GameObject* go, bool top) {
     }
     go->destroyed_ = true;
     if (Transform* parent = go->transform_->parent_) parent->RemoveChild(go->transform_);
+    go->transform_->WatchParents(-1);
     go->transform_->parent_ = nullptr;
     Unregister(go);
 }

@@ -52,7 +52,10 @@ std::shared_ptr<GameObject> GameObject::CreateTemplate(std::string name) {
 
 GameObject::~GameObject() {
     // Template hierarchies are torn down with their root; live ones by the engine.
-    for (auto& c : components_) c->gameObject_ = nullptr;
+    for (auto& c : components_) {
+        c->gameObject_ = nullptr;
+        c->transform_ = nullptr;
+    }
 }
 
 void GameObject::RefreshActiveInHierarchy() {
@@ -91,6 +94,8 @@ Component* GameObject::AttachComponent(std::shared_ptr<Component> component, Clo
     if (IsBeingDestroyed()) ThrowBeingDestroyed("AddComponent");
     Component* raw = component.get();
     raw->gameObject_ = this;
+    // The first component is the object's transform itself.
+    raw->transform_ = transform_ ? transform_ : dynamic_cast<Transform*>(raw);
     if (raw->name_.empty()) raw->name_ = name_;
     components_.push_back(std::move(component));
     cloners_.push_back(std::move(cloner));

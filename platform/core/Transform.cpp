@@ -22,6 +22,37 @@ Transform::Transform(const Transform& other)
       localRotation_(other.localRotation_),
       localScale_(other.localScale_) {}
 
+Transform::~Transform() {
+    if (logged_ && loggedAt_ >= touchBase_) TouchLog()[loggedAt_ - touchBase_] = nullptr;
+}
+
+void Transform::Watch(Transform* transform, int delta) {
+    for (Transform* t = transform; t; t = t->parent_) t->watchCount_ += delta;
+}
+
+void Transform::WatchParents(int sign) {
+    if (watchCount_ > 0 && parent_) Watch(parent_, sign * watchCount_);
+}
+
+void Transform::LogTouch() {
+    if (logged_ && loggedAt_ >= touchBase_) {
+        // Still unread by every reader: it is there already.
+        if (loggedAt_ >= touchReadMark_) return;
+        TouchLog()[loggedAt_ - touchBase_] = nullptr;
+    }
+    // Cut when long: the readers behind read everything once, and the log allocates no more.
+    constexpr size_t kCap = 1 << 14;
+    if (TouchLog().size() >= kCap) {
+        for (Transform* t : TouchLog())
+            if (t) t->logged_ = false;
+        touchBase_ += TouchLog().size();
+        TouchLog().clear();
+    }
+    logged_ = true;
+    loggedAt_ = TouchLogEnd();
+    TouchLog().push_back(this);
+}
+
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_) return;
     if (parent && (parent == this || parent->IsChildOf(this)))
@@ -39,7 +70,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         worldScale = lossyScale();
     }
     if (parent_) parent_->RemoveChild(this);
+    WatchParents(-1);
     parent_ = parent;
+    WatchParents(1);
     Touch();
     if (parent_) {
         siblingIndex_ = static_cast<int>(parent_->children_.size());

@@ -16,6 +16,7 @@ class Transform : public Component {
 public:
     Transform() = default;
     Transform(const Transform& other);
+    ~Transform() override;
 
     Transform* parent() const { return parent_; }
     void SetParent(Transform* parent, bool worldPositionStays = true);
@@ -84,13 +85,39 @@ public:
         return latest;
     }
 
+    // Colliders on this transform or below it (kept by the collision worlds): changes of a watched
+    // transform go to the touch log, and only watched children need a look when a parent moved.
+    int watchCount() const { return watchCount_; }
+    static void Watch(Transform* transform, int delta);
+    // The touch log: watched transforms changed since a reader's last look, each once after the
+    // latest read (a later change moves it to the end). Positions count on for the process's life;
+    // a reader behind TouchLogBegin() lost its place (the log was cut) and must read everything.
+    static unsigned long long TouchLogBegin() { return touchBase_; }
+    static unsigned long long TouchLogEnd() { return touchBase_ + TouchLog().size(); }
+    static Transform* TouchLogAt(unsigned long long position) { return TouchLog()[position - touchBase_]; }  // null: gone
+    // A reader read up to `position`: a change after it logs the transform again.
+    static void TouchLogRead(unsigned long long position) {
+        if (position > touchReadMark_) touchReadMark_ = position;
+    }
+
 private:
     friend class Engine;
     friend class GameObject;
     // Leaves a hole, closed at the next read, so taking many children away is linear.
     void RemoveChild(Transform* child);
     const std::vector<Transform*>& Children() const;
-    void Touch() { changeStamp_ = ++changeCount_; }
+    void Touch() {
+        changeStamp_ = ++changeCount_;
+        if (watchCount_ > 0) LogTouch();
+    }
+    void LogTouch();
+    // Never freed: a transform torn down at exit may still look at it.
+    static std::vector<Transform*>& TouchLog() {
+        static auto* log = new std::vector<Transform*>();
+        return *log;
+    }
+    // Moves this transform's watch count off its parents (before it leaves them) or onto them.
+    void WatchParents(int sign);
 
     Transform* parent_ = nullptr;
     mutable std::vector<Transform*> children_;  // null where a child left since the last read
@@ -100,7 +127,12 @@ private:
     Quaternion localRotation_ = Quaternion::identity();
     Vector3 localScale_{1, 1, 1};
     unsigned long long changeStamp_ = 0;
+    int watchCount_ = 0;
+    bool logged_ = false;
+    unsigned long long loggedAt_ = 0;  // its place in the touch log while logged_
     inline static unsigned long long changeCount_ = 0;
+        inline static unsigned long long touchBase_ = 0;
+    inline static unsigned long long touchReadMark_ = 0;
 };
 
 }  // namespace Platform::Core

@@ -12,6 +12,7 @@
 #include "platform/core/Transform.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Mesh.h"
+#include "platform/physics/MeshCollider.h"
 #include "platform/physics/PhysicsWorldImpl.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereSweep.h"
@@ -240,6 +241,36 @@ ColliderEntry* PhysicsWorld::Impl::EntryOf(const Collider* collider) const {
     return e && e->collider == collider ? e : nullptr;
 }
 
+namespace {
+
+// A transform's world position, rotation and scale in one walk up its parents, by the very steps
+// of Transform::position(), rotation() and lossyScale() (so to the last bit the same).
+void ReadWorldPose(const Platform::Core::Transform& t, Vector3& position, Quaternion& rotation, Vector3& scale) {
+    constexpr int kDeepest = 64;
+    const Platform::Core::Transform* chain[kDeepest];
+    int depth = 0;
+    for (const auto* at = &t; at; at = at->parent()) {
+        if (depth == kDeepest) {
+            position = t.position();
+            rotation = t.rotation();
+            scale = t.lossyScale();
+            return;
+        }
+        chain[depth++] = at;
+    }
+    position = t.localPosition();
+    for (int i = 1; i < depth; ++i)
+        position = chain[i]->localRotation() * Vector3::Scale(chain[i]->localScale(), position) + chain[i]->localPosition();
+    rotation = chain[depth - 1]->localRotation();
+    scale = chain[depth - 1]->localScale();
+    for (int i = depth - 2; i >= 0; --i) {
+        rotation = rotation * chain[i]->localRotation();
+        scale = Vector3::Scale(scale, chain[i]->localScale());
+    }
+}
+
+}  // namespace
+
 void PhysicsWorld::Impl::SyncEntry(ColliderEntry& e) {
     auto* t = e.collider->transform();
     if (!t) return;
@@ -247,9 +278,9 @@ void PhysicsWorld::Impl::SyncEntry(ColliderEntry& e) {
     const bool meshStale = e.desc.kind == ColliderShape::Kind::Mesh && e.desc.mesh && e.desc.mesh->version() != e.meshVersion;
     if (e.inWorld && !e.shapeDirty && !meshStale && t->LatestChange() <= e.syncedAt) return;
     e.syncedAt = Platform::Core::Transform::ChangeCount();
-    Vector3 p = t->position();
-    Quaternion r = t->rotation();
-    Vector3 s = t->lossyScale();
+    Vector3 p, s;
+    Quaternion r;
+    ReadWorldPose(*t, p, r, s);
     if (!Finite(p) || !std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.z) || !std::isfinite(r.w)) {
         // Not a place: out of the broadphase until it has one again.
         if (e.inWorld) {
@@ -299,13 +330,29 @@ void PhysicsWorld::Impl::SyncEntry(ColliderEntry& e) {
 }
 
 void PhysicsWorld::Impl::Sync() {
-    auto changes = Platform::Core::Transform::ChangeCount();
-    if (changes != syncedChanges || anyDirty) {
+    using Platform::Core::Transform;
+    auto changes = Transform::ChangeCount();
+    const auto logEnd = Transform::TouchLogEnd();
+    // Only a change of a transform with a collider on it or below it (the touch log) moves a
+    // collider: other transforms' changes (a model's bones, the interface) need no read.
+    const bool behind = touchCursor < Transform::TouchLogBegin();
+    const bool moved = changes != syncedChanges && (logEnd != touchCursor || behind);
+    // A few changed transforms (a character moved between two queries): walk down from each. More
+    // (a frame's animated bones): one pass over every collider, which beats walking down from each.
+    constexpr unsigned long long kFew = 16;
+    if (anyDirty || behind || (moved && logEnd - touchCursor > kFew)) {
         for (auto& e : slots)
             if (e) SyncEntry(*e);
-        syncedChanges = changes;
         anyDirty = false;
+    } else if (moved) {
+        for (auto i = touchCursor; i < logEnd; ++i)
+            if (const Transform* t = Transform::TouchLogAt(i)) SyncBelow(*t);
     }
+    for (auto* e : meshEntries)
+        if (e->desc.mesh && e->desc.mesh->version() != e->meshVersion) SyncEntry(*e);
+    touchCursor = logEnd;
+    Transform::TouchLogRead(logEnd);
+    syncedChanges = changes;
     // Leaves added one by one make a poor tree for long rays, so a stage built at once is rebuilt;
     // a collider or two spawned in a battle is not worth rebuilding the whole world for.
     if (addedSinceRebuild > 0 && addedSinceRebuild * 8 >= leavesAtRebuild) {
@@ -313,6 +360,35 @@ void PhysicsWorld::Impl::Sync() {
         leavesAtRebuild = world.getNumCollisionObjects();
         addedSinceRebuild = 0;
     }
+}
+
+void PhysicsWorld::Impl::SyncBelow(const Platform::Core::Transform& t) {
+    if (auto found = byTransform.find(&t); found != byTransform.end())
+        for (auto* e : found->second) SyncEntry(*e);
+    for (int i = 0, n = t.childCount(); i < n; ++i) {
+        const auto* child = t.GetChild(i);
+        if (child->watchCount() > 0) SyncBelow(*child);
+    }
+}
+
+void PhysicsWorld::Impl::Track(ColliderEntry& e) {
+    e.watched = e.collider->transform();
+    if (!e.watched) return;
+    Platform::Core::Transform::Watch(e.watched, 1);
+    byTransform[e.watched].push_back(&e);
+    if (dynamic_cast<const MeshCollider*>(e.collider)) meshEntries.push_back(&e);
+}
+
+void PhysicsWorld::Impl::Untrack(ColliderEntry& e) {
+    std::erase(meshEntries, &e);
+    if (!e.watched) return;
+    if (auto found = byTransform.find(e.watched); found != byTransform.end()) {
+        std::erase(found->second, &e);
+        if (found->second.empty()) byTransform.erase(found);
+    }
+    // A transform already torn down (its object went without switching the collider off) is not read.
+    if (e.collider->transform() == e.watched) Platform::Core::Transform::Watch(e.watched, -1);
+    e.watched = nullptr;
 }
 
 void PhysicsWorld::Impl::SyncOne(ColliderEntry& e) {
@@ -496,6 +572,7 @@ void PhysicsWorld::Register(Collider* collider) {
     collider->world_ = this;
     collider->slot_ = slot;
     im.SyncEntry(*e);
+    im.Track(*e);
     im.slots[static_cast<size_t>(slot)] = std::move(e);
 }
 
@@ -506,6 +583,7 @@ void PhysicsWorld::Unregister(Collider* collider) {
     int slot = collider->slot_;
     collider->slot_ = -1;
     if (!e) return;
+    im.Untrack(*e);
     if (e->inWorld) im.world.removeCollisionObject(&e->object);
     e->inWorld = false;
     im.gridDirty = true;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -43,6 +44,7 @@ BuiltShape BuildShape(const ColliderShape& desc, const Vector3& scale);
 // One collider in the world.
 struct ColliderEntry {
     Collider* collider = nullptr;
+    Platform::Core::Transform* watched = nullptr;  // the transform it counts in Transform::Watch
     long long sequence = 0;  // the collider's instance id: creation order, which orders results and events
     bool isController = false;
     // A controller, under a Rigidbody when it entered the world, or seen moving after the ray grid
@@ -87,8 +89,13 @@ struct PhysicsWorld::Impl {
 
     std::vector<std::unique_ptr<ColliderEntry>> slots;
     std::vector<int> freeSlots;
+    // The entries on each watched transform, and the mesh entries (a mesh edited in place moves no
+    // transform).
+    std::unordered_map<const Platform::Core::Transform*, std::vector<ColliderEntry*>> byTransform;
+    std::vector<ColliderEntry*> meshEntries;
     unsigned long long syncedChanges = ~0ull;
-    bool anyDirty = false;
+    unsigned long long touchCursor = 0;  // how far this world read the transforms' touch log
+    bool anyDirty = true;
     // Colliders added since the broadphase tree was last rebuilt, and how many were in it then.
     int addedSinceRebuild = 0;
     int leavesAtRebuild = 0;
@@ -112,6 +119,10 @@ struct PhysicsWorld::Impl {
     ColliderEntry* EntryOf(const Collider* collider) const;
     void Sync();
     void SyncEntry(ColliderEntry& e);
+    // The entries on `t` and on its watched children, down the hierarchy.
+    void SyncBelow(const Platform::Core::Transform& t);
+    void Track(ColliderEntry& e);
+    void Untrack(ColliderEntry& e);
     // Whether every collider's pose was read since the last transform change.
     bool InSync() const { return syncedChanges == Platform::Core::Transform::ChangeCount() && !anyDirty; }
     // After one known transform change, with the world in sync before it: reads the colliders of

@@ -366,7 +366,12 @@ float SoundSource::GetVolume() const {
 }
 
 void SoundSource::Update() {
-    if (layer != currentLayer_) {
+    // A flow already on its way to this layer's listener is left to finish (it waits for the
+    // listener and the source to be ready) unless that listener went.
+    const bool onItsWay = applyingLayer_ && layer == applyingLayer_ && applyingListener_;
+    // With no listener of the layer yet and none applied, a flow would only find that out.
+    const bool nothingToApply = layer && !currentLayer_ && !applyingLayer_ && !Listener::Get(*layer);
+    if (layer != currentLayer_ && !onItsWay && !nothingToApply && Initialized()) {
         if (applyLayerCts_) applyLayerCts_->Cancel();
         applyLayerCts_.emplace();
         ApplyLayer(applyLayerCts_->Token()).Forget();
@@ -381,6 +386,8 @@ void SoundSource::Update() {
 }
 
 Task<> SoundSource::ApplyLayer(CancellationToken token) {
+    applyingLayer_.reset();
+    applyingListener_ = nullptr;
     if (!Initialized() || layer == currentLayer_) co_return;
     Ref<SoundSource> self(this);
     if (!layer) {
@@ -397,6 +404,8 @@ Task<> SoundSource::ApplyLayer(CancellationToken token) {
         co_return;
     }
     Ref<Listener> listener(found);
+    applyingLayer_ = wanted;
+    applyingListener_ = listener;
     auto initialized = found->OnInitialized().FirstAsTask(token);
     co_await initialized;
     if (!self || !listener) co_return;
@@ -410,6 +419,8 @@ Task<> SoundSource::ApplyLayer(CancellationToken token) {
     atomSource_->SetListener(listener->AudioAtomListener());
     currentListener_ = listener;
     currentLayer_ = wanted;
+    applyingLayer_.reset();
+    applyingListener_ = nullptr;
 }
 
 void SoundSource::DestroyWhenPlayEnd() { DestroyWhenPlayEndFlow().Forget(); }

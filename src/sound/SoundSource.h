@@ -113,6 +113,9 @@ private:
     LoadState state_ = LoadState::None;
     std::optional<SoundLayer> currentLayer_;
     Platform::Core::Ref<Listener> currentListener_;
+    // The layer and listener the running ApplyLayer flow waits for, while it waits.
+    std::optional<SoundLayer> applyingLayer_;
+    Platform::Core::Ref<Listener> applyingListener_;
 };
 
 }  // namespace Orvik::Sound

@@ -46,7 +46,8 @@ void TaskQueue::Drop(Entry& entry) {
 }
 
 void TaskQueue::Update() {
-    if (state_->disposed) return;
+    // Most frames have nothing to start: no flow for them.
+    if (state_->disposed || state_->hasCurrent || state_->queue.empty()) return;
     RunBatch(state_).Forget();
 }
 

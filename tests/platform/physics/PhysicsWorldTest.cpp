@@ -71,6 +71,75 @@ TEST_F(PhysicsWorldTest, QueriesSeeEveryMoveOfAColliderOrOfAnyOfItsParents) {
     EXPECT_NEAR(hitAt({0, 0, 0}), 4.5f, 1e-4f) << "taken out of the hierarchy";
 }
 
+// Colliders are read again only after a change of a transform that holds one; the reads stay exact
+// however the changes come: a collider under a reparented branch, a branch switched off and on, a
+// mesh edited in place with nothing moved, many parents moved at once, a collider whose object went
+// while its move waited to be read, and more changes than the world keeps a record of between two
+// of its reads.
+TEST_F(PhysicsWorldTest, EveryReadStaysExactHoweverTheTransformsChange) {
+    auto hitAt = [](const Vector3& origin) {
+        Phys::RaycastHit hit;
+        return Physics::Raycast(origin, Vector3::forward(), hit, 100) ? hit.point.z : -1.0f;
+    };
+    auto* mover = Platform::Core::GameObject::Create("Mover");
+    auto* branch = Platform::Core::GameObject::Create("Branch");
+    auto* box = StageBox("Box", {0, 0, 5}, {2, 2, 1});
+    box->transform()->SetParent(branch->transform());
+    ASSERT_NEAR(hitAt({0, 0, 0}), 4.5f, 1e-4f);
+
+    branch->transform()->SetParent(mover->transform(), true);
+    mover->transform()->SetPosition({0, 0, 2});
+    EXPECT_NEAR(hitAt({0, 0, 0}), 6.5f, 1e-4f) << "moved by the parent its branch was given";
+    branch->transform()->SetParent(nullptr, true);
+    mover->transform()->SetPosition({0, 0, 10});
+    EXPECT_NEAR(hitAt({0, 0, 0}), 6.5f, 1e-4f) << "the old parent's moves no longer carry it";
+
+    branch->SetActive(false);
+    branch->transform()->SetPosition({0, 0, 1});
+    EXPECT_EQ(hitAt({0, 0, 0}), -1.0f);
+    branch->SetActive(true);
+    EXPECT_NEAR(hitAt({0, 0, 0}), 5.5f, 1e-4f) << "back where its branch went while it was off";
+
+    auto mesh = StageQuadMesh(4);
+    auto* ground = StageMesh("Ground", {0, -3, 30}, mesh);
+    Phys::RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 10, 30}, Vector3::down(), hit, 100));
+    EXPECT_EQ(hit.collider, ground);
+    mesh->SetVertices({{-2, 5, -2}, {-2, 5, 2}, {2, 5, 2}, {2, 5, -2}});
+    ASSERT_TRUE(Physics::Raycast({0, 10, 30}, Vector3::down(), hit, 100));
+    EXPECT_NEAR(hit.point.y, 2.0f, 1e-4f) << "the edited mesh, though nothing moved";
+
+    // Many parents moved at once (a frame's animated bones) as well as a few.
+    std::vector<Platform::Core::GameObject*> bones;
+    for (int i = 0; i < 40; ++i) {
+        bones.push_back(Platform::Core::GameObject::Create("Bone"));
+        bones.back()->transform()->SetPosition({-50.0f - 3.0f * static_cast<float>(i), 0, 0});
+        StageBox("Volume", {-50.0f - 3.0f * static_cast<float>(i), 0, 5}, {1, 1, 1})->transform()->SetParent(bones.back()->transform());
+    }
+    ASSERT_NEAR(hitAt({-50, 0, 0}), 4.5f, 1e-4f);
+    for (auto* bone : bones) bone->transform()->Translate({0, 0, 1}, false);
+    EXPECT_NEAR(hitAt({-50, 0, 0}), 5.5f, 1e-4f);
+    EXPECT_NEAR(hitAt({-50.0f - 3.0f * 39, 0, 0}), 5.5f, 1e-4f);
+
+    auto* doomed = StageBox("Doomed", {5, 0, 5}, {2, 2, 1});
+    doomed->transform()->SetPosition({5, 0, 6});
+    Platform::Core::Object::DestroyImmediate(doomed->gameObject());
+    EXPECT_EQ(hitAt({5, 0, 0}), -1.0f) << "a collider gone before its move was read";
+
+    // Another engine's world reads between the moves, so each move is recorded anew, far more
+    // times than the record holds before this world reads again.
+    Platform::Core::EngineOptions options;
+    options.dataDir = dataDir;
+    auto peer = std::make_unique<Platform::Core::Engine>(options);
+    for (int i = 0; i < 20000; ++i) {
+        branch->transform()->SetPosition({0, 0, static_cast<float>(i % 7)});
+        Platform::Core::EngineScope scope(*peer);
+        EXPECT_FALSE(Physics::Raycast({0, 0, 0}, Vector3::forward(), 100));
+    }
+    Platform::Core::EngineScope scope(*engine);
+    EXPECT_NEAR(hitAt({0, 0, 0}), 4.5f, 1e-4f) << "the branch's last place";
+}
+
 TEST_F(PhysicsWorldTest, TheLayerMatrixStartsWithTheCharacterRules) {
     struct Case {
         const char* a;
