@@ -42,6 +42,7 @@
 #include "src/battle/hud/input/VirtualPadTemplates.h"
 #include "src/battle/world/BattleWorldViewSource.h"
 #include "src/settings/AppSetting.h"
+#include "src/ui/Theme.h"
 
 namespace {
 
@@ -58,6 +59,8 @@ bool DisplayAvailable() {
 // The window, its input devices and its top-down view on the running engine.
 std::unique_ptr<Platform::Render::GameWindow> OpenWindow(Platform::Core::Engine& engine) {
     auto window = std::make_unique<Platform::Render::GameWindow>();
+    // Texts are coloured against the theme's ground where nothing else lies under them.
+    window->background = Orvik::UI::Theme::Instance().color(Orvik::UI::ThemeColor::ScreenBackground);
     auto* shown = window.get();
     Platform::Input::SdlInputBackend::Mapping mapping;
     mapping.windowToScreen = [shown](float x, float y) { return shown->WindowToScreen(x, y); };
