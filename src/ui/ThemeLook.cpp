@@ -7,6 +7,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
+#include "src/ui/AsyncSprite.h"
 #include "src/ui/ThemeSprites.h"
 
 namespace Orvik::UI {
@@ -40,6 +41,18 @@ Color Shown(const Image& image) {
 
 bool Contains(const std::string& name, const char* word) { return name.find(word) != std::string::npos; }
 
+// A sprite with pixels to show; the shipped placeholders have only a size.
+bool HasPicture(const Image& image) {
+    auto sprite = image.loadedSprite();
+    return sprite && sprite->texture() && !sprite->texture()->GetRawTextureData().empty();
+}
+
+// Pictures that something loads by address later (icons): they keep no painted surface, which
+// the loaded sprite would replace by a white box.
+bool LoadsItsPicture(const GameObject* go) {
+    return go->name().find("Icon") != std::string::npos || go->GetComponent<AsyncSprite>() != nullptr;
+}
+
 bool IsTargetOf(const Image* image, const GameObject* go) {
     for (auto* selectable : go->GetComponents<Platform::UI::Selectable>())
         if (selectable->targetGraphic() == image) return true;
@@ -52,8 +65,9 @@ void ThemeLook::Surface(Image* image, ThemeColor role, ThemeShape shape) {
     const Theme& theme = Theme::Instance();
     auto* rect = image->rectTransform();
     const auto size = rect ? rect->rect().size() : Platform::Math::Vector2{};
-    // An image that names a sprite keeps it (it is loaded later) and takes the role as its tint.
-    if (!image->sprite.empty() && !image->loadedSprite()) {
+    // An image that names a sprite keeps it (a placeholder, or loaded later) and takes the role as
+    // its tint.
+    if (!image->sprite.empty()) {
         image->color = theme.color(role);
         return;
     }
@@ -99,11 +113,20 @@ void ThemeLook::Apply(GameObject* root) {
     // Images first: the texts read against the surfaces painted here. A toggle's mark before the
     // rest, which would take it for a panel.
     for (auto* toggle : root->GetComponentsInChildren<Platform::UI::Toggle>(true))
-        if (auto* mark = dynamic_cast<Image*>(toggle->graphic()); mark && mark->color == Color::white() && !mark->loadedSprite())
+        if (auto* mark = dynamic_cast<Image*>(toggle->graphic()); mark && mark->color == Color::white() && !HasPicture(*mark))
             Surface(mark, ThemeColor::ToggleOn, ThemeShape::Toggle);
     for (auto* image : root->GetComponentsInChildren<Image>(true)) {
         auto* go = image->gameObject();
-        if (go == root || !(image->color == Color::white()) || image->loadedSprite()) continue;
+        if (go == root || HasPicture(*image)) continue;
+        // An icon's alpha says whether its picture has come (IconAlpha): only its colour is ours.
+        if (LoadsItsPicture(go) && !go->GetComponent<Platform::UI::Selectable>()) {
+            if (image->color.r == 1.0f && image->color.g == 1.0f && image->color.b == 1.0f) {
+                const Color& icon = Theme::Instance().color(ThemeColor::Icon);
+                image->color = Color(icon.r, icon.g, icon.b, image->color.a);
+            }
+            continue;
+        }
+        if (!(image->color == Color::white())) continue;
         const std::string& name = go->name();
         if (auto* button = go->GetComponent<Platform::UI::Button>(); button && button->targetGraphic() == image) {
             ThemeLook::Button(button, image);

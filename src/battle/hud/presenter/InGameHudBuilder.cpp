@@ -271,8 +271,7 @@ std::shared_ptr<Repository::OptionSettingRepository> HudOptions() {
 // The inventory panel: a grid of item cells, a deselect button, and its own layout of the close
 // and cursor buttons that it lends to the input view while open.
 void BuildInventory(Transform* hud) {
-    // A panel in the middle of the screen: the grid over the deselect and close buttons, the
-    // cursor buttons as a cross beside it.
+    // A panel in the middle of the screen: the grid over a row of its buttons.
     auto* object = Pin(HudInactiveElement("InGameInventoryView", hud), RectPlacement::Centre, InGameHudBuilder::InventorySize);
     HudImage(object, UI::Theme::Instance().color(UI::ThemeColor::Panel));
     auto* view = object->AddComponent<InGameInventoryView>();
@@ -294,8 +293,8 @@ void BuildInventory(Transform* hud) {
     RectPlacement::Fill(itemView->selectIcon.get(), -4.0f);
     HudImage(itemView->selectIcon.get(), UI::Theme::Instance().color(UI::ThemeColor::TabSelected) * Platform::Math::Color(1, 1, 1, 0.35f));
     view->itemTemplate = cell;
-    view->deselectButton = Pin(HudButton("DeselectButton", object->transform()), RectPlacement::Bottom, InGameHudBuilder::HudButtonSize,
-                               {-InGameHudBuilder::HudButtonSize.x / 2 - 20.0f, 30.0f});
+    view->deselectButton =
+        Pin(HudButton("DeselectButton", object->transform()), RectPlacement::BottomLeft, InGameHudBuilder::HudButtonSize, {30.0f, 30.0f});
     Fill(HudText("Text", view->deselectButton->transform()))->SetText("はずす");
 
     auto* layoutObject = HudElement("Buttons", object->transform());
@@ -784,16 +783,17 @@ const char* InGameHudBuilder::InventoryButtonCaption(ButtonActionType action) {
 }
 
 InGameHudBuilder::Placement InGameHudBuilder::InventoryButtonPlace(ButtonActionType action) {
-    // Close beside deselect under the grid; the cursor moves as a cross right of the panel.
-    constexpr float cursor = 90.0f, step = 100.0f, cross = 250.0f;
-    const Platform::Math::Vector2 right{1.0f, 0.5f};
+    // Along the bottom under the grid: deselect and close on the left, the four cursor moves on
+    // the right, all inside the panel.
+    constexpr float margin = 30.0f, cursor = 90.0f, step = 100.0f;
+    const Platform::Math::Vector2 left{0.0f, 0.0f}, right{1.0f, 0.0f}, cursorSize{cursor, HudButtonSize.y};
     switch (action) {
-        case ButtonActionType::Close: return {{0.5f, 0.0f}, HudButtonSize, {HudButtonSize.x / 2 + 20.0f, 30.0f}};
-        case ButtonActionType::LeftCursorMove: return {right, {cursor, cursor}, {cross - step + cursor / 2, 0.0f}};
-        case ButtonActionType::RightCursorMove: return {right, {cursor, cursor}, {cross + step + cursor / 2, 0.0f}};
-        case ButtonActionType::UpCursorMove: return {right, {cursor, cursor}, {cross + cursor / 2, step}};
-        case ButtonActionType::DownCursorMove: return {right, {cursor, cursor}, {cross + cursor / 2, -step}};
-        default: return {{0.5f, 0.5f}, {cursor, cursor}, {}};
+        case ButtonActionType::Close: return {left, HudButtonSize, {2 * margin + HudButtonSize.x, margin}};
+        case ButtonActionType::LeftCursorMove: return {right, cursorSize, {-margin - 3 * step, margin}};
+        case ButtonActionType::UpCursorMove: return {right, cursorSize, {-margin - 2 * step, margin}};
+        case ButtonActionType::DownCursorMove: return {right, cursorSize, {-margin - step, margin}};
+        case ButtonActionType::RightCursorMove: return {right, cursorSize, {-margin, margin}};
+        default: return {{0.5f, 0.5f}, cursorSize, {}};
     }
 }
 

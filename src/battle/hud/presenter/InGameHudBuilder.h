@@ -54,7 +54,7 @@ public:
     static constexpr float TopColumnWidth = 760.0f;
     static constexpr Platform::Math::Vector2 TickerSize{620.0f, 56.0f};
     static constexpr Platform::Math::Vector2 MenuButtonSize{110.0f, 110.0f};
-    static constexpr Platform::Math::Vector2 InventorySize{900.0f, 680.0f};
+    static constexpr Platform::Math::Vector2 InventorySize{1100.0f, 680.0f};
     static constexpr Platform::Math::Vector2 InventoryCellSize{260.0f, 140.0f};
     static constexpr Platform::Math::Vector2 HudButtonSize{300.0f, 96.0f};
     // Where an inventory button sits on the panel: anchor (and pivot), size and offset.

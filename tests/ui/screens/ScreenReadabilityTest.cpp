@@ -116,7 +116,7 @@ struct Picture {
     }
 };
 
-class ScreenLooksTest : public ShippedClientFixture {
+class ScreenReadabilityTest : public ShippedClientFixture {
 protected:
     void SetUp() override {
         ShippedClientFixture::SetUp();
@@ -178,6 +178,10 @@ protected:
             window->Draw();
             ASSERT_TRUE(window->ReadPixels(picture.rgba, picture.width, picture.height));
             picture.viewport = window->Viewport();
+            // Kept for a person to look at when asked for.
+            if (const char* dir = std::getenv("ORVIK_SCREENS_DIR"))
+                window->SaveScreenshot(std::string(dir) + "/" + screen + "-" + std::to_string(size.width) + "x" +
+                                       std::to_string(size.height) + ".png");
             const std::string at = screen + " at " + std::to_string(size.width) + "x" + std::to_string(size.height) + ": ";
             std::vector<std::pair<std::string, Rect>> tappable;
             for (auto* root : ShownRoots()) {
@@ -195,7 +199,9 @@ protected:
                     ++buttons;
                     const Rect w = picture.ToWindow(ScreenRect(button));
                     if (!picture.Inside(w)) faults << at << "button " << button->gameObject()->name() << " leaves the window\n";
-                    if (!button->IsInteractable() || !TakesTaps(button->gameObject())) continue;
+                    // A tap-anywhere surface lies under the screen's other buttons on purpose.
+                    const bool everywhere = w.width * w.height >= 0.9f * picture.width * picture.height;
+                    if (!button->IsInteractable() || !TakesTaps(button->gameObject()) || everywhere) continue;
                     for (const auto& [name, other] : tappable)
                         if (w.x < other.x + other.width - 1 && other.x < w.x + w.width - 1 && w.y < other.y + other.height - 1 &&
                             other.y < w.y + w.height - 1)
@@ -219,20 +225,20 @@ protected:
     std::unique_ptr<GameWindow> window;
 };
 
-TEST_F(ScreenLooksTest, TheTitle) {
+TEST_F(ScreenReadabilityTest, TheTitle) {
     ASSERT_TRUE(BootToTitle());
     Settle(60);
     ExpectReadable("title");
 }
 
-TEST_F(ScreenLooksTest, HomeWithItsHeaderAndFooter) {
+TEST_F(ScreenReadabilityTest, HomeWithItsHeaderAndFooter) {
     ASSERT_TRUE(BootToTitle());
     ASSERT_TRUE(StartToHome());
     Settle(60);
     ExpectReadable("home");
 }
 
-TEST_F(ScreenLooksTest, TheBattleTopAndTheMatchmakingScreen) {
+TEST_F(ScreenReadabilityTest, TheBattleTopAndTheMatchmakingScreen) {
     ASSERT_TRUE(BootToTitle());
     ASSERT_TRUE(StartToHome());
     auto* footer = app().FooterUIRoot() ? app().FooterUIRoot()->GetComponentInChildren<Home::FooterView>(true) : nullptr;
