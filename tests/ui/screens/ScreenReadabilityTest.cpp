@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <limits>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -15,7 +16,9 @@
 #include "platform/render/text/FontLibrary.h"
 #include "platform/render/window/GameWindow.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "src/home/bars/FooterView.h"
@@ -23,6 +26,9 @@
 #include "src/matchmaking/battletop/BattleTopView.h"
 #include "src/matchmaking/screen/BattleMatchMakingPresenter.h"
 #include "src/matchmaking/screen/BattleMatchMakingView.h"
+#include "src/title/TitleMenuDialog.h"
+#include "src/title/TitleView.h"
+#include "src/ui/DialogParts.h"
 #include "src/ui/Theme.h"
 #include "src/ui/UIRoot.h"
 #include "tests/testing/ShippedClientFixture.h"
@@ -157,11 +163,26 @@ protected:
         return true;
     }
 
-    // The UI roots fully shown now.
+    // The UI roots fully shown now and not under a dimming cover (a modal's mask or backdrop):
+    // what lies under one is not meant to be read.
     static std::vector<UI::UIRoot*> ShownRoots() {
+        int coverOrder = std::numeric_limits<int>::min();
+        const Platform::UI::Canvas* cover = nullptr;
+        for (auto* canvas : Live<Platform::UI::Canvas>()) {
+            if (!canvas->enabled() || !canvas->gameObject()->activeInHierarchy() || !canvas->isRootCanvas()) continue;
+            auto* image = canvas->gameObject()->GetComponent<Platform::UI::Image>();
+            if (!image || !image->enabled() || image->color.a * GroupAlpha(canvas->gameObject()) < 0.3f) continue;
+            const Rect r = ScreenRect(canvas);
+            if (r.width * r.height < 0.9f * Screen::width() * Screen::height()) continue;
+            if (canvas->sortingOrder() > coverOrder) coverOrder = canvas->sortingOrder(), cover = canvas;
+        }
         std::vector<UI::UIRoot*> out;
-        for (auto* root : Live<UI::UIRoot>())
-            if (root->gameObject()->activeInHierarchy() && GroupAlpha(root->gameObject()) > 0.9f) out.push_back(root);
+        for (auto* root : Live<UI::UIRoot>()) {
+            if (!root->gameObject()->activeInHierarchy() || GroupAlpha(root->gameObject()) <= 0.9f) continue;
+            auto* canvas = root->GetCanvas();
+            if (cover && canvas && canvas != cover && canvas->sortingOrder() < coverOrder) continue;
+            out.push_back(root);
+        }
         return out;
     }
 
@@ -183,8 +204,9 @@ protected:
                 window->SaveScreenshot(std::string(dir) + "/" + screen + "-" + std::to_string(size.width) + "x" +
                                        std::to_string(size.height) + ".png");
             const std::string at = screen + " at " + std::to_string(size.width) + "x" + std::to_string(size.height) + ": ";
-            std::vector<std::pair<std::string, Rect>> tappable;
             for (auto* root : ShownRoots()) {
+                // Buttons of one screen are kept apart; a dialog's may lie over the screen's below.
+                std::vector<std::pair<std::string, Rect>> tappable;
                 for (auto* text : root->gameObject()->GetComponentsInChildren<Platform::UI::Text>(false)) {
                     if (!text->enabled() || text->text().empty() || text->color.a < 0.9f || GroupAlpha(text->gameObject()) < 0.9f) continue;
                     ++texts;
@@ -229,6 +251,20 @@ TEST_F(ScreenReadabilityTest, TheTitle) {
     ASSERT_TRUE(BootToTitle());
     Settle(60);
     ExpectReadable("title");
+}
+
+TEST_F(ScreenReadabilityTest, TheTitlesMenuDialog) {
+    ASSERT_TRUE(BootToTitle());
+    auto* view = One<Title::TitleView>();
+    ASSERT_NE(view, nullptr);
+    // The title takes its buttons once its opening notices are done.
+    ASSERT_TRUE(RunUntil([&] {
+        if (!One<Title::TitleMenuDialog>()) UI::DialogParts::RaiseClick(view->titleMenuButton);
+        auto* dialog = One<Title::TitleMenuDialog>();
+        return dialog && GroupAlpha(dialog->gameObject()) > 0.9f;
+    }, 1200));
+    Settle(30);
+    ExpectReadable("title menu");
 }
 
 TEST_F(ScreenReadabilityTest, HomeWithItsHeaderAndFooter) {
