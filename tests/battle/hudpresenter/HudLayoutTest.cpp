@@ -18,6 +18,8 @@
 #include "src/battle/hud/presenter/InGameHudBuilder.h"
 #include "src/battle/hud/survivors/InGameOptionView.h"
 #include "src/battle/hud/survivors/InGameSurvivorsView.h"
+#include "src/battle/hud/survivors/InGameTicker.h"
+#include "src/battle/hud/survivors/InGameTickerElement.h"
 #include "src/battle/hud/widgets/TimeLeft.h"
 #include "src/battle/world/GameEnvironment.h"
 #include "src/network/BattleSession.h"
@@ -114,6 +116,33 @@ TEST_F(HudLayoutTest, EveryElementKeepsItsPlaceInsideTheScreenAtEverySize) {
                     EXPECT_FALSE(HudOverlap(r, other)) << at << button->gameObject()->name() << " lies on " << name;
                 buttons.emplace_back(button->gameObject()->name(), r);
             }
+    }
+}
+
+// Rows cloned into the survivors' column and lines into the ticker stack under one another.
+TEST_F(HudLayoutTest, ClonedRowsAndLinesStackApart) {
+    struct Case {
+        const char* what;
+        GameObject* templateObject;
+        Platform::Core::Transform* into;
+    };
+    const Case cases[] = {
+        {"survivor rows", presenter->survivorsView->itemTemplate->gameObject(), presenter->survivorsView->contentRoot.get()},
+        {"ticker lines", presenter->ticker->tickerElementTemplate->gameObject(), presenter->ticker->placeholder.get()},
+    };
+    for (const auto& c : cases) {
+        std::vector<GameObject*> clones;
+        for (int i = 0; i < 4; ++i) {
+            clones.push_back(Platform::Core::Instantiate(c.templateObject, c.into, true));
+            clones.back()->SetActive(true);
+        }
+        RunFrames(1);
+        for (std::size_t i = 1; i < clones.size(); ++i) {
+            const Rect above = HudRect(clones[i - 1]), below = HudRect(clones[i]);
+            EXPECT_FALSE(HudOverlap(above, below)) << c.what << " " << i - 1 << " and " << i;
+            EXPECT_LT(below.y, above.y) << c.what << " " << i << " lies under the one before";
+            EXPECT_GE(below.y, -0.5f) << c.what << " " << i << " stays on the screen";
+        }
     }
 }
 

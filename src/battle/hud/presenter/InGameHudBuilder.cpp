@@ -83,6 +83,7 @@
 #include "src/ui/OrvikButton.h"
 #include "src/ui/RectPlacement.h"
 #include "src/ui/SafeAreaAdjuster.h"
+#include "src/ui/StackLayout.h"
 #include "src/ui/Theme.h"
 #include "src/ui/TweenAnimator.h"
 
@@ -278,6 +279,11 @@ void BuildInventory(Transform* hud) {
     view->fadeRoot = HudFadingView<UI::FadeBehaviour>(object);
     auto* grid = Pin(HudElement("Grid", object->transform()), RectPlacement::Top,
                      {InGameHudBuilder::InventorySize.x - 60.0f, InGameHudBuilder::InventorySize.y - 160.0f}, {0.0f, -30.0f});
+    auto* cells = grid->AddComponent<UI::StackLayout>();
+    cells->cellSize = InGameHudBuilder::InventoryCellSize;
+    cells->spacing = {20.0f, 20.0f};
+    // Three items a row: the cursor moves by three up and down.
+    cells->columns = 3;
     view->gridLayoutGroup = grid->transform();
     auto* cell = Pin(HudElement("Cell", grid->transform()), RectPlacement::TopLeft, InGameHudBuilder::InventoryCellSize);
     cell->SetActive(false);
@@ -463,16 +469,19 @@ void BuildProgress(Transform* hud) {
 void BuildSurvivors(InGamePresenter& presenter, Transform* hud) {
     // The column in the upper left: the player's own row, then the others' under it.
     const Vector2 item = InGameHudBuilder::SurvivorItemSize;
-    auto* viewObject = Pin(HudElement("InGameSurvivorsView", hud), RectPlacement::TopLeft, {item.x, item.y * 5 + 10.0f}, {kMargin, -kMargin});
+    auto* viewObject = Pin(HudElement("InGameSurvivorsView", hud), RectPlacement::TopLeft, {item.x, item.y * 5 + 50.0f}, {kMargin, -kMargin});
     auto* view = viewObject->AddComponent<InGameSurvivorsView>();
     view->playerItem = BuildSurvivorItem("PlayerItem", viewObject->transform());
     auto* content = Pin(HudElement("Content", viewObject->transform()), RectPlacement::TopLeft, {item.x, item.y * 4}, {0.0f, -item.y - 10.0f});
+    auto* column = content->AddComponent<UI::StackLayout>();
+    column->cellSize = item;
+    column->spacing = {0.0f, 10.0f};
     view->contentRoot = content->transform();
     view->itemTemplate = BuildSurvivorItem("ItemTemplate", viewObject->transform());
     presenter.survivorsView = view;
 
     presenter.missionsView = Pin(HudElement("InGameMissionsView", hud), RectPlacement::TopLeft, {item.x, 160.0f},
-                                 {kMargin, -kMargin - item.y * 5 - 30.0f})
+                                 {kMargin, -kMargin - item.y * 5 - 70.0f})
                                  ->AddComponent<InGameMissionsView>();
 
     // Messages run down the right side under the menu; the centre one over the middle.
@@ -482,6 +491,9 @@ void BuildSurvivors(InGamePresenter& presenter, Transform* hud) {
     ticker->placeholder = Pin(HudElement("Placeholder", tickerObject->transform()), RectPlacement::TopRight,
                               {InGameHudBuilder::TickerSize.x, InGameHudBuilder::TickerSize.y * 5}, {-kMargin, -300.0f})
                               ->transform();
+    auto* lines = ticker->placeholder->gameObject()->AddComponent<UI::StackLayout>();
+    lines->cellSize = InGameHudBuilder::TickerSize;
+    lines->spacing = {0.0f, 6.0f};
     auto element = [&](const char* name, Vector2 anchor, Vector2 size, Vector2 offset) {
         auto* object = Pin(HudElement(name, tickerObject->transform()), anchor, size, offset);
         auto* e = object->AddComponent<InGameTickerElement>();

@@ -42,6 +42,7 @@
 #include "src/ui/AsyncSprite.h"
 #include "src/ui/FadeBehaviour.h"
 #include "src/ui/RectPlacement.h"
+#include "src/ui/StackLayout.h"
 #include "src/ui/Theme.h"
 #include "src/ui/PlayerRankIcon.h"
 #include "src/ui/ProfileIcon.h"
@@ -218,6 +219,8 @@ BattleResultGrowthLogView* SceneLog(GameObject* parent, Vector2 anchor, Vector2 
     auto* log = object->AddComponent<BattleResultGrowthLogView>();
     auto* content = SceneChild("Content", object);
     RectPlacement::Fill(content);
+    auto* lines = content->AddComponent<UI::StackLayout>();
+    lines->cellSize = {size.x, 40.0f};
     log->content = content->transform();
     auto* line = Pinned(SceneChild("LineTemplate", object), RectPlacement::Top, {size.x, 40.0f});
     auto* item = line->AddComponent<BattleResultGrowthLogItemView>();
