@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
+#include <iostream>
 #include <limits>
 #include <cstdlib>
 #include <map>
@@ -231,6 +233,18 @@ protected:
                     tappable.emplace_back(button->gameObject()->name(), w);
                 }
             }
+        }
+        // What a frame of this screen costs to draw at the default size, for the record.
+        if (ResizeTo({1200, 540})) {
+            std::vector<double> ms;
+            for (int i = 0; i < 9; ++i) {
+                const auto start = std::chrono::steady_clock::now();
+                window->Draw();
+                ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            }
+            std::sort(ms.begin(), ms.end());
+            RecordProperty("draw_ms", std::to_string(ms[ms.size() / 2]));
+            std::cout << "[ drawn    ] " << screen << ": " << ms[ms.size() / 2] << " ms a frame at 1200x540\n";
         }
         EXPECT_GT(texts, 0) << screen << " shows no text";
         EXPECT_GT(buttons, 0) << screen << " shows no button";
