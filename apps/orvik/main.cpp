@@ -45,6 +45,7 @@
 #include "src/battle/hud/input/VirtualPadTemplates.h"
 #include "src/battle/world/BattleWorldViewSource.h"
 #include "src/settings/AppSetting.h"
+#include "src/ui/Theme.h"
 
 namespace {
 
@@ -63,6 +64,8 @@ bool DisplayAvailable() {
 std::unique_ptr<Platform::Render::GameWindow> OpenWindow(Platform::Core::Engine& engine,
                                                          std::optional<Platform::Input::InputScript>& script) {
     auto window = std::make_unique<Platform::Render::GameWindow>();
+    // Texts are coloured against the theme's ground where nothing else lies under them.
+    window->background = Orvik::UI::Theme::Instance().color(Orvik::UI::ThemeColor::ScreenBackground);
     auto* shown = window.get();
     Platform::Input::SdlInputBackend::Mapping mapping;
     mapping.windowToScreen = [shown](float x, float y) { return shown->WindowToScreen(x, y); };

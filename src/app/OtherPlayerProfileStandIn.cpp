@@ -1,4 +1,5 @@
 #include "src/app/OtherPlayerProfileStandIn.h"
+#include "src/ui/ScreenCanvas.h"
 
 #include "platform/assets/AssetReference.h"
 #include "platform/assets/TemplateRegistry.h"
@@ -64,7 +65,7 @@ void OtherPlayerProfileStandIn::Start() {
 std::shared_ptr<GameObject> OtherPlayerProfileStandIn::BuildTemplate() {
     auto root = GameObject::CreateTemplate("OtherPlayerProfileUI");
     root->AddComponent<Platform::UI::RectTransform>();
-    root->AddComponent<Platform::UI::Canvas>();
+    Orvik::UI::ScreenCanvas::AddTo(root.get());
     root->AddComponent<UI::UIRoot>();
     // A backdrop keeps taps from the screens below.
     root->AddComponent<Platform::UI::Image>()->color = Platform::Math::Color(0.0f, 0.0f, 0.0f, 0.6f);

@@ -1,4 +1,5 @@
 #include "src/matchmaking/BattleMatchMakingPanelTemplates.h"
+#include "src/ui/ScreenCanvas.h"
 
 #include <string>
 
@@ -205,7 +206,7 @@ BattleMatchMakingItemSelectionPanel* ItemPopup(GameObject* parent) {
 BattleMatchMakingPanelTemplates::Template BattleMatchMakingPanelTemplates::TeamMenuTemplate() {
     auto root = GameObject::CreateTemplate("BattleTeamMenu");
     root->AddComponent<Platform::UI::RectTransform>();
-    root->AddComponent<Platform::UI::Canvas>();
+    Orvik::UI::ScreenCanvas::AddTo(root.get());
     root->AddComponent<UI::UIRoot>();
     auto* menu = root->AddComponent<BattleTeamMenu>();
     menu->fader = Parts::AlphaFade(root.get());
@@ -246,7 +247,7 @@ BattleMatchMakingBasePanel* BattleMatchMakingPanelTemplates::BuildBasePanelOn(Ga
 BattleMatchMakingPanelTemplates::Template BattleMatchMakingPanelTemplates::BasePanelTemplate() {
     auto root = GameObject::CreateTemplate("BattleMatchMakingPanel");
     root->AddComponent<Platform::UI::RectTransform>();
-    root->AddComponent<Platform::UI::Canvas>();
+    Orvik::UI::ScreenCanvas::AddTo(root.get());
     auto* node = Parts::Node("BattleMatchMakingBasePanel", root.get(), {1920.0f, 1080.0f});
     BuildBasePanelOn(node);
     return root;

@@ -1,4 +1,5 @@
 #include "src/matchmaking/ChatTemplates.h"
+#include "src/ui/ScreenCanvas.h"
 
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/core/GameObject.h"
@@ -163,7 +164,7 @@ ChatCommentListLargeView* BuildLargeView(GameObject* root) {
 UI::UITemplates::Template ChatTemplates::ChatUITemplate() {
     auto root = GameObject::CreateTemplate("ChatUI");
     root->AddComponent<RectTransform>();
-    root->AddComponent<Platform::UI::Canvas>();
+    Orvik::UI::ScreenCanvas::AddTo(root.get());
     root->AddComponent<UI::UIRoot>();
     auto* view = root->AddComponent<ChatView>();
     view->smallView = BuildSmallView(root.get());

@@ -1,4 +1,5 @@
 #include "src/matchmaking/InvitationTemplates.h"
+#include "src/ui/ScreenCanvas.h"
 
 #include <string>
 
@@ -58,7 +59,7 @@ UI::OrvikButton* Button(const std::string& name, GameObject* parent, const std::
 UI::UITemplates::Template ScreenRoot(const std::string& name) {
     auto root = GameObject::CreateTemplate(name);
     root->AddComponent<Platform::UI::RectTransform>();
-    root->AddComponent<Platform::UI::Canvas>();
+    Orvik::UI::ScreenCanvas::AddTo(root.get());
     root->AddComponent<UI::UIRoot>();
     return root;
 }

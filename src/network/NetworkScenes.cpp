@@ -1,4 +1,5 @@
 #include "src/network/NetworkScenes.h"
+#include "src/ui/ScreenCanvas.h"
 
 #include <string>
 
@@ -46,7 +47,7 @@ std::shared_ptr<GameObject> NetworkObjectTemplate(const char* name, const char* 
 UI::UIRoot* SceneUI(const char* name, Platform::Core::Transform* parent) {
     auto* ui = GameObject::Create(name, parent);
     ui->AddComponent<Platform::UI::RectTransform>();
-    ui->AddComponent<Platform::UI::Canvas>();
+    Orvik::UI::ScreenCanvas::AddTo(ui);
     auto* mode = ui->AddComponent<HeaderFooterMode>();
     mode->headerMode = HeaderMode::Disabled;
     mode->footerMode = FooterMode::Disabled;

@@ -1,4 +1,5 @@
 #include "src/title/TitleScenes.h"
+#include "src/ui/ScreenCanvas.h"
 
 #include <memory>
 
@@ -48,7 +49,7 @@ void BuildTitle() {
 
     auto* ui = GameObject::Create("TitleUI", rootObject->transform());
     ui->AddComponent<Platform::UI::RectTransform>();
-    ui->AddComponent<Platform::UI::Canvas>();
+    Orvik::UI::ScreenCanvas::AddTo(ui);
     auto* mode = ui->AddComponent<HeaderFooterMode>();
     mode->headerMode = HeaderMode::Disabled;
     mode->footerMode = FooterMode::Disabled;

@@ -1,4 +1,5 @@
 #include "src/title/TitleTemplates.h"
+#include "src/ui/ScreenCanvas.h"
 
 #include <string>
 #include <utility>
@@ -64,11 +65,7 @@ GameObject* Screen(const std::string& name, TitleTemplates::Template& root, int 
     root = GameObject::CreateTemplate(name);
     auto* go = root.get();
     go->AddComponent<RectTransform>();
-    go->AddComponent<Canvas>()->SetSortingOrder(sortingOrder);
-    auto* scaler = go->AddComponent<CanvasScaler>();
-    scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
-    scaler->referenceResolution = {UI::UITemplates::ReferenceWidth, UI::UITemplates::ReferenceHeight};
-    scaler->SetMatchWidthOrHeight(1.0f);
+    Orvik::UI::ScreenCanvas::AddTo(go, sortingOrder);
     go->AddComponent<UI::UIRoot>();
     return go;
 }

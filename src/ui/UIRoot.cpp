@@ -7,6 +7,7 @@
 #include "platform/ui/Camera.h"
 #include "platform/ui/CanvasScaler.h"
 #include "src/ui/IPresenter.h"
+#include "src/ui/ThemeLook.h"
 #include "src/ui/UIManager.h"
 
 namespace Orvik::UI {
@@ -26,6 +27,11 @@ void UIRoot::Awake() {
         if (auto* component = dynamic_cast<Platform::Core::Component*>(presenter)) presenters_.emplace_back(component);
     ApplyLayer();
     ApplyMatch();
+}
+
+void UIRoot::Start() {
+    // At the first frame, once scenes built in place have their whole tree.
+    ThemeLook::Apply(gameObject());
 }
 
 void UIRoot::OnDestroy() {

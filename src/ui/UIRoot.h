@@ -56,6 +56,7 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
 private:

@@ -38,6 +38,7 @@
 #include "src/ui/DailyWebView.h"
 #include "src/ui/ItemDetailToast.h"
 #include "src/ui/RewardIcon.h"
+#include "src/ui/ScreenCanvas.h"
 
 namespace Orvik::UI {
 
@@ -72,14 +73,9 @@ GameObject* StretchedNode(const std::string& name, Transform* parent) {
     return go;
 }
 
-GameObject* ScreenCanvas(const std::string& name, UITemplates::Template& root, int sortingOrder) {
+GameObject* ScaledScreen(const std::string& name, UITemplates::Template& root, int sortingOrder) {
     auto* go = Node(name, nullptr, {100.0f, 100.0f}, {}, &root);
-    auto* canvas = go->AddComponent<Canvas>();
-    canvas->SetSortingOrder(sortingOrder);
-    auto* scaler = go->AddComponent<CanvasScaler>();
-    scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
-    scaler->referenceResolution = {UITemplates::ReferenceWidth, UITemplates::ReferenceHeight};
-    scaler->SetMatchWidthOrHeight(1.0f);
+    ScreenCanvas::AddTo(go, sortingOrder);
     return go;
 }
 
@@ -129,7 +125,7 @@ struct DialogFrame {
 
 DialogFrame BuildFrame(const std::string& name) {
     DialogFrame frame{};
-    frame.root = ScreenCanvas(name, frame.templateRoot, 0);
+    frame.root = ScaledScreen(name, frame.templateRoot, 0);
     frame.root->AddComponent<UIRoot>();
     AlphaFade(frame.root, DialogFadeSeconds);
     // A full-screen backdrop keeps taps from reaching what lies under the dialog.
@@ -148,7 +144,7 @@ UITemplates::Template UITemplates::OverlayStackTemplate(std::shared_ptr<UILayer>
     auto* stacker = root->AddComponent<CanvasStacker>();
     stacker->layer = std::move(layer);
     auto* mask = Node("Mask", root->transform());
-    stacker->Mask = mask->AddComponent<Canvas>();
+    stacker->Mask = ScreenCanvas::AddTo(mask);
     mask->AddComponent<Image>()->color = Color(0.0f, 0.0f, 0.0f, 0.6f);
     mask->SetActive(false);
     return root;
@@ -192,7 +188,7 @@ UITemplates::Template UITemplates::TextInputDialogTemplate() {
 
 UITemplates::Template UITemplates::LoadingBarrierTemplate(int sortingOrder) {
     Template templateRoot;
-    auto* root = ScreenCanvas("LoadingBarrier", templateRoot, sortingOrder);
+    auto* root = ScaledScreen("LoadingBarrier", templateRoot, sortingOrder);
     auto* barrier = root->AddComponent<LoadingBarrier>();
     auto* mask = StretchedNode("Mask", root->transform());
     mask->AddComponent<Image>()->color = Color::clear();
@@ -210,7 +206,7 @@ UITemplates::Template UITemplates::LoadingBarrierTemplate(int sortingOrder) {
 
 UITemplates::Template UITemplates::LoadingBarrier3DTemplate(int sortingOrder) {
     Template templateRoot;
-    auto* root = ScreenCanvas("LoadingBarrier3D", templateRoot, sortingOrder);
+    auto* root = ScaledScreen("LoadingBarrier3D", templateRoot, sortingOrder);
     auto* barrier = root->AddComponent<LoadingBarrier3D>();
     auto* mask = StretchedNode("Mask", root->transform());
     mask->AddComponent<Image>()->color = Color::black();
@@ -222,7 +218,7 @@ UITemplates::Template UITemplates::LoadingBarrier3DTemplate(int sortingOrder) {
 
 UITemplates::Template UITemplates::DissolveTransitionTemplate() {
     Template templateRoot;
-    auto* root = ScreenCanvas("DissolveTransition", templateRoot, TransitionSortingOrder);
+    auto* root = ScaledScreen("DissolveTransition", templateRoot, TransitionSortingOrder);
     auto* transition = root->AddComponent<DissolveTransition>();
     transition->canvasGroup = root->AddComponent<CanvasGroup>();
     transition->rawImage = root->AddComponent<RawImage>();
@@ -231,7 +227,7 @@ UITemplates::Template UITemplates::DissolveTransitionTemplate() {
 
 UITemplates::Template UITemplates::BloodTransitionTemplate() {
     Template templateRoot;
-    auto* root = ScreenCanvas("BloodTransition", templateRoot, TransitionSortingOrder);
+    auto* root = ScaledScreen("BloodTransition", templateRoot, TransitionSortingOrder);
     auto* transition = root->AddComponent<AnimationTransition>();
     auto* cover = StretchedNode("Cover", root->transform());
     cover->AddComponent<Image>()->color = Color(0.55f, 0.0f, 0.0f, 1.0f);
@@ -254,7 +250,7 @@ void UITemplates::RegisterControlTemplates() {
 
 UITemplates::Template UITemplates::ToastTemplate() {
     Template templateRoot;
-    auto* root = ScreenCanvas("Toast", templateRoot, FeedbackSortingOrder);
+    auto* root = ScaledScreen("Toast", templateRoot, FeedbackSortingOrder);
     auto* toast = root->AddComponent<Toast>();
     auto* panel = Node("Panel", root->transform(), {1200.0f, 140.0f}, {0.0f, 380.0f});
     panel->AddComponent<Image>()->color = Color(0.0f, 0.0f, 0.0f, 0.75f);
@@ -297,7 +293,7 @@ UITemplates::Template UITemplates::TapEffectTemplate() {
 
 UITemplates::Template UITemplates::LongPressedGaugeTemplate() {
     Template templateRoot;
-    auto* root = ScreenCanvas("LongPressedGauge", templateRoot, FeedbackSortingOrder);
+    auto* root = ScaledScreen("LongPressedGauge", templateRoot, FeedbackSortingOrder);
     auto* gauge = root->AddComponent<LongPressedGauge>();
     AlphaFade(root, DialogFadeSeconds);
     gauge->fadeBehaviour = root->AddComponent<FadeBehaviour>();
@@ -384,7 +380,7 @@ Icon::RewardIcon* BuildRewardIcon(GameObject* root) {
 // A dialog root with its fade and the area a page covers.
 template <class TDialog>
 TDialog* BuildWebViewDialog(const std::string& name, UITemplates::Template& templateRoot) {
-    auto* root = ScreenCanvas(name, templateRoot, 0);
+    auto* root = ScaledScreen(name, templateRoot, 0);
     root->AddComponent<UIRoot>();
     AlphaFade(root, DialogFadeSeconds);
     root->AddComponent<Image>()->color = Color(0.0f, 0.0f, 0.0f, 0.6f);

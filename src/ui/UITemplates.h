@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/GameObject.h"
+#include "src/ui/ScreenCanvas.h"
 #include "src/ui/UILayer.h"
 
 namespace Orvik::Icon {
@@ -71,8 +72,8 @@ public:
     static void RegisterControlTemplates();
 
     // The reference resolution of every screen canvas.
-    static constexpr float ReferenceWidth = 1920.0f;
-    static constexpr float ReferenceHeight = 1080.0f;
+    static constexpr float ReferenceWidth = ScreenCanvas::ReferenceWidth;
+    static constexpr float ReferenceHeight = ScreenCanvas::ReferenceHeight;
     static constexpr int TransitionSortingOrder = 30000;
     // Feedback drawn over every screen (gauges, toasts, tap marks), under transitions.
     static constexpr int FeedbackSortingOrder = 29000;

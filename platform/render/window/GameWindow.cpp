@@ -81,6 +81,23 @@ bool DrawsInto(SDL_Renderer* renderer, SDL_Surface* surface) {
     return true;
 }
 
+// Whether the GL context `renderer` draws through rasterises on the CPU (a virtual display has
+// only such a GL): drawing there and copying through a GL texture costs several times what SDL's
+// own software renderer takes for the same frame.
+bool RasterisesOnCpu(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::strncmp(info.name, "opengl", 6) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    if (!name) return false;
+    const std::string gl(reinterpret_cast<const char*>(name));
+    for (const char* cpu : {"llvmpipe", "softpipe", "Software Rasterizer", "SwiftShader", "swrast"})
+        if (gl.find(cpu) != std::string::npos) return true;
+    return false;
+}
+
 }  // namespace
 
 struct GameWindow::Attachment {
@@ -126,6 +143,11 @@ GameWindow::GameWindow(GameWindowOptions options) {
     }
     SDL_SetWindowMinimumSize(window_, MinWidth, MinHeight);
     if (!WantsSoftware(options)) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (renderer_ && RasterisesOnCpu(renderer_)) {
+        SDL_DestroyRenderer(renderer_);
+        renderer_ = nullptr;
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) {
         std::string why = SDL_GetError();

@@ -1,4 +1,5 @@
 #include "src/home/bars/BarTemplates.h"
+#include "src/ui/ScreenCanvas.h"
 
 #include <memory>
 #include <string>
@@ -47,7 +48,7 @@ constexpr int FooterSortingOrder = 4999;
 Template BarRoot(const std::string& name, int sortingOrder) {
     auto root = GameObject::CreateTemplate(name);
     root->AddComponent<Platform::UI::RectTransform>();
-    root->AddComponent<Platform::UI::Canvas>()->SetSortingOrder(sortingOrder);
+    Orvik::UI::ScreenCanvas::AddTo(root.get(), sortingOrder);
     root->AddComponent<UI::UIRoot>()->layer = std::make_shared<UI::UILayer>(Platform::UI::RenderMode::ScreenSpaceOverlay, sortingOrder);
     return root;
 }

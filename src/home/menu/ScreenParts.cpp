@@ -1,4 +1,5 @@
 #include "src/home/menu/ScreenParts.h"
+#include "src/ui/ScreenCanvas.h"
 
 #include <optional>
 
@@ -47,7 +48,7 @@ ScreenParts::Template ScreenParts::Screen(const std::string& name, HeaderMode he
                                           UI::FadeBehaviour** fader) {
     auto root = GameObject::CreateTemplate(name);
     root->AddComponent<Platform::UI::RectTransform>();
-    root->AddComponent<Platform::UI::Canvas>();
+    Orvik::UI::ScreenCanvas::AddTo(root.get());
     root->AddComponent<UI::UIRoot>();
     auto* modes = root->AddComponent<HeaderFooterMode>();
     modes->headerMode = headerMode;

@@ -1,4 +1,5 @@
 #include "src/home/options/OptionSettingUITemplates.h"
+#include "src/ui/ScreenCanvas.h"
 
 #include <array>
 #include <string>
@@ -32,7 +33,7 @@ namespace {
 std::shared_ptr<GameObject> ScreenRoot(const std::string& name) {
     auto root = GameObject::CreateTemplate(name);
     root->AddComponent<Platform::UI::RectTransform>();
-    root->AddComponent<Platform::UI::Canvas>();
+    Orvik::UI::ScreenCanvas::AddTo(root.get());
     root->AddComponent<UI::UIRoot>();
     auto* modes = root->AddComponent<HeaderFooterMode>();
     modes->headerMode = HeaderMode::Keep;

@@ -1,4 +1,5 @@
 #include "src/home/ticker/NotificationTickerTemplates.h"
+#include "src/ui/ScreenCanvas.h"
 
 #include "platform/assets/AssetReference.h"
 #include "platform/assets/TemplateRegistry.h"
@@ -26,7 +27,7 @@ constexpr const char* PlacerName = "NotificationTicker";
 UI::UITemplates::Template NotificationTickerTemplates::NotificationTickerTemplate() {
     auto root = GameObject::CreateTemplate("NotificationTicker");
     root->AddComponent<Platform::UI::RectTransform>();
-    root->AddComponent<Platform::UI::Canvas>()->SetSortingOrder(SortingOrder);
+    Orvik::UI::ScreenCanvas::AddTo(root.get(), SortingOrder);
     auto* ticker = root->AddComponent<NotificationTicker>();
     ticker->fadeBehaviour = ScreenParts::AlphaFade(root.get());
     // A strip across the top, under the header's buttons' reach: it takes no taps.

@@ -1,4 +1,5 @@
 #include "src/matchmaking/lineup/BattleMatchMakingLineupTemplates.h"
+#include "src/ui/ScreenCanvas.h"
 
 #include <string>
 
@@ -42,7 +43,7 @@ using Parts = MatchMakingTemplateParts;
 Template ScreenRoot(const std::string& name) {
     auto root = GameObject::CreateTemplate(name);
     root->AddComponent<Platform::UI::RectTransform>();
-    root->AddComponent<Platform::UI::Canvas>();
+    Orvik::UI::ScreenCanvas::AddTo(root.get());
     root->AddComponent<UI::UIRoot>();
     return root;
 }

@@ -1,4 +1,5 @@
 #include "src/matchmaking/room/BattleMatchMakingRoomScenes.h"
+#include "src/ui/ScreenCanvas.h"
 
 #include <string>
 
@@ -80,7 +81,7 @@ void BuildRoom() {
 std::shared_ptr<GameObject> BattleMatchMakingRoomScenes::RoomUITemplate() {
     auto root = GameObject::CreateTemplate("BattleMatchMakingRoomUI");
     root->AddComponent<Platform::UI::RectTransform>()->SetSizeDelta({1920.0f, 1080.0f});
-    root->AddComponent<Platform::UI::Canvas>();
+    Orvik::UI::ScreenCanvas::AddTo(root.get());
     auto* mode = root->AddComponent<HeaderFooterMode>();
     mode->headerMode = HeaderMode::Disabled;
     mode->footerMode = FooterMode::Disabled;

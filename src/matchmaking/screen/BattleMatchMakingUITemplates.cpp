@@ -1,4 +1,5 @@
 #include "src/matchmaking/screen/BattleMatchMakingUITemplates.h"
+#include "src/ui/ScreenCanvas.h"
 
 #include <string>
 
@@ -47,7 +48,7 @@ Platform::UI::Button* MakeButton(const std::string& name, GameObject* parent, co
 UI::UITemplates::Template BattleMatchMakingUITemplates::BattleMatchMakingUITemplate() {
     auto root = GameObject::CreateTemplate("BattleMatchMakingUI");
     root->AddComponent<Platform::UI::RectTransform>();
-    root->AddComponent<Platform::UI::Canvas>();
+    Orvik::UI::ScreenCanvas::AddTo(root.get());
     auto* mode = root->AddComponent<HeaderFooterMode>();
     mode->headerMode = HeaderMode::BackButtonOnly;
     mode->footerMode = FooterMode::Disabled;

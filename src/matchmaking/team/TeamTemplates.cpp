@@ -1,4 +1,5 @@
 #include "src/matchmaking/team/TeamTemplates.h"
+#include "src/ui/ScreenCanvas.h"
 
 #include "platform/assets/AssetReference.h"
 #include "platform/assets/TemplateRegistry.h"
@@ -19,7 +20,7 @@ using Platform::Core::GameObject;
 UI::UITemplates::Template TeamTemplates::IncomingTeamInvitationNotificationTemplate() {
     auto root = GameObject::CreateTemplate("IncomingTeamInvitationNotification");
     root->AddComponent<Platform::UI::RectTransform>();
-    root->AddComponent<Platform::UI::Canvas>()->SetSortingOrder(SortingOrder);
+    Orvik::UI::ScreenCanvas::AddTo(root.get(), SortingOrder);
     auto* notice = root->AddComponent<IncomingTeamInvitationNotification>();
     notice->fadeBehaviour = ScreenParts::AlphaFade(root.get());
     // A band near the top that leaves the screen below it usable.

@@ -1,4 +1,5 @@
 #include "src/tutorial/widgets/TutorialWidgetTemplates.h"
+#include "src/ui/ScreenCanvas.h"
 
 #include <string>
 
@@ -75,7 +76,7 @@ UI::FadeBehaviour* AlphaFade(GameObject* go, float seconds) {
 Template CanvasRoot(const std::string& name) {
     auto root = GameObject::CreateTemplate(name);
     root->AddComponent<Platform::UI::RectTransform>()->SetSizeDelta({UI::UITemplates::ReferenceWidth, UI::UITemplates::ReferenceHeight});
-    root->AddComponent<Platform::UI::Canvas>()->SetSortingOrder(TutorialWidgetTemplates::SortingOrder);
+    Orvik::UI::ScreenCanvas::AddTo(root.get(), TutorialWidgetTemplates::SortingOrder);
     return root;
 }
 

@@ -16,6 +16,7 @@
 #include "platform/math/Random.h"
 #include "platform/scenes/SceneContext.h"
 #include "platform/ui/Canvas.h"
+#include "src/ui/ScreenCanvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -86,7 +87,8 @@ protected:
         auto* root = hudRoot = GameObject::Create("InputLayoutsRoot");
         auto* canvas = GameObject::Create("InputLayoutsCanvas", root->transform());
         canvas->AddComponent<Platform::UI::RectTransform>();
-        canvas->AddComponent<Platform::UI::Canvas>();
+        // Scaled as the battle scene's screen is, whatever the quality setting's resolution.
+        Orvik::UI::ScreenCanvas::AddTo(canvas);
         presenter = Battle::InGameHudBuilder::Build(root->transform(), canvas->transform());
         // The battle HUD does not place the inventory panel yet; the drop key is bound only with one.
         if (!Battle::InGameInventoryView::Instance()) {

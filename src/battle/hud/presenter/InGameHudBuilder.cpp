@@ -81,15 +81,40 @@
 #include "src/ui/DraggableButton.h"
 #include "src/ui/FadeBehaviour.h"
 #include "src/ui/OrvikButton.h"
+#include "src/ui/RectPlacement.h"
+#include "src/ui/SafeAreaAdjuster.h"
+#include "src/ui/StackLayout.h"
+#include "src/ui/Theme.h"
 #include "src/ui/TweenAnimator.h"
 
 namespace Orvik::Battle {
 
 using Platform::Core::GameObject;
 using Platform::Core::Transform;
+using Platform::Math::Vector2;
 using Platform::UI::SimpleAnimation;
+using UI::RectPlacement;
 
 namespace {
+
+constexpr float kMargin = 24.0f;
+
+GameObject* Pin(GameObject* object, Vector2 anchor, Vector2 size, Vector2 offset = {}) {
+    RectPlacement::Pin(object, anchor, size, offset);
+    return object;
+}
+
+template <class T>
+T* Pin(T* component, Vector2 anchor, Vector2 size, Vector2 offset = {}) {
+    RectPlacement::Pin(component->gameObject(), anchor, size, offset);
+    return component;
+}
+
+template <class T>
+T* Fill(T* component) {
+    RectPlacement::Fill(component->gameObject());
+    return component;
+}
 
 // A screen element: an object with a rectangle.
 GameObject* HudElement(const std::string& name, Transform* parent) {
@@ -117,6 +142,7 @@ Platform::UI::Text* HudText(const std::string& name, Transform* parent) {
     auto* text = HudElement(name, parent)->AddComponent<Platform::UI::Text>();
     // Labels never take the pointer from the pads and buttons below them.
     text->raycastTarget = false;
+    text->fontSize = UI::Theme::Instance().fontSize(UI::ThemeFont::Small);
     return text;
 }
 
@@ -201,7 +227,9 @@ UI::AsyncSprite* HudIcon(const std::string& name, Transform* parent) {
 // A filled bar that follows a progression.
 InGameProgressView* HudProgressView(const std::string& name, Transform* parent) {
     auto* object = HudElement(name, parent);
-    auto* image = HudImage(object);
+    auto* image = HudImage(object, UI::Theme::Instance().color(UI::ThemeColor::GaugeFill));
+    image->type = Platform::UI::Image::Type::Filled;
+    image->fillMethod = Platform::UI::Image::FillMethod::Horizontal;
     image->SetFillAmount(0.0f);
     auto* view = object->AddComponent<InGameProgressView>();
     view->progress = image;
@@ -215,9 +243,11 @@ CellrizedGaugeElement* HudGaugeCell(const std::string& name, Transform* parent, 
     HudImage(object, Platform::Math::Color(0.0f, 0.0f, 0.0f, 0.5f));
     auto* cell = object->AddComponent<CellrizedGaugeElement>();
     auto* progressMask = HudElement("ProgressMask", object->transform());
+    RectPlacement::Fill(progressMask);
     HudImage(progressMask, trailing);
     cell->progressMaskTransform = progressMask->GetComponent<Platform::UI::RectTransform>();
     auto* currentMask = HudElement("CurrentMask", object->transform());
+    RectPlacement::Fill(currentMask);
     HudImage(currentMask, current);
     cell->currentMaskTransform = currentMask->GetComponent<Platform::UI::RectTransform>();
     return cell;
@@ -242,30 +272,47 @@ std::shared_ptr<Repository::OptionSettingRepository> HudOptions() {
 // The inventory panel: a grid of item cells, a deselect button, and its own layout of the close
 // and cursor buttons that it lends to the input view while open.
 void BuildInventory(Transform* hud) {
-    auto* object = HudInactiveElement("InGameInventoryView", hud);
+    // A panel in the middle of the screen: the grid over a row of its buttons.
+    auto* object = Pin(HudInactiveElement("InGameInventoryView", hud), RectPlacement::Centre, InGameHudBuilder::InventorySize);
+    HudImage(object, UI::Theme::Instance().color(UI::ThemeColor::Panel));
     auto* view = object->AddComponent<InGameInventoryView>();
     view->fadeRoot = HudFadingView<UI::FadeBehaviour>(object);
-    auto* grid = HudElement("Grid", object->transform());
+    auto* grid = Pin(HudElement("Grid", object->transform()), RectPlacement::Top,
+                     {InGameHudBuilder::InventorySize.x - 60.0f, InGameHudBuilder::InventorySize.y - 160.0f}, {0.0f, -30.0f});
+    auto* cells = grid->AddComponent<UI::StackLayout>();
+    cells->cellSize = InGameHudBuilder::InventoryCellSize;
+    cells->spacing = {20.0f, 20.0f};
+    // Three items a row: the cursor moves by three up and down.
+    cells->columns = 3;
     view->gridLayoutGroup = grid->transform();
-    auto* cell = HudElement("Cell", grid->transform());
+    auto* cell = Pin(HudElement("Cell", grid->transform()), RectPlacement::TopLeft, InGameHudBuilder::InventoryCellSize);
     cell->SetActive(false);
     auto* itemView = cell->AddComponent<InGameInventoryItemView>();
     auto* cellButton = cell->AddComponent<UI::DraggableButton>();
     cellButton->SetTargetGraphic(cell->AddComponent<Platform::UI::Image>());
     itemView->button = cellButton;
-    itemView->icon = HudIcon("Icon", cell->transform());
-    itemView->itemText = HudText("Text", cell->transform());
+    const float cellHeight = InGameHudBuilder::InventoryCellSize.y;
+    itemView->icon = Pin(HudIcon("Icon", cell->transform()), RectPlacement::Left, {cellHeight - 20.0f, cellHeight - 20.0f}, {10.0f, 0.0f});
+    itemView->itemText = Pin(HudText("Text", cell->transform()), RectPlacement::Right,
+                             {InGameHudBuilder::InventoryCellSize.x - cellHeight - 10.0f, cellHeight - 20.0f}, {-10.0f, 0.0f});
     itemView->selectIcon = HudElement("Selected", cell->transform());
-    HudImage(itemView->selectIcon.get());
+    RectPlacement::Fill(itemView->selectIcon.get(), -4.0f);
+    HudImage(itemView->selectIcon.get(), UI::Theme::Instance().color(UI::ThemeColor::TabSelected) * Platform::Math::Color(1, 1, 1, 0.35f));
     view->itemTemplate = cell;
-    view->deselectButton = HudButton("DeselectButton", object->transform());
+    view->deselectButton =
+        Pin(HudButton("DeselectButton", object->transform()), RectPlacement::BottomLeft, InGameHudBuilder::HudButtonSize, {30.0f, 30.0f});
+    Fill(HudText("Text", view->deselectButton->transform()))->SetText("はずす");
 
     auto* layoutObject = HudElement("Buttons", object->transform());
+    RectPlacement::Fill(layoutObject);
     auto* layout = layoutObject->AddComponent<InGameInputButtonsView>();
     auto mapping = std::make_shared<UI::Input::InputMapping>();
     for (const auto& [action, name, paths] : InGameHudBuilder::InventoryButtons()) {
         mapping->definitions.push_back({action, UI::Input::ButtonInteractionType::OnPress, paths});
         auto* button = HudButton(std::string(name) + "Button", layoutObject->transform());
+        const auto [anchor, size, offset] = InGameHudBuilder::InventoryButtonPlace(action);
+        RectPlacement::Pin(button->gameObject(), anchor, size, offset);
+        Fill(HudText("Text", button->transform()))->SetText(InGameHudBuilder::InventoryButtonCaption(action));
         auto* virtualButton = button->gameObject()->AddComponent<UI::Input::VirtualButton>();
         virtualButton->button = button;
         layout->buttonMapping.buttons[action] = virtualButton;
@@ -294,9 +341,7 @@ void BuildInput(InGamePresenter& presenter, Transform* hud) {
     // The floating movement stick in the lower left: it writes the gamepad's left stick and shows
     // where the thumb is.
     auto* stickObject = HudInactiveElement("StickVisualizer", viewObject->transform());
-    auto* stickRect = stickObject->GetComponent<Platform::UI::RectTransform>();
-    stickRect->SetSizeDelta(InGameHudBuilder::StickAreaSize);
-    stickRect->SetAnchoredPosition(InGameHudBuilder::StickAreaPosition);
+    RectPlacement::Pin(stickObject, RectPlacement::BottomLeft, InGameHudBuilder::StickAreaSize);
     // Transparent, but it takes the touches of its area.
     HudImage(stickObject, Platform::Math::Color(1.0f, 1.0f, 1.0f, 0.0f))->raycastTarget = true;
     auto* stick = stickObject->AddComponent<Platform::Input::OnScreenStick>();
@@ -305,10 +350,10 @@ void BuildInput(InGamePresenter& presenter, Transform* hud) {
     auto* visualizer = stickObject->AddComponent<StickVisualizer>();
     visualizer->onScreenStick = stick;
     visualizer->stickCanvasGroup = stickObject->AddComponent<Platform::UI::CanvasGroup>();
-    auto* stickBase = HudElement("Root", stickObject->transform());
+    auto* stickBase = Pin(HudElement("Root", stickObject->transform()), RectPlacement::Centre, {240.0f, 240.0f});
     HudImage(stickBase, Platform::Math::Color(1.0f, 1.0f, 1.0f, 0.3f));
     visualizer->stickRoot = stickBase->GetComponent<Platform::UI::RectTransform>();
-    auto* thumb = HudElement("Thumb", stickBase->transform());
+    auto* thumb = Pin(HudElement("Thumb", stickBase->transform()), RectPlacement::Centre, {120.0f, 120.0f});
     HudImage(thumb, Platform::Math::Color(1.0f, 1.0f, 1.0f, 0.8f));
     visualizer->stickThumb = thumb->GetComponent<Platform::UI::RectTransform>();
     stickObject->SetActive(true);
@@ -319,29 +364,39 @@ void BuildInput(InGamePresenter& presenter, Transform* hud) {
 
 InGameSurvivorsViewItem* BuildSurvivorItem(const std::string& name, Transform* parent) {
     // Built asleep: its gauge makes its cells when it first wakes, and the template never does.
-    auto* object = HudInactiveElement(name, parent);
+    // A row of the column: the icon on the left, the name and role over the status (gauges and
+    // state), the treasure mark at the right end, the name log beside the row.
+    const Vector2 size = InGameHudBuilder::SurvivorItemSize;
+    auto* object = Pin(HudInactiveElement(name, parent), RectPlacement::TopLeft, size);
+    HudImage(object, UI::Theme::Instance().color(UI::ThemeColor::GaugeBack));
     auto* item = object->AddComponent<InGameSurvivorsViewItem>();
-    item->icon = HudIcon("Icon", object->transform());
-    item->rollIcon = HudIcon("RollIcon", object->transform());
-    item->userName = HudText("UserName", object->transform());
-    auto* status = HudElement("Status", object->transform());
+    const float icon = size.y - 20.0f, body = size.x - icon - 30.0f;
+    item->icon = Pin(HudIcon("Icon", object->transform()), RectPlacement::Left, {icon, icon}, {10.0f, 0.0f});
+    item->rollIcon = Pin(HudIcon("RollIcon", object->transform()), RectPlacement::TopLeft, {36.0f, 36.0f}, {icon + 20.0f, -8.0f});
+    item->userName = Pin(HudText("UserName", object->transform()), RectPlacement::TopLeft, {body - 100.0f, 44.0f}, {icon + 64.0f, -4.0f});
+    item->userName->alignment = Platform::UI::TextAnchor::MiddleLeft;
+    auto* status = Pin(HudElement("Status", object->transform()), RectPlacement::BottomLeft, {body, 52.0f}, {icon + 20.0f, 8.0f});
     item->statusRoot = status->AddComponent<UI::FadeBehaviour>();
 
-    auto* hpObject = HudElement("HpGauge", status->transform());
+    auto* hpObject = Pin(HudElement("HpGauge", status->transform()), RectPlacement::TopLeft, {body - 140.0f, 26.0f});
     auto* hp = hpObject->AddComponent<CellrizedGauge>();
     hp->cellSize = InGameHudBuilder::HpGaugeCells;
-    hp->placeholder = HudElement("Cells", hpObject->transform())->GetComponent<Platform::UI::RectTransform>();
+    auto* cells = HudElement("Cells", hpObject->transform());
+    RectPlacement::Fill(cells);
+    hp->placeholder = cells->GetComponent<Platform::UI::RectTransform>();
     auto* cell = HudGaugeCell("Cell", hpObject->transform(), Platform::Math::Color(0.3f, 0.9f, 0.4f, 1.0f),
                               Platform::Math::Color(0.9f, 0.2f, 0.2f, 1.0f));
+    RectPlacement::Pin(cell->gameObject(), RectPlacement::Left, {(body - 140.0f) / InGameHudBuilder::HpGaugeCells - 4.0f, 26.0f});
     cell->gameObject()->SetActive(false);
     hp->elementTemplate = cell;
     item->hpGauge = hp;
 
     // The states a survivor's row tells the others about.
-    auto* states = HudElement("StateIcons", status->transform());
+    auto* states = Pin(HudElement("StateIcons", status->transform()), RectPlacement::Right, {130.0f, 52.0f});
     for (auto type : InGameHudBuilder::SurvivorStateIcons()) {
-        auto* icon = HudElement(std::string("StateIcon") + std::string(CharacterStateTypeName(type)), states->transform());
-        HudImage(icon);
+        auto* icon = Pin(HudElement(std::string("StateIcon") + std::string(CharacterStateTypeName(type)), states->transform()),
+                         RectPlacement::Right, {48.0f, 48.0f});
+        HudImage(icon, UI::Theme::Instance().color(UI::ThemeColor::Badge));
         icon->SetActive(false);
         item->stateIcons.push_back(StateIcon{type, icon});
     }
@@ -349,77 +404,105 @@ InGameSurvivorsViewItem* BuildSurvivorItem(const std::string& name, Transform* p
     // The sub gauge hides as one, with its two coloured pictures.
     auto* sub = HudGaugeCell("SubGauge", status->transform(), Platform::Math::Color(1.0f, 0.8f, 0.2f, 1.0f),
                              Platform::Math::Color(1.0f, 0.4f, 0.1f, 1.0f));
+    RectPlacement::Pin(sub->gameObject(), RectPlacement::BottomLeft, {body - 140.0f, 14.0f});
     item->subGauge = sub;
     item->subGaugeBlinkAnimation = HudAnimation(sub->gameObject(), {"Default"});
-    item->subMoveImg = HudImage(HudElement("Move", sub->transform()), Platform::Math::Color(1.0f, 0.4f, 0.1f, 1.0f));
-    item->subOnImg = HudImage(HudElement("On", sub->transform()), Platform::Math::Color(1.0f, 0.8f, 0.2f, 1.0f));
+    item->subMoveImg = HudImage(Pin(HudElement("Move", sub->transform()), RectPlacement::Left, {14.0f, 14.0f}),
+                                Platform::Math::Color(1.0f, 0.4f, 0.1f, 1.0f));
+    item->subOnImg = HudImage(Pin(HudElement("On", sub->transform()), RectPlacement::Right, {14.0f, 14.0f}),
+                              Platform::Math::Color(1.0f, 0.8f, 0.2f, 1.0f));
 
-    item->feedMessageRoot = HudElement("FeedMessage", object->transform())->AddComponent<UI::FadeBehaviour>();
-    item->treasureRoot = HudElement("Treasure", object->transform());
-    HudImage(item->treasureRoot.get());
-    auto* logObject = HudElement("NameLog", object->transform());
+    item->feedMessageRoot = Pin(HudElement("FeedMessage", object->transform()), RectPlacement::BottomLeft, {body, 52.0f},
+                                {icon + 20.0f, 8.0f})
+                                ->AddComponent<UI::FadeBehaviour>();
+    item->treasureRoot = Pin(HudElement("Treasure", object->transform()), RectPlacement::TopRight, {36.0f, 36.0f}, {-8.0f, -8.0f});
+    HudImage(item->treasureRoot.get(), UI::Theme::Instance().color(UI::ThemeColor::Marker));
+    auto* logObject = Pin(HudElement("NameLog", object->transform()), RectPlacement::Right, {320.0f, 56.0f}, {330.0f, 0.0f});
     auto* log = logObject->AddComponent<NameLog>();
     log->animationPlayer = HudAnimation(logObject, {"Action_In", "Action_Out"});
-    log->actionText = HudText("ActionText", logObject->transform());
+    log->actionText = Fill(HudText("ActionText", logObject->transform()));
     item->nameLog = log;
     return item;
 }
 
 // The unlock bar, the task panel and the big sub gauge.
 void BuildProgress(Transform* hud) {
-    auto* barObject = HudInactiveElement("InGameProgressBar", hud);
+    // Under the time left at the top: the unlock bar, then the task panel.
+    const float width = InGameHudBuilder::TopColumnWidth;
+    auto* barObject = Pin(HudInactiveElement("InGameProgressBar", hud), RectPlacement::Top, {width, 96.0f}, {0.0f, -210.0f});
+    HudImage(barObject, UI::Theme::Instance().color(UI::ThemeColor::GaugeBack));
     auto* bar = HudFadingView<InGameProgressBar>(barObject);
-    bar->labelText = HudText("Label", barObject->transform());
-    bar->progressView = HudProgressView("Progress", barObject->transform());
+    bar->labelText = Pin(HudText("Label", barObject->transform()), RectPlacement::Top, {width - 20.0f, 50.0f}, {0.0f, -4.0f});
+    bar->progressView = Pin(HudProgressView("Progress", barObject->transform()), RectPlacement::Bottom, {width - 20.0f, 26.0f}, {0.0f, 10.0f});
     barObject->SetActive(true);
 
-    auto* taskObject = HudInactiveElement("InGameTaskProgression", hud);
+    auto* taskObject = Pin(HudInactiveElement("InGameTaskProgression", hud), RectPlacement::Top, {width, 140.0f}, {0.0f, -316.0f});
+    HudImage(taskObject, UI::Theme::Instance().color(UI::ThemeColor::GaugeBack));
     auto* task = HudFadingView<InGameTaskProgression>(taskObject);
-    task->headerLabelText = HudText("Header", taskObject->transform());
-    task->labelText = HudText("Label", taskObject->transform());
-    task->progressView = HudProgressView("Progress", taskObject->transform());
+    task->headerLabelText = Pin(HudText("Header", taskObject->transform()), RectPlacement::Top, {width - 20.0f, 44.0f}, {0.0f, -4.0f});
+    task->labelText = Pin(HudText("Label", taskObject->transform()), RectPlacement::Top, {width - 20.0f, 44.0f}, {0.0f, -50.0f});
+    task->progressView = Pin(HudProgressView("Progress", taskObject->transform()), RectPlacement::Bottom, {width - 20.0f, 24.0f}, {0.0f, 10.0f});
     taskObject->SetActive(true);
 
-    auto* appealObject = HudElement("InGameAppealSubGauge", hud);
+    // Over the bottom middle, clear of the stick and the action buttons.
+    auto* appealObject = Pin(HudElement("InGameAppealSubGauge", hud), RectPlacement::Bottom, {width, 120.0f}, {0.0f, 150.0f});
     auto* appeal = appealObject->AddComponent<InGameAppealSubGauge>();
     appeal->inPD = HudDirector(HudElement("In", appealObject->transform()), 0.3);
     appeal->focusPD = HudDirector(HudElement("Focus", appealObject->transform()), 0.5);
     appeal->outPD = HudDirector(HudElement("Out", appealObject->transform()), 0.3);
     auto* normal = HudElement("Normal", appealObject->transform());
-    appeal->subGauge = HudGaugeCell("Cell", normal->transform(), Platform::Math::Color(1.0f, 0.8f, 0.2f, 1.0f),
-                                    Platform::Math::Color(1.0f, 0.4f, 0.1f, 1.0f));
+    RectPlacement::Fill(normal);
+    appeal->subGauge = Pin(HudGaugeCell("Cell", normal->transform(), Platform::Math::Color(1.0f, 0.8f, 0.2f, 1.0f),
+                                        Platform::Math::Color(1.0f, 0.4f, 0.1f, 1.0f)),
+                           RectPlacement::Centre, {width - 40.0f, 30.0f});
     appeal->normal = normal;
     auto* unlock = HudElement("Unlock", appealObject->transform());
-    appeal->progressView = HudProgressView("Progress", unlock->transform());
-    appeal->labelText = HudText("Label", unlock->transform());
+    RectPlacement::Fill(unlock);
+    HudImage(unlock, UI::Theme::Instance().color(UI::ThemeColor::GaugeBack));
+    appeal->progressView = Pin(HudProgressView("Progress", unlock->transform()), RectPlacement::Bottom, {width - 40.0f, 26.0f}, {0.0f, 12.0f});
+    appeal->labelText = Pin(HudText("Label", unlock->transform()), RectPlacement::Top, {width - 40.0f, 50.0f}, {0.0f, -8.0f});
     appeal->unlock = unlock;
     normal->SetActive(false);
     unlock->SetActive(false);
 }
 
 void BuildSurvivors(InGamePresenter& presenter, Transform* hud) {
-    auto* viewObject = HudElement("InGameSurvivorsView", hud);
+    // The column in the upper left: the player's own row, then the others' under it.
+    const Vector2 item = InGameHudBuilder::SurvivorItemSize;
+    auto* viewObject = Pin(HudElement("InGameSurvivorsView", hud), RectPlacement::TopLeft, {item.x, item.y * 5 + 50.0f}, {kMargin, -kMargin});
     auto* view = viewObject->AddComponent<InGameSurvivorsView>();
     view->playerItem = BuildSurvivorItem("PlayerItem", viewObject->transform());
-    auto* content = HudElement("Content", viewObject->transform());
+    auto* content = Pin(HudElement("Content", viewObject->transform()), RectPlacement::TopLeft, {item.x, item.y * 4}, {0.0f, -item.y - 10.0f});
+    auto* column = content->AddComponent<UI::StackLayout>();
+    column->cellSize = item;
+    column->spacing = {0.0f, 10.0f};
     view->contentRoot = content->transform();
     view->itemTemplate = BuildSurvivorItem("ItemTemplate", viewObject->transform());
     presenter.survivorsView = view;
 
-    presenter.missionsView = HudElement("InGameMissionsView", hud)->AddComponent<InGameMissionsView>();
+    presenter.missionsView = Pin(HudElement("InGameMissionsView", hud), RectPlacement::TopLeft, {item.x, 160.0f},
+                                 {kMargin, -kMargin - item.y * 5 - 70.0f})
+                                 ->AddComponent<InGameMissionsView>();
 
+    // Messages run down the right side under the menu; the centre one over the middle.
     auto* tickerObject = HudElement("InGameTicker", hud);
+    RectPlacement::Fill(tickerObject);
     auto* ticker = tickerObject->AddComponent<InGameTicker>();
-    ticker->placeholder = HudElement("Placeholder", tickerObject->transform())->transform();
-    auto element = [&](const char* name) {
-        auto* object = HudElement(name, tickerObject->transform());
+    ticker->placeholder = Pin(HudElement("Placeholder", tickerObject->transform()), RectPlacement::TopRight,
+                              {InGameHudBuilder::TickerSize.x, InGameHudBuilder::TickerSize.y * 5}, {-kMargin, -300.0f})
+                              ->transform();
+    auto* lines = ticker->placeholder->gameObject()->AddComponent<UI::StackLayout>();
+    lines->cellSize = InGameHudBuilder::TickerSize;
+    lines->spacing = {0.0f, 6.0f};
+    auto element = [&](const char* name, Vector2 anchor, Vector2 size, Vector2 offset) {
+        auto* object = Pin(HudElement(name, tickerObject->transform()), anchor, size, offset);
         auto* e = object->AddComponent<InGameTickerElement>();
-        e->textUGUI = HudText("Text", object->transform());
+        e->textUGUI = Fill(HudText("Text", object->transform()));
         return e;
     };
-    ticker->tickerElementTemplate = element("TickerElement");
+    ticker->tickerElementTemplate = element("TickerElement", RectPlacement::Top, InGameHudBuilder::TickerSize, {});
     ticker->tickerElementTemplate->gameObject()->SetActive(false);
-    ticker->centerTicker = element("CenterTicker");
+    ticker->centerTicker = element("CenterTicker", RectPlacement::Centre, {1200.0f, 80.0f}, {0.0f, -160.0f});
     presenter.ticker = ticker;
     try {
         presenter.tickerMessageSettings = InGameTickMessageSettings::LoadShipped();
@@ -427,46 +510,59 @@ void BuildSurvivors(InGamePresenter& presenter, Transform* hud) {
         Platform::Core::Debug::LogError(std::string("[InGameHud] ") + e.what());
     }
 
-    auto* optionObject = HudElement("InGameOptionView", hud);
+    // The menu button in the upper right corner, its panel opening under it.
+    const Vector2 menu = InGameHudBuilder::MenuButtonSize;
+    auto* optionObject = Pin(HudElement("InGameOptionView", hud), RectPlacement::TopRight, {480.0f, menu.y + 380.0f}, {-kMargin, -kMargin});
     // Switched on by the presenter when it starts.
     optionObject->SetActive(false);
     auto* option = optionObject->AddComponent<InGameOptionView>();
-    option->openButton = HudMenuButton("OpenButton", optionObject->transform());
-    auto* panel = HudElement("Panel", optionObject->transform());
+    option->openButton = Pin(HudMenuButton("OpenButton", optionObject->transform()), RectPlacement::TopRight, menu);
+    Fill(HudText("Text", option->openButton->transform()))->SetText("≡");
+    auto* panel = Pin(HudElement("Panel", optionObject->transform()), RectPlacement::TopRight, {480.0f, 360.0f}, {0.0f, -menu.y - 16.0f});
+    HudImage(panel, UI::Theme::Instance().color(UI::ThemeColor::Panel));
     option->panelCanvasGroup = panel->AddComponent<Platform::UI::CanvasGroup>();
     option->inGameOptionPanel = panel->AddComponent<InGameOptionPanel>();
-    option->closeButton = HudMenuButton("CloseButton", panel->transform());
-    option->retireButton = HudMenuButton("RetireButton", panel->transform());
-    option->buttonText = HudText("Text", option->retireButton->transform());
+    const Vector2 line{440.0f, 100.0f};
+    option->closeButton = Pin(HudMenuButton("CloseButton", panel->transform()), RectPlacement::Top, line, {0.0f, -20.0f});
+    Fill(HudText("Text", option->closeButton->transform()))->SetText("閉じる");
+    option->retireButton = Pin(HudMenuButton("RetireButton", panel->transform()), RectPlacement::Top, line, {0.0f, -130.0f});
+    option->buttonText = Fill(HudText("Text", option->retireButton->transform()));
     option->retireText = Platform::Localization::LocalizedString(InGameHudBuilder::RetireText.first, InGameHudBuilder::RetireText.second);
     option->leaveText = Platform::Localization::LocalizedString(InGameHudBuilder::LeaveText.first, InGameHudBuilder::LeaveText.second);
-    option->emergencyButton = HudMenuButton("EmergencyButton", panel->transform());
-    option->emergencyButtonText = HudText("Text", option->emergencyButton->transform());
-    option->emergencyButtonStatusText = HudText("Status", option->emergencyButton->transform());
+    option->emergencyButton = Pin(HudMenuButton("EmergencyButton", panel->transform()), RectPlacement::Top, line, {0.0f, -240.0f});
+    option->emergencyButtonText = Pin(HudText("Text", option->emergencyButton->transform()), RectPlacement::Top, {line.x - 20, 52.0f});
+    option->emergencyButtonStatusText =
+        Pin(HudText("Status", option->emergencyButton->transform()), RectPlacement::Bottom, {line.x - 20, 44.0f});
     presenter.optionView = option;
 }
 
 void BuildWidgets(InGamePresenter& presenter, Transform* root, Transform* hud) {
-    auto* timeObject = HudElement("TimeLeft", hud);
+    const float width = InGameHudBuilder::TopColumnWidth;
+    auto* timeObject = Pin(HudElement("TimeLeft", hud), RectPlacement::Top, {width, 80.0f}, {0.0f, -kMargin});
+    HudImage(timeObject, UI::Theme::Instance().color(UI::ThemeColor::GaugeBack));
     auto* timeLeft = timeObject->AddComponent<TimeLeft>();
     timeLeft->animationPlayer = HudAnimation(timeObject, {"In"});
     auto* tween = timeObject->AddComponent<Platform::Tween::TweenAnimation>();
     tween->duration = TimeLeft::REST_SEC;
     timeLeft->tweenAnimation = tween;
-    auto* gauge = HudImage(HudElement("Gauge", timeObject->transform()));
+    auto* gauge = HudImage(Pin(HudElement("Gauge", timeObject->transform()), RectPlacement::Centre, {width - 30.0f, 30.0f}),
+                           UI::Theme::Instance().color(UI::ThemeColor::GaugeFill));
+    gauge->type = Platform::UI::Image::Type::Filled;
+    gauge->fillMethod = Platform::UI::Image::FillMethod::Horizontal;
     gauge->SetFillAmount(0.0f);
     timeLeft->gaugeBar = gauge;
     presenter.timeLeft = timeLeft;
 
-    auto* barrierObject = HudElement("RemoveBarrier", hud);
+    auto* barrierObject = Pin(HudElement("RemoveBarrier", hud), RectPlacement::Top, {width, 80.0f}, {0.0f, -kMargin - 90.0f});
     auto* barrier = barrierObject->AddComponent<RemoveBarrier>();
     auto* row = HudElement("Row", barrierObject->transform());
-    barrier->barrier = HudAnimation(HudElement("Barrier", row->transform()), {"Change"});
+    RectPlacement::Fill(row);
+    barrier->barrier = HudAnimation(Pin(HudElement("Barrier", row->transform()), RectPlacement::Left, {80.0f, 80.0f}), {"Change"});
     // Shown once the number of lock devices is known.
     barrierObject->SetActive(false);
     presenter.removeBarrier = barrier;
 
-    auto* kengenObject = HudElement("KengenMessage", hud);
+    auto* kengenObject = Pin(HudElement("KengenMessage", hud), RectPlacement::Centre, {1200.0f, 160.0f});
     auto* kengen = kengenObject->AddComponent<KengenMessage>();
     kengen->playableDirector = HudDirector(kengenObject, InGameHudBuilder::KengenMessageSeconds);
     kengen->changeDarkTiming = InGameHudBuilder::ChangeDarkTiming;
@@ -479,16 +575,20 @@ void BuildWidgets(InGamePresenter& presenter, Transform* root, Transform* hud) {
 }
 
 void BuildOverlays(Transform* hud, Platform::UI::Camera* camera) {
+    // The overlays cover the whole screen and take no taps.
     auto* overlayObject = HudElement("InGameOverlayView", hud);
+    RectPlacement::Fill(overlayObject);
     auto* overlay = overlayObject->AddComponent<InGameOverlayView>();
 
     // The noise layer opens while the killer is near; its strength follows the distance.
     auto* noiseObject = HudElement("ScreenNoise", overlayObject->transform());
+    RectPlacement::Fill(noiseObject);
     auto* noiseGroup = noiseObject->AddComponent<Platform::UI::CanvasGroup>();
     noiseGroup->SetAlpha(0.0f);
     auto* noise = noiseObject->AddComponent<InGameScreenNoiseEffectView>();
     noise->canvasGroupTweenAnimator = HudAlphaStates(noiseObject, noiseGroup, {{"open", 1.0f}, {"close", 0.0f}}, 0.3f);
     auto* noiseImage = HudElement("Noise", noiseObject->transform());
+    RectPlacement::Fill(noiseImage);
     HudImage(noiseImage, Platform::Math::Color(0.6f, 0.6f, 0.6f, 1.0f));
     auto* noiseImageGroup = noiseImage->AddComponent<Platform::UI::CanvasGroup>();
     noiseImageGroup->SetAlpha(0.0f);
@@ -501,6 +601,7 @@ void BuildOverlays(Transform* hud, Platform::UI::Camera* camera) {
 
     // A short frozen frame of the battle camera.
     auto* glitchObject = HudInactiveElement("GlitchNoise", overlayObject->transform());
+    RectPlacement::Fill(glitchObject);
     auto* glitch = glitchObject->AddComponent<GlitchNoise>();
     glitch->image = glitchObject->AddComponent<Platform::UI::RawImage>();
     glitch->image->raycastTarget = false;
@@ -509,6 +610,7 @@ void BuildOverlays(Transform* hud, Platform::UI::Camera* camera) {
 
     // The sneaking look.
     auto* stealthObject = HudElement("StealthEffect", overlayObject->transform());
+    RectPlacement::Fill(stealthObject);
     HudImage(stealthObject, Platform::Math::Color(0.1f, 0.1f, 0.3f, 0.4f));
     auto* stealthGroup = stealthObject->AddComponent<Platform::UI::CanvasGroup>();
     stealthGroup->SetAlpha(0.0f);
@@ -517,9 +619,11 @@ void BuildOverlays(Transform* hud, Platform::UI::Camera* camera) {
     // The killer side's fog, one node per level of the killer's height. The levels carry no
     // animators: each switches at once.
     auto* fogObject = HudInactiveElement("ScreenFog", overlayObject->transform());
+    RectPlacement::Fill(fogObject);
     auto* fog = fogObject->AddComponent<InGameScreenFog>();
     for (const auto& [level, threshold] : InGameHudBuilder::ScreenFogLevels()) {
         auto* node = HudElement("Fog" + std::to_string(static_cast<int>(level)), fogObject->transform());
+        RectPlacement::Fill(node);
         HudImage(node, Platform::Math::Color(0.8f, 0.8f, 0.85f, 0.15f * static_cast<float>(level)));
         node->SetActive(false);
         InGameScreenFog::Setting setting;
@@ -529,17 +633,19 @@ void BuildOverlays(Transform* hud, Platform::UI::Camera* camera) {
     }
     overlay->screenFog = fogObject;
 
-    auto* poemObject = HudElement("KillerPoem", overlayObject->transform());
+    auto* poemObject = Pin(HudElement("KillerPoem", overlayObject->transform()), RectPlacement::Centre, {1400.0f, 300.0f});
     auto* poem = poemObject->AddComponent<KillerPoem>();
     poem->playableDirector = HudDirector(poemObject, 3.0);
     overlay->killerPoem = poem;
 
     auto* lowObject = HudElement("InGameLowHealthOverlayView", hud);
+    RectPlacement::Fill(lowObject);
     auto* low = lowObject->AddComponent<InGameLowHealthOverlayView>();
     low->effectsCanvasGroup = lowObject->AddComponent<Platform::UI::CanvasGroup>();
     // Below the low-HP line (the first threshold is replaced by the game setting), then critical.
     for (auto [name, threshold] : {std::pair{"LowHealth", 0.5f}, std::pair{"Critical", 0.2f}}) {
         auto* effect = HudElement(name, lowObject->transform());
+        RectPlacement::Fill(effect);
         effect->SetActive(false);
         InGameLowHealthOverlayView::DamageScreenEffect entry;
         entry.effect = effect;
@@ -548,33 +654,44 @@ void BuildOverlays(Transform* hud, Platform::UI::Camera* camera) {
     }
 
     auto* watcherObject = HudElement("WatcherOverlayView", hud);
+    RectPlacement::Fill(watcherObject);
     auto* watcher = watcherObject->AddComponent<WatcherOverlayView>();
     watcher->rootCanvasGroup = watcherObject->AddComponent<Platform::UI::CanvasGroup>();
 
     auto* bloodObject = HudElement("InGameBloodStainView", hud);
+    RectPlacement::Fill(bloodObject);
     auto* blood = bloodObject->AddComponent<InGameBloodStainView>();
     for (auto [name, threshold] : {std::pair{"Small", 1}, std::pair{"Large", 3}}) {
         InGameBloodStainView::Effect effect;
         effect.damageThreshold = threshold;
         for (int i = 0; i < 2; ++i) {
-            auto* stain = HudElement(std::string(name) + "Stain" + std::to_string(i), bloodObject->transform());
+            // One stain towards each lower corner.
+            auto* stain = Pin(HudElement(std::string(name) + "Stain" + std::to_string(i), bloodObject->transform()),
+                              i == 0 ? RectPlacement::BottomLeft : RectPlacement::BottomRight, {480.0f, 360.0f});
             effect.animations.emplace_back(HudAnimation(stain, {InGameBloodStainView::DefaultState}));
         }
         blood->effects.push_back(effect);
     }
 
     auto* hitObject = HudElement("InGameHitEffectView", hud);
+    RectPlacement::Fill(hitObject);
     hitObject->AddComponent<InGameHitEffectView>();
 
-    auto* killerObject = HudElement("InGameKillerStatusView", hud);
+    // The killer's gauges left of the menu button in the upper right.
+    auto* killerObject = Pin(HudElement("InGameKillerStatusView", hud), RectPlacement::TopRight, {500.0f, 110.0f},
+                             {-kMargin * 2 - InGameHudBuilder::MenuButtonSize.x, -kMargin});
     auto* killer = killerObject->AddComponent<InGameKillerStatusView>();
-    killer->hpGauge = HudElement("HpGauge", killerObject->transform())->AddComponent<Platform::UI::Slider>();
-    killer->timeGauge = HudElement("TimeGauge", killerObject->transform())->AddComponent<Platform::UI::Slider>();
+    killer->hpGauge = Pin(HudElement("HpGauge", killerObject->transform()), RectPlacement::Top, {480.0f, 40.0f}, {0.0f, -10.0f})
+                          ->AddComponent<Platform::UI::Slider>();
+    killer->timeGauge = Pin(HudElement("TimeGauge", killerObject->transform()), RectPlacement::Bottom, {480.0f, 40.0f}, {0.0f, 10.0f})
+                            ->AddComponent<Platform::UI::Slider>();
 
 }
 
 void BuildTrackers(Transform* hud) {
+    // Markers circle the middle of the screen.
     auto* ringObject = HudElement("RingCircle", hud);
+    RectPlacement::Fill(ringObject);
     auto* ring = ringObject->AddComponent<RingCircle>();
     ring->placeholder = HudElement("Placeholder", ringObject->transform())->transform();
     auto* templates = HudElement("Templates", ringObject->transform());
@@ -582,23 +699,28 @@ void BuildTrackers(Transform* hud) {
     for (auto type : {TrackerType::Killer, TrackerType::Tower, TrackerType::UnlockedTower, TrackerType::ItemBox, TrackerType::Exit,
                       TrackerType::Survivor, TrackerType::DetectSensing, TrackerType::Mob, TrackerType::Messenger,
                       TrackerType::Treasure, TrackerType::ImmortalKiller, TrackerType::DyingSurvivor}) {
-        auto* markerObject = HudElement("Marker" + std::to_string(static_cast<int>(type)), templates->transform());
+        auto* markerObject = Pin(HudElement("Marker" + std::to_string(static_cast<int>(type)), templates->transform()),
+                                 RectPlacement::Centre, {80.0f, 80.0f});
         auto* marker = markerObject->AddComponent<TrackerHUD>();
         marker->ringRadius = 400.0f;
         marker->loopType = InGameHudBuilder::TrackerLoopType(type);
         // The look sits on a child the marker switches on while it shows.
         auto* body = HudElement("Body", markerObject->transform());
-        marker->image = HudImage(body);
+        RectPlacement::Fill(body);
+        marker->image = HudImage(body, UI::Theme::Instance().color(UI::ThemeColor::Marker));
         // The ring that pulses round the markers that call for attention.
-        marker->focusImage = HudImage(HudElement("Focus", body->transform()));
+        auto* focus = HudElement("Focus", body->transform());
+        RectPlacement::Fill(focus, -10.0f);
+        marker->focusImage = HudImage(focus, UI::Theme::Instance().color(UI::ThemeColor::Marker) * Platform::Math::Color(1, 1, 1, 0.4f));
         marker->animator = HudAnimation(body, {TrackerHUD::FadeInState, TrackerHUD::FadeOutState, TrackerHUD::FocusState,
                                                TrackerHUD::FocusFastState});
-        auto* angle = HudElement("Angle", markerObject->transform());
+        auto* angle = Pin(HudElement("Angle", markerObject->transform()), RectPlacement::Centre, {40.0f, 40.0f});
         marker->angleTransform = angle->transform();
         marker->angleCanvasGroup = angle->AddComponent<Platform::UI::CanvasGroup>();
-        auto* distance = HudElement("Distance", markerObject->transform());
+        auto* distance = Pin(HudElement("Distance", markerObject->transform()), RectPlacement::Centre, {160.0f, 40.0f}, {0.0f, -64.0f});
         marker->distanceText = distance->AddComponent<Platform::UI::Text>();
         marker->distanceText->raycastTarget = false;
+        marker->distanceText->fontSize = UI::Theme::Instance().fontSize(UI::ThemeFont::Small);
         marker->distanceTextCanvasGroup = distance->AddComponent<Platform::UI::CanvasGroup>();
         ring->TrackerHUDs[type] = marker;
     }
@@ -661,6 +783,32 @@ std::vector<InGameHudBuilder::ButtonBinding> InGameHudBuilder::InventoryButtons(
     };
 }
 
+const char* InGameHudBuilder::InventoryButtonCaption(ButtonActionType action) {
+    switch (action) {
+        case ButtonActionType::Close: return "閉じる";
+        case ButtonActionType::LeftCursorMove: return "←";
+        case ButtonActionType::RightCursorMove: return "→";
+        case ButtonActionType::UpCursorMove: return "↑";
+        case ButtonActionType::DownCursorMove: return "↓";
+        default: return "";
+    }
+}
+
+InGameHudBuilder::Placement InGameHudBuilder::InventoryButtonPlace(ButtonActionType action) {
+    // Along the bottom under the grid: deselect and close on the left, the four cursor moves on
+    // the right, all inside the panel.
+    constexpr float margin = 30.0f, cursor = 90.0f, step = 100.0f;
+    const Platform::Math::Vector2 left{0.0f, 0.0f}, right{1.0f, 0.0f}, cursorSize{cursor, HudButtonSize.y};
+    switch (action) {
+        case ButtonActionType::Close: return {left, HudButtonSize, {2 * margin + HudButtonSize.x, margin}};
+        case ButtonActionType::LeftCursorMove: return {right, cursorSize, {-margin - 3 * step, margin}};
+        case ButtonActionType::UpCursorMove: return {right, cursorSize, {-margin - 2 * step, margin}};
+        case ButtonActionType::DownCursorMove: return {right, cursorSize, {-margin - step, margin}};
+        case ButtonActionType::RightCursorMove: return {right, cursorSize, {-margin, margin}};
+        default: return {{0.5f, 0.5f}, cursorSize, {}};
+    }
+}
+
 std::vector<std::pair<float, std::string>> InGameHudBuilder::NoiseDistances() {
     return {{5.0f, NoiseStrong}, {10.0f, NoiseMiddle}, {15.0f, NoiseWeak}};
 }
@@ -679,8 +827,11 @@ TrackerHUD::LoopType InGameHudBuilder::TrackerLoopType(TrackerType type) {
 }
 
 InGamePresenter* InGameHudBuilder::BuildViews(Transform* root, Transform* canvas) {
-    auto* hudObject = HudElement("InGameHUD", canvas);
+    // Everything but the battle view keeps inside the screen's safe area.
+    auto* hudObject = HudInactiveElement("InGameHUD", canvas);
     HudStretch(hudObject);
+    hudObject->AddComponent<UI::SafeAreaAdjuster>()->adjustSelf = true;
+    hudObject->SetActive(true);
     auto* hud = hudObject->transform();
     auto* presenter = GameObject::Create("InGamePresenter", root)->AddComponent<InGamePresenter>();
     auto* camera = BuildCameras(root, hud);
@@ -702,7 +853,9 @@ InGamePresenter* InGameHudBuilder::Build(Transform* root, Transform* canvas) {
     // The repository lives in the application context for the whole run.
     system->Inject(HudOptions().get());
     auto* player = GameObject::Create("CinematicsPlayer", root)->AddComponent<CinematicsPlayer>();
-    auto* letterBox = HudElement("LetterBox", hud)->AddComponent<Cinematics::LetterBox>();
+    auto* letterBoxObject = HudElement("LetterBox", hud);
+    RectPlacement::Fill(letterBoxObject);
+    auto* letterBox = letterBoxObject->AddComponent<Cinematics::LetterBox>();
     letterBox->setTargetManually = true;
     player->letterBox = letterBox;
     InGameHudBuilder::AuthorSphere(*GameObject::Create("SphereLerpController", root)->AddComponent<SphereLerpController>());

@@ -43,10 +43,28 @@ public:
     static constexpr std::pair<const char*, const char*> RetireText{"Messages", "Retirement"};
     static constexpr std::pair<const char*, const char*> LeaveText{"InGame", "LeaveBattleButton"};
 
-    // The movement stick's touch area (lower left of a 1920 × 1080 canvas) and the knob's reach.
+    // The movement stick's touch area (the lower left corner of the safe area) and the knob's reach.
     static constexpr Platform::Math::Vector2 StickAreaSize{720.0f, 540.0f};
-    static constexpr Platform::Math::Vector2 StickAreaPosition{-600.0f, -270.0f};
     static constexpr float StickMovementRange = 80.0f;
+
+    // The layout, in reference units (1080 high, inside the safe area): the survivors' column in
+    // the upper left, the time left and progress panels down the top middle, the killer's gauges
+    // and the menu in the upper right with the ticker under them, the inventory in the middle.
+    static constexpr Platform::Math::Vector2 SurvivorItemSize{540.0f, 110.0f};
+    static constexpr float TopColumnWidth = 760.0f;
+    static constexpr Platform::Math::Vector2 TickerSize{620.0f, 56.0f};
+    static constexpr Platform::Math::Vector2 MenuButtonSize{110.0f, 110.0f};
+    static constexpr Platform::Math::Vector2 InventorySize{1100.0f, 680.0f};
+    static constexpr Platform::Math::Vector2 InventoryCellSize{260.0f, 140.0f};
+    static constexpr Platform::Math::Vector2 HudButtonSize{300.0f, 96.0f};
+    // Where an inventory button sits on the panel: anchor (and pivot), size and offset.
+    struct Placement {
+        Platform::Math::Vector2 anchor;
+        Platform::Math::Vector2 size;
+        Platform::Math::Vector2 offset;
+    };
+    static Placement InventoryButtonPlace(ButtonActionType action);
+    static const char* InventoryButtonCaption(ButtonActionType action);
 
     // The inventory panel's own buttons and their device paths.
     struct ButtonBinding {

@@ -1,4 +1,5 @@
 #include "src/battle/hud/presenter/InGameSceneBuilder.h"
+#include "src/ui/ScreenCanvas.h"
 
 #include <string>
 
@@ -57,7 +58,7 @@ std::shared_ptr<GameObject> CinematicsPlayerTemplate() {
     auto* player = t->AddComponent<CinematicsPlayer>();
     auto* bars = GameObject::Create("LetterBox", t->transform());
     bars->AddComponent<Platform::UI::RectTransform>();
-    bars->AddComponent<Platform::UI::Canvas>();
+    Orvik::UI::ScreenCanvas::AddTo(bars);
     auto* letterBox = bars->AddComponent<Cinematics::LetterBox>();
     letterBox->setTargetManually = true;
     player->letterBox = letterBox;
