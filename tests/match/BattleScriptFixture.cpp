@@ -4,6 +4,11 @@
 
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/core/GameObject.h"
+#include "platform/realtime/SceneObjectOrder.h"
+#include "platform/scenes/SceneManager.h"
+#include "src/battle/world/Territory.h"
+#include "src/network/OrvikNetworkSceneManager.h"
+#include "src/network/StageNavigation.h"
 #include "services/backend/BackendService.h"
 #include "services/backend/CloudFunctionRegistry.h"
 #include "src/battle/body/CharacterComposition.h"
@@ -22,6 +27,39 @@ void BattleScriptFixture::SetUp() {
         finishArguments = context.argument.dump();
         return Services::Backend::CloudFunctionAnswer::Ok();
     });
+}
+
+Platform::Core::Scene* BattleScriptFixture::LoadStageForHostAndSteeringClient(const std::string& address) {
+    std::vector<Platform::Core::Scene*> copies;
+    for (int i = 0; i < 2; ++i) {
+        auto op = Platform::Scenes::SceneManager::LoadSceneAsync(address, {Platform::Scenes::LoadSceneMode::Additive});
+        auto* scene = Await(op->GetTask(), 600);
+        EXPECT_NE(scene, nullptr) << address;
+        if (!scene) return nullptr;
+        copies.push_back(scene);
+    }
+    RunFrames(2);
+    const auto placed = [](const Platform::Core::Scene* scene) {
+        std::vector<Platform::Realtime::NetworkObject*> objects;
+        for (auto* root : scene->GetRootGameObjects())
+            for (auto* object : root->GetComponentsInChildren<Platform::Realtime::NetworkObject>(true)) objects.push_back(object);
+        // In one order on both peers, so each copy gets the host's id.
+        Platform::Realtime::SceneObjectOrder::Sort(objects);
+        return objects;
+    };
+    for (auto* scene : copies)
+        for (auto* root : scene->GetRootGameObjects())
+            for (auto* territory : root->GetComponentsInChildren<Battle::Territory>(true)) territory->spawnCount = 0;
+    Await(peers[0].network->SceneObjectProvider()->RegisterPlacedObjects(placed(copies[0])), 600);
+    Await(peers.back().network->SceneObjectProvider()->RegisterPlacedObjects(placed(copies[1])), 600);
+    RunUntil(
+        [] {
+            for (auto* go : Platform::Core::Engine::Require().AllGameObjects())
+                if (auto* navigation = go->GetComponent<Network::StageNavigation>()) return !navigation->Results().empty();
+            return false;
+        },
+        600);
+    return copies[1];
 }
 
 void BattleScriptFixture::RegisterBattleSword() {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Scene.h"
 #include "platform/realtime/NetworkObject.h"
 #include "platform/realtime/NetworkRunner.h"
 #include "src/battle/character/CharacterBehaviour.h"
@@ -85,6 +86,12 @@ protected:
     // The host's copy of `character` swings the sword, taken in hand the first time with its weapon
     // records left as they were: the attack the host must see for a hit of it to count.
     void SwingOnHost(Battle::NetworkCharacter* character);
+
+    // From BuildStage: the shipped stage scene at `address` as the host and the last client (the
+    // one whose input this process polls) each have it, loaded twice: one copy's placed objects on
+    // the host, the other's on that client, so its player acts on its own copies as in a real
+    // client. The stage's wandering mobs stay away. Answers the client's copy of the scene.
+    Platform::Core::Scene* LoadStageForHostAndSteeringClient(const std::string& address);
 
     Network::NetworkPlayer* killerPlayer = nullptr;
     std::string finishArguments;  // the upload's arguments as they came

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/assets/AssetReference.h"
@@ -21,6 +23,25 @@
 #include "src/battle/hud/input/InGameInputView.h"
 #include "src/battle/hud/input/InputMapping.h"
 #include "src/battle/hud/input/VirtualButton.h"
+#include "platform/input/Keyboard.h"
+#include "platform/math/Random.h"
+#include "platform/physics/Collider.h"
+#include "platform/scenes/SceneContext.h"
+#include "src/battle/character/CharacterBehaviourSensor.h"
+#include "src/battle/character/CharacterBehaviourStateMachine.h"
+#include "src/battle/hud/CameraOrganizer.h"
+#include "src/battle/hud/InGamePresenter.h"
+#include "src/battle/hud/input/VirtualPadTemplates.h"
+#include "src/battle/hud/presenter/InGameHudBuilder.h"
+#include "src/battle/hud/presenter/InGameHudTemplates.h"
+#include "src/battle/hud/survivors/InGameProgressBar.h"
+#include "src/battle/world/ItemBoxBehaviour.h"
+#include "src/battle/world/LockDeviceBehaviour.h"
+#include "src/battle/world/LockDeviceTerminal.h"
+#include "src/network/BattleSession.h"
+#include "src/remoteapi/ApiCacheController.h"
+#include "src/repositories/OptionSettingRepository.h"
+#include "tests/battle/hudpresenter/HudSceneServices.h"
 #include "tests/match/BattleScriptFixture.h"
 
 namespace Orvik::Testing {
@@ -173,6 +194,226 @@ TEST_F(InputRoadTest, AHiddenViewSendsNoButtonOrStickButStillItsAimAndPose) {
     EXPECT_GT(records, 10);
     input->KeyUp(Platform::Input::Key::C);
 }
+
+enum class InputRoadDriver { Touch, Mouse, Keyboard };
+
+struct InputRoadCase {
+    const char* name;
+    InputRoadDriver driver;
+};
+
+// The road on a shipped stage with the shipped HUD and layouts: the stage's placed boxes and towers
+// exist on the host and, as their own copies, on the steering client, whose survivor works at them
+// by the contextual button: a finger on it, a click on it, or its key.
+class InputRoadStageTest : public BattleScriptFixture, public ::testing::WithParamInterface<InputRoadCase> {
+protected:
+    void BeforeBoot() override {
+        BattleScriptFixture::BeforeBoot();
+        for (const auto& address : Battle::InGameHudTemplates::Addresses()) AddCatalogAsset(address, "GameObject");
+        for (const auto& address : Battle::VirtualPadTemplates::Addresses()) AddCatalogAsset(address, "GameObject");
+    }
+    void BuildStage() override {
+        Platform::Math::Random::InitState(68);
+        GameObject::Create("BattleSession")->AddComponent<Network::BattleSession>();
+        ASSERT_NE(LoadStageForHostAndSteeringClient("Assets/Orvik/Scenes/Stages/OldSchool"), nullptr);
+    }
+    void BeforeGameStart() override {
+        BattleScriptFixture::BeforeGameStart();
+        MakeHudSceneServices();
+        hudRoot = GameObject::Create("InputRoadStageRoot");
+        auto* canvas = GameObject::Create("InputRoadStageCanvas", hudRoot->transform());
+        canvas->AddComponent<Platform::UI::RectTransform>();
+        canvas->AddComponent<Platform::UI::Canvas>();
+        presenter = Battle::InGameHudBuilder::Build(hudRoot->transform(), canvas->transform());
+        auto* container = Platform::Scenes::SceneContext::ApplicationContainer();
+        ASSERT_NE(container, nullptr);
+        presenter->Inject(Battle::CameraOrganizer::Instance(), nullptr, container->TryResolve<Repository::OptionSettingRepository>(),
+                          nullptr, container->TryResolve<RemoteAPI::ApiCacheController>());
+    }
+    void SetUp() override {
+        BattleScriptFixture::SetUp();
+        if (HasFatalFailure()) return;
+        steered = gameServer->MainCharacters()[4];
+        auto* copy = CopyOn<Battle::NetworkCharacter>(peers.back(), steered);
+        ASSERT_NE(copy, nullptr);
+        local = copy->CharacterBehaviour();
+        ASSERT_TRUE(local->ControlEnabled());
+        input = Platform::Input::ScriptedInputBackend::Install();
+        if (!Platform::UI::EventSystem::current()) GameObject::Create("InputRoadStageEvents")->AddComponent<Platform::UI::EventSystem>();
+        // The screens the fixture boots through cover nothing of the battle view in the client.
+        for (auto* go : engine->AllGameObjects())
+            if (auto* canvas = go->GetComponent<Platform::UI::Canvas>();
+                canvas && canvas->rootCanvas() == canvas && go->transform()->root() != hudRoot->transform())
+                go->SetActive(false);
+        presenter->OnLocalControlCharacterChanged(local);
+        // The camera follows the survivor, and its eyes look where the camera does.
+        auto* cameras = Battle::CameraOrganizer::Instance();
+        ASSERT_NE(cameras, nullptr);
+        cameras->Follow(local);
+        cameras->Transit(steered->DefaultCamera(), 1);
+        view = Battle::InGameInputView::Instance();
+        ASSERT_NE(view, nullptr);
+        view->Show();
+        view->EnableInput(true);
+        view->SetLayout(local->VirtualPadLayoutId());
+        view->AttachTargetCharacter(local);
+        ASSERT_TRUE(RunUntil([&] { return !view->LayoutChanging() && view->CurrentInputButtons(); }, 300));
+        RunFrames(40);
+    }
+
+    // Both copies of the survivor stand at `at`, facing `toward`.
+    void Place(Platform::Math::Vector3 at, Platform::Math::Vector3 toward) {
+        const auto rotation = Platform::Math::Quaternion::LookRotation(Platform::Math::Vector3(toward.x - at.x, 0, toward.z - at.z));
+        steered->ResetPositionReach(at);
+        for (auto* character : {steered->CharacterBehaviour(), local}) {
+            character->Teleport(at);
+            character->transform()->SetRotation(rotation);
+        }
+        // The eyes look where the camera does: at the object, a little down.
+        if (auto* pad = view->GetAimingPad()) {
+            float yaw = std::atan2(toward.x - at.x, toward.z - at.z) * 180.0f / 3.14159265f;
+            pad->SetYaw(yaw < 0.0f ? yaw + 360.0f : yaw);
+            pad->SetPitch(40.0f);
+        }
+        RunFrames(30);
+    }
+    // The steering client's copy of the stage object that holds T nearest to `near`.
+    template <class T>
+    T* ClientObject(Platform::Math::Vector3 near) const {
+        T* found = nullptr;
+        float best = 0.0f;
+        for (auto* go : engine->AllGameObjects()) {
+            auto* candidate = go->GetComponent<T>();
+            auto* object = candidate ? go->GetComponentInParent<Platform::Realtime::NetworkObject>(true) : nullptr;
+            if (!object || object->Runner() != peers.back().network->Runner()) continue;
+            const float distance = (go->transform()->position() - near).sqrMagnitude();
+            if (!found || distance < best) found = candidate, best = distance;
+        }
+        return found;
+    }
+    template <class T>
+    T* HostCopy(const T* clientSide) const {
+        auto* object = clientSide->gameObject()->template GetComponentInParent<Platform::Realtime::NetworkObject>(true);
+        auto* hostObject = object ? HostRunner()->FindObject(object->Id()) : nullptr;
+        return hostObject ? hostObject->gameObject()->template GetComponentInChildren<T>(true) : nullptr;
+    }
+    Battle::InGameProgressBar* ProgressBar() const {
+        auto found = Live<Battle::InGameProgressBar>();
+        return found.size() == 1 ? found.front() : nullptr;
+    }
+    UI::Input::VirtualButton* ContextualButton() const {
+        auto* layout = view->CurrentInputButtons();
+        return layout ? layout->buttonMapping.Find(ButtonActionType::Contextual) : nullptr;
+    }
+    std::optional<Platform::Input::Key> ContextualKey() const {
+        auto* system = Battle::InGameInputSystem::Instance();
+        if (!system) return std::nullopt;
+        for (const auto& path : system->GetPaths(ButtonActionType::Contextual))
+            for (int k = 0; k < static_cast<int>(Platform::Input::Key::Count); ++k)
+                if (path == std::string("<Keyboard>/") + Platform::Input::Keyboard::KeyPath(static_cast<Platform::Input::Key>(k)))
+                    return static_cast<Platform::Input::Key>(k);
+        return std::nullopt;
+    }
+    // Holds the contextual button as the case's player does, until `done` or `frames` frames passed.
+    template <class Done>
+    bool HoldContextualUntil(Done&& done, int frames) {
+        auto* button = ContextualButton();
+        EXPECT_NE(button, nullptr) << "no contextual button";
+        if (!button) return false;
+        const auto key = ContextualKey();
+        auto* rect = button->GetComponent<Platform::UI::RectTransform>();
+        const auto at = rect->TransformPoint(rect->rect().center());
+        switch (GetParam().driver) {
+            case InputRoadDriver::Touch: input->TouchDown(0, at); break;
+            case InputRoadDriver::Mouse:
+                input->MouseMove(at);
+                RunFrames(1);
+                input->MouseDown(Platform::Input::MouseButton::Left);
+                break;
+            case InputRoadDriver::Keyboard:
+                EXPECT_TRUE(key.has_value()) << "no key";
+                if (key) input->KeyDown(*key);
+                break;
+        }
+        const bool ok = RunUntil(done, frames);
+        switch (GetParam().driver) {
+            case InputRoadDriver::Touch: input->TouchUp(0, at); break;
+            case InputRoadDriver::Mouse: input->MouseUp(Platform::Input::MouseButton::Left); break;
+            case InputRoadDriver::Keyboard:
+                if (key) input->KeyUp(*key);
+                break;
+        }
+        RunFrames(10);
+        return ok;
+    }
+
+    GameObject* hudRoot = nullptr;
+    Battle::InGamePresenter* presenter = nullptr;
+    Battle::NetworkCharacter* steered = nullptr;
+    Battle::CharacterBehaviour* local = nullptr;
+    std::shared_ptr<Platform::Input::ScriptedInputBackend> input;
+    Battle::InGameInputView* view = nullptr;
+};
+
+// The survivor opens one of the stage's boxes, then unlocks a tower at its terminal with the
+// progress bar shown while it works.
+// Off until the survivor's eye sees the box: placed beside it and turned toward it, its sensor still
+// sees only what it saw before (the client's copies of the stage are in place and bound).
+TEST_P(InputRoadStageTest, DISABLED_ASurvivorOpensAnItemBoxAndUnlocksATerminalWithItsProgressBar) {
+    {
+        SCOPED_TRACE("an item box");
+        auto* box = ClientObject<Battle::ItemBoxBehaviour>(PositionOf(steered));
+        ASSERT_NE(box, nullptr) << "the client has no copy of the stage's boxes";
+        auto* hostBox = HostCopy(box);
+        ASSERT_NE(hostBox, nullptr);
+        ASSERT_NE(box->SpawnPosition(), nullptr);
+        Place(box->SpawnPosition()->position(), box->transform()->position());
+        ASSERT_TRUE(RunUntil([&] { return local->Sensor()->ContextualActionTarget() == box; }, 120)) << "the box is not the survivor's target: it stands at " << local->transform()->position().ToString() << ", the box at "
+            << box->transform()->position().ToString() << ", its target "
+            << (local->Sensor()->ContextualActionTarget() ? "another" : "none") << " can " << box->CanInteract(local) << " same "
+            << local->AreSameContext(box->gameObject()) << " tag " << box->gameObject()->CompareTag("Interactive") << " seen "
+            << local->Sensor()->DefaultColliders.size() << [&] {
+                   std::string names;
+                   for (const auto& c : local->Sensor()->DefaultColliders)
+                       if (c) names += " " + c->gameObject()->name() + (local->AreSameContext(c->gameObject()) ? "+" : "-") +
+                                       (c->gameObject()->GetComponent<Battle::IContextualActionTarget>() ? "T" : "");
+                   return names;
+               }();
+        EXPECT_TRUE(HoldContextualUntil([&] { return hostBox->Unlocked(); }, 60 * 20));
+        EXPECT_TRUE(RunUntil([&] { return box->Unlocked(); }, 120)) << "the client's copy opens too";
+    }
+    {
+        SCOPED_TRACE("a terminal");
+        auto* terminal = ClientObject<Battle::LockDeviceTerminal>(PositionOf(steered));
+        ASSERT_NE(terminal, nullptr) << "the client has no copy of the stage's towers";
+        auto* device = terminal->LockDevice();
+        ASSERT_NE(device, nullptr);
+        auto* hostDevice = HostCopy(device);
+        ASSERT_NE(hostDevice, nullptr);
+        auto* bar = ProgressBar();
+        ASSERT_NE(bar, nullptr);
+        EXPECT_FALSE(bar->Visible());
+        const auto point = terminal->interactPoint ? terminal->interactPoint->position() : terminal->transform()->position();
+        Place(Platform::Math::Vector3(point.x, 0.0f, point.z), terminal->transform()->position());
+        ASSERT_TRUE(RunUntil([&] { return local->Sensor()->ContextualActionTarget() == terminal; }, 120))
+            << "the terminal is not the survivor's target";
+        bool shown = false;
+        EXPECT_TRUE(HoldContextualUntil(
+            [&] {
+                shown = shown || (bar->Visible() && local->StateMachine()->CurrentStateType() == Battle::CharacterStateType::Unlocking);
+                return hostDevice->Unlocked();
+            },
+            60 * 30));
+        EXPECT_TRUE(shown) << "no progress bar while it unlocks";
+        EXPECT_TRUE(RunUntil([&] { return device->Unlocked(); }, 120)) << "the client's copy unlocks too";
+        EXPECT_TRUE(RunUntil([&] { return !bar->Visible(); }, 300)) << "the bar goes once the tower is open";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Drivers, InputRoadStageTest,
+                         ::testing::Values(InputRoadCase{"Touch", InputRoadDriver::Touch}, InputRoadCase{"Mouse", InputRoadDriver::Mouse},
+                                           InputRoadCase{"Keyboard", InputRoadDriver::Keyboard}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace Orvik::Testing

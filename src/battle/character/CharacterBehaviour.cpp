@@ -615,7 +615,11 @@ void CharacterBehaviour::EnqueueCommand(std::shared_ptr<ICharacterBehaviourComma
 // ---- ticks and control --------------------------------------------------------------------------
 
 void CharacterBehaviour::OnInput(const ControllerInputData& inputData) {
-    currentInputData = std::make_shared<ControllerInputData>(inputData);
+    auto next = std::make_shared<ControllerInputData>(inputData);
+    // Ticks outpace the logic steps now and then: the later record leads, but the presses of one
+    // no step applied yet are kept, or a one-tick press would be lost.
+    if (hasInput && currentInputData) next->ButtonBits = next->ButtonBits | currentInputData->ButtonBits;
+    currentInputData = std::move(next);
     hasInput = true;
 }
 

@@ -166,7 +166,7 @@ void NetworkCharacter::OnInput(Platform::Realtime::NetworkInput& input) {
     if (auto* character = CharacterBehaviour()) input.Set(PackInput(*character, InGameInputView::Instance()));
 }
 
-ControllerInputData NetworkCharacter::PackInput(const Battle::CharacterBehaviour& character, const InGameInputView* view) {
+ControllerInputData NetworkCharacter::PackInput(const Battle::CharacterBehaviour& character, InGameInputView* view) {
     ControllerInputData data;
     const auto& current = character.CurrentInput();
     data.Pitch = current.Pitch;
@@ -174,32 +174,7 @@ ControllerInputData NetworkCharacter::PackInput(const Battle::CharacterBehaviour
     data.Movement = current.Movement;
     if (view) {
         // Offensive never travels here: the view reports it on its own stream.
-        ButtonActionBits buttons;
-        buttons.SetJumpPressed(view->JumpPressed());
-        buttons.SetAttackPressed(view->AttackPressed());
-        buttons.SetRisePressed(view->RisePressed());
-        buttons.SetFallPressed(view->FallPressed());
-        buttons.SetPossessPressed(view->PossessPressed());
-        buttons.SetSkillPressed(view->SkillPressed());
-        buttons.SetMovementPressed(view->MovementPressed());
-        buttons.SetInventoryPressed(view->InventoryPressed());
-        buttons.SetContextualPressed(view->ContextualPressed());
-        buttons.SetClosePressed(view->ClosePressed());
-        buttons.SetLeftCursorMovePressed(view->LeftCursorMovePressed());
-        buttons.SetUpCursorMovePressed(view->UpCursorMovePressed());
-        buttons.SetDownCursorMovePressed(view->DownCursorMovePressed());
-        buttons.SetRightCursorMovePressed(view->RightCursorMovePressed());
-        buttons.SetFocusPressed(view->FocusPressed());
-        buttons.SetDropItemPressed(view->DropItemPressed());
-        buttons.SetSensingPressed(view->SensingPressed());
-        buttons.SetImmortalPressed(view->ImmortalPressed());
-        buttons.SetReleaseImmortalPressed(view->ReleaseImmortalPressed());
-        buttons.SetMimicPressed(view->MimicPressed());
-        buttons.SetReleaseMimicPressed(view->ReleaseMimicPressed());
-        buttons.SetReleasePossessionPressed(view->ReleasePossessionPressed());
-        buttons.SetBehindLookPressed(view->BehindLookPressed());
-        buttons.SetCallPressed(view->CallPressed());
-        data.ButtonBits = buttons.Bits;
+        data.ButtonBits = view->TakeTickButtons() & ~ButtonActionType::Offensive;
         data.LStick = view->LeftStick();
         data.Movement = static_cast<std::int32_t>(view->Movement());
         if (auto* pad = view->aimingPad.get()) {

@@ -205,9 +205,10 @@ public:
 
     // Fills this tick's input for the local player; called by the session's input poll.
     void OnInput(Platform::Realtime::NetworkInput& input) override;
-    // The tick's record of the character: the controls from the input view (none without one; the
-    // aim and movement mode then stay those of the character's record) and the character's pose.
-    static ControllerInputData PackInput(const Battle::CharacterBehaviour& character, const InGameInputView* view);
+    // The tick's record of the character: the controls from the input view, its buttons taken for
+    // this tick (none without one; the aim and movement mode then stay those of the character's
+    // record) and the character's pose.
+    static ControllerInputData PackInput(const Battle::CharacterBehaviour& character, InGameInputView* view);
 
     // Host: the position a host-ordered warp or teleport put the character at; the reports of the
     // controlling peer are measured from it on.

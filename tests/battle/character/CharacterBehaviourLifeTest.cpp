@@ -83,18 +83,29 @@ TEST_F(CharacterBehaviourLifeTest, ASecondInitializationIsRefused) {
     EXPECT_EQ(character->MaxHp(), 100) << "nothing changed";
 }
 
-TEST_F(CharacterBehaviourLifeTest, OnlyTheLastHandedInputIsApplied) {
+// Two ticks before one logic step: the last record leads, but a press of the first is kept (a
+// one-tick jump would be lost otherwise); once applied, a record's presses are not carried on.
+TEST_F(CharacterBehaviourLifeTest, TheLastHandedInputIsAppliedWithThePressesOfThoseBeforeIt) {
     auto* character = Make(InGameCharacterRole::Survivor);
     Battle::ControllerInputData first;
     first.Yaw = 10;
+    first.ButtonBits = Battle::ButtonActionType::Jump;
     Battle::ControllerInputData second;
     second.Yaw = 20;
+    second.ButtonBits = Battle::ButtonActionType::Call;
     character->OnInput(first);
     character->OnInput(second);
     EXPECT_TRUE(character->HasInput());
     character->UpdateLogic(0.02f);
     EXPECT_FALSE(character->HasInput());
     EXPECT_FLOAT_EQ(character->CurrentInput().Yaw, 20);
+    EXPECT_TRUE(character->CurrentInput().Buttons.JumpPressed());
+    EXPECT_TRUE(character->CurrentInput().Buttons.CallPressed());
+
+    character->OnInput(Battle::ControllerInputData{});
+    character->UpdateLogic(0.02f);
+    EXPECT_FALSE(character->CurrentInput().Buttons.JumpPressed());
+    EXPECT_FALSE(character->CurrentInput().Buttons.CallPressed());
 }
 
 TEST_F(CharacterBehaviourLifeTest, NoiseDecaysEachFixedStepOnceInitialised) {

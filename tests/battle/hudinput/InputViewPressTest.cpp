@@ -97,6 +97,56 @@ TEST_F(InputViewPressTest, AHiddenViewReadsNothingWhileItsFlagsStillFollow) {
     EXPECT_EQ(calls, 1);
 }
 
+// A client's runner takes no tick in some frames and two in others to keep pace with the host: the
+// one-frame jump of a frame no tick took goes with the next tick, once; a frame's ticks all carry
+// what reads pressed in it.
+TEST_F(InputViewPressTest, AJumpOfAFrameNoTickTookGoesWithTheNextTickOnce) {
+    struct Case {
+        const char* name;
+        std::vector<int> ticksPerFrame;  // from the frame the jump is read in
+        std::string jumpsPerTick;
+    };
+    const auto jumpsPerTick = [&](const std::vector<int>& ticksPerFrame) {
+        std::string seen;
+        for (int ticks : ticksPerFrame) {
+            RunFrames(1);
+            for (int t = 0; t < ticks; ++t)
+                seen += (view->TakeTickButtons() & ButtonActionType::Jump) == ButtonActionType::Jump ? 'P' : '.';
+        }
+        return seen;
+    };
+    for (const auto& c : {Case{"a tick each frame", {1, 1, 1}, "P.."}, Case{"none in the jump's frame", {0, 1, 1}, "P."},
+                          Case{"none for two frames", {0, 0, 1, 1}, "P."}, Case{"two in the jump's frame", {2, 1}, "PP."}}) {
+        SCOPED_TRACE(c.name);
+        view->TakeTickButtons();
+        input->KeyDown(Key::Space);
+        EXPECT_EQ(jumpsPerTick(c.ticksPerFrame), c.jumpsPerTick);
+        input->KeyUp(Key::Space);
+        RunFrames(2);
+    }
+
+    // A held call goes with every tick; released in a frame no tick took, with the next one still.
+    view->TakeTickButtons();
+    input->KeyDown(Key::C);
+    RunFrames(2);
+    EXPECT_EQ(view->TakeTickButtons(), ButtonActionType::Call);
+    RunFrames(1);  // still held; no tick
+    input->KeyUp(Key::C);
+    RunFrames(1);
+    EXPECT_EQ(view->TakeTickButtons(), ButtonActionType::Call) << "held in the frame before, which no tick took";
+    EXPECT_EQ(view->TakeTickButtons(), ButtonActionType::None);
+
+    // With the input off a tick carries nothing, and what waited stays behind.
+    input->KeyDown(Key::Space);
+    RunFrames(1);
+    input->KeyUp(Key::Space);
+    RunFrames(1);
+    view->EnableInput(false);
+    EXPECT_EQ(view->TakeTickButtons(), ButtonActionType::None);
+    view->EnableInput(true);
+    EXPECT_EQ(view->TakeTickButtons(), ButtonActionType::None);
+}
+
 TEST_F(InputViewPressTest, MaskedOrSwitchedOffActionsReadFalseWhileHeld) {
     input->KeyDown(Key::C);
     RunFrames(2);

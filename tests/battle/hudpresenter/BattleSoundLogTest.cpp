@@ -83,9 +83,10 @@ protected:
     void BeforeGameStart() override {
         BattleScriptFixture::BeforeGameStart();
         // The stage's wandering mobs would chase the survivor whenever they come by: the script's
-        // one mob is the killer's.
-        if (auto* environment = Battle::GameEnvironment::Instance())
-            for (auto* territory : environment->Territories()) territory->spawnCount = 0;
+        // one mob is the killer's. The environment lists its territories only once the game
+        // server builds it, so they are found in the scene.
+        for (auto* go : engine->AllGameObjects())
+            if (auto* territory = go->GetComponent<Battle::Territory>()) territory->spawnCount = 0;
         SoundRecorder::Clear();
         // What the battle scene's root builds: the music with its shipped pieces, the preloader and
         // the HUD.
@@ -160,9 +161,7 @@ protected:
     Battle::CharacterBehaviour* local = nullptr;
 };
 
-// Off until it holds beside other tests: run alongside them, the possessed mob's chase music does
-// not start and its copy is gone before the check (alone it passes).
-TEST_F(BattleSoundLogTest, DISABLED_EachSoundOfTheBattleIsLoggedWhenItHappens) {
+TEST_F(BattleSoundLogTest, EachSoundOfTheBattleIsLoggedWhenItHappens) {
     const auto field = Named("BGM_Battle_Field");
     const auto chase = Named("BGM_Battle_Chase");
     const auto boss = Named("BGM_Battle_Boss");

@@ -412,9 +412,7 @@ protected:
     InputLayoutsKillerBattleTest() { killerPeer = 4; }
 };
 
-// Off until it holds beside other tests: run alongside them, the killer's take-over of the mob
-// sometimes never comes (alone it passes).
-TEST_P(InputLayoutsKillerBattleTest, DISABLED_AKillerPlaysThroughItsLayouts) {
+TEST_P(InputLayoutsKillerBattleTest, AKillerPlaysThroughItsLayouts) {
     auto* hostKiller = killer->CharacterBehaviour();
     auto* local = LocalCopy(killer);
     ASSERT_NE(local, nullptr);

@@ -111,10 +111,12 @@ void InGameInputView::OnDestroy() {
 
 void InGameInputView::Update() {
     registrationTaskQueue->Update();
-    auto* layout = currentInputButtons.get();
-    if (!layout) return;
-    for (auto action : InputViewCopyOrder)
-        Flag(action).SetValue(layout->IsPressed(action) || (scriptedPresses & action) == action);
+    if (!frameTaken) untakenButtons = untakenButtons | frameButtons;
+    frameTaken = false;
+    if (auto* layout = currentInputButtons.get())
+        for (auto action : InputViewCopyOrder)
+            Flag(action).SetValue(layout->IsPressed(action) || (scriptedPresses & action) == action);
+    frameButtons = PressedButtons();
 }
 
 // ---- layouts ------------------------------------------------------------------------------------
@@ -241,6 +243,21 @@ void InGameInputView::SetPressed(ButtonActionType actionType, bool value) {
 
 bool InGameInputView::IsPressed(ButtonActionType actionType) const {
     return InputViewSlot(actionType) >= 0 && InputEnabled() && Flag(actionType).Value();
+}
+
+ButtonActionType InGameInputView::PressedButtons() const {
+    auto pressed = ButtonActionType::None;
+    for (auto action : InputViewCopyOrder)
+        if (IsPressed(action)) pressed = pressed | action;
+    return pressed;
+}
+
+ButtonActionType InGameInputView::TakeTickButtons() {
+    frameTaken = true;
+    const auto untaken = untakenButtons;
+    untakenButtons = ButtonActionType::None;
+    // Presses of frames before the input went off stay behind with it.
+    return InputEnabled() ? PressedButtons() | untaken : ButtonActionType::None;
 }
 
 Platform::Reactive::ReactiveProperty<bool>& InGameInputView::Flag(ButtonActionType actionType) {

@@ -90,6 +90,11 @@ public:
     // named counts as held, together with the layout's own state, until it is scripted released.
     void SetPressed(ButtonActionType actionType, bool value);
     bool IsPressed(ButtonActionType actionType) const;
+    // What the next network tick carries: the actions that read pressed now, and those that read
+    // pressed in earlier frames no tick took since. A client's runner takes no tick in some frames
+    // to keep pace with the host; a press of one such frame must still reach the character. None
+    // while input is off.
+    ButtonActionType TakeTickButtons();
 
 #define ORVIK_INPUT_VIEW_PRESSED(Name) \
     bool Name##Pressed() const { return IsPressed(ButtonActionType::Name); }
@@ -208,6 +213,7 @@ private:
     using Step = std::function<Platform::Async::Task<>()>;
 
     Observable<Unit> PressStream(ButtonActionType actionType) const;
+    ButtonActionType PressedButtons() const;
     Platform::Reactive::ReactiveProperty<bool>& Flag(ButtonActionType actionType);
     const Platform::Reactive::ReactiveProperty<bool>& Flag(ButtonActionType actionType) const;
 
@@ -236,6 +242,9 @@ private:
     // One flag per action bit; the actions without a flag (None, All) have none.
     std::array<Platform::Reactive::ReactiveProperty<bool>, 32> pressedFlags;
     ButtonActionType scriptedPresses = ButtonActionType::None;
+    ButtonActionType frameButtons = ButtonActionType::None;    // read pressed at the last update
+    ButtonActionType untakenButtons = ButtonActionType::None;  // of frames no tick took
+    bool frameTaken = false;
     Platform::Reactive::ReactiveProperty<CharacterMovement> movement{DefaultMovement};
     Platform::Reactive::ReactiveProperty<Platform::Core::Ref<CharacterBehaviour>> attachedCharacter{Platform::Core::Ref<CharacterBehaviour>()};
     bool autoFireEnabled = true;
