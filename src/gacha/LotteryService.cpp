@@ -181,7 +181,8 @@ Task<LotteryService::SelectStatus> LotteryService::ShowGachaSelectDialog(std::ve
     barrier.reset();
 
     // A dialog gone undecided (a scene change took it) ends the road as a close.
-    co_await Platform::Async::WaitUntil([run] { return run->isDecide || !run->dialog; });
+    auto decidedOrGone = Platform::Async::WaitUntil([run] { return run->isDecide || !run->dialog; });
+    co_await decidedOrGone;
     run->status.IsDraw = run->isDraw;
     co_return run->status;
 }
