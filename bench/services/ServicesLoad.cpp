@@ -359,8 +359,6 @@ int main(int argc, char** argv) {
             Print("Mix: Heartbeat", connections, options.seconds, kinds[1]);
         }
         {
-            // Each connection draws ten, then beats once: draws share the writer with nothing but
-            // each other, while the heartbeats show what the draws cost the readers.
             const int connections = 64;
             // The login runs above replaced the set-up's tokens.
             std::vector<std::string> drawTokens(connections);
@@ -371,20 +369,35 @@ int main(int argc, char** argv) {
                     if (drawTokens[i].empty()) throw std::runtime_error("login for the draws failed");
                 }
             }
-            std::vector<Samples> kinds(2);
-            Run(port, connections, options.seconds, kinds, [&](Connection& c, int i, std::uint64_t, auto record) {
-                auto started = Clock::now();
-                auto [status, body] = c.Post("ExecuteFunction", kTenDraw, drawTokens[i]);
-                record(0, Clock::now() - started, status == 200 && body.find(R"("Status":"ok")") != std::string::npos);
-                started = Clock::now();
-                auto beat = c.Post("ExecuteFunction", kHeartbeat, drawTokens[i]);
-                record(1, Clock::now() - started, beat.first == 200);
-            });
-            const auto tenDraws = kinds[0].micros.size();
-            Print("DrawLottery x10", connections, options.seconds, kinds[0]);
-            Print("Draw mix: Heartbeat", connections, options.seconds, kinds[1]);
-            std::printf("\nDrawLottery at %d connections: %.0f draws/s (%.0f ten-draw calls/s)\n", connections,
-                        10.0 * tenDraws / options.seconds, tenDraws / options.seconds);
+            // Paced: the connections between them offer ten-draws at kPacedDraws draws/s, each
+            // beating in between, and the row shows the latency the draws get at that rate.
+            // Unpaced: each connection draws ten then beats once, as fast as the writer allows;
+            // its latency is the queue of 64 callers, its rate the writer's ceiling.
+            constexpr double kPacedDraws = 2000.0;
+            const auto period = std::chrono::duration_cast<Clock::duration>(
+                std::chrono::duration<double>(connections * 10.0 / kPacedDraws));
+            for (bool paced : {true, false}) {
+                std::vector<Samples> kinds(2);
+                std::vector<Clock::time_point> nextDraw(connections);
+                Run(port, connections, options.seconds, kinds, [&](Connection& c, int i, std::uint64_t round, auto record) {
+                    auto started = Clock::now();
+                    if (round == 0) nextDraw[i] = started + period * i / connections;
+                    if (!paced || started >= nextDraw[i]) {
+                        nextDraw[i] += period;
+                        auto [status, body] = c.Post("ExecuteFunction", kTenDraw, drawTokens[i]);
+                        record(0, Clock::now() - started, status == 200 && body.find(R"("Status":"ok")") != std::string::npos);
+                        started = Clock::now();
+                    }
+                    auto beat = c.Post("ExecuteFunction", kHeartbeat, drawTokens[i]);
+                    record(1, Clock::now() - started, beat.first == 200);
+                });
+                const auto tenDraws = kinds[0].micros.size();
+                Print(paced ? "DrawLottery x10 pace" : "DrawLottery x10", connections, options.seconds, kinds[0]);
+                Print("Draw mix: Heartbeat", connections, options.seconds, kinds[1]);
+                std::printf("  %s DrawLottery at %d connections: %.0f draws/s (%.0f ten-draw calls/s)\n",
+                            paced ? "paced" : "unpaced", connections, 10.0 * tenDraws / options.seconds,
+                            tenDraws / options.seconds);
+            }
         }
     } catch (const std::exception& e) {
         std::cerr << "services_load: " << e.what() << "\n";
