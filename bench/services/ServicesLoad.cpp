@@ -1,6 +1,7 @@
 // Starts orvik-services on free loopback ports and drives its backend over keep-alive connections:
-// "Heartbeat" calls at several connection counts, logins, a mix of one login to four calls, and
-// matchmaking ticket reads (each connection polling its own waiting ticket).
+// "Heartbeat" calls at several connection counts, logins, a mix of one login to four calls,
+// matchmaking ticket reads (connections polling the waiting tickets of 32 accounts), and ten-draw
+// "DrawLottery" calls beside "Heartbeat" ones.
 // Prints requests per second and latency percentiles for each.
 #include <utility>
 
@@ -20,7 +21,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <fstream>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -42,12 +45,61 @@ struct Options {
     std::string ioThreads;  // passed on to the service when set
 };
 
+// The lottery the draws use: ten draws of the shipped random box for 400 stones, without a limit,
+// so that every connection keeps drawing.
+constexpr const char* kBenchLotteryId = "BenchLottery";
+constexpr const char* kBenchPodId = "BenchLottery_10";
+constexpr int kStonesPerDraw = 400;
+
+nlohmann::json ReadJson(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    if (!in) throw std::runtime_error("cannot read " + path.string());
+    return nlohmann::json::parse(in);
+}
+
+void WriteJson(const std::filesystem::path& path, const nlohmann::json& value) {
+    std::ofstream out(path);
+    out << value.dump(2);
+    if (!out) throw std::runtime_error("cannot write " + path.string());
+}
+
+// The shipped assets with a seed of their own: the bench lottery in the title data and free stones
+// enough for every account's draws. The remote content is the shipped folder itself.
+std::filesystem::path BenchAssets(const std::string& shipped, const std::filesystem::path& folder) {
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    std::filesystem::copy(std::filesystem::path(shipped) / "services", folder / "services",
+                          std::filesystem::copy_options::recursive);
+    std::filesystem::create_directory_symlink(std::filesystem::absolute(std::filesystem::path(shipped) / "remote"),
+                                              folder / "remote");
+    auto titleData = ReadJson(folder / "services" / "title-data.json");
+    auto& lotteries = titleData["Lotteries"];
+    if (!lotteries.is_array()) throw std::runtime_error("the shipped title data has no lotteries");
+    lotteries.push_back({{"LotteryId", kBenchLotteryId},
+                         {"DisplayName", {{"en", "Bench lottery"}}},
+                         {"Guarantees", nlohmann::json::array()},
+                         {"MasterLotteryPods",
+                          {{{"LotteryPodId", kBenchPodId},
+                            {"ItemId", "portable_random_box"},
+                            {"DrawCount", 10},
+                            {"LimitedCounts", 0},
+                            {"LimitedType", "Permanent"},
+                            {"Costs", {{{"CostType", "CurrencyCode"}, {"CostTypeDetail", "TS"}, {"CostAmount", kStonesPerDraw}}}}}}}});
+    WriteJson(folder / "services" / "title-data.json", titleData);
+    auto currencies = ReadJson(folder / "services" / "currencies.json");
+    for (auto& currency : currencies)
+        if (currency.value("Code", "") == "FS") currency["InitialBalance"] = 400'000'000;
+    WriteJson(folder / "services" / "currencies.json", currencies);
+    return folder;
+}
+
 // The orvik-services child: its own data folder, every port picked by the system.
 class ServicesProcess {
 public:
     explicit ServicesProcess(const Options& options) {
         dataDir_ = std::filesystem::temp_directory_path() / ("services-load-" + std::to_string(getpid()));
         std::filesystem::remove_all(dataDir_);
+        const auto assets = BenchAssets(options.assets, dataDir_.string() + "-assets").string();
         int out[2];
         if (pipe(out) != 0) throw std::runtime_error("pipe failed");
         pid_ = fork();
@@ -61,7 +113,7 @@ public:
             std::vector<const char*> args = {options.server.c_str(), "--port", "0", "--content-port", "0",
                                              "--identity-port", "0", "--realtime-port", "0", "--pubsub-port", "0",
                                              "--push-port", "0", "--data-dir", data.c_str(), "--assets",
-                                             options.assets.c_str()};
+                                             assets.c_str()};
             if (!options.ioThreads.empty()) {
                 args.push_back("--io-threads");
                 args.push_back(options.ioThreads.c_str());
@@ -99,6 +151,7 @@ public:
         close(out_);
         std::error_code ec;
         std::filesystem::remove_all(dataDir_, ec);
+        std::filesystem::remove_all(dataDir_.string() + "-assets", ec);
     }
     std::uint16_t Port() const { return port_; }
 
@@ -150,6 +203,10 @@ std::string LoginBody(const std::string& customId) {
 }
 
 const std::string kHeartbeat = R"({"FunctionName":"Heartbeat"})";
+const std::string kTenDraw = std::string(R"({"FunctionName":"DrawLottery","FunctionParameter":{"LotteryId":")") +
+                             kBenchLotteryId + R"(","LotteryPodId":")" + kBenchPodId +
+                             R"(","LotteryPodCost":{"CostType":"CurrencyCode","CostTypeDetail":"TS","CostAmount":)" +
+                             std::to_string(kStonesPerDraw) + "}}}";
 
 struct Samples {
     std::vector<double> micros;
@@ -239,13 +296,17 @@ int main(int argc, char** argv) {
         // One account and entity token per connection, made before any timing.
         const int maxConnections = 256;
         std::vector<std::string> tokens(maxConnections);
-        std::vector<std::string> ticketReads(maxConnections);
+        // One address may hold only so many waiting tickets in a queue: the first accounts hold
+        // one each, and the ticket runs share them round the connections.
+        const int ticketHolders = 32;
+        std::vector<std::string> ticketReads(ticketHolders);
         {
             Connection setup(port);
             for (int i = 0; i < maxConnections; ++i) {
                 auto login = setup.Post("LoginWithCustomId", LoginBody("load-" + std::to_string(i))).second;
                 tokens[i] = Member(login, "EntityToken");
                 if (tokens[i].empty()) throw std::runtime_error("login for the set-up failed");
+                if (i >= ticketHolders) continue;
                 // Survivors only: the tickets wait for a killer that never comes.
                 std::string entity = Member(login, "Id");
                 auto created = setup.Post("CreateMatchmakingTicket",
@@ -272,7 +333,7 @@ int main(int argc, char** argv) {
             std::vector<Samples> kinds(1);
             Run(port, connections, options.seconds, kinds, [&](Connection& c, int i, std::uint64_t, auto record) {
                 auto started = Clock::now();
-                auto [status, body] = c.Post("GetMatchmakingTicket", ticketReads[i], tokens[i]);
+                auto [status, body] = c.Post("GetMatchmakingTicket", ticketReads[i % ticketHolders], tokens[i % ticketHolders]);
                 record(0, Clock::now() - started, status == 200 && body.find("WaitingForMatch") != std::string::npos);
             });
             Print("GetMatchmakingTicket", connections, options.seconds, kinds[0]);
@@ -296,6 +357,47 @@ int main(int argc, char** argv) {
             });
             Print("Mix: login", connections, options.seconds, kinds[0]);
             Print("Mix: Heartbeat", connections, options.seconds, kinds[1]);
+        }
+        {
+            const int connections = 64;
+            // The login runs above replaced the set-up's tokens.
+            std::vector<std::string> drawTokens(connections);
+            {
+                Connection setup(port);
+                for (int i = 0; i < connections; ++i) {
+                    drawTokens[i] = Member(setup.Post("LoginWithCustomId", LoginBody("load-" + std::to_string(i))).second, "EntityToken");
+                    if (drawTokens[i].empty()) throw std::runtime_error("login for the draws failed");
+                }
+            }
+            // Paced: the connections between them offer ten-draws at kPacedDraws draws/s, each
+            // beating in between, and the row shows the latency the draws get at that rate.
+            // Unpaced: each connection draws ten then beats once, as fast as the writer allows;
+            // its latency is the queue of 64 callers, its rate the writer's ceiling.
+            constexpr double kPacedDraws = 2000.0;
+            const auto period = std::chrono::duration_cast<Clock::duration>(
+                std::chrono::duration<double>(connections * 10.0 / kPacedDraws));
+            for (bool paced : {true, false}) {
+                std::vector<Samples> kinds(2);
+                std::vector<Clock::time_point> nextDraw(connections);
+                Run(port, connections, options.seconds, kinds, [&](Connection& c, int i, std::uint64_t round, auto record) {
+                    auto started = Clock::now();
+                    if (round == 0) nextDraw[i] = started + period * i / connections;
+                    if (!paced || started >= nextDraw[i]) {
+                        nextDraw[i] += period;
+                        auto [status, body] = c.Post("ExecuteFunction", kTenDraw, drawTokens[i]);
+                        record(0, Clock::now() - started, status == 200 && body.find(R"("Status":"ok")") != std::string::npos);
+                        started = Clock::now();
+                    }
+                    auto beat = c.Post("ExecuteFunction", kHeartbeat, drawTokens[i]);
+                    record(1, Clock::now() - started, beat.first == 200);
+                });
+                const auto tenDraws = kinds[0].micros.size();
+                Print(paced ? "DrawLottery x10 pace" : "DrawLottery x10", connections, options.seconds, kinds[0]);
+                Print("Draw mix: Heartbeat", connections, options.seconds, kinds[1]);
+                std::printf("  %s DrawLottery at %d connections: %.0f draws/s (%.0f ten-draw calls/s)\n",
+                            paced ? "paced" : "unpaced", connections, 10.0 * tenDraws / options.seconds,
+                            tenDraws / options.seconds);
+            }
         }
     } catch (const std::exception& e) {
         std::cerr << "services_load: " << e.what() << "\n";

@@ -29,6 +29,16 @@ void InventoryStore::AddItem(const std::string& playerId, const ItemInstanceReco
         .Run();
 }
 
+void InventoryStore::SetRemainingUses(const std::string& playerId, const std::string& instanceId, std::int64_t uses) {
+    db_.Prepare("UPDATE item_instances SET remaining_uses = ?1 WHERE player_id = ?2 AND instance_id = ?3")
+        .BindAll(uses, playerId, instanceId)
+        .Run();
+}
+
+void InventoryStore::RemoveItem(const std::string& playerId, const std::string& instanceId) {
+    db_.Prepare("DELETE FROM item_instances WHERE player_id = ?1 AND instance_id = ?2").BindAll(playerId, instanceId).Run();
+}
+
 std::map<std::string, std::int64_t> InventoryStore::Balances(const std::string& playerId) {
     std::map<std::string, std::int64_t> balances;
     auto stmt = db_.Prepare("SELECT code, balance FROM currency_balances WHERE player_id = ?1");

@@ -28,6 +28,8 @@ public:
 
     std::vector<ItemInstanceRecord> Items(const std::string& playerId);
     void AddItem(const std::string& playerId, const ItemInstanceRecord& item);
+    void SetRemainingUses(const std::string& playerId, const std::string& instanceId, std::int64_t uses);
+    void RemoveItem(const std::string& playerId, const std::string& instanceId);
 
     std::map<std::string, std::int64_t> Balances(const std::string& playerId);
     std::int64_t Balance(const std::string& playerId, const std::string& code);

@@ -179,6 +179,33 @@ DropTableRecord ServerApi::RequireDropTable(const std::string& tableId) {
     return *table;
 }
 
+void ServerApi::ConsumeItemUses(const std::string& playerId, const std::string& itemId, std::int64_t count) {
+    CheckAmount(count);
+    RequirePlayer(playerId);
+    std::vector<ItemInstanceRecord> held;
+    std::int64_t total = 0;
+    for (auto& item : storage_.Inventory().Items(playerId)) {
+        if (item.itemId != itemId) continue;
+        total += std::max<std::int64_t>(item.remainingUses.value_or(1), 0);
+        held.push_back(std::move(item));
+    }
+    if (total < count) {
+        throw BackendError(BackendErrorCode::InsufficientFunds, "Insufficient uses of " + itemId,
+                           {{"ItemId", {itemId}}, {"RemainingUses", {std::to_string(total)}}});
+    }
+    std::int64_t left = count;
+    for (std::size_t i = 0; i < held.size() && left > 0; ++i) {
+        const auto uses = std::max<std::int64_t>(held[i].remainingUses.value_or(1), 0);
+        const auto taken = std::min(left, uses);
+        if (uses - taken == 0) {
+            storage_.Inventory().RemoveItem(playerId, held[i].instanceId);
+        } else {
+            storage_.Inventory().SetRemainingUses(playerId, held[i].instanceId, uses - taken);
+        }
+        left -= taken;
+    }
+}
+
 std::vector<ItemInstanceRecord> ServerApi::GrantItems(const std::string& playerId, const std::string& catalogVersion,
                                                       const std::vector<std::string>& itemIds) {
     RequirePlayer(playerId);

@@ -73,6 +73,10 @@ public:
     // Items
     std::vector<ItemInstanceRecord> GetInventory(const std::string& playerId);
     // One new instance per id, each id checked against that catalog.
+    // Uses `count` uses of the player's instances of an item, oldest first; an instance without a
+    // use count is one use. A used-up instance is removed. Refused (InsufficientFunds) with nothing
+    // changed when the instances hold fewer uses.
+    void ConsumeItemUses(const std::string& playerId, const std::string& itemId, std::int64_t count);
     std::vector<ItemInstanceRecord> GrantItems(const std::string& playerId, const std::string& catalogVersion,
                                                const std::vector<std::string>& itemIds);
 

@@ -61,6 +61,11 @@ std::vector<ItemInstanceRecord> FunctionSession::GrantItem(const std::string& pl
     return server_.GrantItems(playerId, GameTables::kCatalogVersion, {itemId});
 }
 
+void FunctionSession::ConsumeItemUses(const std::string& playerId, const std::string& itemId, std::int64_t count) {
+    wrote_ = true;
+    server_.ConsumeItemUses(playerId, itemId, count);
+}
+
 void FunctionSession::AddStatistics(const std::string& playerId, const std::map<std::string, std::int64_t>& deltas) {
     std::vector<std::string> names;
     for (const auto& [name, delta] : deltas) names.push_back(name);

@@ -43,6 +43,7 @@ public:
     void AddVirtualCurrency(const std::string& playerId, const std::string& code, std::int64_t amount);
     void SubtractVirtualCurrency(const std::string& playerId, const std::string& code, std::int64_t amount);
     std::vector<ItemInstanceRecord> GrantItem(const std::string& playerId, const std::string& itemId);
+    void ConsumeItemUses(const std::string& playerId, const std::string& itemId, std::int64_t count);
     // Adds to counters; a counter stays within 32 bits.
     void AddStatistics(const std::string& playerId, const std::map<std::string, std::int64_t>& deltas);
     void SetStatistics(const std::string& playerId, const std::map<std::string, std::int32_t>& values);

@@ -11,6 +11,7 @@
 #include "services/backend/functions/BattleTeamNotifyFunction.h"
 #include "services/backend/functions/CharacterSettingScript.h"
 #include "services/backend/functions/DisplayNameFunction.h"
+#include "services/backend/functions/DrawLotteryFunction.h"
 #include "services/backend/functions/DropTableLineupFunction.h"
 #include "services/backend/functions/EntryFunction.h"
 #include "services/backend/functions/EquipSkillsFunction.h"
@@ -84,6 +85,7 @@ void GameFunctions::Register(CloudFunctionRegistry& registry, GameFunctionsOptio
     registry.RegisterFunction(EquipSkillsFunction::Name, guarded(EquipSkillsFunction::Run));
     registry.RegisterFunction(GrowthSkillStairsFunction::Name, guarded(GrowthSkillStairsFunction::Run));
     registry.RegisterFunction(PurchaseItemFunction::Name, guarded(PurchaseItemFunction::Run));
+    registry.RegisterFunction(DrawLotteryFunction::Name, guarded(DrawLotteryFunction::Run));
     registry.RegisterFunction(ResetSkillStairsFunction::Name, guarded(ResetSkillStairsFunction::Run));
     registry.RegisterFunction(UpdateAchievementFunction::Name, guarded(UpdateAchievementFunction::Run));
     registry.RegisterFunction(FriendFunctions::RequestName, guarded(FriendFunctions::Request));

@@ -176,6 +176,12 @@ std::vector<SharedModels::LoginBonusReward> GameTables::LoginBonusRewards() {
     return List<SharedModels::LoginBonusReward>(SharedModels::TitleDataKey::LoginBonusRewardTable.data());
 }
 
+std::optional<SharedModels::MasterLottery> GameTables::Lottery(const std::string& lotteryId) {
+    for (auto& lottery : List<SharedModels::MasterLottery>(kLotteriesKey, true))
+        if (lottery.LotteryId == lotteryId) return std::move(lottery);
+    return std::nullopt;
+}
+
 std::vector<SharedModels::EventSchedule> GameTables::EventSchedules() {
     return List<SharedModels::EventSchedule>(SharedModels::TitleDataKey::EventSchedule.data());
 }

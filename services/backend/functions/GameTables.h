@@ -9,6 +9,7 @@
 #include "src/data/DateTime.h"
 #include "src/data/EventSchedule.h"
 #include "src/data/LoginBonusRaw.h"
+#include "src/data/MasterLottery.h"
 #include "src/data/MasterAchievement.h"
 #include "src/data/PlayerExpTable.h"
 #include "src/data/PlayerRole.h"
@@ -37,6 +38,7 @@ public:
     static constexpr const char* kCharacterSkinTableKey = "CharacterSkinTable";
     static constexpr const char* kTrialCharactersKey = "TrialCharacters";
     static constexpr const char* kDefaultCharactersKey = "DefaultCharacters";
+    static constexpr const char* kLotteriesKey = "Lotteries";
 
     // One skin's character and whether every player may wear it.
     struct SkinRow {
@@ -75,6 +77,7 @@ public:
     std::vector<SharedModels::LoginBonusReward> LoginBonusRewards();
     std::vector<SharedModels::EventSchedule> EventSchedules();
     std::vector<SharedModels::MasterAchievement> Achievements();
+    std::optional<SharedModels::MasterLottery> Lottery(const std::string& lotteryId);
 
 private:
     template <class T>

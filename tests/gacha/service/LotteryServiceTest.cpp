@@ -27,6 +27,7 @@
 #include "src/injection/InjectionExtension.h"
 #include "src/remoteapi/ApiCacheController.h"
 #include "src/repositories/ICurrencyRepository.h"
+#include "src/repositories/ILotteryRepository.h"
 #include "src/repositories/InventoryRepository.h"
 #include "src/repositories/UserLotteryRepository.h"
 #include "src/shop/InAppPurchaseUIAsyncLazy.h"
@@ -101,11 +102,12 @@ protected:
             UI::FadeBehaviour* fader = nullptr;
             return Home::ScreenParts::Screen("InAppPurchaseUI", HeaderMode::Keep, FooterMode::Keep, &fader);
         });
-        Service().Functions().RegisterFunction("DrawLottery", [this](CloudFunctionContext& c) {
-            drawArguments.push_back(c.argument);
-            if (drawFails) throw Orvik::Services::Backend::CloudFunctionError("DrawFailed", "the draw failed");
-            return CloudFunctionAnswer::Ok(R"({"Results":[{"ExpandedItemIds":["a"]}],"LotteryInfo":{"LotteryId":"TestLottery"}})");
-        });
+        if (!realDraw)
+            Service().Functions().RegisterFunction("DrawLottery", [this](CloudFunctionContext& c) {
+                drawArguments.push_back(c.argument);
+                if (drawFails) throw Orvik::Services::Backend::CloudFunctionError("DrawFailed", "the draw failed");
+                return CloudFunctionAnswer::Ok(R"({"Results":[{"ExpandedItemIds":["a"]}],"LotteryInfo":{"LotteryId":"TestLottery"}})");
+            });
         ASSERT_TRUE(Boot());
         LogIn();
         auto& app = *Platform::Scenes::SceneContext::ApplicationContainer();
@@ -171,7 +173,36 @@ protected:
     std::shared_ptr<LotteryService> service;
     std::vector<nlohmann::json> drawArguments;
     bool drawFails = false;
+    bool realDraw = false;  // the backend's own "DrawLottery" instead of the scripted one
 };
+
+// The same service drawing through the backend's own function.
+class LotteryServiceOnTheBackendTest : public LotteryServiceTest {
+protected:
+    LotteryServiceOnTheBackendTest() { realDraw = true; }
+};
+
+TEST_F(LotteryServiceOnTheBackendTest, TheShippedLotteryDrawsThroughTheBackendAndItsRecordIsReadAfresh) {
+    auto& app = *Platform::Scenes::SceneContext::ApplicationContainer();
+    const auto lotteries = Await(app.Resolve<Repository::ILotteryRepository>()->GetAll());
+    ASSERT_TRUE(lotteries && !lotteries->empty());
+    const auto& lottery = lotteries->front();
+    ASSERT_FALSE(lottery.MasterLotteryPods.empty());
+    const auto& pod = lottery.MasterLotteryPods.front();
+    ASSERT_FALSE(pod.Costs.empty());
+    const auto& cost = pod.Costs.front();
+    std::int64_t before = 0;
+    Server([&](ServerApi& s) { before = s.GetVirtualCurrency(PlayerId())[cost.CostTypeDetail]; });
+    EXPECT_EQ(Await(userLotteries->Get(lottery.LotteryId)).DrawnCount, 0);
+
+    auto response = Await(service->DrawLotteryAsync(lottery.LotteryId, SelectPodData{pod, cost}));
+    EXPECT_EQ(response.Results.size(), static_cast<std::size_t>(pod.DrawCount));
+    EXPECT_EQ(response.LotteryInfo.LotteryId, lottery.LotteryId);
+    std::int64_t after = 0;
+    Server([&](ServerApi& s) { after = s.GetVirtualCurrency(PlayerId())[cost.CostTypeDetail]; });
+    EXPECT_EQ(after, before - cost.CostAmount);
+    EXPECT_EQ(Await(userLotteries->Get(lottery.LotteryId)).DrawnCount, pod.DrawCount);
+}
 
 TEST_F(LotteryServiceTest, TheDrawButtonsOfALotteryFollowItsPodsAndThePlayersCounts) {
     const auto past = "2020-01-01T00:00:00Z";
