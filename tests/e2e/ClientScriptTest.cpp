@@ -230,7 +230,9 @@ TEST(ClientScriptTest, DISABLED_FiveClientsMatchThroughTheServicesIntoTheBattle)
         // The survivors leave first: the killer hosts, and a host that goes ends the battle for all.
         std::string hostLeaves;
         for (int left = 0; left < 4; ++left) hostLeaves += "wait log OnPlayerLeft 120s\n";
-        script += killer ? "wait 10s\nscreenshot " + battle + "\n" + hostLeaves + "wait 2s\nquit\n" : "wait 15s\nquit\n";
+        // The killer hosts: its battle is looked at once its game has started and the loading cover lifted.
+        script += killer ? "wait log \"OrvikGameLogicServer Started\" 120s\nwait 3s\nscreenshot " + battle + "\n" + hostLeaves + "wait 2s\nquit\n"
+                         : "wait 30s\nquit\n";
         std::ofstream(data + ".script") << script;
         std::vector<std::string> argv{ORVIK_CLIENT_PATH, killer ? "--window" : "--headless", "--data-dir", data, "--input-script", data + ".script"};
         for (const auto& option : ServiceOptions(services)) argv.push_back(option);
@@ -261,9 +263,8 @@ TEST(ClientScriptTest, DISABLED_FiveClientsMatchThroughTheServicesIntoTheBattle)
     EXPECT_EQ(hosts, 1) << "one client hosts the battle";
     const Picture inRoom = ReadPicture(room), inBattle = ReadPicture(battle);
     EXPECT_GT(inRoom.drawn, 1200u * 540u / 100u) << "the room is drawn";
-    // Ten seconds in, the killer's window still shows one colour over the whole battle (a cover
-    // that has not lifted); what is checked is that the battle's own picture was taken.
     EXPECT_EQ(inBattle.width, 1200) << "the battle's picture was taken";
+    EXPECT_GT(inBattle.drawn, 1200u * 540u / 100u) << "the battle and its HUD are drawn, not the loading cover";
     EXPECT_NE(ReadText(room), ReadText(battle)) << "the battle is not the room";
     if (HasFailure()) std::cerr << "the killer's log:\n" << logs[0];
 }

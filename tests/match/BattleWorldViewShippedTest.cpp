@@ -47,18 +47,8 @@ protected:
         Platform::Math::Random::InitState(70);
         // The battle's hub, which the stage's exit follows.
         hub = Platform::Core::GameObject::Create("BattleSession")->AddComponent<Network::BattleSession>();
-        auto op = Platform::Scenes::SceneManager::LoadSceneAsync("Assets/Orvik/Scenes/Stages/OldSchool",
-                                                                 {Platform::Scenes::LoadSceneMode::Additive});
-        ASSERT_NE(Await(op->GetTask(), 600), nullptr);
-        RunFrames(2);
-        Await(peers[0].network->SceneLoader()->RegisterPlacedObject(), 600);
-        RunUntil(
-            [] {
-                for (auto* go : Platform::Core::Engine::Require().AllGameObjects())
-                    if (auto* navigation = go->GetComponent<Network::StageNavigation>()) return !navigation->Results().empty();
-                return false;
-            },
-            600);
+        LoadStageScene("Assets/Orvik/Scenes/Stages/OldSchool", 600);
+        RegisterPlacedObjects(*peers[0].network, 600);
     }
 
     std::vector<WorldViewShape> Collect() {

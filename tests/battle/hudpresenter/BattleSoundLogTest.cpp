@@ -67,18 +67,8 @@ protected:
     void BuildStage() override {
         Platform::Math::Random::InitState(68);
         GameObject::Create("BattleSession")->AddComponent<Network::BattleSession>();
-        auto op = Platform::Scenes::SceneManager::LoadSceneAsync("Assets/Orvik/Scenes/Stages/OldSchool",
-                                                                 {Platform::Scenes::LoadSceneMode::Additive});
-        ASSERT_NE(Await(op->GetTask(), 600), nullptr);
-        RunFrames(2);
-        Await(peers[0].network->SceneLoader()->RegisterPlacedObject(), 600);
-        RunUntil(
-            [] {
-                for (auto* go : Platform::Core::Engine::Require().AllGameObjects())
-                    if (auto* navigation = go->GetComponent<Network::StageNavigation>()) return !navigation->Results().empty();
-                return false;
-            },
-            600);
+        LoadStageScene("Assets/Orvik/Scenes/Stages/OldSchool", 600);
+        RegisterPlacedObjects(*peers[0].network, 600);
     }
     void BeforeGameStart() override {
         BattleScriptFixture::BeforeGameStart();
