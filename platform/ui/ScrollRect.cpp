@@ -11,80 +11,54 @@ void ScrollRect::RemapReferences(const Platform::Core::CloneMap& map) {
     content = map.Map(content.get());
 }
 
-float ScrollRect::ViewportHeight() const {
-    auto* v = viewport.get();
-    return v ? v->rect().height : 0.0f;
-}
-
-float ScrollRect::ContentHeight() const {
-    auto* c = content.get();
-    return c ? c->rect().height : 0.0f;
-}
-
-float ScrollRect::ScrollableHeight() const { return std::max(0.0f, ContentHeight() - ViewportHeight()); }
-
 namespace {
-// The content's bottom edge below the viewport's, in the viewport's units.
-float Lowered(const RectTransform& viewport, const RectTransform& content) {
-    const float contentBottom = content.localPosition().y + content.rect().y;
-    return viewport.rect().y - contentBottom;
+// The two directions share one rule: 0 with the content's low edge (bottom or left) at the
+// viewport's, 1 with its high edge at the viewport's.
+enum class Axis { Across, Up };
+
+float Size(const RectTransform* transform, Axis axis) {
+    if (!transform) return 0.0f;
+    const auto rect = transform->rect();
+    return axis == Axis::Across ? rect.width : rect.height;
+}
+
+float Scrollable(const RectTransform* viewport, const RectTransform* content, Axis axis) {
+    return std::max(0.0f, Size(content, axis) - Size(viewport, axis));
+}
+
+// How far the content's low edge lies beyond the viewport's, in the viewport's units.
+float Beyond(const RectTransform& viewport, const RectTransform& content, Axis axis) {
+    const auto at = content.localPosition();
+    return axis == Axis::Across ? viewport.rect().x - (at.x + content.rect().x) : viewport.rect().y - (at.y + content.rect().y);
+}
+
+float NormalizedPosition(const RectTransform* viewport, const RectTransform* content, Axis axis) {
+    const float scrollable = Scrollable(viewport, content, axis);
+    if (!content || !viewport || scrollable <= 0.0f) return 0.0f;
+    return std::clamp(Beyond(*viewport, *content, axis) / scrollable, 0.0f, 1.0f);
+}
+
+void SetNormalizedPosition(const RectTransform* viewport, RectTransform* content, Axis axis, float value) {
+    if (!content || !viewport) return;
+    const float wanted = std::clamp(value, 0.0f, 1.0f) * Scrollable(viewport, content, axis);
+    auto position = content->anchoredPosition();
+    (axis == Axis::Across ? position.x : position.y) += Beyond(*viewport, *content, axis) - wanted;
+    content->SetAnchoredPosition(position);
 }
 }  // namespace
 
-float ScrollRect::verticalNormalizedPosition() const {
-    auto* c = content.get();
-    auto* v = viewport.get();
-    const float scrollable = ScrollableHeight();
-    if (!c || !v || scrollable <= 0.0f) return 0.0f;
-    return std::clamp(Lowered(*v, *c) / scrollable, 0.0f, 1.0f);
-}
+float ScrollRect::ViewportHeight() const { return Size(viewport.get(), Axis::Up); }
+float ScrollRect::ContentHeight() const { return Size(content.get(), Axis::Up); }
+float ScrollRect::ScrollableHeight() const { return Scrollable(viewport.get(), content.get(), Axis::Up); }
+float ScrollRect::verticalNormalizedPosition() const { return NormalizedPosition(viewport.get(), content.get(), Axis::Up); }
+void ScrollRect::SetVerticalNormalizedPosition(float value) { SetNormalizedPosition(viewport.get(), content.get(), Axis::Up, value); }
 
-void ScrollRect::SetVerticalNormalizedPosition(float value) {
-    auto* c = content.get();
-    auto* v = viewport.get();
-    if (!c || !v) return;
-    const float wanted = std::clamp(value, 0.0f, 1.0f) * ScrollableHeight();
-    auto position = c->anchoredPosition();
-    position.y += Lowered(*v, *c) - wanted;
-    c->SetAnchoredPosition(position);
-}
-
-float ScrollRect::ViewportWidth() const {
-    auto* v = viewport.get();
-    return v ? v->rect().width : 0.0f;
-}
-
-float ScrollRect::ContentWidth() const {
-    auto* c = content.get();
-    return c ? c->rect().width : 0.0f;
-}
-
-float ScrollRect::ScrollableWidth() const { return std::max(0.0f, ContentWidth() - ViewportWidth()); }
-
-namespace {
-// How far the content's left edge lies left of the viewport's, in the viewport's units.
-float Shifted(const RectTransform& viewport, const RectTransform& content) {
-    const float contentLeft = content.localPosition().x + content.rect().x;
-    return viewport.rect().x - contentLeft;
-}
-}  // namespace
-
-float ScrollRect::horizontalNormalizedPosition() const {
-    auto* c = content.get();
-    auto* v = viewport.get();
-    const float scrollable = ScrollableWidth();
-    if (!c || !v || scrollable <= 0.0f) return 0.0f;
-    return std::clamp(Shifted(*v, *c) / scrollable, 0.0f, 1.0f);
-}
-
+float ScrollRect::ViewportWidth() const { return Size(viewport.get(), Axis::Across); }
+float ScrollRect::ContentWidth() const { return Size(content.get(), Axis::Across); }
+float ScrollRect::ScrollableWidth() const { return Scrollable(viewport.get(), content.get(), Axis::Across); }
+float ScrollRect::horizontalNormalizedPosition() const { return NormalizedPosition(viewport.get(), content.get(), Axis::Across); }
 void ScrollRect::SetHorizontalNormalizedPosition(float value) {
-    auto* c = content.get();
-    auto* v = viewport.get();
-    if (!c || !v) return;
-    const float wanted = std::clamp(value, 0.0f, 1.0f) * ScrollableWidth();
-    auto position = c->anchoredPosition();
-    position.x += Shifted(*v, *c) - wanted;
-    c->SetAnchoredPosition(position);
+    SetNormalizedPosition(viewport.get(), content.get(), Axis::Across, value);
 }
 
 void ScrollRect::OnDrag(PointerEventData& eventData) {

@@ -221,14 +221,8 @@ protected:
         BattleScriptFixture::BeforeGameStart();
         MakeHudSceneServices();
         hudRoot = GameObject::Create("InputRoadStageRoot");
-        auto* canvas = GameObject::Create("InputRoadStageCanvas", hudRoot->transform());
-        canvas->AddComponent<Platform::UI::RectTransform>();
-        canvas->AddComponent<Platform::UI::Canvas>();
-        presenter = Battle::InGameHudBuilder::Build(hudRoot->transform(), canvas->transform());
-        auto* container = Platform::Scenes::SceneContext::ApplicationContainer();
-        ASSERT_NE(container, nullptr);
-        presenter->Inject(Battle::CameraOrganizer::Instance(), nullptr, container->TryResolve<Repository::OptionSettingRepository>(),
-                          nullptr, container->TryResolve<RemoteAPI::ApiCacheController>());
+        presenter = BuildInjectedHud(*hudRoot, "InputRoadStageCanvas");
+        ASSERT_NE(presenter, nullptr);
     }
     void SetUp() override {
         BattleScriptFixture::SetUp();

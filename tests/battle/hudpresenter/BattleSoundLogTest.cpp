@@ -83,14 +83,8 @@ protected:
         auto* root = GameObject::Create("BattleSoundLogRoot");
         Battle::BattleSoundObjects::Build(root->transform());
         MakeHudSceneServices();
-        auto* canvas = GameObject::Create("BattleSoundLogCanvas", root->transform());
-        canvas->AddComponent<Platform::UI::RectTransform>();
-        canvas->AddComponent<Platform::UI::Canvas>();
-        presenter = Battle::InGameHudBuilder::Build(root->transform(), canvas->transform());
-        auto* container = Platform::Scenes::SceneContext::ApplicationContainer();
-        ASSERT_NE(container, nullptr);
-        presenter->Inject(Battle::CameraOrganizer::Instance(), nullptr, container->TryResolve<Repository::OptionSettingRepository>(),
-                          nullptr, container->TryResolve<RemoteAPI::ApiCacheController>());
+        presenter = BuildInjectedHud(*root, "BattleSoundLogCanvas");
+        ASSERT_NE(presenter, nullptr);
     }
     void SetUp() override {
         BattleScriptFixture::SetUp();

@@ -90,15 +90,8 @@ protected:
         Battle::GameEnvironment::Instance()->Inject(nullptr, watcherFactory.get());
     }
     void BuildHud() {
-        auto* root = GameObject::Create("HudBattleRoot");
-        auto* canvas = GameObject::Create("HudBattleCanvas", root->transform());
-        canvas->AddComponent<Platform::UI::RectTransform>();
-        canvas->AddComponent<Platform::UI::Canvas>();
-        presenter = Battle::InGameHudBuilder::Build(root->transform(), canvas->transform());
-        auto* container = Platform::Scenes::SceneContext::ApplicationContainer();
-        ASSERT_NE(container, nullptr);
-        presenter->Inject(Battle::CameraOrganizer::Instance(), nullptr, container->TryResolve<Repository::OptionSettingRepository>(), nullptr,
-                          container->TryResolve<RemoteAPI::ApiCacheController>());
+        presenter = BuildInjectedHud(*GameObject::Create("HudBattleRoot"), "HudBattleCanvas");
+        ASSERT_NE(presenter, nullptr);
     }
 
     Network::BattleSession* Hub() const { return Network::BattleSession::Instance(); }

@@ -131,15 +131,8 @@ protected:
         MakeHudSceneServices()->defaultCamera = Platform::Assets::AssetReference(Battle::BattleHud::DefaultCamera);
     }
     void BuildHud() {
-        auto* root = GameObject::Create("HudViewsRoot");
-        auto* canvas = GameObject::Create("HudViewsCanvas", root->transform());
-        canvas->AddComponent<Platform::UI::RectTransform>();
-        canvas->AddComponent<Platform::UI::Canvas>();
-        presenter = Battle::InGameHudBuilder::Build(root->transform(), canvas->transform());
-        auto* container = Platform::Scenes::SceneContext::ApplicationContainer();
-        ASSERT_NE(container, nullptr);
-        presenter->Inject(Battle::CameraOrganizer::Instance(), nullptr, container->TryResolve<Repository::OptionSettingRepository>(), nullptr,
-                          container->TryResolve<RemoteAPI::ApiCacheController>());
+        presenter = BuildInjectedHud(*GameObject::Create("HudViewsRoot"), "HudViewsCanvas");
+        ASSERT_NE(presenter, nullptr);
     }
 
     // An item of the view's own template following one peer's copy of the character, as the view
