@@ -7,6 +7,7 @@
 #include "src/characters/photobooth/PhotoBoothTemplates.h"
 #include "src/characters/skills/SkillEquipTemplates.h"
 #include "src/characters/skillstairs/SkillStairsScenes.h"
+#include "src/characters/story/StoryScenes.h"
 #include "src/gacha/GachaTemplates.h"
 #include "src/home/bars/BarTemplates.h"
 #include "src/home/items/ItemListTemplates.h"
@@ -48,9 +49,10 @@ void ClientRegistrations::Register() {
     Home::VoiceNavigationTemplates::Register();
     Home::HomeScenes::Register();
     BattleTopScenes::Register();
-    // The character screens' skill equip screen and skill stairs scene.
+    // The character screens' skill equip screen, skill stairs scene and story scene.
     Characters::SkillEquipTemplates::Register();
     Characters::SkillStairsScenes::Register();
+    Characters::StoryScenes::Register();
     Network::NetworkScenes::Register();
     Network::MatchScenes::Register();
     MatchMaking::MatchMakerJobInstaller::Register();

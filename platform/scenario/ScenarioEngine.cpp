@@ -128,7 +128,8 @@ void ScenarioEngine::StartGame() {
 }
 
 void ScenarioEngine::EndScenario() {
-    if (state_ == State::Ended) return;
+    // Before the start there is nothing to end.
+    if (state_ != State::Playing) return;
     state_ = State::Ended;
     waitingInput_ = false;
     if (auto* ui = uiManager.get()) ui->SetMessageWindowWanted(false);

@@ -58,7 +58,7 @@ public:
 
     // Plays the start label from its first page.
     void StartGame();
-    // Ends at once.
+    // Ends a playing scenario at once; before the start it changes nothing.
     void EndScenario();
     bool IsEndScenario() const { return state_ == State::Ended; }
     bool IsPlaying() const { return state_ == State::Playing; }

@@ -41,13 +41,6 @@ const std::vector<KnownContentMiss> kKnownMisses = {
     {S, "Assets/Orvik/Scenes/GachaStage.scene", "subsystem 15: gacha"},
     {S, "Assets/Orvik/Scenes/CharacterTop.scene", "subsystem 18: characters out of battle"},
     {S, "Assets/Orvik/Scenes/Skin.scene", "subsystem 18: characters out of battle"},
-    {S, "Assets/Orvik/Scenes/RepairMemories.scene", "subsystem 18: story"},
-    {A, "Assets/Orvik/Scenarios/Aoi_01", "subsystem 18: story scenarios"},
-    {A, "Assets/Orvik/Scenarios/Aoi_02", "subsystem 18: story scenarios"},
-    {A, "Assets/Orvik/Scenarios/Kagekiri_01", "subsystem 18: story scenarios"},
-    {A, "Assets/Orvik/Scenarios/Onibi_01", "subsystem 18: story scenarios"},
-    {A, "Assets/Orvik/Scenarios/Onibi_02", "subsystem 18: story scenarios"},
-    {A, "Assets/Orvik/Scenarios/Ren_01", "subsystem 18: story scenarios"},
     {A, "Assets/Orvik/Gacha/Banners/Portable", "subsystem 15: gacha banners"},
 };
 
