@@ -12,6 +12,7 @@
 #include "platform/scenario/ScenarioUiManager.h"
 #include "platform/scenes/SceneContext.h"
 #include "platform/scenes/SceneRegistry.h"
+#include "platform/sprites/SpriteAssets.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -139,6 +140,8 @@ std::vector<std::string> StoryScenes::Addresses() { return {StoryUIAddress, AdvS
 void StoryScenes::Register() {
     Platform::Scenario::ScenarioDataReader::EnsureRegistered();
     Platform::Audio::CueSheet::EnsureRegistered();
+    // The engine's pictures load as sprites, also where no icon has asked for sprites yet.
+    Platform::Sprites::SpriteAssets::EnsureRegistered();
     Platform::Scenes::SceneRegistry::Register(SceneAddress, BuildRepairMemories);
     Platform::Assets::TemplateRegistry::Register(StoryUIAddress, [] { return StoryUITemplate(); });
     Platform::Assets::TemplateRegistry::Register(AdvStoryUIViewAddress, [] { return AdvStoryUIViewTemplate(); });

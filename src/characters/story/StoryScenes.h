@@ -25,7 +25,8 @@ public:
     static std::shared_ptr<Platform::Core::GameObject> AdvStoryUIViewTemplate();
     // The templates' addresses.
     static std::vector<std::string> Addresses();
-    // Registers the scene builder, the templates and the scenario data asset type. Idempotent.
+    // Registers the scene builder, the templates and the asset types the engine's files load as.
+    // Idempotent.
     static void Register();
     static void Unregister();
 };
