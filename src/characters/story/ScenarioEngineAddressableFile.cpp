@@ -1,5 +1,7 @@
 #include "src/characters/story/ScenarioEngineAddressableFile.h"
 
+#include <exception>
+
 #include "platform/assets/TextAsset.h"
 #include "platform/audio/CueSheet.h"
 #include "platform/core/Debug.h"
@@ -115,8 +117,14 @@ Task<> ScenarioEngineAddressableFile::LoadAsyncNormalSub(std::function<void(std:
     const auto address = GetAdress();
     Platform::Core::Debug::Log("Load" + address);
     auto loader = assetLoader;
-    auto load = loader->LoadAsync<T>(address);
-    std::shared_ptr<T> obj = co_await load;
+    std::shared_ptr<T> obj;
+    // A key the catalog lacks fails the load itself; the engine hears it as an empty result.
+    try {
+        auto load = loader->LoadAsync<T>(address);
+        obj = co_await load;
+    } catch (const std::exception& e) {
+        Platform::Core::Debug::LogWarning("Load" + address + " failed: " + e.what());
+    }
     if (!obj && onFailed) onFailed();
     self->SetLoadEnd(true);
     if (onComplete) onComplete(std::move(obj));
