@@ -60,8 +60,12 @@ TEST_F(ThemeIconFixture, APlaceholderShowsItsRolesColourAndAReadableInitialAndAP
     EXPECT_EQ(initials[0]->text(), "R");
     EXPECT_FALSE(initials[0]->raycastTarget) << "the icon's button takes the click";
     EXPECT_EQ(initials[0]->fontSize, 55);
-    const auto under = Theme::Composite(survivor, theme.color(ThemeColor::ScreenBackground));
-    EXPECT_GE(Theme::ContrastRatio(initials[0]->color, under), Theme::MinTextContrast);
+    // Every colour an icon takes keeps its initial readable.
+    for (auto role : {ThemeColor::Icon, ThemeColor::Killer, ThemeColor::Survivor, ThemeColor::OtherCharacter}) {
+        ThemeIcon::Mark(image, "ren", role);
+        const auto under = Theme::Composite(theme.color(role), theme.color(ThemeColor::ScreenBackground));
+        EXPECT_GE(Theme::ContrastRatio(initials[0]->color, under), Theme::MinTextContrast) << Theme::Name(role);
+    }
 
     // Shown again for another name: the same initial object, its new letter.
     ThemeIcon::Mark(image, "Aoi", ThemeColor::Killer);

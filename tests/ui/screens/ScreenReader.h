@@ -17,7 +17,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Screen.h"
+#include "platform/core/Application.h"
 #include "platform/math/Rect.h"
 #include "platform/render/text/FontLibrary.h"
 #include "platform/render/window/GameWindow.h"
