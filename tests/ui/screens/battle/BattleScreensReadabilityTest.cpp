@@ -11,6 +11,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "src/battle/hud/CameraOrganizer.h"
+#include "src/battle/hud/result/views/BattleResultRateChangeView.h"
 #include "src/battle/hud/InGamePresenter.h"
 #include "src/battle/hud/presenter/InGameHudBuilder.h"
 #include "src/battle/hud/survivors/InGameOptionView.h"
@@ -20,7 +21,9 @@
 #include "src/network/BattleSession.h"
 #include "src/ui/ScreenCanvas.h"
 #include "src/ui/ThemeWorldView.h"
+#include "src/ui/UIRoot.h"
 #include "tests/battle/result/ResultSceneFixture.h"
+#include "tests/testing/EngineFixture.h"
 #include "tests/ui/screens/ScreenReader.h"
 
 namespace Orvik::Testing {
@@ -88,17 +91,36 @@ protected:
 TEST_F(BattleScreensReadabilityTest, TheResult) {
     StoreResult(FixtureResult());
     ASSERT_TRUE(LoadResult("room-result"));
-    ASSERT_TRUE(RunUntil([&] { return !Shown<Platform::UI::Button>().empty(); }, 600));
+    ASSERT_TRUE(RunUntil([&] { return !Shown<Battle::BattleResultRateChangeView>().empty(); }, 600));
     RunFrames(60);
-    reader->ExpectReadable("result panel");
+    // The panel covers the rows with its backdrop: only the panel is to be read.
+    reader->ExpectReadable("result panel", [] {
+        auto panels = Shown<Battle::BattleResultRateChangeView>();
+        return panels.empty() ? std::vector<GameObject*>{} : std::vector<GameObject*>{panels.front()->gameObject()};
+    });
     ASSERT_TRUE(TapUntilButtons());
     RunFrames(60);
     reader->ExpectReadable("result");
 }
 
-// The HUD as the battle scene builds it (its menu open, as a player leaving looks at it) over the
-// stage seen from above.
-TEST_F(BattleScreensReadabilityTest, TheBattle) {
+// The HUD alone in an engine of its own, as the battle scene builds it.
+class HudReadabilityTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        reader = std::make_unique<ScreenReader>([this](int frames) { RunFrames(frames); });
+        if (!reader->skipReason().empty()) GTEST_SKIP() << reader->skipReason();
+    }
+    void TearDown() override {
+        reader.reset();
+        EngineFixture::TearDown();
+    }
+
+    std::unique_ptr<ScreenReader> reader;
+};
+
+// The HUD (its menu shut, then open, as a player leaving looks at it) over the stage seen from above.
+TEST_F(HudReadabilityTest, TheBattle) {
     GameObject::Create("Hub")->AddComponent<Network::BattleSession>();
     GameObject::Create("Environment")->AddComponent<Battle::GameEnvironment>();
     GameObject::Create("Cameras")->AddComponent<Battle::CameraOrganizer>();
@@ -106,14 +128,16 @@ TEST_F(BattleScreensReadabilityTest, TheBattle) {
     auto* canvas = GameObject::Create("Canvas", root->transform());
     canvas->AddComponent<Platform::UI::RectTransform>();
     UI::ScreenCanvas::AddTo(canvas);
+    // The scene's main UI, as the battle scene makes it: its root puts the theme on the HUD.
+    canvas->AddComponent<UI::UIRoot>();
     auto* presenter = Battle::InGameHudBuilder::Build(root->transform(), canvas->transform());
     ASSERT_NE(presenter, nullptr);
     reader->window().worldView().AddSource(std::make_shared<HudStageStandIn>());
     RunFrames(5);
-    reader->ExpectReadable("battle", [canvas] { return std::vector<GameObject*>{canvas}; });
+    reader->ExpectReadable("battle");
     presenter->optionView->Open();
     RunFrames(30);
-    reader->ExpectReadable("battle menu", [canvas] { return std::vector<GameObject*>{canvas}; });
+    reader->ExpectReadable("battle menu");
 }
 
 }  // namespace

@@ -14,7 +14,11 @@ class RoomReadabilityTest : public BattleMatchMakingRoomTest {};
 
 TEST_F(RoomReadabilityTest, TheRoom) {
     ASSERT_TRUE(ToRoom());
-    ASSERT_TRUE(RunUntil([&] { return Shown(Survivor, 0) && Shown(Survivor, 1); }, 60 * 10));
+    ASSERT_TRUE(RunUntil([&] {
+        int shown = 0;
+        for (int i = 0; i < 5; ++i) shown += Shown(Survivor, i) ? 1 : 0;
+        return shown == 2;
+    }, 60 * 10));
     RunFrames(30);
     auto reader = In(Survivor, [this] { return std::make_unique<ScreenReader>([this](int rounds) { RunFrames(rounds); }); });
     if (!reader->skipReason().empty()) GTEST_SKIP() << reader->skipReason();
