@@ -521,8 +521,9 @@ void BuildSurvivors(InGamePresenter& presenter, Transform* hud) {
     Fill(HudText("Text", option->openButton->transform(), UI::ThemeFont::Button))->SetText("≡");
     auto* panel = Pin(HudElement("Panel", optionObject->transform()), RectPlacement::TopRight, {480.0f, 360.0f}, {0.0f, -menu.y - 16.0f});
     HudImage(panel, UI::Theme::Instance().color(UI::ThemeColor::Panel));
-    option->panelCanvasGroup = panel->AddComponent<Platform::UI::CanvasGroup>();
-    option->inGameOptionPanel = panel->AddComponent<InGameOptionPanel>();
+    // Hidden until opened: its fade drives the group's alpha (without one a shut panel stayed drawn).
+    option->inGameOptionPanel = HudFadingView<InGameOptionPanel>(panel);
+    option->panelCanvasGroup = panel->GetComponent<Platform::UI::CanvasGroup>();
     const Vector2 line{440.0f, 100.0f};
     option->closeButton = Pin(HudMenuButton("CloseButton", panel->transform()), RectPlacement::Top, line, {0.0f, -20.0f});
     Fill(HudText("Text", option->closeButton->transform(), UI::ThemeFont::Button))->SetText("閉じる");

@@ -13,6 +13,7 @@
 #include "src/battle/hud/CameraOrganizer.h"
 #include "src/battle/hud/result/views/BattleResultRateChangeView.h"
 #include "src/battle/hud/InGamePresenter.h"
+#include "src/battle/hud/input/VirtualPadTemplates.h"
 #include "src/battle/hud/presenter/InGameHudBuilder.h"
 #include "src/battle/hud/survivors/InGameOptionView.h"
 #include "src/battle/hud/widgets/TimeLeft.h"
@@ -133,10 +134,19 @@ TEST_F(HudReadabilityTest, TheBattle) {
     auto* presenter = Battle::InGameHudBuilder::Build(root->transform(), canvas->transform());
     ASSERT_NE(presenter, nullptr);
     reader->window().worldView().AddSource(std::make_shared<HudStageStandIn>());
+    // The survivor's buttons in the lower right, as the input view puts its layout there.
+    auto pad = Battle::VirtualPadTemplates::BuildLayout(Battle::VirtualPadTemplates::Survivor);
+    ASSERT_NE(pad, nullptr);
+    Platform::Core::Instantiate(pad.get(), canvas->transform())->SetActive(true);
     RunFrames(5);
+    // The menu's panel is not drawn while shut.
+    auto* panel = presenter->optionView->panelCanvasGroup.get();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(ScreenReader::GroupAlpha(panel->gameObject()), 0.0f);
     reader->ExpectReadable("battle");
     presenter->optionView->Open();
     RunFrames(30);
+    EXPECT_EQ(ScreenReader::GroupAlpha(panel->gameObject()), 1.0f);
     reader->ExpectReadable("battle menu");
 }
 
