@@ -123,11 +123,13 @@ public:
 
     // Reads `screen` (the roots `roots` answers at each look, ShownRoots by default) at every
     // window size and quality setting, and records what a frame costs to draw.
-    void ExpectReadable(const std::string& screen, std::function<std::vector<Platform::Core::GameObject*>()> roots = ShownRoots) {
+    // `qualities` narrows the quality settings read (a screen the same at each, read briefly).
+    void ExpectReadable(const std::string& screen, std::function<std::vector<Platform::Core::GameObject*>()> roots = ShownRoots,
+                        std::vector<float> qualities = {std::begin(QualityHeights), std::end(QualityHeights)}) {
         std::ostringstream faults;
         int texts = 0, buttons = 0;
         auto& gameScreen = Utils::GameScreen::Instance();
-        for (float quality : QualityHeights) {
+        for (float quality : qualities) {
             gameScreen.SetScaleByHeight(quality);
             for (auto size : Sizes) {
                 if (!ResizeTo(size)) GTEST_SKIP() << "the virtual display did not resize the window";

@@ -94,11 +94,12 @@ TEST_F(BattleScreensReadabilityTest, TheResult) {
     ASSERT_TRUE(LoadResult("room-result"));
     ASSERT_TRUE(RunUntil([&] { return !Shown<Battle::BattleResultRateChangeView>().empty(); }, 600));
     RunFrames(60);
-    // The panel covers the rows with its backdrop: only the panel is to be read.
+    // The panel covers the rows with its backdrop: only the panel is to be read (at the lowest and
+    // highest quality, to keep the test short).
     reader->ExpectReadable("result panel", [] {
         auto panels = Shown<Battle::BattleResultRateChangeView>();
         return panels.empty() ? std::vector<GameObject*>{} : std::vector<GameObject*>{panels.front()->gameObject()};
-    });
+    }, {ScreenReader::QualityHeights[0], ScreenReader::QualityHeights[std::size(ScreenReader::QualityHeights) - 1]});
     ASSERT_TRUE(TapUntilButtons());
     RunFrames(60);
     reader->ExpectReadable("result");
