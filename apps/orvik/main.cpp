@@ -44,6 +44,7 @@
 #include "src/app/App.h"
 #include "src/battle/hud/input/VirtualPadTemplates.h"
 #include "src/battle/world/BattleWorldViewSource.h"
+#include "src/ui/ThemeWorldView.h"
 #include "src/settings/AppSetting.h"
 #include "src/ui/Theme.h"
 
@@ -78,8 +79,14 @@ std::unique_ptr<Platform::Render::GameWindow> OpenWindow(Platform::Core::Engine&
     } else {
         Platform::Input::InputSystem::SetBackend(input);
     }
-    window->worldView().AddSource(std::make_shared<Platform::Render::PhysicsWorldViewSource>());
-    window->worldView().AddSource(std::make_shared<Orvik::Battle::BattleWorldViewSource>());
+    // The view in the theme's colours.
+    const auto palette = Orvik::UI::ThemeWorldView::Palette();
+    auto colliders = std::make_shared<Platform::Render::PhysicsWorldViewSource>();
+    colliders->palette = palette;
+    auto battle = std::make_shared<Orvik::Battle::BattleWorldViewSource>();
+    battle->palette = palette;
+    window->worldView().AddSource(colliders);
+    window->worldView().AddSource(battle);
     window->Attach(engine);
     return window;
 }

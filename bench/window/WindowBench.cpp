@@ -8,6 +8,8 @@
 #include "bench/common/BenchSmoke.h"
 
 #include <atomic>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -109,11 +111,13 @@ struct BusyScreen {
     }
 };
 
-// A battle as the top-down view gets it: 120 x 120 m of opaque ground in 2 m cells, 400 walls, 5 players
-// and 20 mobs with their facing, the stage's things, and the local character's ring and focus.
+// A battle as the top-down view gets it: 120 x 120 m of opaque ground in 2 m cells and 400 walls (static),
+// 5 players and 20 mobs with their facing, the stage's things, and the local character's ring and
+// focus, which moves `step` metres a frame (about a run at 30 fps when not 0).
 class BattleViewStage : public Platform::Render::IWorldViewSource {
 public:
-    BattleViewStage() {
+    explicit BattleViewStage(float step = 0.0f) : step_(step) {
+        std::vector<Platform::Render::WorldViewShape>* into = &static_;
         using Kind = Platform::Render::WorldViewShape::Kind;
         const Platform::Render::WorldViewPalette palette;
         auto add = [&](Kind kind, Vector2 a, Vector2 b, Vector2 c, float radius, Color color, float minPixels = 0.0f) {
@@ -125,7 +129,7 @@ public:
             s.radius = radius;
             s.color = color;
             s.minPixels = minPixels;
-            shapes_.push_back(s);
+            into->push_back(s);
         };
         for (int x = -30; x < 30; ++x)
             for (int z = -30; z < 30; ++z) {
@@ -138,6 +142,7 @@ public:
             add(Kind::Outline, p, p + Vector2{3, 0}, p + Vector2{3, 0.3f}, 0, palette.wall);
             add(Kind::Outline, p, p + Vector2{3, 0.3f}, p + Vector2{0, 0.3f}, 0, palette.wall);
         }
+        into = &shapes_;
         for (int i = 0; i < 5; ++i) add(Kind::Square, {static_cast<float>(i) * 9 - 18, 6}, {}, {}, 0.7f, palette.towerLocked, 14);
         for (int i = 0; i < 3; ++i) add(Kind::Square, {static_cast<float>(i) * 7 - 7, -8}, {}, {}, 0.45f, palette.itemBox, 11);
         add(Kind::Square, {20, 0}, {}, {}, 1.2f, palette.exitShut, 21);
@@ -152,12 +157,22 @@ public:
         add(Kind::Focus, {0, 0}, {}, {}, 12.0f, palette.local);
     }
     bool Collect(std::vector<Platform::Render::WorldViewShape>& shapes) override {
+        // The local character (ring and focus, last) walks to and fro along x.
+        travelled_ += step_;
+        if (std::abs(travelled_) > 20.0f) step_ = -step_;
+        shapes_[shapes_.size() - 2].a.x = travelled_;
+        shapes_.back().a.x = travelled_;
         shapes.insert(shapes.end(), shapes_.begin(), shapes_.end());
         return true;
     }
+    std::uint64_t staticVersion() const override { return 1; }
+    void CollectStatic(std::vector<Platform::Render::WorldViewShape>& shapes) override {
+        shapes.insert(shapes.end(), static_.begin(), static_.end());
+    }
 
 private:
-    std::vector<Platform::Render::WorldViewShape> shapes_;
+    std::vector<Platform::Render::WorldViewShape> static_, shapes_;
+    float step_ = 0.0f, travelled_ = 0.0f;
 };
 
 struct WindowBenchRig {
@@ -166,7 +181,7 @@ struct WindowBenchRig {
     std::unique_ptr<Platform::Render::GameWindow> window;
     std::unique_ptr<BusyScreen> screen;
 
-    bool Start(benchmark::State& state, bool battleView = true) {
+    bool Start(benchmark::State& state, bool battleView = true, float step = 0.0f) {
         if (!display.started()) {
             state.SkipWithError(("no virtual display: " + display.error()).c_str());
             return false;
@@ -179,7 +194,7 @@ struct WindowBenchRig {
         options.software = true;
         window = std::make_unique<Platform::Render::GameWindow>(options);
         screen = std::make_unique<BusyScreen>();
-        if (battleView) window->worldView().AddSource(std::make_shared<BattleViewStage>());
+        if (battleView) window->worldView().AddSource(std::make_shared<BattleViewStage>(step));
         engine->RunFrame();
         return true;
     }
@@ -194,20 +209,25 @@ struct WindowBenchRig {
     }
 };
 
-void DrawScreen(benchmark::State& state, bool battleView) {
+void DrawScreen(benchmark::State& state, bool battleView, float step = 0.0f) {
     WindowBenchRig rig;
-    if (!rig.Start(state, battleView)) return;
+    if (!rig.Start(state, battleView, step)) return;
     for (int i = 0; i < 10; ++i) rig.Frame();
     for (auto _ : state) rig.Frame();
     // The time column is the frame's drawing and presenting.
     state.counters["graphics"] = rig.window->canvases().drawnGraphics();
     state.counters["world_shapes"] = rig.window->worldView().drawnShapes();
+    state.counters["ground_redraws"] = rig.window->worldView().staticRedraws();
 }
 // The canvases alone, as in the shell, and over a battle's view.
 void BM_DrawBusyScreen(benchmark::State& state) { DrawScreen(state, false); }
 BENCHMARK(BM_DrawBusyScreen)->Unit(benchmark::kMillisecond);
 void BM_DrawBattleScreen(benchmark::State& state) { DrawScreen(state, true); }
 BENCHMARK(BM_DrawBattleScreen)->Unit(benchmark::kMillisecond);
+// The local character running (0.2 m a frame): the ground's picture is drawn again each time the
+// view passes its margin.
+void BM_DrawBattleScreenMoving(benchmark::State& state) { DrawScreen(state, true, 0.2f); }
+BENCHMARK(BM_DrawBattleScreenMoving)->Unit(benchmark::kMillisecond);
 
 void BM_DrawAllocations(benchmark::State& state) {
     WindowBenchRig rig;

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "src/ui/ThemeIcon.h"
+
 namespace Orvik::Icon {
 
 Platform::Async::Task<> CharacterIcon::SetCharacter(std::string id) {
@@ -27,6 +29,7 @@ Platform::Async::Task<> CharacterIcon::SetCharacter(std::string id) {
             throw std::out_of_range("iconType");
     }
     if (!self) co_return;
+    UI::ThemeIcon::Mark(RequireIcon().Image(), master->DisplayName(), UI::ThemeIcon::ColorOf(master->Role()));
     FadeInShown();
 }
 

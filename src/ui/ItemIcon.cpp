@@ -1,5 +1,7 @@
 #include "src/ui/ItemIcon.h"
 
+#include "src/ui/ThemeIcon.h"
+
 namespace Orvik::Icon {
 
 Platform::Async::Task<> ItemIcon::SetItem(std::string id) {
@@ -12,6 +14,7 @@ Platform::Async::Task<> ItemIcon::SetItem(std::string id) {
     auto show = RequireIcon().Show(master->ItemIconAsset());
     co_await show;
     if (!self) co_return;
+    UI::ThemeIcon::Mark(RequireIcon().Image(), master->DisplayName());
     FadeInShown();
 }
 

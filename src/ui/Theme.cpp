@@ -20,6 +20,7 @@ constexpr std::array<std::string_view, ThemeColorCount> kColorNames = {
     "buttonDisabled",   "buttonPrimary", "toggleOn",   "toggleOff",    "tabSelected",  "tabNormal",    "gaugeBack",
     "gaugeFill",        "badge",      "icon",          "border",       "textLight",    "textDark",     "textDisabled",
     "killer",           "survivor",   "otherCharacter", "stageFloor",  "stageWall",    "marker",
+    "immortalKiller", "mimicSurvivor", "downed", "facing", "localCharacter", "hazard", "towerLocked", "towerUnlocked", "progress", "itemBox", "exitShut", "exitOpen",
 };
 constexpr std::array<std::string_view, ThemeShapeCount> kShapeNames = {"button", "panel", "dialog", "toggle",
                                                                        "tab",    "gauge", "badge",  "icon"};
@@ -107,7 +108,8 @@ Theme::Theme() {
     constexpr std::array<unsigned, ThemeColorCount> colors = {
         0x12151CFF, 0x000000B3, 0x232A38F8, 0x2C3446FF, 0x1A1F2BFF, 0x3A4560FF, 0x27304AFF, 0x3B3E45FF, 0xB8382AFF,
         0x23785AFF, 0x3A4150FF, 0xD9A93BFF, 0x2E3547FF, 0x1B1F28E6, 0xE0B23CFF, 0xB02A44FF, 0x4D6A9BFF, 0x8B98B8FF,
-        0xF4F6FBFF, 0x11141AFF, 0xA9AEB8FF, 0xD8332BFF, 0x3C7BE0FF, 0xB7B7B7FF, 0x2A3140FF, 0x7D8AA6FF, 0xE8C547FF,
+        0xF4F6FBFF, 0x11141AFF, 0xA9AEB8FF, 0xC92E27FF, 0x336CCCFF, 0xB7B7B7FF, 0x2A3140FF, 0x7D8AA6FF, 0xE8C547FF,
+        0xFF8070FF, 0xA673F2FF, 0x244D75FF, 0xFFFFFFFF, 0xFFF259FF, 0xF2731A73, 0x808094FF, 0x4DD98CFF, 0xEBEBFFFF, 0xCC994DFF, 0xB32673FF, 0x33FFD9FF,
     };
     for (std::size_t i = 0; i < ThemeColorCount; ++i) colors_[i] = Rgb(colors[i]);
     radii_ = {18, 24, 28, 14, 12, 10, 999, 16};

@@ -37,8 +37,21 @@ enum class ThemeColor {
     StageFloor,
     StageWall,
     Marker,
+    // The battle's top-down view, beside Killer, Survivor, OtherCharacter, StageFloor, StageWall and Marker.
+    ImmortalKiller,
+    MimicSurvivor,
+    Downed,
+    Facing,
+    LocalCharacter,
+    Hazard,
+    TowerLocked,
+    TowerUnlocked,
+    Progress,
+    ItemBox,
+    ExitShut,
+    ExitOpen,
 };
-inline constexpr std::size_t ThemeColorCount = static_cast<std::size_t>(ThemeColor::Marker) + 1;
+inline constexpr std::size_t ThemeColorCount = static_cast<std::size_t>(ThemeColor::ExitOpen) + 1;
 
 // The shapes that round their corners by their own radius.
 enum class ThemeShape { Button, Panel, Dialog, Toggle, Tab, Gauge, Badge, Icon };

@@ -109,6 +109,12 @@ Color ThemeLook::ColorUnder(const GameObject* go) {
     return under;
 }
 
+bool ThemeLook::IsPrimaryAction(std::string_view buttonName) {
+    constexpr std::string_view kMainActions[] = {"DecideButton",      "ConfirmButton", "HomeBattleButton",
+                                                 "NormalMatchButton", "StartButton",   "NextBattle"};
+    return std::find(std::begin(kMainActions), std::end(kMainActions), buttonName) != std::end(kMainActions);
+}
+
 void ThemeLook::Apply(GameObject* root) {
     // Images first: the texts read against the surfaces painted here. A toggle's mark before the
     // rest, which would take it for a panel.
@@ -129,7 +135,7 @@ void ThemeLook::Apply(GameObject* root) {
         if (!(image->color == Color::white())) continue;
         const std::string& name = go->name();
         if (auto* button = go->GetComponent<Platform::UI::Button>(); button && button->targetGraphic() == image) {
-            ThemeLook::Button(button, image);
+            ThemeLook::Button(button, image, IsPrimaryAction(name));
         } else if (IsTargetOf(image, go) && go->GetComponent<Platform::UI::Toggle>()) {
             Surface(image, ThemeColor::ToggleOff, ThemeShape::Toggle);
         } else if (image->type == Image::Type::Filled || Contains(name, "Fill")) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <string_view>
+
 #include "platform/core/GameObject.h"
 #include "platform/math/Color.h"
 #include "platform/ui/Button.h"
@@ -23,9 +25,13 @@ public:
     // The opaque colour under a graphic on `go`: the images of its ancestors (and its own object's)
     // drawn over the screen's background.
     static Platform::Math::Color ColorUnder(const Platform::Core::GameObject* go);
-    // The whole tree under `root`: untouched images get their role's surface, texts whose colour
-    // does not read on what is under them get one that does.
+    // The whole tree under `root`: untouched images get their role's surface (a screen's main
+    // action the primary button's), texts whose colour does not read on what is under them get one
+    // that does.
     static void Apply(Platform::Core::GameObject* root);
+    // Whether a button of that name is its screen's main action: going on in a dialog, into a
+    // battle from home, the battle top and the search, on to the next battle from a result.
+    static bool IsPrimaryAction(std::string_view buttonName);
 };
 
 }  // namespace Orvik::UI

@@ -15,6 +15,7 @@
 #include "src/ui/ProfileTitleIcon.h"
 #include "src/ui/RarityIcon.h"
 #include "src/ui/RankNumber.h"
+#include "src/ui/Theme.h"
 #include "src/ui/TicketIcon.h"
 #include "src/ui/WinCountRankIcon.h"
 #include "tests/ui/WidgetFixture.h"
@@ -96,7 +97,15 @@ TEST_F(IconTest, ASetterTurnsTheImageTransparentAndFadesItInOnceItsSpriteIsOn) {
     EXPECT_LT(AlphaOf(icon->icon.get()), 1.0f);  // the fade is started, not awaited
     RunFrames(13);                               // 0.2 s
     EXPECT_FLOAT_EQ(AlphaOf(icon->icon.get()), 1.0f);
-    EXPECT_FLOAT_EQ(icon->icon->Image()->color.r, 0.5f);
+    // The placeholder sprite has no pixels: the image takes its side's colour and the name's initial.
+    const auto& color = icon->icon->Image()->color;
+    const auto& theme = UI::Theme::Instance();
+    EXPECT_TRUE(color.r == theme.color(UI::ThemeColor::Killer).r || color.r == theme.color(UI::ThemeColor::Survivor).r) << color.r;
+    auto* initial = icon->icon->gameObject()->transform()->childCount() > 0
+                        ? icon->icon->gameObject()->transform()->GetChild(0)->gameObject()->GetComponent<Platform::UI::Text>()
+                        : nullptr;
+    ASSERT_NE(initial, nullptr);
+    EXPECT_FALSE(initial->text().empty());
 
     // Vertical: the standing picture, or, for a record without one, the sprite it had, faded back in.
     icon->iconType = CharacterIcon::IconType::Vertical;

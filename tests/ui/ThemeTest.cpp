@@ -5,6 +5,7 @@
 #include "platform/resources/Resources.h"
 #include "src/settings/SettingsAssetException.h"
 #include "src/ui/Theme.h"
+#include "src/ui/ThemeWorldView.h"
 
 using Orvik::SettingsAssetException;
 using Orvik::UI::Theme;
@@ -88,6 +89,31 @@ TEST(ThemeTest, TheShippedThemeReadsAndEverySurfaceKeepsItsTextReadable) {
         const Color under = Theme::Composite(theme.color(role), theme.color(ThemeColor::ScreenBackground));
         EXPECT_GE(Theme::ContrastRatio(theme.TextColorOn(under), under), Theme::MinTextContrast) << Theme::Name(role);
     }
+}
+
+// The battle's view in the shipped look: every character and thing stands out from the ground it
+// is drawn on (a character is only 12 pixels across in a small window), and the sides apart.
+TEST(ThemeTest, TheShippedThemeColoursTheBattleViewSoItsThingsStandOutFromTheGround) {
+    auto text = Platform::Resources::Resources::LoadText(Theme::ResourcePath);
+    ASSERT_TRUE(text);
+    const auto theme = Theme::Parse(*text, Theme::ResourcePath);
+    const auto palette = Orvik::UI::ThemeWorldView::Palette(theme);
+    EXPECT_EQ(palette.killer, theme.color(ThemeColor::Killer));
+    EXPECT_EQ(palette.floor.a, 1.0f) << "the ground is drawn opaque";
+    const struct {
+        const char* what;
+        Color color;
+    } things[] = {{"killer", palette.killer},         {"immortal killer", palette.immortalKiller},
+                  {"survivor", palette.survivor},     {"mimic", palette.mimicSurvivor},
+                  {"mob", palette.mob},               {"local ring", palette.local},
+                  {"locked tower", palette.towerLocked}, {"unlocked tower", palette.towerUnlocked},
+                  {"item box", palette.itemBox},      {"pickable", palette.pickable},
+                  {"shut exit", palette.exitShut},    {"open exit", palette.exitOpen}};
+    for (const auto& thing : things)
+        EXPECT_GE(Theme::ContrastRatio(Theme::Composite(thing.color, palette.floor), palette.floor), 2.0f) << thing.what;
+    EXPECT_GE(Theme::ContrastRatio(palette.facing, palette.killer), 3.0f) << "a nose shows on its disc";
+    EXPECT_NE(palette.killer, palette.survivor);
+    EXPECT_LT(palette.killerReach.a, 0.5f) << "the reach lets the ground show";
 }
 
 }  // namespace

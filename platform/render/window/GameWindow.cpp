@@ -234,7 +234,7 @@ void GameWindow::Draw() {
     SDL_FRect area{viewport.x, viewport.y, viewport.scale * static_cast<float>(viewport.screenWidth) + 1.0f,
                    viewport.scale * static_cast<float>(viewport.screenHeight) + 1.0f};
     SDL_RenderFillRectF(renderer_, &area);
-    worldView_->Draw(viewport);
+    worldView_->Draw(viewport, background);
     canvases_->Draw(viewport);
 }
 
@@ -262,6 +262,11 @@ void GameWindow::HandleEvent(const SDL_Event& event) {
             onClose();
         else
             Application::Quit(0);
+        return;
+    }
+    // Some renderers lose what was drawn into textures (the view's picture of the ground).
+    if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
+        worldView_->Invalidate();
         return;
     }
     if (event.type != SDL_WINDOWEVENT || event.window.windowID != SDL_GetWindowID(window_)) return;

@@ -16,11 +16,16 @@ bool PhysicsWorldViewSource::Collect(std::vector<WorldViewShape>& shapes) {
         colliderCount_ = world.colliderCount();
         Refresh();
     }
-    shapes.insert(shapes.end(), cached_.begin(), cached_.end());
+    (void)shapes;  // all it shows is static
     return false;
 }
 
+void PhysicsWorldViewSource::CollectStatic(std::vector<WorldViewShape>& shapes) {
+    shapes.insert(shapes.end(), cached_.begin(), cached_.end());
+}
+
 void PhysicsWorldViewSource::Refresh() {
+    ++version_;
     cached_.clear();
     vertices_.clear();
     indices_.clear();

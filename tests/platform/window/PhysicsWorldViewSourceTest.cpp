@@ -30,6 +30,10 @@ TEST_F(PhysicsWorldViewSourceTest, StaticCollidersShowTheirTopsFilledAndTheirWal
     Platform::Render::PhysicsWorldViewSource source;
     std::vector<WorldViewShape> shapes;
     EXPECT_FALSE(source.Collect(shapes)) << "colliders alone do not make a stage";
+    EXPECT_TRUE(shapes.empty()) << "all of it is static";
+    auto first = source.staticVersion();
+    EXPECT_NE(first, 0u);
+    source.CollectStatic(shapes);
     // A box: its top two triangles (its bottom faces away from the view), four walls two each.
     EXPECT_EQ(CountPhysicsViewShapes(shapes, WorldViewShape::Kind::Fill), 2);
     EXPECT_EQ(CountPhysicsViewShapes(shapes, WorldViewShape::Kind::Outline), 8);
@@ -45,7 +49,12 @@ TEST_F(PhysicsWorldViewSourceTest, StaticCollidersShowTheirTopsFilledAndTheirWal
     RunFrames(1);
     shapes.clear();
     source.Collect(shapes);
+    EXPECT_NE(source.staticVersion(), first) << "the view draws its picture again";
+    source.CollectStatic(shapes);
     EXPECT_EQ(shapes.size(), 20u);
+    auto second = source.staticVersion();
+    source.Collect(shapes);
+    EXPECT_EQ(source.staticVersion(), second) << "nothing changed";
 }
 
 }  // namespace

@@ -19,6 +19,8 @@
 #include "src/battle/hud/input/MimicButton.h"
 #include "src/battle/hud/input/VirtualButton.h"
 #include "src/ui/AsyncSprite.h"
+#include "src/ui/Theme.h"
+#include "src/ui/ThemeLook.h"
 
 namespace Orvik::Battle {
 
@@ -175,16 +177,23 @@ Platform::UI::Image* PadImage(const std::string& name, GameObject* parent, Vecto
     return PadElement(name, parent, size)->AddComponent<Platform::UI::Image>();
 }
 
+// A button's caption in the theme's small size and the text colour that reads on the button.
 Platform::UI::Text* PadText(const std::string& name, GameObject* parent, const std::string& text) {
     auto* label = PadElement(name, parent, {ButtonSize, 40.0f})->AddComponent<Platform::UI::Text>();
     label->raycastTarget = false;
+    const auto& theme = UI::Theme::Instance();
+    label->fontSize = theme.fontSize(UI::ThemeFont::Small);
+    label->color = theme.TextColorOn(UI::Theme::Composite(theme.color(UI::ThemeColor::ButtonNormal), theme.color(UI::ThemeColor::StageFloor)));
     label->SetText(text);
     return label;
 }
 
+// The icon in the upper part of its button and the button's caption under it, apart.
 UI::AsyncSprite* PadIcon(GameObject* parent) {
     auto* image = PadImage("Icon", parent, {ButtonSize * 0.6f, ButtonSize * 0.6f});
     image->raycastTarget = false;
+    PadRect(image->gameObject())->SetAnchoredPosition({0.0f, ButtonSize * 0.13f});
+    if (auto* label = parent->transform()->Find("Label")) PadRect(label->gameObject())->SetAnchoredPosition({0.0f, -ButtonSize / 3});
     auto* icon = image->gameObject()->AddComponent<UI::AsyncSprite>();
     icon->icon = image;
     return icon;
@@ -309,14 +318,17 @@ InGameInputButtonsView* VirtualPadTemplates::BuildButtons(GameObject& root, cons
             ++grid;
         }
         auto* image = object->AddComponent<Platform::UI::Image>();
-        image->color = Platform::Math::Color(1.0f, 1.0f, 1.0f, 0.6f);
         auto* button = object->AddComponent<Platform::UI::Button>();
         button->SetTargetGraphic(image);
+        // The theme's button, so its caption reads over the stage.
+        UI::ThemeLook::Button(button, image);
         PadText("Label", object, binding.label ? binding.label : "");
         auto* virtualButton = object->AddComponent<UI::Input::VirtualButton>();
         virtualButton->button = button;
         buttons->buttonMapping.buttons[binding.action] = virtualButton;
         AddWidgets(*buttons, binding.action, object, button, dying);
+        // The caption over the widgets (a cooling dial darkens the whole button).
+        if (auto* label = object->transform()->Find("Label")) label->SetAsLastSibling();
         ++index;
     }
     buttons->inputMapping = mapping;

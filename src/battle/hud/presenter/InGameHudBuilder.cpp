@@ -138,11 +138,12 @@ SimpleAnimation* HudAnimation(GameObject* object, std::initializer_list<const ch
     return animation;
 }
 
-Platform::UI::Text* HudText(const std::string& name, Transform* parent) {
+// Sized by the theme: a label reads as the menus' body text, a caption as their buttons'.
+Platform::UI::Text* HudText(const std::string& name, Transform* parent, UI::ThemeFont font = UI::ThemeFont::Body) {
     auto* text = HudElement(name, parent)->AddComponent<Platform::UI::Text>();
     // Labels never take the pointer from the pads and buttons below them.
     text->raycastTarget = false;
-    text->fontSize = UI::Theme::Instance().fontSize(UI::ThemeFont::Small);
+    text->fontSize = UI::Theme::Instance().fontSize(font);
     return text;
 }
 
@@ -301,7 +302,7 @@ void BuildInventory(Transform* hud) {
     view->itemTemplate = cell;
     view->deselectButton =
         Pin(HudButton("DeselectButton", object->transform()), RectPlacement::BottomLeft, InGameHudBuilder::HudButtonSize, {30.0f, 30.0f});
-    Fill(HudText("Text", view->deselectButton->transform()))->SetText("はずす");
+    Fill(HudText("Text", view->deselectButton->transform(), UI::ThemeFont::Button))->SetText("はずす");
 
     auto* layoutObject = HudElement("Buttons", object->transform());
     RectPlacement::Fill(layoutObject);
@@ -312,7 +313,7 @@ void BuildInventory(Transform* hud) {
         auto* button = HudButton(std::string(name) + "Button", layoutObject->transform());
         const auto [anchor, size, offset] = InGameHudBuilder::InventoryButtonPlace(action);
         RectPlacement::Pin(button->gameObject(), anchor, size, offset);
-        Fill(HudText("Text", button->transform()))->SetText(InGameHudBuilder::InventoryButtonCaption(action));
+        Fill(HudText("Text", button->transform(), UI::ThemeFont::Button))->SetText(InGameHudBuilder::InventoryButtonCaption(action));
         auto* virtualButton = button->gameObject()->AddComponent<UI::Input::VirtualButton>();
         virtualButton->button = button;
         layout->buttonMapping.buttons[action] = virtualButton;
@@ -517,20 +518,21 @@ void BuildSurvivors(InGamePresenter& presenter, Transform* hud) {
     optionObject->SetActive(false);
     auto* option = optionObject->AddComponent<InGameOptionView>();
     option->openButton = Pin(HudMenuButton("OpenButton", optionObject->transform()), RectPlacement::TopRight, menu);
-    Fill(HudText("Text", option->openButton->transform()))->SetText("≡");
+    Fill(HudText("Text", option->openButton->transform(), UI::ThemeFont::Button))->SetText("≡");
     auto* panel = Pin(HudElement("Panel", optionObject->transform()), RectPlacement::TopRight, {480.0f, 360.0f}, {0.0f, -menu.y - 16.0f});
     HudImage(panel, UI::Theme::Instance().color(UI::ThemeColor::Panel));
-    option->panelCanvasGroup = panel->AddComponent<Platform::UI::CanvasGroup>();
-    option->inGameOptionPanel = panel->AddComponent<InGameOptionPanel>();
+    // Hidden until opened: its fade drives the group's alpha (without one a shut panel stayed drawn).
+    option->inGameOptionPanel = HudFadingView<InGameOptionPanel>(panel);
+    option->panelCanvasGroup = panel->GetComponent<Platform::UI::CanvasGroup>();
     const Vector2 line{440.0f, 100.0f};
     option->closeButton = Pin(HudMenuButton("CloseButton", panel->transform()), RectPlacement::Top, line, {0.0f, -20.0f});
-    Fill(HudText("Text", option->closeButton->transform()))->SetText("閉じる");
+    Fill(HudText("Text", option->closeButton->transform(), UI::ThemeFont::Button))->SetText("閉じる");
     option->retireButton = Pin(HudMenuButton("RetireButton", panel->transform()), RectPlacement::Top, line, {0.0f, -130.0f});
-    option->buttonText = Fill(HudText("Text", option->retireButton->transform()));
+    option->buttonText = Fill(HudText("Text", option->retireButton->transform(), UI::ThemeFont::Button));
     option->retireText = Platform::Localization::LocalizedString(InGameHudBuilder::RetireText.first, InGameHudBuilder::RetireText.second);
     option->leaveText = Platform::Localization::LocalizedString(InGameHudBuilder::LeaveText.first, InGameHudBuilder::LeaveText.second);
     option->emergencyButton = Pin(HudMenuButton("EmergencyButton", panel->transform()), RectPlacement::Top, line, {0.0f, -240.0f});
-    option->emergencyButtonText = Pin(HudText("Text", option->emergencyButton->transform()), RectPlacement::Top, {line.x - 20, 52.0f});
+    option->emergencyButtonText = Pin(HudText("Text", option->emergencyButton->transform(), UI::ThemeFont::Button), RectPlacement::Top, {line.x - 20, 52.0f});
     option->emergencyButtonStatusText =
         Pin(HudText("Status", option->emergencyButton->transform()), RectPlacement::Bottom, {line.x - 20, 44.0f});
     presenter.optionView = option;
