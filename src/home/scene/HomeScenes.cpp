@@ -24,6 +24,8 @@
 #include "src/matchmaking/ChatTemplates.h"
 #include "src/shop/loginbonus/LoginBonusPresenter.h"
 #include "src/shop/loginbonus/RewardConfirmationDialogInstaller.h"
+#include "src/shop/itemhistory/ItemHistoryTemplates.h"
+#include "src/shop/presentbox/PresentBoxTemplates.h"
 #include "src/tutorial/OutGameTutorialInstaller.h"
 #include "src/ui/FadeBehaviour.h"
 #include "src/ui/UIRoot.h"
@@ -115,7 +117,7 @@ void HomeScenes::Register() {
     using Platform::Assets::TemplateRegistry;
     TemplateRegistry::Register(HomeUIAddress, [] { return HomeUITemplate(); });
     TemplateRegistry::Register(AchievementUIAddress, [] { return BarTemplates::StandInTemplate("AchievementUI", HeaderMode::BackButtonOnly); });
-    TemplateRegistry::Register(PresentBoxUIAddress, [] { return BarTemplates::StandInTemplate("PresentBoxUI", HeaderMode::BackButtonOnly); });
+    TemplateRegistry::Register(PresentBoxUIAddress, [] { return Shop::PresentBoxTemplates::PresentBoxUITemplate(); });
     ChatTemplates::Register();
     TemplateRegistry::Register(RewardConfirmationDialogAddress, [] { return PurchaseTemplates::RewardConfirmationDialogTemplate(); });
     TemplateRegistry::Register(RewardReceivedDialogAddress, [] { return BarTemplates::StandInTemplate("RewardReceivedDialog", HeaderMode::Keep); });
@@ -125,6 +127,8 @@ void HomeScenes::Register() {
     });
     HomeBackGroundScenes::Register();
     StreamSelectDialogTemplates::Register();
+    // After the bars: the item history takes the menu's address from its stand-in.
+    Shop::ItemHistoryTemplates::Register(BarTemplates::ItemHistoryUIAddress);
 }
 
 }  // namespace Orvik::Home

@@ -22,7 +22,8 @@ public:
     static constexpr const char* HomeUIAddress = "Assets/Orvik/UI/Home/HomeUI.prefab";
     // The chat overlay the home puts over itself.
     static constexpr const char* ChatUIAddress = ChatTemplates::ChatUIAddress;
-    // Screens of other areas the home opens, as stand-ins until those areas bring their own.
+    // Screens of other areas the home opens: the achievements still a stand-in; the present box and
+    // the login bonus's received dialog are the shop's own, at the addresses the catalog ships.
     static constexpr const char* AchievementUIAddress = "Assets/Orvik/UI/Home/StandIn/AchievementUI.prefab";
     static constexpr const char* PresentBoxUIAddress = "Assets/Orvik/UI/Home/StandIn/PresentBoxUI.prefab";
     static constexpr const char* RewardConfirmationDialogAddress = PurchaseTemplates::RewardConfirmationDialogAddress;

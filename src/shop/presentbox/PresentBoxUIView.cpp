@@ -5,6 +5,7 @@
 #include "src/ui/DialogParts.h"
 #include "src/ui/FadeBehaviour.h"
 #include "src/ui/Tab.h"
+#include "platform/ui/RectTransform.h"
 
 namespace Orvik::Shop {
 
@@ -77,6 +78,14 @@ void PresentBoxUIView::Clear() {
 
 PresentBoxListItem* PresentBoxUIView::NewRow() {
     auto* row = Platform::Core::Instantiate(itemTemplate.get(), presentListTransform.get());
+    // Rows stack down from the top of the list, a row's height apart.
+    auto* rect = row->gameObject()->GetComponent<Platform::UI::RectTransform>();
+    auto* list = presentListTransform.get();
+    auto* listRect = list ? list->gameObject()->GetComponent<Platform::UI::RectTransform>() : nullptr;
+    if (rect && listRect) {
+        const float height = rect->sizeDelta().y;
+        rect->SetAnchoredPosition({0.0f, listRect->sizeDelta().y / 2.0f - height / 2.0f - static_cast<float>(listItems.size()) * height});
+    }
     listItems.emplace_back(row);
     return row;
 }
