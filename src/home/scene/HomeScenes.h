@@ -31,7 +31,7 @@ public:
     // The shipped daily bonus's screen (title data "LoginBonus", PrefabPath).
     static constexpr const char* DailyLoginBonusAddress = "Assets/Orvik/Home/LoginBonus/DailyLoginBonus.prefab";
 
-    // A login bonus screen: its presenter, a close button, and the reward received dialog.
+    // A login bonus screen as shipped, its received dialog at RewardReceivedDialogAddress.
     static std::shared_ptr<Platform::Core::GameObject> LoginBonusTemplate(const std::string& name);
     // Every template address this registers.
     static std::vector<std::string> Addresses();

@@ -17,6 +17,8 @@
 #include "src/data/LastBattleResult.h"
 #include "src/home/background/HomeBackGroundScenes.h"
 #include "src/home/bars/StandInScreen.h"
+#include "src/shop/loginbonus/LoginBonusRewardReceivedDialog.h"
+#include "src/shop/loginbonus/LoginBonusView.h"
 #include "src/home/scene/HomeScenes.h"
 #include "src/home/streaming/StreamSelectDialogTemplates.h"
 #include "src/home/ticker/NotificationTickerTemplates.h"
@@ -187,12 +189,12 @@ std::vector<Shop::LoginBonusPresenter*> LobbyHomeFixture::BonusScreens() {
 }
 
 void LobbyHomeFixture::CloseBonusScreen(Shop::LoginBonusPresenter* screen) {
-    ASSERT_TRUE(RunUntil([&] { return TopName().rfind("RewardReceivedDialog", 0) == 0; })) << TopName();
+    ASSERT_TRUE(RunUntil([&] { return TopName().rfind(ReceivedDialogName, 0) == 0; })) << TopName();
     Settle(20);
-    UI::DialogParts::RaiseClick(Top()->GetComponent<StandInScreen>()->closeButton);
-    ASSERT_TRUE(RunUntil([&] { return TopName().rfind("RewardReceivedDialog", 0) != 0; }));
+    UI::DialogParts::RaiseClick(Top()->GetComponent<Shop::LoginBonusRewardReceivedDialog>()->closeButton);
+    ASSERT_TRUE(RunUntil([&] { return TopName().rfind(ReceivedDialogName, 0) != 0; }));
     Platform::Core::Ref<Shop::LoginBonusPresenter> watched(screen);
-    UI::DialogParts::RaiseClick(screen->closeButton);
+    UI::DialogParts::RaiseClick(screen->loginBonusView->closeButton);
     ASSERT_TRUE(RunUntil([&] { return !watched; }));
 }
 
@@ -206,7 +208,7 @@ bool LobbyHomeFixture::ChatShown() {
 void LobbyHomeFixture::PassSequence() {
     CloseInformation();
     ASSERT_TRUE(RunUntil([&] {
-        if (!BonusScreens().empty() && TopName().rfind("RewardReceivedDialog", 0) == 0) CloseBonusScreen(BonusScreens().front());
+        if (!BonusScreens().empty() && TopName().rfind(ReceivedDialogName, 0) == 0) CloseBonusScreen(BonusScreens().front());
         return Session().firstTimeLobbySequenceCompleted && ChatShown();
     }, 3000));
     Settle(30);
