@@ -66,6 +66,14 @@ void LobbyHomeFixture::SetUp() {
     AddCatalogAsset(NotificationTickerTemplates::NotificationTickerAddress, "GameObject");
     AddCatalogAsset(HomeBackGroundScenes::HomeBackGroundScene, "Scene");
     MasterData::MasterDataAssetSource::UseFilesUnder(ORVIK_SOURCE_DIR "/assets");
+    // The shipped icons the login bonus cells and dialogs show.
+    std::ifstream shipped(ORVIK_SOURCE_DIR "/assets/AddressableCatalog.json");
+    const auto catalog = nlohmann::json::parse(shipped);
+    for (const auto& asset : catalog.at("assets")) {
+        const auto address = asset.at("address").get<std::string>();
+        if (address.rfind("Assets/Orvik/", 0) == 0 && address.rfind("Assets/Orvik/Profile/", 0) != 0 && address.find("Icon") != std::string::npos)
+            AddCatalogAsset(address, asset.at("type").get<std::string>(), asset.at("file").get<std::string>());
+    }
 
     const auto* entry = backend->Functions().FindFunction("Entry");
     ASSERT_NE(entry, nullptr);
