@@ -77,7 +77,9 @@ protected:
     }
 };
 
-TEST_F(LoginBonusTest, TheShippedDailyBonusShowsTodayAndItsReceivedDialogOverTheTrack) {
+TEST_F(LoginBonusTest, TheShippedScreenShowsTodayAndItsReceivedDialogOverTheTrack) {
+    // A scheduled week on the shipped screen's address, so that the first visit grants its day 1.
+    SeedLoginBonuses({{"WeekLogin", Home::HomeScenes::DailyLoginBonusAddress}});
     StartHome();
     CloseInformation();
     ASSERT_TRUE(RunUntil([] { return !BonusScreens().empty(); }));
@@ -92,7 +94,7 @@ TEST_F(LoginBonusTest, TheShippedDailyBonusShowsTodayAndItsReceivedDialogOverThe
     EXPECT_EQ(Marks(view, &LoginBonusRewardItem::lastDayRoot), "0000001");
     EXPECT_EQ(view->Cells()[6]->lastDayText->text(), "7");
     EXPECT_EQ(view->daysText->text(), "2") << "today + 1";
-    EXPECT_FALSE(view->dateTimeRoot->activeSelf()) << "the daily bonus has no end";
+    EXPECT_EQ(view->Cells()[0]->normalDayText->text(), "1");
 
     auto* dialog = Top()->GetComponent<LoginBonusRewardReceivedDialog>();
     ASSERT_NE(dialog, nullptr);
@@ -104,7 +106,10 @@ TEST_F(LoginBonusTest, TheShippedDailyBonusShowsTodayAndItsReceivedDialogOverThe
     bool back = false;
     ASSERT_TRUE(RunUntilDone(dialog->OnBack(back)));
     ASSERT_TRUE(RunUntil([&] { return !watched; }));
-    CloseBonusScreen(screen);
+    Platform::Core::Ref<LoginBonusPresenter> open(screen);
+    UI::DialogParts::RaiseClick(view->closeButton);
+    UI::DialogParts::RaiseClick(view->closeButton);
+    ASSERT_TRUE(RunUntil([&] { return !open; }));
     ASSERT_TRUE(RunUntil([&] { return Session().firstTimeLobbySequenceCompleted; }, 600));
 }
 
