@@ -254,6 +254,10 @@ CREATE TABLE sent_notices (
     PRIMARY KEY (sender_id, target_id, type)
 ) WITHOUT ROWID;
 )sql",
+    // An item instance may expire (a present put aside for a while); an expired one is gone.
+    R"sql(
+ALTER TABLE item_instances ADD COLUMN expires_at INTEGER;
+)sql",
 };
 
 static_assert(std::size(kSql) == BackendSchema::kVersion);

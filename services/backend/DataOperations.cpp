@@ -70,6 +70,7 @@ json ItemInstance(const ItemInstanceRecord& item) {
     if (item.displayName) instance["DisplayName"] = *item.displayName;
     if (item.remainingUses) instance["RemainingUses"] = *item.remainingUses;
     if (item.customData) instance["CustomData"] = json::parse(*item.customData);
+    if (item.expiresAt) instance["Expiration"] = IsoTime::FormatMillis(*item.expiresAt);
     return instance;
 }
 

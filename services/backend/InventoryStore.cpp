@@ -10,12 +10,12 @@ namespace Orvik::Services::Backend {
 std::vector<ItemInstanceRecord> InventoryStore::Items(const std::string& playerId) {
     std::vector<ItemInstanceRecord> items;
     auto stmt = db_.Prepare(
-        "SELECT instance_id, item_id, item_class, catalog_version, display_name, granted_at, remaining_uses, custom_data"
-        " FROM item_instances WHERE player_id = ?1 ORDER BY rowid");
+        "SELECT instance_id, item_id, item_class, catalog_version, display_name, granted_at, remaining_uses, custom_data,"
+        " expires_at FROM item_instances WHERE player_id = ?1 ORDER BY rowid");
     stmt.Bind(1, playerId);
     while (stmt.Step()) {
         items.push_back({stmt.Text(0), stmt.Text(1), stmt.Text(2), stmt.Text(3), stmt.OptionalText(4), stmt.Int(5),
-                         stmt.OptionalInt(6), stmt.OptionalText(7)});
+                         stmt.OptionalInt(6), stmt.OptionalText(7), stmt.OptionalInt(8)});
     }
     return items;
 }
@@ -23,9 +23,9 @@ std::vector<ItemInstanceRecord> InventoryStore::Items(const std::string& playerI
 void InventoryStore::AddItem(const std::string& playerId, const ItemInstanceRecord& item) {
     db_.Prepare(
            "INSERT INTO item_instances (instance_id, player_id, item_id, item_class, catalog_version, display_name,"
-           " granted_at, remaining_uses, custom_data) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)")
+           " granted_at, remaining_uses, custom_data, expires_at) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)")
         .BindAll(item.instanceId, playerId, item.itemId, item.itemClass, item.catalogVersion, item.displayName,
-                 item.grantedAt, item.remainingUses, item.customData)
+                 item.grantedAt, item.remainingUses, item.customData, item.expiresAt)
         .Run();
 }
 

@@ -18,6 +18,7 @@ struct ItemInstanceRecord {
     std::int64_t grantedAt = 0;
     std::optional<std::int64_t> remainingUses;
     std::optional<std::string> customData;  // JSON object text, text to text
+    std::optional<std::int64_t> expiresAt;   // milliseconds since 1970; none never expires
 };
 
 // A player's item instances and stored currency balances. Rules (which codes exist, sums) are

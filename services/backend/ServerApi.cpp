@@ -159,7 +159,9 @@ std::int64_t ServerApi::SubtractVirtualCurrency(const std::string& playerId, con
 
 std::vector<ItemInstanceRecord> ServerApi::GetInventory(const std::string& playerId) {
     RequirePlayer(playerId);
-    return storage_.Inventory().Items(playerId);
+    auto items = storage_.Inventory().Items(playerId);
+    std::erase_if(items, [&](const ItemInstanceRecord& item) { return item.expiresAt && *item.expiresAt <= now_; });
+    return items;
 }
 
 std::optional<StoreRecord> ServerApi::GetStore(const std::string& storeId) { return storage_.Title().Store(storeId); }
@@ -206,28 +208,49 @@ void ServerApi::ConsumeItemUses(const std::string& playerId, const std::string& 
     }
 }
 
+ItemInstanceRecord ServerApi::NewInstance(const std::string& catalogVersion, const std::string& itemId) {
+    auto item = RequireCatalogItem(catalogVersion, itemId);
+    auto body = nlohmann::json::parse(item.body);
+    ItemInstanceRecord instance;
+    instance.instanceId = SecureTokens::NewId();
+    instance.itemId = item.itemId;
+    instance.itemClass = item.itemClass;
+    instance.catalogVersion = item.catalogVersion;
+    if (body.contains("DisplayName") && body["DisplayName"].is_string()) instance.displayName = body["DisplayName"];
+    instance.grantedAt = now_;
+    auto consumable = body.find("Consumable");
+    if (consumable != body.end() && consumable->is_object() && consumable->contains("UsageCount")) {
+        instance.remainingUses = (*consumable)["UsageCount"].get<std::int64_t>();
+    }
+    return instance;
+}
+
 std::vector<ItemInstanceRecord> ServerApi::GrantItems(const std::string& playerId, const std::string& catalogVersion,
                                                       const std::vector<std::string>& itemIds) {
     RequirePlayer(playerId);
     std::vector<ItemInstanceRecord> granted;
     for (const auto& itemId : itemIds) {
-        auto item = RequireCatalogItem(catalogVersion, itemId);
-        auto body = nlohmann::json::parse(item.body);
-        ItemInstanceRecord instance;
-        instance.instanceId = SecureTokens::NewId();
-        instance.itemId = item.itemId;
-        instance.itemClass = item.itemClass;
-        instance.catalogVersion = item.catalogVersion;
-        if (body.contains("DisplayName") && body["DisplayName"].is_string()) instance.displayName = body["DisplayName"];
-        instance.grantedAt = now_;
-        auto consumable = body.find("Consumable");
-        if (consumable != body.end() && consumable->is_object() && consumable->contains("UsageCount")) {
-            instance.remainingUses = (*consumable)["UsageCount"].get<std::int64_t>();
-        }
+        auto instance = NewInstance(catalogVersion, itemId);
         storage_.Inventory().AddItem(playerId, instance);
         granted.push_back(std::move(instance));
     }
     return granted;
+}
+
+ItemInstanceRecord ServerApi::GrantItemWithData(const std::string& playerId, const std::string& catalogVersion, const std::string& itemId,
+                                                const std::map<std::string, std::string>& customData,
+                                                std::optional<std::int64_t> expiresAt) {
+    RequirePlayer(playerId);
+    auto instance = NewInstance(catalogVersion, itemId);
+    if (!customData.empty()) instance.customData = nlohmann::json(customData).dump();
+    instance.expiresAt = expiresAt;
+    storage_.Inventory().AddItem(playerId, instance);
+    return instance;
+}
+
+void ServerApi::RemoveItem(const std::string& playerId, const std::string& instanceId) {
+    RequirePlayer(playerId);
+    storage_.Inventory().RemoveItem(playerId, instanceId);
 }
 
 std::vector<StatisticValue> ServerApi::GetStatistics(const std::string& playerId, const std::vector<std::string>& names) {

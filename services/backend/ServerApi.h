@@ -79,6 +79,12 @@ public:
     void ConsumeItemUses(const std::string& playerId, const std::string& itemId, std::int64_t count);
     std::vector<ItemInstanceRecord> GrantItems(const std::string& playerId, const std::string& catalogVersion,
                                                const std::vector<std::string>& itemIds);
+    // One new instance carrying custom data (text to text, as the inventory answers it) and an
+    // optional expiry in milliseconds since 1970; an instance past its expiry is no longer held.
+    ItemInstanceRecord GrantItemWithData(const std::string& playerId, const std::string& catalogVersion, const std::string& itemId,
+                                         const std::map<std::string, std::string>& customData,
+                                         std::optional<std::int64_t> expiresAt = std::nullopt);
+    void RemoveItem(const std::string& playerId, const std::string& instanceId);
 
     // Catalog
     CatalogItemRecord RequireCatalogItem(const std::string& catalogVersion, const std::string& itemId);
@@ -116,6 +122,8 @@ private:
     CurrencyDefinition RequireCurrency(const std::string& code);
 
     BackendStorage& storage_;
+    ItemInstanceRecord NewInstance(const std::string& catalogVersion, const std::string& itemId);
+
     std::int64_t now_;
     std::vector<std::function<void()>> afterCommit_;
     bool maintenanceWritten_ = false;

@@ -16,6 +16,7 @@
 #include "src/injection/InjectionExtension.h"
 #include "src/login/Authentication.h"
 #include "src/login/CredentialRepository.h"
+#include "src/shop/ReasonStringTable.h"
 #include "src/strings/StringTable.h"
 #include "src/ui/LoadingBarrier3D.h"
 #include "src/ui/UIManager.h"
@@ -88,6 +89,10 @@ void AppInstaller::InstallBindings(DiContainer& container) {
         .NonLazy();
     auto strings = stringTable ? stringTable : StringTable::Load();
     container.Bind<StringTable>().FromInstance(strings).AsSingle().NonLazy();
+    container.Bind<Shop::ReasonStringTable>()
+        .FromFactory([](DiContainer& c) { return std::make_shared<Shop::ReasonStringTable>(c.Resolve<StringTable>()); })
+        .AsSingle()
+        .NonLazy();
     container.Bind<BackKeyObserver>()
         .FromFactory([](DiContainer&) { return NewComponentOnNewGameObject<BackKeyObserver>("BackKeyObserver"); })
         .AsSingle()

@@ -25,7 +25,7 @@ class LoadingBarrier3D;
 // ApplicationContextInstallers (MatchMakerJobInstaller, PurchaseServicesInstaller).
 //
 // Still to come, each with the issue that builds its class:
-// - ReasonStringTable, OrvikInAppPurchase, InAppPurchaseService and IInAppPurchaseModule (the
+// - OrvikInAppPurchase, InAppPurchaseService and IInAppPurchaseModule (the
 //   process-wide store module kept across reboots): the in-app purchase issue.
 class AppInstaller : public Platform::DI::MonoInstaller {
 public:

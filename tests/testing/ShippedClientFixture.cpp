@@ -24,6 +24,8 @@
 #include "src/masterdata/MasterDataAssetSource.h"
 #include "src/settings/AppSetting.h"
 #include "src/shop/loginbonus/LoginBonusPresenter.h"
+#include "src/shop/loginbonus/LoginBonusRewardReceivedDialog.h"
+#include "src/shop/loginbonus/LoginBonusView.h"
 #include "src/title/TitleView.h"
 #include "src/ui/DailyWebView.h"
 #include "src/ui/DialogParts.h"
@@ -173,8 +175,10 @@ bool ShippedClientFixture::PassLobby() {
         wait = 0;
         for (auto* screen : Live<Home::StandInScreen>())
             if (Click(screen->closeButton.get())) return false;
+        for (auto* dialog : Live<Shop::LoginBonusRewardReceivedDialog>())
+            if (Click(dialog->closeButton.get())) return false;
         for (auto* bonus : Live<Shop::LoginBonusPresenter>())
-            if (Click(bonus->closeButton.get())) return false;
+            if (bonus->loginBonusView && Click(bonus->loginBonusView->closeButton.get())) return false;
         for (auto* page : Live<UI::Webview::DailyWebView>())
             if (Click(page->closeButton.get())) return false;
         return false;

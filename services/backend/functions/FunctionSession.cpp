@@ -61,6 +61,11 @@ std::vector<ItemInstanceRecord> FunctionSession::GrantItem(const std::string& pl
     return server_.GrantItems(playerId, GameTables::kCatalogVersion, {itemId});
 }
 
+void FunctionSession::RemoveItem(const std::string& playerId, const std::string& instanceId) {
+    wrote_ = true;
+    server_.RemoveItem(playerId, instanceId);
+}
+
 void FunctionSession::ConsumeItemUses(const std::string& playerId, const std::string& itemId, std::int64_t count) {
     wrote_ = true;
     server_.ConsumeItemUses(playerId, itemId, count);

@@ -44,6 +44,7 @@ public:
     void SubtractVirtualCurrency(const std::string& playerId, const std::string& code, std::int64_t amount);
     std::vector<ItemInstanceRecord> GrantItem(const std::string& playerId, const std::string& itemId);
     void ConsumeItemUses(const std::string& playerId, const std::string& itemId, std::int64_t count);
+    void RemoveItem(const std::string& playerId, const std::string& instanceId);
     // Adds to counters; a counter stays within 32 bits.
     void AddStatistics(const std::string& playerId, const std::map<std::string, std::int64_t>& deltas);
     void SetStatistics(const std::string& playerId, const std::map<std::string, std::int32_t>& values);

@@ -23,6 +23,7 @@
 #include "services/backend/functions/GrowthSkillStairsFunction.h"
 #include "services/backend/functions/PurchaseItemFunction.h"
 #include "services/backend/functions/LobbyChatFunction.h"
+#include "services/backend/functions/OpenPresentBoxesFunction.h"
 #include "services/backend/functions/ProfileFunction.h"
 #include "services/backend/functions/PubSubClientUrlFunction.h"
 #include "services/backend/functions/ReadScenarioFunction.h"
@@ -93,6 +94,7 @@ void GameFunctions::Register(CloudFunctionRegistry& registry, GameFunctionsOptio
     registry.RegisterFunction(FriendFunctions::RemoveName, guarded(FriendFunctions::Remove));
     registry.RegisterFunction(BattleTeamNotifyFunction::Name, guarded(BattleTeamNotifyFunction::Run));
     registry.RegisterFunction(DropTableLineupFunction::Name, guarded(DropTableLineupFunction::Run));
+    registry.RegisterFunction(OpenPresentBoxesFunction::Name, guarded(OpenPresentBoxesFunction::Run));
     registry.RegisterScript(CharacterSettingScript::Name, [](CloudFunctionContext& context) {
         FunctionSession session(context.server, context.playerId);
         auto answer = CharacterSettingScript::Run(session, FunctionArguments(context.argument));

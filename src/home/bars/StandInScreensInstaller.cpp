@@ -16,7 +16,6 @@
 #include "src/profile/RankingInstaller.h"
 #include "src/shop/BattlePassUIAsyncLazy.h"
 #include "src/shop/InAppPurchaseUIAsyncLazy.h"
-#include "src/shop/ItemHistoryAsyncFactory.h"
 #include "src/ui/UIRoot.h"
 
 namespace Orvik::Home {
@@ -44,7 +43,6 @@ void StandInScreensInstaller::InstallBindings(DiContainer& container) {
     BindUnbound<InAppPurchase::InAppPurchaseUIAsyncLazy>(container, loader, BarTemplates::InAppPurchaseUIAddress);
     BindUnbound<BattlePassUIAsyncLazy>(container, loader, BarTemplates::BattlePassUIAddress);
     BindUnbound<Profile::RankingInstaller::AsyncFactory>(container, loader, BarTemplates::RankingUIAddress);
-    BindUnbound<Shop::ItemHistoryAsyncFactory>(container, loader, BarTemplates::ItemHistoryUIAddress);
     BindUnbound<OptionSettingUIAsyncFactory>(container, loader, BarTemplates::OptionSettingUIAddress);
     BindUnbound<SupportMenuAsyncFactory>(container, loader, BarTemplates::SupportMenuUIAddress);
     BindUnbound<ItemListAsyncFactory>(container, loader, BarTemplates::ItemListUIAddress);

@@ -22,8 +22,11 @@
 #include "src/home/streaming/StreamSelectDialogTemplates.h"
 #include "src/matchmaking/ChatInstaller.h"
 #include "src/matchmaking/ChatTemplates.h"
-#include "src/shop/loginbonus/LoginBonusPresenter.h"
+#include "src/shop/loginbonus/LoginBonusInstaller.h"
+#include "src/shop/loginbonus/LoginBonusTemplates.h"
 #include "src/shop/loginbonus/RewardConfirmationDialogInstaller.h"
+#include "src/shop/itemhistory/ItemHistoryTemplates.h"
+#include "src/shop/presentbox/PresentBoxTemplates.h"
 #include "src/tutorial/OutGameTutorialInstaller.h"
 #include "src/ui/FadeBehaviour.h"
 #include "src/ui/UIRoot.h"
@@ -80,6 +83,9 @@ void BuildHome() {
     auto* reward = GameObject::Create("RewardConfirmationDialogInstaller")->AddComponent<Shop::RewardConfirmationDialogInstaller>();
     reward->rewardConfirmationDialogTemplateAssetReference = AssetReference(HomeScenes::RewardConfirmationDialogAddress);
     context->monoInstallers.emplace_back(reward);
+    auto* bonus = GameObject::Create("LoginBonusInstaller")->AddComponent<Shop::LoginBonusInstaller>();
+    bonus->loginBonusTemplateAssetReference = AssetReference(HomeScenes::DailyLoginBonusAddress);
+    context->monoInstallers.emplace_back(bonus);
 
     auto* rootObject = GameObject::Create("HomeScene");
     auto* root = rootObject->AddComponent<HomeScene>();
@@ -93,16 +99,7 @@ void BuildHome() {
 }  // namespace
 
 std::shared_ptr<GameObject> HomeScenes::LoginBonusTemplate(const std::string& name) {
-    UI::FadeBehaviour* fader = nullptr;
-    auto root = ScreenParts::Screen(name, HeaderMode::Keep, FooterMode::Keep, &fader);
-    auto* panel = ScreenParts::Node("Panel", root.get(), {960.0f, 560.0f});
-    panel->AddComponent<Platform::UI::Image>();
-    ScreenParts::Label("Title", panel, name, {900.0f, 80.0f}, {0.0f, 200.0f});
-    auto* presenter = root->AddComponent<Shop::LoginBonusPresenter>();
-    presenter->fader = fader;
-    presenter->closeButton = ScreenParts::MakeButton("CloseButton", panel, "閉じる", {0.0f, -180.0f});
-    presenter->rewardReceivedDialogTemplateAsset = AssetReference(RewardReceivedDialogAddress);
-    return root;
+    return Shop::LoginBonusTemplates::LoginBonusTemplate(name, RewardReceivedDialogAddress);
 }
 
 std::vector<std::string> HomeScenes::Addresses() {
@@ -115,16 +112,18 @@ void HomeScenes::Register() {
     using Platform::Assets::TemplateRegistry;
     TemplateRegistry::Register(HomeUIAddress, [] { return HomeUITemplate(); });
     TemplateRegistry::Register(AchievementUIAddress, [] { return BarTemplates::StandInTemplate("AchievementUI", HeaderMode::BackButtonOnly); });
-    TemplateRegistry::Register(PresentBoxUIAddress, [] { return BarTemplates::StandInTemplate("PresentBoxUI", HeaderMode::BackButtonOnly); });
+    TemplateRegistry::Register(PresentBoxUIAddress, [] { return Shop::PresentBoxTemplates::PresentBoxUITemplate(); });
     ChatTemplates::Register();
     TemplateRegistry::Register(RewardConfirmationDialogAddress, [] { return PurchaseTemplates::RewardConfirmationDialogTemplate(); });
-    TemplateRegistry::Register(RewardReceivedDialogAddress, [] { return BarTemplates::StandInTemplate("RewardReceivedDialog", HeaderMode::Keep); });
+    TemplateRegistry::Register(RewardReceivedDialogAddress, [] { return Shop::LoginBonusTemplates::RewardReceivedDialogTemplate(); });
     TemplateRegistry::Register(DailyLoginBonusAddress, [] { return LoginBonusTemplate("DailyLoginBonus"); });
     ApplicationContextInstallers::Add(HomeScenes::OutGameTutorialPlacer, [](Platform::Scenes::SceneContext& context) {
         context.scriptableObjectInstallers.push_back(std::make_shared<Tutorial::OutGameTutorialInstaller>());
     });
     HomeBackGroundScenes::Register();
     StreamSelectDialogTemplates::Register();
+    // After the bars: the item history takes the menu's address from its stand-in.
+    Shop::ItemHistoryTemplates::Register(BarTemplates::ItemHistoryUIAddress);
 }
 
 }  // namespace Orvik::Home

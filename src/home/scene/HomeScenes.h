@@ -22,7 +22,8 @@ public:
     static constexpr const char* HomeUIAddress = "Assets/Orvik/UI/Home/HomeUI.prefab";
     // The chat overlay the home puts over itself.
     static constexpr const char* ChatUIAddress = ChatTemplates::ChatUIAddress;
-    // Screens of other areas the home opens, as stand-ins until those areas bring their own.
+    // Screens of other areas the home opens: the achievements still a stand-in; the present box and
+    // the login bonus's received dialog are the shop's own, at the addresses the catalog ships.
     static constexpr const char* AchievementUIAddress = "Assets/Orvik/UI/Home/StandIn/AchievementUI.prefab";
     static constexpr const char* PresentBoxUIAddress = "Assets/Orvik/UI/Home/StandIn/PresentBoxUI.prefab";
     static constexpr const char* RewardConfirmationDialogAddress = PurchaseTemplates::RewardConfirmationDialogAddress;
@@ -30,7 +31,7 @@ public:
     // The shipped daily bonus's screen (title data "LoginBonus", PrefabPath).
     static constexpr const char* DailyLoginBonusAddress = "Assets/Orvik/Home/LoginBonus/DailyLoginBonus.prefab";
 
-    // A login bonus screen: its presenter, a close button, and the reward received dialog.
+    // A login bonus screen as shipped, its received dialog at RewardReceivedDialogAddress.
     static std::shared_ptr<Platform::Core::GameObject> LoginBonusTemplate(const std::string& name);
     // Every template address this registers.
     static std::vector<std::string> Addresses();

@@ -10,9 +10,10 @@
 #include "platform/backend/CatalogModels.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
-#include "platform/ui/Button.h"
 #include "src/data/DateTime.h"
 #include "src/data/LoginBonus.h"
+#include "src/ui/IBack.h"
+#include "src/ui/IPresenter.h"
 
 namespace Orvik {
 class AssetLoader;
@@ -21,20 +22,21 @@ class IStoreRepository;
 class StoreModelFactory;
 }  // namespace Repository
 namespace UI {
-class FadeBehaviour;
 class ItemDetailToastAsyncFactory;
 }  // namespace UI
 }  // namespace Orvik
 
 namespace Orvik::Shop {
 
-// The presenter of a login bonus screen. The lobby sequence instantiates the screen's template
-// itself and hands over the services. The close button fades the screen out and destroys its root.
-class LoginBonusPresenter : public Platform::Core::Behaviour {
+class LoginBonusView;
+
+// A login bonus screen: the track of daily rewards with today and the days received marked, then
+// today's reward in the received dialog. The lobby sequence instantiates it, hands it its services
+// and drives it; a cell's tap opens the reward's detail popup.
+class LoginBonusPresenter : public Platform::Core::Behaviour, public UI::IPresenter, public UI::IBack {
 public:
     // Authored.
-    Platform::Core::Ref<UI::FadeBehaviour> fader;
-    Platform::Core::Ref<Platform::UI::Button> closeButton;
+    Platform::Core::Ref<LoginBonusView> loginBonusView;
     // The reward received dialog shown by ShowReward.
     Platform::Assets::AssetReference rewardReceivedDialogTemplateAsset;
 
@@ -47,11 +49,17 @@ public:
     void Inject(std::shared_ptr<Repository::IStoreRepository> storeRepository,
                 std::shared_ptr<Repository::StoreModelFactory> storeModelFactory,
                 std::shared_ptr<UI::ItemDetailToastAsyncFactory> itemDetailToastAsyncFactory);
-    // Lays the track out: days 1 to the bonus's last day, `today` marked, the end date.
+    // The end date, then one cell per reward day in table order, all filled together.
     Platform::Async::Task<> SetLoginBonus(SharedModels::LoginBonus loginBonus, std::int32_t today, std::optional<DateTime> endAt = std::nullopt);
-    // The reward received dialog of the bonus's reward of `today`, until the player closes it.
+    // The received dialog of the reward of `today`, until the player closes it.
     Platform::Async::Task<> ShowReward(SharedModels::LoginBonus loginBonus, std::vector<Platform::Backend::ItemInstance> inventory,
                                        std::int32_t today);
+    Platform::Async::Task<> OpenRewardDetailDialog(SharedModels::LoginBonusReward reward);
+
+    Platform::Async::Task<> Show() override;
+    Platform::Async::Task<> Hide() override;
+    Platform::Async::Task<> HideAndDestroy();
+    Platform::Async::Task<> OnBack(bool& withSceneTransition) override;
 
     // What the screen shows.
     std::int32_t Today() const { return today; }

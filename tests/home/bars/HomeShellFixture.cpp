@@ -8,6 +8,8 @@
 #include "platform/scenes/SceneContext.h"
 #include "src/app/App.h"
 #include "src/home/bars/BarTemplates.h"
+#include "src/home/menu/MenuScreenInstallers.h"
+#include "src/shop/itemhistory/ItemHistoryTemplates.h"
 #include "src/title/AccountLinkTemplates.h"
 #include "src/ui/CanvasStacker.h"
 
@@ -18,6 +20,8 @@ using Orvik::Testing::TestSceneSpec;
 void HomeShellFixture::SetUp() {
     SignInAppFixture::SetUp();
     BarTemplates::Register();
+    // The menu's item history, as the client registers it after the bars.
+    Shop::ItemHistoryTemplates::Register(BarTemplates::ItemHistoryUIAddress);
     for (const auto& address : BarTemplates::Addresses()) AddCatalogAsset(address, "GameObject");
     for (const char* address : {Title::AccountLinkTemplates::AccountLinkDialogAddress, Title::AccountLinkTemplates::BackupAttentionAddress,
                                 Title::AccountLinkTemplates::BackupConfirmAddress, Title::AccountLinkTemplates::DataTransferAttentionAddress,
@@ -43,6 +47,7 @@ void HomeShellFixture::SetUp() {
 void HomeShellFixture::TearDown() {
     SignInAppFixture::TearDown();
     for (const auto& address : BarTemplates::Addresses()) Platform::Assets::TemplateRegistry::Unregister(address);
+    MenuScreenInstallers::Remove("ItemHistory");
 }
 
 void HomeShellFixture::Start() {

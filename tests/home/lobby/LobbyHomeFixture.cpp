@@ -17,6 +17,8 @@
 #include "src/data/LastBattleResult.h"
 #include "src/home/background/HomeBackGroundScenes.h"
 #include "src/home/bars/StandInScreen.h"
+#include "src/shop/loginbonus/LoginBonusRewardReceivedDialog.h"
+#include "src/shop/loginbonus/LoginBonusView.h"
 #include "src/home/scene/HomeScenes.h"
 #include "src/home/streaming/StreamSelectDialogTemplates.h"
 #include "src/home/ticker/NotificationTickerTemplates.h"
@@ -64,6 +66,14 @@ void LobbyHomeFixture::SetUp() {
     AddCatalogAsset(NotificationTickerTemplates::NotificationTickerAddress, "GameObject");
     AddCatalogAsset(HomeBackGroundScenes::HomeBackGroundScene, "Scene");
     MasterData::MasterDataAssetSource::UseFilesUnder(ORVIK_SOURCE_DIR "/assets");
+    // The shipped icons the login bonus cells and dialogs show.
+    std::ifstream shipped(ORVIK_SOURCE_DIR "/assets/AddressableCatalog.json");
+    const auto catalog = nlohmann::json::parse(shipped);
+    for (const auto& asset : catalog.at("assets")) {
+        const auto address = asset.at("address").get<std::string>();
+        if (address.rfind("Assets/Orvik/", 0) == 0 && address.rfind("Assets/Orvik/Profile/", 0) != 0 && address.find("Icon") != std::string::npos)
+            AddCatalogAsset(address, asset.at("type").get<std::string>(), asset.at("file").get<std::string>());
+    }
 
     const auto* entry = backend->Functions().FindFunction("Entry");
     ASSERT_NE(entry, nullptr);
@@ -187,12 +197,12 @@ std::vector<Shop::LoginBonusPresenter*> LobbyHomeFixture::BonusScreens() {
 }
 
 void LobbyHomeFixture::CloseBonusScreen(Shop::LoginBonusPresenter* screen) {
-    ASSERT_TRUE(RunUntil([&] { return TopName().rfind("RewardReceivedDialog", 0) == 0; })) << TopName();
+    ASSERT_TRUE(RunUntil([&] { return TopName().rfind(ReceivedDialogName, 0) == 0; })) << TopName();
     Settle(20);
-    UI::DialogParts::RaiseClick(Top()->GetComponent<StandInScreen>()->closeButton);
-    ASSERT_TRUE(RunUntil([&] { return TopName().rfind("RewardReceivedDialog", 0) != 0; }));
+    UI::DialogParts::RaiseClick(Top()->GetComponent<Shop::LoginBonusRewardReceivedDialog>()->closeButton);
+    ASSERT_TRUE(RunUntil([&] { return TopName().rfind(ReceivedDialogName, 0) != 0; }));
     Platform::Core::Ref<Shop::LoginBonusPresenter> watched(screen);
-    UI::DialogParts::RaiseClick(screen->closeButton);
+    UI::DialogParts::RaiseClick(screen->loginBonusView->closeButton);
     ASSERT_TRUE(RunUntil([&] { return !watched; }));
 }
 
@@ -206,7 +216,7 @@ bool LobbyHomeFixture::ChatShown() {
 void LobbyHomeFixture::PassSequence() {
     CloseInformation();
     ASSERT_TRUE(RunUntil([&] {
-        if (!BonusScreens().empty() && TopName().rfind("RewardReceivedDialog", 0) == 0) CloseBonusScreen(BonusScreens().front());
+        if (!BonusScreens().empty() && TopName().rfind(ReceivedDialogName, 0) == 0) CloseBonusScreen(BonusScreens().front());
         return Session().firstTimeLobbySequenceCompleted && ChatShown();
     }, 3000));
     Settle(30);

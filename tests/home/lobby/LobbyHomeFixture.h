@@ -37,6 +37,7 @@ public:
 // add granted entries or set badge flags in its answer.
 class LobbyHomeFixture : public HomeShellFixture {
 protected:
+    static constexpr const char* ReceivedDialogName = "LoginBonusRewardReceivedDialog";
     struct Bonus {
         std::string id;
         std::string prefab;             // a login bonus screen is registered there
