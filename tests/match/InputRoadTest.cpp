@@ -351,9 +351,7 @@ protected:
 
 // The survivor opens one of the stage's boxes, then unlocks a tower at its terminal with the
 // progress bar shown while it works.
-// Off until the survivor's eye sees the box: placed beside it and turned toward it, its sensor still
-// sees only what it saw before (the client's copies of the stage are in place and bound).
-TEST_P(InputRoadStageTest, DISABLED_ASurvivorOpensAnItemBoxAndUnlocksATerminalWithItsProgressBar) {
+TEST_P(InputRoadStageTest, ASurvivorOpensAnItemBoxAndUnlocksATerminalWithItsProgressBar) {
     {
         SCOPED_TRACE("an item box");
         auto* box = ClientObject<Battle::ItemBoxBehaviour>(PositionOf(steered));
@@ -361,18 +359,17 @@ TEST_P(InputRoadStageTest, DISABLED_ASurvivorOpensAnItemBoxAndUnlocksATerminalWi
         auto* hostBox = HostCopy(box);
         ASSERT_NE(hostBox, nullptr);
         ASSERT_NE(box->SpawnPosition(), nullptr);
-        Place(box->SpawnPosition()->position(), box->transform()->position());
-        ASSERT_TRUE(RunUntil([&] { return local->Sensor()->ContextualActionTarget() == box; }, 120)) << "the box is not the survivor's target: it stands at " << local->transform()->position().ToString() << ", the box at "
-            << box->transform()->position().ToString() << ", its target "
-            << (local->Sensor()->ContextualActionTarget() ? "another" : "none") << " can " << box->CanInteract(local) << " same "
-            << local->AreSameContext(box->gameObject()) << " tag " << box->gameObject()->CompareTag("Interactive") << " seen "
-            << local->Sensor()->DefaultColliders.size() << [&] {
-                   std::string names;
-                   for (const auto& c : local->Sensor()->DefaultColliders)
-                       if (c) names += " " + c->gameObject()->name() + (local->AreSameContext(c->gameObject()) ? "+" : "-") +
-                                       (c->gameObject()->GetComponent<Battle::IContextualActionTarget>() ? "T" : "");
-                   return names;
-               }();
+        // Quicker to open than the stage's, like the tower below: the rows are about the road.
+        box->maxProgress = hostBox->maxProgress = 2.0f;
+        // On the box's open side, where its button shows to someone walking up: the box lies on the
+        // floor, so from much closer it is below the eyes' view.
+        const auto at = box->transform()->position();
+        auto out = box->SpawnPosition()->position() - at;
+        out.y = 0.0f;
+        Place(at + Platform::Math::Vector3::Normalize(out) * 2.2f, at);
+        ASSERT_TRUE(RunUntil([&] { return local->Sensor()->ContextualActionTarget() == box; }, 120))
+            << "the box is not the survivor's target: it stands at " << local->transform()->position().ToString() << " facing "
+            << local->transform()->forward().ToString() << ", the box at " << at.ToString();
         EXPECT_TRUE(HoldContextualUntil([&] { return hostBox->Unlocked(); }, 60 * 20));
         EXPECT_TRUE(RunUntil([&] { return box->Unlocked(); }, 120)) << "the client's copy opens too";
     }
@@ -384,13 +381,19 @@ TEST_P(InputRoadStageTest, DISABLED_ASurvivorOpensAnItemBoxAndUnlocksATerminalWi
         ASSERT_NE(device, nullptr);
         auto* hostDevice = HostCopy(device);
         ASSERT_NE(hostDevice, nullptr);
+        // Quicker to open than the stage's.
+        device->maxProgress = hostDevice->maxProgress = 2.0f;
         auto* bar = ProgressBar();
         ASSERT_NE(bar, nullptr);
         EXPECT_FALSE(bar->Visible());
-        const auto point = terminal->interactPoint ? terminal->interactPoint->position() : terminal->transform()->position();
+        // A step in front of it, inside its area: standing on the terminal itself, it would be in
+        // no direction of the eyes.
+        const auto point = terminal->transform()->position() + terminal->transform()->forward();
         Place(Platform::Math::Vector3(point.x, 0.0f, point.z), terminal->transform()->position());
         ASSERT_TRUE(RunUntil([&] { return local->Sensor()->ContextualActionTarget() == terminal; }, 120))
-            << "the terminal is not the survivor's target";
+            << "the terminal is not the survivor's target: it stands at " << local->transform()->position().ToString() << " facing "
+            << local->transform()->forward().ToString() << ", the terminal at " << terminal->transform()->position().ToString()
+            << (terminal->CanInteract(local) ? "" : ", which it cannot use");
         bool shown = false;
         EXPECT_TRUE(HoldContextualUntil(
             [&] {
