@@ -35,6 +35,9 @@
 #include "src/battle/hud/presenter/InGameHudBuilder.h"
 #include "src/battle/hud/presenter/InGameHudTemplates.h"
 #include "src/battle/hud/survivors/InGameProgressBar.h"
+#include "src/battle/hud/survivors/InGameTaskProgression.h"
+#include "src/battle/character/CharacterHealingState.h"
+#include "src/masterdata/MedicalKitMasterData.h"
 #include "src/battle/world/ItemBoxBehaviour.h"
 #include "src/battle/world/LockDeviceBehaviour.h"
 #include "src/battle/world/LockDeviceTerminal.h"
@@ -295,26 +298,26 @@ protected:
         auto found = Live<Battle::InGameProgressBar>();
         return found.size() == 1 ? found.front() : nullptr;
     }
-    UI::Input::VirtualButton* ContextualButton() const {
+    UI::Input::VirtualButton* ButtonOf(ButtonActionType action) const {
         auto* layout = view->CurrentInputButtons();
-        return layout ? layout->buttonMapping.Find(ButtonActionType::Contextual) : nullptr;
+        return layout ? layout->buttonMapping.Find(action) : nullptr;
     }
-    std::optional<Platform::Input::Key> ContextualKey() const {
+    static std::optional<Platform::Input::Key> KeyOf(ButtonActionType action) {
         auto* system = Battle::InGameInputSystem::Instance();
         if (!system) return std::nullopt;
-        for (const auto& path : system->GetPaths(ButtonActionType::Contextual))
+        for (const auto& path : system->GetPaths(action))
             for (int k = 0; k < static_cast<int>(Platform::Input::Key::Count); ++k)
                 if (path == std::string("<Keyboard>/") + Platform::Input::Keyboard::KeyPath(static_cast<Platform::Input::Key>(k)))
                     return static_cast<Platform::Input::Key>(k);
         return std::nullopt;
     }
-    // Holds the contextual button as the case's player does, until `done` or `frames` frames passed.
+    // Holds the action's button as the case's player does, until `done` or `frames` frames passed.
     template <class Done>
-    bool HoldContextualUntil(Done&& done, int frames) {
-        auto* button = ContextualButton();
-        EXPECT_NE(button, nullptr) << "no contextual button";
+    bool HoldUntil(ButtonActionType action, Done&& done, int frames) {
+        auto* button = ButtonOf(action);
+        EXPECT_NE(button, nullptr) << "no button";
         if (!button) return false;
-        const auto key = ContextualKey();
+        const auto key = KeyOf(action);
         auto* rect = button->GetComponent<Platform::UI::RectTransform>();
         const auto at = rect->TransformPoint(rect->rect().center());
         switch (GetParam().driver) {
@@ -339,6 +342,10 @@ protected:
         }
         RunFrames(10);
         return ok;
+    }
+    template <class Done>
+    bool HoldContextualUntil(Done&& done, int frames) {
+        return HoldUntil(ButtonActionType::Contextual, std::forward<Done>(done), frames);
     }
 
     GameObject* hudRoot = nullptr;
@@ -405,6 +412,42 @@ TEST_P(InputRoadStageTest, ASurvivorOpensAnItemBoxAndUnlocksATerminalWithItsProg
         EXPECT_TRUE(RunUntil([&] { return device->Unlocked(); }, 120)) << "the client's copy unlocks too";
         EXPECT_TRUE(RunUntil([&] { return !bar->Visible(); }, 300)) << "the bar goes once the tower is open";
     }
+}
+
+// An injured survivor presses the main button with a medical kit in hand: it heals itself, and its
+// task panel shows "回復中…" under its own name while it does.
+TEST_P(InputRoadStageTest, AnInjuredSurvivorHealsItselfWithAKitAndSeesItsHealingPanel) {
+    std::shared_ptr<const MasterData::MedicalKitMasterData> kit;
+    {
+        MasterData::InGameItemMasterDataRepository repository;
+        kit = std::dynamic_pointer_cast<const MasterData::MedicalKitMasterData>(Await(repository.Get(ActionMedicalKitId)));
+    }
+    ASSERT_NE(kit, nullptr);
+    auto* hostSide = steered->CharacterBehaviour();
+    Stock(steered, 0);
+    steered->Inventory()->AddNewItem(kit, 1, 1);
+    ASSERT_TRUE(RunUntil([&] { return local->Inventory && local->Inventory->Items().size() == 1u; }, 300));
+    const auto id = local->Inventory->Items()[0]->Id();
+    local->ChangeCurrentItem(id);
+    ASSERT_TRUE(RunUntil([&] { return hostSide->CurrentItemId() == id && local->CurrentItemId() == id; }, 300));
+    hostSide->TakeActualDamage(1);
+    const int injured = hostSide->ActualHp();
+    ASSERT_LT(injured, hostSide->MaxHp());
+    ASSERT_TRUE(RunUntil([&] { return local->ActualHp() == injured; }, 120));
+    auto panels = Live<Battle::InGameTaskProgression>();
+    ASSERT_EQ(panels.size(), 1u);
+    auto* panel = panels.front();
+    EXPECT_FALSE(panel->Visible());
+
+    bool healing = false;
+    EXPECT_TRUE(HoldUntil(ButtonActionType::Attack, [&] {
+        return healing = local->StateMachine()->CurrentStateType() == Battle::CharacterStateType::SelfHealing && panel->Visible();
+    }, 300)) << "the kit's press starts no heal shown on the panel";
+    ASSERT_TRUE(healing);
+    EXPECT_EQ(panel->labelText->text(), Battle::CharacterHealingState::Label);
+    EXPECT_EQ(panel->headerLabelText->text(), local->PlayerName());
+    EXPECT_TRUE(RunUntil([&] { return hostSide->ActualHp() > injured; }, 60 * 20)) << "it heals";
+    EXPECT_TRUE(RunUntil([&] { return !panel->Visible(); }, 300)) << "the panel goes once the heal is done";
 }
 
 INSTANTIATE_TEST_SUITE_P(Drivers, InputRoadStageTest,
