@@ -207,7 +207,7 @@ struct InputRoadCase {
 
 // The road on a shipped stage with the shipped HUD and layouts: the stage's placed boxes and towers
 // exist on the host and, as their own copies, on the steering client, whose survivor works at them
-// by the contextual button: a finger on it, a click on it, or its key.
+// by its buttons: a finger on one, a click on it, or its key.
 class InputRoadStageTest : public BattleScriptFixture, public ::testing::WithParamInterface<InputRoadCase> {
 protected:
     void BeforeBoot() override {
