@@ -35,6 +35,9 @@
 #include "src/battle/hud/presenter/InGameHudBuilder.h"
 #include "src/battle/hud/presenter/InGameHudTemplates.h"
 #include "src/battle/hud/survivors/InGameProgressBar.h"
+#include "src/battle/hud/survivors/InGameTaskProgression.h"
+#include "src/battle/character/CharacterHealingState.h"
+#include "src/masterdata/MedicalKitMasterData.h"
 #include "src/battle/world/ItemBoxBehaviour.h"
 #include "src/battle/world/LockDeviceBehaviour.h"
 #include "src/battle/world/LockDeviceTerminal.h"
@@ -204,7 +207,7 @@ struct InputRoadCase {
 
 // The road on a shipped stage with the shipped HUD and layouts: the stage's placed boxes and towers
 // exist on the host and, as their own copies, on the steering client, whose survivor works at them
-// by the contextual button: a finger on it, a click on it, or its key.
+// by its buttons: a finger on one, a click on it, or its key.
 class InputRoadStageTest : public BattleScriptFixture, public ::testing::WithParamInterface<InputRoadCase> {
 protected:
     void BeforeBoot() override {
@@ -295,26 +298,26 @@ protected:
         auto found = Live<Battle::InGameProgressBar>();
         return found.size() == 1 ? found.front() : nullptr;
     }
-    UI::Input::VirtualButton* ContextualButton() const {
+    UI::Input::VirtualButton* ButtonOf(ButtonActionType action) const {
         auto* layout = view->CurrentInputButtons();
-        return layout ? layout->buttonMapping.Find(ButtonActionType::Contextual) : nullptr;
+        return layout ? layout->buttonMapping.Find(action) : nullptr;
     }
-    std::optional<Platform::Input::Key> ContextualKey() const {
+    static std::optional<Platform::Input::Key> KeyOf(ButtonActionType action) {
         auto* system = Battle::InGameInputSystem::Instance();
         if (!system) return std::nullopt;
-        for (const auto& path : system->GetPaths(ButtonActionType::Contextual))
+        for (const auto& path : system->GetPaths(action))
             for (int k = 0; k < static_cast<int>(Platform::Input::Key::Count); ++k)
                 if (path == std::string("<Keyboard>/") + Platform::Input::Keyboard::KeyPath(static_cast<Platform::Input::Key>(k)))
                     return static_cast<Platform::Input::Key>(k);
         return std::nullopt;
     }
-    // Holds the contextual button as the case's player does, until `done` or `frames` frames passed.
+    // Holds the action's button as the case's player does, until `done` or `frames` frames passed.
     template <class Done>
-    bool HoldContextualUntil(Done&& done, int frames) {
-        auto* button = ContextualButton();
-        EXPECT_NE(button, nullptr) << "no contextual button";
+    bool HoldUntil(ButtonActionType action, Done&& done, int frames) {
+        auto* button = ButtonOf(action);
+        EXPECT_NE(button, nullptr) << "no button";
         if (!button) return false;
-        const auto key = ContextualKey();
+        const auto key = KeyOf(action);
         auto* rect = button->GetComponent<Platform::UI::RectTransform>();
         const auto at = rect->TransformPoint(rect->rect().center());
         switch (GetParam().driver) {
@@ -340,6 +343,10 @@ protected:
         RunFrames(10);
         return ok;
     }
+    template <class Done>
+    bool HoldContextualUntil(Done&& done, int frames) {
+        return HoldUntil(ButtonActionType::Contextual, std::forward<Done>(done), frames);
+    }
 
     GameObject* hudRoot = nullptr;
     Battle::InGamePresenter* presenter = nullptr;
@@ -351,9 +358,7 @@ protected:
 
 // The survivor opens one of the stage's boxes, then unlocks a tower at its terminal with the
 // progress bar shown while it works.
-// Off until the survivor's eye sees the box: placed beside it and turned toward it, its sensor still
-// sees only what it saw before (the client's copies of the stage are in place and bound).
-TEST_P(InputRoadStageTest, DISABLED_ASurvivorOpensAnItemBoxAndUnlocksATerminalWithItsProgressBar) {
+TEST_P(InputRoadStageTest, ASurvivorOpensAnItemBoxAndUnlocksATerminalWithItsProgressBar) {
     {
         SCOPED_TRACE("an item box");
         auto* box = ClientObject<Battle::ItemBoxBehaviour>(PositionOf(steered));
@@ -361,18 +366,17 @@ TEST_P(InputRoadStageTest, DISABLED_ASurvivorOpensAnItemBoxAndUnlocksATerminalWi
         auto* hostBox = HostCopy(box);
         ASSERT_NE(hostBox, nullptr);
         ASSERT_NE(box->SpawnPosition(), nullptr);
-        Place(box->SpawnPosition()->position(), box->transform()->position());
-        ASSERT_TRUE(RunUntil([&] { return local->Sensor()->ContextualActionTarget() == box; }, 120)) << "the box is not the survivor's target: it stands at " << local->transform()->position().ToString() << ", the box at "
-            << box->transform()->position().ToString() << ", its target "
-            << (local->Sensor()->ContextualActionTarget() ? "another" : "none") << " can " << box->CanInteract(local) << " same "
-            << local->AreSameContext(box->gameObject()) << " tag " << box->gameObject()->CompareTag("Interactive") << " seen "
-            << local->Sensor()->DefaultColliders.size() << [&] {
-                   std::string names;
-                   for (const auto& c : local->Sensor()->DefaultColliders)
-                       if (c) names += " " + c->gameObject()->name() + (local->AreSameContext(c->gameObject()) ? "+" : "-") +
-                                       (c->gameObject()->GetComponent<Battle::IContextualActionTarget>() ? "T" : "");
-                   return names;
-               }();
+        // Quicker to open than the stage's, like the tower below: the rows are about the road.
+        box->maxProgress = hostBox->maxProgress = 2.0f;
+        // On the box's open side, where its button shows to someone walking up: the box lies on the
+        // floor, so from much closer it is below the eyes' view.
+        const auto at = box->transform()->position();
+        auto out = box->SpawnPosition()->position() - at;
+        out.y = 0.0f;
+        Place(at + Platform::Math::Vector3::Normalize(out) * 2.2f, at);
+        ASSERT_TRUE(RunUntil([&] { return local->Sensor()->ContextualActionTarget() == box; }, 120))
+            << "the box is not the survivor's target: it stands at " << local->transform()->position().ToString() << " facing "
+            << local->transform()->forward().ToString() << ", the box at " << at.ToString();
         EXPECT_TRUE(HoldContextualUntil([&] { return hostBox->Unlocked(); }, 60 * 20));
         EXPECT_TRUE(RunUntil([&] { return box->Unlocked(); }, 120)) << "the client's copy opens too";
     }
@@ -384,13 +388,19 @@ TEST_P(InputRoadStageTest, DISABLED_ASurvivorOpensAnItemBoxAndUnlocksATerminalWi
         ASSERT_NE(device, nullptr);
         auto* hostDevice = HostCopy(device);
         ASSERT_NE(hostDevice, nullptr);
+        // Quicker to open than the stage's.
+        device->maxProgress = hostDevice->maxProgress = 2.0f;
         auto* bar = ProgressBar();
         ASSERT_NE(bar, nullptr);
         EXPECT_FALSE(bar->Visible());
-        const auto point = terminal->interactPoint ? terminal->interactPoint->position() : terminal->transform()->position();
+        // A step in front of it, inside its area: standing on the terminal itself, it would be in
+        // no direction of the eyes.
+        const auto point = terminal->transform()->position() + terminal->transform()->forward();
         Place(Platform::Math::Vector3(point.x, 0.0f, point.z), terminal->transform()->position());
         ASSERT_TRUE(RunUntil([&] { return local->Sensor()->ContextualActionTarget() == terminal; }, 120))
-            << "the terminal is not the survivor's target";
+            << "the terminal is not the survivor's target: it stands at " << local->transform()->position().ToString() << " facing "
+            << local->transform()->forward().ToString() << ", the terminal at " << terminal->transform()->position().ToString()
+            << (terminal->CanInteract(local) ? "" : ", which it cannot use");
         bool shown = false;
         EXPECT_TRUE(HoldContextualUntil(
             [&] {
@@ -402,6 +412,42 @@ TEST_P(InputRoadStageTest, DISABLED_ASurvivorOpensAnItemBoxAndUnlocksATerminalWi
         EXPECT_TRUE(RunUntil([&] { return device->Unlocked(); }, 120)) << "the client's copy unlocks too";
         EXPECT_TRUE(RunUntil([&] { return !bar->Visible(); }, 300)) << "the bar goes once the tower is open";
     }
+}
+
+// An injured survivor presses the main button with a medical kit in hand: it heals itself, and its
+// task panel shows "回復中…" under its own name while it does.
+TEST_P(InputRoadStageTest, AnInjuredSurvivorHealsItselfWithAKitAndSeesItsHealingPanel) {
+    std::shared_ptr<const MasterData::MedicalKitMasterData> kit;
+    {
+        MasterData::InGameItemMasterDataRepository repository;
+        kit = std::dynamic_pointer_cast<const MasterData::MedicalKitMasterData>(Await(repository.Get(ActionMedicalKitId)));
+    }
+    ASSERT_NE(kit, nullptr);
+    auto* hostSide = steered->CharacterBehaviour();
+    Stock(steered, 0);
+    steered->Inventory()->AddNewItem(kit, 1, 1);
+    ASSERT_TRUE(RunUntil([&] { return local->Inventory && local->Inventory->Items().size() == 1u; }, 300));
+    const auto id = local->Inventory->Items()[0]->Id();
+    local->ChangeCurrentItem(id);
+    ASSERT_TRUE(RunUntil([&] { return hostSide->CurrentItemId() == id && local->CurrentItemId() == id; }, 300));
+    hostSide->TakeActualDamage(1);
+    const int injured = hostSide->ActualHp();
+    ASSERT_LT(injured, hostSide->MaxHp());
+    ASSERT_TRUE(RunUntil([&] { return local->ActualHp() == injured; }, 120));
+    auto panels = Live<Battle::InGameTaskProgression>();
+    ASSERT_EQ(panels.size(), 1u);
+    auto* panel = panels.front();
+    EXPECT_FALSE(panel->Visible());
+
+    bool healing = false;
+    EXPECT_TRUE(HoldUntil(ButtonActionType::Attack, [&] {
+        return healing = local->StateMachine()->CurrentStateType() == Battle::CharacterStateType::SelfHealing && panel->Visible();
+    }, 300)) << "the kit's press starts no heal shown on the panel";
+    ASSERT_TRUE(healing);
+    EXPECT_EQ(panel->labelText->text(), Battle::CharacterHealingState::Label);
+    EXPECT_EQ(panel->headerLabelText->text(), local->PlayerName());
+    EXPECT_TRUE(RunUntil([&] { return hostSide->ActualHp() > injured; }, 60 * 20)) << "it heals";
+    EXPECT_TRUE(RunUntil([&] { return !panel->Visible(); }, 300)) << "the panel goes once the heal is done";
 }
 
 INSTANTIATE_TEST_SUITE_P(Drivers, InputRoadStageTest,

@@ -1,5 +1,6 @@
 #include "src/battle/body/AbstractCharacterBody.h"
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"
@@ -116,6 +117,13 @@ void AbstractCharacterBody::Attach(Battle::CharacterBehaviour& character) {
         agent->radius = settings.agentRadius;
         agent->height = settings.agentHeight;
     }
+}
+
+void AbstractCharacterBody::TakeOutsideFacing(const Platform::Core::Transform& turned) {
+    const auto rotation = turned.rotation();
+    // Within about a tenth of a degree is the body's own write read back.
+    if (lastFacing_ && std::abs(Quaternion::Dot(*lastFacing_, rotation)) > 0.9999995f) return;
+    TargetForward = rotation * Vector3::forward();
 }
 
 void AbstractCharacterBody::Recoil(const RecoilParameter&) {}

@@ -191,6 +191,12 @@ protected:
     void Update() override;
 
     void UpdateReverseHorizontalMovement(const InGameCharacterInput& input);
+    // A rotation the character was given from outside since the body last turned it (its spawn's,
+    // a teleport's) becomes the facing it turns from: else a still character would turn back to
+    // whatever it faced before, or to world forward at its first step.
+    void TakeOutsideFacing(const Platform::Core::Transform& turned);
+    // What the body wrote to the character's rotation, to tell an outside change from its own.
+    void RememberFacing(const Platform::Core::Transform& turned) { lastFacing_ = turned.rotation(); }
     // Every subscription the body makes ends with it.
     Platform::Reactive::CompositeDisposable& Subscriptions() { return subscriptions_; }
 
@@ -212,6 +218,7 @@ private:
     bool flashing_ = false;
     float flashAmount_ = 0.0f;
     float flashStartedAt_ = 0.0f;
+    std::optional<Platform::Math::Quaternion> lastFacing_;
 
     Platform::Reactive::CompositeDisposable subscriptions_;
 };

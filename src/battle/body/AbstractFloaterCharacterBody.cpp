@@ -123,6 +123,8 @@ void AbstractFloaterCharacterBody::UpdateQuiet(const InGameCharacterInput& input
 }
 
 void AbstractFloaterCharacterBody::UpdateRotation(const InGameCharacterInput& input, float deltaTime) {
+    auto* turned = CharacterBehaviour ? CharacterBehaviour->transform() : transform();
+    TakeOutsideFacing(*turned);
     const Quaternion yaw = FloaterYawRotation(input.Yaw);
     const Quaternion last = Quaternion::LookRotation(TargetForward, Vector3::up());
     Quaternion target = last;
@@ -133,8 +135,8 @@ void AbstractFloaterCharacterBody::UpdateRotation(const InGameCharacterInput& in
         if (horizontal.magnitude() > Vector3::kEpsilon) target = Quaternion::LookRotation(horizontal, Vector3::up());
     }
     TargetForward = target * Vector3::forward();
-    auto* turned = CharacterBehaviour ? CharacterBehaviour->transform() : transform();
     turned->SetRotation(Quaternion::Lerp(turned->rotation(), target, Mathf::Clamp(20.0f * deltaTime, 0.0f, 1.0f)));
+    RememberFacing(*turned);
 }
 
 void AbstractFloaterCharacterBody::DoNotMove(const InGameCharacterInput& input, const Vector3& /*groundNormal*/,

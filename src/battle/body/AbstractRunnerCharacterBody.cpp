@@ -184,6 +184,8 @@ void AbstractRunnerCharacterBody::UpdateGroundedAnimation(const Vector3& localVe
 }
 
 void AbstractRunnerCharacterBody::UpdateRotation(const InGameCharacterInput& input, float deltaTime) {
+    auto* character = CharacterBehaviour ? CharacterBehaviour->transform() : transform();
+    TakeOutsideFacing(*character);
     aimRotHorizontal = YawRotation(input.Yaw);
     Vector3 stick{input.LStickX, 0.0f, input.LStickY};
     if (ReverseHorizontalMovement) stick = -stick;
@@ -196,8 +198,8 @@ void AbstractRunnerCharacterBody::UpdateRotation(const InGameCharacterInput& inp
         targetRot = Quaternion::LookRotation(direction, Vector3::up());
     }
     TargetForward = targetRot * Vector3::forward();
-    auto* character = CharacterBehaviour ? CharacterBehaviour->transform() : transform();
     character->SetRotation(Quaternion::Lerp(character->rotation(), targetRot, Mathf::Clamp(deltaTime * 20.0f, 0.0f, 1.0f)));
+    RememberFacing(*character);
 }
 
 void AbstractRunnerCharacterBody::UpdateFromNavMeshAgent(Platform::Navigation::NavMeshAgent& agent, float /*deltaTime*/) {

@@ -237,5 +237,41 @@ TEST_F(RunnerBodyStageTest, TheBodyTurnsToTheStickAndIsReadyToFireOnceItFacesThe
     EXPECT_NEAR(c.body->TargetForward.x, 1.0f, 1e-3f);
 }
 
+// A rotation given to the character from outside (its spawn point's, a teleport's) is the facing a
+// body at rest keeps; before, the body turned it back to what it last aimed at, or to world forward.
+TEST_F(RunnerBodyStageTest, AFacingGivenFromOutsideIsKeptAtRestAndLeftByTheStick) {
+    struct Case {
+        const char* name;
+        float runFirst;  // stick forward for a few steps before the turn
+        float turnedTo;  // the outside rotation's yaw
+        float stickX;    // the stick afterwards
+        Vector3 facing;
+    };
+    const Case cases[] = {
+        {"spawned facing east", 0.0f, 90.0f, 0.0f, Vector3::right()},
+        {"turned west after a run north", 1.0f, -90.0f, 0.0f, Vector3::left()},
+        {"the stick still turns it", 0.0f, 180.0f, 1.0f, Vector3::right()},
+    };
+    float x = 10.0f;
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        auto t = MakeSurvivor({x, 0.1f, 10.0f});
+        x += 5.0f;
+        if (k.runFirst != 0.0f) {
+            t.input->LStickY = k.runFirst;
+            Steps(t, 10);
+            t.input->LStickY = 0.0f;
+            Steps(t, 10);
+        }
+        t.object->transform()->SetRotation(Quaternion::AngleAxis(k.turnedTo, Vector3::up()));
+        t.input->LStickX = k.stickX;
+        Steps(t, 30);
+        const Vector3 forward = t.object->transform()->forward();
+        EXPECT_LT(Vector3::Distance(forward, k.facing), 1e-2f) << forward.x << ", " << forward.z;
+        EXPECT_LT(Vector3::Distance(t.body->TargetForward, k.facing), 1e-2f);
+        t.driver->moving = false;
+    }
+}
+
 }  // namespace
 }  // namespace Orvik::Testing

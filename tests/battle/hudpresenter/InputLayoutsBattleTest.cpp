@@ -31,6 +31,8 @@
 #include "src/battle/hud/input/InGameInputSystem.h"
 #include "src/battle/hud/input/InGameInputView.h"
 #include "src/battle/hud/input/InGameInventoryView.h"
+#include "src/battle/hud/input/StickVisualizer.h"
+#include "platform/input/onscreen/OnScreenStick.h"
 #include "src/battle/hud/input/VirtualButton.h"
 #include "src/battle/hud/input/VirtualPadTemplates.h"
 #include "src/battle/hud/FeedMessageRepository.h"
@@ -245,6 +247,46 @@ protected:
             input->MouseUp(button);
         RunFrames(3);
     }
+    // Moves forward for `frames` frames as the case's player does: a thumb, or the mouse, pushing
+    // the on-screen stick up, or W.
+    void Crawl(int frames) {
+        if (Driver() == InputLayoutsDriver::Keyboard) {
+            input->KeyDown(Key::W);
+            RunFrames(frames);
+            input->KeyUp(Key::W);
+            RunFrames(5);
+            return;
+        }
+        auto* visualizer = view->stickVisualizer.get();
+        auto* stick = visualizer ? visualizer->onScreenStick.get() : nullptr;
+        ASSERT_NE(stick, nullptr) << "no on-screen stick";
+        auto* rect = stick->GetComponent<Platform::UI::RectTransform>();
+        const Vector2 from = rect->TransformPoint(rect->rect().center());
+        const Vector2 to = from + Vector2(0.0f, stick->movementRange);
+        const bool touch = Driver() == InputLayoutsDriver::Touch;
+        if (touch) {
+            input->TouchDown(3, from);
+        } else {
+            input->MouseMove(from);
+            RunFrames(1);
+            input->MouseDown(MouseButton::Left);
+        }
+        RunFrames(2);
+        for (int i = 1; i <= 5; ++i) {
+            const Vector2 at = from + (to - from) * (static_cast<float>(i) / 5.0f);
+            if (touch)
+                input->TouchMove(3, at);
+            else
+                input->MouseMove(at);
+            RunFrames(1);
+        }
+        RunFrames(frames);
+        if (touch)
+            input->TouchUp(3, to);
+        else
+            input->MouseUp(MouseButton::Left);
+        RunFrames(5);
+    }
     // Every action of a shipped layout has its button, and the shown one is that layout.
     void ExpectButtons(const char* address) {
         auto* layout = view->CurrentInputButtons();
@@ -361,10 +403,7 @@ TEST_P(InputLayoutsBattleTest, ASurvivorPlaysThroughItsLayouts) {
         ASSERT_TRUE(Show(local, local->DyingVirtualPadLayoutId()));
         ExpectButtons(VirtualPadTemplates::Dying);
         const auto from = hostSurvivor->transform()->position();
-        input->KeyDown(Key::W);
-        RunFrames(90);
-        input->KeyUp(Key::W);
-        RunFrames(5);
+        Crawl(90);
         EXPECT_GT((hostSurvivor->transform()->position() - from).magnitude(), 0.1f) << "it does not crawl";
         int calls = 0;
         auto subscription = view->OnCallPressed().Subscribe([&](auto) { ++calls; });
