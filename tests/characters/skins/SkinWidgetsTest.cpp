@@ -1,3 +1,7 @@
+#include <cstdio>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "platform/core/Debug.h"
@@ -11,6 +15,7 @@
 #include "src/characters/skins/Carousel.h"
 #include "src/characters/skins/CharacterDragRotate.h"
 #include "src/characters/skins/CharacterSkinListSelectItem.h"
+#include "src/characters/skins/CharacterSkinSelectUIView.h"
 #include "tests/testing/EngineFixture.h"
 
 namespace Orvik::Characters {
@@ -46,7 +51,117 @@ protected:
     static SkinListItemModel Model(bool active, const char* background = "Bright") {
         return {CharacterSkinId(SkinText), "Festival", "A summer night", active, background};
     }
+    static SkinListItemModel Numbered(int n, bool active) {
+        char id[37];
+        std::snprintf(id, sizeof id, "00000000-0000-4000-8000-%012d", n);
+        return {CharacterSkinId(id), "Skin " + std::to_string(n), "About " + std::to_string(n), active, "Normal"};
+    }
+    static std::string IdOf(int n) { return Numbered(n, true).SkinId.ToString(); }
+
+    // A view with six row templates named by their place, a page-mark template and its buttons.
+    CharacterSkinSelectUIView* View() {
+        auto* go = GameObject::Create("View");
+        go->SetActive(false);
+        auto* view = go->AddComponent<CharacterSkinSelectUIView>();
+        for (int i = 0; i < 6; ++i) {
+            auto* row = Row();
+            row->gameObject()->SetName("Template" + std::to_string(i));
+            row->gameObject()->transform()->SetParent(go->transform());
+            view->characterSkinListSelectItemTemplates.emplace_back(row);
+        }
+        view->skinListContentRoot = Child(go, "Rows");
+        view->carouselContentRoot = Child(go, "Marks");
+        auto* mark = Child(go, "Mark")->AddComponent<Carousel>();
+        mark->off = Child(mark->gameObject(), "Off");
+        mark->on = Child(mark->gameObject(), "On");
+        view->carouselTemplate = mark;
+        view->selectedSkinNameText = Child(go, "Title")->AddComponent<Platform::UI::Text>();
+        view->selectedDisplayNameText = Child(go, "SkinName")->AddComponent<Platform::UI::Text>();
+        view->selectedDescriptionText = Child(go, "Description")->AddComponent<Platform::UI::Text>();
+        view->descriptionObj = Child(go, "DescriptionPanel");
+        view->decideButton = Child(go, "Decide")->AddComponent<Platform::UI::Button>();
+        view->getButton = Child(go, "Get")->AddComponent<Platform::UI::Button>();
+        go->SetActive(true);
+        return view;
+    }
 };
+
+TEST_F(SkinWidgetsTest, RowsComeFromTheirPlacesTemplateAndRemoveAllStartsAgain) {
+    auto* view = View();
+    EXPECT_FALSE(view->characterSkinListSelectItemTemplates[0]->gameObject()->activeSelf());
+    EXPECT_FALSE(view->descriptionObj->activeSelf());
+    for (int i = 0; i < 4; ++i) view->AddSkinItem(Numbered(i, true));
+    ASSERT_EQ(view->SkinListItems().size(), 4u);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(view->SkinListItems()[i]->gameObject()->name(), "Template" + std::to_string(i) + "(Clone)");
+        EXPECT_TRUE(view->SkinListItems()[i]->gameObject()->activeSelf());
+    }
+    view->RemoveAll();
+    EXPECT_TRUE(view->SkinListItems().empty());
+    view->AddSkinItem(Numbered(9, true));
+    EXPECT_EQ(view->SkinListItems()[0]->gameObject()->name(), "Template0(Clone)");
+}
+
+TEST_F(SkinWidgetsTest, PageMarksAreNumberedFromOneAndOneIsLit) {
+    auto* view = View();
+    view->AddCarousel(3);
+    ASSERT_EQ(view->Carousels().size(), 3u);
+    view->SetCarousel(2);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(view->Carousels()[i]->Number(), i + 1);
+        EXPECT_EQ(view->Carousels()[i]->on->activeSelf(), i == 1);
+    }
+    view->SetCarousel(7);
+    for (const auto& mark : view->Carousels()) EXPECT_FALSE(mark->on->activeSelf());
+}
+
+TEST_F(SkinWidgetsTest, SelectingShowsDecideForAWearableSkinAndGetOtherwise) {
+    auto* view = View();
+    view->AddSkinItem(Numbered(0, true));
+    view->AddSkinItem(Numbered(1, false));
+    view->SelectSkin(IdOf(1));
+    EXPECT_TRUE(view->getButton->gameObject()->activeSelf());
+    EXPECT_FALSE(view->decideButton->gameObject()->activeSelf());
+    EXPECT_EQ(view->selectedDisplayNameText->text(), "Skin 1");
+    EXPECT_EQ(view->selectedDescriptionText->text(), "About 1");
+    EXPECT_TRUE(view->SkinListItems()[1]->selectImage->activeSelf());
+    view->SelectSkin(IdOf(0));
+    EXPECT_FALSE(view->getButton->gameObject()->activeSelf());
+    EXPECT_TRUE(view->decideButton->gameObject()->activeSelf());
+    EXPECT_FALSE(view->SkinListItems()[1]->selectImage->activeSelf());
+    view->SelectSkin(IdOf(5));  // on another page: nothing changes
+    EXPECT_EQ(view->selectedDisplayNameText->text(), "Skin 0");
+    EXPECT_TRUE(view->decideButton->gameObject()->activeSelf());
+}
+
+TEST_F(SkinWidgetsTest, ATapOnTheEquippedRowLeavesDecideOffAndAnotherTurnsItOn) {
+    auto* view = View();
+    view->AddSkinItem(Numbered(0, true));
+    view->AddSkinItem(Numbered(1, true));
+    std::vector<std::string> clicked;
+    auto subscription = view->OnItemClicked().Subscribe([&](const CharacterSkinId& id) { clicked.push_back(id.ToString()); });
+    view->SettingSkin(IdOf(0), true);
+    EXPECT_TRUE(view->SkinListItems()[0]->IsSetting());
+    EXPECT_EQ(view->SkinListItems()[0]->statusText->text(), "設定中");
+    view->SkinListItems()[0]->selectButton->Press();
+    EXPECT_FALSE(view->decideButton->interactable());
+    view->SkinListItems()[1]->selectButton->Press();
+    EXPECT_TRUE(view->decideButton->interactable());
+    EXPECT_EQ(clicked, (std::vector<std::string>{IdOf(0), IdOf(1)}));
+    view->SettingSkin(IdOf(1), false);
+    EXPECT_FALSE(view->SkinListItems()[0]->statusTextBg->activeSelf());  // no longer equipped
+    EXPECT_FALSE(view->decideButton->interactable());
+}
+
+TEST_F(SkinWidgetsTest, SwitchTextTogglesNameAndDescription) {
+    auto* view = View();
+    view->SwitchText();
+    EXPECT_FALSE(view->selectedDisplayNameText->gameObject()->activeSelf());
+    EXPECT_TRUE(view->descriptionObj->activeSelf());
+    view->SwitchText();
+    EXPECT_TRUE(view->selectedDisplayNameText->gameObject()->activeSelf());
+    EXPECT_FALSE(view->descriptionObj->activeSelf());
+}
 
 TEST_F(SkinWidgetsTest, ARowShowsWhetherItCanBeWornAndKeepsAGreyRowsBackgroundWhenEquipped) {
     struct Case {
