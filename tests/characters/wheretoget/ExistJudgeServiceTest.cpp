@@ -333,3 +333,41 @@ TEST_F(ExistJudgeServiceTest, ARepeatedIdFailsBeforeAnyReadAndAnEmptyListStillRe
 
 }  // namespace
 }  // namespace Orvik::Characters
+
+namespace Orvik::Characters {
+namespace {
+
+constexpr const char* AoiFestival = "67904392-a3fd-4df8-8583-6a39899d481d";  // stone shop, pass level 10 premium
+constexpr const char* OnibiAsh = "0f917073-29b9-4787-8d46-c27503a9d8cb";     // gold shop; an achievement's ItemId
+constexpr const char* SmokeCharm = "cf12ef1b-43d1-4618-9a06-61e7687cdd7b";   // the portable lottery, login day 2
+
+// The shipped title data, catalog, stores, lotteries and master data through the application's repositories.
+class ShippedExistJudgeTest : public Repository::Testing::RepositoryFixture {
+protected:
+    void SetUp() override {
+        RepositoryFixture::SetUp();
+        service.Inject(Get<Repository::IStoreRepository>(), Get<Repository::StoreModelFactory>(),
+                       Get<Repository::ILotteryRepository>(), Get<Repository::ICatalogRepository>(),
+                       Get<Repository::BattlePassRepository>(), Get<Repository::BattlePassRewardTableRepository>(),
+                       Get<Repository::AchievementRepository>(), Get<Repository::LoginBonusRepository>(),
+                       std::make_shared<RemoteAPI::BackendEntryAPI>(), Get<Repository::ICharacterRepository>());
+    }
+    ExistJudgeService service;
+};
+
+TEST_F(ShippedExistJudgeTest, TheShippedSkinsAndItemsAreFoundWhereTheSeedOffersThem) {
+    Platform::Core::ScopedFixedClock clock(At("2026-06-01T00:00:00Z"));
+    // The day's bonus first: "Entry" lists it only on the call that grants it.
+    EXPECT_TRUE(Await(service.IsLoginBonusExist(SmokeCharm)));
+    const std::vector<std::string> ids{AoiFestival, OnibiAsh, SmokeCharm};
+    EXPECT_EQ(Await(service.IsStoreExist(ids)), (Map{{AoiFestival, true}, {OnibiAsh, true}, {SmokeCharm, true}}));
+    EXPECT_EQ(Await(service.IsGachaExist(ids)), (Map{{AoiFestival, false}, {OnibiAsh, false}, {SmokeCharm, true}}));
+    EXPECT_EQ(Await(service.IsBattlePassExist(ids)), (Map{{AoiFestival, true}, {OnibiAsh, false}, {SmokeCharm, true}}));
+    // Achievement rewards name reward ids that no catalog item has.
+    EXPECT_EQ(Await(service.IsAchievementExist(ids)), (Map{{AoiFestival, false}, {OnibiAsh, false}, {SmokeCharm, false}}));
+    EXPECT_EQ(Await(service.IsStoryRewardExist(ids, CharacterId(Aoi))),
+              (Map{{AoiFestival, false}, {OnibiAsh, false}, {SmokeCharm, false}}));
+}
+
+}  // namespace
+}  // namespace Orvik::Characters
