@@ -267,6 +267,7 @@ Task<> ExistJudgeService::LoginBonus(Probe& probe) {
     const auto response = Json::Read<SharedModels::EntryApiResponse>(root);
     auto readBonuses = loginBonusRepository->GetAll(context);
     const auto bonuses = co_await readBonuses;
+    if (!bonuses) throw std::runtime_error("The login bonuses could not be read");
     auto readCatalog = catalogRepository->GetAll();
     const auto catalog = Require(co_await readCatalog);
     for (const auto& granted : response.LoginBonusResult) {
