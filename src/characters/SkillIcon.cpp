@@ -4,6 +4,7 @@
 
 #include "platform/reactive/Operators.h"
 #include "src/masterdata/SkillMasterData.h"
+#include "src/ui/ThemeIcon.h"
 
 namespace Orvik::Characters {
 
@@ -43,11 +44,21 @@ void SkillIcon::SetViewModel(const ViewModel& viewModel) {
 
 void SkillIcon::SetModel(const SkillModel& model) {
     skill = model;
-    if (auto* image = iconImage.get()) image->Show(model.MasterData()->ButtonIcon()).Forget();
+    ShowIcon(model).Forget();
     if (auto* text = skillLevel.get()) {
         text->SetText(std::to_string(model.Level()) + "/" + std::to_string(model.MaxLevel()));
         text->color = model.IsLevelMax() ? levelMaxTextColor : normalTextColor;
     }
+}
+
+Platform::Async::Task<> SkillIcon::ShowIcon(SkillModel model) {
+    Platform::Core::Ref<SkillIcon> self(this);
+    auto* image = iconImage.get();
+    if (!image) co_return;
+    auto show = image->Show(model.MasterData()->ButtonIcon());
+    co_await show;
+    if (!self || !skill || skill->Id() != model.Id()) co_return;
+    if (auto* shown = iconImage.get()) UI::ThemeIcon::Mark(shown->Image(), model.MasterData()->DisplayName());
 }
 
 Platform::Reactive::Observable<SkillModel> SkillIcon::OnSelect() {

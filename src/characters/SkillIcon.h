@@ -3,6 +3,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
+#include "platform/async/Task.h"
 #include "platform/core/Object.h"
 #include "platform/math/Color.h"
 #include "platform/reactive/Observable.h"
@@ -51,6 +52,9 @@ protected:
     void Awake() override;
 
 private:
+    // Loads the picture, then marks a placeholder with the skill's initial unless a newer skill came.
+    Platform::Async::Task<> ShowIcon(SkillModel model);
+
     std::optional<SkillModel> skill;
 };
 

@@ -8,6 +8,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/reactive/Disposables.h"
 #include "platform/scenes/SceneContext.h"
+#include "platform/ui/Text.h"
 #include "src/app/App.h"
 #include "src/characters/SkillEquipInstaller.h"
 #include "src/characters/skills/SkillEquipTemplates.h"
@@ -15,6 +16,7 @@
 #include "src/characters/skills/SkillEquipUIPresenter.h"
 #include "src/characters/skills/SkillEquipUIView.h"
 #include "src/remoteapi/ApiCacheController.h"
+#include "src/ui/ThemeIcon.h"
 #include "src/ui/UIRoot.h"
 #include "tests/characters/SkillScreenFixture.h"
 
@@ -99,6 +101,14 @@ protected:
         EXPECT_TRUE(RunUntilDone(back));
     }
 
+    // The letter a placeholder icon shows, or "" when it shows none.
+    static std::string Initial(const Characters::SkillIcon& icon) {
+        auto* image = icon.iconImage->Image();
+        for (auto* text : image->gameObject()->GetComponentsInChildren<Platform::UI::Text>(true))
+            if (text->gameObject()->name() == UI::ThemeIcon::InitialName && text->gameObject()->activeSelf()) return text->text();
+        return "";
+    }
+
     Platform::Core::Ref<Platform::Core::GameObject> opener;
     Platform::Core::Ref<UI::UIRoot> root;
     Platform::Reactive::DisposablePtr subscription;
@@ -117,6 +127,9 @@ TEST_F(SkillEquipTest, TheEquippedCandidatesStandFirstAndEveryCopyShowsTheFrame)
     EXPECT_EQ(Candidate(0).skillLevel->text(), "3/3");
     EXPECT_EQ(Candidate(2).skillLevel->text(), "1/3");
     for (std::size_t k = 0; k < 3; ++k) EXPECT_TRUE(Candidate(k).selectFrame->activeSelf()) << k;
+    // The shipped icons are placeholders: each reads by its skill's initial.
+    const char* initials[] = {"忍", "隠", "忍"};
+    for (std::size_t k = 0; k < 3; ++k) EXPECT_EQ(Initial(Candidate(k)), initials[k]) << k;
     EXPECT_TRUE(view->slotElements[0].SkillDetail->gameObject()->activeSelf());
     EXPECT_EQ(view->slotElements[0].SkillDetail->title->text(), "忍び足");
     EXPECT_TRUE(view->slotElements[2].EmptySkillDetailRoot->activeSelf());
