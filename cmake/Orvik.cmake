@@ -1,8 +1,16 @@
-# One static library per folder: every .cpp directly in the folder belongs to it.
-# orvik_library(<target> [LINKS <targets...>])
+# One static library per folder: every .cpp directly in the folder belongs to it, but those that
+# EXCLUDE names; SOURCES names them instead (a folder whose files make two libraries of an order).
+# orvik_library(<target> [LINKS <targets...>] [SOURCES <files...>] [EXCLUDE <files...>])
 function(orvik_library name)
-  cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  cmake_parse_arguments(ARG "" "" "LINKS;SOURCES;EXCLUDE" ${ARGN})
+  if(ARG_SOURCES)
+    list(TRANSFORM ARG_SOURCES PREPEND "${CMAKE_CURRENT_SOURCE_DIR}/" OUTPUT_VARIABLE sources)
+  else()
+    file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  endif()
+  foreach(file ${ARG_EXCLUDE})
+    list(REMOVE_ITEM sources "${CMAKE_CURRENT_SOURCE_DIR}/${file}")
+  endforeach()
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
