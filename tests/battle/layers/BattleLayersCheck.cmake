@@ -10,7 +10,7 @@ foreach(var MODULE WORK GENERATOR)
 endforeach()
 
 set(failures "")
-# case(<name> <expect: PASS or a regular expression the error must match> <CMake body>)
+# check_case(<name> <PASS, or a regular expression the error must match> <CMake body>)
 function(check_case name expect body)
   set(dir "${WORK}/${name}")
   file(REMOVE_RECURSE "${dir}")
@@ -57,6 +57,19 @@ orvik_battle_order(orvik_battle_low)")
 check_case(in_a_subfolder "orvik_battle_low links orvik_battle_mid" "${three}
 file(WRITE \"\${CMAKE_CURRENT_SOURCE_DIR}/sub/CMakeLists.txt\" \"target_link_libraries(orvik_battle_low INTERFACE orvik_battle_mid)\")
 add_subdirectory(sub)")
+
+# The contracts' include check reads headers of the tiny tree.
+set(headers "file(WRITE \"\${CMAKE_CURRENT_SOURCE_DIR}/src/battle/a/Role.h\" \"#pragma once\\n#include <cstdint>\\n\")
+file(WRITE \"\${CMAKE_CURRENT_SOURCE_DIR}/src/battle/a/IReceiver.h\" \"#pragma once\\n#include \\\"src/battle/a/Role.h\\\"\\n#include \\\"src/other/Plain.h\\\"\\n\")
+file(WRITE \"\${CMAKE_CURRENT_SOURCE_DIR}/src/battle/b/Character.h\" \"#pragma once\\n#include \\\"src/battle/a/IReceiver.h\\\"\\n\")
+file(WRITE \"\${CMAKE_CURRENT_SOURCE_DIR}/src/battle/a/IBody.h\" \"#pragma once\\n  #  include \\\"src/battle/b/Character.h\\\"\\n\")
+")
+check_case(contracts_closed PASS "${headers}
+orvik_battle_check_contracts(src/battle/a/Role.h src/battle/a/IReceiver.h)")
+check_case(contract_includes_implementation "the contract src/battle/a/IBody.h includes src/battle/b/Character.h, which is not one" "${headers}
+orvik_battle_check_contracts(src/battle/a/Role.h src/battle/a/IReceiver.h src/battle/a/IBody.h)")
+check_case(contract_missing "src/battle/a/Gone.h is a contract that does not exist" "${headers}
+orvik_battle_check_contracts(src/battle/a/Role.h src/battle/a/Gone.h)")
 
 file(REMOVE_RECURSE "${WORK}")
 if(failures)
