@@ -1,8 +1,17 @@
-# One static library per folder: every .cpp directly in the folder belongs to it.
-# orvik_library(<target> [LINKS <targets...>])
+include_guard(GLOBAL)
+# One static library per folder: every .cpp directly in the folder belongs to it, but those that
+# EXCLUDE names; SOURCES names them instead (a folder whose files make two libraries of an order).
+# orvik_library(<target> [LINKS <targets...>] [SOURCES <files...>] [EXCLUDE <files...>])
 function(orvik_library name)
-  cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  cmake_parse_arguments(ARG "" "" "LINKS;SOURCES;EXCLUDE" ${ARGN})
+  if(ARG_SOURCES)
+    list(TRANSFORM ARG_SOURCES PREPEND "${CMAKE_CURRENT_SOURCE_DIR}/" OUTPUT_VARIABLE sources)
+  else()
+    file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  endif()
+  foreach(file ${ARG_EXCLUDE})
+    list(REMOVE_ITEM sources "${CMAKE_CURRENT_SOURCE_DIR}/${file}")
+  endforeach()
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
@@ -15,6 +24,25 @@ function(orvik_library name)
     target_include_directories(${name} INTERFACE "${PROJECT_SOURCE_DIR}")
     target_link_libraries(${name} INTERFACE ${ARG_LINKS})
   endif()
+endfunction()
+
+# A target's direct links, both the ones it builds with and the ones it hands on (the link checks
+# walk these).
+function(orvik_direct_links target out)
+  set(links "")
+  get_target_property(type ${target} TYPE)
+  if(NOT type STREQUAL "INTERFACE_LIBRARY")
+    get_target_property(direct ${target} LINK_LIBRARIES)
+    if(direct)
+      list(APPEND links ${direct})
+    endif()
+  endif()
+  get_target_property(interface ${target} INTERFACE_LINK_LIBRARIES)
+  if(interface)
+    list(APPEND links ${interface})
+  endif()
+  list(REMOVE_DUPLICATES links)
+  set(${out} "${links}" PARENT_SCOPE)
 endfunction()
 
 # One GoogleTest binary per test folder, every .cpp in it.

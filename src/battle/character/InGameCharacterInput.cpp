@@ -2,9 +2,8 @@
 
 #include "platform/core/Time.h"
 #include "platform/math/Random.h"
-#include "src/battle/hud/input/AimingPad.h"
+#include "src/battle/character/IAimingPad.h"
 #include "src/battle/hud/ControllerInputData.h"
-#include "src/battle/hud/input/InGameInputView.h"
 #include "src/battle/skill/RecoilParameter.h"
 
 namespace Orvik::Battle {
@@ -18,10 +17,7 @@ Vector3 InGameCharacterInput::Forward() const {
     return Quaternion::AngleAxis(Yaw, Vector3::up()) * Vector3(LStickX, 0.0f, LStickY);
 }
 
-AimingPad* InGameCharacterInput::AimingPad() const {
-    auto* view = InGameInputView::Instance();
-    return view ? view->aimingPad.get() : nullptr;
-}
+IAimingPad* InGameCharacterInput::AimingPad() const { return AimingPadSource ? AimingPadSource() : nullptr; }
 
 bool InGameCharacterInput::AimingPadTouching() const {
     auto* pad = AimingPad();

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -11,8 +12,8 @@
 
 namespace Orvik::Battle {
 
-class AimingPad;
 class CharacterBehaviour;
+class IAimingPad;
 struct ControllerInputData;
 
 // What a character is asked to do this tick: aim, stick, buttons, movement mode and the pose its
@@ -44,7 +45,9 @@ public:
     // The stick in the world: (LStickX, 0, LStickY) turned by Yaw about the vertical axis.
     Platform::Math::Vector3 Forward() const;
     // The battle input view's aiming pad, when there is one.
-    Battle::AimingPad* AimingPad() const;
+    IAimingPad* AimingPad() const;
+    // Where the pad is found: the HUD's input view sets it when it wakes; unset, there is none.
+    static inline std::function<IAimingPad*()> AimingPadSource;
     bool AimingPadTouching() const;
 
     // The controls of a network input; the pose stays as it is.

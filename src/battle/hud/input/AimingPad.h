@@ -9,6 +9,7 @@
 #include "platform/reactive/Subjects.h"
 #include "platform/reactive/Unit.h"
 #include "platform/ui/EventHandlers.h"
+#include "src/battle/character/IAimingPad.h"
 
 namespace Orvik::Battle {
 
@@ -16,6 +17,7 @@ namespace Orvik::Battle {
 // (degrees; positive pitch looks down, yaw stays in 0..360). It is also a button: a still tap
 // (and, when enabled, a long press) presses its control path briefly, so tapping can fire.
 class AimingPad : public Platform::Input::OnScreenControl,
+                  public IAimingPad,
                   public Platform::UI::IPointerDownHandler,
                   public Platform::UI::IDragHandler,
                   public Platform::UI::IPointerUpHandler {
@@ -37,18 +39,18 @@ public:
     // The authored fields and the aim: a copy starts untouched and unpressed.
     AimingPad(const AimingPad& other);
 
-    float Pitch() const { return pitch; }
-    float Yaw() const { return yaw; }
-    void SetPitch(float value) { pitch = value; }
-    void SetYaw(float value) { yaw = value; }
-    bool Touching() const { return touching.Value(); }
+    float Pitch() const override { return pitch; }
+    float Yaw() const override { return yaw; }
+    void SetPitch(float value) override { pitch = value; }
+    void SetYaw(float value) override { yaw = value; }
+    bool Touching() const override { return touching.Value(); }
     bool ButtonDown() const { return buttonDown.Value(); }
     float SensitivityScale() const { return sensitivityScale; }
     bool InputEnabled() const { return inputEnabled; }
     bool Visible() const { return visible; }
 
-    void Focus() { sensitivityScale = focusedSensitivityScale; }
-    void Unfocus() { sensitivityScale = 1.0f; }
+    void Focus() override { sensitivityScale = focusedSensitivityScale; }
+    void Unfocus() override { sensitivityScale = 1.0f; }
     void CameraSensitivity(float value) { mouseSensitivity = value; }
     void EnableSingleTapTrigger(bool value) { enableSingleTapTrigger = value; }
     // Off, drags and the stick leave the aim alone and the control keeps its last written value.

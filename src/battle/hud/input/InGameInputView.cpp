@@ -16,7 +16,9 @@
 #include "src/addressable/AssetLoader.h"
 #include "src/battle/character/CharacterBehaviour.h"
 #include "src/battle/character/CharacterBehaviourSensor.h"
+#include "src/battle/character/InGameCharacterInput.h"
 #include "src/battle/character/SensingTimer.h"
+#include "src/battle/hud/input/AimingPad.h"
 #include "src/battle/hud/input/InGameInputButtonsView.h"
 #include "src/battle/hud/input/InGameInputSystem.h"
 #include "src/battle/hud/input/StickVisualizer.h"
@@ -84,6 +86,11 @@ StickVisualizer* InGameInputView::GetStickVisualizer() const { return stickVisua
 void InGameInputView::Awake() {
     UniqueBehaviour::Awake();
     if (duplicatedInstance) return;
+    // Read through the live view each time, so one setting serves every engine of the process.
+    InGameCharacterInput::AimingPadSource = []() -> IAimingPad* {
+        auto* view = Instance();
+        return view ? view->aimingPad.get() : nullptr;
+    };
     InGameInputSystem::SetRebindCurrentLayout([] {
         if (auto* view = Instance())
             if (auto* layout = view->CurrentInputButtons()) layout->ReBind();
