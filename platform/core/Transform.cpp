@@ -41,7 +41,7 @@ void Transform::LogTouch() {
         TouchLog()[loggedAt_ - touchBase_] = nullptr;
     }
     // Cut when long: the readers behind read everything once, and the log allocates no more.
-    constexpr size_t kCap = 1 << 14;
+    constexpr size_t kCap = 1 << 17;
     if (TouchLog().size() >= kCap) {
         for (Transform* t : TouchLog())
             if (t) t->logged_ = false;

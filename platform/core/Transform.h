@@ -95,6 +95,15 @@ public:
     static unsigned long long TouchLogBegin() { return touchBase_; }
     static unsigned long long TouchLogEnd() { return touchBase_ + TouchLog().size(); }
     static Transform* TouchLogAt(unsigned long long position) { return TouchLog()[position - touchBase_]; }  // null: gone
+    // One walk over changed branches (a collision world's read) marks each transform it reached, so a
+    // branch under several changed transforms is walked once: a new mark per walk, and Visit answers
+    // whether this transform is new to it.
+    static unsigned long long NewVisit() { return ++visits_; }
+    bool Visit(unsigned long long visit) const {
+        if (visited_ == visit) return false;
+        visited_ = visit;
+        return true;
+    }
     // A reader read up to `position`: a change after it logs the transform again.
     static void TouchLogRead(unsigned long long position) {
         if (position > touchReadMark_) touchReadMark_ = position;
@@ -129,6 +138,8 @@ private:
     unsigned long long changeStamp_ = 0;
     int watchCount_ = 0;
     bool logged_ = false;
+    mutable unsigned long long visited_ = 0;
+    inline static unsigned long long visits_ = 0;
     unsigned long long loggedAt_ = 0;  // its place in the touch log while logged_
     inline static unsigned long long changeCount_ = 0;
         inline static unsigned long long touchBase_ = 0;

@@ -156,6 +156,10 @@ void SphereTouching(PhysicsWorld::Impl& im, const Vector3& center, float radius,
         float radius = 0;
         bool process(const btBroadphaseProxy* proxy) override {
             auto* e = impl->EntryOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+            if (!e) return true;
+            // The entry's bounding sphere first: the filter reads the collider and its object.
+            const float reach = radius + e->boundRadius + 1e-4f;
+            if ((e->boundCenter - center).sqrMagnitude() > reach * reach) return true;
             if (filter->Accept(e) && SphereTouches(*e, center, radius)) out->push_back(e);
             return true;
         }
@@ -337,16 +341,17 @@ void PhysicsWorld::Impl::Sync() {
     // collider: other transforms' changes (a model's bones, the interface) need no read.
     const bool behind = touchCursor < Transform::TouchLogBegin();
     const bool moved = changes != syncedChanges && (logEnd != touchCursor || behind);
-    // A few changed transforms (a character moved between two queries): walk down from each. More
-    // (a frame's animated bones): one pass over every collider, which beats walking down from each.
-    constexpr unsigned long long kFew = 16;
-    if (anyDirty || behind || (moved && logEnd - touchCursor > kFew)) {
+    // Walk down from each changed transform of this engine, each branch once however many of its
+    // transforms changed (a frame's animated bones): the still stage is not looked at.
+    if (anyDirty || behind) {
         for (auto& e : slots)
             if (e) SyncEntry(*e);
         anyDirty = false;
     } else if (moved) {
+        const auto visit = Transform::NewVisit();
         for (auto i = touchCursor; i < logEnd; ++i)
-            if (const Transform* t = Transform::TouchLogAt(i)) SyncBelow(*t);
+            if (const Transform* t = Transform::TouchLogAt(i); t && t->gameObject() && t->gameObject()->engine() == &engine)
+                SyncBelow(*t, visit);
     }
     for (auto* e : meshEntries)
         if (e->desc.mesh && e->desc.mesh->version() != e->meshVersion) SyncEntry(*e);
@@ -362,12 +367,13 @@ void PhysicsWorld::Impl::Sync() {
     }
 }
 
-void PhysicsWorld::Impl::SyncBelow(const Platform::Core::Transform& t) {
+void PhysicsWorld::Impl::SyncBelow(const Platform::Core::Transform& t, unsigned long long visit) {
+    if (!t.Visit(visit)) return;
     if (auto found = byTransform.find(&t); found != byTransform.end())
         for (auto* e : found->second) SyncEntry(*e);
     for (int i = 0, n = t.childCount(); i < n; ++i) {
         const auto* child = t.GetChild(i);
-        if (child->watchCount() > 0) SyncBelow(*child);
+        if (child->watchCount() > 0) SyncBelow(*child, visit);
     }
 }
 
