@@ -88,6 +88,9 @@ public:
     // Colliders on this transform or below it (kept by the collision worlds): changes of a watched
     // transform go to the touch log, and only watched children need a look when a parent moved.
     int watchCount() const { return watchCount_; }
+    // Of those, the ones on this transform itself: the rest are below, so a walk down stops looking
+    // at children once it found that many.
+    int watchedHere() const { return watchedHere_; }
     static void Watch(Transform* transform, int delta);
     // The touch log: watched transforms changed since a reader's last look, each once after the
     // latest read (a later change moves it to the end). Positions count on for the process's life;
@@ -137,6 +140,7 @@ private:
     Vector3 localScale_{1, 1, 1};
     unsigned long long changeStamp_ = 0;
     int watchCount_ = 0;
+    int watchedHere_ = 0;
     bool logged_ = false;
     mutable unsigned long long visited_ = 0;
     inline static unsigned long long visits_ = 0;

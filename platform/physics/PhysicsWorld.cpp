@@ -369,11 +369,17 @@ void PhysicsWorld::Impl::Sync() {
 
 void PhysicsWorld::Impl::SyncBelow(const Platform::Core::Transform& t, unsigned long long visit) {
     if (!t.Visit(visit)) return;
-    if (auto found = byTransform.find(&t); found != byTransform.end())
-        for (auto* e : found->second) SyncEntry(*e);
-    for (int i = 0, n = t.childCount(); i < n; ++i) {
+    if (t.watchedHere() > 0)
+        if (auto found = byTransform.find(&t); found != byTransform.end())
+            for (auto* e : found->second) SyncEntry(*e);
+    // A bone's children are mostly bones without colliders: stop once the watched ones were found.
+    int below = t.watchCount() - t.watchedHere();
+    for (int i = 0, n = t.childCount(); i < n && below > 0; ++i) {
         const auto* child = t.GetChild(i);
-        if (child->watchCount() > 0) SyncBelow(*child, visit);
+        if (const int watched = child->watchCount(); watched > 0) {
+            below -= watched;
+            SyncBelow(*child, visit);
+        }
     }
 }
 
