@@ -925,18 +925,27 @@ void PhysicsWorld::StepTriggers() {
     im.Sync();
     using Key = std::pair<long long, long long>;
     std::map<Key, Impl::TriggerPair> now;
+    // Whether a collider moves climbs its hierarchy for a Rigidbody: once a step for each.
+    im.movingScratch.assign(im.slots.size(), -1);
+    auto moving = [&im](const ColliderEntry& e) {
+        auto& known = im.movingScratch[static_cast<size_t>(e.object.getUserIndex())];
+        if (known < 0) known = IsMoving(*e.collider) ? 1 : 0;
+        return known == 1;
+    };
     for (auto& slot : im.slots) {
         if (!slot || !slot->collider->isTrigger() || !slot->inWorld) continue;
         ColliderEntry* trigger = slot.get();
         struct Callback : btCollisionWorld::ContactResultCallback {
             Impl* impl;
             ColliderEntry* trigger;
+            bool triggerMoves = false;
+            decltype(moving)* moves = nullptr;
             std::vector<ColliderEntry*> found;
             bool needsCollision(btBroadphaseProxy* proxy) const override {
                 auto* e = EntryOfProxy(*impl, proxy);
                 if (!e || e == trigger || !impl->Collides(trigger->layer(), e->layer())) return false;
                 // A pair needs something that moves: a Rigidbody or a controller on either side.
-                return IsMoving(*trigger->collider) || IsMoving(*e->collider);
+                return triggerMoves || (*moves)(*e);
             }
             btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,
                                      const btCollisionObjectWrapper* b, int, int) override {
@@ -949,6 +958,8 @@ void PhysicsWorld::StepTriggers() {
         } cb;
         cb.impl = &im;
         cb.trigger = trigger;
+        cb.moves = &moving;
+        cb.triggerMoves = moving(*trigger);
         im.world.contactTest(&trigger->object, cb);
         for (auto* other : cb.found) {
             ColliderEntry* first = trigger->sequence < other->sequence ? trigger : other;

@@ -172,6 +172,8 @@ struct PhysicsWorld::Impl {
     std::vector<CastHit> castHits;
     std::vector<ColliderEntry*> castCandidates;
     std::vector<ColliderEntry*> touchScratch;
+    // Whether each slot's collider moves, worked out once a trigger step (-1: not yet).
+    std::vector<signed char> movingScratch;
     template <class Accept>
     void CastRay(const Vector3& origin, const Vector3& direction, float maxDistance, bool nearestOnly, Accept&& accept,
                  std::vector<RayHit>& out);
