@@ -10,6 +10,7 @@
 // and voices); a warning or error naming a shipped address fails the run.
 #include <benchmark/benchmark.h>
 
+#include "bench/battle/PeerEnginesBattle.h"
 #include "bench/common/BenchSmoke.h"
 
 #include <algorithm>
@@ -337,6 +338,64 @@ void BM_BattleHostFrameShippedStageFivePlayersTwentyMobs(benchmark::State& state
 void BM_BattleHostAloneShippedStageFiveBotsTwentyMobs(benchmark::State& state) {
     RunBattleBench(state, "Assets/Orvik/Scenes/Stages/AbandonedVillage", true);
 }
+// Each player in an engine of its own on the shipped stage: what one client's frame costs (its
+// engine's whole frame: its runner, behaviours, animation and collision world), the host's beside
+// it, and the round of all five as the process's frame.
+void BM_BattlePeersInOwnEnginesShippedStage(benchmark::State& state) {
+    Orvik::Bench::PeerEnginesBattle battle("Assets/Orvik/Scenes/Stages/AbandonedVillage", [] { return threadAllocations; });
+    if (!battle.Start()) {
+        battle.Stop();
+        const std::string why = battle.Missing().empty() ? "the battle did not start"
+                                                         : "the battle did not start; first missing: " + battle.Missing().front();
+        state.SkipWithError(why.c_str());
+        return;
+    }
+    constexpr int peers = Orvik::Bench::PeerEnginesBattle::Players;
+    std::vector<std::vector<double>> frames(peers), ticks(peers), allocations(peers);
+    std::vector<double> rounds;
+    std::vector<double> before(peers);
+    for (auto _ : state) {
+        for (int i = 0; i < peers; ++i) before[i] = battle.Runner(i) ? battle.Runner(i)->Stats().tickSeconds : 0;
+        const auto started = std::chrono::steady_clock::now();
+        battle.Frame();
+        rounds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+        bool everyPeer = true;
+        for (int i = 0; i < peers; ++i) {
+            if (!battle.Runner(i)) {
+                everyPeer = false;
+                continue;
+            }
+            frames[i].push_back(battle.FrameSeconds()[i]);
+            allocations[i].push_back(static_cast<double>(battle.FrameAllocations()[i]));
+            ticks[i].push_back(battle.Runner(i)->Stats().tickSeconds - before[i]);
+        }
+        if (!everyPeer) {
+            state.SkipWithError("a peer left the battle");
+            break;
+        }
+    }
+    double wall = 0;
+    for (double round : rounds) wall += round;
+    for (int i = 0; i < peers; ++i) {
+        const std::string name = i == 0 ? "host" : "client" + std::to_string(i);
+        state.counters[name + "_frame_median_us"] = Percentile(frames[i], 0.5) * 1e6;
+        state.counters[name + "_frame_p99_us"] = Percentile(frames[i], 0.99) * 1e6;
+        state.counters[name + "_tick_median_us"] = Percentile(ticks[i], 0.5) * 1e6;
+        double allocated = 0;
+        for (double count : allocations[i]) allocated += count;
+        state.counters[name + "_allocs_per_frame_mean"] = allocations[i].empty() ? 0 : allocated / static_cast<double>(allocations[i].size());
+        state.counters[name + "_allocs_per_frame_median"] = Percentile(allocations[i], 0.5);
+    }
+    state.counters["process_frame_median_us"] = Percentile(rounds, 0.5) * 1e6;
+    state.counters["process_frame_p99_us"] = Percentile(rounds, 0.99) * 1e6;
+    state.counters["realtime_factor"] = wall > 0 ? static_cast<double>(rounds.size()) / 60.0 / wall : 0;
+    battle.Stop();
+    if (!battle.Missing().empty())
+        state.SkipWithError(("the battle missed shipped content (" + std::to_string(battle.Missing().size()) +
+                             " lines), first: " + battle.Missing().front())
+                                .c_str());
+}
+BENCHMARK(BM_BattlePeersInOwnEnginesShippedStage)->Unit(benchmark::kMicrosecond)->Iterations(Orvik::Bench::BenchCount(1200));
 BENCHMARK(BM_BattleHostFrameShippedStageFivePlayersTwentyMobs)->Unit(benchmark::kMicrosecond)->Iterations(Orvik::Bench::BenchCount(1200));
 BENCHMARK(BM_BattleHostFrameFivePlayersTwentyMobs)->Unit(benchmark::kMicrosecond)->Iterations(Orvik::Bench::BenchCount(1200));
 BENCHMARK(BM_BattleHostAloneShippedStageFiveBotsTwentyMobs)->Unit(benchmark::kMicrosecond)->Iterations(Orvik::Bench::BenchCount(1200));

@@ -354,6 +354,7 @@ void Engine::FlushStarts() {
 
 void Engine::Register(std::shared_ptr<GameObject> go) {
     go->registered_ = true;
+    go->engine_ = this;
     go->registryIndex_ = objects_.size();
     objects_.push_back(std::move(go));
 }

@@ -11,6 +11,7 @@
 
 namespace Platform::Core {
 
+class Engine;
 class Scene;
 
 class GameObject final : public Object {
@@ -56,6 +57,9 @@ public:
     T* GetComponentInParent(bool includeInactive = false) const;
 
     const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
+    // The engine it lives in (null for a template): a reader of process-wide records (the touch
+    // log) skips what another engine's objects did.
+    Engine* engine() const { return engine_; }
 
     // Finds an active object by name in every loaded scene.
     static GameObject* Find(const std::string& name);
@@ -79,6 +83,7 @@ private:
 
     Transform* transform_ = nullptr;
     Scene* scene_ = nullptr;
+    Engine* engine_ = nullptr;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool isTemplate_ = false;

@@ -27,11 +27,14 @@ Transform::~Transform() {
 }
 
 void Transform::Watch(Transform* transform, int delta) {
+    if (transform) transform->watchedHere_ += delta;
     for (Transform* t = transform; t; t = t->parent_) t->watchCount_ += delta;
 }
 
 void Transform::WatchParents(int sign) {
-    if (watchCount_ > 0 && parent_) Watch(parent_, sign * watchCount_);
+    // The parents' counts only: what is on each of them stays theirs.
+    if (watchCount_ > 0)
+        for (Transform* t = parent_; t; t = t->parent_) t->watchCount_ += sign * watchCount_;
 }
 
 void Transform::LogTouch() {
@@ -41,7 +44,7 @@ void Transform::LogTouch() {
         TouchLog()[loggedAt_ - touchBase_] = nullptr;
     }
     // Cut when long: the readers behind read everything once, and the log allocates no more.
-    constexpr size_t kCap = 1 << 14;
+    constexpr size_t kCap = 1 << 17;
     if (TouchLog().size() >= kCap) {
         for (Transform* t : TouchLog())
             if (t) t->logged_ = false;

@@ -88,6 +88,9 @@ public:
     // Colliders on this transform or below it (kept by the collision worlds): changes of a watched
     // transform go to the touch log, and only watched children need a look when a parent moved.
     int watchCount() const { return watchCount_; }
+    // Of those, the ones on this transform itself: the rest are below, so a walk down stops looking
+    // at children once it found that many.
+    int watchedHere() const { return watchedHere_; }
     static void Watch(Transform* transform, int delta);
     // The touch log: watched transforms changed since a reader's last look, each once after the
     // latest read (a later change moves it to the end). Positions count on for the process's life;
@@ -95,6 +98,15 @@ public:
     static unsigned long long TouchLogBegin() { return touchBase_; }
     static unsigned long long TouchLogEnd() { return touchBase_ + TouchLog().size(); }
     static Transform* TouchLogAt(unsigned long long position) { return TouchLog()[position - touchBase_]; }  // null: gone
+    // One walk over changed branches (a collision world's read) marks each transform it reached, so a
+    // branch under several changed transforms is walked once: a new mark per walk, and Visit answers
+    // whether this transform is new to it.
+    static unsigned long long NewVisit() { return ++visits_; }
+    bool Visit(unsigned long long visit) const {
+        if (visited_ == visit) return false;
+        visited_ = visit;
+        return true;
+    }
     // A reader read up to `position`: a change after it logs the transform again.
     static void TouchLogRead(unsigned long long position) {
         if (position > touchReadMark_) touchReadMark_ = position;
@@ -128,7 +140,10 @@ private:
     Vector3 localScale_{1, 1, 1};
     unsigned long long changeStamp_ = 0;
     int watchCount_ = 0;
+    int watchedHere_ = 0;
     bool logged_ = false;
+    mutable unsigned long long visited_ = 0;
+    inline static unsigned long long visits_ = 0;
     unsigned long long loggedAt_ = 0;  // its place in the touch log while logged_
     inline static unsigned long long changeCount_ = 0;
         inline static unsigned long long touchBase_ = 0;

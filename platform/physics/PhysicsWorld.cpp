@@ -156,6 +156,10 @@ void SphereTouching(PhysicsWorld::Impl& im, const Vector3& center, float radius,
         float radius = 0;
         bool process(const btBroadphaseProxy* proxy) override {
             auto* e = impl->EntryOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+            if (!e) return true;
+            // The entry's bounding sphere first: the filter reads the collider and its object.
+            const float reach = radius + e->boundRadius + 1e-4f;
+            if ((e->boundCenter - center).sqrMagnitude() > reach * reach) return true;
             if (filter->Accept(e) && SphereTouches(*e, center, radius)) out->push_back(e);
             return true;
         }
@@ -337,16 +341,17 @@ void PhysicsWorld::Impl::Sync() {
     // collider: other transforms' changes (a model's bones, the interface) need no read.
     const bool behind = touchCursor < Transform::TouchLogBegin();
     const bool moved = changes != syncedChanges && (logEnd != touchCursor || behind);
-    // A few changed transforms (a character moved between two queries): walk down from each. More
-    // (a frame's animated bones): one pass over every collider, which beats walking down from each.
-    constexpr unsigned long long kFew = 16;
-    if (anyDirty || behind || (moved && logEnd - touchCursor > kFew)) {
+    // Walk down from each changed transform of this engine, each branch once however many of its
+    // transforms changed (a frame's animated bones): the still stage is not looked at.
+    if (anyDirty || behind) {
         for (auto& e : slots)
             if (e) SyncEntry(*e);
         anyDirty = false;
     } else if (moved) {
+        const auto visit = Transform::NewVisit();
         for (auto i = touchCursor; i < logEnd; ++i)
-            if (const Transform* t = Transform::TouchLogAt(i)) SyncBelow(*t);
+            if (const Transform* t = Transform::TouchLogAt(i); t && t->gameObject() && t->gameObject()->engine() == &engine)
+                SyncBelow(*t, visit);
     }
     for (auto* e : meshEntries)
         if (e->desc.mesh && e->desc.mesh->version() != e->meshVersion) SyncEntry(*e);
@@ -362,12 +367,19 @@ void PhysicsWorld::Impl::Sync() {
     }
 }
 
-void PhysicsWorld::Impl::SyncBelow(const Platform::Core::Transform& t) {
-    if (auto found = byTransform.find(&t); found != byTransform.end())
-        for (auto* e : found->second) SyncEntry(*e);
-    for (int i = 0, n = t.childCount(); i < n; ++i) {
+void PhysicsWorld::Impl::SyncBelow(const Platform::Core::Transform& t, unsigned long long visit) {
+    if (!t.Visit(visit)) return;
+    if (t.watchedHere() > 0)
+        if (auto found = byTransform.find(&t); found != byTransform.end())
+            for (auto* e : found->second) SyncEntry(*e);
+    // A bone's children are mostly bones without colliders: stop once the watched ones were found.
+    int below = t.watchCount() - t.watchedHere();
+    for (int i = 0, n = t.childCount(); i < n && below > 0; ++i) {
         const auto* child = t.GetChild(i);
-        if (child->watchCount() > 0) SyncBelow(*child);
+        if (const int watched = child->watchCount(); watched > 0) {
+            below -= watched;
+            SyncBelow(*child, visit);
+        }
     }
 }
 
@@ -913,18 +925,27 @@ void PhysicsWorld::StepTriggers() {
     im.Sync();
     using Key = std::pair<long long, long long>;
     std::map<Key, Impl::TriggerPair> now;
+    // Whether a collider moves climbs its hierarchy for a Rigidbody: once a step for each.
+    im.movingScratch.assign(im.slots.size(), -1);
+    auto moving = [&im](const ColliderEntry& e) {
+        auto& known = im.movingScratch[static_cast<size_t>(e.object.getUserIndex())];
+        if (known < 0) known = IsMoving(*e.collider) ? 1 : 0;
+        return known == 1;
+    };
     for (auto& slot : im.slots) {
         if (!slot || !slot->collider->isTrigger() || !slot->inWorld) continue;
         ColliderEntry* trigger = slot.get();
         struct Callback : btCollisionWorld::ContactResultCallback {
             Impl* impl;
             ColliderEntry* trigger;
+            bool triggerMoves = false;
+            decltype(moving)* moves = nullptr;
             std::vector<ColliderEntry*> found;
             bool needsCollision(btBroadphaseProxy* proxy) const override {
                 auto* e = EntryOfProxy(*impl, proxy);
                 if (!e || e == trigger || !impl->Collides(trigger->layer(), e->layer())) return false;
                 // A pair needs something that moves: a Rigidbody or a controller on either side.
-                return IsMoving(*trigger->collider) || IsMoving(*e->collider);
+                return triggerMoves || (*moves)(*e);
             }
             btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,
                                      const btCollisionObjectWrapper* b, int, int) override {
@@ -937,6 +958,8 @@ void PhysicsWorld::StepTriggers() {
         } cb;
         cb.impl = &im;
         cb.trigger = trigger;
+        cb.moves = &moving;
+        cb.triggerMoves = moving(*trigger);
         im.world.contactTest(&trigger->object, cb);
         for (auto* other : cb.found) {
             ColliderEntry* first = trigger->sequence < other->sequence ? trigger : other;

@@ -119,8 +119,9 @@ struct PhysicsWorld::Impl {
     ColliderEntry* EntryOf(const Collider* collider) const;
     void Sync();
     void SyncEntry(ColliderEntry& e);
-    // The entries on `t` and on its watched children, down the hierarchy.
-    void SyncBelow(const Platform::Core::Transform& t);
+    // The entries on `t` and on its watched children, down the hierarchy; what `visit` reached
+    // already is not walked again.
+    void SyncBelow(const Platform::Core::Transform& t, unsigned long long visit);
     void Track(ColliderEntry& e);
     void Untrack(ColliderEntry& e);
     // Whether every collider's pose was read since the last transform change.
@@ -171,6 +172,8 @@ struct PhysicsWorld::Impl {
     std::vector<CastHit> castHits;
     std::vector<ColliderEntry*> castCandidates;
     std::vector<ColliderEntry*> touchScratch;
+    // Whether each slot's collider moves, worked out once a trigger step (-1: not yet).
+    std::vector<signed char> movingScratch;
     template <class Accept>
     void CastRay(const Vector3& origin, const Vector3& direction, float maxDistance, bool nearestOnly, Accept&& accept,
                  std::vector<RayHit>& out);

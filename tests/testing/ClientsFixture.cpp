@@ -238,8 +238,13 @@ int ClientsFixture::AddClient(const std::string& displayName) {
 void ClientsFixture::RunFrames(int rounds) {
     for (int round = 0; round < rounds; ++round) {
         timelineMicros_ += kFrameMicros;
-        for (auto& client : clients_)
-            if (client.engine && !client.engine->IsShuttingDown()) client.engine->RunFrame();
+        for (std::size_t i = 0; i < clients_.size(); ++i) {
+            auto& client = clients_[i];
+            if (!client.engine || client.engine->IsShuttingDown()) continue;
+            BeforeClientFrame(static_cast<int>(i));
+            client.engine->RunFrame();
+            AfterClientFrame(static_cast<int>(i));
+        }
     }
 }
 

@@ -71,6 +71,9 @@ protected:
 
     // Scenes and catalog assets a test adds go in here (AddCatalogAsset) before the first client.
     virtual void BeforeBoot() {}
+    // Around each client's frame in a round (a benchmark measures every engine on its own).
+    virtual void BeforeClientFrame(int) {}
+    virtual void AfterClientFrame(int) {}
 
     // Lists an asset of that type ("GameObject", "Scene") in the catalog every client reads; before
     // the first client.

@@ -121,6 +121,16 @@ TEST_F(PhysicsWorldTest, EveryReadStaysExactHoweverTheTransformsChange) {
     EXPECT_NEAR(hitAt({-50, 0, 0}), 5.5f, 1e-4f);
     EXPECT_NEAR(hitAt({-50.0f - 3.0f * 39, 0, 0}), 5.5f, 1e-4f);
 
+    // A moved collider with children, most without colliders and one with, after them: both read.
+    auto* carrier = StageBox("Carrier", {-300, 0, 5}, {1, 1, 1});
+    for (int i = 0; i < 3; ++i) Platform::Core::GameObject::Create("Plain", carrier->transform());
+    auto* carried = StageBox("Carried", {-310, 0, 5}, {1, 1, 1});
+    carried->transform()->SetParent(carrier->transform());
+    ASSERT_NEAR(hitAt({-310, 0, 0}), 4.5f, 1e-4f);
+    carrier->transform()->Translate({0, 0, 2}, false);
+    EXPECT_NEAR(hitAt({-300, 0, 0}), 6.5f, 1e-4f) << "the moved collider";
+    EXPECT_NEAR(hitAt({-310, 0, 0}), 6.5f, 1e-4f) << "its collider child behind the plain ones";
+
     auto* doomed = StageBox("Doomed", {5, 0, 5}, {2, 2, 1});
     doomed->transform()->SetPosition({5, 0, 6});
     Platform::Core::Object::DestroyImmediate(doomed->gameObject());
