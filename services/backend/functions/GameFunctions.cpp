@@ -26,6 +26,7 @@
 #include "services/backend/functions/ProfileFunction.h"
 #include "services/backend/functions/PubSubClientUrlFunction.h"
 #include "services/backend/functions/ReadScenarioFunction.h"
+#include "services/backend/functions/RecordPurchaseOfStockedItemFunction.h"
 #include "services/backend/functions/ResetSkillStairsFunction.h"
 #include "services/backend/functions/StartBattleFunction.h"
 #include "services/backend/functions/TeamChatFunction.h"
@@ -93,6 +94,8 @@ void GameFunctions::Register(CloudFunctionRegistry& registry, GameFunctionsOptio
     registry.RegisterFunction(FriendFunctions::RemoveName, guarded(FriendFunctions::Remove));
     registry.RegisterFunction(BattleTeamNotifyFunction::Name, guarded(BattleTeamNotifyFunction::Run));
     registry.RegisterFunction(DropTableLineupFunction::Name, guarded(DropTableLineupFunction::Run));
+    // Real-money purchases: what the client records after the store's receipt was validated.
+    registry.RegisterFunction(RecordPurchaseOfStockedItemFunction::Name, guarded(RecordPurchaseOfStockedItemFunction::Run));
     registry.RegisterScript(CharacterSettingScript::Name, [](CloudFunctionContext& context) {
         FunctionSession session(context.server, context.playerId);
         auto answer = CharacterSettingScript::Run(session, FunctionArguments(context.argument));
