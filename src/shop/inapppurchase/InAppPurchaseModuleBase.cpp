@@ -90,7 +90,7 @@ void InAppPurchaseModuleBase::HandleValidation(const Platform::Backend::BackendR
     }
     Confirm(product);
     onProcessed.OnNext(Unit{});
-    if (auto* app = App::Instance()) app->NotifyInformation("購入完了", product->metadata.localizedTitle + "\nの購入が完了しました").Forget();
+    if (auto* app = app_ ? app_ : static_cast<IApp*>(App::Instance())) app->NotifyInformation("購入完了", product->metadata.localizedTitle + "\nの購入が完了しました").Forget();
     onPurchased.OnNext({product->definition.id, product->transactionID});
 }
 

@@ -8,6 +8,10 @@
 #include "platform/reactive/Subjects.h"
 #include "src/shop/inapppurchase/IInAppPurchaseModule.h"
 
+namespace Orvik {
+class IApp;
+}
+
 namespace Orvik::InAppPurchase {
 
 // The store's two objects handed over at initialisation, kept per class for the run (per engine, so
@@ -33,6 +37,8 @@ public:
         return onPurchaseFailedError;
     }
     Platform::Reactive::Observable<std::string> OnProductNotFoundError() override { return onProductNotFoundError; }
+    // Where the completion notice goes; none: the application object.
+    void SetApp(IApp* app) { app_ = app; }
 
     void OnInitializeFailed(Platform::Purchasing::InitializationFailureReason reason) override;
     Platform::Purchasing::PurchaseProcessingResult ProcessPurchase(const Platform::Purchasing::PurchaseEventArgs& purchase) override;
@@ -59,6 +65,7 @@ protected:
     // The validation's authentication: the current session's, else the process's last login.
     static std::optional<Platform::Backend::AuthenticationContext> SessionContext();
 
+    IApp* app_ = nullptr;
     Platform::Reactive::Subject<PurchasedData> onPurchased;
     Platform::Reactive::Subject<Platform::Reactive::Unit> onProcessed;
     Platform::Reactive::Subject<Platform::Backend::BackendError> onReceiptVerificationError;

@@ -53,10 +53,6 @@ std::weak_ptr<OrvikInAppPurchase>& CurrentService() {
     return current.Get();
 }
 
-void NotifyError(const std::string& title, const std::string& message) {
-    if (auto* app = App::Instance()) app->NotifyError(title, message).Forget();
-}
-
 // A product that cannot be converted is left out, not the whole store.
 Task<std::shared_ptr<const StoreItemModel>> ConvertOrSkip(std::shared_ptr<Repository::StoreModelFactory> factory, Platform::Backend::StoreItem item) {
     const auto id = item.ItemId;
@@ -203,7 +199,7 @@ Task<> OrvikInAppPurchase::Purchase(std::string itemId) {
     }
     const auto cap = age->GetMaxCurrency(now);
     auto product = GetProduct(itemId);
-    auto error = [&](StringTableKey title, StringTableKey message, const Platform::Localization::NamedArguments& arguments = {}) {
+    auto error = [&, this](StringTableKey title, StringTableKey message, const Platform::Localization::NamedArguments& arguments = {}) {
         scope.Dispose();
         NotifyError(stringTable_->GetLocalized(title), stringTable_->GetLocalized(message, arguments));
     };
@@ -281,6 +277,10 @@ void OrvikInAppPurchase::OnProductNotFoundError(const std::string&) {
 void OrvikInAppPurchase::OnDeferredPurchase(const std::shared_ptr<Platform::Purchasing::Product>&) {
     Debug::Log("Purchase: OnDeferredPurchase()");
     onProcessed_.OnNext(Unit{});
+}
+
+void OrvikInAppPurchase::NotifyError(const std::string& title, const std::string& message) {
+    if (auto* app = app_ ? app_ : static_cast<IApp*>(App::Instance())) app->NotifyError(title, message).Forget();
 }
 
 void OrvikInAppPurchase::Dispose() {

@@ -13,6 +13,7 @@
 #include "src/shop/inapppurchase/PurchasedData.h"
 
 namespace Orvik {
+class IApp;
 class StoreItemModel;
 class StringTable;
 namespace Repository {
@@ -73,8 +74,11 @@ public:
     void OnDeferredPurchase(const std::shared_ptr<Platform::Purchasing::Product>& product);
 
     void Dispose() override;
+    // Where the error dialogs go; none: the application object.
+    void SetApp(IApp* app) { app_ = app; }
 
 private:
+    void NotifyError(const std::string& title, const std::string& message);
     // The product to record: the active one, else any fetched, else one built from the catalog (a
     // login pack no longer offered, a purchase delivered after a restart).
     Platform::Async::Task<std::shared_ptr<const StoreItemModel>> RecordedProduct(std::string itemId);
@@ -93,6 +97,7 @@ private:
     Platform::Reactive::Subject<Platform::Reactive::Unit> onActiveProductsChanged_;
     std::optional<Products> allProducts_;
     Products activeProducts_;
+    IApp* app_ = nullptr;
     bool initialized_ = false;
     bool subscribed_ = false;
     bool disposed_ = false;
