@@ -283,7 +283,7 @@ void StorePurchasing::Initialize(std::shared_ptr<IStoreListener> listener, const
         try {
             sold = ReadProducts(state.settings.productsFile);
         } catch (const std::exception& e) {
-            Debug::LogError(std::string("store products: ") + e.what());
+            Debug::LogWarning(std::string("store products: ") + e.what());
             state.listener->OnInitializeFailed(InitializationFailureReason::PurchasingUnavailable);
             return;
         }

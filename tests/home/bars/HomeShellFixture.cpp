@@ -1,5 +1,8 @@
 #include "tests/home/bars/HomeShellFixture.h"
 
+#include "src/shop/inapppurchase/InAppPurchaseServicesInstaller.h"
+#include "src/shop/inapppurchase/InAppPurchaseTemplates.h"
+
 #include <nlohmann/json.hpp>
 
 #include <fstream>
@@ -19,6 +22,11 @@ void HomeShellFixture::SetUp() {
     SignInAppFixture::SetUp();
     BarTemplates::Register();
     for (const auto& address : BarTemplates::Addresses()) AddCatalogAsset(address, "GameObject");
+    // The header's paid shop is the real one, on the application context.
+    InAppPurchase::InAppPurchaseServicesInstaller::Register();
+    for (const char* address : {InAppPurchase::InAppPurchaseTemplates::InAppPurchaseUIAddress,
+                                InAppPurchase::InAppPurchaseTemplates::BirthYearMonthInputDialogAddress})
+        AddCatalogAsset(address, "GameObject");
     for (const char* address : {Title::AccountLinkTemplates::AccountLinkDialogAddress, Title::AccountLinkTemplates::BackupAttentionAddress,
                                 Title::AccountLinkTemplates::BackupConfirmAddress, Title::AccountLinkTemplates::DataTransferAttentionAddress,
                                 Title::AccountLinkTemplates::DataTransferConfirmAddress})
@@ -41,6 +49,7 @@ void HomeShellFixture::SetUp() {
 }
 
 void HomeShellFixture::TearDown() {
+    InAppPurchase::InAppPurchaseServicesInstaller::Unregister();
     SignInAppFixture::TearDown();
     for (const auto& address : BarTemplates::Addresses()) Platform::Assets::TemplateRegistry::Unregister(address);
 }
