@@ -153,7 +153,8 @@ TEST_F(HeaderTest, EachButtonOpensItsScreenModallyBehindABarrierWhereItShould) {
         Press(Header()->*c.button);
         EXPECT_EQ(OpenBarriers() > 0, c.barrier);
         ASSERT_TRUE(RunUntil([&] { return TopName().rfind(c.screen, 0) == 0; }));
-        EXPECT_EQ(OpenBarriers(), 0) << "closed after the push";
+        // The paid shop holds its own barrier while it reads its products.
+        EXPECT_TRUE(RunUntil([&] { return OpenBarriers() == 0; }, 300)) << "closed after the push";
         auto* screen = Top();
         EXPECT_TRUE(app().overlayUIStack->Views().back().DestroyOnSceneChange);
         Platform::Core::Object::Destroy(screen->gameObject());

@@ -60,7 +60,7 @@ TEST(OrvikGooglePlayReceiptParserTest, AnswersTheMiddleDocumentUnchanged) {
 }
 
 TEST(OrvikGooglePlayReceiptParserTest, TextThatIsNotTheseDocumentsFails) {
-    for (const std::string receipt : {std::string("not json"), std::string("{}"), json{{"Payload", "{}"}}.dump(),
+    for (const std::string& receipt : {std::string("not json"), std::string("{}"), json{{"Payload", "{}"}}.dump(),
                                       Receipt("[1]"), Receipt(R"({"orderId":"o","purchaseState":"paid"})"),
                                       Receipt(R"({"orderId":"o","purchaseState":4294967296})")}) {
         SCOPED_TRACE(receipt);
