@@ -19,6 +19,8 @@
 #include "src/remoteapi/BackendUserReadOnlyDataAPI.h"
 #include "src/settings/AppSetting.h"
 #include "src/ui/CanvasStacker.h"
+#include "src/shop/inapppurchase/InAppPurchaseServicesInstaller.h"
+#include "src/shop/inapppurchase/InAppPurchaseTemplates.h"
 #include "tests/home/bars/HomeShellFixture.h"
 
 using namespace Orvik;
@@ -32,6 +34,18 @@ constexpr const char* kGoldenFrame = "1881cda0-b8ab-410e-8b4b-0e12fb16fe83";
 
 class HeaderTest : public Orvik::Home::Testing::HomeShellFixture {
 protected:
+    // The header's paid shop is the real one, on the application context.
+    void SetUp() override {
+        HomeShellFixture::SetUp();
+        Orvik::InAppPurchase::InAppPurchaseServicesInstaller::Register();
+        for (const char* address : {Orvik::InAppPurchase::InAppPurchaseTemplates::InAppPurchaseUIAddress,
+                                    Orvik::InAppPurchase::InAppPurchaseTemplates::BirthYearMonthInputDialogAddress})
+            AddCatalogAsset(address, "GameObject");
+    }
+    void TearDown() override {
+        Orvik::InAppPurchase::InAppPurchaseServicesInstaller::Unregister();
+        HomeShellFixture::TearDown();
+    }
     // What the header shows: level, GD balance, icon, frame.
     struct Drawn {
         std::string level, gold;

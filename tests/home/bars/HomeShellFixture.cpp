@@ -1,8 +1,5 @@
 #include "tests/home/bars/HomeShellFixture.h"
 
-#include "src/shop/inapppurchase/InAppPurchaseServicesInstaller.h"
-#include "src/shop/inapppurchase/InAppPurchaseTemplates.h"
-
 #include <nlohmann/json.hpp>
 
 #include <fstream>
@@ -22,11 +19,6 @@ void HomeShellFixture::SetUp() {
     SignInAppFixture::SetUp();
     BarTemplates::Register();
     for (const auto& address : BarTemplates::Addresses()) AddCatalogAsset(address, "GameObject");
-    // The header's paid shop is the real one, on the application context.
-    InAppPurchase::InAppPurchaseServicesInstaller::Register();
-    for (const char* address : {InAppPurchase::InAppPurchaseTemplates::InAppPurchaseUIAddress,
-                                InAppPurchase::InAppPurchaseTemplates::BirthYearMonthInputDialogAddress})
-        AddCatalogAsset(address, "GameObject");
     for (const char* address : {Title::AccountLinkTemplates::AccountLinkDialogAddress, Title::AccountLinkTemplates::BackupAttentionAddress,
                                 Title::AccountLinkTemplates::BackupConfirmAddress, Title::AccountLinkTemplates::DataTransferAttentionAddress,
                                 Title::AccountLinkTemplates::DataTransferConfirmAddress})
@@ -49,7 +41,6 @@ void HomeShellFixture::SetUp() {
 }
 
 void HomeShellFixture::TearDown() {
-    InAppPurchase::InAppPurchaseServicesInstaller::Unregister();
     SignInAppFixture::TearDown();
     for (const auto& address : BarTemplates::Addresses()) Platform::Assets::TemplateRegistry::Unregister(address);
 }
