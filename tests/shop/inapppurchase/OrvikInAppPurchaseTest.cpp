@@ -222,6 +222,22 @@ TEST_F(OrvikInAppPurchaseTest, ABoughtLoginPackLeavesTheListUntilFiveDaysBeforeI
     }
 }
 
+TEST_F(OrvikInAppPurchaseTest, APurchaseDeliveredForAProductNoLongerActiveIsStillRecorded) {
+    Started();
+    Age(1990, 5, 0, DateTimeMin);
+    Await(facade->Purchase("login_pack_30"));
+    RunUntil([&] { auto a = Active(); return std::count(a.begin(), a.end(), "login_pack_30") == 0; }, 300);
+    ASSERT_EQ(Await(ages->Get(context))->CurrencySum, 480);
+    // Delivered again (a restart, another device): the pack is not active, yet it is recorded and
+    // the lists told.
+    int signals = 0;
+    changed->Subscribe([&](Unit) { ++signals; });
+    facade->OnActiveProductsChanged().Subscribe([&](Unit) { ++signals; });
+    Await(facade->OnPurchased({"login_pack_30", "token.again"}));
+    EXPECT_EQ(Await(ages->Get(context))->CurrencySum, 960);
+    EXPECT_EQ(signals, 2);
+}
+
 TEST_F(OrvikInAppPurchaseTest, WithoutTheStoreOrWithADeferredPurchaseNothingIsRecorded) {
     EXPECT_THROW(facade->InitializePurchasing(), std::logic_error);
     Age(1990, 5, 0, DateTimeMin);
