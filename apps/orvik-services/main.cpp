@@ -2,6 +2,8 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -25,7 +27,7 @@ void Usage(std::ostream& out) {
     out << "usage: orvik-services [--address ADDRESS] [--port PORT] [--content-port PORT] [--identity-port PORT]\n"
            "                      [--realtime-port PORT] [--pubsub-port PORT] [--push-port PORT] [--data-dir FOLDER]\n"
            "                      [--assets FOLDER] [--max-connections N] [--io-threads N]\n"
-           "                      [--request-deadline-ms MS]\n"
+           "                      [--request-deadline-ms MS] [--store-public-key FILE]\n"
            "       orvik-services send-push --help\n"
            "  --address        address to listen on (default 127.0.0.1)\n"
            "  --port           backend port, 0 for any free one (default 8080)\n"
@@ -38,7 +40,9 @@ void Usage(std::ostream& out) {
            "  --assets    the assets folder whose services/ holds the seed (default $ORVIK_ASSETS, beside the executable, or installed)\n"
            "  --max-connections      backend connections served at once; more are closed (default 1024)\n"
            "  --io-threads           backend threads reading and answering requests (default 4)\n"
-           "  --request-deadline-ms  a backend request not done by then is rolled back (default 10000)\n";
+           "  --request-deadline-ms  a backend request not done by then is rolled back (default 10000)\n"
+           "  --store-public-key     the device store's public key (PEM; a client writes its own as store.pub in\n"
+           "                         its data folder); without it no purchase receipt validates\n";
 }
 
 std::string DefaultDataDir() {
@@ -114,6 +118,16 @@ int main(int argc, char** argv) {
             else options.requestDeadline = std::chrono::milliseconds(number);
         } else if (arg == "--data-dir") {
             options.dataDir = value();
+        } else if (arg == "--store-public-key") {
+            const auto path = value();
+            std::ifstream in(path);
+            std::stringstream key;
+            key << in.rdbuf();
+            if (!in || key.str().empty() || key.str().size() > 4096) {
+                std::cerr << "orvik-services: cannot read the store key " << path << "\n";
+                return 2;
+            }
+            options.storePublicKey = key.str();
         } else if (arg == "--assets") {
             assets = value();
         } else if (arg == "--help" || arg == "-h") {

@@ -29,6 +29,7 @@
 #include "src/tutorial/battle/steps/BattleTutorialStepTemplates.h"
 #include "src/tutorial/scene/BattleTutorialScenes.h"
 #include "src/tutorial/widgets/TutorialWidgetTemplates.h"
+#include "src/shop/inapppurchase/InAppPurchaseServicesInstaller.h"
 
 namespace Orvik::Client {
 
@@ -39,6 +40,8 @@ void ClientRegistrations::Register() {
     Title::TitleScenes::Register();
     // The purchase controller and confirmation dialog in the application context; the lottery's dialog.
     PurchaseServicesInstaller::Register();
+    // Real-money purchases and the paid shop, which the header, the gacha and the shop open.
+    InAppPurchase::InAppPurchaseServicesInstaller::Register();
     GachaTemplates::Register();
     // The menu's screens first: their installers ride on the header template the bars build.
     Home::OptionSettingUITemplates::Register();

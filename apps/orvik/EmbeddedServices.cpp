@@ -91,6 +91,7 @@ void EmbeddedServices::Start() {
         backend.dataDir = options_.dataDir;
         backend.seedDir = (fs::path(options_.assetsRoot) / "services").string();
         backend.identityVerifier = identity_;
+        backend.storePublicKey = options_.storePublicKey;
         fs::create_directories(backend.dataDir);
         // Its key is left in the data folder, so that `orvik-services send-push` can reach it too.
         Services::Push::PushServiceOptions push;

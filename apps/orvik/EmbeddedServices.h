@@ -29,6 +29,8 @@ struct EmbeddedServicesOptions {
     std::string dataDir;     // the backend's database folder
     // Remote content from elsewhere: no content service is started, the backend names this address.
     std::string contentUrl;
+    // The device store's public key (PEM), with which the backend checks purchase receipts.
+    std::string storePublicKey;
 };
 
 // The outside services run inside the client's process on loopback ports the system chooses, for a

@@ -14,6 +14,8 @@
 #include "apps/orvik/ClientInputScript.h"
 #include "apps/orvik/ClientRegistrations.h"
 #include "apps/orvik/EmbeddedServices.h"
+#include "platform/core/PlayerPrefs.h"
+#include "platform/purchasing/StorePurchasing.h"
 #include "platform/audio/SoundRecorder.h"
 #include "platform/backend/BackendClientAPI.h"
 #include "platform/backend/BackendSettings.h"
@@ -97,12 +99,15 @@ int main(int argc, char** argv) {
     using namespace Platform::Core;
     CLI::App cli{"orvik: the game client"};
     int maxFrames = -1;
+    std::string storeKey;
     std::string dataDir, assets, backendUrl, contentUrl, identityUrl, pushUrl, realtimeUrl, autologin;
     bool debugBot = false;
     bool headless = false, forceWindow = false;
     std::string screenshot, inputScriptPath;
     cli.add_option("--frames", maxFrames, "Exit after N frames (default: run until stopped)")->check(CLI::NonNegativeNumber);
     cli.add_option("--data-dir", dataDir, "The user's data folder (default $XDG_DATA_HOME/orvik)");
+    cli.add_option("--store-key", storeKey,
+                   "The device store's Ed25519 key (PEM; default store.key in the data folder, made when missing)");
     cli.add_option("--assets", assets, "The assets folder (default $ORVIK_ASSETS, beside the executable, or installed)");
     cli.add_option("--backend-url", backendUrl, "A running backend (http://host:port); none: start the local services in-process");
     cli.add_option("--content-url", contentUrl, "Remote content base address; none: serve it in-process");
@@ -194,6 +199,15 @@ int main(int argc, char** argv) {
         return true;
     });
 
+    // The device store: its key and the purchases it has not yet seen confirmed live in the data folder.
+    const auto storeFolder = std::filesystem::path(Application::persistentDataPath());
+    Platform::Purchasing::StorePurchasing::Configure(
+        {(std::filesystem::path(Platform::Resources::Resources::Root()) / "services" / "store-products.json").string(),
+         storeKey.empty() ? (storeFolder / "store.key").string() : storeKey, (storeFolder / "store-purchases.json").string()});
+    const auto storePublicKey = Platform::Purchasing::StorePurchasing::PublicKeyPem();
+    // Beside the key, for `orvik-services --store-public-key`.
+    if (!storePublicKey.empty()) Platform::Core::WriteFileAtomically((storeFolder / "store.pub").string(), storePublicKey);
+
     std::unique_ptr<Orvik::Client::EmbeddedServices> services;
     try {
         if (backendUrl.empty()) {
@@ -202,6 +216,7 @@ int main(int argc, char** argv) {
             embedded.dataDir = Orvik::Client::EmbeddedServices::DataDirFor(Application::persistentDataPath(),
                                                                            Orvik::AppSetting::BackendTitleId());
             embedded.contentUrl = contentUrl;
+            embedded.storePublicKey = storePublicKey;
             services = std::make_unique<Orvik::Client::EmbeddedServices>(embedded);
             services->Start();
             backendUrl = services->BackendUrl();

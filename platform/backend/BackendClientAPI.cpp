@@ -328,6 +328,34 @@ BackendClientAPI::Call<GetUserInventoryResult> BackendClientAPI::GetUserInventor
     return RunAs<GetUserInventoryResult>("GetUserInventory", request, [] { return json::object(); });
 }
 
+namespace {
+json ValidationBody(const std::string& catalogVersion, const std::string& currencyCode,
+                    const std::optional<std::uint32_t>& price, json body) {
+    SetText(body, "CatalogVersion", catalogVersion);
+    SetText(body, "CurrencyCode", currencyCode);
+    if (price) body["PurchasePrice"] = *price;
+    return body;
+}
+}  // namespace
+
+BackendClientAPI::Call<EmptyResponse> BackendClientAPI::ValidateGooglePlayPurchase(ValidateGooglePlayPurchaseRequest request) {
+    return RunAs<EmptyResponse>("ValidateGooglePlayPurchase", request, [request] {
+        return ValidationBody(request.CatalogVersion, request.CurrencyCode, request.PurchasePrice,
+                              {{"ReceiptJson", request.ReceiptJson}, {"Signature", request.Signature}});
+    });
+}
+
+BackendClientAPI::Call<EmptyResponse> BackendClientAPI::ValidateIOSReceipt(ValidateIOSReceiptRequest request) {
+    return RunAs<EmptyResponse>("ValidateIOSReceipt", request, [request] {
+        return ValidationBody(request.CatalogVersion, request.CurrencyCode, request.PurchasePrice,
+                              {{"ReceiptData", request.ReceiptData}});
+    });
+}
+
+BackendClientAPI::Call<GetTimeResult> BackendClientAPI::GetTime(GetTimeRequest request) {
+    return RunAs<GetTimeResult>("GetTime", request, [] { return json::object(); });
+}
+
 BackendClientAPI::Call<GetCatalogItemsResult> BackendClientAPI::GetCatalogItems(GetCatalogItemsRequest request) {
     return RunAs<GetCatalogItemsResult>("GetCatalogItems", request, [request] {
         json body = json::object();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/async/Task.h"
+#include "platform/backend/PurchaseModels.h"
 #include "platform/backend/AccountModels.h"
 #include "platform/backend/AuthenticationContext.h"
 #include "platform/backend/BackendResult.h"
@@ -65,6 +66,11 @@ public:
     static Call<GetUserInventoryResult> GetUserInventory(GetUserInventoryRequest request = {});
     static Call<GetCatalogItemsResult> GetCatalogItems(GetCatalogItemsRequest request = {});
     static Call<GetStoreItemsResult> GetStoreItems(GetStoreItemsRequest request);
+
+    // The receipt is granted once; refusals: InvalidReceipt, ReceiptAlreadyUsed, ReceiptCancelled.
+    static Call<EmptyResponse> ValidateGooglePlayPurchase(ValidateGooglePlayPurchaseRequest request);
+    static Call<EmptyResponse> ValidateIOSReceipt(ValidateIOSReceiptRequest request);
+    static Call<GetTimeResult> GetTime(GetTimeRequest request = {});
 
     static Call<EmptyResponse> AndroidDevicePushNotificationRegistration(
         AndroidDevicePushNotificationRegistrationRequest request);

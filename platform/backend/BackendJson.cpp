@@ -396,6 +396,14 @@ void from_json(const json& j, EmptyResponse&) {
     if (!j.is_object()) Wrong("Data", "an object");
 }
 
+void from_json(const json& j, GetTimeResult& value) {
+    auto time = j.is_object() && j.contains("Time") && j["Time"].is_string()
+                    ? ParseIsoDateTime(j["Time"].get<std::string>())
+                    : std::nullopt;
+    if (!time) Wrong("Time", "an ISO 8601 date and time");
+    value.Time = *time;
+}
+
 void from_json(const json& j, GetFriendsListResult& value) {
     value.Friends = ListOf<FriendInfo>(j, "Friends", [](const json& f) {
         return FriendInfo{Text(f, "FriendPlayFabId"), OptionalText(f, "TitleDisplayName"),

@@ -15,6 +15,7 @@
 #include "platform/backend/FriendModels.h"
 #include "platform/backend/GroupModels.h"
 #include "platform/backend/LoginModels.h"
+#include "platform/backend/PurchaseModels.h"
 
 namespace Platform::Backend {
 
@@ -45,6 +46,7 @@ void from_json(const nlohmann::json& j, GetUserInventoryResult& value);
 void from_json(const nlohmann::json& j, ExecuteFunctionResult& value);
 void from_json(const nlohmann::json& j, ExecuteCloudScriptResult& value);
 void from_json(const nlohmann::json& j, EmptyResponse& value);
+void from_json(const nlohmann::json& j, GetTimeResult& value);
 void from_json(const nlohmann::json& j, GetFriendsListResult& value);
 void from_json(const nlohmann::json& j, UpdateUserTitleDisplayNameResult& value);
 

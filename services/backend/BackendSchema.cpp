@@ -258,6 +258,16 @@ CREATE TABLE sent_notices (
     R"sql(
 ALTER TABLE item_instances ADD COLUMN expires_at INTEGER;
 )sql",
+    // Every store order the service has granted: a receipt pays once, whoever sends it.
+    R"sql(
+CREATE TABLE purchase_orders (
+    order_id TEXT PRIMARY KEY,
+    purchase_token TEXT NOT NULL UNIQUE,
+    player_id TEXT NOT NULL,
+    product_id TEXT NOT NULL,
+    granted_at INTEGER NOT NULL
+) WITHOUT ROWID;
+)sql",
 };
 
 static_assert(std::size(kSql) == BackendSchema::kVersion);

@@ -31,6 +31,7 @@
 #include "services/backend/MatchmakingOperations.h"
 #include "services/backend/PlayerOperations.h"
 #include "services/backend/PushOperations.h"
+#include "services/backend/PurchaseOperations.h"
 #include "services/backend/SeedLoader.h"
 #include "services/backend/SignInOperations.h"
 #include "services/backend/ServerApi.h"
@@ -486,6 +487,7 @@ BackendService::BackendService(BackendServiceOptions options) : impl_(std::make_
     PlayerOperations::Register(impl_->operations);
     RealtimeOperations::Register(impl_->operations);
     PushOperations::Register(impl_->operations);
+    PurchaseOperations::Register(impl_->operations);
     MatchmakingOperations::Register(impl_->operations);
     for (const char* name : kReadOnlyOperations) {
         impl_->operations.at(name).readsOnly = [](const json&, const CloudFunctionRegistry&) { return true; };

@@ -51,6 +51,11 @@ struct BackendServiceOptions {
     // Keeps the players' push device tokens and sends to them; empty: registrations are refused
     // (PushNotificationsUnavailable).
     std::shared_ptr<Push::IPushRegistry> pushRegistry;
+    // The device store's Ed25519 public key (PEM), which signs every Google Play purchase record;
+    // empty: no receipt validates (InvalidReceipt).
+    std::string storePublicKey;
+    // The application the store's receipts must name.
+    std::string storePackageName = "com.orvik.client";
     MatchmakingLimits matchmaking;
 };
 

@@ -24,9 +24,9 @@ class LoadingBarrier3D;
 // confirmation dialog's installer) sit above the shell and come through
 // ApplicationContextInstallers (MatchMakerJobInstaller, PurchaseServicesInstaller).
 //
-// Still to come, each with the issue that builds its class:
-// - OrvikInAppPurchase, InAppPurchaseService and IInAppPurchaseModule (the
-//   process-wide store module kept across reboots): the in-app purchase issue.
+// The real-money purchase services (OrvikInAppPurchase, InAppPurchaseService, the store module kept
+// for the run across reboots) and the paid shop's InAppPurchaseInstaller come the same way
+// (InAppPurchaseServicesInstaller).
 class AppInstaller : public Platform::DI::MonoInstaller {
 public:
     static constexpr const char* OnCurrencyChangedId = "CurrencyChanged";

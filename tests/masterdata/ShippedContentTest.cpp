@@ -335,20 +335,27 @@ TEST_F(ShippedContentTest, TheSeedTitleDataTablesNameTheMasterRecords) {
     }
     EXPECT_EQ(seedSharing, masterSharing);
 
-    // Each skin with its character and whether it is a default one: what "StartBattle" lets a
-    // player wear without owning it.
-    std::map<std::string, std::pair<std::string, bool>> masterSkins, seedSkins;
+    // Each skin with its character, whether it is a default one (what "StartBattle" lets a player
+    // wear without owning it), its rarity (what a held one is worth in crystals) and its series.
+    using SkinRow = std::tuple<std::string, bool, std::string, std::string>;
+    std::map<std::string, SkinRow> masterSkins, seedSkins;
     for (const auto& skin : Await(Open<CharacterSkinMasterDataRepository>().GetAll())) {
         const auto character = skin->CharacterMasterData();
         ASSERT_NE(character, nullptr) << skin->Id();
-        masterSkins[skin->Id()] = {character->Id(), skin->IsDefault()};
+        masterSkins[skin->Id()] = {character->Id(), skin->IsDefault(), std::string(Orvik::EnumName(skin->Rarity())),
+                                   skin->SeriesId()};
     }
     for (const auto& row : table("CharacterSkinTable")) {
         const std::string skin = row.at("SkinId");
-        EXPECT_TRUE(seedSkins.emplace(skin, std::pair{row.at("CharacterId").get<std::string>(), row.at("IsDefault").get<bool>()}).second)
-            << skin << " is listed twice";
+        const SkinRow seed{row.at("CharacterId").get<std::string>(), row.at("IsDefault").get<bool>(),
+                           row.value("Rarity", std::string("N")), row.value("SeriesId", std::string())};
+        EXPECT_TRUE(seedSkins.emplace(skin, seed).second) << skin << " is listed twice";
     }
     EXPECT_EQ(seedSkins, masterSkins);
+    // Every rarity a held character or skin can be turned in at.
+    const auto& amounts = table("RedeemCrystalAmounts");
+    EXPECT_TRUE(amounts.contains("SS")) << "characters count as SS";
+    for (const auto& [id, skin] : masterSkins) EXPECT_TRUE(amounts.contains(std::get<2>(skin))) << id;
 
     // The sides' default characters, which "StartBattle" lets every player play.
     auto& characters = Open<CharacterMasterDataRepository>();

@@ -27,6 +27,7 @@ void RemoteApiFixture::SetUp() {
     Service::BackendServiceOptions options;
     options.dataDir = serviceDir_.path();
     options.seedDir = SeedFolder();
+    options.storePublicKey = storePublicKey;
     options.clock = [this] { return std::chrono::system_clock::time_point(std::chrono::milliseconds(nowMillis_)); };
     service_ = std::make_unique<Service::BackendService>(options);
     Service::Functions::GameFunctions::Register(service_->Functions());

@@ -56,6 +56,8 @@ protected:
 
     std::shared_ptr<RecordingTransport> transport;
     APIContext context;
+    // The device store's public key the service checks receipts with; set before SetUp.
+    std::string storePublicKey;
 
 private:
     Orvik::Testing::TempDir serviceDir_;

@@ -168,8 +168,9 @@ TEST_F(ProgressRepositoriesTest, ThePremiumBattlePassReachesItsTopLevel) {
 TEST_F(ProgressRepositoriesTest, LoginBonusesAreBuiltOnce) {
     auto bonuses = Get<LoginBonusRepository>();
     auto all = Await(bonuses->GetAll(context));
-    ASSERT_EQ(all->size(), 1u);
+    ASSERT_EQ(all->size(), 2u);
     EXPECT_EQ(all->at("DailyLogin").MaxDay(), 7);
+    EXPECT_EQ(all->at("LoginPack30").MaxDay(), 30) << "the login pack's days";
     ASSERT_TRUE(all->at("DailyLogin").EventSchedule().has_value()) << "its schedule makes it receivable";
     EXPECT_EQ(all->at("DailyLogin").EventSchedule()->LoginBonusId, "DailyLogin");
     EXPECT_EQ(Await(bonuses->GetAll(context)), all);

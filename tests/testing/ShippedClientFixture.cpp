@@ -79,6 +79,7 @@ void ShippedClientFixture::SetUp() {
     Services::Backend::BackendServiceOptions options;
     options.dataDir = serviceDir_.path();
     options.seedDir = (fs::path(ShippedAssets()) / "services").string();
+    options.storePublicKey = storePublicKey;
     backend = std::make_unique<Services::Backend::BackendService>(options);
     Services::Backend::Functions::GameFunctions::Register(backend->Functions());
     // As the client's own services do: the seed names the fixed port of the stand-alone content.

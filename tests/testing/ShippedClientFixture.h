@@ -71,6 +71,8 @@ protected:
     std::unique_ptr<Services::Backend::BackendService> backend;
     std::shared_ptr<RecordingTransport> transport;
     std::string playerId;
+    // The device store's public key the backend checks receipts with; set before SetUp.
+    std::string storePublicKey;
 
 private:
     void MakeReturningPlayer();

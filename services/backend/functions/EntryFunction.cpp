@@ -10,6 +10,7 @@
 #include "src/data/GrantedSource.h"
 #include "src/data/LoginBonus.h"
 #include "src/data/LoginBonusStatus.h"
+#include "src/data/LoginPack.h"
 #include "src/data/PlayerPublicProfile.h"
 #include "src/data/StatisticsKey.h"
 #include "src/data/UserAchievement.h"
@@ -42,6 +43,19 @@ void Merge(GrantedItemsResponse& into, const GrantedItemsResponse& from) {
     }
 }
 
+// The player's pack of that deed item, its deeds starting at the first reset after their purchase.
+std::optional<SharedModels::LoginPack> HeldLoginPack(const std::vector<ItemInstanceRecord>& inventory, const std::string& deedId,
+                                                     std::int32_t resetHour) {
+    std::vector<SharedModels::LoginPackDeed> deeds;
+    for (const auto& item : inventory) {
+        if (item.itemId != deedId) continue;
+        const DateTime bought{std::chrono::milliseconds(item.grantedAt)};
+        deeds.emplace_back(item.instanceId, bought, resetHour, 0);
+    }
+    if (deeds.empty()) return std::nullopt;
+    return SharedModels::LoginPack(deedId, std::move(deeds));
+}
+
 void GrantLoginBonuses(FunctionSession& session, SharedModels::EntryApiResponse& response,
                        const SharedModels::DailyResetValidator& today) {
     auto& tables = session.Tables();
@@ -50,17 +64,28 @@ void GrantLoginBonuses(FunctionSession& session, SharedModels::EntryApiResponse&
     auto schedules = tables.EventSchedules();
     auto rewards = tables.LoginBonusRewards();
     bool changed = false;
+    std::optional<std::vector<ItemInstanceRecord>> inventory;
     for (const auto& raw : tables.LoginBonuses()) {
-        // Login-pack days belong to the pack's purchase, which is not settled here.
-        if (!raw.LoginPackId.empty()) continue;
         std::optional<SharedModels::EventSchedule> schedule;
-        for (const auto& s : schedules) {
-            if (s.LoginBonusId == raw.Id) {
-                schedule = s;
-                break;
+        // A login pack's bonus runs while one of the player's packs is in its period, counting its days.
+        std::optional<std::int32_t> packDay;
+        if (!raw.LoginPackId.empty()) {
+            if (!inventory) inventory = session.Inventory(session.CallerId());
+            auto pack = HeldLoginPack(*inventory, raw.LoginPackId, tables.ResetTime().UtcHour());
+            if (!pack || !pack->InSession(session.Now())) continue;
+            packDay = pack->GetDay(session.Now()) + 1;
+            schedule = SharedModels::EventSchedule{};
+            schedule->StartAt = DateTimeMin;
+            schedule->EndAt = pack->GetEndAt(session.Now());
+        } else {
+            for (const auto& s : schedules) {
+                if (s.LoginBonusId == raw.Id) {
+                    schedule = s;
+                    break;
+                }
             }
+            if (schedule ? !schedule->InSession(session.Now()) : !raw.Permanent) continue;
         }
-        if (schedule ? !schedule->InSession(session.Now()) : !raw.Permanent) continue;
         std::vector<SharedModels::LoginBonusReward> rows;
         std::copy_if(rewards.begin(), rewards.end(), std::back_inserter(rows),
                      [&](const auto& r) { return r.Id == raw.Id; });
@@ -70,10 +95,10 @@ void GrantLoginBonuses(FunctionSession& session, SharedModels::EntryApiResponse&
         auto found = statuses.find(raw.Id);
         auto status = found == statuses.end() ? SharedModels::LoginBonusStatus{} : found->second;
         if (status.CheckedAt != DateTimeMin && today.Validate(status.CheckedAt)) continue;
-        auto day = status.Day + 1;
+        auto day = packDay.value_or(status.Day + 1);
         if (day > bonus.MaxDay()) {
             if (!bonus.Repeat()) continue;
-            day = 1;
+            day = packDay ? (day - 1) % bonus.MaxDay() + 1 : 1;
         }
         statuses[raw.Id] = {raw.Id, session.Now(), day};
         changed = true;
@@ -82,6 +107,7 @@ void GrantLoginBonuses(FunctionSession& session, SharedModels::EntryApiResponse&
         result.Id = raw.Id;
         result.Day = day;
         result.RewardId = rewardId;
+        result.LoginPackDay = packDay;
         if (schedule) result.EndAt = schedule->EndAt;
         response.LoginBonusResult.push_back(result);
         if (!rewardId.empty()) {

@@ -27,6 +27,7 @@
 #include "services/backend/functions/ProfileFunction.h"
 #include "services/backend/functions/PubSubClientUrlFunction.h"
 #include "services/backend/functions/ReadScenarioFunction.h"
+#include "services/backend/functions/RecordPurchaseOfStockedItemFunction.h"
 #include "services/backend/functions/ResetSkillStairsFunction.h"
 #include "services/backend/functions/StartBattleFunction.h"
 #include "services/backend/functions/TeamChatFunction.h"
@@ -95,6 +96,8 @@ void GameFunctions::Register(CloudFunctionRegistry& registry, GameFunctionsOptio
     registry.RegisterFunction(BattleTeamNotifyFunction::Name, guarded(BattleTeamNotifyFunction::Run));
     registry.RegisterFunction(DropTableLineupFunction::Name, guarded(DropTableLineupFunction::Run));
     registry.RegisterFunction(OpenPresentBoxesFunction::Name, guarded(OpenPresentBoxesFunction::Run));
+    // Real-money purchases: what the client records after the store's receipt was validated.
+    registry.RegisterFunction(RecordPurchaseOfStockedItemFunction::Name, guarded(RecordPurchaseOfStockedItemFunction::Run));
     registry.RegisterScript(CharacterSettingScript::Name, [](CloudFunctionContext& context) {
         FunctionSession session(context.server, context.playerId);
         auto answer = CharacterSettingScript::Run(session, FunctionArguments(context.argument));

@@ -21,13 +21,20 @@ struct CharacterSkinTableRow {
     std::string SkinId;
     std::string CharacterId;
     bool IsDefault = false;
+    std::string Rarity = "N";
+    std::string SeriesId;
 };
 
 constexpr auto kSkinRowMembers = [](auto& v, auto& r) {
     v("SkinId", r.SkinId);
     v("CharacterId", r.CharacterId);
     v("IsDefault", r.IsDefault);
+    v("Rarity", r.Rarity);
+    v("SeriesId", r.SeriesId);
 };
+
+// Far above any table's amount; a larger one is a typo that would flood balances.
+constexpr std::int32_t kMaxRedeemCrystalAmount = 1'000'000;
 
 void ReadJson(const Json::Reader& in, CharacterSkinTableRow& value) { Json::ReadMembers(in, value, kSkinRowMembers); }
 [[maybe_unused]] void WriteJson(const Json::Writer& out, const CharacterSkinTableRow& value) {
@@ -68,17 +75,42 @@ bool GameTables::IsCatalogItemOfClass(const std::string& itemId, const std::stri
     return item && item->itemClass == itemClass;
 }
 
-std::optional<GameTables::SkinRow> GameTables::Skin(const std::string& skinId) {
-    if (!skins_) {
-        skins_.emplace();
-        for (const auto& row : List<CharacterSkinTableRow>(kCharacterSkinTableKey)) {
-            auto id = CanonicalId(row.SkinId);
-            auto character = CanonicalId(row.CharacterId);
-            if (id && character) (*skins_)[*id] = SkinRow{*character, row.IsDefault};
-        }
+void GameTables::LoadSkins() {
+    if (skins_) return;
+    skins_.emplace();
+    for (const auto& row : List<CharacterSkinTableRow>(kCharacterSkinTableKey)) {
+        auto id = CanonicalId(row.SkinId);
+        auto character = CanonicalId(row.CharacterId);
+        if (!id || !character) continue;
+        if (skins_->emplace(*id, SkinRow{*character, row.IsDefault, row.Rarity, row.SeriesId}).second)
+            skinOrder_.push_back(*id);
     }
+}
+
+std::optional<GameTables::SkinRow> GameTables::Skin(const std::string& skinId) {
+    LoadSkins();
     auto it = skins_->find(skinId);
     if (it == skins_->end()) return std::nullopt;
+    return it->second;
+}
+
+std::vector<std::string> GameTables::SeriesSkins(const std::string& seriesId) {
+    std::vector<std::string> series;
+    if (seriesId.empty()) return series;
+    LoadSkins();
+    for (const auto& id : skinOrder_) {
+        if (skins_->at(id).SeriesId == seriesId) series.push_back(id);
+    }
+    return series;
+}
+
+std::optional<std::int32_t> GameTables::RedeemCrystalAmount(const std::string& rarity) {
+    if (!crystalAmounts_) {
+        crystalAmounts_ = Parsed<std::map<std::string, std::int32_t>>(kRedeemCrystalAmountsKey)
+                              .value_or(std::map<std::string, std::int32_t>{});
+    }
+    auto it = crystalAmounts_->find(rarity);
+    if (it == crystalAmounts_->end() || it->second < 0 || it->second > kMaxRedeemCrystalAmount) return std::nullopt;
     return it->second;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -39,11 +40,17 @@ public:
     static constexpr const char* kTrialCharactersKey = "TrialCharacters";
     static constexpr const char* kDefaultCharactersKey = "DefaultCharacters";
     static constexpr const char* kLotteriesKey = "Lotteries";
+    // The redeem crystals a held character or skin turns into, by rarity ("N" … "UR").
+    static constexpr const char* kRedeemCrystalAmountsKey = "RedeemCrystalAmounts";
+    // Characters have no rarity of their own; they count at the rarity the lottery shows them.
+    static constexpr const char* kCharacterRarity = "SS";
 
     // One skin's character and whether every player may wear it.
     struct SkinRow {
         std::string CharacterId;
         bool IsDefault = false;
+        std::string Rarity = "N";
+        std::string SeriesId;  // empty: the skin belongs to no series
     };
 
     explicit GameTables(ServerApi& server) : server_(server) {}
@@ -63,6 +70,10 @@ public:
     bool IsRankMatchQueue(const std::string& queueName);
     // Keyed by canonical skin id; nothing for a skin the table does not list.
     std::optional<SkinRow> Skin(const std::string& skinId);
+    // The canonical ids of a series' skins in table order; empty for no series.
+    std::vector<std::string> SeriesSkins(const std::string& seriesId);
+    // Nothing when the table lacks that rarity.
+    std::optional<std::int32_t> RedeemCrystalAmount(const std::string& rarity);
     // The character is on a trial running at that time.
     bool OnTrial(const std::string& characterId, Orvik::DateTime now);
     // A side's default character, which every player may play (a new account owns none).
@@ -90,7 +101,11 @@ private:
     std::optional<std::map<std::string, SharedModel::SkillStairsTable>> stairs_;
     std::optional<std::map<std::string, SharedModels::PlayerRole>> sharing_;
     std::optional<std::map<std::string, SharedModel::ScenarioRewardTable>> scenarios_;
+    void LoadSkins();
+
     std::optional<std::map<std::string, SkinRow>> skins_;
+    std::vector<std::string> skinOrder_;
+    std::optional<std::map<std::string, std::int32_t>> crystalAmounts_;
 };
 
 }  // namespace Orvik::Services::Backend::Functions

@@ -15,6 +15,11 @@ namespace Orvik::Services::Backend::Functions {
 namespace {
 
 constexpr int kMaxBundleDepth = 4;
+constexpr const char* kCharacterClass = "Character";
+constexpr const char* kSkinClass = "Skin";
+constexpr const char* kRedeemCrystal = "RC";
+
+bool IsOwnedOnce(const std::string& itemClass) { return itemClass == kCharacterClass || itemClass == kSkinClass; }
 
 void Count(SharedModels::Granted& granted, const std::string& itemId) {
     for (auto& item : granted.Items) {
@@ -58,6 +63,17 @@ void ItemGranter::GrantOne(const std::string& playerId, const std::string& itemI
     auto body = nlohmann::json::parse(item->body);
     auto bundle = body.find("Bundle");
     if (bundle == body.end() || !bundle->is_object()) {
+        const bool ownedOnce = IsOwnedOnce(item->itemClass);
+        if (ownedOnce && Held(playerId).contains(itemId)) {
+            Convert(playerId, itemId, item->itemClass, response, detail);
+            return;
+        }
+        if (ownedOnce) Held(playerId).insert(itemId);
+        if (item->itemClass == kSkinClass) {
+            const auto skinId = GameTables::CanonicalId(itemId).value_or(itemId);
+            if (auto skin = session_.Tables().Skin(skinId); skin && !skin->SeriesId.empty())
+                detail.GrantedSkins.push_back({session_.Tables().SeriesSkins(skin->SeriesId), itemId, itemId});
+        }
         for (const auto& instance : session_.GrantItem(playerId, itemId)) {
             detail.ExpandedItemIds.push_back(instance.itemId);
             detail.GrantedItemIds.push_back(instance.itemId);
@@ -89,6 +105,33 @@ void ItemGranter::GrantOne(const std::string& playerId, const std::string& itemI
             GrantOne(playerId, picked, depth + 1, response, detail);
         }
     }
+}
+
+void ItemGranter::Convert(const std::string& playerId, const std::string& itemId, const std::string& itemClass,
+                          SharedModels::GrantedItemsResponse& response, SharedModels::GrantedDetail& detail) {
+    auto& tables = session_.Tables();
+    std::string rarity = GameTables::kCharacterRarity;
+    if (itemClass == kSkinClass) {
+        auto skin = tables.Skin(GameTables::CanonicalId(itemId).value_or(itemId));
+        if (!skin) throw std::logic_error("skin " + itemId + " is not in the skin table");
+        rarity = skin->Rarity;
+    }
+    auto amount = tables.RedeemCrystalAmount(rarity);
+    if (!amount) throw std::logic_error("no redeem crystal amount for rarity " + rarity);
+    session_.AddVirtualCurrency(playerId, kRedeemCrystal, *amount);
+    response.Granted.VirtualCurrencies[kRedeemCrystal] += static_cast<std::uint32_t>(*amount);
+    detail.ExpandedItemIds.push_back(itemId);
+    detail.GrantedRedeemCrystals.push_back({*amount, itemId});
+}
+
+std::set<std::string>& ItemGranter::Held(const std::string& playerId) {
+    auto it = held_.find(playerId);
+    if (it != held_.end()) return it->second;
+    auto& held = held_[playerId];
+    for (const auto& instance : session_.Inventory(playerId)) {
+        if (IsOwnedOnce(instance.itemClass)) held.insert(instance.itemId);
+    }
+    return held;
 }
 
 std::string ItemGranter::Pick(const std::string& tableId, int depth) {

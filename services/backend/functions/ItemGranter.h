@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,7 +14,8 @@ class FunctionSession;
 // Grants catalog items the way every rewarding function answers them: a bundle adds its currencies,
 // grants its items and draws one result from each of its random tables (weighted, from the
 // service's own random source), anything else becomes one item instance. The grant is recorded in
-// the player's grant history and answered as a GrantedItemsResponse.
+// the player's grant history and answered as a GrantedItemsResponse. A character or skin the player
+// already holds becomes redeem crystals ("RC", by rarity); a skin of a series answers its series.
 class ItemGranter {
 public:
     explicit ItemGranter(FunctionSession& session) : session_(session) {}
@@ -27,10 +29,17 @@ private:
     void GrantOne(const std::string& playerId, const std::string& itemId, int depth,
                   SharedModels::GrantedItemsResponse& response, SharedModels::GrantedDetail& detail);
 
+    // Credits the crystals a held character or skin is worth instead of a second instance.
+    void Convert(const std::string& playerId, const std::string& itemId, const std::string& itemClass,
+                 SharedModels::GrantedItemsResponse& response, SharedModels::GrantedDetail& detail);
+    // The characters and skins the player holds, including those granted earlier in this call.
+    std::set<std::string>& Held(const std::string& playerId);
+
     // One weighted pick of the table; a node naming another table picks from that one.
     std::string Pick(const std::string& tableId, int depth);
 
     FunctionSession& session_;
+    std::map<std::string, std::set<std::string>> held_;
 };
 
 }  // namespace Orvik::Services::Backend::Functions

@@ -40,6 +40,8 @@ void BindUnbound(DiContainer& container, const std::shared_ptr<AssetLoader>& loa
 void StandInScreensInstaller::InstallBindings(DiContainer& container) {
     std::shared_ptr<AssetLoader> loader(shared_from_this(), &GetAssetLoader());
     BindUnbound<Profile::ProfileUIInstaller::AsyncFactory>(container, loader, BarTemplates::ProfileUIAddress);
+    // The client binds the real paid shop on the application context (InAppPurchaseServicesInstaller),
+    // which this finds; a shell without it keeps the stand-in.
     BindUnbound<InAppPurchase::InAppPurchaseUIAsyncLazy>(container, loader, BarTemplates::InAppPurchaseUIAddress);
     BindUnbound<BattlePassUIAsyncLazy>(container, loader, BarTemplates::BattlePassUIAddress);
     BindUnbound<Profile::RankingInstaller::AsyncFactory>(container, loader, BarTemplates::RankingUIAddress);

@@ -19,6 +19,8 @@
 #include "src/remoteapi/BackendUserReadOnlyDataAPI.h"
 #include "src/settings/AppSetting.h"
 #include "src/ui/CanvasStacker.h"
+#include "src/shop/inapppurchase/InAppPurchaseServicesInstaller.h"
+#include "src/shop/inapppurchase/InAppPurchaseTemplates.h"
 #include "tests/home/bars/HomeShellFixture.h"
 
 using namespace Orvik;
@@ -32,6 +34,18 @@ constexpr const char* kGoldenFrame = "1881cda0-b8ab-410e-8b4b-0e12fb16fe83";
 
 class HeaderTest : public Orvik::Home::Testing::HomeShellFixture {
 protected:
+    // The header's paid shop is the real one, on the application context.
+    void SetUp() override {
+        HomeShellFixture::SetUp();
+        Orvik::InAppPurchase::InAppPurchaseServicesInstaller::Register();
+        for (const char* address : {Orvik::InAppPurchase::InAppPurchaseTemplates::InAppPurchaseUIAddress,
+                                    Orvik::InAppPurchase::InAppPurchaseTemplates::BirthYearMonthInputDialogAddress})
+            AddCatalogAsset(address, "GameObject");
+    }
+    void TearDown() override {
+        Orvik::InAppPurchase::InAppPurchaseServicesInstaller::Unregister();
+        HomeShellFixture::TearDown();
+    }
     // What the header shows: level, GD balance, icon, frame.
     struct Drawn {
         std::string level, gold;
@@ -153,7 +167,8 @@ TEST_F(HeaderTest, EachButtonOpensItsScreenModallyBehindABarrierWhereItShould) {
         Press(Header()->*c.button);
         EXPECT_EQ(OpenBarriers() > 0, c.barrier);
         ASSERT_TRUE(RunUntil([&] { return TopName().rfind(c.screen, 0) == 0; }));
-        EXPECT_EQ(OpenBarriers(), 0) << "closed after the push";
+        // The paid shop holds its own barrier while it reads its products.
+        EXPECT_TRUE(RunUntil([&] { return OpenBarriers() == 0; }, 300)) << "closed after the push";
         auto* screen = Top();
         EXPECT_TRUE(app().overlayUIStack->Views().back().DestroyOnSceneChange);
         Platform::Core::Object::Destroy(screen->gameObject());

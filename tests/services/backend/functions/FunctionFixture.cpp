@@ -30,6 +30,7 @@ void FunctionFixture::StartService() {
     BackendServiceOptions options;
     options.dataDir = dataDir_.path();
     options.seedDir = SeedFolder();
+    options.storePublicKey = storePublicKey;
     options.clock = [this] { return std::chrono::system_clock::time_point(std::chrono::milliseconds(nowMillis_)); };
     service_ = std::make_unique<BackendService>(options);
     GameFunctionsOptions functions;

@@ -115,6 +115,8 @@ protected:
     static constexpr const char* pubSubSecret = "function-test-secret";
     std::shared_ptr<RecordingPublisher> published = std::make_shared<RecordingPublisher>();
     std::set<std::pair<std::string, std::string>> teams;  // player id, group id
+    // The store's public key the service checks receipts with; set before SetUp.
+    std::string storePublicKey;
     // Chat moderation; none: lines pass.
     std::function<std::optional<std::string>(const std::string&)> moderate;
 
