@@ -24,12 +24,18 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "src/home/bars/FooterView.h"
+#include "src/home/bars/HeaderView.h"
+#include "src/home/menu/BackWindowUIView.h"
+#include "src/home/menu/MenuUIView.h"
 #include "src/matchmaking/battletop/BattleTopPresenter.h"
 #include "src/matchmaking/battletop/BattleTopView.h"
 #include "src/matchmaking/screen/BattleMatchMakingPresenter.h"
 #include "src/matchmaking/screen/BattleMatchMakingView.h"
+#include "src/shop/itemhistory/ItemHistoryView.h"
+#include "src/shop/loginbonus/LoginBonusView.h"
 #include "src/title/TitleMenuDialog.h"
 #include "src/title/TitleView.h"
+#include "src/ui/DailyWebView.h"
 #include "src/ui/DialogParts.h"
 #include "src/ui/Theme.h"
 #include "src/ui/UIRoot.h"
@@ -63,6 +69,19 @@ protected:
         for (auto* component : Live<T>())
             if (component->gameObject()->activeInHierarchy()) return component;
         return nullptr;
+    }
+
+    // The first shown one of that view, once it has faded in.
+    template <class T>
+    T* Opened(int maxFrames = 60 * 30) {
+        T* view = nullptr;
+        if (!RunUntil([&] {
+                view = One<T>();
+                return view && GroupAlpha(view->gameObject()) > 0.9f;
+            }, maxFrames))
+            return nullptr;
+        Settle(30);
+        return view;
     }
 
     std::unique_ptr<ScreenReader> reader;
@@ -118,6 +137,51 @@ TEST_F(ScreenReadabilityTest, TheBattleTopAndTheMatchmakingScreen) {
     }, 60 * 30));
     Settle(60);
     ExpectReadable("matchmaking");
+}
+
+TEST_F(ScreenReadabilityTest, TheLoginBonusTheMenuItsHistoryAndTheWayBackToTheTitle) {
+    ASSERT_TRUE(BootToTitle());
+    Settle(60);
+    auto* title = One<Title::TitleView>();
+    ASSERT_NE(title, nullptr);
+    UI::DialogParts::RaiseClick(title->startButton);
+    ASSERT_TRUE(OnScene("Home", 60 * 60));
+    // A new player's first visit shows the day's notices, then the day's bonus.
+    int wait = 0;
+    ASSERT_TRUE(RunUntil([&] {
+        auto* bonus = One<Shop::LoginBonusView>();
+        if (bonus && GroupAlpha(bonus->gameObject()) > 0.9f) return true;
+        if (++wait % 30 == 0)
+            for (auto* page : Live<UI::Webview::DailyWebView>()) Click(page->closeButton.get());
+        return false;
+    }, 60 * 60));
+    Settle(30);
+    ExpectReadable("login bonus");
+    ASSERT_TRUE(PassLobby());
+
+    auto* header = app().HeaderUIRoot() ? app().HeaderUIRoot()->GetComponentInChildren<Home::HeaderView>(true) : nullptr;
+    ASSERT_NE(header, nullptr);
+    ASSERT_TRUE(Click(header->menuButton.get()));
+    auto* menu = Opened<Home::MenuUIView>();
+    ASSERT_NE(menu, nullptr);
+    ExpectReadable("menu");
+
+    ASSERT_TRUE(Click(menu->historyButton.get()));
+    auto* history = Opened<Shop::ItemHistoryView>();
+    ASSERT_NE(history, nullptr);
+    ExpectReadable("item history");
+    ASSERT_TRUE(Click(history->closeButton.get()));
+    ASSERT_TRUE(RunUntil([&] { return One<Shop::ItemHistoryView>() == nullptr; }, 60 * 10));
+
+    menu = One<Home::MenuUIView>();
+    if (!menu) {
+        ASSERT_TRUE(Click(header->menuButton.get()));
+        menu = Opened<Home::MenuUIView>();
+        ASSERT_NE(menu, nullptr);
+    }
+    ASSERT_TRUE(Click(menu->titleBackButton.get()));
+    ASSERT_NE(Opened<Home::BackWindowUIView>(), nullptr);
+    ExpectReadable("back to the title question");
 }
 
 }  // namespace
