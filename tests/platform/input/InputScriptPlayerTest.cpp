@@ -20,6 +20,7 @@ namespace {
 using Platform::Core::Debug;
 using Platform::Input::InputScript;
 using Platform::Input::InputScriptPlayer;
+using Platform::Input::GamepadStick;
 using Platform::Input::InputSystem;
 using Platform::Input::Key;
 using Platform::Input::MouseButton;
@@ -53,6 +54,10 @@ protected:
             shots.push_back(path);
         };
         hooks.onFailed = [this](const std::string& failure) { failures.push_back(failure); };
+        hooks.walkToward = [this](const std::string& name) -> std::optional<InputScriptPlayer::Walk> {
+            if (!objects.count(name)) return std::nullopt;
+            return walk;
+        };
         auto player = std::make_shared<InputScriptPlayer>(InputScript::Parse(text), hooks, devices);
         InputSystem::SetBackend(player);
         return *player;
@@ -71,6 +76,8 @@ protected:
     std::map<std::string, Vector2> objects;
     std::vector<std::string> shots;
     std::vector<std::string> failures;
+    // What the walk hook reports for any object shown.
+    InputScriptPlayer::Walk walk;
 };
 
 TEST_F(InputScriptPlayerTest, PausesCountFramesOrSecondsFromTheFrameTheyAreReached) {
@@ -153,6 +160,33 @@ TEST_F(InputScriptPlayerTest, ATriedStepThatMissesIsSkipped) {
     EXPECT_TRUE(InputSystem::touches().empty());
     EXPECT_TRUE(failures.empty());
     EXPECT_TRUE(player.finished());
+}
+
+TEST_F(InputScriptPlayerTest, AWalkHoldsTheStickItIsToldUntilTheCharacterArrivesAndLetsGoWhenItEndsOrTimesOut) {
+    auto stick = [] { return InputSystem::GetGamepadStick(GamepadStick::Left); };
+    auto& player = Play("walk to Tower 1s\nkey press a\ntry walk to Gate 3f\nwalk to Exit 3f\n");
+    RunFrames(3);
+    EXPECT_EQ(stick(), Vector2(0, 0)) << "no such object yet: nothing to steer by";
+    objects["Tower"] = {};
+    walk.stick = {0.6f, -0.8f};
+    RunFrames(1);
+    EXPECT_EQ(stick(), Vector2(0.6f, -0.8f));
+    walk.stick = {-1, 0};
+    RunFrames(1);
+    EXPECT_EQ(stick(), Vector2(-1, 0)) << "steered again each frame";
+    walk.arrived = true;
+    EXPECT_EQ(FrameWhen([] { return InputSystem::GetKeyDown(Key::A); }, 3), 1) << "the next step comes at once";
+    EXPECT_EQ(stick(), Vector2(0, 0)) << "arrived: the stick is let go";
+    // A walk that does not arrive: the tried one is skipped, the other fails; each lets go.
+    walk.arrived = false;
+    objects["Gate"] = objects["Exit"] = {};
+    RunFrames(2);
+    EXPECT_EQ(stick(), Vector2(-1, 0));
+    RunFrames(6);
+    EXPECT_EQ(stick(), Vector2(0, 0));
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_NE(failures[0].find("line 4: did not reach Exit within 3 frames"), std::string::npos) << failures[0];
+    EXPECT_TRUE(player.failed());
 }
 
 TEST_F(InputScriptPlayerTest, WithoutAFailureHookTheClientQuitsWithItsCode) {
