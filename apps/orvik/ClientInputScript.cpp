@@ -73,13 +73,17 @@ std::optional<Platform::Input::InputScriptPlayer::Walk> ClientInputScript::WalkT
     auto* character = session ? session->LocalControlCharacter() : nullptr;
     auto* view = Battle::InGameInputView::Instance();
     auto* pad = view ? view->GetAimingPad() : nullptr;
+    if (!character || !pad) return std::nullopt;
+    Platform::Input::InputScriptPlayer::Walk walk;
     auto* target = FindShown(path);
-    if (!character || !pad || !target) return std::nullopt;
+    if (!target) {
+        walk.found = false;
+        return walk;
+    }
     const auto from = character->transform()->position();
     const auto to = target->transform()->position();
     const float dx = to.x - from.x, dz = to.z - from.z;
     const float distance = std::sqrt(dx * dx + dz * dz);
-    Platform::Input::InputScriptPlayer::Walk walk;
     if (distance <= ArriveDistance) {
         walk.arrived = true;
         return walk;

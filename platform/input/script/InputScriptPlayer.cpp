@@ -111,6 +111,10 @@ InputScriptPlayer::Outcome InputScriptPlayer::Play(const InputScript::Step& step
         case Kind::Walk: {
             std::optional<Walk> walk;
             if (hooks_.walkToward) walk = hooks_.walkToward(step.text);
+            if (walk && !walk->found) {
+                HoldLeftStick({0, 0});
+                return Miss(step, "there is no " + step.text + " to walk to");
+            }
             if (walk && walk->arrived) {
                 HoldLeftStick({0, 0});
                 Debug::Log(std::string(OwnPrefix) + " " + Line(step) + ": walked to " + step.text + " after " +

@@ -36,6 +36,8 @@ public:
     static constexpr int ExitCodeOnFailure = 3;
 
     struct Walk {
+        // False when the world has no such object: the step misses at once.
+        bool found = true;
         bool arrived = false;
         // The left stick toward the object, -1..1 on each axis.
         Vector2 stick;
@@ -49,7 +51,8 @@ public:
         // Where its centre is on screen, in Screen pixels; none when it is not shown.
         std::function<std::optional<Vector2>(const std::string& object)> objectScreenPoint;
         // How the left stick steers the player's own character toward a world object now: none
-        // while there is no such character or object; arrived once it has reached it.
+        // while there is no such character; not found when there is no such object; arrived once
+        // it has reached it.
         std::function<std::optional<Walk>(const std::string& object)> walkToward;
         // Writes a PNG of the window as it is now; throws when it cannot.
         std::function<void(const std::string& path)> screenshot;
