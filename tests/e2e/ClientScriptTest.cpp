@@ -242,8 +242,8 @@ json ReadOnlyRecord(Orvik::Services::Backend::BackendService& backend, const std
 
 // Five real clients through the services from the title to one normal match and back home: the
 // killer's in the window on a virtual display, the four survivors headless, each played by the
-// shipped scripts. In the battle one survivor unlocks the middle tower and all four go where the
-// stage's mobs roam, which bring them down: the game is set, every client shows the result and
+// shipped scripts. In the battle one survivor unlocks the middle tower, the killer possesses a mob,
+// and all four survivors go after the stage's mobs, which bring them down: the game is set, every client shows the result and
 // goes home, and the backend has recorded the battle for all five. Minutes long, so CTest runs it
 // under the "e2e" label (tests/e2e/CMakeLists.txt), not with the quick ones.
 TEST(ClientScriptTest, DISABLED_FiveClientsPlayOneMatchFromTheTitleToTheResultAndHome) {
