@@ -321,6 +321,8 @@ TEST(ClientScriptTest, DISABLED_FiveClientsPlayOneMatchFromTheTitleToTheResultAn
     EXPECT_NE(logs[1].find(": walked to Towers/Tower5/Terminal/InteractPoint"), std::string::npos) << "the survivor reached the tower";
     EXPECT_NE(logs[0].find("UnlockLog//Tower5 unlocked"), std::string::npos) << "the host saw the tower unlocked";
     EXPECT_NE(logs[0].find("=>hp:0"), std::string::npos) << "a survivor was brought down";
+    const auto taken = logs[0].find("Local Control Character Changed", logs[0].find("InGamePresenter Battle started"));
+    EXPECT_NE(taken, std::string::npos) << "the killer took a mob over";
 
     // The pictures: each drawn, and each unlike the one before.
     std::string previous;
