@@ -10,6 +10,7 @@
 
 #include "platform/resources/Resources.h"
 #include "services/backend/BackendService.h"
+#include "services/backend/ServerApi.h"
 #include "services/backend/functions/GameFunctions.h"
 #include "services/content/ContentService.h"
 #include "services/identity/IdentityProvider.h"
@@ -31,7 +32,8 @@ void Usage(std::ostream& out) {
            "       orvik-services send-push --help\n"
            "  --address        address to listen on (default 127.0.0.1)\n"
            "  --port           backend port, 0 for any free one (default 8080)\n"
-           "  --content-port   remote content port (default 8081, the seed's CDNBaseURL)\n"
+           "  --content-port   remote content port, 0 for any free one (default 8081); the title data's\n"
+           "                   CDNBaseURL is set to it\n"
            "  --identity-port  sign-in identity provider port (default 8082)\n"
            "  --realtime-port  realtime session directory port (default 8083)\n"
            "  --pubsub-port    pub/sub websocket port (default 8084)\n"
@@ -182,9 +184,12 @@ int main(int argc, char** argv) {
         functions.pubSub.tokenSecret = pubsub.tokenSecret;
         functions.pubSub.publisher = pubsubService;
         Orvik::Services::Backend::Functions::GameFunctions::Register(service.Functions(), std::move(functions));
-        service.Start();
         Orvik::Services::Content::ContentService contentService(content);
         contentService.Start();
+        // The seed names port 8081; the clients download from the content this run serves.
+        const std::string contentUrl = contentService.BaseUrl();
+        service.RunServer([&](Orvik::Services::Backend::ServerApi& api) { api.SetTitleData("CDNBaseURL", contentUrl); });
+        service.Start();
         identityProvider->Start();
         Orvik::Services::Realtime::SessionDirectory directory(realtime, service);
         directory.Start();

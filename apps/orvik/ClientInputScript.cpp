@@ -1,5 +1,6 @@
 #include "apps/orvik/ClientInputScript.h"
 
+#include <cmath>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -11,6 +12,10 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformUtility.h"
 #include "src/app/App.h"
+#include "src/battle/character/CharacterBehaviour.h"
+#include "src/battle/hud/input/AimingPad.h"
+#include "src/battle/hud/input/InGameInputView.h"
+#include "src/network/BattleSession.h"
 
 namespace Orvik::Client {
 
@@ -63,6 +68,33 @@ GameObject* ClientInputScript::FindShown(const std::string& path) {
     return nullptr;
 }
 
+std::optional<Platform::Input::InputScriptPlayer::Walk> ClientInputScript::WalkToward(const std::string& path) {
+    auto* session = Network::BattleSession::Instance();
+    auto* character = session ? session->LocalControlCharacter() : nullptr;
+    auto* view = Battle::InGameInputView::Instance();
+    auto* pad = view ? view->GetAimingPad() : nullptr;
+    if (!character || !pad) return std::nullopt;
+    Platform::Input::InputScriptPlayer::Walk walk;
+    auto* target = FindShown(path);
+    if (!target) {
+        walk.found = false;
+        return walk;
+    }
+    const auto from = character->transform()->position();
+    const auto to = target->transform()->position();
+    const float dx = to.x - from.x, dz = to.z - from.z;
+    const float distance = std::sqrt(dx * dx + dz * dz);
+    if (distance <= ArriveDistance) {
+        walk.arrived = true;
+        return walk;
+    }
+    // The character moves along the stick turned by the pad's yaw: turn the way back.
+    const float yaw = pad->Yaw() * 3.14159265f / 180.0f;
+    const float x = dx / distance, z = dz / distance;
+    walk.stick = {x * std::cos(yaw) - z * std::sin(yaw), x * std::sin(yaw) + z * std::cos(yaw)};
+    return walk;
+}
+
 std::shared_ptr<Platform::Input::InputScriptPlayer> ClientInputScript::Make(Platform::Input::InputScript script,
                                                                             Platform::Render::GameWindow* window,
                                                                             std::shared_ptr<Platform::Input::IInputBackend> devices) {
@@ -79,6 +111,9 @@ std::shared_ptr<Platform::Input::InputScriptPlayer> ClientInputScript::Make(Plat
         // Screen-space canvases lie in Screen pixels.
         const auto corners = rect->GetWorldCorners();
         return Platform::UI::RectTransformUtility::WorldToScreenPoint(nullptr, (corners[0] + corners[2]) * 0.5f);
+    };
+    hooks.walkToward = [](const std::string& path) -> std::optional<Platform::Input::InputScriptPlayer::Walk> {
+        return WalkToward(path);
     };
     if (window) hooks.screenshot = [window](const std::string& path) { window->SaveScreenshot(path); };
     return std::make_shared<Platform::Input::InputScriptPlayer>(std::move(script), std::move(hooks), std::move(devices));

@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <algorithm>
@@ -16,6 +17,7 @@
 
 #include "apps/orvik/EmbeddedServices.h"
 #include "services/backend/BackendService.h"
+#include "services/backend/ServerApi.h"
 #include "services/http/HttpRequest.h"
 #include "src/settings/AppSetting.h"
 #include "tests/testing/EngineFixture.h"
@@ -91,8 +93,9 @@ Picture ReadPicture(const std::string& path) {
 }
 
 // Players who have done the tutorials, one on each device of `deviceIds`, in the backend database
-// of `servicesDir` (whose title is the shipped one), so that the title's start leads home.
-void SeedReturningPlayers(const std::string& servicesDir, const std::vector<std::string>& deviceIds) {
+// of `servicesDir` (whose title is the shipped one), so that the title's start leads home; their ids.
+std::vector<std::string> SeedReturningPlayers(const std::string& servicesDir, const std::vector<std::string>& deviceIds) {
+    std::vector<std::string> players;
     Orvik::Services::Backend::BackendServiceOptions options;
     options.dataDir = servicesDir;
     options.seedDir = ORVIK_SOURCE_DIR "/assets/services";
@@ -109,13 +112,16 @@ void SeedReturningPlayers(const std::string& servicesDir, const std::vector<std:
     for (const auto& deviceId : deviceIds) {
         auto login = call("LoginWithAndroidDeviceId",
                           {{"TitleId", Orvik::AppSetting::BackendTitleId()}, {"AndroidDeviceId", deviceId}, {"CreateAccount", true}});
-        ASSERT_TRUE(login.contains("Data")) << login.dump();
+        EXPECT_TRUE(login.contains("Data")) << login.dump();
+        if (!login.contains("Data")) return players;
+        players.push_back(login["Data"].value("PlayFabId", ""));
         json tutorials = {{"KillerTutorial", true}, {"SurvivorTutorial", true}, {"CharacterStoryTutorial", true},
                           {"GachaTutorial", true}, {"PortableItemTutorial", true}};
         auto update = call("UpdateUserData", {{"Data", {{"TutorialProgression", tutorials.dump()}}}},
                            login["Data"]["SessionTicket"].get<std::string>());
-        ASSERT_TRUE(update.contains("Data")) << update.dump();
+        EXPECT_TRUE(update.contains("Data")) << update.dump();
     }
+    return players;
 }
 
 // The client's data folder as the device `deviceId`.
@@ -136,7 +142,7 @@ TEST(ClientScriptTest, TheShippedTitleToHomeScriptTakesAReturningPlayerHomeInThe
     TempDir dir;
     const std::string deviceId = "e2e0000000000000000000000000ab1e";  // 32 hexadecimal digits, as a device makes
     SeedReturningPlayers(dir.path() + "/services", {deviceId});
-    if (HasFatalFailure()) return;
+    if (HasFailure()) return;
     Orvik::Client::EmbeddedServicesOptions servicesOptions;
     servicesOptions.assetsRoot = ORVIK_SOURCE_DIR "/assets";
     servicesOptions.dataDir = dir.path() + "/services";
@@ -198,46 +204,88 @@ TEST(ClientScriptTest, AWaitThatTimesOutStopsTheClientWithCodeThree) {
     EXPECT_NE(run.log.find("The script failed at line 2: no scene Nowhere within 1 s"), std::string::npos) << run.log;
 }
 
-// Five real clients through the services from the title into one normal match: the killer's in
-// the window on a virtual display, the four survivors headless. Minutes long, so CTest runs it
-// on its own under the "e2e" label (tests/e2e/CMakeLists.txt), not with the quick ones.
-TEST(ClientScriptTest, DISABLED_FiveClientsMatchThroughTheServicesIntoTheBattle) {
+// Where the five-client test leaves its screenshots and logs: the folder CTest names (under the
+// build tree), else the test's own temporary folder.
+std::string ArtefactsDir(const std::string& fallback) {
+    const char* dir = std::getenv("ORVIK_E2E_ARTEFACTS");
+    if (!dir || !*dir) return fallback;
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+// `text` with `line` (a whole line of it) followed by `after`.
+std::string InsertAfter(std::string text, const std::string& line, const std::string& after) {
+    const auto at = text.find(line + "\n");
+    if (at == std::string::npos) ADD_FAILURE() << "no line \"" << line << "\"";
+    else text.insert(at + line.size() + 1, after);
+    return text;
+}
+std::string InsertBefore(std::string text, const std::string& line, const std::string& before) {
+    const auto at = text.find(line + "\n");
+    if (at == std::string::npos) ADD_FAILURE() << "no line \"" << line << "\"";
+    else text.insert(at, before);
+    return text;
+}
+
+std::string Script(const std::string& name) { return ReadText(ORVIK_SOURCE_DIR "/scripts/input/" + name); }
+
+// A stored record of one player, read from the backend's database in `servicesDir`.
+json ReadOnlyRecord(Orvik::Services::Backend::BackendService& backend, const std::string& playerId, const std::string& key) {
+    json value;
+    backend.RunServer([&](Orvik::Services::Backend::ServerApi& api) {
+        auto records = api.GetUserReadOnlyData(playerId, std::vector<std::string>{key});
+        if (auto found = records.find(key); found != records.end()) value = json::parse(found->second.value, nullptr, false);
+    });
+    return value;
+}
+
+// Five real clients through the services from the title to one normal match and back home: the
+// killer's in the window on a virtual display, the four survivors headless, each played by the
+// shipped scripts. In the battle one survivor unlocks the middle tower, the killer possesses a mob,
+// and all four survivors go after the stage's mobs, which bring them down: the game is set, every client shows the result and
+// goes home, and the backend has recorded the battle for all five. Minutes long, so CTest runs it
+// under the "e2e" label (tests/e2e/CMakeLists.txt), not with the quick ones.
+TEST(ClientScriptTest, DISABLED_FiveClientsPlayOneMatchFromTheTitleToTheResultAndHome) {
     Orvik::Testing::XvfbDisplay display;
     if (!display.started()) GTEST_SKIP() << "no virtual display: " << display.error();
     TempDir dir;
+    const std::string out = ArtefactsDir(dir.path());
     std::vector<std::string> devices;
     for (int i = 1; i <= 5; ++i) devices.push_back("e2e000000000000000000000000000c" + std::to_string(i));
-    SeedReturningPlayers(dir.path() + "/services", devices);
-    if (HasFatalFailure()) return;
+    const auto players = SeedReturningPlayers(dir.path() + "/services", devices);
+    if (HasFailure() || players.size() != devices.size()) return;
     Orvik::Client::EmbeddedServicesOptions servicesOptions;
     servicesOptions.assetsRoot = ORVIK_SOURCE_DIR "/assets";
     servicesOptions.dataDir = dir.path() + "/services";
     Orvik::Client::EmbeddedServices services(servicesOptions);
     services.Start();
 
-    const std::string room = dir.path() + "/room.png", battle = dir.path() + "/battle.png";
+    const std::vector<std::string> shots{out + "/1-home.png", out + "/2-room.png", out + "/3-battle.png", out + "/4-result.png"};
     std::vector<std::unique_ptr<SpawnedProcess>> clients;
     for (int i = 0; i < 5; ++i) {
         const bool killer = i == 0;
         const std::string data = dir.path() + "/client-" + std::to_string(i + 1);
         MakeDevice(data, devices[i]);
-        std::string script = ReadText(ORVIK_SOURCE_DIR "/scripts/input/normal-match-" + std::string(killer ? "killer" : "survivor") + ".script");
-        // The shipped script ends in the battle; the killer's window is looked at in the room and there.
+        std::string script = Script(killer ? "normal-match-killer.script" : "normal-match-survivor.script");
         if (killer) {
-            const std::string roomWait = "wait log \"BattleMatchMakingRoomSceneRoot Scene ready\" 120s\n";
-            script.replace(script.find(roomWait), roomWait.size(), roomWait + "wait 1s\nscreenshot " + room + "\n");
+            // The killer's window is looked at home, in the room, in the battle and at the result.
+            script = InsertBefore(script, "tap @HomeBattleButton", "screenshot " + shots[0] + "\n");
+            script = InsertAfter(script, "wait log \"BattleMatchMakingRoomSceneRoot Scene ready\" 120s", "wait 1s\nscreenshot " + shots[1] + "\n");
+            std::string battle = Script("battle-killer.script");
+            battle = InsertAfter(battle, "wait log \"InGamePresenter Battle started\" 180s", "wait 3s\nscreenshot " + shots[2] + "\n");
+            script += battle;
+            script += InsertAfter(Script("result-to-home.script"), "wait object CharacterGrowthView/Tap 60s", "screenshot " + shots[3] + "\n");
+        } else {
+            script += Script(i == 1 ? "battle-unlock-tower.script" : "battle-to-the-mobs.script");
+            script += Script("result-to-home.script");
         }
-        // The survivors leave first: the killer hosts, and a host that goes ends the battle for all.
-        std::string hostLeaves;
-        for (int left = 0; left < 4; ++left) hostLeaves += "wait log OnPlayerLeft 120s\n";
-        // The killer hosts: its battle is looked at once its game has started and the loading cover lifted.
-        script += killer ? "wait log \"OrvikGameLogicServer Started\" 120s\nwait 3s\nscreenshot " + battle + "\n" + hostLeaves + "wait 2s\nquit\n"
-                         : "wait 30s\nquit\n";
+        script += "wait 2s\nquit\n";
         std::ofstream(data + ".script") << script;
         std::vector<std::string> argv{ORVIK_CLIENT_PATH, killer ? "--window" : "--headless", "--data-dir", data, "--input-script", data + ".script"};
         for (const auto& option : ServiceOptions(services)) argv.push_back(option);
         clients.push_back(std::make_unique<SpawnedProcess>(
-            argv, data + ".log",
+            argv, out + "/client-" + std::to_string(i + 1) + ".log",
             SpawnedProcess::Environment({"DISPLAY", "WAYLAND_DISPLAY", "SDL_RENDER_DRIVER"},
                                         {"DISPLAY=" + display.display(), "SDL_RENDER_DRIVER=software"})));
         ASSERT_TRUE(clients.back()->started()) << clients.back()->error();
@@ -245,27 +293,80 @@ TEST(ClientScriptTest, DISABLED_FiveClientsMatchThroughTheServicesIntoTheBattle)
     std::vector<std::string> logs;
     for (int i = 0; i < 5; ++i) {
         int exitCode = -1;
-        const bool stopped = clients[i]->Wait(i == 0 ? 360 : 30, &exitCode);
-        logs.push_back(ReadText(dir.path() + "/client-" + std::to_string(i + 1) + ".log"));
+        const bool stopped = clients[i]->Wait(i == 0 ? 600 : 60, &exitCode);
+        logs.push_back(ReadText(out + "/client-" + std::to_string(i + 1) + ".log"));
         EXPECT_TRUE(stopped && exitCode == 0) << "client " << i + 1 << " exit " << exitCode << "\n" << logs.back();
     }
     services.Stop();
+
+    // Each client's road by its own log: the scenes in order, its side, the battle, the result, home.
     int hosts = 0;
     for (int i = 0; i < 5; ++i) {
         const auto& log = logs[i];
-        for (const char* line : {"Matched 5 players", "Connected to room", "BattleMatchMakingRoomSceneRoot Scene ready",
-                                 "InGameNetworkScene Scene ready", "Local Control Character Changed"})
-            EXPECT_NE(log.find(line), std::string::npos) << "client " << i + 1 << " has no \"" << line << "\"\n" << log;
+        std::size_t at = 0;
+        for (const char* line : {"TitleScene Scene ready", "HomeScene Scene ready", "BattleTopSceneRoot Scene ready",
+                                 "Matched 5 players", "BattleMatchMakingRoomSceneRoot Scene ready", "InGameNetworkScene Scene ready",
+                                 "Local Control Character Changed", "InGamePresenter Battle started", "BattleResultScene Scene ready",
+                                 "HomeScene Scene ready"}) {
+            const auto found = log.find(line, at);
+            EXPECT_NE(found, std::string::npos) << "client " << i + 1 << " has no \"" << line << "\" after what came before";
+            if (found != std::string::npos) at = found;
+        }
         EXPECT_NE(log.find(i == 0 ? "You are <color='#FFFF00'>Killer" : "You are <color='#FFFF00'>Survivor"), std::string::npos)
-            << "client " << i + 1 << "\n" << log;
+            << "client " << i + 1;
+        EXPECT_EQ(log.find("The script failed"), std::string::npos) << "client " << i + 1;
         hosts += log.find("OrvikGameServer Started") != std::string::npos ? 1 : 0;
     }
     EXPECT_EQ(hosts, 1) << "one client hosts the battle";
-    const Picture inRoom = ReadPicture(room), inBattle = ReadPicture(battle);
-    EXPECT_GT(inRoom.drawn, 1200u * 540u / 100u) << "the room is drawn";
-    EXPECT_EQ(inBattle.width, 1200) << "the battle's picture was taken";
-    EXPECT_GT(inBattle.drawn, 1200u * 540u / 100u) << "the battle and its HUD are drawn, not the loading cover";
-    EXPECT_NE(ReadText(room), ReadText(battle)) << "the battle is not the room";
+    EXPECT_NE(logs[1].find(": walked to Towers/Tower5/Terminal/InteractPoint"), std::string::npos) << "the survivor reached the tower";
+    EXPECT_NE(logs[0].find("UnlockLog//Tower5 unlocked"), std::string::npos) << "the host saw the tower unlocked";
+    EXPECT_NE(logs[0].find("=>hp:0"), std::string::npos) << "a survivor was brought down";
+    const auto taken = logs[0].find("Local Control Character Changed", logs[0].find("InGamePresenter Battle started"));
+    EXPECT_NE(taken, std::string::npos) << "the killer took a mob over";
+
+    // The pictures: each drawn, and each unlike the one before.
+    std::string previous;
+    for (const auto& shot : shots) {
+        const Picture picture = ReadPicture(shot);
+        EXPECT_EQ(picture.width, 1200) << shot;
+        EXPECT_GT(picture.drawn, 1200u * 540u / 100u) << shot << " is drawn, not blank";
+        const std::string bytes = ReadText(shot);
+        EXPECT_NE(bytes, previous) << shot << " differs from the one before";
+        previous = bytes;
+    }
+
+    // The upload: the backend recorded the same battle for all five, with their growth and rates.
+    Orvik::Services::Backend::BackendServiceOptions backendOptions;
+    backendOptions.dataDir = dir.path() + "/services";
+    backendOptions.seedDir = ORVIK_SOURCE_DIR "/assets/services";
+    auto backend = Orvik::Client::EmbeddedServices::OpenBackend(backendOptions);
+    std::string matchId;
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE("player " + std::to_string(i + 1));
+        const json last = ReadOnlyRecord(*backend, players[i], "LastBattleResult");
+        ASSERT_TRUE(last.is_object()) << "no last battle result";
+        if (matchId.empty()) matchId = last.value("RoomId", "");
+        EXPECT_FALSE(matchId.empty());
+        EXPECT_EQ(last.value("RoomId", ""), matchId) << "one battle for all";
+        EXPECT_EQ(last.value("Role", -1), i == 0 ? 0 : 1) << "killer 0, survivor 1";
+        const json& growth = last["PlayerGrowth"];
+        // A survivor whose character died before the end is scored as retired (with the penalty
+        // when nobody escaped) and gains nothing; the others gain the battle's experience.
+        if (i == 0) EXPECT_GT(growth["PlayerExpChange"].value("To", 0), growth["PlayerExpChange"].value("From", 0)) << "experience gained";
+        else EXPECT_GE(growth["PlayerExpChange"].value("To", 0), growth["PlayerExpChange"].value("From", 0));
+        const json& rate = last["RateChange"];
+        const int result = last["BattleRecord"].value("Result", 0);
+        EXPECT_GE(result, 4) << "the killer side won: the mobs brought every survivor down";
+        if (i == 0) EXPECT_GT(rate.value("To", 0), rate.value("From", 0)) << "the winning killer's rate rises";
+        else EXPECT_LT(rate.value("To", 0), rate.value("From", 0)) << "a losing survivor's rate falls";
+        EXPECT_EQ(last["BattleRecord"]["PlayerRecords"].size(), 5u);
+        const json status = ReadOnlyRecord(*backend, players[i], "PlayerStatus");
+        EXPECT_EQ(status.value("Exp", -1), growth["PlayerExpChange"].value("To", -2)) << "the status holds the new experience";
+        const json records = ReadOnlyRecord(*backend, players[i], "BattleRecords");
+        ASSERT_TRUE(records.is_array());
+        ASSERT_EQ(records.size(), 1u) << "one battle record";
+        EXPECT_EQ(records[0].value("MatchId", ""), matchId);
+    }
     if (HasFailure()) std::cerr << "the killer's log:\n" << logs[0];
 }
 

@@ -294,6 +294,15 @@ Step ReadStep(LineReader& in, int number) {
         const auto y = static_cast<float>(in.Number("stick y", -1, 1));
         event.value = {x, y};
         step.events.push_back(event);
+    } else if (verb == "walk") {
+        // Steers the left stick toward a world object until the player's character reaches it.
+        Choice(in, "walk", {"to"});
+        step.kind = Step::Kind::Walk;
+        step.text = in.Text("object");
+        if (step.text[0] == '@') step.text.erase(0, 1);
+        if (step.text.empty()) in.Fail("object is empty");
+        step.time.seconds = InputScript::DefaultTimeoutSeconds;
+        if (in.More()) step.time = in.Time("time-out");
     } else if (verb == "screenshot") {
         step.kind = Step::Kind::Screenshot;
         step.text = in.Text("file");
@@ -304,7 +313,8 @@ Step ReadStep(LineReader& in, int number) {
         in.Fail("unknown step \"" + verb + "\"");
     }
     in.End();
-    const bool waitsForSomething = step.kind == Step::Kind::WaitScene || step.kind == Step::Kind::WaitLog || step.kind == Step::Kind::WaitObject;
+    const bool waitsForSomething = step.kind == Step::Kind::WaitScene || step.kind == Step::Kind::WaitLog ||
+                                   step.kind == Step::Kind::WaitObject || step.kind == Step::Kind::Walk;
     if (step.optional && !waitsForSomething && step.target.empty())
         in.Fail("only a wait for something or a step at an object can be tried");
     return step;

@@ -11,7 +11,7 @@ namespace Platform::Input {
 // A player's input written ahead: one step a line, played in order by InputScriptPlayer. Steps
 // press and move the devices (touches, keys, mouse, gamepad), pause for a time, wait for a scene,
 // a log line or an object (each with a time-out that fails the script, unless the step is tried),
-// take a screenshot or quit.
+// walk the player's character to a world object, take a screenshot or quit.
 // Positions are Screen pixels (origin bottom-left) or "@name", the centre of a shown object.
 // Reading refuses anything outside the limits below, naming the line (InputScriptError).
 // The format is described in docs/input-and-controls.md.
@@ -41,7 +41,7 @@ public:
     };
 
     struct Step {
-        enum class Kind { Input, Pause, WaitScene, WaitLog, WaitObject, Screenshot, Quit };
+        enum class Kind { Input, Pause, WaitScene, WaitLog, WaitObject, Walk, Screenshot, Quit };
         Kind kind = Kind::Input;
         int line = 0;
         // Input: queued together, in order.
@@ -49,7 +49,7 @@ public:
         // Input: when set, the object whose centre every positioned event (touch down, move and
         // up, mouse move) takes at the time the step is played.
         std::string target;
-        // The scene, the log text, the object, or the screenshot's file.
+        // The scene, the log text, the object (walked to, for a walk), or the screenshot's file.
         std::string text;
         // Pause: how long; a wait: its time-out.
         Duration time;

@@ -108,6 +108,26 @@ InputScriptPlayer::Outcome InputScriptPlayer::Play(const InputScript::Step& step
             if (Elapsed(step.time, now)) return Miss(step, "no " + std::string(what) + " " + step.text + " within " + step.time.ToString());
             return Outcome::Wait;
         }
+        case Kind::Walk: {
+            std::optional<Walk> walk;
+            if (hooks_.walkToward) walk = hooks_.walkToward(step.text);
+            if (walk && !walk->found) {
+                HoldLeftStick({0, 0});
+                return Miss(step, "there is no " + step.text + " to walk to");
+            }
+            if (walk && walk->arrived) {
+                HoldLeftStick({0, 0});
+                Debug::Log(std::string(OwnPrefix) + " " + Line(step) + ": walked to " + step.text + " after " +
+                           Seconds(now - stepTime_) + " (at " + Seconds(now) + ")");
+                return Outcome::Next;
+            }
+            if (Elapsed(step.time, now)) {
+                HoldLeftStick({0, 0});
+                return Miss(step, "did not reach " + step.text + " within " + step.time.ToString());
+            }
+            HoldLeftStick(walk ? walk->stick : Vector2{0, 0});
+            return Outcome::Wait;
+        }
         case Kind::Screenshot:
             try {
                 if (!hooks_.screenshot) throw std::runtime_error("no window to take it from");
@@ -151,6 +171,14 @@ bool InputScriptPlayer::TakeLogLine(const std::string& fragment) {
         return true;
     }
     return false;
+}
+
+void InputScriptPlayer::HoldLeftStick(Vector2 value) {
+    InputEvent event;
+    event.type = InputEvent::Type::GamepadStickMove;
+    event.stick = GamepadStick::Left;
+    event.value = value;
+    InputSystem::QueueEvent(event);
 }
 
 void InputScriptPlayer::Fail(const InputScript::Step& step, const std::string& why) {

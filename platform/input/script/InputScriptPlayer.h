@@ -23,6 +23,8 @@ namespace Platform::Input {
 // ("try …") is skipped instead. A log wait looks
 // at the lines logged since the line the previous log wait matched (from the start for the
 // first), at most MaxLogLines of them; the player's own lines ("[InputScript] …") never match.
+// A walk holds the left stick as its hook steers, each poll, and lets it go when the character
+// has arrived, when the step times out or is skipped.
 // What the player cannot see for itself (the scene, objects, the window) it asks its hooks.
 class InputScriptPlayer : public IInputBackend {
 public:
@@ -33,6 +35,14 @@ public:
     // The client's exit code when a script fails and the hooks say nothing else.
     static constexpr int ExitCodeOnFailure = 3;
 
+    struct Walk {
+        // False when the world has no such object: the step misses at once.
+        bool found = true;
+        bool arrived = false;
+        // The left stick toward the object, -1..1 on each axis.
+        Vector2 stick;
+    };
+
     struct Hooks {
         // The scene the player is on now; empty while none is.
         std::function<std::string()> sceneName;
@@ -40,6 +50,10 @@ public:
         std::function<bool(const std::string& object)> objectShown;
         // Where its centre is on screen, in Screen pixels; none when it is not shown.
         std::function<std::optional<Vector2>(const std::string& object)> objectScreenPoint;
+        // How the left stick steers the player's own character toward a world object now: none
+        // while there is no such character; not found when there is no such object; arrived once
+        // it has reached it.
+        std::function<std::optional<Walk>(const std::string& object)> walkToward;
         // Writes a PNG of the window as it is now; throws when it cannot.
         std::function<void(const std::string& path)> screenshot;
         // Told once when the script fails; by default the failure is logged as an error and the
@@ -70,6 +84,7 @@ private:
     bool Elapsed(const InputScript::Duration& time, double now) const;
     bool TakeLogLine(const std::string& fragment);
     void Fail(const InputScript::Step& step, const std::string& why);
+    void HoldLeftStick(Vector2 value);
 
     InputScript script_;
     Hooks hooks_;

@@ -248,6 +248,7 @@ Platform::Async::Task<> InGamePresenter::PlayCinematics(std::string missionText)
 }
 
 void InGamePresenter::Show() {
+    Platform::Core::Debug::Log("InGamePresenter Battle started");
     if (auto* view = survivorsView.get()) view->FadeIn().Forget();
     if (auto* view = missionsView.get()) view->FadeIn().Forget();
     if (auto* view = inputView.get()) view->Show();

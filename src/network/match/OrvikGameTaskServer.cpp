@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/core/Debug.h"
+#include "platform/core/GameObject.h"
 #include "src/battle/character/CharacterBehaviour.h"
 #include "src/battle/character/CharacterStateType.h"
 #include "src/battle/character/IUnlocker.h"
@@ -168,6 +169,8 @@ void OrvikGameTaskServer::PublishEndUnlocking(Battle::NetworkCharacter* characte
 
 void OrvikGameTaskServer::OnUnlocked(Battle::IUnlocker* unlocker, Battle::LockDeviceBehaviour* device) {
     auto* situation = Situation();
+    Platform::Core::Debug::Log("UnlockLog//" + std::string(device ? device->gameObject()->name() : "a tower") + " unlocked, " +
+                               std::to_string(situation ? situation->RemainedTowerCountToUnlock() : 0) + " to go");
     if (situation) situation->NotifyTowerUnlocked(unlocker, device);
     if (auto* session = Server->NetworkSession(); session && situation)
         session->NotifyTowerUnlocked(situation->RemainedTowerCountToUnlock());

@@ -20,6 +20,7 @@ namespace {
 using Platform::Core::Debug;
 using Platform::Input::InputScript;
 using Platform::Input::InputScriptPlayer;
+using Platform::Input::GamepadStick;
 using Platform::Input::InputSystem;
 using Platform::Input::Key;
 using Platform::Input::MouseButton;
@@ -53,6 +54,12 @@ protected:
             shots.push_back(path);
         };
         hooks.onFailed = [this](const std::string& failure) { failures.push_back(failure); };
+        hooks.walkToward = [this](const std::string& name) -> std::optional<InputScriptPlayer::Walk> {
+            if (!walker) return std::nullopt;
+            auto found = walks.find(name);
+            if (found == walks.end()) return InputScriptPlayer::Walk{.found = false};
+            return found->second;
+        };
         auto player = std::make_shared<InputScriptPlayer>(InputScript::Parse(text), hooks, devices);
         InputSystem::SetBackend(player);
         return *player;
@@ -71,6 +78,9 @@ protected:
     std::map<std::string, Vector2> objects;
     std::vector<std::string> shots;
     std::vector<std::string> failures;
+    // Whether there is a character to walk, and what the walk hook reports for each world object.
+    bool walker = true;
+    std::map<std::string, InputScriptPlayer::Walk> walks;
 };
 
 TEST_F(InputScriptPlayerTest, PausesCountFramesOrSecondsFromTheFrameTheyAreReached) {
@@ -153,6 +163,36 @@ TEST_F(InputScriptPlayerTest, ATriedStepThatMissesIsSkipped) {
     EXPECT_TRUE(InputSystem::touches().empty());
     EXPECT_TRUE(failures.empty());
     EXPECT_TRUE(player.finished());
+}
+
+TEST_F(InputScriptPlayerTest, AWalkHoldsTheStickItIsToldUntilTheCharacterArrivesAndLetsGoWhenItEndsOrTimesOut) {
+    auto stick = [] { return InputSystem::GetGamepadStick(GamepadStick::Left); };
+    auto& player = Play("walk to Tower 1s\nkey press a\ntry walk to Nowhere\ntry walk to Gate 3f\nwalk to Exit 3f\n");
+    walker = false;
+    walks["Tower"].stick = {0.6f, -0.8f};
+    walks["Gate"].stick = walks["Exit"].stick = {0, 1};
+    RunFrames(3);
+    EXPECT_EQ(stick(), Vector2(0, 0)) << "no character yet: nothing to steer";
+    EXPECT_EQ(player.played(), 0u);
+    walker = true;
+    RunFrames(1);
+    EXPECT_EQ(stick(), Vector2(0.6f, -0.8f));
+    walks["Tower"].stick = {-1, 0};
+    RunFrames(1);
+    EXPECT_EQ(stick(), Vector2(-1, 0)) << "steered again each frame";
+    walks["Tower"].arrived = true;
+    EXPECT_EQ(FrameWhen([] { return InputSystem::GetKeyDown(Key::A); }, 3), 1) << "the next steps come at once";
+    // A walk to nothing is skipped at once (another stage's object); one that does not arrive
+    // is skipped when tried and fails otherwise; each lets go.
+    EXPECT_EQ(player.played(), 3u) << "at the walk to the gate";
+    EXPECT_EQ(stick(), Vector2(0, 1));
+    RunFrames(3);
+    EXPECT_EQ(player.played(), 4u) << "the gate was not reached in its three frames";
+    RunFrames(3);
+    EXPECT_EQ(stick(), Vector2(0, 0));
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_NE(failures[0].find("line 5: did not reach Exit within 3 frames"), std::string::npos) << failures[0];
+    EXPECT_TRUE(player.failed());
 }
 
 TEST_F(InputScriptPlayerTest, WithoutAFailureHookTheClientQuitsWithItsCode) {

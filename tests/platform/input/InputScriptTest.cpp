@@ -82,6 +82,10 @@ const Refused kRefused[] = {
     {"try key press a", 1, "only a wait for something or a step at an object can be tried"},
     {"try wait 3f", 1, "can be tried"},
     {"try", 1, "missing step to try"},
+    {"walk Tower", 1, "\"walk\" takes to"},
+    {"walk to", 1, "missing object"},
+    {"walk to @", 1, "object is empty"},
+    {"walk to Tower 10", 1, "not a time"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Lines, InputScriptRefusalTest, ::testing::ValuesIn(kRefused));
@@ -137,9 +141,14 @@ TEST(InputScriptTest, ReadsEveryStepWithItsLine) {
         "wait 0.25s\n"
         "screenshot \"shots/home one.png\"\n"
         "quit 4\n"
-        "try tap @Close\n");
+        "try tap @Close\n"
+        "try walk to @Towers/Tower1 20s\n");
     const auto& s = script.steps();
-    ASSERT_EQ(s.size(), 18u);
+    ASSERT_EQ(s.size(), 19u);
+    EXPECT_EQ(s[18].kind, Kind::Walk);
+    EXPECT_EQ(s[18].text, "Towers/Tower1");
+    EXPECT_EQ(s[18].time.seconds, 20);
+    EXPECT_TRUE(s[18].optional);
     EXPECT_TRUE(s[17].optional);
     EXPECT_EQ(s[17].target, "Close");
     EXPECT_FALSE(s[1].optional);
