@@ -234,7 +234,8 @@ protected:
         auto* copy = CopyOn<Battle::NetworkCharacter>(peers.back(), steered);
         ASSERT_NE(copy, nullptr);
         local = copy->CharacterBehaviour();
-        ASSERT_TRUE(local->ControlEnabled());
+        // Control comes with the client's copy a few frames after the stage: under load it may lag.
+        ASSERT_TRUE(RunUntil([&] { return local->ControlEnabled(); }, 600));
         input = Platform::Input::ScriptedInputBackend::Install();
         if (!Platform::UI::EventSystem::current()) GameObject::Create("InputRoadStageEvents")->AddComponent<Platform::UI::EventSystem>();
         // The screens the fixture boots through cover nothing of the battle view in the client.

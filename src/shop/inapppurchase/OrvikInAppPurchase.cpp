@@ -241,7 +241,9 @@ Task<std::shared_ptr<const StoreItemModel>> OrvikInAppPurchase::RecordedProduct(
         if (product->ItemId() == itemId) co_return product;
     auto catalog = co_await storeRepository_->GetCatalog(CatalogVersion);
     if (!catalog || !catalog->contains(itemId)) co_return nullptr;
-    co_return co_await ConvertOrSkip(storeModelFactory_, {itemId, catalog->at(itemId).VirtualCurrencyPrices, std::nullopt});
+    Platform::Backend::StoreItem item{itemId, catalog->at(itemId).VirtualCurrencyPrices, std::nullopt};
+    auto conversion = ConvertOrSkip(storeModelFactory_, std::move(item));
+    co_return co_await conversion;
 }
 
 Task<> OrvikInAppPurchase::OnPurchased(PurchasedData data) {
