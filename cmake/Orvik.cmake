@@ -95,10 +95,12 @@ endfunction()
 # In the test build each also runs once as a smoke test: a few iterations (ORVIK_BENCH_SMOKE), failing
 # on a crash, an exception or an error line (the benchmark's, or one the game logs unless
 # ALLOW_LOGGED_ERRORS), never on a time.
+# SMOKE_PARTS splits the smoke run into one test per benchmark-name pattern (<target>.smoke.<part>,
+# each running the benchmarks whose names match BM_<part>), so that long ones run side by side.
 # orvik_bench(<target> [LINKS <targets...>] [ALLOW_LOGGED_ERRORS] [LEAK_SUPPRESSIONS <file>]
-#             [SKIP_REGULAR_EXPRESSION <regex>])
+#             [SKIP_REGULAR_EXPRESSION <regex>] [SMOKE_PARTS <parts...>] [SMOKE_TIMEOUT <seconds>])
 function(orvik_bench name)
-  cmake_parse_arguments(ARG "ALLOW_LOGGED_ERRORS" "LEAK_SUPPRESSIONS;SKIP_REGULAR_EXPRESSION" "LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "ALLOW_LOGGED_ERRORS" "LEAK_SUPPRESSIONS;SKIP_REGULAR_EXPRESSION;SMOKE_TIMEOUT" "LINKS;SMOKE_PARTS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} benchmark::benchmark)
@@ -107,7 +109,20 @@ function(orvik_bench name)
   add_custom_command(TARGET ${name} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E create_symlink "${PROJECT_SOURCE_DIR}/assets" "$<TARGET_FILE_DIR:${name}>/assets")
   if(ORVIK_TESTS)
-    add_test(NAME ${name}.smoke COMMAND ${name} --benchmark_min_time=0.01)
+    set(smoke_tests)
+    if(ARG_SMOKE_PARTS)
+      foreach(part IN LISTS ARG_SMOKE_PARTS)
+        add_test(NAME ${name}.smoke.${part} COMMAND ${name} --benchmark_min_time=0.01 "--benchmark_filter=^BM_${part}")
+        list(APPEND smoke_tests ${name}.smoke.${part})
+      endforeach()
+    else()
+      add_test(NAME ${name}.smoke COMMAND ${name} --benchmark_min_time=0.01)
+      set(smoke_tests ${name}.smoke)
+    endif()
+    set(smoke_timeout 120)
+    if(ARG_SMOKE_TIMEOUT)
+      set(smoke_timeout ${ARG_SMOKE_TIMEOUT})
+    endif()
     # Run from its build folder with no assets folder named, so the smoke test also shows the lookup.
     set(environment "ORVIK_ASSETS=unset:")
     if(ARG_LEAK_SUPPRESSIONS)
@@ -117,15 +132,15 @@ function(orvik_bench name)
     if(NOT ARG_ALLOW_LOGGED_ERRORS)
       list(APPEND errors "\\[Error\\]" "\\[Exception\\]" "\\[Assert\\]")
     endif()
-    set_tests_properties(${name}.smoke PROPERTIES
+    set_tests_properties(${smoke_tests} PROPERTIES
       WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}"
       ENVIRONMENT "ORVIK_BENCH_SMOKE=1"
       ENVIRONMENT_MODIFICATION "${environment}"
       FAIL_REGULAR_EXPRESSION "${errors}"
       LABELS bench
-      TIMEOUT 120)
+      TIMEOUT ${smoke_timeout})
     if(ARG_SKIP_REGULAR_EXPRESSION)
-      set_tests_properties(${name}.smoke PROPERTIES SKIP_REGULAR_EXPRESSION "${ARG_SKIP_REGULAR_EXPRESSION}")
+      set_tests_properties(${smoke_tests} PROPERTIES SKIP_REGULAR_EXPRESSION "${ARG_SKIP_REGULAR_EXPRESSION}")
     endif()
   endif()
 endfunction()
