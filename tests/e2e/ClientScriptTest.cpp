@@ -1,14 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <iostream>
-
-#include <png.h>
-
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iostream>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -20,8 +17,7 @@
 #include "apps/orvik/EmbeddedServices.h"
 #include "services/backend/BackendService.h"
 #include "services/backend/ServerApi.h"
-#include "services/http/HttpRequest.h"
-#include "src/settings/AppSetting.h"
+#include "tests/e2e/ClientRoad.h"
 #include "tests/testing/EngineFixture.h"
 #include "tests/testing/SpawnedProcess.h"
 #include "tests/testing/XvfbDisplay.h"
@@ -30,18 +26,12 @@ namespace {
 
 using Orvik::Testing::SpawnedProcess;
 using Orvik::Testing::TempDir;
+using namespace Orvik::Testing::ClientRoad;
 
 // A whole start road on the wall clock, loaded as the suite runs beside it.
 constexpr double kRunSeconds = 240;
 
 using json = nlohmann::json;
-
-std::string ReadText(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 struct ClientRun {
     int exitCode = -1;
@@ -65,77 +55,6 @@ ClientRun RunClient(const std::vector<std::string>& args, const std::string& log
     }
     run.log += ReadText(logPath);
     return run;
-}
-
-// What a screenshot shows: its size and how many of its pixels differ from its commonest colour
-// (none when it cannot be read).
-struct Picture {
-    int width = 0;
-    int height = 0;
-    std::size_t drawn = 0;
-};
-
-Picture ReadPicture(const std::string& path) {
-    Picture picture;
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) return picture;
-    image.format = PNG_FORMAT_RGB;
-    std::vector<std::uint8_t> rgb(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) return picture;
-    picture.width = static_cast<int>(image.width);
-    picture.height = static_cast<int>(image.height);
-    std::map<std::uint32_t, std::size_t> counts;
-    for (std::size_t i = 0; i + 2 < rgb.size(); i += 3) ++counts[rgb[i] << 16 | rgb[i + 1] << 8 | rgb[i + 2]];
-    std::size_t commonest = 0;
-    for (const auto& [colour, count] : counts) commonest = std::max(commonest, count);
-    picture.drawn = rgb.size() / 3 - commonest;
-    return picture;
-}
-
-// Players who have done the tutorials, one on each device of `deviceIds`, in the backend database
-// of `servicesDir` (whose title is the shipped one), so that the title's start leads home; their ids.
-std::vector<std::string> SeedReturningPlayers(const std::string& servicesDir, const std::vector<std::string>& deviceIds) {
-    std::vector<std::string> players;
-    Orvik::Services::Backend::BackendServiceOptions options;
-    options.dataDir = servicesDir;
-    options.seedDir = ORVIK_SOURCE_DIR "/assets/services";
-    std::filesystem::create_directories(servicesDir);
-    auto backend = Orvik::Client::EmbeddedServices::OpenBackend(options);
-    auto call = [&](const std::string& operation, const json& body, const std::string& ticket = {}) {
-        Orvik::Services::Http::HttpRequest request;
-        request.method = "POST";
-        request.target = "/api/" + operation;
-        request.body = body.dump();
-        if (!ticket.empty()) request.headers.emplace_back("X-SessionTicket", ticket);
-        return json::parse(backend->Handle(request).body);
-    };
-    for (const auto& deviceId : deviceIds) {
-        auto login = call("LoginWithAndroidDeviceId",
-                          {{"TitleId", Orvik::AppSetting::BackendTitleId()}, {"AndroidDeviceId", deviceId}, {"CreateAccount", true}});
-        EXPECT_TRUE(login.contains("Data")) << login.dump();
-        if (!login.contains("Data")) return players;
-        players.push_back(login["Data"].value("PlayFabId", ""));
-        json tutorials = {{"KillerTutorial", true}, {"SurvivorTutorial", true}, {"CharacterStoryTutorial", true},
-                          {"GachaTutorial", true}, {"PortableItemTutorial", true}};
-        auto update = call("UpdateUserData", {{"Data", {{"TutorialProgression", tutorials.dump()}}}},
-                           login["Data"]["SessionTicket"].get<std::string>());
-        EXPECT_TRUE(update.contains("Data")) << update.dump();
-    }
-    return players;
-}
-
-// The client's data folder as the device `deviceId`.
-void MakeDevice(const std::string& dataDir, const std::string& deviceId) {
-    std::filesystem::create_directories(dataDir);
-    std::ofstream(dataDir + "/device-id") << deviceId << "\n";
-}
-
-// The client options that reach the services.
-std::vector<std::string> ServiceOptions(const Orvik::Client::EmbeddedServices& services) {
-    return {"--backend-url", services.BackendUrl(), "--identity-url", services.IdentityUrl(), "--realtime-url",
-            services.RealtimeDirectoryUrl(), "--push-url", services.PushUrl()};
 }
 
 TEST(ClientScriptTest, TheShippedTitleToHomeScriptTakesAReturningPlayerHomeInTheWindow) {
