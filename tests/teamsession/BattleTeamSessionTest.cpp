@@ -138,7 +138,10 @@ TEST_F(BattleTeamSessionTest, OnlyTheLeaderStartsAndNoMemberSpeaksForAnother) {
     auto &a = AddPlayer(), &b = AddPlayer(), &c = AddPlayer();
     FormTeam({&a, &b, &c});
     EXPECT_TRUE(With(a, [&] { return a.session->IsLeader(); }));
-    EXPECT_EQ(std::count(b.queues.begin(), b.queues.end(), "TeamQueue"), 2) << "the leader's queue after each join";
+    // The leader's word after the last join may still be on its way to b.
+    const auto teamQueues = [&] { return std::count(b.queues.begin(), b.queues.end(), "TeamQueue"); };
+    RunUntil([&] { return teamQueues() >= 2; });
+    EXPECT_EQ(teamQueues(), 2) << "the leader's queue after each join";
 
     for (auto* p : {&a, &b, &c}) With(*p, [&] { p->session->SetMatchMakingReady(true); });
     ASSERT_TRUE(RunUntil([&] { return With(a, [&] { return a.session->CanStartMatchMaking(); }); }));
