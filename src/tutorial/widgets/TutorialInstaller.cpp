@@ -5,6 +5,7 @@
 #include "src/tutorial/TutorialCharacterMessageAsyncFactory.h"
 #include "src/tutorial/TutorialPanelAsyncFactory.h"
 #include "src/tutorial/TutorialTaskMessageAsyncFactory.h"
+#include "src/tutorial/outgame/OutGameTutorialContext.h"
 #include "src/tutorial/widgets/TutorialCharacterMessage.h"
 #include "src/tutorial/widgets/TutorialPanel.h"
 #include "src/tutorial/widgets/TutorialTaskMessage.h"
@@ -21,6 +22,7 @@ void TutorialInstaller::InstallBindings(Platform::DI::DiContainer& container) {
     InjectionExtension::BindTemplateAssetReferenceFactoryInstance(
         container, std::make_shared<TutorialCharacterMessageAsyncFactory>(AssetLoader, tutorialCharacterMessageAsset))
         .AsSingle();
+    container.Bind<OutGameTutorialContext>().AsSingle();
 }
 
 void TutorialInstaller::OnDestroy() { AssetLoader->Dispose(); }

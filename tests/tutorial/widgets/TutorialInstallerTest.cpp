@@ -7,6 +7,7 @@
 #include "src/tutorial/TutorialCharacterMessageAsyncFactory.h"
 #include "src/tutorial/TutorialPanelAsyncFactory.h"
 #include "src/tutorial/TutorialTaskMessageAsyncFactory.h"
+#include "src/tutorial/outgame/OutGameTutorialContext.h"
 #include "src/tutorial/widgets/TutorialCharacterMessage.h"
 #include "src/tutorial/widgets/TutorialInstaller.h"
 #include "src/tutorial/widgets/TutorialPanel.h"
@@ -35,6 +36,11 @@ TEST_F(TutorialInstallerTest, TheApplicationContextHoldsOneInstallerOverTheShipp
     EXPECT_NE(first, second);
     EXPECT_NE(Await(container.Resolve<TutorialCharacterMessageAsyncFactory>()->Create()), nullptr);
     EXPECT_NE(Await(container.Resolve<TutorialPanelAsyncFactory>()->Create()), nullptr);
+    // Every screen sees the one tutorial state, idle until a scenario plays.
+    auto tutorialContext = container.Resolve<OutGameTutorialContext>();
+    ASSERT_NE(tutorialContext, nullptr);
+    EXPECT_EQ(tutorialContext, container.Resolve<OutGameTutorialContext>());
+    EXPECT_FALSE(tutorialContext->Playing());
 }
 
 TEST_F(TutorialInstallerTest, AWidgetDestroyedByItsOwnerIsGivenBackAndTheFactoryMakesMore) {
