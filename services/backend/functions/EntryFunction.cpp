@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "services/backend/functions/BattlePassProgress.h"
 #include "services/backend/functions/FunctionArguments.h"
 #include "services/backend/functions/FunctionSession.h"
 #include "services/backend/functions/ItemGranter.h"
@@ -139,6 +140,19 @@ void CloseStaleParticipation(FunctionSession& session) {
     }
 }
 
+// A reached level of a pass not yet closed with rows still to receive.
+bool AnyBattlePassReward(FunctionSession& session) {
+    BattlePassProgress progress(session);
+    for (const auto& pass : progress.Passes()) {
+        auto schedule = progress.Schedule(pass.Id);
+        if (!schedule || !schedule->Active(session.Now())) continue;
+        const auto reached = progress.Status(pass.Id).Level;
+        for (auto level : progress.RewardLevels(pass.Id))
+            if (level <= reached && !progress.UnreceivedAt(pass, level).rewardIds.empty()) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 CloudFunctionAnswer EntryFunction::Run(FunctionSession& session, const FunctionArguments& args) {
@@ -163,7 +177,8 @@ CloudFunctionAnswer EntryFunction::Run(FunctionSession& session, const FunctionA
             if (!reward.ReceivedAt) response.IsExistsAchievementReward = true;
         }
     }
-    // Battle-pass rewards and friend requests come with the functions of those features.
+    response.IsExistsBattlePassReward = AnyBattlePassReward(session);
+    // Friend requests come with the functions of that feature.
     return CloudFunctionAnswer::Ok(Json::Dump(response));
 }
 

@@ -21,7 +21,9 @@
 #include "services/backend/functions/FunctionRefusal.h"
 #include "services/backend/functions/FunctionSession.h"
 #include "services/backend/functions/GrowthSkillStairsFunction.h"
+#include "services/backend/functions/PurchaseBattlePassLevelFunction.h"
 #include "services/backend/functions/PurchaseItemFunction.h"
+#include "services/backend/functions/ReceiveBattlePassRewardsFunction.h"
 #include "services/backend/functions/LobbyChatFunction.h"
 #include "services/backend/functions/OpenPresentBoxesFunction.h"
 #include "services/backend/functions/ProfileFunction.h"
@@ -87,6 +89,8 @@ void GameFunctions::Register(CloudFunctionRegistry& registry, GameFunctionsOptio
     registry.RegisterFunction(EquipSkillsFunction::Name, guarded(EquipSkillsFunction::Run));
     registry.RegisterFunction(GrowthSkillStairsFunction::Name, guarded(GrowthSkillStairsFunction::Run));
     registry.RegisterFunction(PurchaseItemFunction::Name, guarded(PurchaseItemFunction::Run));
+    registry.RegisterFunction(ReceiveBattlePassRewardsFunction::Name, guarded(ReceiveBattlePassRewardsFunction::Run));
+    registry.RegisterFunction(PurchaseBattlePassLevelFunction::Name, guarded(PurchaseBattlePassLevelFunction::Run));
     registry.RegisterFunction(DrawLotteryFunction::Name, guarded(DrawLotteryFunction::Run));
     registry.RegisterFunction(ResetSkillStairsFunction::Name, guarded(ResetSkillStairsFunction::Run));
     registry.RegisterFunction(UpdateAchievementFunction::Name, guarded(UpdateAchievementFunction::Run));
