@@ -24,6 +24,7 @@
 #include "src/matchmaking/team/TeamTemplates.h"
 #include "src/network/NetworkScenes.h"
 #include "src/network/match/MatchScenes.h"
+#include "src/shop/battlepass/BattlePassTemplates.h"
 #include "src/shop/purchase/PurchaseServicesInstaller.h"
 #include "src/title/TitleScenes.h"
 #include "src/tutorial/battle/steps/BattleTutorialStepTemplates.h"
@@ -47,6 +48,8 @@ void ClientRegistrations::Register() {
     Home::OptionSettingUITemplates::Register();
     Home::SupportMenuTemplates::Register();
     Home::ItemListTemplates::Register();
+    // The battle pass's installer on the header, ahead of its stand-in.
+    BattlePassTemplates::Register();
     Home::BarTemplates::Register();
     Home::NotificationTickerTemplates::Register();
     Home::VoiceNavigationTemplates::Register();

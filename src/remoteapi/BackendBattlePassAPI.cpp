@@ -19,18 +19,15 @@ Platform::Async::Task<ExecuteAzureCloudScriptResult> BackendBattlePassAPI::Recei
     return BackendAPI::ExecuteAzureCloudScript(std::move(context), "ReceiveBattlePassRewards", args.Dump());
 }
 
-Platform::Async::Task<> BackendBattlePassAPI::PurchaseBattlePassLevel(APIContext context, std::string battlePassId,
-                                                                      std::int32_t fromLv, std::int32_t toLv,
-                                                                      std::string currencyType,
-                                                                      std::int32_t price) const {
+Platform::Async::Task<ExecuteAzureCloudScriptResult> BackendBattlePassAPI::PurchaseBattlePassLevel(APIContext context, std::string battlePassId,
+    std::int32_t fromLv, std::int32_t toLv, std::string currencyType, std::int32_t price) const {
     CloudFunctionArguments args;
     args.Text("BattlePassId", battlePassId)
         .Int("FromLevel", fromLv)
         .Int("ToLevel", toLv)
         .Text("CurrencyType", currencyType)
         .Int("Price", price);
-    auto pending = BackendAPI::ExecuteAzureCloudScript(std::move(context), "PurchaseBattlePassLevel", args.Dump());
-    co_await pending;
+    return BackendAPI::ExecuteAzureCloudScript(std::move(context), "PurchaseBattlePassLevel", args.Dump());
 }
 
 }  // namespace Orvik::RemoteAPI

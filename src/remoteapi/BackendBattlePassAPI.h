@@ -15,8 +15,8 @@ public:
     Platform::Async::Task<ExecuteAzureCloudScriptResult> ReceiveBattlePassRewards(APIContext context,
                                                                                   std::string battlePassId,
                                                                                   std::int32_t battlePassLevel) const;
-    // Completes once the function answered; its answer is not looked at.
-    Platform::Async::Task<> PurchaseBattlePassLevel(APIContext context, std::string battlePassId, std::int32_t fromLv,
+    // The function's answer; a refusal comes back with its Status, for the caller to report.
+    Platform::Async::Task<ExecuteAzureCloudScriptResult> PurchaseBattlePassLevel(APIContext context, std::string battlePassId, std::int32_t fromLv,
                                                     std::int32_t toLv, std::string currencyType,
                                                     std::int32_t price) const;
 };

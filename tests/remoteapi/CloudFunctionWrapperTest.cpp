@@ -259,7 +259,7 @@ TEST_F(CloudFunctionWrapperTest, BattlePassAndShopCallsSendTheirArguments) {
     Stub("InitializeBattlePass", {{"Status", "ok"}});
     Stub("PurchaseItem", {{"Status", "ok"}, {"Result", "{}"}});
     BackendBattlePassAPI pass;
-    Await(pass.PurchaseBattlePassLevel(context, "pass-1", 3, 5, "TS", 200));  // completes whatever the answer
+    EXPECT_EQ(Await(pass.PurchaseBattlePassLevel(context, "pass-1", 3, 5, "TS", 200)).Status, "error");  // handed back
     EXPECT_EQ(Argument("PurchaseBattlePassLevel"),
               json::parse(R"({"BattlePassId":"pass-1","FromLevel":3,"ToLevel":5,"CurrencyType":"TS","Price":200})"));
     Await(pass.ReceiveBattlePassRewards(context, "pass-1", 4));

@@ -1,0 +1,246 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/animation/AnimationAssets.h"
+#include "platform/assets/TemplateRegistry.h"
+#include "src/battle/body/BodyKindBuilders.h"
+#include "src/network/BodyTemplates.h"
+#include "services/backend/CloudFunctionRegistry.h"
+#include "services/backend/ServerApi.h"
+#include "src/characters/photobooth/PhotoBoothPresenter.h"
+#include "src/characters/photobooth/PhotoBoothTemplates.h"
+#include "src/data/BattlePass.h"
+#include "src/data/Json.h"
+#include "src/remoteapi/ApiCacheController.h"
+#include "src/home/bars/HeaderView.h"
+#include "src/shop/battlepass/BattlePassPremiumRewardListPresenter.h"
+#include "src/shop/battlepass/BattlePassPremiumRewardListView.h"
+#include "src/shop/battlepass/BattlePassPromotionView.h"
+#include "src/shop/battlepass/BattlePassPurchaseController.h"
+#include "src/shop/battlepass/BattlePassPurchaseLevelPresenter.h"
+#include "src/shop/battlepass/BattlePassPurchaseLevelView.h"
+#include "src/shop/battlepass/BattlePassRewardListItem.h"
+#include "src/shop/battlepass/BattlePassRewardListItemIcon.h"
+#include "src/shop/battlepass/BattlePassTemplates.h"
+#include "src/shop/battlepass/BattlePassUIPresenter.h"
+#include "src/shop/battlepass/BattlePassUIView.h"
+#include "src/shop/purchase/PurchaseConfirmationDialog.h"
+#include "src/shop/purchase/PurchaseServicesInstaller.h"
+#include "src/shop/purchase/PurchaseTemplates.h"
+#include "src/shop/purchase/RewardConfirmationDialog.h"
+#include "src/ui/ConfirmationDialog.h"
+#include "src/ui/DialogParts.h"
+#include "src/ui/ItemDetailToast.h"
+#include "src/ui/NotificationDialog.h"
+#include "src/ui/Tab.h"
+#include "tests/home/bars/HomeShellFixture.h"
+
+namespace Orvik {
+namespace {
+
+using nlohmann::json;
+using Services::Backend::ServerApi;
+
+// The shipped pass "BattlePass01": normal top level 5, exp table 1..10 (level n starts at
+// (n - 1) × 100), level 1 gold, level 2 a charm and (premium) a lantern icon, level 5 gold,
+// level 10 (premium, promoted) a skin; the premium pass costs "PS" 980.
+constexpr const char* kPass = "BattlePass01";
+constexpr const char* kPremiumItem = "battlepass01_premium";
+
+class BattlePassTest : public Home::Testing::HomeShellFixture {
+protected:
+    void SetUp() override {
+        HomeShellFixture::SetUp();
+        PurchaseServicesInstaller::Register();
+        Platform::Animation::AnimationAssets::EnsureRegistered();
+        Network::BodyTemplates::Register();
+        Battle::BodyKindBuilders::Install();
+        PhotoBooth::PhotoBoothTemplates::Register();
+        BattlePassTemplates::Register();
+        Platform::Assets::TemplateRegistry::Register(PurchaseTemplates::RewardConfirmationDialogAddress,
+                                                     [] { return PurchaseTemplates::RewardConfirmationDialogTemplate(); });
+        std::set<std::string> own;
+        for (const auto& address : BattlePassTemplates::Addresses()) own.insert(address);
+        for (const auto& address : PhotoBooth::PhotoBoothTemplates::Addresses()) own.insert(address);
+        own.insert(PurchaseTemplates::PurchaseConfirmationDialogAddress);
+        own.insert(PurchaseTemplates::RewardConfirmationDialogAddress);
+        for (const auto& body : Network::BodyTemplates::Entries()) own.insert(body.address);
+        for (const auto& address : own) AddCatalogAsset(address, "GameObject");
+        // Every shipped file: the icons, bodies, sounds and master data the rewards lead to.
+        std::ifstream shipped(ORVIK_SOURCE_DIR "/assets/AddressableCatalog.json");
+        const auto catalog = json::parse(shipped);
+        for (const auto& asset : catalog.at("assets")) {
+            const auto address = asset.at("address").get<std::string>();
+            if (!asset.contains("file") || own.contains(address)) continue;
+            AddCatalogAsset(address, asset.at("type").get<std::string>(), asset.at("file").get<std::string>());
+        }
+    }
+    void TearDown() override {
+        HomeShellFixture::TearDown();
+        BattlePassTemplates::Unregister();
+        PhotoBooth::PhotoBoothTemplates::Unregister();
+        Battle::BodyKindBuilders::Uninstall();
+        Network::BodyTemplates::Unregister();
+        PurchaseServicesInstaller::Unregister();
+        Platform::Assets::TemplateRegistry::Unregister(PurchaseTemplates::RewardConfirmationDialogAddress);
+    }
+
+    // Written on the backend; the client's cached read goes, as after a battle.
+    void SetStatus(int level, int exp, std::vector<int> received = {}, std::vector<int> premiumReceived = {}) {
+        const auto text = json::array({{{"BattlePassId", kPass},
+                                        {"Exp", exp},
+                                        {"Level", level},
+                                        {"ReceivedRewardLevels", received},
+                                        {"ReceivedPremiumRewardLevels", premiumReceived}}})
+                              .dump();
+        const auto id = PlayerId();
+        backend->RunServer([&](ServerApi& s) { s.UpdateUserReadOnlyData(id, {{"BattlePassStatus", text}}, Services::Backend::UserDataPermission::Private); });
+        AppContainer().Resolve<RemoteAPI::ApiCacheController>()->Clear(RemoteAPI::ApiCacheClearType::BattleFinished);
+    }
+    void AddCurrency(const std::string& code, int amount) {
+        const auto id = PlayerId();
+        backend->RunServer([&](ServerApi& s) { s.AddVirtualCurrency(id, code, amount); });
+    }
+    void GrantPremium() {
+        const auto id = PlayerId();
+        backend->RunServer([&](ServerApi& s) { s.GrantItems(id, "0.0.1", {kPremiumItem}); });
+    }
+    SharedModels::BattlePassStatus StoredStatus() {
+        const auto id = PlayerId();
+        std::string text;
+        backend->RunServer([&](ServerApi& s) {
+            auto data = s.GetUserReadOnlyData(id, std::vector<std::string>{"BattlePassStatus"});
+            text = data.contains("BattlePassStatus") ? data.at("BattlePassStatus").value : "[]";
+        });
+        auto list = Json::Parse<std::vector<SharedModels::BattlePassStatus>>(text);
+        return list.empty() ? SharedModels::BattlePassStatus{} : list[0];
+    }
+
+    template <class T>
+    static T* Alive() {
+        for (auto* c : Live<T>())
+            if (!c->gameObject()->IsDestroyRequested() && c->gameObject()->activeInHierarchy()) return c;
+        return nullptr;
+    }
+    BattlePassUIPresenter* Screen() { return Alive<BattlePassUIPresenter>(); }
+    BattlePassUIView* View() {
+        auto* screen = Screen();
+        return screen ? screen->view.get() : nullptr;
+    }
+
+    // Opens the screen from the header and waits for its list.
+    void Open(std::size_t rows = 4) {
+        Press(Header()->battlePassButton);
+        ASSERT_TRUE(RunUntil([&] { return Screen() && Screen()->Started() && View()->Items().size() == rows && OpenBarriers() == 0; }, 2000))
+            << Logged() << TopName() << " screen " << (Screen() != nullptr) << " started " << (Screen() && Screen()->Started())
+            << " rows " << (View() ? View()->Items().size() : 99) << " barriers " << OpenBarriers();
+        Settle(30);
+    }
+    BattlePassRewardListItem* Row(int level) {
+        for (auto* row : View()->Items())
+            if (row->Level() == level) return row;
+        return nullptr;
+    }
+    BattlePassRewardListItemIcon* Icon(int level, bool premium) {
+        auto* row = Row(level);
+        if (!row) return nullptr;
+        for (const auto& ref : row->Icons())
+            if (ref && ref->IsPremium() == premium) return ref.get();
+        return nullptr;
+    }
+    static bool Receivable(BattlePassRewardListItemIcon* icon) { return icon && IsShown(icon->receive); }
+    static bool Received(BattlePassRewardListItemIcon* icon) { return icon && IsShown(icon->achieved); }
+    void Tap(BattlePassRewardListItemIcon* icon) {
+        ASSERT_NE(icon, nullptr);
+        UI::DialogParts::RaiseClick(icon->button);
+    }
+    // Answers the topmost confirmation (the application's or the purchase one).
+    bool Confirm(bool yes = true) {
+        bool answered = false;
+        EXPECT_TRUE(RunUntil([&] {
+            if (auto* d = Alive<PurchaseConfirmationDialog>()) {
+                UI::DialogParts::RaiseClick(yes ? d->confirmButton : d->cancelButton);
+                answered = true;
+            } else if (auto* c = Alive<UI::ConfirmationDialog>()) {
+                UI::DialogParts::RaiseClick(yes ? c->confirmButton : c->cancelButton);
+                answered = true;
+            }
+            return answered;
+        }, 600));
+        Settle(30);
+        return answered;
+    }
+    std::string Logged() {
+        std::string text;
+        for (const auto& line : log->Messages()) text += line + "\n";
+        return text;
+    }
+    std::string NoticeMessage() {
+        auto* notice = Alive<UI::NotificationDialog>();
+        return notice && notice->messageText ? notice->messageText->text() : std::string();
+    }
+};
+
+TEST_F(BattlePassTest, TheHeaderOpensThePassWithItsLevelsMarksAndPromotion) {
+    Start();
+    SetStatus(2, 150);
+    Open();
+    auto* view = View();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->levelText->text(), "2");
+    EXPECT_EQ(view->expText->text(), "150");
+    EXPECT_EQ(view->nextExpText->text(), "200");
+    EXPECT_FLOAT_EQ(view->expGauge->fillAmount(), 0.75f);
+    EXPECT_EQ(view->normalMaxLevelText->text(), "5");
+    EXPECT_EQ(view->premiumMaxLevelText->text(), "10");
+    EXPECT_TRUE(IsShown(view->premiumPassLockIcon));
+    EXPECT_TRUE(view->buyPremiumPassButton->interactable());
+    EXPECT_TRUE(view->purchaseLevelButton->interactable());
+    EXPECT_TRUE(IsShown(view->purchaseText));
+    EXPECT_FALSE(IsShown(view->purchasedText));
+    std::vector<int> levels;
+    for (auto* row : view->Items()) levels.push_back(row->Level());
+    EXPECT_EQ(levels, (std::vector<int>{1, 2, 5, 10}));
+    EXPECT_TRUE(Receivable(Icon(1, false)));
+    EXPECT_TRUE(Receivable(Icon(2, false)));
+    EXPECT_FALSE(Receivable(Icon(5, false))) << "not reached";
+    EXPECT_TRUE(IsShown(Icon(2, true)->lockIcon));
+    EXPECT_FALSE(Receivable(Icon(2, true))) << "premium not held";
+    // The promoted skin of level 10 poses in the booth, the booth at its own place.
+    EXPECT_EQ(view->promotionView->levelText->text(), "10");
+    EXPECT_TRUE(view->promotionView->characterShot->gameObject()->activeSelf());
+    EXPECT_FALSE(view->promotionView->rewardIcon->gameObject()->activeSelf());
+    ASSERT_NE(Screen()->CharacterBooth(), nullptr);
+    EXPECT_FLOAT_EQ(Screen()->CharacterBooth()->gameObject()->transform()->position().x, 300.0f);
+
+    // A level above the player's opens the detail popup and receives nothing.
+    Tap(Icon(5, false));
+    ASSERT_TRUE(RunUntil([&] { return Alive<UI::ItemDetailToast>() != nullptr; }, 600));
+    EXPECT_TRUE(StoredStatus().ReceivedRewardLevels.empty());
+    Platform::Core::Object::Destroy(UI::DialogParts::ScreenRootObject(Alive<UI::ItemDetailToast>()));
+    Settle(10);
+
+    // A reached level receives: the reward dialog above, the badge cleared, the marks updated.
+    std::vector<LobbyBadgeUpdateModel> badges;
+    auto badge = AppContainer().Resolve<Platform::Reactive::Subject<LobbyBadgeUpdateModel>>()->Subscribe(
+        [&](const LobbyBadgeUpdateModel& m) { badges.push_back(m); });
+    Tap(Icon(2, false));
+    ASSERT_TRUE(RunUntil([&] { return Alive<RewardConfirmationDialog>() != nullptr && OpenBarriers() == 0; }, 1000));
+    Settle(30);
+    EXPECT_EQ(TopName().rfind("RewardConfirmationDialog", 0), 0u) << TopName();
+    ASSERT_FALSE(badges.empty());
+    EXPECT_EQ(badges.back().BattlePassBadge, std::optional<bool>(false));
+    EXPECT_TRUE(Received(Icon(2, false)));
+    EXPECT_FALSE(Receivable(Icon(2, false)));
+    EXPECT_TRUE(Receivable(Icon(1, false))) << "the other reached level keeps its mark";
+    EXPECT_EQ(StoredStatus().ReceivedRewardLevels, std::vector<std::int32_t>{2});
+    badge->Dispose();
+}
+
+}  // namespace
+}  // namespace Orvik
