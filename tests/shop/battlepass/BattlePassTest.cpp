@@ -17,6 +17,7 @@
 #include "src/data/BattlePass.h"
 #include "src/data/Json.h"
 #include "src/remoteapi/ApiCacheController.h"
+#include "src/repositories/BattlePassRepository.h"
 #include "src/home/bars/HeaderView.h"
 #include "src/shop/battlepass/BattlePassPremiumRewardListPresenter.h"
 #include "src/shop/battlepass/BattlePassPremiumRewardListView.h"
@@ -38,6 +39,7 @@
 #include "src/ui/ItemDetailToast.h"
 #include "src/ui/NotificationDialog.h"
 #include "src/ui/Tab.h"
+#include "src/ui/Toast.h"
 #include "tests/home/bars/HomeShellFixture.h"
 
 namespace Orvik {
@@ -100,15 +102,29 @@ protected:
                               .dump();
         const auto id = PlayerId();
         backend->RunServer([&](ServerApi& s) { s.UpdateUserReadOnlyData(id, {{"BattlePassStatus", text}}, Services::Backend::UserDataPermission::Private); });
-        AppContainer().Resolve<RemoteAPI::ApiCacheController>()->Clear(RemoteAPI::ApiCacheClearType::BattleFinished);
+        Refresh();
+    }
+    // Drops the client's cached reads of data the test changed on the backend.
+    static void Refresh() {
+        auto cache = AppContainer().Resolve<RemoteAPI::ApiCacheController>();
+        cache->Clear(RemoteAPI::ApiCacheClearType::BattleFinished);
+        cache->Clear(RemoteAPI::ApiCacheClearType::RewardReceived);
     }
     void AddCurrency(const std::string& code, int amount) {
         const auto id = PlayerId();
         backend->RunServer([&](ServerApi& s) { s.AddVirtualCurrency(id, code, amount); });
+        Refresh();
     }
     void GrantPremium() {
         const auto id = PlayerId();
         backend->RunServer([&](ServerApi& s) { s.GrantItems(id, "0.0.1", {kPremiumItem}); });
+        Refresh();
+    }
+    std::map<std::string, std::int64_t> Balances() {
+        const auto id = PlayerId();
+        std::map<std::string, std::int64_t> balances;
+        backend->RunServer([&](ServerApi& s) { balances = s.GetVirtualCurrency(id); });
+        return balances;
     }
     SharedModels::BattlePassStatus StoredStatus() {
         const auto id = PlayerId();
@@ -159,21 +175,22 @@ protected:
         ASSERT_NE(icon, nullptr);
         UI::DialogParts::RaiseClick(icon->button);
     }
-    // Answers the topmost confirmation (the application's or the purchase one).
+    // Answers the confirmation on show (the application's or the purchase one) once it has faded in.
     bool Confirm(bool yes = true) {
-        bool answered = false;
-        EXPECT_TRUE(RunUntil([&] {
-            if (auto* d = Alive<PurchaseConfirmationDialog>()) {
-                UI::DialogParts::RaiseClick(yes ? d->confirmButton : d->cancelButton);
-                answered = true;
-            } else if (auto* c = Alive<UI::ConfirmationDialog>()) {
-                UI::DialogParts::RaiseClick(yes ? c->confirmButton : c->cancelButton);
-                answered = true;
-            }
-            return answered;
-        }, 600));
+        PurchaseConfirmationDialog* purchase = nullptr;
+        UI::ConfirmationDialog* plain = nullptr;
+        const bool shown = RunUntil([&] {
+            purchase = Alive<PurchaseConfirmationDialog>();
+            plain = purchase ? nullptr : Alive<UI::ConfirmationDialog>();
+            return purchase || plain;
+        }, 600);
+        EXPECT_TRUE(shown) << "no confirmation";
+        if (!shown) return false;
         Settle(30);
-        return answered;
+        if (purchase) UI::DialogParts::RaiseClick(yes ? purchase->confirmButton : purchase->cancelButton);
+        if (plain) UI::DialogParts::RaiseClick(yes ? plain->confirmButton : plain->cancelButton);
+        Settle(30);
+        return true;
     }
     std::string Logged() {
         std::string text;
@@ -240,6 +257,138 @@ TEST_F(BattlePassTest, TheHeaderOpensThePassWithItsLevelsMarksAndPromotion) {
     EXPECT_TRUE(Receivable(Icon(1, false))) << "the other reached level keeps its mark";
     EXPECT_EQ(StoredStatus().ReceivedRewardLevels, std::vector<std::int32_t>{2});
     badge->Dispose();
+}
+
+TEST_F(BattlePassTest, LevelsFourToSevenAtOneHundredAskThreeHundredAndToastTheirLevels) {
+    backend->RunServer([](ServerApi& s) { s.SetTitleData("BattlePassPriceOfLevel", R"({"CurrencyType":"PS","Price":100})"); });
+    Start();
+    GrantPremium();
+    AddCurrency("PS", 500);
+    SetStatus(4, 300);
+    Open();
+    Press(View()->purchaseLevelButton);
+    BattlePassPurchaseLevelPresenter* dialog = nullptr;
+    ASSERT_TRUE(RunUntil([&] { return (dialog = Alive<BattlePassPurchaseLevelPresenter>()) && dialog->Started(); }, 1000));
+    Settle(30);
+    auto* levels = dialog->view.get();
+    EXPECT_EQ(levels->fromLevelText->text(), "4");
+    EXPECT_EQ(levels->toLevelText->text(), "4");
+    EXPECT_EQ(levels->fromCurrencyText->text(), "500");
+    EXPECT_EQ(levels->toCurrencyText->text(), "500");
+    EXPECT_FALSE(levels->purchaseButton->interactable());
+    EXPECT_TRUE(levels->Items().empty());
+    EXPECT_FLOAT_EQ(levels->levelSlider->maxValue, 10.0f) << "the premium top level";
+
+    // A change that overtakes another shows only the latest: 10 (gold and the skin) then 7 (gold).
+    levels->levelSlider->SetValue(10.0f);
+    levels->levelSlider->SetValue(7.0f);
+    ASSERT_TRUE(RunUntil([&] { return levels->toCurrencyText->text() == "200" && levels->Items().size() == 1; }, 600))
+        << levels->toCurrencyText->text() << " " << levels->Items().size() << " " << levels->toLevelText->text() << Logged();
+    Settle(60);
+    EXPECT_EQ(levels->toLevelText->text(), "7");
+    EXPECT_EQ(levels->toCurrencyText->text(), "200");
+    EXPECT_EQ(levels->Items().size(), 1u) << "no icon of the overtaken list stays";
+    EXPECT_EQ(levels->rewardContentRoot->childCount(), 1);
+    EXPECT_TRUE(levels->purchaseButton->interactable());
+
+    UI::DialogParts::RaiseClick(levels->purchaseButton);
+    ASSERT_TRUE(RunUntil([&] { return Alive<PurchaseConfirmationDialog>() != nullptr; }, 600));
+    Settle(30);
+    const auto asked = Alive<PurchaseConfirmationDialog>()->confirmText->text();
+    EXPECT_NE(asked.find("300"), std::string::npos) << asked;
+    EXPECT_NE(asked.find("3"), std::string::npos) << asked;
+    ASSERT_TRUE(Confirm());
+    UI::Toast* toast = nullptr;
+    ASSERT_TRUE(RunUntil([&] { return (toast = Alive<UI::Toast>()) && IsShown(toast->purchaseLevelRoot); }, 1200));
+    EXPECT_EQ(toast->purchaseLevelFromText->text(), "4");
+    EXPECT_EQ(toast->purchaseLevelToText->text(), "7");
+    EXPECT_EQ(StoredStatus().Level, 7);
+    EXPECT_EQ(Balances().at("PS"), 200);
+    ASSERT_TRUE(RunUntil([&] { return Alive<BattlePassPurchaseLevelPresenter>() == nullptr; }, 600)) << "a bought level closes the dialog";
+    ASSERT_TRUE(RunUntil([&] { return View() && View()->levelText->text() == "7"; }, 1200)) << "the screen rebuilt after the toast";
+}
+
+TEST_F(BattlePassTest, ThePremiumPassBoughtInItsListUpdatesTheListAndTheScreen) {
+    Start();
+    AddCurrency("PS", 1000);
+    Open();
+    Press(View()->premiumRewardListButton);
+    BattlePassPremiumRewardListPresenter* dialog = nullptr;
+    ASSERT_TRUE(RunUntil([&] { return (dialog = Alive<BattlePassPremiumRewardListPresenter>()) && dialog->Started() && OpenBarriers() == 0; }, 1200));
+    Settle(30);
+    auto* list = dialog->view.get();
+    EXPECT_EQ(list->ItemMap().size(), 2u) << "the lantern icon of level 2 and the skin of level 10";
+    EXPECT_EQ(list->priceText->text(), "980");
+    EXPECT_TRUE(list->purchaseButton->interactable());
+    ASSERT_NE(dialog->CharacterBooth(), nullptr);
+    EXPECT_FLOAT_EQ(dialog->CharacterBooth()->gameObject()->transform()->position().x, 400.0f);
+
+    UI::DialogParts::RaiseClick(list->purchaseButton);
+    ASSERT_TRUE(RunUntil([&] { return Alive<UI::ConfirmationDialog>() != nullptr; }, 600));
+    ASSERT_TRUE(Confirm());
+    ASSERT_TRUE(RunUntil([&] { return NoticeMessage() == "購入しました"; }, 1200));
+    ASSERT_TRUE(RunUntil([&] { return !list->purchaseButton->gameObject()->activeSelf(); }, 1200)) << "hidden once premium";
+    ASSERT_TRUE(RunUntil([&] { return IsShown(View()->purchasedText); }, 1200));
+    EXPECT_FALSE(IsShown(View()->premiumPassLockIcon));
+    EXPECT_EQ(Balances().at("PS"), 20);
+}
+
+// The controller alone, over the application's bindings, against a function that refuses.
+TEST_F(BattlePassTest, ARefusedLevelPurchaseIsNoSuccessAndPublishesNothing) {
+    Start();
+    AddCurrency("PS", 2000);
+    SetStatus(2, 150);
+    auto controller = std::make_shared<BattlePassPurchaseController>(AppContainer());
+    int published = 0;
+    auto premium = controller->OnPremiumPassPurchased().Subscribe([&](const BattlePassModel&) { ++published; });
+    auto levels = controller->OnLevelPurchased().Subscribe([&](const BattlePassPurchaseController::LevelPurchase&) { ++published; });
+    auto passes = Await(AppContainer().Resolve<Repository::BattlePassRepository>()->GetAll(RemoteAPI::APIContext(auth().CurrentSession())));
+    ASSERT_EQ(passes.size(), 1u);
+
+    EXPECT_FALSE(Await(controller->PurchaseLevel(passes[0], 2))) << "not above the current level";
+    EXPECT_EQ(Alive<PurchaseConfirmationDialog>(), nullptr) << "no dialog for it";
+
+    backend->Functions().RegisterFunction("PurchaseBattlePassLevel", [](Services::Backend::CloudFunctionContext&) {
+        return Services::Backend::CloudFunctionAnswer::Error("PRICE_MISMATCH");
+    });
+    auto buying = controller->PurchaseLevel(passes[0], 3);
+    Settle(30);
+    if (buying.IsCompleted()) {
+        try {
+            buying.GetResult();
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
+        }
+    }
+    ASSERT_TRUE(Confirm());
+    ASSERT_TRUE(RunUntil([&] { return buying.IsCompleted(); }, 1200));
+    EXPECT_FALSE(buying.GetResult()) << "a refused level purchase is no success";
+
+    Settle(30);
+    EXPECT_EQ(published, 0);
+    EXPECT_EQ(StoredStatus().Level, 2);
+    premium->Dispose();
+    levels->Dispose();
+}
+
+TEST_F(BattlePassTest, ARefusedPremiumPurchaseIsNotAnnounced) {
+    Start();
+    AddCurrency("PS", 2000);
+    auto controller = std::make_shared<BattlePassPurchaseController>(AppContainer());
+    int published = 0;
+    auto premium = controller->OnPremiumPassPurchased().Subscribe([&](const BattlePassModel&) { ++published; });
+    auto passes = Await(AppContainer().Resolve<Repository::BattlePassRepository>()->GetAll(RemoteAPI::APIContext(auth().CurrentSession())));
+    ASSERT_EQ(passes.size(), 1u);
+    backend->Functions().RegisterFunction("PurchaseItem", [](Services::Backend::CloudFunctionContext&) {
+        return Services::Backend::CloudFunctionAnswer::Error("OUT_OF_SCHEDULE");
+    });
+    auto premiumBuying = controller->PurchasePremiumPass(passes[0]);
+    ASSERT_TRUE(Confirm());
+    ASSERT_TRUE(RunUntil([&] { return premiumBuying.IsCompleted(); }, 1200)) << TopName() << " " << NoticeMessage() << Logged();
+    Settle(30);
+    EXPECT_EQ(published, 0);
+    EXPECT_EQ(Balances().at("PS"), 2000);
+    premium->Dispose();
 }
 
 }  // namespace
