@@ -12,6 +12,7 @@
 #include "src/network/BodyTemplates.h"
 #include "services/backend/CloudFunctionRegistry.h"
 #include "services/backend/ServerApi.h"
+#include "src/battle/body/AbstractCharacterBody.h"
 #include "src/characters/photobooth/PhotoBoothPresenter.h"
 #include "src/characters/photobooth/PhotoBoothTemplates.h"
 #include "src/data/BattlePass.h"
@@ -53,6 +54,9 @@ using Services::Backend::ServerApi;
 // level 10 (premium, promoted) a skin; the premium pass costs "PS" 980.
 constexpr const char* kPass = "BattlePass01";
 constexpr const char* kPremiumItem = "battlepass01_premium";
+namespace Seed {
+constexpr const char* Onibi = "4a64530e-3995-4c36-b25c-6730071a7bfd";  // a killer
+}  // namespace Seed
 
 class BattlePassTest : public Home::Testing::HomeShellFixture {
 protected:
@@ -389,6 +393,44 @@ TEST_F(BattlePassTest, ARefusedPremiumPurchaseIsNotAnnounced) {
     EXPECT_EQ(published, 0);
     EXPECT_EQ(Balances().at("PS"), 2000);
     premium->Dispose();
+}
+
+// A pass that has ended but is not closed, at the top of the exp table, promoting a killer.
+TEST_F(BattlePassTest, AnEndedPassSellsNothingButListsItsPremiumAndAKillerPosesBothForms) {
+    backend->RunServer([](ServerApi& s) {
+        s.SetTitleData("EventSchedules", json::array({{{"BattlePassId", kPass},
+                                                       {"StartAt", "2020-01-01T00:00:00Z"},
+                                                       {"EndAt", "2021-01-01T00:00:00Z"},
+                                                       {"CloseAt", "2099-01-01T00:00:00Z"}}})
+                                             .dump());
+        s.SetTitleData("BattlePassRewardTable", json::array({{{"BattlePassId", kPass}, {"Level", 1}, {"RewardId", "gold_pack_1000"}, {"Premium", false}, {"Promoted", false}},
+                                                             {{"BattlePassId", kPass}, {"Level", 3}, {"RewardId", Seed::Onibi}, {"Premium", true}, {"Promoted", true}}})
+                                                    .dump());
+    });
+    Start();
+    SetStatus(10, 1000, {1});
+    Open(2);
+    auto* view = View();
+    EXPECT_EQ(view->nextExpText->text(), "MAX") << "past the last row's base";
+    EXPECT_FALSE(IsShown(view->premiumPassLockIcon));
+    EXPECT_FALSE(view->buyPremiumPassButton->interactable());
+    EXPECT_FALSE(view->purchaseLevelButton->interactable());
+    EXPECT_TRUE(IsShown(view->purchaseText)) << "ownership still shows";
+    // Both forms of the promoted killer stand in the booth.
+    int bodies = 0;
+    for (auto* body : Live<Battle::AbstractCharacterBody>())
+        if (!body->gameObject()->IsDestroyRequested() && body->transform()->IsChildOf(Screen()->CharacterBooth()->transform())) ++bodies;
+    EXPECT_EQ(bodies, 2);
+
+    Await(Screen()->OpenPurchaseLevelUI(Screen()->BattlePassModels().front()));
+    Settle(30);
+    EXPECT_EQ(Alive<BattlePassPurchaseLevelPresenter>(), nullptr) << "no level purchase once ended";
+    Press(view->premiumRewardListButton);
+    BattlePassPremiumRewardListPresenter* list = nullptr;
+    ASSERT_TRUE(RunUntil([&] { return (list = Alive<BattlePassPremiumRewardListPresenter>()) && list->Started(); }, 1200));
+    Settle(10);
+    EXPECT_TRUE(list->view->purchaseButton->gameObject()->activeSelf());
+    EXPECT_FALSE(list->view->purchaseButton->interactable()) << "shown, not for sale outside the schedule";
 }
 
 }  // namespace
