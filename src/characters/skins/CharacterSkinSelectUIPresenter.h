@@ -15,6 +15,7 @@
 #include "platform/reactive/Subjects.h"
 #include "platform/reactive/Unit.h"
 #include "src/characters/photobooth/PhotoBoothInstaller.h"
+#include "src/characters/photobooth/PhotoBoothPresenter.h"
 #include "src/characters/skins/CharacterSkinUIArg.h"
 #include "src/characters/skins/SkinListItemModel.h"
 #include "src/data/CharacterSkinId.h"
@@ -28,9 +29,6 @@ namespace Orvik::MasterData {
 class CharacterMasterDataRepository;
 class CharacterSkinMasterDataRepository;
 }  // namespace Orvik::MasterData
-namespace Orvik::PhotoBooth {
-class PhotoBoothPresenter;
-}  // namespace Orvik::PhotoBooth
 namespace Orvik::Repository {
 class ICharacterSettingRepository;
 class InventoryRepository;
