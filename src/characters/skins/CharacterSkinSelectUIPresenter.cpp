@@ -402,8 +402,23 @@ Task<> CharacterSkinSelectUIPresenter::ShowCharacter(std::shared_ptr<CharacterSe
         } else {
             const auto mortal = skin ? skin->BodyTemplateAsset() : character->BodyTemplateAsset();
             auto immortalKiller = character->ImmortalKillerMasterData();
-            if (!skin && !immortalKiller) throw std::runtime_error("No immortal killer record for " + character->Id());
-            const auto immortal = skin ? skin->ImmortalKillerBodyTemplateAsset() : immortalKiller->BodyTemplateAsset();
+            Platform::Assets::AssetReference immortal;
+            if (skin) {
+                immortal = skin->ImmortalKillerBodyTemplateAsset();
+            } else if (immortalKiller) {
+                immortal = immortalKiller->BodyTemplateAsset();
+            }
+            if (!immortal.RuntimeKeyIsValid()) {
+                // A killer without an immortal form stands alone in its slot.
+                auto load = booth->Load(mortal, PhotoBoothPosition::Avatar_MortalKiller, stage);
+                auto* model = co_await load;
+                if (!self || token.IsCancellationRequested()) {
+                    DestroyModel(model);
+                    co_return;
+                }
+                ShowBody(model);
+                co_return;
+            }
             auto load = booth->LoadKiller(mortal, immortal, stage, PhotoBoothPosition::Avatar_MortalKiller,
                                           PhotoBoothPosition::Avatar_ImmortalKiller);
             const auto models = co_await load;
