@@ -140,7 +140,7 @@ std::shared_ptr<GameObject> CharacterSkinScenes::CharacterSkinSelectUITemplate()
     view->additionalSceneLoader = loader;
 
     // The preview on the left, turned by drags.
-    auto* shotObject = ScreenParts::Node("CharacterShot", root.get(), {800.0f, 900.0f}, {-600.0f, -20.0f});
+    auto* shotObject = ScreenParts::Node("CharacterShot", root.get(), {520.0f, 640.0f}, {-600.0f, 0.0f});
     view->characterShot = shotObject->AddComponent<Platform::UI::RawImage>();
     auto* drag = shotObject->AddComponent<CharacterDragRotate>();
     drag->parentCanvas = root->GetComponent<Platform::UI::Canvas>();

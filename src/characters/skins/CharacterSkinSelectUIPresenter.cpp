@@ -153,9 +153,9 @@ Task<> CharacterSkinSelectUIPresenter::StartInternal() {
     auto reset = ResetSkinListView(currentPageIndex);
     co_await reset;
     if (!self || !(view = uiView.get())) co_return;
-    started = true;
     auto show = view->Show();
     co_await show;
+    if (self) started = true;
 }
 
 void CharacterSkinSelectUIPresenter::Subscribe() {
@@ -222,6 +222,8 @@ Task<> CharacterSkinSelectUIPresenter::SetSkinListItemModelList() {
         auto owner = skin->CharacterMasterData();
         if (owner && owner->Id() == characterId) skins.push_back(skin);
     }
+    // Nothing to list: the screen leaves without asking anyone.
+    if (skins.empty()) co_return;
     auto readInventory = inventoryRead->Get();
     const auto inventory = co_await readInventory;
     if (!self) co_return;

@@ -170,6 +170,7 @@ protected:
         MasterData::MasterDataAssetSource::UseFilesUnder(world->path());
     }
     void TearDown() override {
+        subscriptions.clear();
         HomeScreenFixture::TearDown();
         CharacterSkinScenes::Unregister();
         PhotoBooth::PhotoBoothTemplates::Unregister();
@@ -233,7 +234,7 @@ protected:
                           << (presenter && presenter->CharacterBooth() ? "booth" : "no booth") << ", idle " << Idle() << "); the log:" << messages;
             return nullptr;
         }
-        Settle(30);
+        Settle(2);
         return presenter;
     }
     static CharacterSkinSelectUIPresenter* Presenter() {
@@ -270,7 +271,7 @@ protected:
     void TapAndSettle(Platform::UI::Button* button) {
         Tap(button);
         RunUntil([&] { return Idle(); });
-        Settle(10);
+        Settle(3);
     }
     // The booth's models on its stage now.
     static std::vector<GameObject*> BoothModels(const CharacterSkinSelectUIPresenter& presenter) {
@@ -286,8 +287,29 @@ protected:
         return ids;
     }
 
+    // As the character detail screen opens it: through the installer's lazy, shown as a modal,
+    // counting its close signals in `closed`.
+    UI::UIRoot* OpenModal(const std::string& characterId) {
+        auto* installer = GameObject::Create("Installers")->AddComponent<CharacterSkinInstaller>();
+        installer->characterSkinSelectUITemplateAssetReference =
+            Platform::Assets::AssetReference(CharacterSkinScenes::CharacterSkinSelectUIAddress);
+        installer->InstallBindings(HeaderScope());
+        auto lazy = HeaderScope().Resolve<CharacterSkinInstaller::CharacterSkinSelectUIAsyncLazy>();
+        auto get = lazy->Get(CharacterSkinUIArg(CharacterId(characterId)));
+        if (!RunUntilDone(get)) return nullptr;
+        auto* root = get.GetResult();
+        if (!root) return nullptr;
+        auto* presenter = root->gameObject()->GetComponentInChildren<CharacterSkinSelectUIPresenter>(true);
+        if (!presenter) return nullptr;
+        subscriptions.push_back(presenter->OnBackBeforeScreen().Subscribe([this](const Platform::Reactive::Unit&) { ++closed; }));
+        App::Require().ShowModal(root, true);
+        return root;
+    }
+
     std::unique_ptr<Testing::TempDir> world;
     std::optional<std::string> savedAssets;
+    std::vector<Platform::Reactive::DisposablePtr> subscriptions;
+    int closed = 0;
 };
 
 TEST_F(SkinScreenTest, ThirteenSkinsMakeThreePagesOfSixAndThePageButtonsStopAtTheEnds) {
@@ -384,13 +406,12 @@ TEST_F(SkinScreenTest, ASeriesSoldOnlyThroughItsSecondComesGreyAtItsPlaceAndItsO
         EXPECT_FALSE(view.decideButton->gameObject()->activeSelf()) << member;
         Tap(view.getButton.get());
         ASSERT_TRUE(RunUntil([&] { return Live<UI::NotificationDialog>().size() == 1; })) << member;
-        Settle(30);
+        Settle(15);
         auto* dialog = Live<UI::NotificationDialog>().front();
         EXPECT_EQ(dialog->titleText->text(), "獲得先");
         EXPECT_EQ(dialog->messageText->text(), "ショップ\nで獲得可能") << member;
         dialog->okButton->onClick.Invoke();
         ASSERT_TRUE(RunUntil([&] { return Live<UI::NotificationDialog>().empty(); }));
-        Settle(10);
     }
 }
 
@@ -422,8 +443,11 @@ TEST_F(SkinScreenTest, QuickSelectionsLeaveOnlyTheLastSkinsBodyInTheBooth) {
         Tap(Row(view, RenSkin(n))->selectButton.get());
         RunFrames(7);  // past the tap window, before the previous preview has arrived
     }
-    RunUntil([&] { return Idle(); });
-    Settle(60);
+    RunUntil([&] {
+        const auto models = BoothModels(*presenter);
+        return Idle() && models.size() == 1 && NamedAfter(models[0], RenSkinBodyName(3));
+    });
+    Settle(10);
     EXPECT_EQ(presenter->SelectSkinId().ToString(), RenSkin(3));
     const auto models = BoothModels(*presenter);
     ASSERT_EQ(models.size(), 1u);
@@ -475,34 +499,33 @@ TEST_F(SkinScreenTest, WithoutLotteriesInTitleDataTheScreenOpensWithWhatTheOther
 TEST_F(SkinScreenTest, AsAModalTheBackKeyClosesItAndSignalsOnceAndTheBoothGoes) {
     Start();
     auto input = Platform::Input::ScriptedInputBackend::Install();
-    auto* installers = GameObject::Create("Installers");
-    auto* installer = installers->AddComponent<CharacterSkinInstaller>();
-    installer->characterSkinSelectUITemplateAssetReference = Platform::Assets::AssetReference(CharacterSkinScenes::CharacterSkinSelectUIAddress);
-    installer->InstallBindings(HeaderScope());
-    auto lazy = HeaderScope().Resolve<CharacterSkinInstaller::CharacterSkinSelectUIAsyncLazy>();
-    auto get = lazy->Get(CharacterSkinUIArg(CharacterId(Aoi)));
-    ASSERT_TRUE(RunUntilDone(get));
-    auto* root = get.GetResult();
+    auto* root = OpenModal(Aoi);
     ASSERT_NE(root, nullptr);
     Ref<CharacterSkinSelectUIPresenter> presenter(root->gameObject()->GetComponentInChildren<CharacterSkinSelectUIPresenter>(true));
     ASSERT_TRUE(presenter);
-    int closed = 0;
-    auto subscription = presenter->OnBackBeforeScreen().Subscribe([&](const Platform::Reactive::Unit&) { ++closed; });
-    App::Require().ShowModal(root, true);
     ASSERT_TRUE(RunUntil([&] { return presenter->Started() && Idle(); }));
-    Settle(30);
+    Settle(2);
     Ref<PhotoBooth::PhotoBoothPresenter> booth(presenter->CharacterBooth());
     ASSERT_TRUE(booth);
     Ref<UI::UIRoot> liveRoot(root);
 
     input->KeyPress(Platform::Input::Key::Escape);
     ASSERT_TRUE(RunUntil([&] { return closed > 0; }));
-    Settle(30);
+    Settle(5);
     EXPECT_EQ(closed, 1);
     EXPECT_FALSE(liveRoot);
     EXPECT_FALSE(presenter);
     EXPECT_FALSE(booth);
-    subscription->Dispose();
+}
+
+TEST_F(SkinScreenTest, ACharacterWithoutSkinsIsLoggedAndTheModalClosesItself) {
+    Start();
+    Ref<UI::UIRoot> root(OpenModal("00000000-0000-4000-8000-00000000abcd"));
+    ASSERT_TRUE(RunUntil([&] { return closed > 0; }));
+    Settle(5);
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(root);
+    EXPECT_TRUE(log->Contains("The skin select screen has no skin of character 00000000-0000-4000-8000-00000000abcd"));
 }
 
 }  // namespace
