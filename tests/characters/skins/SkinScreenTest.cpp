@@ -488,6 +488,23 @@ TEST_F(SkinScreenTest, DecideStoresTheSkinOnTheBackendAndMovesTheEquippedMark) {
     EXPECT_FALSE(view.decideButton->interactable());
 }
 
+TEST_F(SkinScreenTest, EquippingASkinNotOwnedFailsQuietlyAndStoresNothing) {
+    Start();
+    auto* presenter = Enter(Aoi);
+    ASSERT_NE(presenter, nullptr);
+    auto& view = *presenter->uiView;
+    TapAndSettle(Row(view, AoiFestival)->selectButton.get());
+    EXPECT_FALSE(view.decideButton->gameObject()->activeSelf()) << "only the get button for a skin not owned";
+    // The guard behind the hidden button.
+    auto equip = presenter->SettingSkin();
+    ASSERT_TRUE(RunUntilDone(equip));
+    EXPECT_TRUE(log->Contains(std::string("You do not own skin(") + AoiFestival + ")"));
+    EXPECT_EQ(StoredSkin(Aoi), AoiDefault);
+    EXPECT_TRUE(Row(view, AoiDefault)->IsSetting());
+    EXPECT_FALSE(Row(view, AoiFestival)->IsSetting());
+    EXPECT_TRUE(Idle());
+}
+
 TEST_F(SkinScreenTest, WithoutLotteriesInTitleDataTheScreenOpensWithWhatTheOtherSourcesAllow) {
     Start();
     backend->RunServer([](Services::Backend::ServerApi& server) { server.SetTitleData("Lotteries", std::nullopt); });
