@@ -6,6 +6,7 @@
 #include "src/app/OtherPlayerProfileStandIn.h"
 #include "src/characters/photobooth/PhotoBoothTemplates.h"
 #include "src/characters/skills/SkillEquipTemplates.h"
+#include "src/characters/skins/CharacterSkinScenes.h"
 #include "src/characters/skillstairs/SkillStairsScenes.h"
 #include "src/characters/story/StoryScenes.h"
 #include "src/gacha/GachaTemplates.h"
@@ -52,10 +53,11 @@ void ClientRegistrations::Register() {
     Home::VoiceNavigationTemplates::Register();
     Home::HomeScenes::Register();
     BattleTopScenes::Register();
-    // The character screens' skill equip screen, skill stairs scene and story scene.
+    // The character screens' skill equip screen, skill stairs scene, story scene and skin scene.
     Characters::SkillEquipTemplates::Register();
     Characters::SkillStairsScenes::Register();
     Characters::StoryScenes::Register();
+    Characters::CharacterSkinScenes::Register();
     Network::NetworkScenes::Register();
     Network::MatchScenes::Register();
     MatchMaking::MatchMakerJobInstaller::Register();
