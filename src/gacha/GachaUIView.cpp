@@ -4,6 +4,7 @@
 
 #include "platform/localization/LocalizationSettings.h"
 #include "platform/tween/Tweener.h"
+#include "platform/ui/RectTransform.h"
 #include "src/masterdata/CharacterMasterData.h"
 #include "src/masterdata/CharacterSkinMasterData.h"
 #include "src/masterdata/SkillMasterData.h"
@@ -185,6 +186,11 @@ void GachaUIView::SetGachaImage(const std::vector<LotteryModel>& lotteries, int 
             banners.emplace_back(banner);
             banner->Load(lottery.Image.at(LocaleCode())).Forget();
         }
+        // The strip is as wide as its banners, so its scroll position pages through them.
+        auto* strip = bannerParent ? bannerParent->gameObject()->GetComponent<Platform::UI::RectTransform>() : nullptr;
+        auto* cell = original->gameObject()->GetComponent<Platform::UI::RectTransform>();
+        if (strip && cell && !lotteries.empty())
+            strip->SetSizeDelta({cell->sizeDelta().x * static_cast<float>(lotteries.size()), strip->sizeDelta().y});
     }
     SlideBanner(index);
 }

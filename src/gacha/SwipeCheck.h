@@ -27,7 +27,7 @@ public:
     Platform::Reactive::Observable<int> SwipeObservable() const { return swipeSubject; }
 
     void OnBeginDrag(Platform::UI::PointerEventData& eventData) override;
-    void OnDrag(Platform::UI::PointerEventData& eventData) override {}
+    void OnDrag(Platform::UI::PointerEventData&) override {}
     void OnEndDrag(Platform::UI::PointerEventData& eventData) override;
 
 private:
