@@ -5,6 +5,8 @@
 #include <set>
 #include <stdexcept>
 
+#include "platform/async/ComponentCancellation.h"
+#include "platform/async/PlayerLoopAwaits.h"
 #include "platform/core/GameObject.h"
 #include "platform/localization/LocalizationSettings.h"
 #include "platform/reactive/Disposables.h"
@@ -171,9 +173,15 @@ Task<> GachaLineupDialog::Show(std::vector<LineUps> lineups, std::map<std::strin
             for (auto* text : info->Toggle->gameObject()->GetComponentsInChildren<Platform::UI::Text>(true))
                 text->SetText(name != lineup.DisplayName.end() ? name->second : std::string());
         }
-        if (!ordered.empty()) bar->Select(ordered.front().LineUpId);
+        if (!ordered.empty()) {
+            // A selection asked before the tab bar has started is not reported: wait for its start.
+            auto started = Platform::Async::NextFrame(Platform::Async::GetCancellationTokenOnDestroy(this));
+            co_await started;
+            if (!self || !self->tab) co_return;
+            self->tab->Select(ordered.front().LineUpId);
+        }
     }
-    co_await UI::DialogParts::Fade(fader, true);
+    co_await UI::DialogParts::Fade(self->fader, true);
 }
 
 Task<> GachaLineupDialog::Hide() { return UI::DialogParts::Fade(fader, false); }

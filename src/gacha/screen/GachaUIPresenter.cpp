@@ -261,7 +261,7 @@ Task<> GachaUIPresenter::LeaveForNoLottery() {
     const auto& history = app->SceneHistory();
     const auto gacha = gachaSceneAssetReference.RuntimeKey();
     for (auto it = history.rbegin(); it != history.rend(); ++it) {
-        if (it->runtimeKey == gacha) continue;
+        if (it->runtimeKey && gacha && *it->runtimeKey == *gacha) continue;
         App::LoadMainScene(it->runtimeKey, TransitionType::Dissolve, it->token).Forget();
         co_return;
     }

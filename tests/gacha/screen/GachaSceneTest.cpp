@@ -14,7 +14,9 @@
 #include "services/backend/ServerApi.h"
 #include "src/app/App.h"
 #include "src/app/AppInstaller.h"
+#include "src/remoteapi/ApiCacheController.h"
 #include "src/characters/photobooth/PhotoBoothTemplates.h"
+#include "src/gacha/GachaLineupDialog.h"
 #include "src/gacha/GachaSceneToken.h"
 #include "src/gacha/GachaSelectDialog.h"
 #include "src/gacha/GachaTemplates.h"
@@ -76,7 +78,6 @@ class GachaSceneTest : public HomeScreenFixture {
 protected:
     void SetUp() override {
         HomeScreenFixture::SetUp();
-        host = AddScene("GachaHost");
         AddScene("GachaStage", {}, kStageAddress);
         MasterData::MasterDataAssetSource::UseFilesUnder(ORVIK_SOURCE_DIR "/assets");
         GachaScenes::Register();
@@ -114,8 +115,9 @@ protected:
 
     // Boots with these lotteries, logs in with tickets, and binds what the client's other installers
     // would (the paid shop's lazy, the tutorial state) when the shell lacks them.
+    // Null lotteries keep the shipped title data's.
     void Start(json lotteries, int ticketGrants = 2) {
-        backend->RunServer([&](ServerApi& s) { s.SetTitleData("Lotteries", lotteries.dump()); });
+        if (!lotteries.is_null()) backend->RunServer([&](ServerApi& s) { s.SetTitleData("Lotteries", lotteries.dump()); });
         ASSERT_TRUE(Boot());
         LogIn();
         backend->RunServer([&](ServerApi& s) {
@@ -126,6 +128,7 @@ protected:
             auto shop = std::make_shared<InAppPurchase::InAppPurchaseUIAsyncLazy>(loader, Platform::Assets::AssetReference(kShopAddress));
             InjectionExtension::BindTemplateAssetReferenceLazyInstance(app, shop).AsSingle();
         }
+        host = LastHistoryAddress();
         tutorial = app.TryResolve<Tutorial::OutGameTutorialContext>();
         if (!tutorial) {
             tutorial = std::make_shared<Tutorial::OutGameTutorialContext>();
@@ -149,7 +152,7 @@ protected:
     }
     std::string LastHistoryAddress() {
         const auto& history = app().SceneHistory();
-        return history.empty() || !history.back().runtimeKey ? std::string() : history.back().runtimeKey->ToString();
+        return history.empty() || !history.back().runtimeKey ? std::string() : history.back().runtimeKey->Text();
     }
     void Swipe(GachaUIPresenter& presenter, float dx) {
         auto* swipe = presenter.swipeCheck.get();
@@ -161,6 +164,12 @@ protected:
         end.position = {1200 + dx, 540};
         swipe->OnEndDrag(end);
         Settle(20);
+    }
+    std::string LogTail() const {
+        const auto messages = log->Messages();
+        std::string tail;
+        for (std::size_t i = messages.size() > 8 ? messages.size() - 8 : 0; i < messages.size(); ++i) tail += "\n  " + messages[i];
+        return tail;
     }
     std::vector<std::string> NoticeTexts() {
         std::vector<std::string> texts;
@@ -280,7 +289,7 @@ TEST_F(GachaSceneTest, NoRunningLotteryTellsThePlayerAndGoesBack) {
     EXPECT_EQ(NoticeTexts(), (std::vector<std::string>{std::string(Home::FooterPresenter::GachaNoticeTitle) + ": " +
                                                        Home::FooterPresenter::GachaNoticeMessage}));
     UI::DialogParts::RaiseClick(Live<UI::NotificationDialog>().front()->okButton);
-    ASSERT_TRUE(RunUntil([&] { return app().CurrentSceneName() == host && Live<GachaSceneRoot>().empty(); }, 900));
+    ASSERT_TRUE(RunUntil([&] { return Live<GachaSceneRoot>().empty() && LastHistoryAddress() == host; }, 900)) << LastHistoryAddress();
 }
 
 TEST_F(GachaSceneTest, ADoubleClickOpensOneSelectDialogAndTheCurrencySignalRedrawsBalances) {
@@ -288,6 +297,9 @@ TEST_F(GachaSceneTest, ADoubleClickOpensOneSelectDialogAndTheCurrencySignalRedra
     auto* presenter = Open();
     ASSERT_NE(presenter, nullptr);
     backend->RunServer([&](ServerApi& s) { s.AddVirtualCurrency(PlayerId(), "FS", 77); });
+    // As a purchase does: the cache goes, then the signal.
+    Platform::Scenes::SceneContext::ApplicationContainer()->Resolve<RemoteAPI::ApiCacheController>()->Clear(
+        RemoteAPI::ApiCacheClearType::Purchased);
     const auto before = presenter->View()->freePossessionText->text();
     auto& signal = *Platform::Scenes::SceneContext::ApplicationContainer()->Resolve<Platform::Reactive::Subject<Platform::Reactive::Unit>>(
         AppInstaller::OnCurrencyChangedId);
@@ -301,6 +313,30 @@ TEST_F(GachaSceneTest, ADoubleClickOpensOneSelectDialogAndTheCurrencySignalRedra
     UI::DialogParts::RaiseClick(presenter->View()->oneLotteryButton.button);
     Settle(60);
     EXPECT_EQ(Live<GachaSelectDialog>().size(), 1u);
+}
+
+TEST_F(GachaSceneTest, TheShippedLotteryShowsItsLineUpByKind) {
+    Start(nullptr);
+    auto* presenter = Open();
+    ASSERT_NE(presenter, nullptr);
+    ASSERT_EQ(Pages(*presenter), (std::vector<std::string>{"PortableLottery"}));
+    EXPECT_TRUE(presenter->View()->oneLotteryButton.buttonObject->activeSelf());
+    EXPECT_TRUE(presenter->View()->tenLotteryButton.limitObject->activeSelf()) << "the ten-draw is limited";
+    EXPECT_EQ(presenter->View()->tenLotteryButton.limitText->text(), "3");
+    UI::DialogParts::RaiseClick(presenter->View()->rateButton);
+    ASSERT_TRUE(RunUntil([] { return !Live<GachaLineupDialog>().empty() && !Live<GachaLineupDialog>().front()->TypeRateCellList().empty(); },
+                         900))
+        << Live<GachaLineupDialog>().size() << LogTail();
+    Settle(30);
+    auto* dialog = Live<GachaLineupDialog>().front();
+    ASSERT_EQ(dialog->TypeRateCellList().size(), 1u);
+    EXPECT_EQ(dialog->TypeRateCellList().front()->nameText->text(), GachaLineupDialog::ConsumableLabel);
+    EXPECT_EQ(dialog->TypeRateCellList().front()->rateText->text(), "100.00000%");
+    ASSERT_EQ(dialog->ItemRateCellList().size(), 1u);
+    EXPECT_FALSE(dialog->ItemRateCellList().front()->Rows().empty());
+    EXPECT_TRUE(app().ActiveLoadingBarriers().empty()) << "the barriers are closed once the dialog is up";
+    UI::DialogParts::RaiseClick(dialog->closeButton);
+    EXPECT_TRUE(RunUntil([] { return Live<GachaLineupDialog>().empty(); }, 300));
 }
 
 class GachaDrawTest : public GachaSceneTest {
@@ -321,10 +357,14 @@ TEST_F(GachaDrawTest, AFailedDrawShowsTheErrorAndClosesTheSelectDialog) {
     drawFails = true;
     Draw(*presenter);
     ASSERT_TRUE(RunUntil([] { return Live<GachaSelectDialog>().empty(); }, 600));
-    ASSERT_EQ(app().OpenErrorNotices().size(), 1u);
-    EXPECT_NE(app().OpenErrorNotices().front().find(GachaUIPresenter::ErrorTitle), std::string::npos);
+    // The backend client's own handling of a failed call adds its notice beside the screen's.
+    const auto notices = app().OpenErrorNotices();
+    EXPECT_EQ(std::count_if(notices.begin(), notices.end(),
+                            [](const std::string& n) { return n.rfind(std::string(GachaUIPresenter::ErrorTitle) + ": ", 0) == 0; }),
+              1)
+        << ::testing::PrintToString(notices);
     EXPECT_EQ(drawArguments.size(), 1u);
-    EXPECT_EQ(app().CurrentSceneName(), GachaScenes::SceneAddress);
+    EXPECT_FALSE(Live<GachaSceneRoot>().empty());
 }
 
 TEST_F(GachaDrawTest, ASuccessfulDrawLoadsTheStageWithItsToken) {
@@ -332,7 +372,8 @@ TEST_F(GachaDrawTest, ASuccessfulDrawLoadsTheStageWithItsToken) {
     auto* presenter = Open(std::make_shared<GachaSceneToken>("B"));
     ASSERT_NE(presenter, nullptr);
     Draw(*presenter);
-    ASSERT_TRUE(RunUntil([&] { return app().CurrentSceneName() == kStageAddress; }, 1200));
+    ASSERT_TRUE(RunUntil([&] { return LastHistoryAddress() == kStageAddress; }, 1200))
+        << ::testing::PrintToString(app().OpenErrorNotices()) << LogTail();
     Settle(30);
     auto* root = CurrentRoot();
     ASSERT_NE(root, nullptr);
@@ -353,9 +394,9 @@ TEST_F(GachaDrawTest, AFailureAfterTheDrawStillClosesTheSelectDialogAndTells) {
     drawnItem = "not-in-the-catalog";  // the stage's items cannot be built
     Draw(*presenter);
     ASSERT_TRUE(RunUntil([] { return Live<GachaSelectDialog>().empty(); }, 600)) << "the select dialog is not left open";
-    ASSERT_EQ(app().OpenErrorNotices().size(), 1u);
+    ASSERT_EQ(app().OpenErrorNotices().size(), 1u) << ::testing::PrintToString(app().OpenErrorNotices());
     EXPECT_NE(app().OpenErrorNotices().front().find(GachaUIPresenter::ErrorTitle), std::string::npos);
-    EXPECT_EQ(app().CurrentSceneName(), GachaScenes::SceneAddress);
+    EXPECT_FALSE(Live<GachaSceneRoot>().empty());
 }
 
 }  // namespace

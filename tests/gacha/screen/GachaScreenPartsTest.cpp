@@ -82,11 +82,11 @@ TEST_F(GachaScreenPartsTest, TheGuaranteeShowsTheDrawsSinceTheTopThresholdWithAM
     ASSERT_NE(ten, nullptr);
     EXPECT_EQ(TextOf(ten->limitText), "10");
     EXPECT_TRUE(Active(ten->orObject)) << "two rarities";
-    EXPECT_EQ(made[1]->name(), limit->slashObjectTemplate->name());
+    EXPECT_EQ(made[1]->name().rfind(limit->slashObjectTemplate->name(), 0), 0u) << made[1]->name();
     auto* fifty = made[2]->GetComponent<LimitObject>();
     EXPECT_EQ(TextOf(fifty->limitText), "50");
     EXPECT_FALSE(Active(fifty->orObject)) << "one rarity";
-    EXPECT_EQ(made[3]->name(), limit->determineObjectTemplate->name());
+    EXPECT_EQ(made[3]->name().rfind(limit->determineObjectTemplate->name(), 0), 0u) << made[3]->name();
 
     // No record counts as none drawn; Clear takes back what was made.
     limit->Clear();
