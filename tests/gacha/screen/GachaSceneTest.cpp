@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/animation/AnimationAssets.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/scenes/SceneContext.h"
@@ -15,7 +16,10 @@
 #include "src/app/App.h"
 #include "src/app/AppInstaller.h"
 #include "src/remoteapi/ApiCacheController.h"
+#include "src/battle/body/BodyKindBuilders.h"
 #include "src/characters/photobooth/PhotoBoothTemplates.h"
+#include "src/characters/photobooth/PhotoBoothView.h"
+#include "src/network/BodyTemplates.h"
 #include "src/gacha/GachaLineupDialog.h"
 #include "src/gacha/GachaSceneToken.h"
 #include "src/gacha/GachaSelectDialog.h"
@@ -337,6 +341,87 @@ TEST_F(GachaSceneTest, TheShippedLotteryShowsItsLineUpByKind) {
     EXPECT_TRUE(app().ActiveLoadingBarriers().empty()) << "the barriers are closed once the dialog is up";
     UI::DialogParts::RaiseClick(dialog->closeButton);
     EXPECT_TRUE(RunUntil([] { return Live<GachaLineupDialog>().empty(); }, 300));
+}
+
+// The same scene with the shipped catalog listed and the bodies registered, so the booth shows the
+// pick-ups' models.
+class GachaPickUpTest : public GachaSceneTest {
+protected:
+    void SetUp() override {
+        GachaSceneTest::SetUp();
+        Platform::Animation::AnimationAssets::EnsureRegistered();
+        Network::BodyTemplates::Register();
+        Battle::BodyKindBuilders::Install();
+        std::ifstream shipped(ORVIK_SOURCE_DIR "/assets/AddressableCatalog.json");
+        const auto catalog = json::parse(shipped);
+        for (const auto& asset : catalog.at("assets")) {
+            const auto address = asset.at("address").get<std::string>();
+            if (address.rfind("Assets/Orvik/Characters/", 0) != 0 && address.rfind("Assets/Orvik/Animation/", 0) != 0) continue;
+            if (asset.contains("file"))
+                AddCatalogAsset(address, asset.at("type").get<std::string>(), asset.at("file").get<std::string>());
+            else
+                AddCatalogAsset(address, asset.at("type").get<std::string>());
+        }
+    }
+    void TearDown() override {
+        GachaSceneTest::TearDown();
+        Battle::BodyKindBuilders::Uninstall();
+        Network::BodyTemplates::Unregister();
+    }
+    static json WithPickUps(json lottery, std::vector<std::pair<std::string, int>> pickUps) {
+        auto list = json::array();
+        for (const auto& [id, order] : pickUps)
+            list.push_back({{"ObjectId", id}, {"DisplayOrder", order}, {"Description", {{"ja", "desc " + id}, {"en", "desc " + id}}}});
+        lottery["PickUps"] = list;
+        return lottery;
+    }
+    // The booth's models in a slot of its stage.
+    static int ModelsIn(GachaUIPresenter& presenter, PhotoBooth::PhotoBoothPosition slot) {
+        auto* booth = presenter.CharacterBooth();
+        auto* stage = booth ? booth->CurrentStage() : nullptr;
+        if (!stage || !stage->positionMap.count(slot) || !stage->positionMap.at(slot)) return -1;
+        return stage->positionMap.at(slot)->childCount();
+    }
+    bool ShotShown(GachaUIPresenter& presenter) { return presenter.View()->characterShot->gameObject()->activeSelf(); }
+};
+
+TEST_F(GachaPickUpTest, PickUpsShowInOrderWithTheKillersBothFormsAndWrap) {
+    using PhotoBooth::PhotoBoothPosition;
+    Start(json::array({WithPickUps(Lottery("A", 1), {{Shipped::kOnibi, 2}, {Shipped::kAoi, 1}})}));
+    auto* presenter = Open();
+    ASSERT_NE(presenter, nullptr);
+    ASSERT_EQ(presenter->GachaPickUpDataList().size(), 2u);
+    EXPECT_EQ(presenter->GachaPickUpDataList()[0].ObjectId, Shipped::kAoi);
+    EXPECT_EQ(presenter->GachaPickUpDataList()[0].CharacterId, std::optional<std::string>(Shipped::kAoi));
+    ASSERT_TRUE(RunUntil([&] { return ShotShown(*presenter) && ModelsIn(*presenter, PhotoBoothPosition::Character) == 1; }, 600))
+        << LogTail();
+    auto* view = presenter->View();
+    EXPECT_TRUE(view->pickUpObject->activeSelf()) << "two pick-ups show the switcher";
+    EXPECT_EQ(view->pickUpCountText->text(), "2");
+    EXPECT_EQ(view->pickUpCurrentCountText->text(), "1");
+    EXPECT_TRUE(view->survivorBackgroundImage->gameObject()->activeSelf());
+    EXPECT_TRUE(view->characterDetailObject->activeSelf());
+
+    UI::DialogParts::RaiseClick(view->pickUpChangeButton);
+    EXPECT_FALSE(ShotShown(*presenter)) << "hidden while the booth loads";
+    ASSERT_TRUE(RunUntil([&] { return ShotShown(*presenter); }, 600));
+    Settle(10);
+    EXPECT_EQ(view->pickUpCurrentCountText->text(), "2");
+    EXPECT_TRUE(view->killerBackgroundImage->gameObject()->activeSelf());
+    EXPECT_EQ(ModelsIn(*presenter, PhotoBoothPosition::MortalKiller), 1);
+    EXPECT_EQ(ModelsIn(*presenter, PhotoBoothPosition::ImmortalKiller), 1);
+    EXPECT_EQ(ModelsIn(*presenter, PhotoBoothPosition::Character), 0);
+
+    // Two quick changes: round to the first, then the second again; only the last one's models stay.
+    UI::DialogParts::RaiseClick(view->pickUpChangeButton);
+    UI::DialogParts::RaiseClick(view->pickUpChangeButton);
+    EXPECT_EQ(presenter->PickUpIndex(), 1) << "wrapped and on again";
+    ASSERT_TRUE(RunUntil([&] { return ShotShown(*presenter); }, 600));
+    Settle(60);
+    EXPECT_EQ(view->pickUpCurrentCountText->text(), "2");
+    EXPECT_EQ(ModelsIn(*presenter, PhotoBoothPosition::MortalKiller), 1);
+    EXPECT_EQ(ModelsIn(*presenter, PhotoBoothPosition::ImmortalKiller), 1);
+    EXPECT_EQ(ModelsIn(*presenter, PhotoBoothPosition::Character), 0) << "the overtaken survivor's model is gone";
 }
 
 class GachaDrawTest : public GachaSceneTest {
