@@ -343,6 +343,20 @@ TEST_F(GachaSceneTest, TheShippedLotteryShowsItsLineUpByKind) {
     EXPECT_TRUE(RunUntil([] { return Live<GachaLineupDialog>().empty(); }, 300));
 }
 
+TEST_F(GachaSceneTest, TwoLineUpsSharingAnIdFailTheRateButtonWithTheBarriersClosed) {
+    auto lottery = Lottery("A", 1);
+    const json lineUp = {{"LineUpId", "Same"}, {"DisplayName", {{"ja", "x"}, {"en", "x"}}}, {"DisplayOrder", 1}, {"RandomTableId", "DT_PortableItems"}};
+    lottery["LineUps"] = json::array({lineUp, lineUp});
+    Start(json::array({lottery}));
+    auto* presenter = Open();
+    ASSERT_NE(presenter, nullptr);
+    UI::DialogParts::RaiseClick(presenter->View()->rateButton);
+    ASSERT_TRUE(RunUntil([&] { return log->Contains("Same"); }, 600)) << LogTail();
+    Settle(10);
+    EXPECT_TRUE(Live<GachaLineupDialog>().empty());
+    EXPECT_TRUE(app().ActiveLoadingBarriers().empty());
+}
+
 // The same scene with the shipped catalog listed and the bodies registered, so the booth shows the
 // pick-ups' models.
 class GachaPickUpTest : public GachaSceneTest {
