@@ -174,11 +174,14 @@ Task<> GachaLineupDialog::Show(std::vector<LineUps> lineups, std::map<std::strin
                 text->SetText(name != lineup.DisplayName.end() ? name->second : std::string());
         }
         if (!ordered.empty()) {
-            // A selection asked before the tab bar has started is not reported: wait for its start.
+            // A selection asked before the tab bar has started is not reported, nor one its group
+            // made on starting: wait for the start, and change the tab here when no report came.
             auto started = Platform::Async::NextFrame(Platform::Async::GetCancellationTokenOnDestroy(this));
             co_await started;
             if (!self || !self->tab) co_return;
-            self->tab->Select(ordered.front().LineUpId);
+            const auto first = ordered.front().LineUpId;
+            self->tab->Select(first);
+            if (self->tab->CurrentSelectedTabId() != first) self->ChangeTab(first).Forget();
         }
     }
     co_await UI::DialogParts::Fade(self->fader, true);

@@ -19,8 +19,13 @@
 #include "src/gacha/SwipeCheck.h"
 #include "src/gacha/screen/GachaScenes.h"
 #include "src/gacha/screen/GachaUIPresenter.h"
+#include "src/masterdata/CharacterSkinMasterData.h"
+#include "src/masterdata/CharacterSkinMasterDataRepository.h"
+#include "src/masterdata/MasterDataAssetSource.h"
 #include "src/models/CatalogItemModel.h"
+#include "src/data/Enum.h"
 #include "tests/testing/EngineFixture.h"
+#include "tests/testing/ShippedContent.h"
 
 namespace Orvik::Testing {
 namespace {
@@ -264,6 +269,37 @@ TEST(GachaLineupKindsTest, KindsAreListedSSFirstThenSkinRaritiesHighestFirstThen
 
     // A skin without a record fails the change.
     EXPECT_THROW(GachaLineupDialog::Kinds(Table({{Item("ghost", "Skin"), 1.0f}}), rarity), std::out_of_range);
+}
+
+// A bundle of a skin and a consumable gives, in each of its two blocks, the skin's row with its
+// rarity and a plain row named after the bundle, all at the bundle's rate.
+TEST_F(GachaScreenPartsTest, ABundleListsItsSkinAndItsConsumableInBothOfItsBlocks) {
+    MasterData::MasterDataAssetSource::UseFilesUnder(ORVIK_SOURCE_DIR "/assets");
+    auto dialogTemplate = GachaScenes::GachaLineupDialogTemplate();
+    auto* dialog = Platform::Core::Instantiate(dialogTemplate.get())->GetComponent<GachaLineupDialog>();
+    auto skin = Item(Shipped::kAoiFestival, "Skin");
+    auto bundle = Item("festivalPack", "Bundle", {skin, Item(Shipped::kSmokeCharm, "Portable")}, true);
+    std::map<std::string, DropTableModel> tables{{"L", Table({{bundle, 0.123459f}})}};
+    LineUps lineUp;
+    lineUp.LineUpId = "L";
+    lineUp.DisplayName = {{Platform::Localization::LocalizationSettings::SelectedLocale().Identifier, "Line-up"}};
+    auto show = dialog->Show({lineUp}, tables);
+    ASSERT_TRUE(RunUntil([&] { return show.IsCompleted() && dialog->ItemRateCellList().size() == 2; }, 300));
+
+    RunFrames(2);
+    const auto rarity = Await(std::make_shared<MasterData::CharacterSkinMasterDataRepository>()->Get(Shipped::kAoiFestival))->Rarity();
+    ASSERT_EQ(dialog->TypeRateCellList().size(), 2u);
+    EXPECT_EQ(TextOf(dialog->TypeRateCellList()[0]->nameText), std::string(EnumName(rarity)));
+    EXPECT_EQ(TextOf(dialog->TypeRateCellList()[1]->nameText), GachaLineupDialog::ConsumableLabel);
+    for (const auto& block : dialog->ItemRateCellList()) {
+        const auto rows = block->Rows();
+        ASSERT_EQ(rows.size(), 2u) << TextOf(block->titleNameText);
+        EXPECT_EQ(TextOf(rows[0]->nameText), skin->DisplayName());
+        EXPECT_EQ(TextOf(rows[0]->rarityText), std::string(EnumName(rarity)));
+        EXPECT_EQ(TextOf(rows[1]->nameText), bundle->DisplayName()) << "the bundle's own name";
+        for (auto* row : rows) EXPECT_EQ(TextOf(row->rateText), "0.12345%");
+    }
+    MasterData::MasterDataAssetSource::UseFilesUnder("");
 }
 
 TEST(GachaLineupKindsTest, RatesAreFlooredToFiveDecimals) {
