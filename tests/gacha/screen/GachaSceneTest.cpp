@@ -419,7 +419,6 @@ TEST_F(GachaPickUpTest, PickUpsShowInOrderWithTheKillersBothFormsAndWrap) {
     UI::DialogParts::RaiseClick(view->pickUpChangeButton);
     EXPECT_FALSE(ShotShown(*presenter)) << "hidden while the booth loads";
     ASSERT_TRUE(RunUntil([&] { return ShotShown(*presenter); }, 600));
-    Settle(10);
     EXPECT_EQ(view->pickUpCurrentCountText->text(), "2");
     EXPECT_TRUE(view->killerBackgroundImage->gameObject()->activeSelf());
     EXPECT_EQ(ModelsIn(*presenter, PhotoBoothPosition::MortalKiller), 1);
@@ -430,8 +429,8 @@ TEST_F(GachaPickUpTest, PickUpsShowInOrderWithTheKillersBothFormsAndWrap) {
     UI::DialogParts::RaiseClick(view->pickUpChangeButton);
     UI::DialogParts::RaiseClick(view->pickUpChangeButton);
     EXPECT_EQ(presenter->PickUpIndex(), 1) << "wrapped and on again";
-    ASSERT_TRUE(RunUntil([&] { return ShotShown(*presenter); }, 600));
-    Settle(60);
+    ASSERT_TRUE(RunUntil([&] { return ShotShown(*presenter) && ModelsIn(*presenter, PhotoBoothPosition::Character) == 0; }, 600));
+    RunFrames(5);
     EXPECT_EQ(view->pickUpCurrentCountText->text(), "2");
     EXPECT_EQ(ModelsIn(*presenter, PhotoBoothPosition::MortalKiller), 1);
     EXPECT_EQ(ModelsIn(*presenter, PhotoBoothPosition::ImmortalKiller), 1);
