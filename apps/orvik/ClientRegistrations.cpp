@@ -10,6 +10,7 @@
 #include "src/characters/skillstairs/SkillStairsScenes.h"
 #include "src/characters/story/StoryScenes.h"
 #include "src/gacha/GachaTemplates.h"
+#include "src/gacha/screen/GachaScenes.h"
 #include "src/home/bars/BarTemplates.h"
 #include "src/home/items/ItemListTemplates.h"
 #include "src/home/options/OptionSettingUITemplates.h"
@@ -44,6 +45,8 @@ void ClientRegistrations::Register() {
     // Real-money purchases and the paid shop, which the header, the gacha and the shop open.
     InAppPurchase::InAppPurchaseServicesInstaller::Register();
     GachaTemplates::Register();
+    // The gacha scene with its screen and line-up dialog.
+    GachaScenes::Register();
     // The menu's screens first: their installers ride on the header template the bars build.
     Home::OptionSettingUITemplates::Register();
     Home::SupportMenuTemplates::Register();
