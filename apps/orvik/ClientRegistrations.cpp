@@ -6,9 +6,11 @@
 #include "src/app/OtherPlayerProfileStandIn.h"
 #include "src/characters/photobooth/PhotoBoothTemplates.h"
 #include "src/characters/skills/SkillEquipTemplates.h"
+#include "src/characters/skins/CharacterSkinScenes.h"
 #include "src/characters/skillstairs/SkillStairsScenes.h"
 #include "src/characters/story/StoryScenes.h"
 #include "src/gacha/GachaTemplates.h"
+#include "src/gacha/screen/GachaScenes.h"
 #include "src/home/bars/BarTemplates.h"
 #include "src/home/items/ItemListTemplates.h"
 #include "src/home/options/OptionSettingUITemplates.h"
@@ -44,6 +46,8 @@ void ClientRegistrations::Register() {
     // Real-money purchases and the paid shop, which the header, the gacha and the shop open.
     InAppPurchase::InAppPurchaseServicesInstaller::Register();
     GachaTemplates::Register();
+    // The gacha scene with its screen and line-up dialog.
+    GachaScenes::Register();
     // The menu's screens first: their installers ride on the header template the bars build.
     Home::OptionSettingUITemplates::Register();
     Home::SupportMenuTemplates::Register();
@@ -55,10 +59,11 @@ void ClientRegistrations::Register() {
     Home::VoiceNavigationTemplates::Register();
     Home::HomeScenes::Register();
     BattleTopScenes::Register();
-    // The character screens' skill equip screen, skill stairs scene and story scene.
+    // The character screens' skill equip screen, skill stairs scene, story scene and skin scene.
     Characters::SkillEquipTemplates::Register();
     Characters::SkillStairsScenes::Register();
     Characters::StoryScenes::Register();
+    Characters::CharacterSkinScenes::Register();
     Network::NetworkScenes::Register();
     Network::MatchScenes::Register();
     MatchMaking::MatchMakerJobInstaller::Register();

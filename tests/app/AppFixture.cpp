@@ -153,6 +153,11 @@ void AppFixture::SetRemoteBytes(std::int64_t bytes, std::optional<std::int64_t> 
 }
 
 void AppFixture::WriteCatalog() {
+    if (catalogBatches_ > 0) {
+        catalogStale_ = true;
+        return;
+    }
+    catalogStale_ = false;
     ShellCatalog catalog;
     catalog.folder = assetsDir_->path();
     catalog.scenes = scenes_;

@@ -78,6 +78,21 @@ protected:
     // Writes the catalog again with a "Preload" and "Remote" bundle of `bytes` (0: none) at an
     // address that refuses connections, and the storage the downloads may take (none: no limit).
     void SetRemoteBytes(std::int64_t bytes, std::optional<std::int64_t> storage = std::nullopt);
+    // While one lives, what is added goes into the catalog in one write when the last one ends:
+    // written after each add, a fixture listing a few hundred assets rewrote and re-read the
+    // whole catalog a few hundred times.
+    class CatalogBatch {
+    public:
+        explicit CatalogBatch(AppFixture& fixture) : fixture_(fixture) { ++fixture_.catalogBatches_; }
+        ~CatalogBatch() {
+            if (--fixture_.catalogBatches_ == 0 && fixture_.catalogStale_) fixture_.WriteCatalog();
+        }
+        CatalogBatch(const CatalogBatch&) = delete;
+        CatalogBatch& operator=(const CatalogBatch&) = delete;
+
+    private:
+        AppFixture& fixture_;
+    };
 
     // Boots from build index 0 until the first scene is ready and its switch has ended.
     bool Boot(int maxFrames = 600);
@@ -118,6 +133,8 @@ private:
     std::vector<ExtraAsset> extraAssets_;
     std::int64_t remoteBytes_ = 0;
     std::optional<std::int64_t> storage_;
+    int catalogBatches_ = 0;
+    bool catalogStale_ = false;
 };
 
 }  // namespace Orvik::Testing

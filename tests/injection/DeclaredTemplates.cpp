@@ -13,7 +13,7 @@
 #include "src/debugging/OutGameSandboxMainUIInstaller.h"
 #include "src/debugging/OutGameSandboxPopupUIInstaller.h"
 #include "src/debugging/OutGameSandboxSubUIInstaller.h"
-#include "src/gacha/GachaInstaller.h"
+#include "src/gacha/screen/GachaInstaller.h"
 #include "src/gacha/GachaOneResultDialogAsyncFactory.h"
 #include "src/gacha/GachaSelectDialogAsyncFactory.h"
 #include "src/gacha/GachaStageInstaller.h"

@@ -1,6 +1,7 @@
 #include "tests/network/NetworkFixture.h"
 
 #include <fstream>
+#include <optional>
 #include <nlohmann/json.hpp>
 
 #include "apps/orvik/BattleRegistrations.h"
@@ -70,6 +71,8 @@ void NetworkFixture::SetUp() {
     Battle::BrainTemplates::Register();
     // The effects the shipped settings name (a heal plays one on every peer).
     Battle::BattleEffectTemplates::Register();
+    // Everything listed up to the boot goes into the catalog in one write.
+    std::optional<CatalogBatch> batch(std::in_place, *this);
     for (const auto& effect : Battle::BattleEffectTemplates::Addresses()) AddCatalogAsset(effect, "GameObject");
     AddCatalogAsset(Network::OrvikNetworkFactory::Path, "GameObject");
     AddCatalogAsset(Network::NetworkScenes::ServerTemplate, "GameObject");
@@ -88,6 +91,7 @@ void NetworkFixture::SetUp() {
     services.authenticator = std::make_shared<Platform::Realtime::BackendClientAuthenticator>();
     Platform::Realtime::RealtimeServices::SetDefault(services);
     BeforeBoot();
+    batch.reset();
     ASSERT_TRUE(Boot());
 }
 
@@ -210,10 +214,12 @@ Network::OrvikServer* NetworkFixture::Server(const std::vector<MatchPeer>& peers
 void NetworkFixture::AddShippedBattleContent() {
     Client::BattleRegistrations::Register();
     shippedBattleContent = true;
+    CatalogBatch batch(*this);
     for (const auto& address : Client::BattleRegistrations::TemplateAddresses()) AddCatalogAsset(address, "GameObject");
 }
 
 void NetworkFixture::AddShippedBodyAssets() {
+    CatalogBatch batch(*this);
     for (const auto& body : Network::BodyTemplates::Entries()) AddCatalogAsset(body.address, "GameObject");
     // Every character also loads the brain its master data names, with the tree that brain runs;
     // a survivor's animation loads the override sets of its held items, the bodies' sound players

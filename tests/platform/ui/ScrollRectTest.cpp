@@ -1,7 +1,10 @@
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/Scrollbar.h"
 #include "tests/platform/ui/UiFixture.h"
 
 using namespace Platform::UI;
@@ -75,6 +78,31 @@ TEST_F(ScrollRectTest, DraggingDownShowsTheUpperRowsWithinTheEnds) {
     events->PointerMove(0, {1200, 1000});
     EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 0.0f);
     events->PointerUp(0, {1200, 1000});
+}
+
+// A scrollbar's value moves its scroll view's content across, kept within 0..1, and tells each change once.
+TEST_F(ScrollRectTest, AScrollbarMovesItsContentAcrossWithinTheEnds) {
+    Build({0.5f, 0.5f});
+    auto* rect = scroll->content.get();
+    rect->SetSizeDelta({1000, 200});
+    auto* bar = scroll->gameObject()->AddComponent<Scrollbar>();
+    bar->scrollRect = scroll;
+    std::vector<float> told;
+    bar->onValueChanged.AddListener([&](float v) { told.push_back(v); });
+    struct Case {
+        float set;
+        float value;
+    };
+    for (const Case c : {Case{0.5f, 0.5f}, Case{0.5f, 0.5f}, Case{2.0f, 1.0f}, Case{-3.0f, 0.0f}, Case{0.25f, 0.25f}}) {
+        bar->SetValue(c.set);
+        EXPECT_FLOAT_EQ(bar->value(), c.value) << c.set;
+        EXPECT_NEAR(scroll->horizontalNormalizedPosition(), c.value, 1e-5f) << c.set;
+        EXPECT_NEAR(rect->GetWorldCorners()[0].x, 1000.0f - c.value * 600.0f, 1e-3f) << c.set;
+    }
+    EXPECT_EQ(told, (std::vector<float>{0.5f, 1.0f, 0.0f, 0.25f})) << "the repeated 0.5 tells nothing";
+    bar->SetValueWithoutNotify(0.75f);
+    EXPECT_NEAR(scroll->horizontalNormalizedPosition(), 0.75f, 1e-5f);
+    EXPECT_EQ(told.size(), 4u);
 }
 
 }  // namespace

@@ -61,7 +61,6 @@ public:
         options.software = true;
         window_ = std::make_unique<Platform::Render::GameWindow>(options);
         window_->background = UI::Theme::Instance().color(UI::ThemeColor::ScreenBackground);
-        window_->Attach(Platform::Core::Engine::Require());
     }
     ~ScreenReader() {
         if (window_) window_->Detach();
@@ -129,6 +128,7 @@ public:
         std::ostringstream faults;
         int texts = 0, buttons = 0;
         auto& gameScreen = Utils::GameScreen::Instance();
+
         for (float quality : qualities) {
             gameScreen.SetScaleByHeight(quality);
             for (auto size : Sizes) {
