@@ -9,6 +9,7 @@
 #include "src/characters/skillstairs/SkillStairsScenes.h"
 #include "src/characters/story/StoryScenes.h"
 #include "src/gacha/GachaTemplates.h"
+#include "src/gacha/stage/scene/GachaStageScenes.h"
 #include "src/home/bars/BarTemplates.h"
 #include "src/home/items/ItemListTemplates.h"
 #include "src/home/options/OptionSettingUITemplates.h"
@@ -43,6 +44,7 @@ void ClientRegistrations::Register() {
     // Real-money purchases and the paid shop, which the header, the gacha and the shop open.
     InAppPurchase::InAppPurchaseServicesInstaller::Register();
     GachaTemplates::Register();
+    GachaStage::GachaStageScenes::Register();
     // The menu's screens first: their installers ride on the header template the bars build.
     Home::OptionSettingUITemplates::Register();
     Home::SupportMenuTemplates::Register();
