@@ -12,7 +12,9 @@ void GachaStageAvatarIconView::RemapReferences(const Platform::Core::CloneMap& m
 }
 
 void GachaStageAvatarIconView::PlayState(const std::string& name) {
-    if (animator) animator->Play(name, 0, 0.0f);
+    // A controller without the state plays nothing.
+    if (!animator || !animator->runtimeAnimatorController || animator->layerCount() == 0) return;
+    if (animator->HasState(0, Platform::Animation::Animator::StringToHash(name))) animator->Play(name, 0, 0.0f);
 }
 
 void GachaStageAvatarIconView::Start() { PlayState(model && model->IsAlreadyOwned ? openedAnimationName : closeAnimationName); }

@@ -17,7 +17,8 @@ void GachaStageItemCapsuleView::Pop() {
     gameObject()->SetActive(true);
     auto it = popAnimationNames.find(ItemLevel);
     // A level without a pop names no state: nothing known plays.
-    if (animator && it != popAnimationNames.end()) animator->Play(it->second, 0, 0.0f);
+    if (!animator || it == popAnimationNames.end() || !animator->runtimeAnimatorController || animator->layerCount() == 0) return;
+    if (animator->HasState(0, Platform::Animation::Animator::StringToHash(it->second))) animator->Play(it->second, 0, 0.0f);
 }
 
 void GachaStageItemCapsuleView::Open() { gameObject()->SetActive(false); }

@@ -285,7 +285,8 @@ Task<> GachaStagePresenter::PlayAnimation(GachaTimelineState state, Cancellation
     co_await first;
     tap.TrySetResult();
     if (!self) co_return;
-    if (auto* live = deps->timelineDirector.get()) live->CancelCurrent();
+    // A step of a phase already cut short must not end the wait of the step that replaced it.
+    if (auto* live = deps->timelineDirector.get(); live && live->CurrentState() == state) live->CancelCurrent();
 }
 
 void GachaStagePresenter::PlayResultAnimation() {

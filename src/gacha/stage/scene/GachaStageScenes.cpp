@@ -296,7 +296,6 @@ std::shared_ptr<GameObject> GachaStageScenes::GachaResultDialogTemplate(bool ten
     item->reduceStoneIcon = RewardIconNode("ReduceStoneIcon", stone, {});
     stone->SetActive(false);
     item->reduceStonePlaceholder = stone;
-    item->reduceStoneAnimation = stone->AddComponent<Platform::Tween::TweenAnimation>();
     dialog->resultItemIconTemplate = item;
 
     auto* stones = ScreenParts::Node("StoneTexts", panel, {1200.0f, 60.0f}, {0.0f, -230.0f});
