@@ -141,9 +141,19 @@ Task<> GachaStagePresenter::OnBack(bool& withSceneTransition) {
 
 GachaResultDialog* GachaStagePresenter::CurrentResultDialog() const { return currentRecord ? currentRecord->dialog.get() : nullptr; }
 
-Task<> GachaStagePresenter::NextClick(const Ref<Platform::UI::Button>& button, TaskCompletionSource<> source) {
-    ObservableExtensions::Subscribe(UI::DialogParts::Clicks(button), source);
-    return source.GetTask();
+void GachaStagePresenter::Awake() {
+    auto count = [this](const Ref<Platform::UI::Button>& button, std::shared_ptr<int> clicks) {
+        Platform::Reactive::AddTo(UI::DialogParts::Clicks(button).Subscribe([clicks](const Unit&) { ++*clicks; }), this);
+    };
+    count(startButton, startClicks);
+    count(tapSkipButton, tapSkipClicks);
+    count(allSkipButton, allSkipClicks);
+}
+
+Task<> GachaStagePresenter::NextClick(std::shared_ptr<const int> clicks, std::shared_ptr<const bool> stop) {
+    const int seen = *clicks;
+    co_await Platform::Async::WaitUntil([clicks, stop, seen] { return *clicks != seen || *stop; },
+                                        Platform::Core::PlayerLoopTiming::Update, Platform::Async::GetCancellationTokenOnDestroy(this));
 }
 
 Task<> GachaStagePresenter::StartInternal() {
@@ -193,8 +203,8 @@ Task<> GachaStagePresenter::PlayAnimations() {
     for (int phase = 0; phase < 2; ++phase) {
         CancellationTokenSource source;
         auto play = phase == 0 ? PlayGamingAnimation(source.Token()) : PlayPickupAnimations(source.Token());
-        TaskCompletionSource<> skip;
-        auto skipped = NextClick(allSkipButton, skip);
+        auto stop = std::make_shared<bool>(false);
+        auto skipped = NextClick(allSkipClicks, stop);
         try {
             auto first = Platform::Async::WhenAny(play, skipped);
             co_await first;
@@ -203,7 +213,7 @@ Task<> GachaStagePresenter::PlayAnimations() {
             // A reveal that failed to load ends its phase, not the show.
             Debug::LogException(e, self.get());
         }
-        skip.TrySetResult();
+        *stop = true;
         source.Cancel();
         source.Dispose();
         if (!self) co_return;
@@ -215,13 +225,13 @@ Task<> GachaStagePresenter::PlayAnimations() {
 Task<> GachaStagePresenter::PlayGamingAnimation(CancellationToken token) {
     Ref<GachaStagePresenter> self(this);
     {
-        TaskCompletionSource<> start;
-        auto tapped = NextClick(startButton, start);
+        auto stop = std::make_shared<bool>(false);
+        auto tapped = NextClick(startClicks, stop);
         auto* director = deps->timelineDirector.get();
         auto loop = director ? Quietly(director->Play(GachaTimelineState::TapStart)) : Task<>();
         auto first = loop.IsValid() ? Platform::Async::WhenAny(loop, tapped) : Platform::Async::WhenAny(tapped);
         co_await first;
-        start.TrySetResult();
+        *stop = true;
     }
     if (!self) co_return;
     if (startButton) startButton->gameObject()->SetActive(false);
@@ -278,12 +288,12 @@ Task<> GachaStagePresenter::PlayAnimation(GachaTimelineState state, Cancellation
     Ref<GachaStagePresenter> self(this);
     auto* director = deps->timelineDirector.get();
     if (!director || token.IsCancellationRequested()) co_return;
-    TaskCompletionSource<> tap;
-    auto tapped = NextClick(tapSkipButton, tap);
+    auto stop = std::make_shared<bool>(false);
+    auto tapped = NextClick(tapSkipClicks, stop);
     auto play = Quietly(director->Play(state, token));
     auto first = Platform::Async::WhenAny(play, tapped);
     co_await first;
-    tap.TrySetResult();
+    *stop = true;
     if (!self) co_return;
     // A step of a phase already cut short must not end the wait of the step that replaced it.
     if (auto* live = deps->timelineDirector.get(); live && live->CurrentState() == state) live->CancelCurrent();

@@ -119,11 +119,17 @@ private:
     Platform::Async::Task<> DrawLotteryAsync(SelectPodData pod);
     void TransitToGachaScene(const std::string& lotteryId);
     void TransitionToGachaStage(std::shared_ptr<GachaStageSceneToken> token);
-    // The next click of the button; the source ends the wait early when set.
-    Platform::Async::Task<> NextClick(const Platform::Core::Ref<Platform::UI::Button>& button,
-                                      Platform::Async::TaskCompletionSource<> source);
+    // The next click counted after the call; ends early once `stop` is set, cancelled when this
+    // presenter goes.
+    Platform::Async::Task<> NextClick(std::shared_ptr<const int> clicks, std::shared_ptr<const bool> stop);
+
+    void Awake() override;
 
     std::optional<Dependencies> deps;
+    // Clicks of the three controls so far.
+    std::shared_ptr<int> startClicks = std::make_shared<int>(0);
+    std::shared_ptr<int> tapSkipClicks = std::make_shared<int>(0);
+    std::shared_ptr<int> allSkipClicks = std::make_shared<int>(0);
     Platform::Reactive::ReplaySubject<Platform::Reactive::Unit> onInjected{1};
     std::shared_ptr<DialogRecord> currentRecord;
     bool started = false;

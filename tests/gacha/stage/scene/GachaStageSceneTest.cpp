@@ -97,6 +97,7 @@ protected:
         ASSERT_TRUE(Boot());
         LogIn();
         auto& app = *Platform::Scenes::SceneContext::ApplicationContainer();
+        if (!app.HasBinding<Tutorial::OutGameTutorialContext>()) app.Bind<Tutorial::OutGameTutorialContext>().AsSingle();
         if (!app.HasBinding<InAppPurchase::InAppPurchaseUIAsyncLazy>())
             InjectionExtension::BindTemplateAssetReferenceLazyInstance(
                 app, std::make_shared<InAppPurchase::InAppPurchaseUIAsyncLazy>(loader, Platform::Assets::AssetReference(kShopAddress)))
@@ -275,6 +276,7 @@ TEST_F(GachaStageSceneTest, AllSkipEndsEachPhaseTheReverseTurnIncludedAndTheBack
         EXPECT_LT(Count(State::PickUp), 10);
         EXPECT_EQ(states.back(), State::Result);
         EXPECT_FALSE(presenter->allSkipButton->gameObject()->activeSelf());
+        Settle(30);
         Click(presenter->CurrentResultDialog()->closeButton);
         ASSERT_TRUE(BackOnGacha());
     }
