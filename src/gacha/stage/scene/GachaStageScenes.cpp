@@ -277,6 +277,8 @@ std::shared_ptr<GameObject> GachaStageScenes::GachaResultDialogTemplate(bool ten
 
     auto* limit = ScreenParts::Node("GachaLimit", panel, {1200.0f, 80.0f}, {0.0f, 380.0f});
     dialog->gachaLimitPlaceholder = limit;
+    // The counter's view; the gacha screen's counter fills it through the dialog's setter.
+    dialog->gachaLimit = limit->GetComponent<Platform::UI::RectTransform>();
     auto* results = ScreenParts::Node("Results", panel, {1400.0f, 480.0f}, {0.0f, 60.0f});
     dialog->resultParent = results;
     auto* itemObject = ScreenParts::Node("ResultItem", panel, {140.0f, 200.0f});

@@ -29,6 +29,8 @@
 #include "src/home/menu/ScreenParts.h"
 #include "src/injection/InjectionExtension.h"
 #include "src/masterdata/MasterDataAssetSource.h"
+#include "src/masterdata/CharacterMasterDataRepository.h"
+#include "src/masterdata/CharacterSkinMasterDataRepository.h"
 #include "src/masterdata/PortableItemMasterDataRepository.h"
 #include "src/shop/InAppPurchaseUIAsyncLazy.h"
 #include "src/shop/purchase/PurchaseConfirmationDialog.h"
@@ -359,6 +361,58 @@ TEST_F(GachaStageSceneTest, DrawingAgainReloadsTheStageWithTheNewDraw) {
     EXPECT_TRUE(Presenter()->startButton->gameObject()->activeSelf());
     EXPECT_TRUE(Live<GachaSelectDialog>().empty());
     EXPECT_FALSE(CurrentRoot()) << "not back on the gacha scene";
+}
+
+
+TEST_F(GachaStageSceneTest, ResultDialogShowsFramesByKindCrystalsAndGuaranteesAndTheBackKeyCloses) {
+    auto& container = *Platform::Scenes::SceneContext::ApplicationContainer();
+    auto skin = Await(container.Resolve<MasterData::CharacterSkinMasterDataRepository>()->Get(Shipped::kAoiFestival));
+    auto character = Await(container.Resolve<MasterData::CharacterMasterDataRepository>()->Get(Shipped::kAoi));
+    auto record = [](std::string id, std::shared_ptr<const MasterData::IdentifiedMasterData> master, bool isNew, int crystals) {
+        return std::make_shared<GachaStage::GachaStageItemModel>(std::make_shared<const std::vector<std::string>>(std::vector<std::string>{id}),
+                                                                 id, MasterData::Rarity::S, Level::SR, isNew, 1, crystals, std::move(master),
+                                                                 false, nullptr, nullptr, false, nullptr);
+    };
+    int limitCalls = 0;
+    GachaResultDialog::GachaLimitSetter() = [&](Platform::Core::Component*, const SharedModels::UserLottery&,
+                                                const std::vector<GachaResultDialog::LimitData>& limits) {
+        ++limitCalls;
+        EXPECT_EQ(limits.size(), 1u);
+    };
+    for (bool guarantees : {false, true}) {
+        auto token = Token({record(Shipped::kAoiFestival, skin, false, 3), record(Shipped::kAoi, character, true, 0)});
+        if (guarantees) {
+            auto lottery = token->GachaModel();
+            lottery.Guarantees = {Guarantees{100, "x", {"SS"}}};
+            token = std::make_shared<GachaStageSceneToken>(token->GachaResultItems(), token->AnimationType(), false, lottery,
+                                                           token->SelectPodData(), 5);
+        }
+        auto* presenter = Enter(token);
+        ASSERT_TRUE(presenter);
+        Click(presenter->allSkipButton);
+        Click(presenter->allSkipButton);
+        ASSERT_TRUE(DialogShown());
+        Settle(30);
+        auto* dialog = presenter->CurrentResultDialog();
+        EXPECT_EQ(dialog->gachaLimitPlaceholder->activeSelf(), guarantees);
+        EXPECT_TRUE(dialog->stoneTextsPlaceholder->activeSelf());
+        EXPECT_EQ(dialog->redeemStoneText->text(), "3");
+        EXPECT_EQ(dialog->totalStoneText->text(), "5");
+        const auto& icons = dialog->ResultItemList();
+        ASSERT_EQ(icons.size(), 2u);
+        EXPECT_TRUE(icons[0]->avatarIconPlaceholder->activeSelf());
+        EXPECT_FALSE(icons[0]->characterIconPlaceholder->activeSelf());
+        EXPECT_TRUE(icons[0]->reduceStonePlaceholder->activeSelf());
+        EXPECT_FALSE(icons[0]->newImage->activeSelf());
+        EXPECT_TRUE(icons[1]->characterIconPlaceholder->activeSelf());
+        EXPECT_FALSE(icons[1]->reduceStonePlaceholder->activeSelf());
+        EXPECT_TRUE(icons[1]->newImage->activeSelf());
+        bool transition = true;
+        dialog->OnBack(transition).Forget();
+        ASSERT_TRUE(BackOnGacha()) << "the back key closes as the close button";
+    }
+    EXPECT_EQ(limitCalls, 1);
+    GachaResultDialog::GachaLimitSetter() = nullptr;
 }
 
 }  // namespace
