@@ -12,6 +12,7 @@
 #include "src/gacha/stage/GachaStageAvatarIconView.h"
 #include "src/gacha/stage/GachaStageGetVariationView.h"
 #include "src/gacha/stage/GachaStageItemCapsulesView.h"
+#include "src/gacha/stage/GachaStagePickupView.h"
 #include "src/gacha/stage/GachaStagePresenter.h"
 #include "src/gacha/stage/GachaTimelineDirector.h"
 #include "src/gacha/stage/GachaTimelineJson.h"
@@ -182,6 +183,40 @@ TEST_F(GachaStageViewsTest, TimelineReaderRefusesWhatItDoesNotKnow) {
     ASSERT_EQ(asset->outputTrackCount(), 1);
     EXPECT_EQ(asset->GetOutputTracks()[0]->GetClips().size(), 2u);
     EXPECT_DOUBLE_EQ(asset->duration(), 0.4);
+}
+
+
+TEST_F(GachaStageViewsTest, ARevealWithoutBothBodiesTakesTheItemPathAndRolesPickTheirPlaceholders) {
+    auto* view = GameObject::Create("Pickup")->AddComponent<GachaStagePickupView>();
+    auto* icon = GameObject::Create("IconPlaceholder");
+    auto* series = GameObject::Create("Series")->AddComponent<GachaStageGetVariationView>();
+    auto* newMark = GameObject::Create("New");
+    view->itemIconPlaceholder = icon;
+    view->getVariationView = series;
+    view->newMessagePlaceholder = newMark;
+    auto* nearDefault = GameObject::Create("Near");
+    auto* farDefault = GameObject::Create("Far");
+    auto* nearKiller = GameObject::Create("KillerNear");
+    view->characterModelPlaceholderSettings.defaultPlaceholder = {nearDefault, farDefault};
+    view->characterModelPlaceholderSettings.overridePlaceholderDictionary[MasterData::InGameCharacterRole::Killer] = {nearKiller, farDefault};
+    RunFrames(1);
+
+    GachaStagePickupView::Model model;
+    model.MainCharacterModelTemplate = Platform::Assets::AssetReference("Test/Body.prefab");
+    model.IsNew = true;
+    auto configure = view->Configure(model);
+    ASSERT_TRUE(RunUntil([&] { return configure.IsCompleted(); }, 10));
+    EXPECT_FALSE(configure.IsFaulted());
+    EXPECT_TRUE(view->CharacterModels().empty()) << "one body reference is not a character reveal";
+    EXPECT_FALSE(icon->activeSelf()) << "no icon, nothing loads";
+    EXPECT_FALSE(series->gameObject()->activeSelf());
+    EXPECT_TRUE(newMark->activeSelf());
+
+    const auto& settings = view->characterModelPlaceholderSettings;
+    EXPECT_EQ(settings.GetNearPlaceholder(MasterData::InGameCharacterRole::Killer), nearKiller);
+    EXPECT_EQ(settings.GetNearPlaceholder(MasterData::InGameCharacterRole::Survivor), nearDefault);
+    EXPECT_EQ(settings.GetNearPlaceholder(std::nullopt), nearDefault);
+    EXPECT_EQ(settings.GetFarPlaceholder(std::nullopt), farDefault);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "src/gacha/stage/GachaStagePickupView.h"
 #include "src/gacha/stage/GachaStagePresenter.h"
 #include "src/gacha/stage/GachaStageSceneToken.h"
+#include "src/gacha/stage/GachaStageTitleView.h"
 #include "src/gacha/stage/GachaTimelineDirector.h"
 #include "src/gacha/stage/scene/GachaStageScenes.h"
 #include "src/home/menu/ScreenParts.h"
@@ -212,6 +213,9 @@ TEST_F(GachaStageSceneTest, OneItemShowsOneRevealAndTheSingleDialogThenCloseGoes
     const auto capsules = Live<GachaStage::GachaStageItemCapsuleView>();
     EXPECT_EQ(std::count_if(capsules.begin(), capsules.end(), [](auto* c) { return c->IsActive; }), 1);
     EXPECT_TRUE(presenter->startButton->gameObject()->activeSelf());
+    ASSERT_EQ(Live<GachaStage::GachaStageTitleView>().size(), 1u);
+    EXPECT_TRUE(Live<GachaStage::GachaStageTitleView>()[0]->oneLotteryIconPlaceholder->activeSelf());
+    EXPECT_FALSE(Live<GachaStage::GachaStageTitleView>()[0]->tenLotteryIconPlaceholder->activeSelf());
     Settle(60);
     EXPECT_EQ(Director()->CurrentState(), State::TapStart) << "the start loop waits for the tap";
     Click(presenter->startButton);
@@ -240,6 +244,8 @@ TEST_F(GachaStageSceneTest, TenItemsRevealInOrderAndTheTenDialogShowsThemAll) {
     for (int i = 0; i < 10; ++i) items.push_back(Item(i == 3 ? Level::SSR : Level::R));
     auto* presenter = Enter(Token(items));
     ASSERT_TRUE(presenter);
+    EXPECT_TRUE(Live<GachaStage::GachaStageTitleView>()[0]->tenLotteryIconPlaceholder->activeSelf());
+    EXPECT_FALSE(Live<GachaStage::GachaStageTitleView>()[0]->oneLotteryIconPlaceholder->activeSelf());
     Click(presenter->startButton);
     ASSERT_TRUE(DialogShown());
     EXPECT_EQ(Count(State::PickUp), 10);
