@@ -11,6 +11,7 @@
 #include "src/characters/story/StoryScenes.h"
 #include "src/gacha/GachaTemplates.h"
 #include "src/gacha/screen/GachaScenes.h"
+#include "src/gacha/stage/scene/GachaStageScenes.h"
 #include "src/home/bars/BarTemplates.h"
 #include "src/home/items/ItemListTemplates.h"
 #include "src/home/options/OptionSettingUITemplates.h"
@@ -48,6 +49,7 @@ void ClientRegistrations::Register() {
     GachaTemplates::Register();
     // The gacha scene with its screen and line-up dialog.
     GachaScenes::Register();
+    GachaStage::GachaStageScenes::Register();
     // The menu's screens first: their installers ride on the header template the bars build.
     Home::OptionSettingUITemplates::Register();
     Home::SupportMenuTemplates::Register();
