@@ -20,6 +20,7 @@
 #include "src/gacha/GachaLimit.h"
 #include "src/gacha/GachaLineupDialog.h"
 #include "src/gacha/GachaSelectDialogInstaller.h"
+#include "src/gacha/GachaTemplateParts.h"
 #include "src/gacha/GachaTemplates.h"
 #include "src/gacha/GachaUIView.h"
 #include "src/gacha/ItemRateCell.h"
@@ -50,41 +51,11 @@ using Platform::Math::Vector2;
 
 namespace {
 
+using Parts = GachaTemplateParts;
+
 constexpr float Width = UI::ScreenCanvas::ReferenceWidth;
 constexpr float Height = UI::ScreenCanvas::ReferenceHeight;
 constexpr Vector2 BannerSize{1000.0f, 400.0f};
-
-Platform::UI::Image* Picture(const std::string& name, GameObject* parent, Vector2 size, Vector2 position, Color color) {
-    auto* image = ScreenParts::Node(name, parent, size, position)->AddComponent<Platform::UI::Image>();
-    image->color = color;
-    image->raycastTarget = false;
-    return image;
-}
-
-UI::AsyncSprite* SpriteNode(const std::string& name, GameObject* parent, Vector2 size, Vector2 position = {}) {
-    auto* image = Picture(name, parent, size, position, Color(1.0f, 1.0f, 1.0f, 1.0f));
-    auto* sprite = image->gameObject()->AddComponent<UI::AsyncSprite>();
-    sprite->icon = image;
-    return sprite;
-}
-
-Icon::CurrencyIcon* CurrencyIconNode(const std::string& name, GameObject* parent, Vector2 position) {
-    auto* icon = ScreenParts::Node(name, parent, {64.0f, 64.0f}, position)->AddComponent<Icon::CurrencyIcon>();
-    icon->icon = SpriteNode("Image", icon->gameObject(), {64.0f, 64.0f});
-    for (const char* code : {"TS", "FS", "GD", "PS", "PT", "RC"})
-        icon->iconMap[code] = AssetReference(std::string(UI::UITemplates::CurrencyIconPrefix) + code + ".png");
-    return icon;
-}
-
-Icon::RarityIcon* RarityIconNode(const std::string& name, GameObject* parent, Vector2 position) {
-    auto* icon = ScreenParts::Node(name, parent, {64.0f, 32.0f}, position)->AddComponent<Icon::RarityIcon>();
-    icon->icon = SpriteNode("Image", icon->gameObject(), {64.0f, 32.0f});
-    for (auto [value, rarityName] : {std::pair{MasterData::Rarity::N, "N"}, std::pair{MasterData::Rarity::R, "R"},
-                                     std::pair{MasterData::Rarity::S, "S"}, std::pair{MasterData::Rarity::SS, "SS"},
-                                     std::pair{MasterData::Rarity::UR, "UR"}})
-        icon->iconMap[value] = AssetReference(std::string(UI::UITemplates::RarityIconPrefix) + rarityName + ".png");
-    return icon;
-}
 
 // A draw button with its limit badge.
 GachaUIView::GachaButton DrawButton(const std::string& name, GameObject* parent, const std::string& caption, Vector2 position) {
@@ -97,36 +68,6 @@ GachaUIView::GachaButton DrawButton(const std::string& name, GameObject* parent,
     button.limitObject = badge;
     button.limitText = ScreenParts::Label("LimitText", badge, "", {120.0f, 48.0f}, {});
     return button;
-}
-
-LimitObject* LimitMark(const std::string& name, GameObject* parent, Vector2 position) {
-    auto* mark = ScreenParts::Node(name, parent, {200.0f, 60.0f}, position)->AddComponent<LimitObject>();
-    mark->limitText = ScreenParts::Label("Limit", mark->gameObject(), "", {80.0f, 60.0f}, {-60.0f, 0.0f});
-    mark->leftRarity = RarityIconNode("LeftRarity", mark->gameObject(), {10.0f, 0.0f});
-    mark->orObject = ScreenParts::Label("Or", mark->gameObject(), "or", {40.0f, 40.0f}, {50.0f, 0.0f})->gameObject();
-    mark->rightRarity = RarityIconNode("RightRarity", mark->gameObject(), {90.0f, 0.0f});
-    return mark;
-}
-
-GachaLimit* BuildLimit(GameObject* parent) {
-    auto* limit = ScreenParts::Node("GachaLimit", parent, {900.0f, 160.0f})->AddComponent<GachaLimit>();
-    auto* go = limit->gameObject();
-    limit->nowCountText = ScreenParts::Label("NowCount", go, "0", {120.0f, 60.0f}, {-380.0f, 40.0f});
-    limit->currencyIcon = CurrencyIconNode("CurrencyIcon", go, {-300.0f, 40.0f});
-    auto* marks = ScreenParts::Node("Marks", go, {600.0f, 60.0f}, {60.0f, 40.0f});
-    auto* stack = marks->AddComponent<UI::StackLayout>();
-    stack->columns = 16;
-    stack->cellSize = {120.0f, 60.0f};
-    limit->limitObjectParent = marks->transform();
-    limit->limitObjectTemplate = LimitMark("LimitObjectTemplate", go, {});
-    limit->slashObjectTemplate = ScreenParts::Label("Slash", go, "/", {40.0f, 60.0f}, {})->gameObject();
-    limit->determineObjectTemplate = ScreenParts::Label("Determine", go, "確定", {80.0f, 60.0f}, {})->gameObject();
-    limit->topLimitObject = LimitMark("TopLimitObject", go, {360.0f, 40.0f});
-    auto* gauge = Picture("Gauge", go, {800.0f, 20.0f}, {0.0f, -40.0f}, Color(1.0f, 0.8f, 0.2f, 1.0f));
-    gauge->type = Platform::UI::Image::Type::Filled;
-    gauge->fillMethod = Platform::UI::Image::FillMethod::Horizontal;
-    limit->gaugeImage = gauge;
-    return limit;
 }
 
 void BuildGacha() {
@@ -163,9 +104,9 @@ std::shared_ptr<GameObject> GachaScenes::GachaUITemplate() {
     presenter->swipeCheck = swipe;
 
     // Background by role and the booth's picture.
-    auto* killerBg = Picture("KillerBackground", go, {1000.0f, 900.0f}, {-600.0f, -40.0f}, Color(0.35f, 0.05f, 0.05f, 1.0f));
+    auto* killerBg = Parts::Picture("KillerBackground", go, {1000.0f, 900.0f}, {-600.0f, -40.0f}, Color(0.35f, 0.05f, 0.05f, 1.0f));
     view->killerBackgroundImage = killerBg;
-    auto* survivorBg = Picture("SurvivorBackground", go, {1000.0f, 900.0f}, {-600.0f, -40.0f}, Color(0.05f, 0.15f, 0.35f, 1.0f));
+    auto* survivorBg = Parts::Picture("SurvivorBackground", go, {1000.0f, 900.0f}, {-600.0f, -40.0f}, Color(0.05f, 0.15f, 0.35f, 1.0f));
     view->survivorBackgroundImage = survivorBg;
     auto* shot = ScreenParts::Node("CharacterShot", go, {960.0f, 860.0f}, {-600.0f, -40.0f})->AddComponent<Platform::UI::RawImage>();
     shot->raycastTarget = false;
@@ -205,7 +146,7 @@ std::shared_ptr<GameObject> GachaScenes::GachaUITemplate() {
     auto* dot = ScreenParts::Node("PageToggleTemplate", go, {32.0f, 32.0f});
     dot->AddComponent<Platform::UI::Image>()->color = Color(0.4f, 0.4f, 0.4f, 1.0f);
     auto* toggle = dot->AddComponent<Platform::UI::Toggle>();
-    auto* check = Picture("On", dot, {24.0f, 24.0f}, {}, Color(1.0f, 1.0f, 1.0f, 1.0f));
+    auto* check = Parts::Picture("On", dot, {24.0f, 24.0f}, {}, Color(1.0f, 1.0f, 1.0f, 1.0f));
     toggle->SetGraphic(check);
     view->pageToggleTemplate = toggle;
 
@@ -214,13 +155,13 @@ std::shared_ptr<GameObject> GachaScenes::GachaUITemplate() {
     ScreenParts::Label("DateLabel", view->dateTimeObject.get(), "開催期限", {200.0f, 60.0f}, {-200.0f, 0.0f});
     view->dateTimeText = ScreenParts::Label("DateText", view->dateTimeObject.get(), "", {400.0f, 60.0f}, {100.0f, 0.0f});
     view->gachaLimitObject = ScreenParts::Node("GachaLimitObject", go, {900.0f, 160.0f}, {500.0f, -150.0f});
-    view->gachaLimit = BuildLimit(view->gachaLimitObject.get());
+    view->gachaLimit = GachaTemplateParts::GachaLimitView(view->gachaLimitObject.get());
     view->gachaLimitHelpButton = ScreenParts::MakeButton("GachaLimitHelpButton", view->gachaLimitObject.get(), "?", {420.0f, 60.0f}, {60.0f, 60.0f});
     view->oneLotteryButton = DrawButton("OneLotteryButton", go, "1回引く", {300.0f, -380.0f});
     view->tenLotteryButton = DrawButton("TenLotteryButton", go, "10回引く", {700.0f, -380.0f});
     view->payLotteryButton = DrawButton("PayLotteryButton", go, "1日1回", {-60.0f, -380.0f});
     view->payLotteryButtonCostText = ScreenParts::Label("Cost", view->payLotteryButton.buttonObject.get(), "", {140.0f, 40.0f}, {40.0f, -40.0f});
-    view->payLotteryButtonPaidCurrencyIcon = CurrencyIconNode("PaidCurrencyIcon", view->payLotteryButton.buttonObject.get(), {-80.0f, -40.0f});
+    view->payLotteryButtonPaidCurrencyIcon = Parts::CurrencyIconNode("PaidCurrencyIcon", view->payLotteryButton.buttonObject.get(), {-80.0f, -40.0f});
 
     // Links and balances.
     view->rateButton = ScreenParts::MakeButton("RateButton", go, "提供割合", {1000.0f, -150.0f}, {200.0f, 80.0f});
@@ -229,9 +170,9 @@ std::shared_ptr<GameObject> GachaScenes::GachaUITemplate() {
     view->purchaseButton = ScreenParts::MakeButton("PurchaseButton", go, "購入", {1000.0f, 430.0f}, {160.0f, 70.0f});
     auto* purse = ScreenParts::Node("Possessions", go, {900.0f, 70.0f}, {500.0f, 430.0f});
     view->redeemPossessionText = ScreenParts::Label("Redeem", purse, "0", {160.0f, 60.0f}, {-340.0f, 0.0f});
-    view->paidCurrencyIcon = CurrencyIconNode("PaidCurrencyIcon", purse, {-180.0f, 0.0f});
+    view->paidCurrencyIcon = Parts::CurrencyIconNode("PaidCurrencyIcon", purse, {-180.0f, 0.0f});
     view->paidPossessionText = ScreenParts::Label("Paid", purse, "0", {160.0f, 60.0f}, {-80.0f, 0.0f});
-    view->freeCurrencyIcon = CurrencyIconNode("FreeCurrencyIcon", purse, {60.0f, 0.0f});
+    view->freeCurrencyIcon = Parts::CurrencyIconNode("FreeCurrencyIcon", purse, {60.0f, 0.0f});
     view->freePossessionText = ScreenParts::Label("Free", purse, "0", {160.0f, 60.0f}, {160.0f, 0.0f});
 
     // The pick-up panel.
@@ -245,17 +186,17 @@ std::shared_ptr<GameObject> GachaScenes::GachaUITemplate() {
     view->characterDetailObject = ScreenParts::Node("CharacterDetail", view->characterAndSkinDetailObject.get(), {900.0f, 80.0f}, {0.0f, 60.0f});
     view->pickUpCharacterNameText = ScreenParts::Label("Name", view->characterDetailObject.get(), "", {800.0f, 80.0f}, {});
     view->skinDetailObject = ScreenParts::Node("SkinDetail", view->characterAndSkinDetailObject.get(), {900.0f, 80.0f}, {0.0f, 60.0f});
-    view->pickUpSkinRarity = RarityIconNode("Rarity", view->skinDetailObject.get(), {-400.0f, 0.0f});
+    view->pickUpSkinRarity = Parts::RarityIconNode("Rarity", view->skinDetailObject.get(), {-400.0f, 0.0f});
     view->pickUpSkinNameText = ScreenParts::Label("Name", view->skinDetailObject.get(), "", {700.0f, 80.0f}, {40.0f, 0.0f});
     view->pickUpDescriptionText = ScreenParts::Label("Description", view->characterAndSkinDetailObject.get(), "", {880.0f, 100.0f}, {0.0f, -40.0f});
     view->specialSkillObject = ScreenParts::Node("SpecialSkill", pickUp, {400.0f, 80.0f}, {-200.0f, -100.0f});
-    view->specialSkillIconImage = SpriteNode("Icon", view->specialSkillObject.get(), {64.0f, 64.0f}, {-160.0f, 0.0f});
+    view->specialSkillIconImage = Parts::SpriteNode("Icon", view->specialSkillObject.get(), {64.0f, 64.0f}, {-160.0f, 0.0f});
     view->specialSkillNameText = ScreenParts::Label("Name", view->specialSkillObject.get(), "", {260.0f, 60.0f}, {20.0f, 0.0f});
     view->specialSkillDetailButton =
         ScreenParts::MakeButton("SpecialSkillDetailButton", view->specialSkillObject.get(), "i", {180.0f, 0.0f}, {60.0f, 60.0f});
     view->specialSkillDetailObject = ScreenParts::Node("SpecialSkillDetail", pickUp, {900.0f, 240.0f}, {0.0f, 20.0f});
     view->specialSkillDetailObject->AddComponent<Platform::UI::Image>()->color = Color(0.0f, 0.0f, 0.0f, 0.85f);
-    view->specialSkillDetailIconImage = SpriteNode("Icon", view->specialSkillDetailObject.get(), {96.0f, 96.0f}, {-380.0f, 40.0f});
+    view->specialSkillDetailIconImage = Parts::SpriteNode("Icon", view->specialSkillDetailObject.get(), {96.0f, 96.0f}, {-380.0f, 40.0f});
     view->specialSkillDetailNameText = ScreenParts::Label("Name", view->specialSkillDetailObject.get(), "", {600.0f, 60.0f}, {0.0f, 80.0f});
     view->specialSkillDetailDescriptionText =
         ScreenParts::Label("Description", view->specialSkillDetailObject.get(), "", {840.0f, 120.0f}, {0.0f, -40.0f});
@@ -282,7 +223,7 @@ std::shared_ptr<GameObject> GachaScenes::GachaLineupDialogTemplate() {
     auto* tabNode = ScreenParts::Node("TabTemplate", tabs, {300.0f, 80.0f});
     tabNode->AddComponent<Platform::UI::Image>()->color = Color(0.2f, 0.2f, 0.3f, 1.0f);
     auto* tabToggle = tabNode->AddComponent<Platform::UI::Toggle>();
-    tabToggle->SetGraphic(Picture("Checkmark", tabNode, {300.0f, 8.0f}, {0.0f, -36.0f}, Color(1.0f, 0.8f, 0.3f, 1.0f)));
+    tabToggle->SetGraphic(Parts::Picture("Checkmark", tabNode, {300.0f, 8.0f}, {0.0f, -36.0f}, Color(1.0f, 0.8f, 0.3f, 1.0f)));
     ScreenParts::Label("Label", tabNode, "", {300.0f, 80.0f}, {});
     tabBar->tabTemplate = tabToggle;
     dialog->tab = tabBar;
@@ -294,7 +235,7 @@ std::shared_ptr<GameObject> GachaScenes::GachaLineupDialogTemplate() {
     dialog->typeRateParent = kinds->transform();
     auto* typeRow = ScreenParts::Node("TypeRateCellTemplate", panel, {600.0f, 70.0f})->AddComponent<TypeRateCell>();
     typeRow->nameText = ScreenParts::Label("Name", typeRow->gameObject(), "", {300.0f, 70.0f}, {-140.0f, 0.0f});
-    typeRow->rarityIcon = RarityIconNode("Rarity", typeRow->gameObject(), {-140.0f, 0.0f});
+    typeRow->rarityIcon = Parts::RarityIconNode("Rarity", typeRow->gameObject(), {-140.0f, 0.0f});
     typeRow->rarityIcon->gameObject()->SetActive(false);
     typeRow->rateText = ScreenParts::Label("Rate", typeRow->gameObject(), "", {240.0f, 70.0f}, {160.0f, 0.0f});
     dialog->typeRateCellTemplate = typeRow;

@@ -16,11 +16,6 @@ using Platform::Core::Ref;
 using Platform::Reactive::Observable;
 using Platform::Reactive::Unit;
 
-GachaResultDialog::LimitSetter& GachaResultDialog::GachaLimitSetter() {
-    static LimitSetter setter;
-    return setter;
-}
-
 GachaResultDialog::GachaResultDialog(const GachaResultDialog& other)
     : Behaviour(other),
       gachaLimitPlaceholder(other.gachaLimitPlaceholder),
@@ -95,7 +90,12 @@ Task<> GachaResultDialog::Show(std::vector<std::shared_ptr<GachaStage::GachaStag
         if (!self) co_return;
     }
     if (!limits.empty()) {
-        if (const auto& setter = GachaLimitSetter(); setter && gachaLimit) setter(gachaLimit.get(), userLottery, limits);
+        if (gachaLimitPlaceholder) gachaLimitPlaceholder->SetActive(true);
+        if (auto* counter = gachaLimit.get()) {
+            std::vector<GachaLimitData> data;
+            for (const auto& limit : limits) data.emplace_back(limit.Count, limit.GuaranteesType);
+            counter->SetData(userLottery, data);
+        }
     } else if (gachaLimitPlaceholder) {
         gachaLimitPlaceholder->SetActive(false);
     }

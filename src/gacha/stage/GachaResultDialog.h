@@ -16,6 +16,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "src/data/UserLottery.h"
+#include "src/gacha/GachaLimit.h"
 #include "src/gacha/stage/GachaResultDialogArg.h"
 #include "src/gacha/stage/GachaResultItem.h"
 #include "src/ui/IBack.h"
@@ -41,12 +42,9 @@ public:
         std::int32_t Count = 0;
         std::vector<std::string> GuaranteesType;
     };
-    using LimitSetter = std::function<void(Platform::Core::Component* gachaLimit, const SharedModels::UserLottery& userLottery,
-                                           const std::vector<LimitData>& limits)>;
-
     // Authored.
     Platform::Core::Ref<Platform::Core::GameObject> gachaLimitPlaceholder;
-    Platform::Core::Ref<Platform::Core::Component> gachaLimit;
+    Platform::Core::Ref<GachaLimit> gachaLimit;
     Platform::Core::Ref<UI::FadeBehaviour> fader;
     Platform::Core::Ref<GachaResultItem> resultItemIconTemplate;
     Platform::Core::Ref<Platform::Core::GameObject> resultParent;
@@ -56,9 +54,6 @@ public:
     Platform::Core::Ref<Platform::Core::GameObject> stoneTextsPlaceholder;
     Platform::Core::Ref<Platform::UI::Text> redeemStoneText;
     Platform::Core::Ref<Platform::UI::Text> totalStoneText;
-
-    // How the guarantee counter view is filled; the gacha screen's counter registers it.
-    static LimitSetter& GachaLimitSetter();
 
     GachaResultDialog() = default;
     GachaResultDialog(const GachaResultDialog& other);

@@ -23,6 +23,7 @@
 #include "src/gacha/GachaSelectDialogInstaller.h"
 #include "src/gacha/GachaStageInstaller.h"
 #include "src/gacha/GachaTemplates.h"
+#include "src/gacha/GachaTemplateParts.h"
 #include "src/gacha/stage/GachaResultDialog.h"
 #include "src/gacha/stage/GachaResultDialogInstaller.h"
 #include "src/gacha/stage/GachaResultItem.h"
@@ -60,19 +61,7 @@ namespace {
 constexpr float Width = UI::ScreenCanvas::ReferenceWidth;
 constexpr float Height = UI::ScreenCanvas::ReferenceHeight;
 
-Platform::UI::Image* Picture(const std::string& name, GameObject* parent, Vector2 size, Vector2 position, Color color) {
-    auto* image = ScreenParts::Node(name, parent, size, position)->AddComponent<Platform::UI::Image>();
-    image->color = color;
-    image->raycastTarget = false;
-    return image;
-}
-
-UI::AsyncSprite* SpriteNode(const std::string& name, GameObject* parent, Vector2 size, Vector2 position) {
-    auto* image = Picture(name, parent, size, position, Color(1.0f, 1.0f, 1.0f, 1.0f));
-    auto* sprite = image->gameObject()->AddComponent<UI::AsyncSprite>();
-    sprite->icon = image;
-    return sprite;
-}
+using Parts = GachaTemplateParts;
 
 Icon::RewardIcon* RewardIconNode(const std::string& name, GameObject* parent, Vector2 position) {
     return UI::UITemplates::BuildRewardIconOn(ScreenParts::Node(name, parent, {140.0f, 140.0f}, position));
@@ -88,7 +77,7 @@ void BuildCapsules(GameObject* canvas, GachaStageItemCapsulesView*& row) {
     row = rowObject->AddComponent<GachaStageItemCapsulesView>();
     const Color colours[] = {Color(0.6f, 0.7f, 0.9f, 1.0f), Color(0.95f, 0.8f, 0.3f, 1.0f), Color(0.95f, 0.4f, 0.8f, 1.0f)};
     for (int i = 0; i < GachaStageScenes::CapsuleCount; ++i) {
-        auto* capsule = Picture("Capsule" + std::to_string(i), rowObject, {120.0f, 120.0f}, {-810.0f + 180.0f * static_cast<float>(i), 0.0f},
+        auto* capsule = Parts::Picture("Capsule" + std::to_string(i), rowObject, {120.0f, 120.0f}, {-810.0f + 180.0f * static_cast<float>(i), 0.0f},
                                 colours[0]);
         auto* view = capsule->gameObject()->AddComponent<GachaStageItemCapsuleView>();
         view->animator = capsule->gameObject()->AddComponent<Platform::Animation::Animator>();
@@ -106,14 +95,14 @@ GachaStagePickupView* BuildPickup(GameObject* canvas, GameObject* world) {
                                               {Level::SSR, Color(0.8f, 0.2f, 0.7f, 0.5f)}};
     for (const auto& [level, colour] : levels) {
         const std::string name(EnumName(level));
-        auto* background = Picture("Background_" + name, panel, {Width, Height}, {}, colour);
+        auto* background = Parts::Picture("Background_" + name, panel, {Width, Height}, {}, colour);
         view->backgroundPlaceholderDictionary[level] = background->gameObject();
-        auto* halo = Picture("Halo_" + name, panel, {700.0f, 700.0f}, {0.0f, 60.0f}, colour);
+        auto* halo = Parts::Picture("Halo_" + name, panel, {700.0f, 700.0f}, {0.0f, 60.0f}, colour);
         view->haloPlaceholderDictionary[level] = halo->gameObject();
     }
     for (Rarity rarity : {Rarity::N, Rarity::R, Rarity::S, Rarity::SS, Rarity::UR})
         view->rairitySpriteDictionary[rarity] = AssetReference(std::string(UI::UITemplates::RarityIconPrefix) + std::string(EnumName(rarity)) + ".png");
-    view->rairityImage = SpriteNode("Rarity", panel, {200.0f, 100.0f}, {-700.0f, 380.0f});
+    view->rairityImage = Parts::SpriteNode("Rarity", panel, {200.0f, 100.0f}, {-700.0f, 380.0f});
     view->displayName = ScreenParts::Label("DisplayName", panel, "", {900.0f, 80.0f}, {0.0f, -200.0f});
     view->subDisplayName = ScreenParts::Label("SubDisplayName", panel, "", {900.0f, 60.0f}, {0.0f, -260.0f});
     auto* newMessage = ScreenParts::Node("NewMessage", panel, {200.0f, 80.0f}, {-700.0f, 280.0f});
@@ -121,20 +110,20 @@ GachaStagePickupView* BuildPickup(GameObject* canvas, GameObject* world) {
     view->newMessagePlaceholder = newMessage;
     auto* skillMessage = ScreenParts::Node("AdditionalSkillMessage", panel, {700.0f, 100.0f}, {500.0f, -300.0f});
     view->additionalSkillName = ScreenParts::Label("SkillName", skillMessage, "", {500.0f, 80.0f}, {80.0f, 0.0f});
-    view->additionalSkillIcon = SpriteNode("SkillIcon", skillMessage, {90.0f, 90.0f}, {-280.0f, 0.0f});
+    view->additionalSkillIcon = Parts::SpriteNode("SkillIcon", skillMessage, {90.0f, 90.0f}, {-280.0f, 0.0f});
     skillMessage->SetActive(false);
     view->additionalSkillMessagePlaceholder = skillMessage;
     auto* iconPlaceholder = ScreenParts::Node("ItemIconPlaceholder", panel, {400.0f, 400.0f}, {0.0f, 80.0f});
-    view->itemIcon = SpriteNode("ItemIcon", iconPlaceholder, {400.0f, 400.0f}, {});
+    view->itemIcon = Parts::SpriteNode("ItemIcon", iconPlaceholder, {400.0f, 400.0f}, {});
     iconPlaceholder->SetActive(false);
     view->itemIconPlaceholder = iconPlaceholder;
     for (int i = 0; i < 3; ++i) {
-        auto* node = Picture("ReduceStone" + std::to_string(i), panel, {60.0f, 60.0f}, {600.0f + 70.0f * static_cast<float>(i), 300.0f},
+        auto* node = Parts::Picture("ReduceStone" + std::to_string(i), panel, {60.0f, 60.0f}, {600.0f + 70.0f * static_cast<float>(i), 300.0f},
                              Color(0.4f, 0.9f, 1.0f, 1.0f));
         node->gameObject()->SetActive(false);
         view->reduceStoneNodes.emplace_back(node->gameObject());
     }
-    auto* mask = Picture("ReduceStoneMask", panel, {300.0f, 100.0f}, {670.0f, 300.0f}, Color(0.0f, 0.0f, 0.0f, 0.3f));
+    auto* mask = Parts::Picture("ReduceStoneMask", panel, {300.0f, 100.0f}, {670.0f, 300.0f}, Color(0.0f, 0.0f, 0.0f, 0.3f));
     mask->SetEnabled(false);
     view->reduceStoneMask = mask;
 
@@ -143,7 +132,7 @@ GachaStagePickupView* BuildPickup(GameObject* canvas, GameObject* world) {
     for (int i = 0; i < GachaStageScenes::AvatarIconCount; ++i) {
         auto* icon = ScreenParts::Node("AvatarIcon" + std::to_string(i), series, {140.0f, 140.0f}, {-240.0f + 160.0f * static_cast<float>(i), 0.0f});
         auto* iconView = icon->AddComponent<GachaStageAvatarIconView>();
-        iconView->avatarImage = SpriteNode("Avatar", icon, {140.0f, 140.0f}, {});
+        iconView->avatarImage = Parts::SpriteNode("Avatar", icon, {140.0f, 140.0f}, {});
         iconView->animator = icon->AddComponent<Platform::Animation::Animator>();
         seriesView->avatarIconViews.emplace_back(iconView);
     }
@@ -212,7 +201,7 @@ void BuildGachaStage() {
     auto* canvas = GameObject::Create("GachaStageCanvas");
     canvas->AddComponent<Platform::UI::RectTransform>()->SetSizeDelta({Width, Height});
     UI::ScreenCanvas::AddTo(canvas, 0);
-    Picture("Backdrop", canvas, {Width, Height}, {}, Color(0.05f, 0.04f, 0.1f, 1.0f));
+    Parts::Picture("Backdrop", canvas, {Width, Height}, {}, Color(0.05f, 0.04f, 0.1f, 1.0f));
 
     auto* title = ScreenParts::Node("Title", canvas, {400.0f, 100.0f}, {700.0f, 460.0f})->AddComponent<GachaStageTitleView>();
     auto* one = ScreenParts::Node("OneLottery", title->gameObject(), {400.0f, 100.0f});
@@ -275,16 +264,15 @@ std::shared_ptr<GameObject> GachaStageScenes::GachaResultDialogTemplate(bool ten
     auto* dialog = root->AddComponent<GachaResultDialog>();
     dialog->fader = fader;
 
-    auto* limit = ScreenParts::Node("GachaLimit", panel, {1200.0f, 80.0f}, {0.0f, 380.0f});
-    dialog->gachaLimitPlaceholder = limit;
-    // The counter's view; the gacha screen's counter fills it through the dialog's setter.
-    dialog->gachaLimit = limit->GetComponent<Platform::UI::RectTransform>();
+    auto* limit = GachaTemplateParts::GachaLimitView(panel, {0.0f, 380.0f});
+    dialog->gachaLimitPlaceholder = limit->gameObject();
+    dialog->gachaLimit = limit;
     auto* results = ScreenParts::Node("Results", panel, {1400.0f, 480.0f}, {0.0f, 60.0f});
     dialog->resultParent = results;
     auto* itemObject = ScreenParts::Node("ResultItem", panel, {140.0f, 200.0f});
     auto* item = itemObject->AddComponent<GachaResultItem>();
-    item->characterIconPlaceholder = Picture("CharacterFrame", itemObject, {150.0f, 150.0f}, {}, Color(0.9f, 0.7f, 0.2f, 1.0f))->gameObject();
-    item->avatarIconPlaceholder = Picture("AvatarFrame", itemObject, {150.0f, 150.0f}, {}, Color(0.8f, 0.3f, 0.8f, 1.0f))->gameObject();
+    item->characterIconPlaceholder = Parts::Picture("CharacterFrame", itemObject, {150.0f, 150.0f}, {}, Color(0.9f, 0.7f, 0.2f, 1.0f))->gameObject();
+    item->avatarIconPlaceholder = Parts::Picture("AvatarFrame", itemObject, {150.0f, 150.0f}, {}, Color(0.8f, 0.3f, 0.8f, 1.0f))->gameObject();
     item->characterIconPlaceholder->SetActive(false);
     item->avatarIconPlaceholder->SetActive(false);
     item->rewardIcon = RewardIconNode("RewardIcon", itemObject, {});

@@ -379,12 +379,6 @@ TEST_F(GachaStageSceneTest, ResultDialogShowsFramesByKindCrystalsAndGuaranteesAn
                                                                  id, MasterData::Rarity::S, Level::SR, isNew, 1, crystals, std::move(master),
                                                                  false, nullptr, nullptr, false, nullptr);
     };
-    int limitCalls = 0;
-    GachaResultDialog::GachaLimitSetter() = [&](Platform::Core::Component*, const SharedModels::UserLottery&,
-                                                const std::vector<GachaResultDialog::LimitData>& limits) {
-        ++limitCalls;
-        EXPECT_EQ(limits.size(), 1u);
-    };
     for (bool guarantees : {false, true}) {
         auto token = Token({record(Shipped::kAoiFestival, skin, false, 3), record(Shipped::kAoi, character, true, 0)});
         if (guarantees) {
@@ -401,6 +395,13 @@ TEST_F(GachaStageSceneTest, ResultDialogShowsFramesByKindCrystalsAndGuaranteesAn
         Settle(30);
         auto* dialog = presenter->CurrentResultDialog();
         EXPECT_EQ(dialog->gachaLimitPlaceholder->activeSelf(), guarantees);
+        if (guarantees) {
+            // The counter of the gacha screen, filled for the drawn lottery: its one mark is the top.
+            ASSERT_NE(dialog->gachaLimit.get(), nullptr);
+            EXPECT_EQ(dialog->Limits().size(), 1u);
+            EXPECT_EQ(dialog->gachaLimit->nowCountText->text(), "0");
+            EXPECT_EQ(dialog->gachaLimit->topLimitObject->limitText->text(), "100");
+        }
         EXPECT_TRUE(dialog->stoneTextsPlaceholder->activeSelf());
         EXPECT_EQ(dialog->redeemStoneText->text(), "3");
         EXPECT_EQ(dialog->totalStoneText->text(), "5");
@@ -417,8 +418,6 @@ TEST_F(GachaStageSceneTest, ResultDialogShowsFramesByKindCrystalsAndGuaranteesAn
         dialog->OnBack(transition).Forget();
         ASSERT_TRUE(BackOnGacha()) << "the back key closes as the close button";
     }
-    EXPECT_EQ(limitCalls, 1);
-    GachaResultDialog::GachaLimitSetter() = nullptr;
 }
 
 }  // namespace
