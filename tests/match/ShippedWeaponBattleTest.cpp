@@ -14,7 +14,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "src/battle/body/AbstractCharacterAnimationController.h"
 #include "src/battle/body/AbstractCharacterBody.h"
-#include "src/battle/body/CharacterComposition.h"
+#include "src/battle/character/CharacterComposition.h"
 #include "src/battle/body/EffectTemplates.h"
 #include "src/battle/body/SurvivorAnimationController.h"
 #include "src/battle/character/CharacterBehaviour.h"

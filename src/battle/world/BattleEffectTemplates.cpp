@@ -7,7 +7,7 @@
 #include "platform/core/Transform.h"
 #include "platform/effects/ParticleSystem.h"
 #include "platform/math/Color.h"
-#include "src/battle/hud/ChainParticle.h"
+#include "src/battle/hud/effecthelpers/ChainParticle.h"
 
 namespace Orvik::Battle {
 namespace {
