@@ -26,7 +26,7 @@
 #include "src/battle/skill/MedicalKit.h"
 #include "src/battle/skill/MeleeWeapon.h"
 #include "src/battle/skill/NetworkInventory.h"
-#include "src/battle/world/BattleEffectTemplates.h"
+#include "src/battle/assembly/BattleEffectTemplates.h"
 #include "src/masterdata/InGameItemMasterDataRepository.h"
 #include "src/masterdata/MedicalKitMasterData.h"
 #include "src/masterdata/MobMasterData.h"

@@ -1,4 +1,4 @@
-#include "src/battle/world/BattleEffectTemplates.h"
+#include "src/battle/assembly/BattleEffectTemplates.h"
 
 #include <memory>
 
