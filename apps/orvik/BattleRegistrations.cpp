@@ -1,11 +1,11 @@
 #include "apps/orvik/BattleRegistrations.h"
 
-#include "src/battle/body/BodyKindBuilders.h"
+#include "src/battle/assembly/BodyKindBuilders.h"
 #include "src/battle/hud/BattleHud.h"
-#include "src/battle/skill/ItemTemplates.h"
-#include "src/battle/skill/SkillTemplates.h"
-#include "src/battle/world/BattleEffectTemplates.h"
-#include "src/battle/world/ai/BrainTemplates.h"
+#include "src/battle/assembly/ItemTemplates.h"
+#include "src/battle/assembly/SkillTemplates.h"
+#include "src/battle/assembly/BattleEffectTemplates.h"
+#include "src/battle/assembly/BrainTemplates.h"
 #include "src/battle/world/ai/tasks/BehaviorTreeTasks.h"
 #include "src/sound/VoiceTemplates.h"
 

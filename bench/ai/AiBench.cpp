@@ -27,7 +27,7 @@
 #include "platform/resources/Resources.h"
 #include "src/battle/character/CharacterBehaviour.h"
 #include "src/battle/world/GameEnvironment.h"
-#include "src/battle/world/ai/BrainTemplates.h"
+#include "src/battle/assembly/BrainTemplates.h"
 #include "src/battle/world/ai/CharacterBrain.h"
 #include "src/battle/world/ai/tasks/BehaviorTreeTasks.h"
 

@@ -19,7 +19,7 @@
 #include "platform/di/DiContainer.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
-#include "src/battle/body/BodyKindBuilders.h"
+#include "src/battle/assembly/BodyKindBuilders.h"
 #include "src/characters/photobooth/PhotoBoothAdjustPosition.h"
 #include "src/characters/photobooth/PhotoBoothInstaller.h"
 #include "src/characters/photobooth/PhotoBoothPresenter.h"

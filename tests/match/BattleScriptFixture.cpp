@@ -11,7 +11,7 @@
 #include "src/network/StageNavigation.h"
 #include "services/backend/BackendService.h"
 #include "services/backend/CloudFunctionRegistry.h"
-#include "src/battle/body/CharacterComposition.h"
+#include "src/battle/character/CharacterComposition.h"
 #include "src/battle/skill/InGameItemFactory.h"
 #include "src/battle/skill/MeleeWeapon.h"
 

@@ -11,7 +11,7 @@
 #include "platform/core/Transform.h"
 #include "src/battle/body/AbstractCharacterAnimationController.h"
 #include "src/battle/body/AbstractCharacterBody.h"
-#include "src/battle/body/CharacterComposition.h"
+#include "src/battle/character/CharacterComposition.h"
 #include "src/battle/body/SurvivorAnimationController.h"
 #include "src/battle/character/CharacterBehaviour.h"
 #include "src/battle/character/NetworkCharacter.h"

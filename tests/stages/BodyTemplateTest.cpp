@@ -17,7 +17,7 @@
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/resources/Resources.h"
 #include "platform/physics/SphereCollider.h"
-#include "src/battle/body/BodyKindBuilders.h"
+#include "src/battle/assembly/BodyKindBuilders.h"
 #include "src/battle/body/ImmortalKillerCharacterBody.h"
 #include "src/battle/body/KillerCharacterBody.h"
 #include "src/battle/body/MobFloaterCharacterBody.h"

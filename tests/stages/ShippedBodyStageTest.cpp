@@ -16,7 +16,7 @@
 #include "platform/resources/Resources.h"
 #include "platform/scenes/SceneManager.h"
 #include "platform/timeline/PlayableDirector.h"
-#include "src/battle/body/BodyKindBuilders.h"
+#include "src/battle/assembly/BodyKindBuilders.h"
 #include "src/battle/body/CharacterBodyMaterial.h"
 #include "src/battle/body/CharacterFaceControl.h"
 #include "src/battle/body/Footprinter.h"

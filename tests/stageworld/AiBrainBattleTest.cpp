@@ -9,7 +9,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
-#include "src/battle/body/CharacterComposition.h"
+#include "src/battle/character/CharacterComposition.h"
 #include "src/battle/skill/InGameItemFactory.h"
 #include "src/battle/skill/InGameWeaponItem.h"
 #include "src/battle/skill/MeleeWeapon.h"

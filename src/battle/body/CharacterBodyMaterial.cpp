@@ -11,7 +11,7 @@
 #include "platform/render/Material.h"
 #include "src/battle/body/CharacterFaceControl.h"
 #include "src/battle/body/CharacterShaderPropertyIds.h"
-#include "src/battle/world/GameEnvironment.h"
+#include "src/battle/world/IHighlightableRegistry.h"
 #include "src/settings/GameSetting.h"
 
 namespace Orvik::Battle {
@@ -212,7 +212,7 @@ void CharacterBodyMaterial::EnableHighlight(bool value) {
 Platform::Core::Transform* CharacterBodyMaterial::GetTransform() const { return transform(); }
 
 void CharacterBodyMaterial::Start() {
-    if (auto* environment = GameEnvironment::Instance()) environment->Register(static_cast<IHighlightable*>(this));
+    if (auto* registry = IHighlightableRegistry::Current()) registry->Register(static_cast<IHighlightable*>(this));
     Initialize();
     Platform::Reactive::AddTo(enabledSilhouette.Subscribe([this](bool shown) {
         if (shown) InternalSetLayer(LayerMask::Silhouette);
@@ -221,7 +221,7 @@ void CharacterBodyMaterial::Start() {
 }
 
 void CharacterBodyMaterial::OnDestroy() {
-    if (auto* environment = GameEnvironment::Instance()) environment->Unregister(static_cast<IHighlightable*>(this));
+    if (auto* registry = IHighlightableRegistry::Current()) registry->Unregister(static_cast<IHighlightable*>(this));
 }
 
 void CharacterBodyMaterial::Update() {

@@ -5,7 +5,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/math/Vector3.h"
-#include "src/battle/body/CharacterComposition.h"
+#include "src/battle/character/CharacterComposition.h"
 #include "src/battle/character/CharacterBehaviour.h"
 #include "src/sound/VoicePlayer.h"
 

@@ -7,7 +7,7 @@
 #include "src/battle/body/ImmortalKillerCharacterAnimationController.h"
 #include "src/battle/character/CharacterBehaviour.h"
 #include "src/battle/character/InGameCharacterInput.h"
-#include "src/battle/hud/TimelineHelper.h"
+#include "src/battle/hud/effecthelpers/TimelineHelper.h"
 #include "src/battle/skill/MotionMovement.h"
 
 namespace Orvik::Battle {

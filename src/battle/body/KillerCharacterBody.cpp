@@ -15,7 +15,7 @@
 #include "src/battle/body/KillerCharacterAnimationController.h"
 #include "src/battle/body/VisualEffectLocator.h"
 #include "src/battle/character/CharacterBehaviour.h"
-#include "src/battle/hud/ChainParticle.h"
+#include "src/battle/hud/effecthelpers/ChainParticle.h"
 #include "src/settings/GameSetting.h"
 #include "src/sound/KillerSoundPlayer.h"
 #include "src/utils/ObservableExtensions.h"

@@ -1,5 +1,5 @@
 #include "src/battle/body/SurvivorTimeline.h"
-#include "src/battle/hud/TimelineHelper.h"
+#include "src/battle/hud/effecthelpers/TimelineHelper.h"
 
 namespace Orvik::Battle {
 

@@ -14,7 +14,7 @@
 #include "platform/reactive/Operators.h"
 #include "src/battle/body/AbstractCharacterBody.h"
 #include "src/battle/body/AbstractRunnerCharacterBody.h"
-#include "src/battle/body/CharacterComposition.h"
+#include "src/battle/character/CharacterComposition.h"
 #include "src/battle/body/CharacterInGameVoiceController.h"
 #include "src/battle/body/SurvivorCharacterBody.h"
 #include "src/battle/character/CharacterBehaviourHealingTarget.h"

@@ -7,7 +7,7 @@
 #include "src/battle/body/AbstractCharacterAnimationController.h"
 #include "src/battle/body/PossessionableCharacterAnimationController.h"
 #include "src/battle/body/AbstractCharacterBody.h"
-#include "src/battle/body/CharacterComposition.h"
+#include "src/battle/character/CharacterComposition.h"
 #include "src/battle/body/IAttackerBody.h"
 #include "src/battle/body/IImmortalKillerBody.h"
 #include "src/battle/body/IKillerBody.h"

@@ -9,7 +9,7 @@
 #include "platform/core/Transform.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/physics/CharacterController.h"
-#include "src/battle/body/CharacterComposition.h"
+#include "src/battle/character/CharacterComposition.h"
 #include "src/battle/body/CharacterInGameVoiceController.h"
 #include "src/battle/body/KillerCharacterBody.h"
 #include "src/battle/character/CharacterBehaviour.h"

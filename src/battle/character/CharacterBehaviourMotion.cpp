@@ -14,7 +14,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/reactive/FrameObservables.h"
 #include "src/battle/body/AbstractCharacterBody.h"
-#include "src/battle/body/CharacterComposition.h"
+#include "src/battle/character/CharacterComposition.h"
 #include "src/battle/character/CharacterBehaviour.h"
 #include "src/battle/character/CharacterEye.h"
 #include "src/battle/character/ITutorialMarker.h"

@@ -7,7 +7,7 @@
 #include "platform/physics/CharacterController.h"
 #include "platform/reactive/Disposables.h"
 #include "src/battle/body/AbstractCharacterBody.h"
-#include "src/battle/body/CharacterComposition.h"
+#include "src/battle/character/CharacterComposition.h"
 #include "src/battle/body/IPossessionableBody.h"
 #include "src/battle/character/CharacterBehaviour.h"
 #include "src/battle/character/CharacterBehaviourHealingTarget.h"

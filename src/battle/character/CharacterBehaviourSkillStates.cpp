@@ -1,5 +1,5 @@
 #include "platform/reactive/Observable.h"
-#include "src/battle/body/CharacterComposition.h"
+#include "src/battle/character/CharacterComposition.h"
 #include "src/battle/body/IImmortalKillerBody.h"
 #include "src/battle/body/ISurvivorBody.h"
 #include "src/battle/character/CharacterBehaviour.h"

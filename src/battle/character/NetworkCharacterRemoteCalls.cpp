@@ -13,7 +13,7 @@
 #include "src/battle/body/AbstractCharacterBody.h"
 #include "src/battle/body/CharacterInGameVoiceController.h"
 #include "src/battle/body/KillerCharacterBody.h"
-#include "src/battle/body/SilhouetteDetector.h"
+#include "src/battle/character/SilhouetteDetector.h"
 #include "src/battle/character/CharacterBehaviourHealingTarget.h"
 #include "src/battle/character/CharacterBehaviourStateMachine.h"
 #include "src/battle/character/NetworkCharacter.h"

@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "src/battle/body/CharacterBodySilhouette.h"
-#include "src/battle/body/SilhouetteDetector.h"
+#include "src/battle/character/SilhouetteDetector.h"
 #include "src/battle/character/CharacterBehaviour.h"
 #include "src/battle/world/CharacterTrackable.h"
 #include "src/battle/world/GameEnvironment.h"

@@ -79,14 +79,20 @@ void RemoveAll(std::vector<Platform::Core::Ref<T>>& refs, T* object) {
 }  // namespace
 
 // The spectator switch: two jobs may wait, one runs a pass.
-GameEnvironment::GameEnvironment() : taskQueue_(std::make_unique<TaskQueue>(2, 1)) {}
+namespace {
+IHighlightableRegistry* LiveRegistry() { return GameEnvironment::Instance(); }
+}  // namespace
+
+GameEnvironment::GameEnvironment() : taskQueue_(std::make_unique<TaskQueue>(2, 1)) { SetLookup(&LiveRegistry); }
 
 GameEnvironment::GameEnvironment(const GameEnvironment& other)
     : UniqueBehaviour(other),
       IInjectable(other),
       LogicLodThresholds(other.LogicLodThresholds),
       heightLimit(other.heightLimit),
-      taskQueue_(std::make_unique<TaskQueue>(2, 1)) {}
+      taskQueue_(std::make_unique<TaskQueue>(2, 1)) {
+    SetLookup(&LiveRegistry);
+}
 
 GameEnvironment::~GameEnvironment() = default;
 

@@ -17,6 +17,7 @@
 #include "platform/reactive/Observable.h"
 #include "platform/reactive/Subjects.h"
 #include "src/battle/character/InGameCharacterRole.h"
+#include "src/battle/world/IHighlightableRegistry.h"
 #include "src/battle/world/MetaRepository.h"
 #include "src/behaviour/UniqueBehaviour.h"
 #include "src/utils/IntervalTask.h"
@@ -56,7 +57,7 @@ class TreasureSpawnPoint;
 // (found by Build), its highlightable objects, and the requests through which skill effects on
 // any peer ask the host for world changes. It also runs the spectator switch and the mobs'
 // logic level of detail.
-class GameEnvironment : public UniqueBehaviour<GameEnvironment>, public Platform::DI::IInjectable {
+class GameEnvironment : public UniqueBehaviour<GameEnvironment>, public Platform::DI::IInjectable, public IHighlightableRegistry {
 public:
     using Vector3 = Platform::Math::Vector3;
 
@@ -181,8 +182,8 @@ public:
     void StartCharacterWatcher(CharacterBehaviour* character);
     void StopCharacterWatcher();
 
-    void Register(IHighlightable* highlightable);
-    void Unregister(IHighlightable* highlightable);
+    void Register(IHighlightable* highlightable) override;
+    void Unregister(IHighlightable* highlightable) override;
     const std::vector<IHighlightable*>& Highlightables() const { return highlightables_; }
     // The live colliders of the registered highlightables (a collider may go before its owner).
     const std::vector<Platform::Physics::Collider*>& HighlightableColliders() const;

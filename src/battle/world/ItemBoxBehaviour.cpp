@@ -11,7 +11,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/timeline/PlayableDirector.h"
 #include "src/battle/character/CharacterBehaviour.h"
-#include "src/battle/hud/TimelineHelper.h"
+#include "src/battle/hud/effecthelpers/TimelineHelper.h"
 #include "src/battle/world/InGameStringTable.h"
 #include "src/battle/world/LockDeviceBehaviour.h"
 #include "src/battle/world/Trackable.h"

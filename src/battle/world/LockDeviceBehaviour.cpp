@@ -6,7 +6,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/Time.h"
 #include "platform/timeline/PlayableDirector.h"
-#include "src/battle/hud/TimelineHelper.h"
+#include "src/battle/hud/effecthelpers/TimelineHelper.h"
 #include "src/battle/world/Trackable.h"
 #include "src/sound/SoundSource.h"
 

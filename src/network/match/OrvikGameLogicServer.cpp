@@ -15,7 +15,7 @@
 #include "platform/realtime/NetworkRunner.h"
 #include "src/battle/body/AbstractCharacterBody.h"
 #include "src/battle/body/CharacterInGameVoiceController.h"
-#include "src/battle/body/SilhouetteDetector.h"
+#include "src/battle/character/SilhouetteDetector.h"
 #include "src/battle/character/CharacterBehaviour.h"
 #include "src/battle/character/CharacterBehaviourStateMachine.h"
 #include "src/battle/character/FieldOfView.h"

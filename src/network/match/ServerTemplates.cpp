@@ -9,7 +9,7 @@
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/realtime/NetworkObject.h"
-#include "src/battle/body/CharacterComposition.h"
+#include "src/battle/character/CharacterComposition.h"
 #include "src/battle/body/CharacterInGameVoiceController.h"
 #include "src/battle/character/CharacterBehaviour.h"
 #include "src/battle/character/CharacterEye.h"

@@ -10,7 +10,7 @@
 #include "platform/math/Color.h"
 #include "src/battle/body/CharacterBodyMaterial.h"
 #include "src/battle/body/KillerCharacterBody.h"
-#include "src/battle/body/SilhouetteDetector.h"
+#include "src/battle/character/SilhouetteDetector.h"
 #include "src/battle/body/SurvivorCharacterBody.h"
 #include "src/battle/character/CharacterBehaviour.h"
 #include "src/battle/world/GameEnvironment.h"

@@ -15,7 +15,7 @@
 #include "platform/physics/ControllerColliderHit.h"
 #include "platform/physics/Mesh.h"
 #include "platform/physics/MeshCollider.h"
-#include "src/battle/body/CharacterComposition.h"
+#include "src/battle/character/CharacterComposition.h"
 #include "src/battle/body/SurvivorCharacterBody.h"
 #include "src/battle/character/CharacterBehaviour.h"
 #include "src/battle/character/InGameCharacterInput.h"

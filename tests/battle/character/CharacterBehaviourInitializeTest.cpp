@@ -10,7 +10,7 @@
 #include "platform/assets/Addressables.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/core/GameObject.h"
-#include "src/battle/body/CharacterComposition.h"
+#include "src/battle/character/CharacterComposition.h"
 #include "src/battle/body/SurvivorCharacterBody.h"
 #include "src/battle/character/CharacterBehaviour.h"
 #include "src/battle/character/CharacterEye.h"

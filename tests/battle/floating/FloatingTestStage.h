@@ -11,7 +11,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/ControllerColliderHit.h"
-#include "src/battle/body/CharacterComposition.h"
+#include "src/battle/character/CharacterComposition.h"
 #include "src/battle/body/MobFloaterCharacterBody.h"
 #include "src/battle/character/CharacterBehaviour.h"
 #include "src/battle/character/InGameCharacterInput.h"

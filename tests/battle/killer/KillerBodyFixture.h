@@ -21,7 +21,7 @@
 #include "src/battle/body/KillerCharacterBody.h"
 #include "src/battle/body/VisualEffectAttribute.h"
 #include "src/battle/body/VisualEffectLocator.h"
-#include "src/battle/hud/ChainParticle.h"
+#include "src/battle/hud/effecthelpers/ChainParticle.h"
 #include "src/settings/GameSetting.h"
 #include "tests/battle/animation/AnimationTestRig.h"
 #include "tests/battle/body/BodyTestStage.h"

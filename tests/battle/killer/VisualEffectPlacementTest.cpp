@@ -7,7 +7,7 @@
 #include "platform/math/Quaternion.h"
 #include "src/battle/body/VisualEffectAttribute.h"
 #include "src/battle/body/VisualEffectLocator.h"
-#include "src/battle/hud/ChainParticle.h"
+#include "src/battle/hud/effecthelpers/ChainParticle.h"
 #include "tests/testing/EngineFixture.h"
 
 namespace Orvik::Testing {

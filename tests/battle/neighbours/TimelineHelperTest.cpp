@@ -7,7 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/timeline/PlayableDirector.h"
 #include "platform/timeline/TimelineAsset.h"
-#include "src/battle/hud/TimelineHelper.h"
+#include "src/battle/hud/effecthelpers/TimelineHelper.h"
 #include "tests/testing/EngineFixture.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/physics/CharacterController.h"
 #include "src/battle/body/AbstractCharacterBody.h"
-#include "src/battle/body/CharacterComposition.h"
+#include "src/battle/character/CharacterComposition.h"
 #include "src/battle/character/CharacterBehaviour.h"
 #include "src/battle/character/CharacterBehaviourStateMachine.h"
 #include "src/battle/character/CharacterInitializationParameter.h"

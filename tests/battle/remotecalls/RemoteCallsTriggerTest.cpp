@@ -13,7 +13,7 @@
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/realtime/NetworkObject.h"
-#include "src/battle/body/CharacterComposition.h"
+#include "src/battle/character/CharacterComposition.h"
 #include "src/battle/body/CharacterInGameVoiceController.h"
 #include "src/battle/body/KillerCharacterBody.h"
 #include "src/battle/character/CharacterBehaviour.h"

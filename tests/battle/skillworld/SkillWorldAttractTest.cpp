@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "src/battle/body/CharacterComposition.h"
+#include "src/battle/character/CharacterComposition.h"
 #include "src/battle/skill/AttractWolfSkillEffect.h"
 #include "src/battle/world/ai/CharacterBrain.h"
 #include "src/masterdata/MobMasterData.h"

@@ -17,7 +17,7 @@
 #include "platform/core/Transform.h"
 #include "platform/math/Vector3.h"
 #include "src/battle/body/BreathState.h"
-#include "src/battle/body/CharacterComposition.h"
+#include "src/battle/character/CharacterComposition.h"
 #include "src/battle/body/CharacterInGameVoiceController.h"
 #include "src/battle/body/SurvivorCharacterBody.h"
 #include "src/battle/character/CharacterBehaviour.h"

@@ -12,7 +12,7 @@
 #include "platform/math/Quaternion.h"
 #include "src/addressable/AssetLoader.h"
 #include "src/battle/body/AbstractCharacterBody.h"
-#include "src/battle/body/BodyKindBuilders.h"
+#include "src/battle/assembly/BodyKindBuilders.h"
 #include "src/battle/body/CharacterBodyMaterial.h"
 #include "src/battle/body/ICharacterAnimationController.h"
 #include "src/characters/bodies/OutGameCharacterBodyLoader.h"

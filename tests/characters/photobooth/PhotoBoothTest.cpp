@@ -22,7 +22,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RenderTexture.h"
 #include "src/app/ApplicationContextInstallers.h"
-#include "src/battle/body/BodyKindBuilders.h"
+#include "src/battle/assembly/BodyKindBuilders.h"
 #include "src/characters/photobooth/MissingStageException.h"
 #include "src/characters/photobooth/PhotoBoothAdjustPosition.h"
 #include "src/characters/photobooth/PhotoBoothInstaller.h"

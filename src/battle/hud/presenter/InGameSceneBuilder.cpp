@@ -31,7 +31,7 @@
 #include "src/battle/world/BattleSoundObjects.h"
 #include "src/battle/world/GameEnvironment.h"
 #include "src/battle/world/HitEffectRepository.h"
-#include "src/battle/world/InGameInstaller.h"
+#include "src/battle/assembly/InGameInstaller.h"
 #include "src/battle/world/InGameStringTable.h"
 #include "src/battle/world/MetaRepository.h"
 #include "src/ui/FadeBehaviour.h"

@@ -5,7 +5,7 @@
 
 #include "platform/async/CancellationToken.h"
 #include "platform/reactive/Operators.h"
-#include "src/battle/body/CharacterComposition.h"
+#include "src/battle/character/CharacterComposition.h"
 #include "src/battle/character/CharacterBehaviour.h"
 #include "src/battle/world/AutoUnlocker.h"
 #include "src/data/Exceptions.h"

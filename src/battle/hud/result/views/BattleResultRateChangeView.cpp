@@ -6,7 +6,7 @@
 #include "platform/async/ComponentCancellation.h"
 #include "platform/async/WhenAll.h"
 #include "platform/core/GameObject.h"
-#include "src/battle/hud/TimelineHelper.h"
+#include "src/battle/hud/effecthelpers/TimelineHelper.h"
 
 namespace Orvik::Battle {
 

@@ -1,4 +1,4 @@
-#include "src/battle/body/CharacterComposition.h"
+#include "src/battle/character/CharacterComposition.h"
 #include <stdexcept>
 #include "platform/assets/AssetExceptions.h"
 #include "platform/async/ComponentCancellation.h"

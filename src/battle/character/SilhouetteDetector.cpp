@@ -1,4 +1,4 @@
-#include "src/battle/body/SilhouetteDetector.h"
+#include "src/battle/character/SilhouetteDetector.h"
 
 #include <string>
 

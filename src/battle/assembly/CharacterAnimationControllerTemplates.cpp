@@ -1,4 +1,4 @@
-#include "src/battle/body/CharacterAnimationControllerTemplates.h"
+#include "src/battle/assembly/CharacterAnimationControllerTemplates.h"
 
 #include <memory>
 #include <string>

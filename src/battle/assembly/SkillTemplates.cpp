@@ -1,4 +1,4 @@
-#include "src/battle/skill/SkillTemplates.h"
+#include "src/battle/assembly/SkillTemplates.h"
 
 #include <functional>
 #include <memory>

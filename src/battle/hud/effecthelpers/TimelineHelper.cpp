@@ -1,4 +1,4 @@
-#include "src/battle/hud/TimelineHelper.h"
+#include "src/battle/hud/effecthelpers/TimelineHelper.h"
 
 #include "platform/async/PlayerLoopAwaits.h"
 #include "platform/core/Debug.h"

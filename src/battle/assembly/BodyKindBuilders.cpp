@@ -1,4 +1,4 @@
-#include "src/battle/body/BodyKindBuilders.h"
+#include "src/battle/assembly/BodyKindBuilders.h"
 
 #include <memory>
 #include <string>
@@ -15,7 +15,7 @@
 #include "platform/timeline/PlayableDirector.h"
 #include "platform/timeline/TimelineAsset.h"
 #include "src/battle/body/AbstractCharacterBody.h"
-#include "src/battle/body/CharacterAnimationControllerTemplates.h"
+#include "src/battle/assembly/CharacterAnimationControllerTemplates.h"
 #include "src/battle/body/CharacterBodyMaterial.h"
 #include "src/battle/body/CharacterFaceControl.h"
 #include "src/battle/body/FloaterCharacterAnimationController.h"

@@ -16,7 +16,7 @@
 #include "platform/behaviortree/TreeComponent.h"
 #include "platform/core/GameObject.h"
 #include "platform/resources/Resources.h"
-#include "src/battle/world/ai/BrainTemplates.h"
+#include "src/battle/assembly/BrainTemplates.h"
 #include "src/battle/world/ai/CharacterBrain.h"
 #include "src/battle/world/ai/tasks/BehaviorTreeTasks.h"
 #include "src/network/StageAsset.h"

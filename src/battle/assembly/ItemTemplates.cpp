@@ -1,4 +1,4 @@
-#include "src/battle/skill/ItemTemplates.h"
+#include "src/battle/assembly/ItemTemplates.h"
 
 #include <memory>
 

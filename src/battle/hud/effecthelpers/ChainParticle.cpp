@@ -1,4 +1,4 @@
-#include "src/battle/hud/ChainParticle.h"
+#include "src/battle/hud/effecthelpers/ChainParticle.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "src/battle/world/ai/BrainTemplates.h"
+#include "src/battle/assembly/BrainTemplates.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "src/battle/world/InGameInstaller.h"
+#include "src/battle/assembly/InGameInstaller.h"
 
 #include <functional>
 #include <stdexcept>

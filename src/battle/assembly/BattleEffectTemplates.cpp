@@ -1,4 +1,4 @@
-#include "src/battle/world/BattleEffectTemplates.h"
+#include "src/battle/assembly/BattleEffectTemplates.h"
 
 #include <memory>
 
@@ -7,7 +7,7 @@
 #include "platform/core/Transform.h"
 #include "platform/effects/ParticleSystem.h"
 #include "platform/math/Color.h"
-#include "src/battle/hud/ChainParticle.h"
+#include "src/battle/hud/effecthelpers/ChainParticle.h"
 
 namespace Orvik::Battle {
 namespace {

@@ -19,7 +19,7 @@
 #include "src/battle/world/CharacterWatcherFactory.h"
 #include "src/battle/world/GameEnvironment.h"
 #include "src/battle/world/HitEffectRepository.h"
-#include "src/battle/world/InGameInstaller.h"
+#include "src/battle/assembly/InGameInstaller.h"
 #include "src/battle/world/InGameStringTable.h"
 #include "src/battle/world/MetaRepository.h"
 #include "src/battle/world/PositionTarget.h"
