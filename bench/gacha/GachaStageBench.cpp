@@ -21,7 +21,7 @@
 #include "platform/core/Transform.h"
 #include "platform/timeline/PlayableDirector.h"
 #include "platform/timeline/TimelineAsset.h"
-#include "src/battle/body/BodyKindBuilders.h"
+#include "src/battle/assembly/BodyKindBuilders.h"
 #include "src/data/Enum.h"
 #include "src/gacha/stage/GachaStageItemCapsulesView.h"
 #include "src/gacha/stage/GachaStagePickupView.h"

@@ -21,7 +21,7 @@
 #include "platform/ui/Text.h"
 #include "services/backend/ServerApi.h"
 #include "src/app/App.h"
-#include "src/battle/body/BodyKindBuilders.h"
+#include "src/battle/assembly/BodyKindBuilders.h"
 #include "src/characters/CharacterSkinInstaller.h"
 #include "src/characters/photobooth/PhotoBoothPresenter.h"
 #include "src/characters/photobooth/PhotoBoothTemplates.h"

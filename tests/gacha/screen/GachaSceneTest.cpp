@@ -16,7 +16,7 @@
 #include "src/app/App.h"
 #include "src/app/AppInstaller.h"
 #include "src/remoteapi/ApiCacheController.h"
-#include "src/battle/body/BodyKindBuilders.h"
+#include "src/battle/assembly/BodyKindBuilders.h"
 #include "src/characters/photobooth/PhotoBoothTemplates.h"
 #include "src/characters/photobooth/PhotoBoothView.h"
 #include "src/network/BodyTemplates.h"

@@ -8,7 +8,7 @@
 
 #include "platform/animation/AnimationAssets.h"
 #include "platform/assets/TemplateRegistry.h"
-#include "src/battle/body/BodyKindBuilders.h"
+#include "src/battle/assembly/BodyKindBuilders.h"
 #include "src/network/BodyTemplates.h"
 #include "services/backend/CloudFunctionRegistry.h"
 #include "services/backend/ServerApi.h"
