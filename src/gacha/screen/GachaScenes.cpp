@@ -28,6 +28,7 @@
 #include "src/gacha/SwipeCheck.h"
 #include "src/gacha/TypeRateCell.h"
 #include "src/gacha/screen/GachaInstaller.h"
+#include "src/gacha/stage/GachaStageAnimationSettingsInstaller.h"
 #include "src/gacha/screen/GachaSceneRoot.h"
 #include "src/gacha/screen/GachaUIInstaller.h"
 #include "src/gacha/screen/GachaUIPresenter.h"
@@ -72,6 +73,10 @@ GachaUIView::GachaButton DrawButton(const std::string& name, GameObject* parent,
 
 void BuildGacha() {
     auto* context = GameObject::Create("SceneContext")->AddComponent<Platform::Scenes::SceneContext>();
+    // The draw's staging and rank-ups are decided here, before the stage scene plays them: both
+    // scenes read the one shipped settings asset.
+    context->scriptableObjectInstallers.push_back(
+        std::make_shared<GachaStage::GachaStageAnimationSettingsInstaller>(GachaStage::GachaStageAnimationSettingsInstaller::Shipped()));
     auto* installer = GameObject::Create("GachaInstaller")->AddComponent<GachaInstaller>();
     installer->shopUITemplateAssetReference = AssetReference(GachaScenes::GachaUIAddress);
     context->monoInstallers.emplace_back(installer);

@@ -27,6 +27,9 @@
 #include "src/gacha/GachaUIView.h"
 #include "src/gacha/screen/GachaSceneRoot.h"
 #include "src/gacha/screen/GachaScenes.h"
+#include "src/gacha/stage/RankUpSettings.h"
+#include "src/gacha/stage/GachaStageSceneTokenFactory.h"
+#include "src/gacha/stage/GachaStageAnimationSettingsInstaller.h"
 #include "src/gacha/screen/GachaUIPresenter.h"
 #include "src/gacha/stage/GachaStageSceneToken.h"
 #include "src/home/bars/FooterPresenter.h"
@@ -200,6 +203,15 @@ TEST_F(GachaSceneTest, WithoutATokenThePageIsTheFirstAndTheSceneIsKeptInTheHisto
     EXPECT_EQ(LastHistoryAddress(), GachaScenes::SceneAddress);
     EXPECT_NE(presenter->CharacterBooth(), nullptr) << "the booth renders into the picture";
     EXPECT_NE(presenter->View()->characterShot->texture, nullptr);
+    // The draw is staged by the shipped settings, the same the stage scene reads.
+    Platform::DI::DiContainer* scene = nullptr;
+    for (auto* context : Live<Platform::Scenes::SceneContext>())
+        if (context->Container() && context->Container()->TryResolve<GachaStage::GachaStageSceneTokenFactory>()) scene = context->Container();
+    ASSERT_NE(scene, nullptr);
+    const auto shipped = GachaStage::GachaStageAnimationSettingsInstaller::Shipped();
+    auto rankUp = scene->TryResolve<GachaStage::RankUpSettings>();
+    ASSERT_NE(rankUp, nullptr);
+    EXPECT_EQ(rankUp->Probability(), shipped.rankUpSettings.Probability());
 }
 
 TEST_F(GachaSceneTest, ATokenOpensItsLotterysPageWithTheStripSlidAndAnUnknownOneTheFirst) {
