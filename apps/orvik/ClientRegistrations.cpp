@@ -5,6 +5,7 @@
 #include "src/app/AppScenes.h"
 #include "src/app/OtherPlayerProfileStandIn.h"
 #include "src/characters/photobooth/PhotoBoothTemplates.h"
+#include "src/characters/select/CharacterTopScenes.h"
 #include "src/characters/skills/SkillEquipTemplates.h"
 #include "src/characters/skillstairs/SkillStairsScenes.h"
 #include "src/characters/story/StoryScenes.h"
@@ -52,7 +53,9 @@ void ClientRegistrations::Register() {
     Home::VoiceNavigationTemplates::Register();
     Home::HomeScenes::Register();
     BattleTopScenes::Register();
-    // The character screens' skill equip screen, skill stairs scene and story scene.
+    // The character screens: the character top and detail scenes, the skill equip screen, the
+    // skill stairs scene and the story scene.
+    Characters::CharacterTopScenes::Register();
     Characters::SkillEquipTemplates::Register();
     Characters::SkillStairsScenes::Register();
     Characters::StoryScenes::Register();
