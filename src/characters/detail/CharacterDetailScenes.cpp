@@ -30,6 +30,7 @@
 #include "src/characters/story/ScenarioRewardItem.h"
 #include "src/home/menu/ScreenParts.h"
 #include "src/ui/AsyncSprite.h"
+#include "src/ui/FadeBehaviour.h"
 #include "src/ui/OrvikButton.h"
 #include "src/ui/UITemplates.h"
 
@@ -156,6 +157,8 @@ ScenarioSelectDialog* StoryList(GameObject* root) {
     Picture(go, Color(0.05f, 0.05f, 0.1f, 0.9f));
     auto* dialog = go->AddComponent<ScenarioSelectDialog>();
     dialog->titleText = ScreenParts::Label("Title", go, "", {600.0f, 60.0f}, {0.0f, 360.0f});
+    // The list's own animations play on their own; the screen's fade leaves them alone.
+    go->AddComponent<UI::FadeBehaviour>()->setTargetManually = true;
     auto* fade = go->AddComponent<Platform::UI::SimpleAnimation>();
     fade->playAutomatically = false;
     fade->AddState("Default", 0.3f);

@@ -209,10 +209,10 @@ void CharacterDetailUIView::SetCharacterSkill(const MasterData::CharacterMasterD
     const auto active = std::find_if(unique.begin(), unique.end(), [](const SkillModel& s) {
         return s.MasterData()->SkillType() == MasterData::SkillType::UniqueActiveSkill;
     });
-    if (active == unique.end()) throw std::runtime_error("Sequence contains no matching element");
+    // A character with passive unique skills only still shows the rest of its detail.
     if (auto* icon = characterSkill.UniqueActiveSkill.get()) {
-        icon->SetActive(true);
-        icon->SetViewModel(SkillIcon::ViewModel{.Skill = *active});
+        icon->SetActive(active != unique.end());
+        if (active != unique.end()) icon->SetViewModel(SkillIcon::ViewModel{.Skill = *active});
     }
     std::size_t index = 0;
     for (const auto& skill : unique) {

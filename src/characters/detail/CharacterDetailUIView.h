@@ -139,7 +139,7 @@ public:
     void SetCharacterParameter(const MasterData::CharacterMasterData& master);
     void SetCharacterLevel(const std::optional<SharedModels::CharacterStatus>& status, int nextExp);
     void SetCharacterAvatar(const MasterData::CharacterSkinMasterData* skin);
-    // Fails when the master has no unique active skill.
+    // Without a unique active skill its icon stays hidden.
     void SetCharacterSkill(const MasterData::CharacterMasterData& master, const std::optional<CharacterModel>& model);
     void SetSkillSlot(const SkillSlot& slot);
     void SetActiveTabs(bool active);
