@@ -236,13 +236,16 @@ void CharacterScreenFixture::Tap(Platform::UI::Toggle* toggle) {
 }
 
 bool CharacterScreenFixture::DetailShown(int fills) {
-    return RunUntil([&] {
+    const bool shown = RunUntil([&] {
         auto* presenter = DetailPresenter();
         if (!presenter || presenter->Fills() < fills) return false;
         for (const auto& fader : presenter->fadeBehaviours)
             if (!fader || !fader->Visible()) return false;
         return true;
     });
+    // A fade takes input only once it has ended.
+    if (shown) Settle(20);
+    return shown;
 }
 
 std::string CharacterScreenFixture::MainSceneName() { return mainSceneName; }

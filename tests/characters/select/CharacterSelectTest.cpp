@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <iostream>
 #include <string>
 #include <vector>
 
@@ -185,10 +184,7 @@ TEST_F(CharacterSelectTest, BackOnTheDetailModalClosesOnlyTheModal) {
     ASSERT_NE(presenter, nullptr);
     ASSERT_TRUE(RunUntilDone(presenter->ShowSurvivors()));
     Tap(Entry(Aoi)->selectButton.get());
-    if (!DetailShown()) {
-        for (auto& m : log->Messages()) std::cerr << "LOG " << m << "\n";
-        FAIL();
-    }
+    ASSERT_TRUE(DetailShown());
     auto back = app().Back();
     ASSERT_TRUE(RunUntil([&] { return DetailPresenter() == nullptr; }));
     Settle(30);
