@@ -15,6 +15,7 @@
 #include "platform/ui/SimpleAnimation.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "platform/ui/ToggleGroup.h"
 #include "src/app/AdditionalScene.h"
 #include "src/characters/CharacterDetailInstaller.h"
 #include "src/characters/SkillIcon.h"
@@ -70,6 +71,7 @@ Platform::UI::Button* MakeButton(const std::string& name, GameObject* parent, co
 Platform::UI::Toggle* TabToggle(const std::string& name, GameObject* parent, const std::string& caption, float x, bool on) {
     auto* go = ScreenParts::Node(name, parent, {240.0f, 80.0f}, {x, 0.0f});
     auto* toggle = go->AddComponent<Platform::UI::Toggle>();
+    toggle->SetGroup(parent->GetComponent<Platform::UI::ToggleGroup>());
     toggle->SetTargetGraphic(Picture(go, Color(0.1f, 0.1f, 0.15f, 0.9f), true));
     toggle->SetGraphic(Picture(ScreenParts::Node("Checkmark", go, {240.0f, 8.0f}, {0.0f, -36.0f}), Color(1.0f, 0.8f, 0.3f, 1.0f)));
     ScreenParts::Label("Label", go, caption, {240.0f, 80.0f}, {});
@@ -230,6 +232,8 @@ std::shared_ptr<GameObject> CharacterDetailScenes::CharacterDetailUITemplate() {
     auto* view = root->AddComponent<CharacterDetailUIView>();
 
     auto* tabs = ScreenParts::Node("CharacterTab", root.get(), {760.0f, 80.0f}, {-560.0f, 420.0f});
+    // One tab on at a time: choosing another turns the current one off.
+    tabs->AddComponent<Platform::UI::ToggleGroup>();
     // The detail tab is on as built: its state on subscription starts the first fill.
     view->characterTab.Detail = TabToggle("DetailTab", tabs, "詳細", -250.0f, true);
     view->characterTab.SkillStairs = TabToggle("SkillStairsTab", tabs, "スキル", 0.0f, false);

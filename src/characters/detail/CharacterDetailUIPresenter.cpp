@@ -364,6 +364,14 @@ Task<> CharacterDetailUIPresenter::ShowCharacter(std::shared_ptr<CharacterSettin
     Platform::Assets::AssetReference immortal;
     if (skin) immortal = skin->ImmortalKillerBodyTemplateAsset();
     else if (auto form = master->ImmortalKillerMasterData()) immortal = form->BodyTemplateAsset();
+    if (!immortal.RuntimeKeyIsValid()) {
+        // A killer without an immortal form stands alone rather than failing the whole fill.
+        auto load = booth->Load(mortal, PhotoBooth::PhotoBoothPosition::Avatar_MortalKiller, stageId);
+        auto* instance = co_await load;
+        if (!self) co_return;
+        Present(instance);
+        co_return;
+    }
     auto load = booth->LoadKiller(mortal, immortal, stageId, PhotoBooth::PhotoBoothPosition::Avatar_MortalKiller,
                                   PhotoBooth::PhotoBoothPosition::Avatar_ImmortalKiller);
     const auto instances = co_await load;
