@@ -114,6 +114,8 @@ void CharacterDetailUIPresenter::Start() {
 }
 
 void CharacterDetailUIPresenter::OnDestroy() {
+    // The booth outlives scene loads; left behind, every visit would add one that keeps drawing.
+    if (auto* booth = photoBoothPresenter.get()) Destroy(booth->gameObject());
     // Shared with the application context, which disposes it; dropping our handle is enough.
     characterMasterDataRepository.reset();
 }
