@@ -7,6 +7,7 @@
 #include "src/characters/photobooth/PhotoBoothTemplates.h"
 #include "src/characters/select/CharacterTopScenes.h"
 #include "src/characters/skills/SkillEquipTemplates.h"
+#include "src/characters/skins/CharacterSkinScenes.h"
 #include "src/characters/skillstairs/SkillStairsScenes.h"
 #include "src/characters/story/StoryScenes.h"
 #include "src/gacha/GachaTemplates.h"
@@ -54,11 +55,12 @@ void ClientRegistrations::Register() {
     Home::HomeScenes::Register();
     BattleTopScenes::Register();
     // The character screens: the character top and detail scenes, the skill equip screen, the
-    // skill stairs scene and the story scene.
+    // skill stairs scene, the story scene and the skin scene.
     Characters::CharacterTopScenes::Register();
     Characters::SkillEquipTemplates::Register();
     Characters::SkillStairsScenes::Register();
     Characters::StoryScenes::Register();
+    Characters::CharacterSkinScenes::Register();
     Network::NetworkScenes::Register();
     Network::MatchScenes::Register();
     MatchMaking::MatchMakerJobInstaller::Register();

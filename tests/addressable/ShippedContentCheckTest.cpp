@@ -39,7 +39,6 @@ const std::vector<KnownContentMiss> kKnownMisses = {
     {S, "Assets/Orvik/Scenes/Shop.scene", "subsystem 16: shop"},
     {S, "Assets/Orvik/Scenes/Gacha.scene", "subsystem 15: gacha"},
     {S, "Assets/Orvik/Scenes/GachaStage.scene", "subsystem 15: gacha"},
-    {S, "Assets/Orvik/Scenes/Skin.scene", "subsystem 18: characters out of battle"},
     {A, "Assets/Orvik/Gacha/Banners/Portable", "subsystem 15: gacha banners"},
 };
 
