@@ -22,6 +22,7 @@
 #include "src/characters/skills/SkillEquipUIArg.h"
 #include "src/characters/skillstairs/SkillStairsSceneToken.h"
 #include "src/characters/skins/CharacterSkinSceneToken.h"
+#include "src/characters/skins/CharacterSkinSelectUIPresenter.h"
 #include "src/characters/skins/CharacterSkinUIArg.h"
 #include "src/characters/story/StorySceneToken.h"
 #include "src/masterdata/CharacterMasterData.h"
@@ -97,7 +98,7 @@ void CharacterDetailUIPresenter::Inject(Platform::DI::DiContainer& c) {
     stringTable = c.Resolve<StringTable>();
     storeModelFactory = c.Resolve<Repository::StoreModelFactory>();
     photoBoothFactory = c.Resolve<PhotoBooth::PhotoBoothInstaller::AsyncFactory>();
-    // The skin screen's lazy is bound where the skin screen is shipped.
+    // Bound where the detail screen serves as a modal; the detail scene leaves for the skin scene.
     characterSkinSelectUIAsyncLazy = c.TryResolve<CharacterSkinInstaller::CharacterSkinSelectUIAsyncLazy>();
     skillEquipUIAsyncFactory = c.Resolve<SkillEquipInstaller::SkillEquipUIAsyncFactory>();
     skillDetailToastAsyncFactory = c.Resolve<UI::SkillDetailToastAsyncFactory>();
@@ -264,8 +265,25 @@ Task<> CharacterDetailUIPresenter::OnAvatar() {
     auto get = lazy->Get(CharacterSkinUIArg(arg.CharacterId));
     auto* root = co_await get;
     if (!self || !root) co_return;
+    if (auto* skins = root->gameObject()->GetComponentInChildren<CharacterSkinSelectUIPresenter>(true)) {
+        // Back from the skins: the background returns and the detail shows the skin now worn.
+        Platform::Reactive::AddTo(skins->OnBackBeforeScreen().Subscribe([self](const Unit&) {
+                                      if (auto* p = self.get()) p->OnSkinScreenClosed().Forget();
+                                  }),
+                                  skins);
+    }
     App::DoModal(root, true);
     App::Require().RaiseHeaderOrder(root);
+}
+
+Task<> CharacterDetailUIPresenter::OnSkinScreenClosed() {
+    Ref<CharacterDetailUIPresenter> self(this);
+    if (auto* view = uiView.get()) view->SetBackgroundModels(true);
+    auto fill = SetDetailUIView();
+    co_await fill;
+    if (!self) co_return;
+    auto show = Show();
+    co_await show;
 }
 
 Task<> CharacterDetailUIPresenter::OnShareableSkill() {

@@ -100,6 +100,7 @@ private:
     Platform::Async::Task<> OnSkillStairsTab();
     Platform::Async::Task<> OnHistoryTab();
     Platform::Async::Task<> OnAvatar();
+    Platform::Async::Task<> OnSkinScreenClosed();
     Platform::Async::Task<> OnShareableSkill();
     Platform::Async::Task<> OnSkillToast(SkillModel skill);
     Platform::Async::Task<> OnSelect();

@@ -14,6 +14,8 @@
 #include "src/characters/CharacterDetailInstaller.h"
 #include "src/characters/CharacterSelectListItem.h"
 #include "src/characters/CharacterSelectUIInstaller.h"
+#include "src/characters/CharacterSkinInstaller.h"
+#include "src/characters/skins/CharacterSkinScenes.h"
 #include "src/characters/detail/CharacterDetailScenes.h"
 #include "src/characters/select/CharacterSelectUIPresenter.h"
 #include "src/characters/select/CharacterSelectUIView.h"
@@ -102,6 +104,10 @@ void BuildCharacterTop() {
     auto* detail = GameObject::Create("CharacterDetailInstaller")->AddComponent<CharacterDetailInstaller>();
     detail->characterDetailUITemplateAssetReference = Platform::Assets::AssetReference(CharacterDetailScenes::CharacterDetailUIAddress);
     context->monoInstallers.emplace_back(detail);
+    // The skin screen the detail modal opens when choosing a lobby character.
+    auto* skins = GameObject::Create("CharacterSkinInstaller")->AddComponent<CharacterSkinInstaller>();
+    skins->characterSkinSelectUITemplateAssetReference = Platform::Assets::AssetReference(CharacterSkinScenes::CharacterSkinSelectUIAddress);
+    context->monoInstallers.emplace_back(skins);
     GameObject::Create("CharacterTopScene")->AddComponent<CharacterTopSceneRoot>();
 }
 

@@ -17,6 +17,7 @@
 #include "src/characters/photobooth/PhotoBoothTemplates.h"
 #include "src/characters/select/CharacterTopSceneRoot.h"
 #include "src/characters/select/CharacterTopScenes.h"
+#include "src/characters/skins/CharacterSkinScenes.h"
 #include "src/characters/skills/SkillEquipTemplates.h"
 #include "src/home/bars/BarTemplates.h"
 #include "src/home/bars/FooterView.h"
@@ -55,6 +56,9 @@ void CharacterScreenFixture::SetUp() {
     Home::BarTemplates::Register();
     Shop::ItemHistoryTemplates::Register(Home::BarTemplates::ItemHistoryUIAddress);
     Characters::CharacterTopScenes::Register();
+    Characters::CharacterSkinScenes::Register();
+    for (const auto& address : Characters::CharacterSkinScenes::Addresses()) AddScreen(address);
+    AddCatalogAsset(Characters::CharacterSkinScenes::BackGroundSceneAddress, "Scene");
     for (const auto& address : Home::BarTemplates::Addresses()) AddScreen(address);
     for (const auto& address : PhotoBooth::PhotoBoothTemplates::Addresses()) AddScreen(address);
     for (const auto& address : Characters::CharacterTopScenes::Addresses()) AddScreen(address);
@@ -112,6 +116,7 @@ void CharacterScreenFixture::TearDown() {
     HomeScreenFixture::TearDown();
     Characters::CharacterTopScenes::Unregister();
     Characters::CharacterDetailScenes::Unregister();
+    Characters::CharacterSkinScenes::Unregister();
     Characters::SkillEquipTemplates::Unregister();
     for (const auto& address : Home::BarTemplates::Addresses()) Platform::Assets::TemplateRegistry::Unregister(address);
     Home::MenuScreenInstallers::Remove("ItemHistory");

@@ -13,6 +13,9 @@
 #include "src/characters/detail/CharacterDetailScenes.h"
 #include "src/characters/detail/CharacterDetailSceneToken.h"
 #include "src/characters/select/CharacterTopScenes.h"
+#include "src/characters/skins/CharacterSkinSelectUIPresenter.h"
+#include "src/characters/CharacterSkinInstaller.h"
+#include "src/characters/skins/CharacterSkinScenes.h"
 #include "src/ui/UIRoot.h"
 #include "tests/characters/detail/CharacterScreenFixture.h"
 
@@ -49,8 +52,12 @@ protected:
         auto* detail = go->AddComponent<CharacterDetailInstaller>();
         detail->characterDetailUITemplateAssetReference =
             Platform::Assets::AssetReference(Characters::CharacterDetailScenes::CharacterDetailUIAddress);
+        auto* skins = go->AddComponent<Characters::CharacterSkinInstaller>();
+        skins->characterSkinSelectUITemplateAssetReference =
+            Platform::Assets::AssetReference(Characters::CharacterSkinScenes::CharacterSkinSelectUIAddress);
         select->InstallBindings(HeaderScope());
         detail->InstallBindings(HeaderScope());
+        skins->InstallBindings(HeaderScope());
         auto get = HeaderScope().Resolve<CharacterSelectUIInstaller::AsyncLazy>()->Get();
         if (!RunUntilDone(get) || !get.GetResult()) return nullptr;
         auto* root = get.GetResult();
@@ -176,6 +183,30 @@ TEST_F(CharacterSelectTest, ChoosingOpensOwnedCharactersOnlyAndPublishesAfterThe
     EXPECT_EQ(modalGoneWhenPublished, (std::vector<bool>{true}));
     // The list heard the choice and closes itself.
     EXPECT_TRUE(RunUntil([&] { return TopPresenter() == nullptr; }));
+}
+
+TEST_F(CharacterSelectTest, WhileChoosingTheAvatarOpensTheSkinModalAndTheDetailRefillsAfterIt) {
+    Start();
+    auto* presenter = OpenForChoosing();
+    ASSERT_NE(presenter, nullptr);
+    ASSERT_TRUE(RunUntilDone(presenter->ShowSurvivors()));
+    Tap(Entry(Aoi)->selectButton.get());
+    ASSERT_TRUE(DetailShown());
+    auto* view = DetailView();
+    Tap(view->characterAvatar.AvatarButton.get());
+    Characters::CharacterSkinSelectUIPresenter* skins = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        for (auto* live : Live<Characters::CharacterSkinSelectUIPresenter>())
+            if (!live->gameObject()->IsDestroyRequested()) skins = live;
+        return skins != nullptr;
+    }));
+    Settle(30);
+    EXPECT_FALSE(view->backgroundItems[0]->activeSelf());
+    EXPECT_EQ(MainSceneName(), "Home");
+    auto close = skins->HideAndDestroy();
+    ASSERT_TRUE(DetailShown(2));
+    EXPECT_TRUE(view->backgroundItems[0]->activeSelf());
+    EXPECT_EQ(DetailPresenter()->Arg().CharacterId, Aoi);
 }
 
 TEST_F(CharacterSelectTest, BackOnTheDetailModalClosesOnlyTheModal) {
