@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <iostream>
 #include <string>
 #include <vector>
 
@@ -39,10 +38,7 @@ protected:
             token = detail;
         }
         auto load = App::LoadMainScene(Platform::Scenes::SceneReference(CharacterDetailScenes::SceneAddress), TransitionType::Dissolve, token);
-        if (!RunUntilDone(load) || !DetailShown()) {
-            for (auto& m : log->Messages()) std::cerr << "LOG " << m << "\n";
-            return nullptr;
-        }
+        if (!RunUntilDone(load) || !DetailShown()) return nullptr;
         return DetailView();
     }
     static int Lit(const CharacterDetailUIView::GameObjects& objects) {
@@ -200,26 +196,27 @@ TEST_F(CharacterDetailTest, AnOwnedLevelOneCharacterReleasesItsFirstScenarioWhic
     EXPECT_EQ(token->ScenarioModel->Id(), Aoi01);
 }
 
-TEST_F(CharacterDetailTest, TheSecondScenarioWaitsForTheFirstToBeRead) {
-    struct Case {
-        bool firstRead;
-        bool secondReleased;
-    };
-    for (const auto& c : {Case{false, false}, Case{true, true}}) {
-        SCOPED_TRACE(c.firstRead);
-        Start();
-        SetStatus({{Aoi, 4, 0}});
-        if (c.firstRead) SetRead({Aoi01});
-        ASSERT_NE(Enter(Aoi), nullptr);
-        ASSERT_NE(History(), nullptr);
-        EXPECT_EQ(Row(1)->Model()->IsReleased(), c.secondReleased);
-        EXPECT_EQ(Row(1)->cover->activeSelf(), !c.secondReleased);
-        EXPECT_EQ(Row(0)->readIcon->activeSelf(), c.firstRead);
-        if (c.firstRead) break;
-        // A fresh player for the second case.
-        TearDown();
-        SetUp();
-    }
+// At level 4 scenario 2 is within reach; it is released only once scenario 1 has been read.
+TEST_F(CharacterDetailTest, TheSecondScenarioStaysCoveredWhileTheFirstIsUnread) {
+    Start();
+    SetStatus({{Aoi, 4, 0}});
+    ASSERT_NE(Enter(Aoi), nullptr);
+    ASSERT_NE(History(), nullptr);
+    EXPECT_FALSE(Row(1)->Model()->IsReleased());
+    EXPECT_TRUE(Row(1)->cover->activeSelf());
+    EXPECT_FALSE(Row(0)->readIcon->activeSelf());
+}
+
+TEST_F(CharacterDetailTest, TheSecondScenarioIsReleasedOnceTheFirstIsRead) {
+    Start();
+    SetStatus({{Aoi, 4, 0}});
+    SetRead({Aoi01});
+    ASSERT_NE(Enter(Aoi), nullptr);
+    ASSERT_NE(History(), nullptr);
+    EXPECT_TRUE(Row(1)->Model()->IsReleased());
+    EXPECT_FALSE(Row(1)->cover->activeSelf());
+    EXPECT_TRUE(Row(0)->readIcon->activeSelf());
+    EXPECT_EQ(Repository::ReleasedScenarioRepository::GetAll(), (std::vector<std::string>{Aoi02}));
 }
 
 TEST_F(CharacterDetailTest, ACharacterNotOwnedReleasesNothingAndEveryClickToastsTheCondition) {
