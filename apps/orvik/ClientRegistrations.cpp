@@ -5,6 +5,7 @@
 #include "src/app/AppScenes.h"
 #include "src/app/OtherPlayerProfileStandIn.h"
 #include "src/characters/photobooth/PhotoBoothTemplates.h"
+#include "src/characters/select/CharacterTopScenes.h"
 #include "src/characters/skills/SkillEquipTemplates.h"
 #include "src/characters/skins/CharacterSkinScenes.h"
 #include "src/characters/skillstairs/SkillStairsScenes.h"
@@ -61,7 +62,9 @@ void ClientRegistrations::Register() {
     Home::VoiceNavigationTemplates::Register();
     Home::HomeScenes::Register();
     BattleTopScenes::Register();
-    // The character screens' skill equip screen, skill stairs scene, story scene and skin scene.
+    // The character screens: the character top and detail scenes, the skill equip screen, the
+    // skill stairs scene, the story scene and the skin scene.
+    Characters::CharacterTopScenes::Register();
     Characters::SkillEquipTemplates::Register();
     Characters::SkillStairsScenes::Register();
     Characters::StoryScenes::Register();

@@ -14,7 +14,8 @@ CharacterSelectListItem::CharacterSelectListItem(const CharacterSelectListItem& 
       roleIcon(other.roleIcon),
       grayOut(other.grayOut),
       freePlayMark(other.freePlayMark),
-      selectButton(other.selectButton) {}
+      selectButton(other.selectButton),
+      selectImage(other.selectImage) {}
 
 void CharacterSelectListItem::RemapReferences(const Platform::Core::CloneMap& map) {
     characterName = map.Map(characterName.get());
@@ -24,6 +25,11 @@ void CharacterSelectListItem::RemapReferences(const Platform::Core::CloneMap& ma
     grayOut = map.Map(grayOut.get());
     freePlayMark = map.Map(freePlayMark.get());
     selectButton = map.Map(selectButton.get());
+    selectImage = map.Map(selectImage.get());
+}
+
+void CharacterSelectListItem::SetSelect(bool selected) {
+    if (auto* frame = selectImage.get()) frame->SetActive(selected);
 }
 
 void CharacterSelectListItem::Awake() {
@@ -49,7 +55,8 @@ void CharacterSelectListItem::SetCharacter(const ::Orvik::CharacterId& id, const
         if (valid) icon->Show(roleIconAsset).Forget();
     }
     if (auto* mark = grayOut.get()) mark->SetActive(!owned && !trial);
-    if (auto* mark = freePlayMark.get()) mark->SetActive(trial && !owned);
+    this->trial = trial && !owned;
+    if (auto* mark = freePlayMark.get()) mark->SetActive(this->trial);
 }
 
 }  // namespace Orvik::Characters

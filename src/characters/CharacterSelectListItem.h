@@ -27,15 +27,22 @@ public:
     Platform::Core::Ref<Platform::Core::GameObject> grayOut;
     Platform::Core::Ref<Platform::Core::GameObject> freePlayMark;
     Platform::Core::Ref<Platform::UI::Button> selectButton;
+    // The frame of the remembered character; optional.
+    Platform::Core::Ref<Platform::Core::GameObject> selectImage;
 
     CharacterSelectListItem() = default;
     CharacterSelectListItem(const CharacterSelectListItem& other);
     void RemapReferences(const Platform::Core::CloneMap& map) override;
 
     const ::Orvik::CharacterId& CharacterId() const { return characterId; }
+    // On trial and not owned: the row carries the free-play mark.
+    bool Trial() const { return trial; }
     // Icons load without being awaited; an invalid role icon key hides the role icon.
     void SetCharacter(const ::Orvik::CharacterId& id, const std::string& name, bool owned, bool trial, int level,
                       const Platform::Assets::AssetReference& roleIconAsset);
+
+    void SetSelect(bool selected);
+    void SetActive(bool active) { gameObject()->SetActive(active); }
 
     // The row's character on each click of its select button.
     Platform::Reactive::Observable<::Orvik::CharacterId> OnSelectButtonClicked() const { return onSelectButtonClicked; }
@@ -45,6 +52,7 @@ protected:
 
 private:
     ::Orvik::CharacterId characterId;
+    bool trial = false;
     Platform::Reactive::Subject<::Orvik::CharacterId> onSelectButtonClicked;
 };
 

@@ -37,7 +37,6 @@ const std::vector<KnownContentMiss> kKnownMisses = {
     {M, "Weather", "no part describes the weather marker of Stages/Rain.json: it stays a marker"},
     // Screens of subsystems not built yet.
     {S, "Assets/Orvik/Scenes/Shop.scene", "subsystem 16: shop"},
-    {S, "Assets/Orvik/Scenes/CharacterTop.scene", "subsystem 18: characters out of battle"},
     {A, "Assets/Orvik/Gacha/Banners/Portable", "subsystem 15: gacha banners"},
 };
 
