@@ -12,7 +12,7 @@
 #include "src/app/App.h"
 #include "platform/scenes/SceneContext.h"
 #include "src/remoteapi/ApiCacheController.h"
-#include "src/battle/body/BodyKindBuilders.h"
+#include "src/battle/assembly/BodyKindBuilders.h"
 #include "src/characters/detail/CharacterDetailScenes.h"
 #include "src/characters/photobooth/PhotoBoothTemplates.h"
 #include "src/characters/select/CharacterTopSceneRoot.h"
