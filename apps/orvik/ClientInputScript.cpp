@@ -107,10 +107,10 @@ std::optional<Platform::Input::InputScriptPlayer::Walk> ClientInputScript::WalkT
         walk.arrived = true;
         return walk;
     }
-    // The character moves along the stick turned by the pad's yaw: turn the way back.
-    const float yaw = pad->Yaw() * 3.14159265f / 180.0f;
-    const float x = dx / distance, z = dz / distance;
-    walk.stick = {x * std::cos(yaw) - z * std::sin(yaw), x * std::sin(yaw) + z * std::cos(yaw)};
+    // It looks where it goes, as a player does (what it can take or copy is what is in view), and
+    // moves along the stick turned by the pad's yaw: straight ahead.
+    pad->SetYaw(std::atan2(dx, dz) * 180.0f / 3.14159265f);
+    walk.stick = {0, 1};
     return walk;
 }
 

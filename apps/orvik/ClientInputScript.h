@@ -32,8 +32,8 @@ public:
     // Metres on the ground from a walk's object at which the character has reached it.
     static constexpr float ArriveDistance = 0.5f;
     // The left stick that walks the battle's local character straight toward the nearest object
-    // the path names (but its own); none without a battle character or its aiming pad; not found
-    // without such an object.
+    // the path names (but its own), its view turned to face it; none without a battle character
+    // or its aiming pad; not found without such an object.
     static std::optional<Platform::Input::InputScriptPlayer::Walk> WalkToward(const std::string& path);
     // The first active object, in creation order, that the path names; none when there is none.
     static Platform::Core::GameObject* FindShown(const std::string& path);
