@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "apps/orvik/EmbeddedServices.h"
+#include "platform/core/Debug.h"
 #include "services/backend/BackendService.h"
 #include "services/backend/ServerApi.h"
 #include "tests/e2e/ClientRoad.h"
@@ -180,6 +181,8 @@ TEST(ClientScriptTest, DISABLED_FiveClientsPlayOneMatchFromTheTitleToTheResultAn
     servicesOptions.assetsRoot = ORVIK_SOURCE_DIR "/assets";
     servicesOptions.dataDir = dir.path() + "/services";
     Orvik::Client::EmbeddedServices services(servicesOptions);
+    // What the services report of their own failures, shown with the test's output.
+    Platform::Core::LogCapture servicesLog;
     services.Start();
 
     const std::vector<std::string> shots{out + "/1-home.png", out + "/2-room.png", out + "/3-battle.png", out + "/4-result.png"};
@@ -219,6 +222,9 @@ TEST(ClientScriptTest, DISABLED_FiveClientsPlayOneMatchFromTheTitleToTheResultAn
         EXPECT_TRUE(stopped && exitCode == 0) << "client " << i + 1 << " exit " << exitCode << "\n" << logs.back();
     }
     services.Stop();
+    for (const auto& entry : servicesLog.Entries())
+        if (entry.type == Platform::Core::LogType::Error || entry.type == Platform::Core::LogType::Exception)
+            std::cerr << "services: " << entry.message << "\n";
 
     // Each client's road by its own log: the scenes in order, its side, the battle, the result, home.
     int hosts = 0;
