@@ -245,8 +245,8 @@ TEST(ClientScriptTest, DISABLED_FiveClientsPlayOneMatchFromTheTitleToTheResultAn
         hosts += log.find("OrvikGameServer Started") != std::string::npos ? 1 : 0;
     }
     EXPECT_EQ(hosts, 1) << "one client hosts the battle";
-    EXPECT_NE(logs[1].find(": walked to Towers/Terminal/InteractPoint"), std::string::npos) << "the survivor reached a tower";
-    EXPECT_NE(logs[0].find("UnlockLog//Tower"), std::string::npos) << "the host counted the tower unlocked";
+    EXPECT_NE(logs[1].find("/Terminal/InteractPoint after"), std::string::npos) << "the survivor reached a tower";
+    EXPECT_NE(logs[0].find("UnlockLog//Tower"), std::string::npos) << "the host counted a tower unlocked";
     EXPECT_NE(logs[1].find("InGamePresenter Tower unlocked"), std::string::npos) << "the unlocking survivor saw it open";
     EXPECT_NE(logs[0].find("Local Control Character Changed", logs[0].find("InGamePresenter Battle started")), std::string::npos)
         << "the killer took a mob over";
