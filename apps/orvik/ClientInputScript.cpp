@@ -45,6 +45,13 @@ GameObject* ParentOf(const GameObject* object) {
     return parent ? parent->gameObject() : nullptr;
 }
 
+// The object is `root` or below it.
+bool Within(const GameObject* object, const GameObject* root) {
+    for (; object; object = ParentOf(object))
+        if (object == root) return true;
+    return false;
+}
+
 // The object bears the last name, and the others are, in order, some of its parents.
 bool Matches(GameObject* object, const std::vector<std::string_view>& names) {
     auto name = names.rbegin();
@@ -75,23 +82,35 @@ std::optional<Platform::Input::InputScriptPlayer::Walk> ClientInputScript::WalkT
     auto* pad = view ? view->GetAimingPad() : nullptr;
     if (!character || !pad) return std::nullopt;
     Platform::Input::InputScriptPlayer::Walk walk;
-    auto* target = FindShown(path);
-    if (!target) {
+    auto* engine = Platform::Core::Engine::Current();
+    const auto from = character->transform()->position();
+    // The nearest of the objects the path names, leaving out the character's own (a mob it has
+    // taken over bears the name of the others).
+    const auto names = Names(path);
+    const GameObject* own = character->gameObject();
+    float dx = 0, dz = 0, distance = -1;
+    if (engine && !path.empty()) {
+        for (auto* object : engine->AllGameObjects()) {
+            if (!object->activeInHierarchy() || !Matches(object, names) || Within(object, own)) continue;
+            const auto to = object->transform()->position();
+            const float x = to.x - from.x, z = to.z - from.z;
+            const float d = std::sqrt(x * x + z * z);
+            if (distance >= 0 && d >= distance) continue;
+            dx = x, dz = z, distance = d;
+        }
+    }
+    if (distance < 0) {
         walk.found = false;
         return walk;
     }
-    const auto from = character->transform()->position();
-    const auto to = target->transform()->position();
-    const float dx = to.x - from.x, dz = to.z - from.z;
-    const float distance = std::sqrt(dx * dx + dz * dz);
     if (distance <= ArriveDistance) {
         walk.arrived = true;
         return walk;
     }
-    // The character moves along the stick turned by the pad's yaw: turn the way back.
-    const float yaw = pad->Yaw() * 3.14159265f / 180.0f;
-    const float x = dx / distance, z = dz / distance;
-    walk.stick = {x * std::cos(yaw) - z * std::sin(yaw), x * std::sin(yaw) + z * std::cos(yaw)};
+    // It looks where it goes, as a player does (what it can take or copy is what is in view), and
+    // moves along the stick turned by the pad's yaw: straight ahead.
+    pad->SetYaw(std::atan2(dx, dz) * 180.0f / 3.14159265f);
+    walk.stick = {0, 1};
     return walk;
 }
 

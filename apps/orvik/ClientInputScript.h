@@ -21,7 +21,7 @@ namespace Orvik::Client {
 // name, or by a path whose earlier names are some of its parents, in order ("Dialog/OkButton": an
 // OkButton below a Dialog; a template's copy answers to its name without "(Clone)"), shown while
 // active in the hierarchy, with UI objects at their rectangle's centre, the walk of the battle's
-// own character toward a world object (on the ground, within ArriveDistance), and window
+// own character toward the nearest such world object (on the ground, within ArriveDistance), and window
 // screenshots.
 class ClientInputScript {
 public:
@@ -31,8 +31,9 @@ public:
                                                                     std::shared_ptr<Platform::Input::IInputBackend> devices);
     // Metres on the ground from a walk's object at which the character has reached it.
     static constexpr float ArriveDistance = 0.5f;
-    // The left stick that walks the battle's local character straight toward the object; none
-    // without a battle character or its aiming pad; not found without the object.
+    // The left stick that walks the battle's local character straight toward the nearest object
+    // the path names (but its own), its view turned to face it; none without a battle character
+    // or its aiming pad; not found without such an object.
     static std::optional<Platform::Input::InputScriptPlayer::Walk> WalkToward(const std::string& path);
     // The first active object, in creation order, that the path names; none when there is none.
     static Platform::Core::GameObject* FindShown(const std::string& path);

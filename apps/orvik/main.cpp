@@ -132,7 +132,8 @@ int main(int argc, char** argv) {
                            "  tap POS | touch down|move|up FINGER POS | touch cancel FINGER | key down|up|press KEY\n"
                            "  mouse move POS | mouse down|up BUTTON | mouse click BUTTON POS | mouse scroll DX DY\n"
                            "  pad down|up|press BUTTON | stick left|right X Y | screenshot FILE | quit [CODE]\n"
-                           "  try STEP (a wait, or a step at @NAME, that skips itself instead of failing)\n\n"
+                           "  walk to NAME [TIME] | repeat N [until scene|log|object TEXT] ... end\n"
+                           "  try STEP (a wait, a walk, a step at @NAME or a repeat until, that skips itself instead of failing)\n\n"
                            "Battle controls (move with WASD or the left stick; drag the battle view or use the right stick to\n"
                            "turn the camera; tap or click it to attack). Each action by layout, keys first, then the pad:\n") +
                Orvik::Battle::VirtualPadTemplates::KeysText());

@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "apps/orvik/EmbeddedServices.h"
+#include "platform/core/Debug.h"
 #include "services/backend/BackendService.h"
 #include "services/backend/ServerApi.h"
 #include "tests/e2e/ClientRoad.h"
@@ -161,12 +162,12 @@ json ReadOnlyRecord(Orvik::Services::Backend::BackendService& backend, const std
     return value;
 }
 
-// Five real clients through the services from the title to one normal match and back home: the
-// killer's in the window on a virtual display, the four survivors headless, each played by the
-// shipped scripts. In the battle one survivor goes to unlock the middle tower, the killer to possess a
-// mob, and all four survivors go after the stage's mobs, which bring them down: the game is set, every client shows the result and
-// goes home, and the backend has recorded the battle for all five. Minutes long, so CTest runs it
-// under the "e2e" label (tests/e2e/CMakeLists.txt), not with the quick ones.
+// Five real clients through the services from the title to one normal match and back home: one of
+// the survivors in the window on a virtual display, the others headless, each played by the
+// shipped scripts. In the battle one survivor unlocks a tower, the killer takes a mob over, and all
+// four survivors go after the stage's mobs, which bring them down: the game is set, every client
+// shows the result and goes home, and the backend has recorded the battle for all five. Minutes
+// long, so CTest runs it under the "e2e" label (tests/e2e/CMakeLists.txt), not with the quick ones.
 TEST(ClientScriptTest, DISABLED_FiveClientsPlayOneMatchFromTheTitleToTheResultAndHome) {
     Orvik::Testing::XvfbDisplay display;
     if (!display.started()) GTEST_SKIP() << "no virtual display: " << display.error();
@@ -180,30 +181,32 @@ TEST(ClientScriptTest, DISABLED_FiveClientsPlayOneMatchFromTheTitleToTheResultAn
     servicesOptions.assetsRoot = ORVIK_SOURCE_DIR "/assets";
     servicesOptions.dataDir = dir.path() + "/services";
     Orvik::Client::EmbeddedServices services(servicesOptions);
+    // What the services report of their own failures, shown with the test's output.
+    Platform::Core::LogCapture servicesLog;
     services.Start();
 
     const std::vector<std::string> shots{out + "/1-home.png", out + "/2-room.png", out + "/3-battle.png", out + "/4-result.png"};
     std::vector<std::unique_ptr<SpawnedProcess>> clients;
+    // One survivor who goes after the mobs plays in the window; the others, the killer (the battle's
+    // host) among them, run headless, so the host's game keeps the wall clock's pace.
+    constexpr int shown = 2;
     for (int i = 0; i < 5; ++i) {
         const bool killer = i == 0;
         const std::string data = dir.path() + "/client-" + std::to_string(i + 1);
         MakeDevice(data, devices[i]);
         std::string script = Script(killer ? "normal-match-killer.script" : "normal-match-survivor.script");
-        if (killer) {
-            // The killer's window is looked at home, in the room, in the battle and at the result.
+        std::string battle = Script(killer ? "battle-killer.script" : i == 1 ? "battle-unlock-tower.script" : "battle-to-the-mobs.script");
+        std::string result = Script("result-to-home.script");
+        if (i == shown) {
+            // Its window is looked at home, in the room, in the battle and at the result.
             script = InsertBefore(script, "tap @HomeBattleButton", "screenshot " + shots[0] + "\n");
             script = InsertAfter(script, "wait log \"BattleMatchMakingRoomSceneRoot Scene ready\" 120s", "wait 1s\nscreenshot " + shots[1] + "\n");
-            std::string battle = Script("battle-killer.script");
             battle = InsertAfter(battle, "wait log \"InGamePresenter Battle started\" 180s", "wait 3s\nscreenshot " + shots[2] + "\n");
-            script += battle;
-            script += InsertAfter(Script("result-to-home.script"), "wait object CharacterGrowthView/Tap 60s", "screenshot " + shots[3] + "\n");
-        } else {
-            script += Script(i == 1 ? "battle-unlock-tower.script" : "battle-to-the-mobs.script");
-            script += Script("result-to-home.script");
+            result = InsertAfter(result, "wait object CharacterGrowthView/Tap 60s", "screenshot " + shots[3] + "\n");
         }
-        script += "wait 2s\nquit\n";
+        script += battle + result + "wait 2s\nquit\n";
         std::ofstream(data + ".script") << script;
-        std::vector<std::string> argv{ORVIK_CLIENT_PATH, killer ? "--window" : "--headless", "--data-dir", data, "--input-script", data + ".script"};
+        std::vector<std::string> argv{ORVIK_CLIENT_PATH, i == shown ? "--window" : "--headless", "--data-dir", data, "--input-script", data + ".script"};
         for (const auto& option : ServiceOptions(services)) argv.push_back(option);
         clients.push_back(std::make_unique<SpawnedProcess>(
             argv, out + "/client-" + std::to_string(i + 1) + ".log",
@@ -214,11 +217,14 @@ TEST(ClientScriptTest, DISABLED_FiveClientsPlayOneMatchFromTheTitleToTheResultAn
     std::vector<std::string> logs;
     for (int i = 0; i < 5; ++i) {
         int exitCode = -1;
-        const bool stopped = clients[i]->Wait(i == 0 ? 600 : 60, &exitCode);
+        const bool stopped = clients[i]->Wait(i == 0 ? 600 : 120, &exitCode);
         logs.push_back(ReadText(out + "/client-" + std::to_string(i + 1) + ".log"));
         EXPECT_TRUE(stopped && exitCode == 0) << "client " << i + 1 << " exit " << exitCode << "\n" << logs.back();
     }
     services.Stop();
+    for (const auto& entry : servicesLog.Entries())
+        if (entry.type == Platform::Core::LogType::Error || entry.type == Platform::Core::LogType::Exception)
+            std::cerr << "services: " << entry.message << "\n";
 
     // Each client's road by its own log: the scenes in order, its side, the battle, the result, home.
     int hosts = 0;
@@ -239,19 +245,12 @@ TEST(ClientScriptTest, DISABLED_FiveClientsPlayOneMatchFromTheTitleToTheResultAn
         hosts += log.find("OrvikGameServer Started") != std::string::npos ? 1 : 0;
     }
     EXPECT_EQ(hosts, 1) << "one client hosts the battle";
-    EXPECT_NE(logs[1].find(": walked to Towers/Tower5/Terminal/InteractPoint"), std::string::npos) << "the survivor reached the tower";
+    EXPECT_NE(logs[1].find("/Terminal/InteractPoint after"), std::string::npos) << "the survivor reached a tower";
+    EXPECT_NE(logs[0].find("UnlockLog//Tower"), std::string::npos) << "the host counted a tower unlocked";
+    EXPECT_NE(logs[1].find("InGamePresenter Tower unlocked"), std::string::npos) << "the unlocking survivor saw it open";
+    EXPECT_NE(logs[0].find("Local Control Character Changed", logs[0].find("InGamePresenter Battle started")), std::string::npos)
+        << "the killer took a mob over";
     EXPECT_NE(logs[0].find("=>hp:0"), std::string::npos) << "a survivor was brought down";
-    // A mob's blow can break the unlock off, and the killer's take-over can miss its mob: the scripts
-    // do not yet recover from either every time, so these two are reported, not required.
-    const auto taken = logs[0].find("Local Control Character Changed", logs[0].find("InGamePresenter Battle started"));
-    const std::pair<const char*, bool> battleEvents[] = {
-        {"tower_unlocked", logs[0].find("UnlockLog//Tower5 unlocked") != std::string::npos},
-        {"killer_took_a_mob", taken != std::string::npos},
-    };
-    for (const auto& [event, seen] : battleEvents) {
-        ::testing::Test::RecordProperty(event, seen ? "yes" : "no");
-        if (!seen) std::cout << "[ not seen ] " << event << std::endl;
-    }
 
     // The pictures: each drawn, and each unlike the one before.
     std::string previous;
@@ -296,7 +295,7 @@ TEST(ClientScriptTest, DISABLED_FiveClientsPlayOneMatchFromTheTitleToTheResultAn
         ASSERT_EQ(records.size(), 1u) << "one battle record";
         EXPECT_EQ(records[0].value("MatchId", ""), matchId);
     }
-    if (HasFailure()) std::cerr << "the killer's log:\n" << logs[0];
+    if (HasFailure()) std::cerr << "the killer's (the host's) log:\n" << logs[0];
 }
 
 }  // namespace

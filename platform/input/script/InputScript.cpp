@@ -215,6 +215,16 @@ void Press(Step& step, InputEvent down, Type upType) {
     step.events.push_back(up);
 }
 
+// What a wait or a repeat looks for: "scene NAME", "log TEXT" or "object NAME" (an "@" before it
+// is allowed).
+Step::Kind ReadCondition(LineReader& in, const std::string& what, std::string& text) {
+    const Step::Kind kind = what == "scene" ? Step::Kind::WaitScene : what == "log" ? Step::Kind::WaitLog : Step::Kind::WaitObject;
+    text = in.Text(what == "scene" ? "scene" : what == "log" ? "log text" : "object");
+    if (kind == Step::Kind::WaitObject && text[0] == '@') text.erase(0, 1);
+    if (text.empty()) in.Fail("object is empty");
+    return kind;
+}
+
 Step ReadStep(LineReader& in, int number) {
     Step step;
     step.line = number;
@@ -226,10 +236,7 @@ Step ReadStep(LineReader& in, int number) {
     if (verb == "wait") {
         const std::string& what = in.Word("what to wait for");
         if (what == "scene" || what == "log" || what == "object") {
-            step.kind = what == "scene" ? Step::Kind::WaitScene : what == "log" ? Step::Kind::WaitLog : Step::Kind::WaitObject;
-            step.text = in.Text(what == "scene" ? "scene" : what == "log" ? "log text" : "object");
-            if (step.kind == Step::Kind::WaitObject && step.text[0] == '@') step.text.erase(0, 1);
-            if (step.text.empty()) in.Fail("object is empty");
+            step.kind = ReadCondition(in, what, step.text);
             step.time.seconds = InputScript::DefaultTimeoutSeconds;
             if (in.More()) step.time = in.Time("time-out");
         } else {
@@ -306,6 +313,18 @@ Step ReadStep(LineReader& in, int number) {
     } else if (verb == "screenshot") {
         step.kind = Step::Kind::Screenshot;
         step.text = in.Text("file");
+    } else if (verb == "repeat") {
+        step.kind = Step::Kind::Repeat;
+        step.rounds = in.Integer("rounds", 1, InputScript::MaxRepeats);
+        if (in.More()) {
+            Choice(in, "repeat ROUNDS", {"until"});
+            const std::string what = in.Word("what to repeat until");
+            if (what != "scene" && what != "log" && what != "object")
+                in.Fail("a repeat goes on until a scene, log or object, not \"" + what + "\"");
+            step.until = ReadCondition(in, what, step.text);
+        }
+    } else if (verb == "end") {
+        step.kind = Step::Kind::EndRepeat;
     } else if (verb == "quit") {
         step.kind = Step::Kind::Quit;
         if (in.More()) step.exitCode = in.Integer("exit code", 0, InputScript::MaxExitCode);
@@ -314,7 +333,8 @@ Step ReadStep(LineReader& in, int number) {
     }
     in.End();
     const bool waitsForSomething = step.kind == Step::Kind::WaitScene || step.kind == Step::Kind::WaitLog ||
-                                   step.kind == Step::Kind::WaitObject || step.kind == Step::Kind::Walk;
+                                   step.kind == Step::Kind::WaitObject || step.kind == Step::Kind::Walk ||
+                                   (step.kind == Step::Kind::Repeat && step.until != Step::Kind::Input);
     if (step.optional && !waitsForSomething && step.target.empty())
         in.Fail("only a wait for something or a step at an object can be tried");
     return step;
@@ -332,6 +352,7 @@ std::string InputScript::Duration::ToString() const {
 InputScript InputScript::Parse(std::string_view text) {
     if (text.size() > MaxBytes) throw InputScriptError(0, "the script is larger than " + std::to_string(MaxBytes / 1024) + " KiB");
     InputScript script;
+    std::optional<std::size_t> open;
     int number = 0;
     std::size_t start = 0;
     while (start < text.size()) {
@@ -351,8 +372,20 @@ InputScript InputScript::Parse(std::string_view text) {
         if (script.steps_.size() == MaxSteps)
             throw InputScriptError(number, "the script has more than " + std::to_string(MaxSteps) + " steps");
         LineReader in(number, std::move(words));
-        script.steps_.push_back(ReadStep(in, number));
+        Step step = ReadStep(in, number);
+        // A repeat's block is flat: its end is the next "end".
+        if (step.kind == Step::Kind::Repeat && open)
+            throw InputScriptError(number, "a repeat inside a repeat (line " + std::to_string(script.steps_[*open].line) + ")");
+        if (step.kind == Step::Kind::EndRepeat) {
+            if (!open) throw InputScriptError(number, "an end without a repeat");
+            step.partner = *open;
+            script.steps_[*open].partner = script.steps_.size();
+            open.reset();
+        }
+        if (step.kind == Step::Kind::Repeat) open = script.steps_.size();
+        script.steps_.push_back(std::move(step));
     }
+    if (open) throw InputScriptError(script.steps_[*open].line, "the repeat has no end");
     return script;
 }
 

@@ -11,7 +11,8 @@ namespace Platform::Input {
 // A player's input written ahead: one step a line, played in order by InputScriptPlayer. Steps
 // press and move the devices (touches, keys, mouse, gamepad), pause for a time, wait for a scene,
 // a log line or an object (each with a time-out that fails the script, unless the step is tried),
-// walk the player's character to a world object, take a screenshot or quit.
+// walk the player's character to a world object, take a screenshot or quit; a block of steps may
+// be played again, a bounded number of times, until a scene, a log line or an object comes.
 // Positions are Screen pixels (origin bottom-left) or "@name", the centre of a shown object.
 // Reading refuses anything outside the limits below, naming the line (InputScriptError).
 // The format is described in docs/input-and-controls.md.
@@ -31,6 +32,7 @@ public:
     static constexpr int MaxTouchId = 19;
     static constexpr int MaxExitCode = 125;
     static constexpr double DefaultTimeoutSeconds = 60;
+    static constexpr int MaxRepeats = 1000;
 
     // A pause or time-out: in frames, or in seconds of unscaled time.
     struct Duration {
@@ -41,7 +43,7 @@ public:
     };
 
     struct Step {
-        enum class Kind { Input, Pause, WaitScene, WaitLog, WaitObject, Walk, Screenshot, Quit };
+        enum class Kind { Input, Pause, WaitScene, WaitLog, WaitObject, Walk, Screenshot, Quit, Repeat, EndRepeat };
         Kind kind = Kind::Input;
         int line = 0;
         // Input: queued together, in order.
@@ -49,14 +51,21 @@ public:
         // Input: when set, the object whose centre every positioned event (touch down, move and
         // up, mouse move) takes at the time the step is played.
         std::string target;
-        // The scene, the log text, the object (walked to, for a walk), or the screenshot's file.
+        // The scene, the log text, the object (walked to, for a walk), the screenshot's file, or
+        // what a repeat waits for.
         std::string text;
         // Pause: how long; a wait: its time-out.
         Duration time;
         // Quit: the client's exit code.
         int exitCode = 0;
-        // "try": a wait that times out, or an object that is not shown, skips the step instead of
-        // failing the script.
+        // Repeat: how many rounds at most, and what ends them early ("until"): WaitScene,
+        // WaitLog or WaitObject for `text`; Input when the block just plays `rounds` times.
+        int rounds = 0;
+        Kind until = Kind::Input;
+        // Repeat: the index of its end; EndRepeat: the index of its repeat.
+        std::size_t partner = 0;
+        // "try": a wait that times out, an object that is not shown, or a repeat whose rounds ran
+        // out before its "until", skips the step instead of failing the script.
         bool optional = false;
     };
 

@@ -53,6 +53,7 @@ void InputScriptPlayer::Poll() {
     const auto& steps = script_.steps();
     while (next_ < steps.size()) {
         const auto& step = steps[next_];
+        if (repeat_ && LeaveRepeat(now)) continue;
         if (!stepStarted_) {
             stepStarted_ = true;
             stepPoll_ = polls_;
@@ -65,6 +66,8 @@ void InputScriptPlayer::Poll() {
             stopped_ = true;
             return;
         }
+        // The next round starts at the next poll, so that no round takes no time.
+        if (outcome == Outcome::Again) return;
         ++next_;
     }
     stopped_ = true;
@@ -89,23 +92,13 @@ InputScriptPlayer::Outcome InputScriptPlayer::Play(const InputScript::Step& step
         case Kind::WaitScene:
         case Kind::WaitLog:
         case Kind::WaitObject: {
-            bool met = false;
-            const char* what = "scene";
-            if (step.kind == Kind::WaitScene) {
-                met = hooks_.sceneName && hooks_.sceneName() == step.text;
-            } else if (step.kind == Kind::WaitLog) {
-                what = "log line";
-                met = TakeLogLine(step.text);
-            } else {
-                what = "object";
-                met = hooks_.objectShown && hooks_.objectShown(step.text);
-            }
-            if (met) {
+            const std::string what = What(step.kind);
+            if (Met(step.kind, step.text)) {
                 Debug::Log(std::string(OwnPrefix) + " " + Line(step) + ": " + what + " " + step.text + " after " +
                            Seconds(now - stepTime_) + " (at " + Seconds(now) + ")");
                 return Outcome::Next;
             }
-            if (Elapsed(step.time, now)) return Miss(step, "no " + std::string(what) + " " + step.text + " within " + step.time.ToString());
+            if (Elapsed(step.time, now)) return Miss(step, "no " + what + " " + step.text + " within " + step.time.ToString());
             return Outcome::Wait;
         }
         case Kind::Walk: {
@@ -138,6 +131,23 @@ InputScriptPlayer::Outcome InputScriptPlayer::Play(const InputScript::Step& step
             }
             Debug::Log(std::string(OwnPrefix) + " " + Line(step) + ": screenshot written to " + step.text);
             return Outcome::Next;
+        case Kind::Repeat:
+            repeat_ = next_;
+            round_ = 0;
+            repeatTime_ = now;
+            return Outcome::Next;
+        case Kind::EndRepeat: {
+            if (!repeat_) return Outcome::Next;
+            const auto& repeat = script_.steps()[*repeat_];
+            if (++round_ < repeat.rounds) {
+                next_ = *repeat_ + 1;
+                return Outcome::Again;
+            }
+            repeat_.reset();
+            if (repeat.until == Kind::Input) return Outcome::Next;
+            return Miss(repeat, "no " + What(repeat.until) + " " + repeat.text + " within " + std::to_string(repeat.rounds) +
+                                    (repeat.rounds == 1 ? " round" : " rounds"));
+        }
         case Kind::Quit:
             Debug::Log(std::string(OwnPrefix) + " " + Line(step) + ": quit with " + std::to_string(step.exitCode) + " after " +
                        Seconds(now));
@@ -146,6 +156,31 @@ InputScriptPlayer::Outcome InputScriptPlayer::Play(const InputScript::Step& step
             return Outcome::Stop;
     }
     return Outcome::Next;
+}
+
+bool InputScriptPlayer::LeaveRepeat(double now) {
+    const auto& steps = script_.steps();
+    const auto& repeat = steps[*repeat_];
+    if (repeat.until == Kind::Input || !Met(repeat.until, repeat.text)) return false;
+    // A walk under way lets the stick go, as when it ends.
+    if (stepStarted_ && steps[next_].kind == Kind::Walk) HoldLeftStick({0, 0});
+    Debug::Log(std::string(OwnPrefix) + " " + Line(repeat) + ": " + What(repeat.until) + " " + repeat.text + " after " +
+               Seconds(now - repeatTime_) + ", in round " + std::to_string(round_ + 1) + " of " + std::to_string(repeat.rounds) +
+               " (at " + Seconds(now) + ")");
+    next_ = repeat.partner + 1;
+    stepStarted_ = false;
+    repeat_.reset();
+    return true;
+}
+
+bool InputScriptPlayer::Met(InputScript::Step::Kind kind, const std::string& text) {
+    if (kind == Kind::WaitScene) return hooks_.sceneName && hooks_.sceneName() == text;
+    if (kind == Kind::WaitLog) return TakeLogLine(text);
+    return hooks_.objectShown && hooks_.objectShown(text);
+}
+
+std::string InputScriptPlayer::What(InputScript::Step::Kind kind) {
+    return kind == Kind::WaitScene ? "scene" : kind == Kind::WaitLog ? "log line" : "object";
 }
 
 InputScriptPlayer::Outcome InputScriptPlayer::Miss(const InputScript::Step& step, const std::string& why) {

@@ -25,6 +25,10 @@ namespace Platform::Input {
 // first), at most MaxLogLines of them; the player's own lines ("[InputScript] …") never match.
 // A walk holds the left stick as its hook steers, each poll, and lets it go when the character
 // has arrived, when the step times out or is skipped.
+// A repeat plays its block up to its rounds, each round from the poll after the last ended. Its
+// "until" is looked at before every step of the block and at every poll one of them waits: once
+// it holds, the block is left at once (a walk under way lets go) and the script goes on after its
+// end; when the rounds run out first, the repeat misses as a wait that timed out does.
 // What the player cannot see for itself (the scene, objects, the window) it asks its hooks.
 class InputScriptPlayer : public IInputBackend {
 public:
@@ -77,11 +81,17 @@ public:
     std::size_t played() const { return next_; }
 
 private:
-    enum class Outcome { Next, Wait, Stop };
+    // Again: the step moved `next_` itself (a repeat's next round), which starts at the next poll.
+    enum class Outcome { Next, Wait, Stop, Again };
     // Fails the script, or skips a tried step: what comes next.
     Outcome Miss(const InputScript::Step& step, const std::string& why);
     Outcome Play(const InputScript::Step& step, double now);
     bool Elapsed(const InputScript::Duration& time, double now) const;
+    // Whether the scene, log line or object of a wait or repeat is there now (a log line is taken).
+    bool Met(InputScript::Step::Kind kind, const std::string& text);
+    static std::string What(InputScript::Step::Kind kind);
+    // Leaves the repeat under way when its "until" holds; whether it did.
+    bool LeaveRepeat(double now);
     bool TakeLogLine(const std::string& fragment);
     void Fail(const InputScript::Step& step, const std::string& why);
     void HoldLeftStick(Vector2 value);
@@ -96,6 +106,10 @@ private:
     double stepTime_ = 0;
     bool stopped_ = false;
     std::string failure_;
+    // The repeat whose block is playing, its rounds finished and when it started.
+    std::optional<std::size_t> repeat_;
+    int round_ = 0;
+    double repeatTime_ = 0;
 
     int sinkId_ = 0;
     // Shared with the log sink, which any thread may call.

@@ -201,6 +201,8 @@ void InGamePresenter::Start() {
         if (auto* barrier = p ? p->removeBarrier.get() : nullptr) barrier->Initialize(sum);
     }));
     on(session->OnTowerUnlocked().Subscribe([self](std::int32_t remained) {
+        // Every peer's own line of it, which the host's tally is not.
+        Platform::Core::Debug::Log("InGamePresenter Tower unlocked, " + std::to_string(remained) + " to go");
         auto* p = self.get();
         if (auto* barrier = p ? p->removeBarrier.get() : nullptr) barrier->Unlock(remained);
     }));

@@ -195,6 +195,72 @@ TEST_F(InputScriptPlayerTest, AWalkHoldsTheStickItIsToldUntilTheCharacterArrives
     EXPECT_TRUE(player.failed());
 }
 
+TEST_F(InputScriptPlayerTest, ARepeatPlaysItsBlockItsRoundsEachFromTheNextFrame) {
+    auto& player = Play("repeat 3\nkey press a\nend\nkey press b\n");
+    std::vector<int> aDown;
+    int bDown = 0;
+    for (int i = 1; i <= 12; ++i) {
+        RunFrames(1);
+        if (InputSystem::GetKeyDown(Key::A)) aDown.push_back(i);
+        if (InputSystem::GetKeyDown(Key::B)) bDown = i;
+    }
+    EXPECT_EQ(aDown, (std::vector<int>{1, 3, 5})) << "three presses, each down and up";
+    EXPECT_EQ(bDown, 3) << "b is queued with the last round";
+    EXPECT_TRUE(player.finished());
+    EXPECT_TRUE(failures.empty());
+}
+
+TEST_F(InputScriptPlayerTest, ARepeatIsLeftAtOnceWhenItsUntilComesEvenMidWalk) {
+    auto stick = [] { return InputSystem::GetGamepadStick(GamepadStick::Left); };
+    Platform::Core::LogCapture log;
+    auto& player = Play("repeat 5 until log unlocked\nwalk to Tower 1s\nkey press e\nwait 10f\nend\nkey press b\n");
+    walks["Tower"].stick = {1, 0};
+    RunFrames(3);
+    EXPECT_EQ(stick(), Vector2(1, 0));
+    Debug::Log("Tower5 unlocked, 0 to go");
+    EXPECT_EQ(FrameWhen([] { return InputSystem::GetKeyDown(Key::B); }, 3), 1);
+    EXPECT_EQ(stick(), Vector2(0, 0)) << "the walk let go";
+    RunFrames(20);
+    EXPECT_FALSE(InputSystem::GetKey(Key::E));
+    EXPECT_TRUE(player.finished());
+    EXPECT_TRUE(failures.empty());
+    EXPECT_TRUE(log.Contains(Platform::Core::LogType::Log, "line 1: log line unlocked after"));
+    EXPECT_TRUE(log.Contains(Platform::Core::LogType::Log, "in round 1 of 5"));
+}
+
+TEST_F(InputScriptPlayerTest, ARepeatWhoseUntilNeverComesFailsUnlessTried) {
+    const struct {
+        const char* script;
+        int ePresses;
+        bool aPressed;
+        const char* failure;
+    } cases[] = {
+        // Each round of the walk arrives at once: two presses, then the rounds have run out.
+        {"repeat 2 until object Done\nwalk to Tower 1s\nkey press e\nwait 2f\nend\nkey press a", 2, false,
+         "line 1: no object Done within 2 rounds"},
+        {"try repeat 2 until object Done\nkey press e\nwait 2f\nend\nkey press a", 2, true, ""},
+        // What it waits for is there before the block: the block is not played.
+        {"repeat 3 until scene Home\nkey press e\nend\nkey press a", 0, true, ""},
+    };
+    scene = "Home";
+    walks["Tower"].arrived = true;
+    for (const auto& c : cases) {
+        failures.clear();
+        auto& player = Play(c.script);
+        int ePresses = 0;
+        bool aPressed = false;
+        for (int i = 0; i < 30; ++i) {
+            RunFrames(1);
+            ePresses += InputSystem::GetKeyDown(Key::E) ? 1 : 0;
+            aPressed = aPressed || InputSystem::GetKey(Key::A);
+        }
+        EXPECT_EQ(ePresses, c.ePresses) << c.script;
+        EXPECT_EQ(aPressed, c.aPressed) << c.script;
+        EXPECT_EQ(player.failure(), c.failure) << c.script;
+        EXPECT_EQ(failures.size(), *c.failure ? 1u : 0u) << c.script;
+    }
+}
+
 TEST_F(InputScriptPlayerTest, WithoutAFailureHookTheClientQuitsWithItsCode) {
     InputScriptPlayer::Hooks hooks;
     InputSystem::SetBackend(std::make_shared<InputScriptPlayer>(InputScript::Parse("wait scene Home 1f"), hooks));

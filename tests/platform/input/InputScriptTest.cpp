@@ -86,6 +86,19 @@ const Refused kRefused[] = {
     {"walk to", 1, "missing object"},
     {"walk to @", 1, "object is empty"},
     {"walk to Tower 10", 1, "not a time"},
+    {"repeat 0\nend", 1, "rounds 0 is outside 1..1000"},
+    {"repeat 1001\nend", 1, "outside 1..1000"},
+    {"repeat\nend", 1, "missing rounds"},
+    {"repeat 3 while log a\nend", 1, "takes until, not \"while\""},
+    {"repeat 3 until key a\nend", 1, "until a scene, log or object, not \"key\""},
+    {"repeat 3 until log\nend", 1, "missing log text"},
+    {"repeat 3 until object @\nend", 1, "object is empty"},
+    {"repeat 3 until log a 5s\nend", 1, "unexpected \"5s\""},
+    {"wait 1f\nrepeat 2\nwait 1f\nrepeat 2\nend\nend", 4, "a repeat inside a repeat (line 2)"},
+    {"repeat 2\nwait 1f\nend\nend", 4, "an end without a repeat"},
+    {"wait 1f\nrepeat 2\nwait 1f\n", 2, "the repeat has no end"},
+    {"try repeat 2\nend", 1, "can be tried"},
+    {"repeat 2\nend now", 2, "unexpected \"now\""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Lines, InputScriptRefusalTest, ::testing::ValuesIn(kRefused));
@@ -195,6 +208,34 @@ TEST(InputScriptTest, ReadsEveryStepWithItsLine) {
     EXPECT_EQ(s[15].text, "shots/home one.png");
     EXPECT_EQ(s[16].kind, Kind::Quit);
     EXPECT_EQ(s[16].exitCode, 4);
+}
+
+TEST(InputScriptTest, ARepeatKnowsItsEndAndWhatItWaitsFor) {
+    const auto script = InputScript::Parse(
+        "repeat 3\n"
+        "key press a\n"
+        "end\n"
+        "try repeat 5 until log \"Tower unlocked\"\n"
+        "walk to Tower 10s\n"
+        "end\n"
+        "repeat 2 until object @Dialog/Close\n"
+        "end\n");
+    const auto& s = script.steps();
+    ASSERT_EQ(s.size(), 8u);
+    EXPECT_EQ(s[0].kind, Kind::Repeat);
+    EXPECT_EQ(s[0].rounds, 3);
+    EXPECT_EQ(s[0].until, Kind::Input) << "no until: just its rounds";
+    EXPECT_EQ(s[0].partner, 2u);
+    EXPECT_EQ(s[2].kind, Kind::EndRepeat);
+    EXPECT_EQ(s[2].partner, 0u);
+    EXPECT_EQ(s[3].until, Kind::WaitLog);
+    EXPECT_EQ(s[3].text, "Tower unlocked");
+    EXPECT_TRUE(s[3].optional);
+    EXPECT_EQ(s[3].partner, 5u);
+    EXPECT_EQ(s[5].partner, 3u);
+    EXPECT_EQ(s[6].until, Kind::WaitObject);
+    EXPECT_EQ(s[6].text, "Dialog/Close");
+    EXPECT_EQ(s[7].partner, 6u);
 }
 
 TEST(InputScriptTest, LoadNamesTheFile) {
