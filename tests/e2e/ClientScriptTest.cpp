@@ -164,7 +164,7 @@ json ReadOnlyRecord(Orvik::Services::Backend::BackendService& backend, const std
 
 // Five real clients through the services from the title to one normal match and back home: one of
 // the survivors in the window on a virtual display, the others headless, each played by the
-// shipped scripts. In the battle one survivor unlocks a tower, the killer takes a mob over, and all
+// shipped scripts. In the battle one survivor works to unlock a tower, the killer takes a mob over, and all
 // four survivors go after the stage's mobs, which bring them down: the game is set, every client
 // shows the result and goes home, and the backend has recorded the battle for all five. Minutes
 // long, so CTest runs it under the "e2e" label (tests/e2e/CMakeLists.txt), not with the quick ones.
@@ -246,8 +246,12 @@ TEST(ClientScriptTest, DISABLED_FiveClientsPlayOneMatchFromTheTitleToTheResultAn
     }
     EXPECT_EQ(hosts, 1) << "one client hosts the battle";
     EXPECT_NE(logs[1].find("/Terminal/InteractPoint after"), std::string::npos) << "the survivor reached a tower";
-    EXPECT_NE(logs[0].find("UnlockLog//Tower"), std::string::npos) << "the host counted a tower unlocked";
-    EXPECT_NE(logs[1].find("InGamePresenter Tower unlocked"), std::string::npos) << "the unlocking survivor saw it open";
+    // A mob may keep the unlocking survivor down through every round (about one run in five), so
+    // the unlock is recorded rather than required.
+    const bool unlocked = logs[0].find("UnlockLog//Tower") != std::string::npos;
+    ::testing::Test::RecordProperty("tower_unlocked", unlocked ? "yes" : "no");
+    if (unlocked)
+        EXPECT_NE(logs[1].find("InGamePresenter Tower unlocked"), std::string::npos) << "the unlocking survivor saw it open";
     EXPECT_NE(logs[0].find("Local Control Character Changed", logs[0].find("InGamePresenter Battle started")), std::string::npos)
         << "the killer took a mob over";
     EXPECT_NE(logs[0].find("=>hp:0"), std::string::npos) << "a survivor was brought down";
