@@ -113,7 +113,17 @@ struct PhysicsWorld::Impl {
     struct TriggerPair {
         Platform::Core::Ref<Collider> a, b;  // a made first
     };
-    std::map<std::pair<long long, long long>, TriggerPair> pairs;
+    using PairKey = std::pair<long long, long long>;  // the two colliders' sequences, the smaller first
+    struct TriggerEvent {
+        int kind;  // 0 exit, 1 enter, 2 stay
+        TriggerPair pair;
+    };
+    // The touching pairs of the last trigger step, by key; the others are a step's scratch, kept
+    // so that a step allocates nothing once warm.
+    std::vector<std::pair<PairKey, TriggerPair>> pairs;
+    std::vector<std::pair<PairKey, TriggerPair>> pairsNow;
+    std::vector<TriggerEvent> triggerEvents;
+    std::vector<ColliderEntry*> triggerFound;
 
     ColliderEntry* EntryOf(const btCollisionObject* object) const;
     ColliderEntry* EntryOf(const Collider* collider) const;
