@@ -45,8 +45,16 @@ void LatestLane::Keep(LaneFrame frame) {
     ++count_;
 }
 
+void LatestLane::Recycle(LaneFrame::Words& words) {
+    // Only a receiver's blocks are its own; a sender's come from its caller.
+    if (newest_ && words && words.use_count() == 1 && wordPool_.size() < 2 * MaxWords)
+        wordPool_.push_back(std::const_pointer_cast<std::vector<std::uint32_t>>(std::move(words)));
+    words.reset();
+}
+
 void LatestLane::DropOldest() {
     auto& oldest = ring_[first_];
+    for (auto& entry : oldest.objects) Recycle(entry.second);
     oldest.objects.clear();
     if (oldest.objects.capacity() > spare_.capacity()) spare_ = std::move(oldest.objects);
     oldest.objects = {};
@@ -176,7 +184,14 @@ bool LatestLane::Read(NetworkReader r, std::uint32_t referenceTick, LaneRecord& 
             else if (!unordered.insert(id).second) throw MalformedMessageException("an object twice in one lane record");
             auto it = std::lower_bound(frame.objects.begin(), frame.objects.end(), id, ById);
             const bool held = it != frame.objects.end() && it->first == id;
-            std::vector<std::uint32_t> words;
+            std::shared_ptr<std::vector<std::uint32_t>> fresh;
+            if (!wordPool_.empty()) {
+                fresh = std::move(wordPool_.back());
+                wordPool_.pop_back();
+            } else {
+                fresh = std::make_shared<std::vector<std::uint32_t>>();
+            }
+            auto& words = *fresh;
             if (key & 1) {
                 auto count = r.ReadU8();
                 if (count == 0 || count > MaxWords)
@@ -190,14 +205,14 @@ bool LatestLane::Read(NetworkReader r, std::uint32_t referenceTick, LaneRecord& 
                     continue;
                 }
                 if (!held) throw MalformedMessageException("a lane change for an object the base lacks");
-                words = *it->second;
+                words.assign(it->second->begin(), it->second->end());
                 if (mask == 0 || (words.size() < 64 && (mask >> words.size()) != 0))
                     throw MalformedMessageException("a lane mask beyond the object's words");
                 for (std::size_t i = 0; i < words.size(); ++i)
                     if (mask & (std::uint64_t{1} << i)) words[i] += static_cast<std::uint32_t>(r.ReadVarI32());
             }
             if (forgotten_.count(id)) continue;
-            auto shared = std::make_shared<const std::vector<std::uint32_t>>(std::move(words));
+            LaneFrame::Words shared = std::move(fresh);
             if (held) it->second = shared;
             else frame.objects.insert(it, LaneFrame::Entry{id, shared});
             out.entries.emplace_back(id, std::move(shared));

@@ -85,6 +85,10 @@ private:
     std::size_t first_ = 0;
     std::size_t count_ = 0;
     std::vector<LaneFrame::Entry> spare_;
+    // Receiver: word blocks of dropped frames that nothing else holds, for the next records' words
+    // (it made each of them, so it may fill them again).
+    std::vector<std::shared_ptr<std::vector<std::uint32_t>>> wordPool_;
+    void Recycle(LaneFrame::Words& words);
     std::vector<std::uint32_t> named_;  // scratch of Read: the ids a record named
     std::optional<std::uint32_t> acked_;
     std::optional<std::uint32_t> newest_;
