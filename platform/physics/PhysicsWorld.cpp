@@ -195,8 +195,8 @@ int ColliderEntry::layer() const {
     return go ? go->layer() : 0;
 }
 
-std::vector<Ref<Behaviour>> ReceiversOf(const Collider& collider) {
-    std::vector<Ref<Behaviour>> out;
+void ReceiversOf(const Collider& collider, std::vector<Ref<Behaviour>>& out) {
+    out.clear();
     auto add = [&](Platform::Core::GameObject* go) {
         if (!go || go->IsBeingDestroyed()) return;
         for (auto& c : go->components())
@@ -206,6 +206,11 @@ std::vector<Ref<Behaviour>> ReceiversOf(const Collider& collider) {
     add(collider.gameObject());
     if (auto* body = collider.attachedRigidbody(); body && body->gameObject() != collider.gameObject())
         add(body->gameObject());
+}
+
+std::vector<Ref<Behaviour>> ReceiversOf(const Collider& collider) {
+    std::vector<Ref<Behaviour>> out;
+    ReceiversOf(collider, out);
     return out;
 }
 
@@ -989,12 +994,14 @@ void PhysicsWorld::StepTriggers() {
         }
     std::swap(im.pairs, now);
     now.clear();
+    auto receivers = std::move(im.triggerReceivers);
     for (auto& ev : events) {
         Collider* a = ev.pair.a.get();
         Collider* b = ev.pair.b.get();
         if (!a || !b) continue;
         auto send = [&](Collider* self, Collider* other) {
-            for (auto& r : ReceiversOf(*self)) {
+            ReceiversOf(*self, receivers);
+            for (auto& r : receivers) {
                 Behaviour* rb = r.get();
                 if (!rb || !rb->isActiveAndEnabled()) continue;
                 Guarded(rb, [&] {
@@ -1010,6 +1017,8 @@ void PhysicsWorld::StepTriggers() {
     }
     events.clear();
     if (events.capacity() > im.triggerEvents.capacity()) im.triggerEvents = std::move(events);
+    receivers.clear();
+    if (receivers.capacity() > im.triggerReceivers.capacity()) im.triggerReceivers = std::move(receivers);
 }
 
 }  // namespace Platform::Physics

@@ -124,6 +124,7 @@ struct PhysicsWorld::Impl {
     std::vector<std::pair<PairKey, TriggerPair>> pairsNow;
     std::vector<TriggerEvent> triggerEvents;
     std::vector<ColliderEntry*> triggerFound;
+    std::vector<Platform::Core::Ref<Platform::Core::Behaviour>> triggerReceivers;
 
     ColliderEntry* EntryOf(const btCollisionObject* object) const;
     ColliderEntry* EntryOf(const Collider* collider) const;
@@ -261,6 +262,8 @@ void PhysicsWorld::Impl::CastRay(const Vector3& origin, const Vector3& direction
 // The enabled behaviours that hear about a collider: those on its object, and on the object of its
 // Rigidbody when that is another.
 std::vector<Platform::Core::Ref<Platform::Core::Behaviour>> ReceiversOf(const Collider& collider);
+// The same into `out` (emptied first).
+void ReceiversOf(const Collider& collider, std::vector<Platform::Core::Ref<Platform::Core::Behaviour>>& out);
 
 // A ray (unit `direction`, up to `maxDistance`) against a primitive whose centre pose is
 // `position`/`rotation`, in world space. A ray starting inside the shape does not hit it.
