@@ -693,7 +693,9 @@ void NetworkRunner::SendInput(const NetworkInput& input) {
     }
     std::optional<std::uint16_t> laneAck;
     if (hostLane_.Newest()) laneAck = static_cast<std::uint16_t>(*hostLane_.Newest());
-    NetworkWriter record;
+    // Written every tick and copied into the packet at once: the writer keeps its storage.
+    static thread_local NetworkWriter record;
+    record.Clear();
     InputCodec::Write(record, laneAck, base, std::span<const InputCopy>(sentInputs_).subspan(first));
     SendToHost(RecordKind::Input, record.Bytes(), false);
     laneAckPending_ = false;
