@@ -1,6 +1,7 @@
 #include "platform/core/Engine.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 #include "platform/core/Application.h"
@@ -215,13 +216,23 @@ void Engine::RunTiming(PlayerLoopTiming timing) {
     currentTiming_ = timing;
     auto index = static_cast<size_t>(timing);
 
-    // Continuations queued while these run wait for the next occurrence.
-    std::deque<std::function<void()>> batch;
-    batch.swap(continuations_[index]);
-    while (!batch.empty()) {
-        auto continuation = std::move(batch.front());
-        batch.pop_front();
-        Guarded(nullptr, continuation);
+    // Continuations queued while these run wait for the next occurrence. The batch runs from a
+    // queue this thread keeps per timing (a fresh one allocates even empty), or from its own when
+    // a batch of this timing is already running further up (another engine's, or a nested frame).
+    if (!continuations_[index].empty()) {
+        static thread_local std::deque<std::function<void()>> batches[PlayerLoopTimingCount];
+        static thread_local bool runningBatch[PlayerLoopTimingCount] = {};
+        std::optional<std::deque<std::function<void()>>> own;
+        auto& batch = runningBatch[index] ? own.emplace() : batches[index];
+        const bool outermost = !runningBatch[index];
+        runningBatch[index] = true;
+        batch.swap(continuations_[index]);
+        while (!batch.empty()) {
+            auto continuation = std::move(batch.front());
+            batch.pop_front();
+            Guarded(nullptr, continuation);
+        }
+        if (outermost) runningBatch[index] = false;
     }
 
     auto& list = actions_[index];

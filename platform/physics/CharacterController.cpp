@@ -53,7 +53,8 @@ struct Attempt {
         out.y = 0;
         if (out.sqrMagnitude() < 1e-8f) return false;
         Vector3 from = hit.point + out.normalized() * 0.02f + kUp * probeHeight;
-        std::vector<PhysicsWorld::Impl::RayHit> found;
+        // A move probes the ground every frame: the hit list is kept (nothing here moves again).
+        static thread_local std::vector<PhysicsWorld::Impl::RayHit> found;
         world->CastRay(
             from, -kUp, probeHeight + 0.05f, true,
             [&](const ColliderEntry* e) {
@@ -149,9 +150,14 @@ CollisionFlags CharacterController::Move(const Vector3& motion, int layerMask) {
     float vertical = motion.y;
     bool wasGrounded = isGrounded_;
 
+    // The contact and receiver lists are borrowed from this thread's spares and given back at the
+    // end (a hit's receiver may move another controller meanwhile, which then makes its own).
+    static thread_local std::vector<Contact> spareContacts;
+    static thread_local std::vector<Platform::Core::Ref<Platform::Core::Behaviour>> spareReceivers;
     auto run = [&](bool allowStep, bool& steppedOntoSteep) {
         Attempt a{&im,          &shape,          self,  layer, skin, slopeLimit_, startCenter.y - h / 2, stepOffset_,
-                  startCenter, Vector3::zero(), CollisionFlags::None, false, {}};
+                  startCenter, Vector3::zero(), CollisionFlags::None, false, std::move(spareContacts)};
+        a.contacts.clear();
         steppedOntoSteep = false;
         // Something moved into the capsule (a kinematic obstacle): out first.
         Vector3 push = im.Depenetrate(shape, self, layer, a.center);
@@ -202,6 +208,13 @@ CollisionFlags CharacterController::Move(const Vector3& motion, int layerMask) {
     bool steep = false;
     Attempt result = run(true, steep);
     if (steep) result = run(false, steep);
+    struct GiveBack {
+        std::vector<Contact>& contacts;
+        ~GiveBack() {
+            contacts.clear();
+            if (contacts.capacity() > spareContacts.capacity()) spareContacts = std::move(contacts);
+        }
+    } giveBack{result.contacts};
 
     if (!(result.displacement == Vector3::zero())) {
         // The world was read before the move and only this transform changed since: bring its own
@@ -216,7 +229,15 @@ CollisionFlags CharacterController::Move(const Vector3& motion, int layerMask) {
     collisionFlags_ = result.flags;
 
     if (!result.contacts.empty()) {
-        std::vector<Platform::Core::Ref<Platform::Core::Behaviour>> receivers;
+        auto receivers = std::move(spareReceivers);
+        receivers.clear();
+        struct GiveBackReceivers {
+            std::vector<Platform::Core::Ref<Platform::Core::Behaviour>>& receivers;
+            ~GiveBackReceivers() {
+                receivers.clear();
+                if (receivers.capacity() > spareReceivers.capacity()) spareReceivers = std::move(receivers);
+            }
+        } giveBackReceivers{receivers};
         for (auto& c : gameObject()->components())
             if (auto* b = dynamic_cast<Platform::Core::Behaviour*>(c.get()); b && b->isActiveAndEnabled())
                 receivers.emplace_back(b);

@@ -195,8 +195,8 @@ int ColliderEntry::layer() const {
     return go ? go->layer() : 0;
 }
 
-std::vector<Ref<Behaviour>> ReceiversOf(const Collider& collider) {
-    std::vector<Ref<Behaviour>> out;
+void ReceiversOf(const Collider& collider, std::vector<Ref<Behaviour>>& out) {
+    out.clear();
     auto add = [&](Platform::Core::GameObject* go) {
         if (!go || go->IsBeingDestroyed()) return;
         for (auto& c : go->components())
@@ -206,6 +206,11 @@ std::vector<Ref<Behaviour>> ReceiversOf(const Collider& collider) {
     add(collider.gameObject());
     if (auto* body = collider.attachedRigidbody(); body && body->gameObject() != collider.gameObject())
         add(body->gameObject());
+}
+
+std::vector<Ref<Behaviour>> ReceiversOf(const Collider& collider) {
+    std::vector<Ref<Behaviour>> out;
+    ReceiversOf(collider, out);
     return out;
 }
 
@@ -923,8 +928,9 @@ void PhysicsWorld::CollectStaticTriangles(int layerMask, std::vector<Vector3>& v
 void PhysicsWorld::StepTriggers() {
     auto& im = *impl_;
     im.Sync();
-    using Key = std::pair<long long, long long>;
-    std::map<Key, Impl::TriggerPair> now;
+    using Key = Impl::PairKey;
+    auto& now = im.pairsNow;
+    now.clear();
     // Whether a collider moves climbs its hierarchy for a Rigidbody: once a step for each.
     im.movingScratch.assign(im.slots.size(), -1);
     auto moving = [&im](const ColliderEntry& e) {
@@ -940,7 +946,7 @@ void PhysicsWorld::StepTriggers() {
             ColliderEntry* trigger;
             bool triggerMoves = false;
             decltype(moving)* moves = nullptr;
-            std::vector<ColliderEntry*> found;
+            std::vector<ColliderEntry*>* found = nullptr;
             bool needsCollision(btBroadphaseProxy* proxy) const override {
                 auto* e = EntryOfProxy(*impl, proxy);
                 if (!e || e == trigger || !impl->Collides(trigger->layer(), e->layer())) return false;
@@ -952,37 +958,50 @@ void PhysicsWorld::StepTriggers() {
                 if (cp.getDistance() > kTouchTolerance) return 0;
                 auto* other = impl->EntryOf(a->getCollisionObject() == &trigger->object ? b->getCollisionObject()
                                                                                           : a->getCollisionObject());
-                if (other && std::find(found.begin(), found.end(), other) == found.end()) found.push_back(other);
+                if (other && std::find(found->begin(), found->end(), other) == found->end()) found->push_back(other);
                 return 0;
             }
         } cb;
+        im.triggerFound.clear();
         cb.impl = &im;
         cb.trigger = trigger;
         cb.moves = &moving;
+        cb.found = &im.triggerFound;
         cb.triggerMoves = moving(*trigger);
         im.world.contactTest(&trigger->object, cb);
-        for (auto* other : cb.found) {
+        for (auto* other : im.triggerFound) {
             ColliderEntry* first = trigger->sequence < other->sequence ? trigger : other;
             ColliderEntry* second = first == trigger ? other : trigger;
-            now.emplace(Key{first->sequence, second->sequence}, Impl::TriggerPair{first->collider, second->collider});
+            now.emplace_back(Key{first->sequence, second->sequence}, Impl::TriggerPair{first->collider, second->collider});
         }
     }
-    struct Event {
-        int kind;  // 0 exit, 1 enter, 2 stay
-        Impl::TriggerPair pair;
-    };
-    std::vector<Event> events;
-    for (auto& [key, pair] : im.pairs)
-        if (!now.count(key)) events.push_back({0, pair});
-    for (auto& [key, pair] : now) events.push_back({im.pairs.count(key) ? 2 : 1, pair});
-    std::stable_sort(events.begin(), events.end(), [](const Event& a, const Event& b) { return a.kind < b.kind; });
-    im.pairs = std::move(now);
+    // By key, a pair found from both of its triggers once (the first find kept).
+    std::stable_sort(now.begin(), now.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    now.erase(std::unique(now.begin(), now.end(), [](const auto& a, const auto& b) { return a.first == b.first; }), now.end());
+    // Exits first, then enters, then stays, each in key order. The list is borrowed for this step:
+    // a receiver may step the triggers again.
+    auto events = std::move(im.triggerEvents);
+    events.clear();
+    for (std::size_t i = 0, j = 0; i < im.pairs.size(); ++i) {
+        while (j < now.size() && now[j].first < im.pairs[i].first) ++j;
+        if (j == now.size() || now[j].first != im.pairs[i].first) events.push_back({0, im.pairs[i].second});
+    }
+    for (int kind : {1, 2})
+        for (std::size_t j = 0, i = 0; j < now.size(); ++j) {
+            while (i < im.pairs.size() && im.pairs[i].first < now[j].first) ++i;
+            const bool held = i < im.pairs.size() && im.pairs[i].first == now[j].first;
+            if ((held ? 2 : 1) == kind) events.push_back({kind, now[j].second});
+        }
+    std::swap(im.pairs, now);
+    now.clear();
+    auto receivers = std::move(im.triggerReceivers);
     for (auto& ev : events) {
         Collider* a = ev.pair.a.get();
         Collider* b = ev.pair.b.get();
         if (!a || !b) continue;
         auto send = [&](Collider* self, Collider* other) {
-            for (auto& r : ReceiversOf(*self)) {
+            ReceiversOf(*self, receivers);
+            for (auto& r : receivers) {
                 Behaviour* rb = r.get();
                 if (!rb || !rb->isActiveAndEnabled()) continue;
                 Guarded(rb, [&] {
@@ -996,6 +1015,10 @@ void PhysicsWorld::StepTriggers() {
         if (!ev.pair.b.get() || !ev.pair.a.get()) continue;
         send(b, a);
     }
+    events.clear();
+    if (events.capacity() > im.triggerEvents.capacity()) im.triggerEvents = std::move(events);
+    receivers.clear();
+    if (receivers.capacity() > im.triggerReceivers.capacity()) im.triggerReceivers = std::move(receivers);
 }
 
 }  // namespace Platform::Physics

@@ -113,7 +113,18 @@ struct PhysicsWorld::Impl {
     struct TriggerPair {
         Platform::Core::Ref<Collider> a, b;  // a made first
     };
-    std::map<std::pair<long long, long long>, TriggerPair> pairs;
+    using PairKey = std::pair<long long, long long>;  // the two colliders' sequences, the smaller first
+    struct TriggerEvent {
+        int kind;  // 0 exit, 1 enter, 2 stay
+        TriggerPair pair;
+    };
+    // The touching pairs of the last trigger step, by key; the others are a step's scratch, kept
+    // so that a step allocates nothing once warm.
+    std::vector<std::pair<PairKey, TriggerPair>> pairs;
+    std::vector<std::pair<PairKey, TriggerPair>> pairsNow;
+    std::vector<TriggerEvent> triggerEvents;
+    std::vector<ColliderEntry*> triggerFound;
+    std::vector<Platform::Core::Ref<Platform::Core::Behaviour>> triggerReceivers;
 
     ColliderEntry* EntryOf(const btCollisionObject* object) const;
     ColliderEntry* EntryOf(const Collider* collider) const;
@@ -251,6 +262,8 @@ void PhysicsWorld::Impl::CastRay(const Vector3& origin, const Vector3& direction
 // The enabled behaviours that hear about a collider: those on its object, and on the object of its
 // Rigidbody when that is another.
 std::vector<Platform::Core::Ref<Platform::Core::Behaviour>> ReceiversOf(const Collider& collider);
+// The same into `out` (emptied first).
+void ReceiversOf(const Collider& collider, std::vector<Platform::Core::Ref<Platform::Core::Behaviour>>& out);
 
 // A ray (unit `direction`, up to `maxDistance`) against a primitive whose centre pose is
 // `position`/`rotation`, in world space. A ray starting inside the shape does not hit it.

@@ -12,14 +12,17 @@ constexpr int kMaxCellsPerCollider = 64;
 }  // namespace
 
 void RayGrid::Build(const std::vector<std::unique_ptr<ColliderEntry>>& slots) {
+    // A grid is rebuilt whenever a still collider comes, goes or starts to move: the cells and the
+    // list of still colliders keep their storage for the next build.
     always_.clear();
-    cells_.clear();
+    for (auto& cell : cells_) cell.clear();
     nx_ = nz_ = 0;
     struct Item {
         ColliderEntry* entry;
         btVector3 lo, hi;
     };
-    std::vector<Item> still;
+    static thread_local std::vector<Item> still;
+    still.clear();
     btVector3 lo(BT_LARGE_FLOAT, 0, BT_LARGE_FLOAT), hi(-BT_LARGE_FLOAT, 0, -BT_LARGE_FLOAT);
     for (auto& e : slots) {
         if (!e || !e->inWorld) continue;
@@ -40,7 +43,9 @@ void RayGrid::Build(const std::vector<std::unique_ptr<ColliderEntry>>& slots) {
     minZ_ = lo.z();
     nx_ = std::max(1, static_cast<int>(std::ceil((hi.x() - lo.x()) / cell_)));
     nz_ = std::max(1, static_cast<int>(std::ceil((hi.z() - lo.z()) / cell_)));
-    cells_.resize(static_cast<size_t>(nx_) * static_cast<size_t>(nz_));
+    // Cells beyond this grid's stay allocated, empty, for a larger one.
+    const auto cells = static_cast<size_t>(nx_) * static_cast<size_t>(nz_);
+    if (cells_.size() < cells) cells_.resize(cells);
     auto index = [&](float v, float min, int n) { return std::clamp(static_cast<int>(std::floor((v - min) / cell_)), 0, n - 1); };
     for (auto& item : still) {
         item.entry->inGrid = true;

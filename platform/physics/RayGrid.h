@@ -64,7 +64,7 @@ public:
 private:
     float minX_ = 0, minZ_ = 0, cell_ = 4;
     int nx_ = 0, nz_ = 0;
-    std::vector<std::vector<ColliderEntry*>> cells_;
+    std::vector<std::vector<ColliderEntry*>> cells_;  // the first nx_ * nz_ are this grid's
     std::vector<ColliderEntry*> always_;
 };
 

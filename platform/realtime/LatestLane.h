@@ -1,11 +1,11 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include <deque>
-#include <map>
 #include <memory>
 #include <optional>
 #include <set>
+#include <span>
+#include <utility>
 #include <vector>
 
 #include "platform/realtime/NetworkReader.h"
@@ -17,8 +17,12 @@ namespace Platform::Realtime {
 // Words are shared between frames while they do not change.
 struct LaneFrame {
     using Words = std::shared_ptr<const std::vector<std::uint32_t>>;
+    using Entry = std::pair<std::uint32_t, Words>;
     std::uint32_t tick = 0;
-    std::map<std::uint32_t, Words> objects;  // by object id
+    std::vector<Entry> objects;  // by ascending object id
+
+    // The words of an object, or null.
+    const Words* Find(std::uint32_t id) const;
 };
 
 // What a lane record carried, once read.
@@ -47,10 +51,11 @@ public:
     static constexpr std::uint32_t MaxBaseAge = 255;
 
     // Sender: writes `current` at `tick`, entries up to about `limit` bytes (objects beyond keep
-    // their base words until a later tick). False when there is nothing to send; the frame is kept
-    // as a base only when it is sent.
+    // their base words until a later tick), leaving out the objects of `skip` (ascending ids: the
+    // receiver writes those itself). False when there is nothing to send; the frame is kept as a
+    // base only when it is sent.
     bool Write(NetworkWriter& w, std::uint32_t tick, const LaneFrame& current, std::optional<std::uint16_t> inputAck,
-               std::size_t limit);
+               std::size_t limit, std::span<const std::uint32_t> skip = {});
     // Sender: the receiver holds the frame of `tick`; ticks it was never sent are ignored.
     void Acknowledge(std::uint32_t tick);
     std::optional<std::uint32_t> Acknowledged() const { return acked_; }
@@ -68,8 +73,23 @@ public:
 
 private:
     const LaneFrame* Find(std::uint32_t tick) const;
+    // A frame to fill, its storage taken from one that was dropped (a frame each tick, no new one).
+    LaneFrame TakeSpare();
+    void Keep(LaneFrame frame);
+    void DropOldest();
 
-    std::deque<LaneFrame> frames_;  // ascending ticks
+    const LaneFrame& At(std::size_t i) const { return ring_[(first_ + i) % History]; }
+
+    // Ascending ticks, the oldest at `first_`: a ring of at most History frames.
+    std::vector<LaneFrame> ring_;
+    std::size_t first_ = 0;
+    std::size_t count_ = 0;
+    std::vector<LaneFrame::Entry> spare_;
+    // Receiver: word blocks of dropped frames that nothing else holds, for the next records' words
+    // (it made each of them, so it may fill them again).
+    std::vector<std::shared_ptr<std::vector<std::uint32_t>>> wordPool_;
+    void Recycle(LaneFrame::Words& words);
+    std::vector<std::uint32_t> named_;  // scratch of Read: the ids a record named
     std::optional<std::uint32_t> acked_;
     std::optional<std::uint32_t> newest_;
     std::set<std::uint32_t> forgotten_;  // the latest MaxObjects gone

@@ -3,6 +3,7 @@
 #include <time.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <stdexcept>
 
@@ -462,8 +463,18 @@ void NetworkRunner::RunTick() {
 
 void NetworkRunner::PollTransport() {
     if (!transport_ || phase_ == Phase::ShutDown) return;
-    std::vector<TransportEvent> events;
+    // The buffer is borrowed for this poll (handlers may poll again) and given back after.
+    std::vector<TransportEvent> events = std::move(polledEvents_);
+    events.clear();
     transport_->Poll(events);
+    struct GiveBack {
+        std::vector<TransportEvent>& events;
+        std::vector<TransportEvent>& keep;
+        ~GiveBack() {
+            events.clear();
+            if (events.capacity() > keep.capacity()) keep = std::move(events);
+        }
+    } giveBack{events, polledEvents_};
     for (auto& event : events) {
         if (phase_ == Phase::ShutDown) return;
         if (IsServer()) {
@@ -521,9 +532,17 @@ void NetworkRunner::ProcessPacket(ConnectionId connection, std::span<const std::
             return;
         }
     }
-    std::vector<WireRecord> records;
+    std::vector<WireRecord> records = std::move(packetRecords_);
+    struct GiveBack {
+        std::vector<WireRecord>& records;
+        std::vector<WireRecord>& keep;
+        ~GiveBack() {
+            records.clear();
+            if (records.capacity() > keep.capacity()) keep = std::move(records);
+        }
+    } giveBack{records, packetRecords_};
     try {
-        records = WireProtocol::Parse(packet);
+        WireProtocol::Parse(packet, records);
     } catch (const MalformedMessageException& e) {
         WarnAbout(connection, std::string("[Realtime] Dropped a malformed packet: ") + e.what());
         return;
@@ -674,7 +693,9 @@ void NetworkRunner::SendInput(const NetworkInput& input) {
     }
     std::optional<std::uint16_t> laneAck;
     if (hostLane_.Newest()) laneAck = static_cast<std::uint16_t>(*hostLane_.Newest());
-    NetworkWriter record;
+    // Written every tick and copied into the packet at once: the writer keeps its storage.
+    static thread_local NetworkWriter record;
+    record.Clear();
     InputCodec::Write(record, laneAck, base, std::span<const InputCopy>(sentInputs_).subspan(first));
     SendToHost(RecordKind::Input, record.Bytes(), false);
     laneAckPending_ = false;
@@ -767,29 +788,38 @@ LaneFrame::Words NetworkRunner::LaneWords(const NetworkObject& object, const Lan
 
 void NetworkRunner::ReplicateLane() {
     if (peers_.empty()) return;
-    LaneFrame current;
+    // One frame of every object's words for all clients; each client's record leaves out the
+    // objects it steers. Objects go by ascending id, as the lane's frames keep them.
+    LaneFrame current = std::move(laneSpare_);
+    current.objects.clear();
     current.tick = static_cast<std::uint32_t>(tick_);
-    for (auto* object : LiveObjects()) {
-        auto it = laneCurrent_.objects.find(object->Id().Raw);
-        auto words = LaneWords(*object, it == laneCurrent_.objects.end() ? nullptr : it->second);
-        if (words) current.objects.emplace(object->Id().Raw, std::move(words));
+    laneSteered_.clear();
+    std::size_t previous = 0;
+    const auto& last = laneCurrent_.objects;
+    for (const auto& [id, ref] : objects_) {
+        auto* object = ref.get();
+        if (!object || !object->IsValid()) continue;
+        while (previous < last.size() && last[previous].first < id.Raw) ++previous;
+        const bool held = previous < last.size() && last[previous].first == id.Raw;
+        auto words = LaneWords(*object, held ? last[previous].second : nullptr);
+        if (!words) continue;
+        current.objects.emplace_back(id.Raw, std::move(words));
+        if (object->InputAuthority().IsValid()) laneSteered_.emplace_back(object->InputAuthority(), id.Raw);
     }
+    laneSpare_ = std::move(laneCurrent_);
+    laneSpare_.objects.clear();
     laneCurrent_ = std::move(current);
     for (auto& [connection, peer] : peers_) {
         if (peer.state != RemotePeer::State::Joined) continue;
         // A client is not sent back the words of objects it steers: it wrote them itself.
-        LaneFrame view;
-        view.tick = laneCurrent_.tick;
-        for (const auto& [id, words] : laneCurrent_.objects) {
-            auto* object = FindObject(NetworkId{id});
-            if (object && object->InputAuthority() == peer.player) continue;
-            view.objects.emplace(id, words);
-        }
+        laneSkip_.clear();
+        for (const auto& [player, id] : laneSteered_)
+            if (player == peer.player) laneSkip_.push_back(id);
         std::optional<std::uint16_t> inputAck;
         if (!peer.inputHistory.empty()) inputAck = static_cast<std::uint16_t>(peer.inputHistory.rbegin()->first);
-        NetworkWriter record;
-        if (peer.lane.Write(record, view.tick, view, inputAck, kLaneRecordLimit))
-            peer.unreliable.Add(RecordKind::Latest, record.Bytes());
+        laneRecord_.Clear();
+        if (peer.lane.Write(laneRecord_, laneCurrent_.tick, laneCurrent_, inputAck, kLaneRecordLimit, laneSkip_))
+            peer.unreliable.Add(RecordKind::Latest, laneRecord_.Bytes());
     }
 }
 
@@ -812,7 +842,7 @@ void NetworkRunner::FlushOutgoing() {
     bool ping = networkTime_ >= nextPing_;
     if (ping) nextPing_ = networkTime_ + kPingInterval;
     auto send = [&](ConnectionId connection, PacketQueue& queue, TransportChannel channel) {
-        for (auto& packet : queue.Take()) transport_->Send(connection, channel, packet);
+        queue.Flush([&](std::span<const std::uint8_t> packet) { transport_->Send(connection, channel, packet); });
     };
     if (IsServer()) {
         for (auto& [connection, peer] : peers_) {
@@ -1153,7 +1183,7 @@ void NetworkRunner::Disconnect(PlayerRef player) {
     body.WriteU8(static_cast<std::uint8_t>(ShutdownReason::ConnectionRefused));
     peer->reliable.Add(RecordKind::Shutdown, body.Bytes());
     auto connection = peer->connection;
-    for (auto& packet : peer->reliable.Take()) transport_->Send(connection, TransportChannel::Reliable, packet);
+    peer->reliable.Flush([&](std::span<const std::uint8_t> packet) { transport_->Send(connection, TransportChannel::Reliable, packet); });
     transport_->Disconnect(connection);
     RemovePeer(connection);
 }
@@ -1447,7 +1477,17 @@ void NetworkRunner::ApplyStateEntry(NetworkId id, NetworkReader changes) {
 }
 
 void NetworkRunner::HandleLane(NetworkReader r) {
+    // The record's storage is borrowed for this one (a change callback could bring another).
     LaneRecord record;
+    record.entries = std::move(laneEntries_);
+    struct GiveBack {
+        LaneRecord& record;
+        std::vector<std::pair<std::uint32_t, LaneFrame::Words>>& keep;
+        ~GiveBack() {
+            record.entries.clear();
+            if (record.entries.capacity() > keep.capacity()) keep = std::move(record.entries);
+        }
+    } giveBack{record, laneEntries_};
     if (!hostLane_.Read(r, static_cast<std::uint32_t>(tick_), record)) return;
     laneAckPending_ = true;
     if (record.inputAck) inputAcked_ = WireProtocol::ExtendTick(*record.inputAck, static_cast<std::uint32_t>(tick_));
@@ -1464,11 +1504,16 @@ void NetworkRunner::HandleLane(NetworkReader r) {
 }
 
 void NetworkRunner::ApplyLane(NetworkObject& object, const std::vector<std::uint32_t>& words) {
-    std::vector<std::uint8_t> bytes(words.size() * 4);
+    // An object's lane holds at most MaxWords words and so at most as many properties (each takes
+    // whole words): fixed buffers, nothing allocated for a pose that arrives every tick.
+    constexpr std::size_t kMaxWords = LatestLane::MaxWords;
+    if (words.size() > kMaxWords) throw MalformedMessageException("lane words of another size than the object's");
+    std::array<std::uint8_t, 4 * kMaxWords> bytes;
     for (std::size_t i = 0; i < words.size(); ++i)
         for (int b = 0; b < 4; ++b) bytes[4 * i + b] = static_cast<std::uint8_t>(words[i] >> (8 * b));
     // Each property takes the words its value travels as; the sizes are checked before any applies.
-    std::vector<std::pair<NetworkedPropertyBase*, std::size_t>> lane;
+    std::array<std::pair<NetworkedPropertyBase*, std::size_t>, kMaxWords> lane;
+    std::size_t properties = 0;
     std::size_t total = 0;
     static thread_local NetworkWriter scratch;
     for (auto* behaviour : object.behaviours_) {
@@ -1476,19 +1521,25 @@ void NetworkRunner::ApplyLane(NetworkObject& object, const std::vector<std::uint
             if (property->Lane() != NetworkLane::Latest) continue;
             scratch.Clear();
             property->WriteValue(scratch);
-            lane.emplace_back(property, scratch.Size());
             total += scratch.Size();
+            if (properties == lane.size() || total > 4 * words.size())
+                throw MalformedMessageException("lane words of another size than the object's");
+            lane[properties++] = {property, scratch.Size()};
         }
     }
-    if (total != bytes.size()) throw MalformedMessageException("lane words of another size than the object's");
+    if (total != 4 * words.size()) throw MalformedMessageException("lane words of another size than the object's");
     DecodeContext context{this};
-    std::vector<NetworkedPropertyBase*> changed;
+    std::array<NetworkedPropertyBase*, kMaxWords> changed;
+    std::size_t changes = 0;
     std::size_t offset = 0;
-    for (auto [property, size] : lane) {
-        if (property->ApplyBytes(std::span<const std::uint8_t>(bytes).subspan(offset, size), context)) changed.push_back(property);
+    const std::span<const std::uint8_t> all(bytes.data(), total);
+    for (std::size_t i = 0; i < properties; ++i) {
+        auto [property, size] = lane[i];
+        if (property->ApplyBytes(all.subspan(offset, size), context)) changed[changes++] = property;
         offset += size;
     }
-    for (auto* property : changed) {
+    for (std::size_t i = 0; i < changes; ++i) {
+        auto* property = changed[i];
         if (!property->Owner().IsNetworkSpawned()) return;
         Guarded(&property->Owner(), [&] { property->NotifyChanged(); });
     }

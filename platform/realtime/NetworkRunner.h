@@ -331,6 +331,16 @@ private:
     // Host
     std::map<ConnectionId, RemotePeer> peers_;
     LaneFrame laneCurrent_;  // every object's words on the latest-value lane at the last tick
+    // Reused each tick: the frame before last (its storage), the steered objects by their
+    // player, one client's left-out ids and its record.
+    LaneFrame laneSpare_;
+    std::vector<std::pair<PlayerRef, std::uint32_t>> laneSteered_;
+    std::vector<std::uint32_t> laneSkip_;
+    NetworkWriter laneRecord_;
+    // Reused by each poll of the transport and each packet it brings.
+    std::vector<TransportEvent> polledEvents_;
+    std::vector<WireRecord> packetRecords_;
+    std::vector<std::pair<std::uint32_t, LaneFrame::Words>> laneEntries_;  // client: a lane record's
     LogLimiter admissionLog_{false};  // connections refused or closed before they joined
     std::int32_t nextPlayerRaw_ = 1;
 

@@ -65,10 +65,13 @@ public:
     void WriteValue(NetworkWriter& w) const override { w.WriteBytes(value_.wire); }
     void WriteBaseline(NetworkWriter& w) const override { w.WriteBytes(baseline_.wire); }
     bool ApplyValue(NetworkReader& r, const DecodeContext& context) override {
-        std::vector<std::uint8_t> bytes;
+        // The bytes go into the ones this value already holds: a pose arriving every tick
+        // allocates nothing.
+        static thread_local std::vector<std::uint8_t> bytes;
         T arrived = Detail::ReadWithBytes<T>(r, context, bytes);
         bool changed = bytes != value_.wire;
-        value_ = Held{std::move(arrived), std::move(bytes)};
+        value_.value = std::move(arrived);
+        value_.wire.assign(bytes.begin(), bytes.end());
         baseline_ = value_;
         return changed;
     }

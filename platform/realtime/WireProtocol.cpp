@@ -28,11 +28,17 @@ std::uint32_t WireProtocol::ExtendTick(std::uint16_t low, std::uint32_t referenc
 }
 
 std::vector<WireRecord> WireProtocol::Parse(std::span<const std::uint8_t> packet) {
+    std::vector<WireRecord> records;
+    Parse(packet, records);
+    return records;
+}
+
+void WireProtocol::Parse(std::span<const std::uint8_t> packet, std::vector<WireRecord>& records) {
+    records.clear();
     NetworkReader r(packet);
     if (r.ReadU8() != kMagic0 || r.ReadU8() != kMagic1) throw MalformedMessageException("not a realtime packet");
     if (r.ReadU8() != Version) throw MalformedMessageException("another wire version");
     if (r.ReadU8() != 0) throw MalformedMessageException("unknown packet flags");
-    std::vector<WireRecord> records;
     while (!r.AtEnd()) {
         auto kind = r.ReadU8();
         if (!IsKnownKind(kind)) throw MalformedMessageException("unknown record kind " + std::to_string(kind));
@@ -40,21 +46,20 @@ std::vector<WireRecord> WireProtocol::Parse(std::span<const std::uint8_t> packet
         if (records.size() == MaxRecordsPerPacket) throw MalformedMessageException("too many records in one packet");
         records.push_back(WireRecord{static_cast<RecordKind>(kind), r.ReadBytes(length)});
     }
-    return records;
 }
 
 void PacketQueue::Add(RecordKind kind, std::span<const std::uint8_t> body) {
     if (body.size() > WireProtocol::MaxRecordBody) throw std::length_error("a realtime record is limited to 65535 bytes");
     std::size_t need = WireProtocol::RecordHeaderSize + body.size();
-    if (packets_.empty() || packets_.back().size() + need > packetLimit_ ||
+    if (used_ == 0 || packets_[used_ - 1].size() + need > packetLimit_ ||
         recordsInLast_ == WireProtocol::MaxRecordsPerPacket) {
-        NetworkWriter header;
-        WireProtocol::WriteHeader(header);
-        packets_.push_back(header.Take());
+        if (used_ == packets_.size()) packets_.emplace_back();
+        auto& fresh = packets_[used_++];
+        fresh.assign({kMagic0, kMagic1, WireProtocol::Version, 0});
         recordsInLast_ = 0;
     }
     ++recordsInLast_;
-    auto& packet = packets_.back();
+    auto& packet = packets_[used_ - 1];
     packet.push_back(static_cast<std::uint8_t>(kind));
     packet.push_back(static_cast<std::uint8_t>(body.size()));
     packet.push_back(static_cast<std::uint8_t>(body.size() >> 8));
@@ -62,8 +67,8 @@ void PacketQueue::Add(RecordKind kind, std::span<const std::uint8_t> body) {
 }
 
 std::vector<std::vector<std::uint8_t>> PacketQueue::Take() {
-    auto out = std::move(packets_);
-    packets_.clear();
+    std::vector<std::vector<std::uint8_t>> out(packets_.begin(), packets_.begin() + static_cast<std::ptrdiff_t>(used_));
+    used_ = 0;
     recordsInLast_ = 0;
     return out;
 }

@@ -58,6 +58,8 @@ public:
     static void WriteHeader(NetworkWriter& w);
     // Throws MalformedMessageException for a packet of another format, version or framing.
     static std::vector<WireRecord> Parse(std::span<const std::uint8_t> packet);
+    // The same into `records` (emptied first).
+    static void Parse(std::span<const std::uint8_t> packet, std::vector<WireRecord>& records);
     static bool IsKnownKind(std::uint8_t kind);
     // Ticks travel as their low 16 bits: the full tick nearest `reference` with those bits.
     static std::uint32_t ExtendTick(std::uint16_t low, std::uint32_t reference);
@@ -70,13 +72,22 @@ public:
 
     // Throws std::length_error for a body over the record limit.
     void Add(RecordKind kind, std::span<const std::uint8_t> body);
-    bool Empty() const { return packets_.empty(); }
+    bool Empty() const { return used_ == 0; }
     std::vector<std::vector<std::uint8_t>> Take();
+    // Hands each packet to `send`, oldest first, and empties the queue; its buffers stay for the
+    // next packets, so a queue that sends every tick allocates nothing once warm.
+    template <class Send>
+    void Flush(Send&& send) {
+        for (std::size_t i = 0; i < used_; ++i) send(std::span<const std::uint8_t>(packets_[i]));
+        used_ = 0;
+        recordsInLast_ = 0;
+    }
 
 private:
     std::size_t packetLimit_;
     std::size_t recordsInLast_ = 0;
-    std::vector<std::vector<std::uint8_t>> packets_;
+    std::vector<std::vector<std::uint8_t>> packets_;  // the first `used_` are queued
+    std::size_t used_ = 0;
 };
 
 }  // namespace Platform::Realtime

@@ -253,18 +253,27 @@ void CharacterBodyMaterial::LateUpdate() {
 
 void CharacterBodyMaterial::ApplyDissolve(const CharacterBodyMaterialDissolve& value) {
     EnsureInitialized();
-    const char* onKeyword = InhaleKeywordName(value.InhaleType());
+    // Applied every frame to every renderer: the keywords are made once, not as text each time.
+    static const std::string dissolveKeyword = Ids::EnableDissolveKeyword;
+    static const std::string inhaleKeywords[] = {InhaleKeywordName(InhaleKeywords::_INHALE_NONE),
+                                                 InhaleKeywordName(InhaleKeywords::_INHALE_OBJECTSPACE),
+                                                 InhaleKeywordName(InhaleKeywords::_INHALE_WORLDSPACE)};
+    constexpr InhaleKeywords inhaleTypes[] = {InhaleKeywords::_INHALE_NONE, InhaleKeywords::_INHALE_OBJECTSPACE,
+                                              InhaleKeywords::_INHALE_WORLDSPACE};
+    // A value outside the three reads as none, as its keyword name does.
+    std::size_t on = 0;
+    for (std::size_t i = 0; i < 3; ++i)
+        if (inhaleTypes[i] == value.InhaleType()) on = i;
     for (const auto& ref : renderers) {
         auto* renderer = ref.get();
         if (!renderer) continue;
         auto material = renderer->material();
         if (!material) continue;
-        if (value.Enabled()) material->EnableKeyword(Ids::EnableDissolveKeyword);
-        else material->DisableKeyword(Ids::EnableDissolveKeyword);
-        for (auto type : {InhaleKeywords::_INHALE_NONE, InhaleKeywords::_INHALE_OBJECTSPACE,
-                          InhaleKeywords::_INHALE_WORLDSPACE})
-            if (type != value.InhaleType()) material->DisableKeyword(InhaleKeywordName(type));
-        material->EnableKeyword(onKeyword);
+        if (value.Enabled()) material->EnableKeyword(dissolveKeyword);
+        else material->DisableKeyword(dissolveKeyword);
+        for (std::size_t i = 0; i < 3; ++i)
+            if (inhaleTypes[i] != value.InhaleType()) material->DisableKeyword(inhaleKeywords[i]);
+        material->EnableKeyword(inhaleKeywords[on]);
     }
     const bool sameEnds = (value.DirectionalFrom() - value.DirectionalTo()).sqrMagnitude() < 1e-10f;
     for (auto& block : materialPropertyBlocks) {

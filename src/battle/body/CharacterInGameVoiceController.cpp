@@ -110,7 +110,8 @@ void CharacterInGameVoiceController::Update() {
     if (!player) return;
     // Cuts a line as soon as the listener walks out of its reach or becomes someone else.
     if (!CanPlay(currentVoiceId)) {
-        player->Stop().Forget();
+        // Asked every frame: a stopped player is left alone (a stop is a flow of its own).
+        if (player->IsPlaying()) player->Stop().Forget();
         currentVoiceId = VoiceId::None;
     }
     if (IsSelf()) Breathe();

@@ -15,7 +15,7 @@ using namespace Platform::Realtime;
 LaneFrame LaneCodecFrame(std::uint32_t tick, std::map<std::uint32_t, std::vector<std::uint32_t>> objects) {
     LaneFrame frame;
     frame.tick = tick;
-    for (auto& [id, words] : objects) frame.objects[id] = std::make_shared<const std::vector<std::uint32_t>>(words);
+    for (auto& [id, words] : objects) frame.objects.emplace_back(id, std::make_shared<const std::vector<std::uint32_t>>(words));
     return frame;
 }
 
