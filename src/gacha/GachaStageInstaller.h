@@ -50,6 +50,9 @@ public:
     void RemapReferences(const Platform::Core::CloneMap& map) override;
 
     void InstallBindings(Platform::DI::DiContainer& container) override;
+    // The draw's item and token factories and the lottery service over the staging settings bound
+    // above; the gacha scene, which draws, binds the same.
+    static void BindDraw(Platform::DI::DiContainer& container);
 
 protected:
     void OnDestroy() override { assetLoader->Dispose(); }

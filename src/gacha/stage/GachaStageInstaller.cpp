@@ -51,7 +51,7 @@ void GachaStageInstaller::RemapReferences(const Platform::Core::CloneMap& map) {
     timelineDirector = map.Map(timelineDirector.get());
 }
 
-void GachaStageInstaller::InstallBindings(DiContainer& container) {
+void GachaStageInstaller::BindDraw(DiContainer& container) {
     container.Bind<GachaStageItemModelFactory>()
         .FromFactory([](DiContainer& c) {
             auto factory = std::make_shared<GachaStageItemModelFactory>();
@@ -80,6 +80,10 @@ void GachaStageInstaller::InstallBindings(DiContainer& container) {
             return service;
         })
         .AsSingle();
+}
+
+void GachaStageInstaller::InstallBindings(DiContainer& container) {
+    BindDraw(container);
     std::shared_ptr<Orvik::AssetLoader> loader(shared_from_this(), assetLoader.get());
     InjectionExtension::BindTemplateAssetReferenceLazyInstance(container,
                                                                std::make_shared<MainUIAsyncLazy>(loader, mainUITemplateAssetReference))

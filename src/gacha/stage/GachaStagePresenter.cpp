@@ -152,8 +152,9 @@ void GachaStagePresenter::Awake() {
 
 Task<> GachaStagePresenter::NextClick(std::shared_ptr<const int> clicks, std::shared_ptr<const bool> stop) {
     const int seen = *clicks;
-    co_await Platform::Async::WaitUntil([clicks, stop, seen] { return *clicks != seen || *stop; },
-                                        Platform::Core::PlayerLoopTiming::Update, Platform::Async::GetCancellationTokenOnDestroy(this));
+    auto clicked = Platform::Async::WaitUntil([clicks, stop, seen] { return *clicks != seen || *stop; },
+                                              Platform::Core::PlayerLoopTiming::Update, Platform::Async::GetCancellationTokenOnDestroy(this));
+    co_await clicked;
 }
 
 Task<> GachaStagePresenter::StartInternal() {

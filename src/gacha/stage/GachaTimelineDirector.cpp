@@ -34,12 +34,13 @@ Task<> GachaTimelineDirector::Play(GachaTimelineState state, CancellationToken c
     if (cancellation.CanBeCanceled()) tokens.push_back(cancellation);
     auto linked = CancellationTokenSource::CreateLinkedTokenSource(tokens);
     Ref<PlayableDirector> watched(player);
-    co_await Platform::Async::WaitUntil(
+    auto ended = Platform::Async::WaitUntil(
         [watched] {
             auto* live = watched.get();
             return !live || live->state() != Platform::Timeline::PlayState::Playing || live->time() >= live->duration();
         },
         Platform::Core::PlayerLoopTiming::Update, linked.Token());
+    co_await ended;
 }
 
 void GachaTimelineDirector::CancelCurrent() {

@@ -51,7 +51,9 @@ TEST_F(BackendSeedLoaderTest, TheShippedSeedLoads) {
     for (const auto& c : seed.currencies) codes.insert(c.code);
     EXPECT_EQ(codes, (std::set<std::string>{"TS", "FS", "GD", "PS", "PT", "RC", "RM"}));
     EXPECT_FALSE(seed.catalogItems.empty());
-    EXPECT_EQ(seed.stores.size(), 4u);
+    std::set<std::string> stores;
+    for (const auto& store : seed.stores) stores.insert(store.storeId);
+    EXPECT_EQ(stores, (std::set<std::string>{"rm_store", "GoldStore", "StoneStore", "BundleStore", "PremiumBattlePassStore"}));
     std::map<std::string, std::string> defaults(seed.newPlayerUserData.begin(), seed.newPlayerUserData.end());
     EXPECT_EQ(defaults.at("UserAgreement"), "{}") << "nothing agreed yet";
     EXPECT_EQ(json::parse(defaults.at("TutorialProgression"))["SurvivorTutorial"], false);
