@@ -124,7 +124,7 @@ TEST_F(BattleTeamSessionTest, APlayerAloneMayStartAndALoneLeaderBecomesReadyThro
         a.session->SetMatchMakingReady(true);
     });
     EXPECT_TRUE(log->Contains("SetMatchMakingReady True"));
-    EXPECT_TRUE(AwaitIn(a.client, [&] { return a.session->CheckAllMembersAlive(); }));
+    EXPECT_TRUE(AwaitInRealTime(a.client, [&] { return a.session->CheckAllMembersAlive(); }));
     AwaitIn(a.client, [&] { return a.session->LeaveTeam(); });
     EXPECT_EQ(a.joined, std::vector<bool>{false});
 
@@ -191,7 +191,7 @@ TEST_F(BattleTeamSessionTest, TheLivenessCheckKicksASilentMemberAfterThreeSecond
     auto &a = AddPlayer(), &b = AddPlayer(), &c = AddPlayer();
     FormTeam({&a, &b, &c});
 
-    EXPECT_TRUE(AwaitIn(a.client, [&] { return a.session->CheckAllMembersAlive(); }));
+    EXPECT_TRUE(AwaitInRealTime(a.client, [&] { return a.session->CheckAllMembersAlive(); }));
     EXPECT_EQ(MemberCount(a), 3u);
 
     // C's client goes quiet but stays in the group; B answers the ping for it.

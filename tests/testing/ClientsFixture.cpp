@@ -44,7 +44,6 @@ namespace Backend = Orvik::Services::Backend;
 
 // 2026-01-01T00:00Z, where the timeline starts on the wall clock.
 constexpr std::int64_t kEpochMillis = 1767225600000;
-constexpr std::int64_t kFrameMicros = 16'667;
 
 std::string SeedFolder() {
     const char* assets = std::getenv("ORVIK_ASSETS");
@@ -237,7 +236,7 @@ int ClientsFixture::AddClient(const std::string& displayName) {
 
 void ClientsFixture::RunFrames(int rounds) {
     for (int round = 0; round < rounds; ++round) {
-        timelineMicros_ += kFrameMicros;
+        timelineMicros_ += FrameMicros;
         for (std::size_t i = 0; i < clients_.size(); ++i) {
             auto& client = clients_[i];
             if (!client.engine || client.engine->IsShuttingDown()) continue;

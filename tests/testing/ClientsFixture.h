@@ -9,6 +9,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <type_traits>
 #include <vector>
 
@@ -98,6 +99,9 @@ protected:
     // Seconds on the timeline since the start.
     double Now() const;
 
+    // A round's step of the timeline.
+    static constexpr std::int64_t FrameMicros = 16'667;
+
     // Runs `fn` with that client's engine current and answers what it answers.
     template <class F>
     decltype(auto) In(int client, F&& fn) {
@@ -117,6 +121,22 @@ protected:
     auto AwaitIn(int client, F&& start, int maxRounds = 100'000) {
         auto task = In(client, std::forward<F>(start));
         return Await(std::move(task), maxRounds);
+    }
+    // The same with each round taking a frame of the wall clock: for a wait on the timeline (a
+    // ping's seconds for its pongs) whose answers cross the services' threads in real time, which
+    // unpaced rounds can outrun on a loaded machine.
+    template <class F>
+    auto AwaitInRealTime(int client, F&& start, int maxRounds = 3'600) {
+        auto task = In(client, std::forward<F>(start));
+        EXPECT_TRUE(RunUntil(
+            [&] {
+                std::this_thread::sleep_for(std::chrono::microseconds(FrameMicros));
+                return task.IsCompleted();
+            },
+            maxRounds))
+            << "no answer in time";
+        if (!task.IsCompleted()) throw std::runtime_error("no answer in time");
+        return task.GetResult();
     }
 
     Platform::Core::Engine& EngineOf(int client);

@@ -82,7 +82,7 @@ TEST_F(TeamRoadTest, ATeamOfTwoMeetsAKillerAndTheBattleStartsOnAllThree) {
     ASSERT_TRUE(RunUntil([&] { return mayStart == true; }));
     EXPECT_TRUE(In(a, [&] { return Controller(a).Session()->CanStartMatchMaking(); }));
 
-    EXPECT_TRUE(AwaitIn(a, [&] { return Controller(a).CheckAllMembersAlive(); }));
+    EXPECT_TRUE(AwaitInRealTime(a, [&] { return Controller(a).CheckAllMembersAlive(); }));
 
     transport->sent.clear();
     auto* jobOfA = AwaitIn(a, [&] {
