@@ -68,6 +68,32 @@ std::shared_ptr<const Sprite> Image::loadedSprite() const {
 
 void Image::SetFillAmount(float value) { fillAmount_ = std::clamp(value, 0.0f, 1.0f); }
 
+bool Image::Raycast(const Vector2& screenPoint) const {
+    if (!Graphic::Raycast(screenPoint)) return false;
+    return alphaHitTestMinimumThreshold <= 0.0f || AlphaHit(screenPoint);
+}
+
+bool Image::AlphaHit(const Vector2& screenPoint) const {
+    auto shown = loadedSprite();
+    if (!shown || !shown->texture()) return true;
+    const auto& texture = *shown->texture();
+    if (texture.GetRawTextureData().empty()) return true;
+    auto* rt = rectTransform();
+    if (!rt) return true;
+    // The point's place on the rectangle maps onto the sprite's rectangle, as the quad draws it.
+    Rect rect = rt->rect();
+    Vector2 local = rt->InverseTransformPoint(screenPoint);
+    float fx = rect.width != 0 ? std::clamp((local.x - rect.x) / rect.width, 0.0f, 1.0f) : 0.0f;
+    float fy = rect.height != 0 ? std::clamp((local.y - rect.y) / rect.height, 0.0f, 1.0f) : 0.0f;
+    const Rect& source = shown->rect();
+    // The far edge belongs to the last pixel row and column.
+    int px = std::clamp(static_cast<int>(std::floor(source.x + fx * source.width)), static_cast<int>(source.x),
+                        static_cast<int>(std::ceil(source.xMax())) - 1);
+    int py = std::clamp(static_cast<int>(std::floor(source.y + fy * source.height)), static_cast<int>(source.y),
+                        static_cast<int>(std::ceil(source.yMax())) - 1);
+    return texture.GetPixel(px, py).a >= alphaHitTestMinimumThreshold;
+}
+
 void Image::OnPopulateMesh(VertexHelper& mesh) const {
     mesh.Clear();
     auto* rt = rectTransform();

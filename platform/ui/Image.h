@@ -19,6 +19,9 @@ public:
     std::string overrideSprite;
     Type type = Type::Simple;
     FillMethod fillMethod = FillMethod::Radial360;
+    // A pointer counts on the image only where the shown sprite's pixel alpha reaches this; 0 takes
+    // the whole rectangle. Images without a sprite, or whose sprite has no pixels, are opaque.
+    float alphaHitTestMinimumThreshold = 0.0f;
 
     // The sprite actually shown.
     const std::string& activeSprite() const { return overrideSprite.empty() ? sprite : overrideSprite; }
@@ -32,6 +35,9 @@ public:
     // Clamped to 0..1; used by Filled images.
     void SetFillAmount(float value);
 
+    // The canvas groups' say, then the sprite's alpha under the point (see the threshold).
+    bool Raycast(const Platform::Math::Vector2& screenPoint) const override;
+
 protected:
     // Simple and Sliced: a quad over the rectangle showing the sprite's rectangle (sprites carry no
     // borders, so a sliced image stretches like a simple one). Filled: the part of it `fillAmount`
@@ -39,6 +45,7 @@ protected:
     void OnPopulateMesh(VertexHelper& mesh) const override;
 
 private:
+    bool AlphaHit(const Platform::Math::Vector2& screenPoint) const;
     void AddFilled(VertexHelper& mesh, const Platform::Math::Rect& rect, const Platform::Math::Rect& uv) const;
 
     float fillAmount_ = 1.0f;
