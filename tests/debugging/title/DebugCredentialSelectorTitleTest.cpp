@@ -40,10 +40,9 @@ TEST_F(DebugCredentialSelectorTitleTest, AnAccountTheTitleScreenCreatesIsAddedTo
     ASSERT_EQ(listed.Count(), 1u);
     EXPECT_EQ(listed[0]->Key, added[0]->Key);
     EXPECT_GE(notices, 1);
-    if (selector.get() && shown.get()) {  // the title may have moved on to the tutorial meanwhile
-        ASSERT_EQ(shown->options.size(), 2u);
-        EXPECT_EQ(shown->options[1].text, DebugCredentialSelector::OptionText(*added[0]));
-    }
+    ASSERT_TRUE(selector.get() && shown.get());
+    ASSERT_EQ(shown->options.size(), 2u);
+    EXPECT_EQ(shown->options[1].text, DebugCredentialSelector::OptionText(*added[0]));
     subscription->Dispose();
 }
 
