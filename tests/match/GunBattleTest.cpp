@@ -69,7 +69,8 @@ protected:
         shooter = gameServer->MainCharacters()[4];
         shooterCopy = CopyOn<NetworkCharacter>(peers.back(), shooter);
         ASSERT_NE(shooterCopy, nullptr);
-        ASSERT_TRUE(shooterCopy->CharacterBehaviour()->ControlEnabled()) << "the last client steers it";
+        // Its control arrives from the host; under a loaded machine a frame or two after the start.
+        ASSERT_TRUE(RunUntil([&] { return shooterCopy->CharacterBehaviour()->ControlEnabled(); }, 120)) << "the last client steers it";
     }
     void TearDown() override {
         for (auto& s : gunBattleSubscriptions) s->Dispose();
