@@ -34,4 +34,19 @@ inline std::filesystem::path BenchTempDir(const std::string& name) {
     return std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()));
 }
 
+// An engine on a manual clock (1/60 s a frame) whose addressables read the shipped assets, its
+// data in a temporary folder of the benchmark's own.
+inline std::unique_ptr<Platform::Core::Engine> BenchShippedEngine(const std::string& name) {
+    const auto dir = BenchTempDir(name);
+    std::filesystem::create_directories(dir);
+    Platform::Core::EngineOptions options;
+    options.clock = std::make_shared<Platform::Core::ManualClock>(1.0 / 60.0);
+    options.dataDir = dir.string();
+    auto engine = std::make_unique<Platform::Core::Engine>(options);
+    Platform::Assets::AddressablesSettings settings;
+    settings.assetsRoot = ORVIK_SOURCE_DIR "/assets";
+    Platform::Assets::Addressables::Configure(settings);
+    return engine;
+}
+
 }  // namespace Orvik::Bench

@@ -49,15 +49,7 @@ struct Booths {
     std::shared_ptr<PhotoBooth::PhotoBoothInstaller::AsyncFactory> factory;
 
     explicit Booths(int count) {
-        Platform::Core::EngineOptions options;
-        options.clock = std::make_shared<Platform::Core::ManualClock>(1.0 / 60.0);
-        const auto dir = Orvik::Bench::BenchTempDir("bench-photobooth");
-        std::filesystem::create_directories(dir);
-        options.dataDir = dir.string();
-        engine = std::make_unique<Platform::Core::Engine>(options);
-        Platform::Assets::AddressablesSettings settings;
-        settings.assetsRoot = ORVIK_SOURCE_DIR "/assets";
-        Platform::Assets::Addressables::Configure(settings);
+        engine = Orvik::Bench::BenchShippedEngine("bench-photobooth");
         Platform::Animation::AnimationAssets::EnsureRegistered();
         Orvik::Network::BodyTemplates::Register();
         Orvik::Battle::BodyKindBuilders::Install();

@@ -128,15 +128,13 @@ protected:
     template <class F>
     auto AwaitInRealTime(int client, F&& start, int maxRounds = 3'600) {
         auto task = In(client, std::forward<F>(start));
-        EXPECT_TRUE(RunUntil(
+        RunUntil(
             [&] {
                 std::this_thread::sleep_for(std::chrono::microseconds(FrameMicros));
                 return task.IsCompleted();
             },
-            maxRounds))
-            << "no answer in time";
-        if (!task.IsCompleted()) throw std::runtime_error("no answer in time");
-        return task.GetResult();
+            maxRounds);
+        return Await(std::move(task), 0);
     }
 
     Platform::Core::Engine& EngineOf(int client);
